@@ -9,14 +9,15 @@ add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/Empty.cpp)
 target_link_libraries(precompiled PRIVATE fmt::fmt)
 target_precompile_headers(precompiled PRIVATE ${precompiled_headers})
 
-# A precompiled header holds the path of its work tree. The compiler cache hashes this stand-in instead, so that
-# work trees share their objects; the header itself is never taken from the cache.
+# A precompiled header holds the path of its work tree, and so do the flags of CMake's REUSE_FROM. So that work trees
+# share their cached objects, the header is named by a relative path and the cache hashes a stand-in for it.
+set(PRECOMPILED_HEADER CMakeFiles/precompiled.dir/cmake_pch.hxx.pch)
 set_target_properties(precompiled PROPERTIES CXX_COMPILER_LAUNCHER "")
-file(CONFIGURE OUTPUT CMakeFiles/precompiled.dir/cmake_pch.hxx.pch.sum
-     CONTENT "${CMAKE_CXX_COMPILER_VERSION} ${fmt_VERSION} ${precompiled_headers}")
+file(CONFIGURE OUTPUT ${PRECOMPILED_HEADER}.sum CONTENT "${CMAKE_CXX_COMPILER_VERSION} ${fmt_VERSION} ${precompiled_headers}")
 
 function(lumbrook_defaults target)
-    target_precompile_headers(${target} REUSE_FROM precompiled)
+    add_dependencies(${target} precompiled)
+    target_compile_options(${target} PRIVATE "SHELL:-include-pch ${PRECOMPILED_HEADER}")
     target_link_libraries(${target} PRIVATE fmt::fmt ${ARGN})
 endfunction()
 
