@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/base/Math.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+namespace engine {
+
+/// A stream of chance that is the same for the same seed on every machine. Not for secrets: see Digest::RandomBytes().
+class RandomSource {
+public:
+    explicit RandomSource(std::uint64_t seed) : state(seed) {}
+
+    std::uint64_t NextBits();
+    /// From 0 to 1, both included.
+    float Fraction();
+    /// At least 0 and below 1.
+    double NextDouble();
+    /// Includes both ends.
+    float Range(float from, float to);
+    /// Leaves out `to`, unless the two are equal.
+    int Range(int from, int to);
+    Vector2 InUnitCircle();
+    Vector3 InUnitBall();
+    Vector3 OnUnitSphere();
+    Quaternion Rotation();
+
+    /// Throws std::out_of_range if there are no items.
+    template <class Items>
+    decltype(auto) Pick(Items& items)
+    {
+        return ItemAt(items, Range(0, CountOf(items)));
+    }
+    template <class Items>
+    void Shuffle(Items& items)
+    {
+        for (int last = CountOf(items) - 1; last > 0; --last)
+            std::swap(items[last], items[Range(0, last + 1)]);
+    }
+
+private:
+    std::uint64_t state;
+};
+
+/// The engine's own source, for the main thread. It differs from run to run until it is given a seed.
+namespace Random {
+
+RandomSource& Source();
+void SetSeed(std::uint64_t seed);
+/// A seed for another source, so that the program's one seed decides them all.
+inline std::uint64_t NextSeed()
+{
+    return Source().NextBits();
+}
+
+inline float Fraction()
+{
+    return Source().Fraction();
+}
+inline float Range(float from, float to)
+{
+    return Source().Range(from, to);
+}
+inline int Range(int from, int to)
+{
+    return Source().Range(from, to);
+}
+inline Vector2 InUnitCircle()
+{
+    return Source().InUnitCircle();
+}
+inline Vector3 InUnitBall()
+{
+    return Source().InUnitBall();
+}
+inline Vector3 OnUnitSphere()
+{
+    return Source().OnUnitSphere();
+}
+inline Quaternion Rotation()
+{
+    return Source().Rotation();
+}
+
+} // namespace Random
+
+} // namespace engine

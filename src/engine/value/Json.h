@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/value/Value.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine::Json {
+
+/// Lists and dictionaries may be nested this deep.
+inline constexpr int MAX_DEPTH = 256;
+
+/// None for a text that is empty, malformed, too deep or not UTF-8; `error` then gets the line and the reason.
+/// A number with a fraction or an exponent, or too large for 64 bits, is a double. Of equal keys the last holds.
+std::optional<Value> Parse(std::string_view text, std::string* error = nullptr);
+
+/// Always valid JSON: a double keeps its ".0", one that is not finite becomes null, and a stray byte U+FFFD.
+/// Throws ValueError for a tree that is too deep, as one that contains itself is.
+std::string Write(const Value& value);
+std::string WriteIndented(const Value& value);
+
+/// A new tree: `target` with a merge patch (RFC 7396) applied. Dictionaries merge, null removes, all else replaces.
+Value MergePatch(const Value& target, const Value& patch);
+
+} // namespace engine::Json
