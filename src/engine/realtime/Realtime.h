@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/base/Event.h"
+#include "engine/realtime/RealtimeListener.h"
+#include "engine/realtime/RealtimeSettings.h"
+
+/// The game's connection to the realtime service; see docs/realtime.md.
+/// A call that the present state does not allow returns false and does nothing.
+namespace engine::Realtime {
+
+/// Where the relay listens. The program sets this before the first scene.
+void SetRelayAddress(std::string host, std::uint16_t port);
+RealtimeSettings& Settings();
+std::string_view ClientVersion();
+
+RealtimeState State();
+/// Also on the way to the best region, but not while a plain connect waits for its answer.
+bool IsConnected();
+/// Connected, and neither choosing a region nor on the way into or out of a room.
+bool IsConnectedAndReady();
+bool InLobby();
+bool InRoom();
+bool IsMaster();
+bool IsOffline();
+
+/// Seconds on the clock that all clients of the relay share. Above 0, and it runs on without a connection.
+double NetworkTime();
+void SynchroniseTime();
+/// In milliseconds.
+int RoundTripTime();
+
+void AddListener(RealtimeListener& listener);
+void RemoveListener(RealtimeListener& listener);
+Event<const RealtimeEvent&>& EventReceived();
+Event<const OperationAnswer&>& AnswerReceived();
+
+bool Connect();
+bool ConnectToBestRegion();
+void ForgetBestRegion();
+/// Also gives up a connect. Whatever was sent before still arrives.
+void Disconnect();
+/// Plays alone and without a socket, as actor 1 and master. Switching it on ends a connection.
+void SetOffline(bool offline);
+/// Sends what is queued now instead of at the end of the frame.
+void Flush();
+
+bool JoinLobby();
+/// From the lobby, one lookup at a time. The answer is `OperationAnswer::FIND_FRIENDS`.
+bool FindFriends(const std::vector<std::string>& userIds);
+bool IsFindingFriends();
+
+/// An empty name leaves the choice to the relay.
+bool CreateRoom(const std::string& name, const RoomSetup& setup = {});
+bool JoinRoom(const std::string& name, const std::vector<std::string>& expectedUsers = {});
+bool JoinOrCreateRoom(const std::string& name, const RoomSetup& setup = {});
+bool LeaveRoom();
+
+RealtimeRoom& Room();
+const PlayerHandle& LocalPlayer();
+/// By rising actor number; copies, so they can be walked while the room changes.
+std::vector<PlayerHandle> Players();
+std::vector<PlayerHandle> OtherPlayers();
+
+/// For the master, who stays master until `OnMasterSwitched`.
+bool HandMasterTo(int actor);
+/// For the master.
+bool CloseConnectionOf(int actor);
+
+/// With `SendTo::All` the event comes back to this client through the relay, in a later frame.
+bool RaiseEvent(std::uint8_t code, const WireValue& value, SendTo target = SendTo::Others);
+bool RaiseEventFor(std::uint8_t code, const WireValue& value, const std::vector<int>& actors);
+
+} // namespace engine::Realtime

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/realtime/WireValue.h"
+
+#include <functional>
+#include <optional>
+#include <span>
+
+/// Turns wire values into bytes and back. For the main thread only.
+namespace engine::WireCodec {
+
+struct CustomType {
+    std::uint8_t code;
+    std::type_index type;
+    std::function<WireBytes(const void*)> encode;
+    std::function<std::shared_ptr<void>(const WireBytes&)> decode;
+};
+
+/// False, and nothing changes, when the code or the type is taken.
+bool Register(CustomType type);
+
+/// Lets a `shared_ptr<T>` travel under a code. `encode` turns a `const T&` into bytes, and `decode` the bytes into a
+/// `shared_ptr<T>`. A decoder that throws or gives nothing drops the message that it was reading.
+template <class T>
+bool Register(std::uint8_t code, auto encode, auto decode)
+{
+    return Register(
+        {code, typeid(T),
+         [encode](const void* object) -> WireBytes { return std::invoke(encode, *static_cast<const T*>(object)); },
+         [decode](const WireBytes& bytes) -> std::shared_ptr<T> { return decode(bytes); }});
+}
+
+/// Throws `WireError` for a custom type that is not registered.
+WireBytes Encode(const WireValue& value);
+
+/// None unless the bytes are exactly one value and all its custom types decode.
+std::optional<WireValue> Decode(std::span<const std::uint8_t> bytes);
+
+} // namespace engine::WireCodec
