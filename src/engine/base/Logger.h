@@ -32,6 +32,17 @@ void SetPrinting(bool printing);
 
 } // namespace Logger
 
+/// Runs a callback so that an exception ends only that callback, and is logged with the object that it was for.
+template <class Function>
+void Guarded(const Tracked* about, Function&& function)
+{
+    try {
+        function();
+    } catch (...) {
+        Logger::CurrentException(about);
+    }
+}
+
 /// Hears every entry for as long as it lives, on the thread that wrote it and one entry at a time.
 /// What a listener logs itself is printed, but not heard.
 class LogListener {

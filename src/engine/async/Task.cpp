@@ -1,0 +1,30 @@
+#include "engine/async/Task.h"
+
+namespace engine {
+
+void TaskBase::Stop() const
+{
+    const std::shared_ptr<Outcome> keep = outcome;
+    if (!keep)
+        return;
+    if (const auto fiber = keep->fiber.lock())
+        fiber->Stop();
+    else
+        keep->CutOff();
+}
+
+void TaskBase::Listen(std::function<void()> listener) const
+{
+    if (outcome)
+        outcome->Listen(std::move(listener));
+    else
+        listener();
+}
+
+void TaskBase::Check() const
+{
+    if (outcome)
+        outcome->Check();
+}
+
+} // namespace engine

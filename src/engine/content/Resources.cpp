@@ -1,0 +1,179 @@
+#include "engine/content/Resources.h"
+
+#include "engine/async/Waits.h"
+#include "engine/base/Files.h"
+#include "engine/base/ScopeExit.h"
+#include "engine/base/Text.h"
+#include "engine/content/TreeBuilder.h"
+#include "engine/device/Folders.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/SceneObject.h"
+
+#include <fmt/format.h>
+#include <map>
+#include <set>
+#include <typeindex>
+
+namespace engine::Resources {
+namespace {
+
+using ResourceKey = std::pair<std::string, std::type_index>;
+
+struct Cache {
+    std::map<ResourceKey, std::shared_ptr<void>> resources;
+    std::set<ResourceKey> loading;
+    std::map<std::string, Ref<SceneObject>> templates;
+};
+
+Cache& cache = *new Cache;
+
+const FrameHook forgetAll(
+    Phase::Shutdown,
+    [] {
+        for (const auto& [path, root] : std::exchange(cache.templates, {})) {
+            if (root)
+                root->DestroyNow();
+        }
+        cache.resources.clear();
+    },
+    -100);
+
+struct File {
+    std::string name; ///< For messages.
+    std::string bytes;
+};
+
+std::string Normalised(std::string_view path)
+{
+    return Text::Replace(path, "\\", "/");
+}
+
+std::string_view LastName(std::string_view path)
+{
+    return path.substr(path.rfind('/') + 1);
+}
+
+std::optional<File> ReadFile(std::string_view path, std::string_view extension)
+{
+    const auto found = Folders::FindContent(fmt::format("{}{}", path, extension));
+    if (!found)
+        return std::nullopt;
+    return File{found->lexically_proximate(Folders::Project()).string(), Files::Read(*found)};
+}
+
+std::shared_ptr<void> ReadResource(const std::string& path, const ResourceKind& kind)
+{
+    for (const std::string_view extension : kind.extensions) {
+        if (const auto file = ReadFile(path, extension))
+            return kind.fromBytes(file->bytes);
+    }
+    const auto node = kind.fromContent ? ReadYaml(path) : std::nullopt;
+    if (!node || (*kind.type == typeid(Asset) && !node->Find("type")))
+        return nullptr;
+    const ReferenceScope noObjects(nullptr);
+    return kind.fromContent(node->Expanded());
+}
+
+} // namespace
+
+std::shared_ptr<void> Load(std::string_view path, const ResourceKind& kind)
+{
+    const ResourceKey key(Normalised(path), *kind.type);
+    if (const auto cached = cache.resources.find(key); cached != cache.resources.end())
+        return cached->second;
+    if (!cache.loading.insert(key).second)
+        throw ContentError(fmt::format("'{}' needs itself in order to be loaded", path));
+    const ScopeExit done([&] { cache.loading.erase(key); });
+
+    std::shared_ptr<void> resource = ReadResource(key.first, kind);
+    if (!resource)
+        return nullptr;
+    if (kind.setName)
+        kind.setName(resource.get(), LastName(key.first));
+    return cache.resources[key] = resource;
+}
+
+Ref<SceneObject> LoadTemplate(std::string_view path)
+{
+    const std::string key = Normalised(path);
+    Ref<SceneObject>& root = cache.templates[key];
+    if (root)
+        return root;
+    const auto node = ReadYaml(key);
+    if (!node || !TreeBuilder::IsTemplate(*node))
+        return nullptr;
+
+    // It is known before its fields are read, so that templates can refer to each other.
+    root = SceneObject::CreateOutsideScene(std::string(LastName(key)));
+    TreeBuilder::BuildTemplate(*node, *root);
+    return root;
+}
+
+Ref<SceneObject> Spawn(std::string_view path)
+{
+    return Spawn(path, {});
+}
+
+Ref<SceneObject> Spawn(std::string_view path, const Placement& placement)
+{
+    const Ref<SceneObject> original = LoadTemplate(path);
+    if (!original)
+        throw ContentError(fmt::format("There is no template '{}'", path));
+    return original->Copy(placement);
+}
+
+Task<std::shared_ptr<void>> LoadAsync(std::string path, const ResourceKind* kind)
+{
+    co_await NextFrame();
+    co_return Load(path, *kind);
+}
+
+Task<Ref<SceneObject>> LoadTemplateAsync(std::string path)
+{
+    co_await NextFrame();
+    co_return LoadTemplate(path);
+}
+
+Task<Ref<SceneObject>> CopyAsync(Ref<SceneObject> original, Placement placement)
+{
+    co_await NextFrame();
+    if (!original || placement.parent.IsDestroyed())
+        co_return nullptr;
+    co_return original->Copy(placement);
+}
+
+Task<> FreeUnused()
+{
+    co_await NextFrame();
+
+    // A material that goes may leave its texture unused.
+    while (std::erase_if(cache.resources, [](const auto& entry) { return entry.second.use_count() == 1; }) > 0) {
+    }
+}
+
+std::optional<ContentNode> ReadYaml(std::string_view path)
+{
+    const auto file = ReadFile(path, ".yaml");
+    if (!file)
+        return std::nullopt;
+    return ContentNode::Parse(file->bytes, file->name);
+}
+
+bool HasYaml(std::string_view path)
+{
+    return Folders::FindContent(fmt::format("{}.yaml", path)).has_value();
+}
+
+std::vector<std::string> List(std::string_view folder, std::string_view extension)
+{
+    std::set<std::string> paths;
+    for (const std::filesystem::path& root : Folders::ContentRoots()) {
+        for (const std::filesystem::path& file : Files::List(root / Normalised(folder))) {
+            if (file.extension() == extension)
+                paths.insert(file.lexically_relative(root).replace_extension().generic_string());
+        }
+    }
+    return {paths.begin(), paths.end()};
+}
+
+} // namespace engine::Resources

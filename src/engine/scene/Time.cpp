@@ -1,0 +1,154 @@
+#include "engine/scene/Time.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <ctime>
+#include <optional>
+#include <utility>
+
+namespace engine::Time {
+namespace {
+
+constexpr double LONGEST_FRAME = 1.0 / 3;
+constexpr double EXACT_PHYSICS_STEP = 0.02;
+constexpr double SMOOTHING = 0.2;
+constexpr double ROUNDING_SLACK = 1e-9;
+
+const auto steadyStart = std::chrono::steady_clock::now();
+const auto utcStart = std::chrono::system_clock::now();
+
+std::atomic<bool> fixedStep = false;
+std::atomic<double> frameRealTime = 0;
+std::optional<double> nextFrameLength;
+
+std::int64_t frameNumber = 0;
+std::int64_t physicsSteps = 0;
+bool inPhysicsStep = false;
+double gameTime = 0;
+double sceneLoadTime = 0;
+double delta = FIXED_FRAME;
+double smoothDelta = FIXED_FRAME;
+double uncappedDelta = FIXED_FRAME;
+
+double PhysicsTime()
+{
+    return static_cast<double>(physicsSteps) * EXACT_PHYSICS_STEP;
+}
+
+} // namespace
+
+float Now()
+{
+    return static_cast<float>(PreciseNow());
+}
+
+double PreciseNow()
+{
+    return inPhysicsStep ? PhysicsTime() : gameTime;
+}
+
+float SinceSceneLoad()
+{
+    return static_cast<float>(std::max(0.0, PreciseNow() - sceneLoadTime));
+}
+
+float Delta()
+{
+    return inPhysicsStep ? PHYSICS_STEP : static_cast<float>(delta);
+}
+
+float SmoothDelta()
+{
+    return static_cast<float>(smoothDelta);
+}
+
+float UncappedDelta()
+{
+    return static_cast<float>(uncappedDelta);
+}
+
+double Real()
+{
+    if (fixedStep)
+        return frameRealTime;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - steadyStart).count();
+}
+
+std::int64_t UtcMilliseconds()
+{
+    using namespace std::chrono;
+    if (!fixedStep)
+        return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+
+    // From a whole second, so that the seconds turn on the same frames in every run.
+    const milliseconds start = floor<seconds>(utcStart.time_since_epoch());
+    return start.count() + static_cast<std::int64_t>(Real() * 1000);
+}
+
+int LocalOffsetSeconds()
+{
+    const std::time_t now = UtcMilliseconds() / 1000;
+    std::tm local{};
+    return localtime_r(&now, &local) ? static_cast<int>(local.tm_gmtoff) : 0;
+}
+
+std::int64_t FrameNumber()
+{
+    return frameNumber;
+}
+
+float PhysicsBlend()
+{
+    return static_cast<float>(std::clamp((gameTime - PhysicsTime()) / EXACT_PHYSICS_STEP, 0.0, 1.0));
+}
+
+bool IsFixedStep()
+{
+    return fixedStep;
+}
+
+void SetFixedStep(bool fixed)
+{
+    fixedStep = fixed;
+}
+
+void SetNextFrameLength(double seconds)
+{
+    nextFrameLength = seconds;
+}
+
+void BeginFrame(bool paused)
+{
+    uncappedDelta =
+        fixedStep ? std::exchange(nextFrameLength, std::nullopt).value_or(FIXED_FRAME) : Real() - frameRealTime;
+    frameRealTime = frameRealTime + uncappedDelta;
+    if (paused)
+        return;
+
+    ++frameNumber;
+    delta = std::min(uncappedDelta, LONGEST_FRAME);
+    smoothDelta += (delta - smoothDelta) * SMOOTHING;
+    gameTime += delta;
+}
+
+bool BeginPhysicsStep()
+{
+    if (PhysicsTime() + EXACT_PHYSICS_STEP > gameTime + ROUNDING_SLACK)
+        return false;
+    ++physicsSteps;
+    inPhysicsStep = true;
+    return true;
+}
+
+void EndPhysicsStep()
+{
+    inPhysicsStep = false;
+}
+
+void MarkSceneLoad()
+{
+    sceneLoadTime = gameTime;
+}
+
+} // namespace engine::Time

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+
+/// The engine's clocks, in seconds unless a name says otherwise. Nothing else reads the system's clock.
+namespace engine::Time {
+
+inline constexpr double FIXED_FRAME = 1.0 / 60;
+inline constexpr float PHYSICS_STEP = 0.02f;
+
+/// Game time at the start of this frame, or of this physics step inside one. It stands still during a pause.
+float Now();
+double PreciseNow();
+float SinceSceneLoad();
+
+/// How long the last frame took in game time, at most a third of a second; inside a physics step, the step.
+float Delta();
+float SmoothDelta();
+
+/// How long the last frame really took.
+float UncappedDelta();
+
+/// Time since the start, which goes on during a pause and within a frame. Any thread may read it.
+double Real();
+
+/// The UTC date in milliseconds since 1970. Any thread may read it.
+std::int64_t UtcMilliseconds();
+int LocalOffsetSeconds();
+
+/// Counts from 1; it is 0 before the first frame.
+std::int64_t FrameNumber();
+
+/// How far this frame is between the last physics step and the next, from 0 to 1.
+float PhysicsBlend();
+
+/// With a fixed step every frame takes `FIXED_FRAME` on all clocks, however long it really takes. The clocks then
+/// stand still within a frame, so whatever waits for local work (a request, a packet) blocks in its `FrameHook`.
+bool IsFixedStep();
+void SetFixedStep(bool fixed);
+
+/// For tests with a fixed step: the next frame takes this long.
+void SetNextFrameLength(double seconds);
+
+// For the frame loop.
+void BeginFrame(bool paused);
+bool BeginPhysicsStep();
+void EndPhysicsStep();
+void MarkSceneLoad();
+
+} // namespace engine::Time
