@@ -132,12 +132,11 @@ struct PromiseFor {
 template <class Promise, class Self, class... Parameters>
 struct PromiseFor<Promise, Self&, Parameters...> {
     static_assert((SafeCoroutineParameter<Parameters> && ...), "A coroutine takes its parameters by value");
-    static_assert(std::derived_from<std::remove_const_t<Self>, Tracked> || std::is_empty_v<Self>,
+    static_assert(std::derived_from<std::remove_const_t<Self>, Tracked>,
                   "A coroutine is a member of a Tracked class, or a free function with parameters by value; "
-                  "a lambda that captures cannot be one");
+                  "a lambda cannot be one");
 
     struct promise_type : Promise {
-        promise_type() : Promise(nullptr) {}
         promise_type(const Tracked& self, const Parameters&...) : Promise(&self) {}
     };
 };

@@ -1,0 +1,64 @@
+#include "support/Frames.h"
+
+#include "engine/base/Numbers.h"
+#include "engine/device/Folders.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Time.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+class EngineEnvironment : public testing::Environment {
+    void SetUp() override
+    {
+        Time::SetFixedStep(true);
+        Folders::AddContentRoot("tests/content");
+    }
+
+    void TearDown() override { FrameLoop::Shutdown(); }
+};
+
+const auto* const environment = testing::AddGlobalTestEnvironment(new EngineEnvironment);
+
+} // namespace
+
+void RunFrames(int count)
+{
+    for (int i = 0; i < count; ++i)
+        FrameLoop::RunFrame();
+}
+
+void RunSeconds(float seconds)
+{
+    RunFrames(RoundToInt(seconds / Time::FIXED_FRAME));
+}
+
+bool RunUntil(const std::function<bool()>& condition, float mostSeconds)
+{
+    for (int left = RoundToInt(mostSeconds / Time::FIXED_FRAME); !condition(); --left) {
+        if (left == 0)
+            return false;
+        FrameLoop::RunFrame();
+    }
+    return true;
+}
+
+int CapturedLog::Count(std::string_view fragment) const
+{
+    const auto matches = [&](const LogEntry& entry) { return entry.text.find(fragment) != std::string::npos; };
+    return static_cast<int>(std::ranges::count_if(entries, matches));
+}
+
+std::vector<std::string> CapturedLog::Errors() const
+{
+    std::vector<std::string> errors;
+    for (const LogEntry& entry : entries) {
+        if (entry.level >= LogLevel::Error)
+            errors.push_back(entry.text);
+    }
+    return errors;
+}
