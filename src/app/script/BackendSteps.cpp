@@ -1,0 +1,54 @@
+#include "app/BuiltInBackend.h"
+#include "app/script/Vocabulary.h"
+#include "backend/game_server/GameServer.h"
+#include "backend/relay/Relay.h"
+
+namespace app {
+namespace {
+
+ScriptStep ReadFault(ScriptLine& line)
+{
+    std::string text;
+    while (!line.AtEnd())
+        text += (text.empty() ? "" : " ") + line.WordOrText("a fault");
+    try {
+        return Do([fault = backend::Fault::Parse(text)] { BuiltInBackend::RunningServer().InjectedFaults().Add(fault); });
+    } catch (const std::invalid_argument& mistake) {
+        throw ScriptError(mistake.what());
+    }
+}
+
+const StepDefinition SERVER("server", [](ScriptLine& line) {
+    if (line.Accept("stop"))
+        return Do([] { BuiltInBackend::RunningServer().Stop(); });
+    if (line.Accept("start"))
+        return Do([] { BuiltInBackend::RunningServer().Start(); });
+    if (line.Accept("heal"))
+        return Do([] { BuiltInBackend::RunningServer().InjectedFaults().Clear(); });
+    if (line.Accept("fault"))
+        return ReadFault(line);
+    throw ScriptError("expected stop, start, fault or heal");
+});
+
+const StepDefinition RELAY("relay", [](ScriptLine& line) {
+    if (line.Accept("stop"))
+        return Do([] { BuiltInBackend::RunningRelay().Stop(); });
+    if (line.Accept("start"))
+        return Do([] { BuiltInBackend::RunningRelay().Start(); });
+    if (line.AtEnd())
+        throw ScriptError("expected stop, start, heal, delay or loss");
+
+    backend::RelayConditions conditions;
+    if (!line.Accept("heal")) {
+        if (line.Accept("delay"))
+            conditions.delaySeconds = line.Seconds();
+        if (line.Accept("loss"))
+            conditions.loss = line.Number("a share from 0 to 1");
+    }
+    if (conditions.loss < 0 || conditions.loss > 1)
+        throw ScriptError("the loss is a share from 0 to 1");
+    return Do([conditions] { BuiltInBackend::RunningRelay().SetConditions(conditions); });
+});
+
+} // namespace
+} // namespace app

@@ -1,0 +1,48 @@
+#include "backend/game_server/Call.h"
+
+#include "engine/value/Json.h"
+
+#include <charconv>
+
+namespace backend {
+
+const std::string& Call::Text(std::string_view name) const
+{
+    const std::string* value = form.Find(name);
+    if (!value)
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+    return *value;
+}
+
+int64_t Call::Int(std::string_view name) const
+{
+    const std::string& text = Text(name);
+    int64_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size())
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+    return number;
+}
+
+engine::Value Call::Json(std::string_view name) const
+{
+    const std::optional<engine::Value> parsed = engine::Json::Parse(Text(name));
+    if (!parsed)
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+    return *parsed;
+}
+
+std::string Call::TextOr(std::string_view name, std::string fallback) const
+{
+    const std::string* value = form.Find(name);
+    return value ? *value : std::move(fallback);
+}
+
+int64_t Call::PlayerId() const
+{
+    if (!session)
+        throw Refusal(ErrorCode::PLAYER_UNKNOWN_TOKEN);
+    return session->playerId;
+}
+
+} // namespace backend

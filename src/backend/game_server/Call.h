@@ -1,0 +1,41 @@
+#pragma once
+
+#include "backend/game_server/Database.h"
+#include "backend/game_server/Refusal.h"
+#include "backend/game_server/Sessions.h"
+#include "engine/value/Value.h"
+#include "engine/web/WebForm.h"
+
+namespace backend {
+
+/// What an unsigned GET, or a page's form, is answered with.
+struct Page {
+    std::string body;
+    std::string contentType = "text/html; charset=utf-8";
+    int status = 200;
+};
+
+/// One request as its handler sees it. The handler runs alone, inside one transaction of `db`.
+struct Call {
+    /// The last value of a field. A field that is missing, or is no number, refuses the request.
+    const std::string& Text(std::string_view name) const;
+    int64_t Int(std::string_view name) const;
+    /// A field that holds JSON text.
+    engine::Value Json(std::string_view name) const;
+    std::string TextOr(std::string_view name, std::string fallback) const;
+
+    /// The player of the session. Without a session it refuses the request.
+    int64_t PlayerId() const;
+
+    std::string path;
+    engine::WebForm form; ///< For a page, its query and then its posted form.
+    std::optional<Session> session;
+    Database& db;
+    /// The options document. Its lists and dictionaries serve every request: never change them.
+    const engine::Value& document;
+    int64_t now; ///< Unix seconds.
+    /// A dictionary that holds "status" 1; the handler adds its members.
+    engine::Value answer;
+};
+
+} // namespace backend

@@ -1,0 +1,142 @@
+#include "backend/game_server/Database.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace backend {
+namespace {
+
+constexpr int BUSY_MILLISECONDS = 5000;
+
+int Bind(sqlite3_stmt* statement, int position, const SqlValue& value)
+{
+    if (const auto* integer = std::get_if<int64_t>(&value))
+        return sqlite3_bind_int64(statement, position, *integer);
+    if (const auto* real = std::get_if<double>(&value))
+        return sqlite3_bind_double(statement, position, *real);
+    if (const auto* text = std::get_if<std::string>(&value))
+        return sqlite3_bind_text64(statement, position, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    return sqlite3_bind_null(statement, position);
+}
+
+SqlValue ReadColumn(sqlite3_stmt* statement, int column)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_NULL:
+        return nullptr;
+    case SQLITE_INTEGER:
+        return static_cast<int64_t>(sqlite3_column_int64(statement, column));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(statement, column);
+    default:
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        return std::string(text, sqlite3_column_bytes(statement, column));
+    }
+}
+
+/// SQLite would create the file readable by all; its journals take the rights of the file.
+void CreatePrivately(const std::filesystem::path& file)
+{
+    const int descriptor = open(file.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor >= 0)
+        close(descriptor);
+}
+
+} // namespace
+
+Database::Database(const std::filesystem::path& file)
+{
+    CreatePrivately(file);
+    try {
+        Check(sqlite3_open(file.c_str(), &connection));
+        sqlite3_busy_timeout(connection, BUSY_MILLISECONDS);
+        // With the write-ahead log a commit outlives a killed process without waiting for the disk.
+        RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
+    } catch (const std::exception& failure) {
+        const int code = sqlite3_errcode(connection);
+        sqlite3_close(connection);
+        const std::string message = fmt::format("{}: {}", file.string(), failure.what());
+        if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT)
+            throw DamagedDatabase(message);
+        throw std::runtime_error(message);
+    }
+}
+
+Database::~Database()
+{
+    for (const auto& [text, statement] : statements)
+        sqlite3_finalize(statement);
+    sqlite3_close(connection);
+}
+
+void Database::RunScript(Sql sql)
+{
+    Check(sqlite3_exec(connection, sql.text, nullptr, nullptr, nullptr));
+}
+
+std::vector<SqlRow> Database::Execute(Sql sql, const std::vector<SqlValue>& parameters)
+{
+    sqlite3_stmt* statement = Prepared(sql);
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_reset)> resetAtEnd(statement, sqlite3_reset);
+    if (sqlite3_bind_parameter_count(statement) != std::ssize(parameters))
+        throw std::logic_error(fmt::format("{} parameters do not fit \"{}\"", parameters.size(), sql.text));
+    for (int index = 0; index < std::ssize(parameters); ++index)
+        Check(Bind(statement, index + 1, parameters[index]));
+
+    std::vector<SqlRow> rows;
+    int code;
+    while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
+        SqlRow& row = rows.emplace_back();
+        for (int column = 0; column < sqlite3_column_count(statement); ++column)
+            row.columns.push_back(ReadColumn(statement, column));
+    }
+    Check(code);
+    return rows;
+}
+
+sqlite3_stmt* Database::Prepared(Sql sql)
+{
+    sqlite3_stmt*& statement = statements[sql.text];
+    if (!statement)
+        Check(sqlite3_prepare_v3(connection, sql.text, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr));
+    return statement;
+}
+
+int Database::ChangedRows() const
+{
+    return sqlite3_changes(connection);
+}
+
+int64_t Database::LastRowId() const
+{
+    return sqlite3_last_insert_rowid(connection);
+}
+
+void Database::Check(int code) const
+{
+    if (code != SQLITE_OK && code != SQLITE_DONE)
+        throw std::runtime_error(sqlite3_errmsg(connection));
+}
+
+Transaction::Transaction(Database& database) : database(database)
+{
+    database.Run("BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction()
+{
+    if (!sqlite3_get_autocommit(database.connection))
+        sqlite3_exec(database.connection, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Transaction::Commit()
+{
+    database.Run("COMMIT");
+}
+
+} // namespace backend

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace backend {
+
+/// The text of a statement. It must be a literal, so data can reach SQL only as a parameter.
+struct Sql {
+    consteval Sql(const char* text) : text(text) {}
+    const char* text;
+};
+
+using SqlValue = std::variant<std::nullptr_t, int64_t, double, std::string>;
+
+/// One row of a result. Columns count from 0; reading one as another type than it holds throws.
+struct SqlRow {
+    std::vector<SqlValue> columns;
+
+    bool IsNull(size_t column) const { return std::holds_alternative<std::nullptr_t>(columns.at(column)); }
+    int64_t Int(size_t column) const { return std::get<int64_t>(columns.at(column)); }
+    double Real(size_t column) const { return std::get<double>(columns.at(column)); }
+    const std::string& Text(size_t column) const { return std::get<std::string>(columns.at(column)); }
+};
+
+/// The file that was to be opened is no database.
+struct DamagedDatabase : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+/// An SQLite file, readable by its owner only. Every failure throws. One thread uses it at a time.
+class Database {
+public:
+    explicit Database(const std::filesystem::path& file);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    template <typename... Parameters>
+    std::vector<SqlRow> Rows(Sql sql, const Parameters&... parameters)
+    {
+        return Execute(sql, {ToSql(parameters)...});
+    }
+
+    /// The first row, if there is one.
+    template <typename... Parameters>
+    std::optional<SqlRow> Row(Sql sql, const Parameters&... parameters)
+    {
+        std::vector<SqlRow> rows = Rows(sql, parameters...);
+        return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
+    }
+
+    /// Runs an INSERT, UPDATE or DELETE and gives the number of rows that it changed.
+    template <typename... Parameters>
+    int Run(Sql sql, const Parameters&... parameters)
+    {
+        Rows(sql, parameters...);
+        return ChangedRows();
+    }
+
+    /// Runs an INSERT and gives the new row's id.
+    template <typename... Parameters>
+    int64_t Insert(Sql sql, const Parameters&... parameters)
+    {
+        Rows(sql, parameters...);
+        return LastRowId();
+    }
+
+    /// Runs several statements that take no parameters.
+    void RunScript(Sql sql);
+
+private:
+    friend class Transaction;
+
+    static SqlValue ToSql(std::nullptr_t) { return nullptr; }
+    static SqlValue ToSql(std::integral auto number) { return static_cast<int64_t>(number); }
+    static SqlValue ToSql(std::floating_point auto number) { return static_cast<double>(number); }
+    static SqlValue ToSql(std::string_view text) { return std::string(text); }
+
+    std::vector<SqlRow> Execute(Sql sql, const std::vector<SqlValue>& parameters);
+    sqlite3_stmt* Prepared(Sql sql);
+    int ChangedRows() const;
+    int64_t LastRowId() const;
+    void Check(int code) const;
+
+    sqlite3* connection = nullptr;
+    std::unordered_map<const char*, sqlite3_stmt*> statements;
+};
+
+/// Undoes everything that was written while it lived, unless it was committed.
+class Transaction {
+public:
+    explicit Transaction(Database& database);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void Commit();
+
+private:
+    Database& database;
+};
+
+} // namespace backend

@@ -1,0 +1,49 @@
+#include "backend/game_server/GameServer.h"
+
+#include "backend/game_server/Listener.h"
+#include "backend/game_server/OptionsDocument.h"
+#include "engine/device/Config.h"
+#include "engine/device/Folders.h"
+
+#include <fmt/format.h>
+
+namespace backend {
+
+GameServerSettings GameServerSettings::FromConfig(const std::filesystem::path& optionsPatch)
+{
+    using namespace engine;
+    return {.databaseFile = Folders::Data() / "server.sqlite",
+            .key = Config::GetText("server.key", DEFAULT_SIGNING_KEY),
+            .document = OptionsDocument::Load(optionsPatch),
+            .faults = Config::GetText("server.faults"),
+            .logsRequests = Config::GetBool("server.log")};
+}
+
+GameServer::GameServer(GameServerSettings given) : settings(std::move(given))
+{
+    faults.AddAll(settings.faults);
+    Start();
+}
+
+GameServer::~GameServer() = default;
+
+void GameServer::Start()
+{
+    if (listener)
+        return;
+    listener = std::make_unique<Listener>(settings, faults);
+    settings.port = listener->Port();
+}
+
+void GameServer::Stop()
+{
+    listener.reset();
+}
+
+std::string GameServer::Url() const
+{
+    const bool isIPv6 = settings.address.find(':') != std::string::npos;
+    return fmt::format("http://{}:{}", isIPv6 ? '[' + settings.address + ']' : settings.address, settings.port);
+}
+
+} // namespace backend

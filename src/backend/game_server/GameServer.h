@@ -1,0 +1,55 @@
+#pragma once
+
+#include "backend/game_server/Faults.h"
+#include "engine/value/Value.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace backend {
+
+class Listener;
+
+/// The key of both sides unless the setting "server.key" gives another.
+inline constexpr const char* DEFAULT_SIGNING_KEY = "lumbrook-local";
+
+struct GameServerSettings {
+    /// What both programs take from the engine's settings: the data folder, the key, faults, and the options document
+    /// with the merge patch of `optionsPatch` (which may be empty) over it.
+    static GameServerSettings FromConfig(const std::filesystem::path& optionsPatch);
+
+    std::filesystem::path databaseFile;
+    std::string address = "127.0.0.1";
+    int port = 0; ///< 0 takes a free one.
+    std::string key = DEFAULT_SIGNING_KEY;
+    engine::Value document;
+    std::string faults;
+    bool logsRequests = false;
+    /// The server lives in its only client's process, and leaves it to that client to count a late answer's delay.
+    bool builtIn = false;
+};
+
+/// The game's HTTP server. It listens from its construction on, on threads of its own.
+class GameServer {
+public:
+    /// Throws when the port or the database cannot be opened.
+    explicit GameServer(GameServerSettings settings);
+    ~GameServer();
+
+    /// Closes the port and the database, once the requests under way are answered.
+    void Stop();
+    /// Opens them again, on the same port.
+    void Start();
+
+    /// Such as "http://127.0.0.1:40123".
+    std::string Url() const;
+    Faults& InjectedFaults() { return faults; }
+
+private:
+    GameServerSettings settings;
+    Faults faults;
+    std::unique_ptr<Listener> listener;
+};
+
+} // namespace backend

@@ -1,0 +1,196 @@
+#include "backend/game_server/Listener.h"
+
+#include "engine/base/Digest.h"
+#include "engine/base/Logger.h"
+#include "engine/web/WebClient.h"
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include <algorithm>
+
+namespace backend {
+namespace {
+
+using engine::WebForm;
+
+constexpr const char* SIGNATURE_HEADER = "X-SIGNATURE";
+constexpr const char* JSON_TYPE = "application/json; charset=utf-8";
+constexpr const char* ANY_PATH = ".*";
+constexpr size_t SIGNATURE_DIGITS = 128;
+constexpr size_t MAX_BODY_BYTES = 1 << 20;
+constexpr size_t THREAD_COUNT = 16;
+
+class HttpServer : public httplib::Server {
+public:
+    HttpServer()
+    {
+        new_task_queue = [] { return new httplib::ThreadPool(THREAD_COUNT); };
+        set_tcp_nodelay(true);
+        // The library polls a kept connection, which would cost an idle server CPU and hold up its stop.
+        set_keep_alive_max_count(1);
+        // The library's own options would let a second server share the port unnoticed.
+        set_socket_options([](socket_t socket) {
+            const int yes = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+            fcntl(socket, F_SETFD, FD_CLOEXEC);
+        });
+    }
+
+    /// Gives the port, or throws.
+    int Bind(const std::string& address, int port)
+    {
+        const int bound = port == 0 ? bind_to_any_port(address) : (bind_to_port(address, port) ? port : -1);
+        if (bound < 0)
+            throw std::runtime_error(fmt::format("The game server cannot listen on {}, port {}", address, port));
+        // With the library's backlog of 5, a burst of clients would wait a second for their retries.
+        ::listen(svr_sock_, SOMAXCONN);
+        return bound;
+    }
+};
+
+/// An oversized body is still read to its end, since a client that is cut off while it sends never sees the refusal.
+std::optional<std::string> ReadBody(const httplib::Request& request, const httplib::ContentReader& read)
+{
+    std::string body;
+    size_t total = 0;
+    const bool whole = !request.is_multipart_form_data() && read([&](const char* data, size_t size) {
+        total += size;
+        if (total <= MAX_BODY_BYTES)
+            body.append(data, size);
+        return total <= 16 * MAX_BODY_BYTES;
+    });
+    return whole && total <= MAX_BODY_BYTES ? std::optional(std::move(body)) : std::nullopt;
+}
+
+/// Anything but a digest counts as empty. The answer's signature covers this text, so a caller without the key
+/// could otherwise have the server sign a form of his choice.
+std::string SignatureOf(const httplib::Request& request)
+{
+    const std::string text = request.get_header_value(SIGNATURE_HEADER);
+    return text.size() == SIGNATURE_DIGITS && text.find_first_not_of("0123456789abcdef") == text.npos ? text : "";
+}
+
+WebForm FieldsOf(const httplib::Request& request, const std::optional<std::string>& body)
+{
+    const size_t mark = request.target.find('?');
+    const std::string query = mark == std::string::npos ? "" : request.target.substr(mark + 1);
+    return WebForm::Decode(query + '&' + body.value_or(""));
+}
+
+bool IsSecret(std::string name)
+{
+    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return std::ranges::any_of(std::array{"token", "password", "device", "key", "secret", "otp", "sig", "auth"},
+                               [&](const char* word) { return name.find(word) != name.npos; });
+}
+
+void LogRequest(const httplib::Request& request, const WebForm& form)
+{
+    std::string line = fmt::format("[Server] {} {}", request.method, request.path);
+    for (const auto& [name, value] : form.Entries())
+        line += fmt::format(" {}={}", name, IsSecret(name) && !value.empty() ? "***" : value);
+    engine::Logger::Info(line);
+}
+
+std::optional<Page> StandInFor(const Fault& fault)
+{
+    switch (fault.kind) {
+    case Fault::Kind::Status:
+        return Page{fault.body, JSON_TYPE, fault.code};
+    case Fault::Kind::Refuse:
+        return Page{Service::TextOf(Refusal(static_cast<ErrorCode>(fault.code))), JSON_TYPE};
+    case Fault::Kind::Answer:
+        return Page{fault.body, JSON_TYPE};
+    default:
+        return std::nullopt;
+    }
+}
+
+void SendHalfOf(const Page& page, httplib::Response& response)
+{
+    response.set_content_provider(page.body.size() + 1, page.contentType,
+                                  [body = page.body](size_t, size_t, httplib::DataSink& sink) {
+                                      sink.write(body.data(), body.size() / 2);
+                                      return false;
+                                  });
+}
+
+} // namespace
+
+Listener::Listener(const GameServerSettings& settings, Faults& faults)
+    : settings(settings), faults(faults), service(settings.databaseFile, settings.document)
+{
+    auto server = std::make_unique<HttpServer>();
+    port = server->Bind(settings.address, settings.port);
+    http = std::move(server);
+
+    http->Get(ANY_PATH, [this](const httplib::Request& request, httplib::Response& response) {
+        Serve(request, "", response);
+    });
+    http->Post(ANY_PATH, [this](const httplib::Request& request, httplib::Response& response,
+                                const httplib::ContentReader& read) { Serve(request, ReadBody(request, read), response); });
+
+    thread = std::thread([this] { http->listen_after_bind(); });
+    // The library ignores a stop that comes before its loop has begun.
+    while (!http->is_running())
+        std::this_thread::yield();
+}
+
+Listener::~Listener()
+{
+    {
+        const std::lock_guard lock(mutex);
+        stopping = true;
+    }
+    stopped.notify_all();
+    http->stop();
+    thread.join();
+}
+
+void Listener::Serve(const httplib::Request& request, const std::optional<std::string>& body, httplib::Response& response)
+{
+    if (settings.logsRequests)
+        LogRequest(request, FieldsOf(request, body));
+
+    const bool posted = request.method == "POST";
+    const bool isSigned = posted && !service.IsPageForm(request.path);
+    const std::optional<Fault> fault = faults.Take(request.method, request.path);
+    const auto suffers = [&](Fault::Kind kind) { return fault && fault->kind == kind; };
+
+    std::optional<Page> page = fault ? StandInFor(*fault) : std::nullopt;
+    if (!page)
+        page = isSigned ? AnswerSigned(request, body) : service.Show(request.path, FieldsOf(request, body), posted);
+
+    response.status = page->status;
+    if (isSigned && !suffers(Fault::Kind::Unsigned)) {
+        const std::string key = suffers(Fault::Kind::Missigned) ? "not " + settings.key : settings.key;
+        response.set_header(SIGNATURE_HEADER, engine::Digest::Sha512(key + SignatureOf(request) + page->body));
+    }
+    if (suffers(Fault::Kind::Cut))
+        SendHalfOf(*page, response);
+    else
+        response.set_content(page->body, page->contentType);
+    if (suffers(Fault::Kind::Late))
+        Delay(fault->seconds, response);
+}
+
+Page Listener::AnswerSigned(const httplib::Request& request, const std::optional<std::string>& body)
+{
+    const bool accepted = body && engine::Digest::SameSecret(SignatureOf(request), engine::Digest::Sha512(settings.key + *body));
+    return {accepted ? service.Answer(request.path, WebForm::Decode(*body))
+                     : Service::TextOf(Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS)),
+            JSON_TYPE};
+}
+
+void Listener::Delay(double seconds, httplib::Response& response)
+{
+    if (settings.builtIn) {
+        response.set_header(engine::WebClient::LATE_HEADER, fmt::to_string(seconds));
+        return;
+    }
+    std::unique_lock lock(mutex);
+    stopped.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return stopping; });
+}
+
+} // namespace backend

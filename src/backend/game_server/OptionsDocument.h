@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/value/Value.h"
+
+#include <filesystem>
+
+/// Everything that configures the game and its server, put together from the files under `content/backend/`.
+namespace backend::OptionsDocument {
+
+/// The shipped document, with the JSON merge patch of `patchFile` over it unless that is empty.
+/// Throws with the file's name on one that is missing or malformed.
+engine::Value Load(const std::filesystem::path& patchFile);
+
+/// Each folder is a dictionary, and each JSON file the member of its name up to the first dot. So "GameData.json"
+/// and "GameData.battle.json" merge into one member.
+engine::Value Assemble(const std::filesystem::path& folder);
+
+} // namespace backend::OptionsDocument

@@ -1,0 +1,97 @@
+#include "backend/game_server/Routes.h"
+
+#include <stdexcept>
+
+namespace backend {
+namespace {
+
+std::multimap<std::string, void (*)(Routes&)>& Areas()
+{
+    static std::multimap<std::string, void (*)(Routes&)> areas;
+    return areas;
+}
+
+template <typename Entry>
+void AddOnce(std::map<std::string, Entry>& table, const std::string& path, Entry entry)
+{
+    if (!table.emplace(path, std::move(entry)).second)
+        throw std::logic_error("Two handlers claim the path " + path);
+}
+
+} // namespace
+
+Area::Area(std::string name, void (*describe)(Routes&))
+{
+    Areas().emplace(std::move(name), describe);
+}
+
+Routes Routes::OfAllAreas()
+{
+    Routes routes;
+    for (const auto& [name, describe] : Areas())
+        describe(routes);
+    return routes;
+}
+
+void Routes::Post(std::string path, Handler handler, SessionNeed session)
+{
+    AddOnce(posts, path, Route{std::move(handler), session});
+}
+
+void Routes::Get(std::string path, PageHandler handler)
+{
+    AddOnce(pages, path, std::move(handler));
+}
+
+void Routes::PostFromPage(std::string path, PageHandler handler)
+{
+    AddOnce(pageForms, path, std::move(handler));
+}
+
+void Routes::CreateTables(Database& db) const
+{
+    Transaction transaction(db);
+    for (const Sql definitions : tables)
+        db.RunScript(definitions);
+    transaction.Commit();
+}
+
+void Routes::Dispatch(Call& call) const
+{
+    const auto route = posts.find(call.path);
+    if (route == posts.end())
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+    if (!call.session && route->second.session == SessionNeed::Required)
+        throw Refusal(ErrorCode::PLAYER_UNKNOWN_TOKEN);
+
+    const auto runSteps = [&](const std::vector<Handler>& steps) {
+        if (!call.session)
+            return;
+        for (const Handler& step : steps)
+            step(call);
+    };
+    runSteps(before);
+    route->second.handler(call);
+    runSteps(after);
+}
+
+const Routes::PageHandler* Routes::FindPage(const std::string& path) const
+{
+    if (const auto exact = pages.find(path); exact != pages.end())
+        return &exact->second;
+    // Backwards, so that of two patterns that fit, the longer one is met first.
+    for (auto page = pages.rbegin(); page != pages.rend(); ++page) {
+        const std::string_view pattern = page->first;
+        if (pattern.ends_with('*') && path.starts_with(pattern.substr(0, pattern.size() - 1)))
+            return &page->second;
+    }
+    return nullptr;
+}
+
+const Routes::PageHandler* Routes::FindPageForm(const std::string& path) const
+{
+    const auto form = pageForms.find(path);
+    return form == pageForms.end() ? nullptr : &form->second;
+}
+
+} // namespace backend

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "backend/game_server/Call.h"
+
+#include <functional>
+#include <map>
+
+namespace backend {
+
+enum class SessionNeed { Required, Optional };
+
+/// The routing table: which handler answers which path, and which tables the handlers need.
+class Routes {
+public:
+    using Handler = std::function<void(Call&)>;
+    using PageHandler = std::function<Page(Call&)>;
+
+    struct Route {
+        Handler handler;
+        SessionNeed session;
+    };
+
+    /// The table of all areas in the program.
+    static Routes OfAllAreas();
+
+    /// Statements that run whenever the database is opened, so they say IF NOT EXISTS.
+    void Tables(Sql definitions) { tables.push_back(definitions); }
+    /// A signed form with a signed JSON answer.
+    void Post(std::string path, Handler handler, SessionNeed session = SessionNeed::Required);
+    /// An unsigned GET or HEAD. A final "*" stands for any rest of the path.
+    void Get(std::string path, PageHandler handler);
+    /// The unsigned POST of a form on a page.
+    void PostFromPage(std::string path, PageHandler handler);
+    /// Steps around the handler of every signed request that has a session, in the same transaction.
+    void BeforeEach(Handler step) { before.push_back(std::move(step)); }
+    void AfterEach(Handler step) { after.push_back(std::move(step)); }
+
+    void CreateTables(Database& db) const;
+    /// Runs the handler of a signed request between those steps. Refuses an unknown path or a missing session.
+    void Dispatch(Call& call) const;
+    /// Null when there is none.
+    const PageHandler* FindPage(const std::string& path) const;
+    const PageHandler* FindPageForm(const std::string& path) const;
+
+private:
+    std::vector<Sql> tables;
+    std::map<std::string, Route> posts;
+    std::map<std::string, PageHandler> pages;
+    std::map<std::string, PageHandler> pageForms;
+    std::vector<Handler> before;
+    std::vector<Handler> after;
+};
+
+/// Each area of the server defines one constant of this kind in its own file, and no list names it:
+///
+///     const Area FRIENDS("friends", [](Routes& routes) { routes.Post("/player/addFriend", AddFriend); });
+///
+/// Areas fill the table in the order of their names.
+struct Area {
+    Area(std::string name, void (*describe)(Routes&));
+};
+
+} // namespace backend

@@ -1,0 +1,99 @@
+#include "backend/game_server/Service.h"
+
+#include "engine/base/Files.h"
+#include "engine/base/Logger.h"
+#include "engine/scene/Time.h"
+#include "engine/value/Json.h"
+
+#include <fmt/format.h>
+
+namespace backend {
+namespace {
+
+using namespace engine;
+
+constexpr const char* PLAIN_TEXT = "text/plain; charset=utf-8";
+
+std::unique_ptr<Database> OpenDatabase(const std::filesystem::path& file)
+{
+    try {
+        return std::make_unique<Database>(file);
+    } catch (const DamagedDatabase& damage) {
+        Files::SetAside(file, damage.what());
+        return std::make_unique<Database>(file);
+    }
+}
+
+int HttpStatusOf(ErrorCode code)
+{
+    if (code == ErrorCode::INTERNAL_SERVER_ERROR)
+        return 500;
+    return code == ErrorCode::PLAYER_UNKNOWN_TOKEN ? 403 : 400;
+}
+
+} // namespace
+
+Service::Service(const std::filesystem::path& databaseFile, Value document)
+    : document(std::move(document)), db(OpenDatabase(databaseFile))
+{
+    routes.CreateTables(*db);
+}
+
+std::string Service::Answer(const std::string& path, WebForm form)
+{
+    try {
+        std::string text;
+        Transact(path, std::move(form), [&](Call& call) {
+            routes.Dispatch(call);
+            text = Json::Write(call.answer);
+        });
+        return text;
+    } catch (const Refusal& refusal) {
+        return TextOf(refusal);
+    }
+}
+
+Page Service::Show(const std::string& path, WebForm form, bool posted)
+{
+    const Routes::PageHandler* handler = posted ? routes.FindPageForm(path) : routes.FindPage(path);
+    if (!handler)
+        return {"There is no such page.\n", PLAIN_TEXT, 404};
+    try {
+        Page page;
+        Transact(path, std::move(form), [&](Call& call) { page = (*handler)(call); });
+        return page;
+    } catch (const Refusal& refusal) {
+        return {fmt::format("Refused with error {}.\n", fmt::underlying(refusal.code)), PLAIN_TEXT, HttpStatusOf(refusal.code)};
+    }
+}
+
+std::string Service::TextOf(const Refusal& refusal)
+{
+    Value answer = ValueDictionary{{"status", 0}, {"error", fmt::underlying(refusal.code)}};
+    for (const auto& [key, value] : refusal.details.Entries())
+        answer.Set(key, value);
+    return Json::Write(answer);
+}
+
+void Service::Transact(const std::string& path, WebForm form, const Routes::Handler& work)
+{
+    const std::lock_guard lock(oneAtATime);
+    try {
+        Transaction transaction(*db);
+        Call call{.path = path,
+                  .form = std::move(form),
+                  .db = *db,
+                  .document = document,
+                  .now = Time::UtcMilliseconds() / 1000,
+                  .answer = ValueDictionary{{"status", 1}}};
+        if (const std::string* token = call.form.Find("token"))
+            call.session = Sessions::Find(*db, *token);
+        work(call);
+        transaction.Commit();
+    } catch (const std::exception& failure) {
+        Logger::Error(fmt::format("[Server] {} failed: {}", path, failure.what()));
+        throw Refusal(ErrorCode::INTERNAL_SERVER_ERROR);
+    }
+}
+
+} // namespace backend

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "backend/game_server/Routes.h"
+
+#include <memory>
+#include <mutex>
+
+namespace backend {
+
+/// The game server without its sockets and signatures: it runs one request at a time, each in one transaction.
+class Service {
+public:
+    /// A damaged database is set aside.
+    Service(const std::filesystem::path& databaseFile, engine::Value document);
+
+    /// The JSON text that answers a form whose signature is good. Never throws.
+    std::string Answer(const std::string& path, engine::WebForm form);
+    /// An unsigned GET or, when `posted`, the form of a page. Never throws.
+    Page Show(const std::string& path, engine::WebForm form, bool posted);
+    bool IsPageForm(const std::string& path) const { return routes.FindPageForm(path); }
+
+    static std::string TextOf(const Refusal& refusal);
+
+private:
+    /// Commits what `work` wrote, unless it throws. A failure is logged and becomes a refusal.
+    void Transact(const std::string& path, engine::WebForm form, const Routes::Handler& work);
+
+    const Routes routes = Routes::OfAllAreas();
+    const engine::Value document;
+    std::mutex oneAtATime;
+    std::unique_ptr<Database> db;
+};
+
+} // namespace backend

@@ -1,0 +1,55 @@
+#include "backend/game_server/Sessions.h"
+
+#include "backend/game_server/Routes.h"
+#include "engine/base/Digest.h"
+
+namespace backend {
+namespace {
+
+constexpr size_t SECRET_BYTES = 16;
+
+const Area SESSIONS("sessions", [](Routes& routes) {
+    routes.Tables(R"(
+        CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY AUTOINCREMENT, created INTEGER NOT NULL);
+        CREATE TABLE IF NOT EXISTS devices (
+            id INTEGER PRIMARY KEY, digest TEXT NOT NULL UNIQUE, player INTEGER NOT NULL REFERENCES players);
+        CREATE TABLE IF NOT EXISTS sessions (
+            digest TEXT PRIMARY KEY, device INTEGER NOT NULL REFERENCES devices, started INTEGER NOT NULL);
+    )");
+});
+
+std::string NewSecret()
+{
+    return engine::Digest::Hex(engine::Digest::RandomBytes(SECRET_BYTES));
+}
+
+std::optional<Session> SessionOf(const std::optional<SqlRow>& row)
+{
+    return row ? std::optional(Session{.playerId = row->Int(0), .deviceRow = row->Int(1)}) : std::nullopt;
+}
+
+} // namespace
+
+Sessions::Opened Sessions::Open(Database& db, std::string_view device, int64_t now)
+{
+    Opened opened{.device = std::string(device), .token = NewSecret()};
+    if (const auto known = SessionOf(db.Row("SELECT player, id FROM devices WHERE digest = ?", engine::Digest::Sha512(device)))) {
+        opened.session = *known;
+    } else {
+        opened.device = NewSecret();
+        opened.session.playerId = db.Insert("INSERT INTO players (created) VALUES (?)", now);
+        opened.session.deviceRow = db.Insert("INSERT INTO devices (digest, player) VALUES (?, ?)",
+                                             engine::Digest::Sha512(opened.device), opened.session.playerId);
+    }
+    db.Run("INSERT INTO sessions VALUES (?, ?, ?)", engine::Digest::Sha512(opened.token), opened.session.deviceRow, now);
+    return opened;
+}
+
+std::optional<Session> Sessions::Find(Database& db, std::string_view token)
+{
+    return SessionOf(db.Row("SELECT devices.player, devices.id FROM sessions "
+                            "JOIN devices ON devices.id = sessions.device WHERE sessions.digest = ?",
+                            engine::Digest::Sha512(token)));
+}
+
+} // namespace backend

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace backend {
+
+class Database;
+
+/// A device that has loaded the options, and the player whom it plays.
+struct Session {
+    int64_t playerId;
+    int64_t deviceRow; ///< Its row of the table `devices`.
+};
+
+/// Who is who. Whoever knows a device id or a token can play as its player, so the database holds only their digests.
+namespace Sessions {
+
+struct Opened {
+    Session session;
+    std::string device;
+    std::string token;
+};
+
+/// Starts a session for the player of `device`. An empty or unknown device gets a new id and a new player.
+Opened Open(Database& db, std::string_view device, int64_t now);
+std::optional<Session> Find(Database& db, std::string_view token);
+
+} // namespace Sessions
+} // namespace backend

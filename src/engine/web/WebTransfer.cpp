@@ -1,0 +1,139 @@
+#include "engine/web/WebTransfer.h"
+
+#include <curl/curl.h>
+#include <fmt/format.h>
+
+namespace engine {
+namespace {
+
+constexpr const char* PROTOCOLS = "http,https";
+constexpr size_t MAX_BODY_BYTES = 256 << 20;
+constexpr int FIRST_ERROR_STATUS = 400;
+
+std::string_view WithoutBlanks(std::string_view text)
+{
+    constexpr std::string_view BLANKS = " \t\r\n";
+    const size_t first = text.find_first_not_of(BLANKS);
+    return first == text.npos ? std::string_view() : text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
+}
+
+/// Callers sort failures by these words, and libcurl's own texts don't all have them.
+std::string_view KindOfFailure(CURLcode code)
+{
+    switch (code) {
+    case CURLE_OPERATION_TIMEDOUT:
+        return "Request timeout";
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        return "Network error, unable to resolve the host";
+    case CURLE_COULDNT_CONNECT:
+        return "No connection";
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING:
+    case CURLE_PARTIAL_FILE:
+    case CURLE_HTTP2_STREAM:
+        return "The connection broke";
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+        return "The ssl certificate is not trusted";
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CIPHER:
+        return "The ssl connection failed";
+    case CURLE_WRITE_ERROR:
+        return "The answer is too large or damaged";
+    default:
+        return "Request failed";
+    }
+}
+
+} // namespace
+
+WebTransfer::WebTransfer(uint64_t id, WebQuestion asked, bool queued)
+    : id(id), question(std::move(asked)), queued(queued), handle(curl_easy_init())
+{
+    if (!handle)
+        throw std::bad_alloc();
+
+    curl_easy_setopt(handle, CURLOPT_URL, question.url.c_str());
+    // With a default that is not allowed, an address without a scheme fails instead of being guessed at.
+    curl_easy_setopt(handle, CURLOPT_DEFAULT_PROTOCOL, "file");
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, PROTOCOLS);
+    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS);
+    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, static_cast<long>(std::max(question.redirectLimit, 0)));
+    curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, OnHeaderLine);
+    curl_easy_setopt(handle, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, OnBody);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
+    // A proxy of the environment cannot reach this machine's loopback.
+    if (question.url.starts_with("http://127.") || question.url.starts_with("https://127."))
+        curl_easy_setopt(handle, CURLOPT_PROXY, "");
+    SetMethod();
+    SetHeaders();
+}
+
+WebTransfer::~WebTransfer()
+{
+    curl_easy_cleanup(handle);
+    curl_slist_free_all(headerLines);
+}
+
+void WebTransfer::SetMethod()
+{
+    if (question.method == WebMethod::Head)
+        curl_easy_setopt(handle, CURLOPT_NOBODY, 1L);
+    if (question.method == WebMethod::Post) {
+        curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(question.body.size()));
+        curl_easy_setopt(handle, CURLOPT_POSTFIELDS, question.body.data());
+    }
+}
+
+void WebTransfer::SetHeaders()
+{
+    // To libcurl "Name:" removes a header, here the wait for a 100 answer, and "Name;" sends an empty one.
+    headerLines = curl_slist_append(headerLines, "Expect:");
+    for (const auto& [name, value] : question.headers)
+        headerLines = curl_slist_append(headerLines, (value.empty() ? name + ";" : name + ": " + value).c_str());
+    curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headerLines);
+}
+
+size_t WebTransfer::OnHeaderLine(char* data, size_t, size_t size, void* transfer)
+{
+    WebAnswer& answer = static_cast<WebTransfer*>(transfer)->answer;
+    const std::string_view line = WithoutBlanks({data, size});
+    const size_t colon = line.find(':');
+    if (line.starts_with("HTTP/"))
+        answer = {.statusLine = std::string(line)}; // Each redirect brings an answer; only the last one counts.
+    else if (colon != line.npos && colon > 0 && line.find_first_of("\r\n") == line.npos)
+        answer.headers.Set(line.substr(0, colon), WithoutBlanks(line.substr(colon + 1)));
+    return size;
+}
+
+size_t WebTransfer::OnBody(char* data, size_t, size_t size, void* transfer)
+{
+    std::string& body = static_cast<WebTransfer*>(transfer)->answer.body;
+    if (body.size() + size > MAX_BODY_BYTES)
+        return 0;
+    body.append(data, size);
+    return size;
+}
+
+WebAnswer WebTransfer::Finish(int curlCode)
+{
+    if (const auto code = static_cast<CURLcode>(curlCode); code != CURLE_OK)
+        return WebAnswer::Failure(fmt::format("{} ({})", KindOfFailure(code), curl_easy_strerror(code)));
+
+    long status = 0;
+    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+    answer.status = static_cast<int>(status);
+    answer.outcome = status < FIRST_ERROR_STATUS ? WebOutcome::Success : WebOutcome::ErrorStatus;
+    if (answer.IsErrorStatus())
+        answer.error = answer.statusLine.empty() ? fmt::format("HTTP {}", status) : answer.statusLine;
+    return std::move(answer);
+}
+
+} // namespace engine

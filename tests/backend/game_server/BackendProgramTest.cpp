@@ -1,0 +1,89 @@
+#include "engine/base/Files.h"
+#include "engine/device/Folders.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/value/Json.h"
+#include "support/BackendProgram.h"
+#include "support/TestBackend.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+using testing::HasSubstr;
+
+namespace {
+
+WebRequest::Pointer LoadOptions(const BackendProgram& backend, const std::string& device)
+{
+    return SignedPost(backend.ServerUrl() + "/options/load", WebForm().Add("device", device));
+}
+
+TEST(BackendProgram, TheDocumentedCurlExampleWorks)
+{
+    const ::TemporaryFolder folder;
+    BackendProgram backend(folder / "data");
+    const std::string page = Files::Read(Folders::Project() / "docs/backend.md");
+    const size_t start = page.find("```sh\n") + 6;
+    const auto script = folder.Write("example.sh", page.substr(start, page.find("```", start) - start));
+
+    const auto output = folder / "output";
+    EXPECT_EQ(std::system(fmt::format("SERVER={} bash '{}' >'{}'", backend.ServerUrl(), script.string(), output.string()).c_str()), 0);
+    EXPECT_THAT(Files::Read(output), HasSubstr(R"({"status":1,)"));
+}
+
+TEST(BackendProgram, AKillAmidRequestsLosesNothingThatWasAcknowledged)
+{
+    const ::TemporaryFolder folder;
+    std::vector<WebRequest::Pointer> requests;
+    {
+        BackendProgram backend(folder.Path());
+        for (int count = 0; count < 200; ++count)
+            requests.emplace_back(LoadOptions(backend, ""))->Send();
+        while (std::ranges::count_if(requests, &WebRequest::IsDone) < 20)
+            FrameLoop::RunFrame();
+        backend.Kill();
+        backend.Wait();
+        while (!std::ranges::all_of(requests, &WebRequest::IsDone))
+            FrameLoop::RunFrame();
+    }
+
+    const BackendProgram restarted(folder.Path());
+    std::erase_if(requests, [](const auto& request) { return !request->Answer().Succeeded(); });
+    EXPECT_GE(requests.size(), 20u);
+    for (const auto& request : requests) {
+        const Value before = Json::Parse(request->Answer().body).value();
+        const Value after = Json::Parse(Fetch(LoadOptions(restarted, before["device"].AsText())).body).value();
+        EXPECT_EQ(after["device"], before["device"]);
+        EXPECT_EQ(after["playerId"], before["playerId"]);
+    }
+}
+
+TEST(BackendProgram, StopsCleanlyWhileAnAnswerIsHeldBack)
+{
+    const ::TemporaryFolder folder;
+    BackendProgram backend(folder.Path(), {"--set", "server.faults=POST * late 3600", "--set", "server.log=true"});
+    LoadOptions(backend, "")->Send();
+    ASSERT_TRUE(backend.WaitForLine("POST /options/load"));
+    backend.Kill(SIGTERM);
+    EXPECT_EQ(backend.Wait(), 0) << backend.Output();
+}
+
+TEST(BackendProgram, SaysInOneLineWhyItCannotStart)
+{
+    const ::TemporaryFolder folder;
+    const BackendProgram first(folder / "first");
+    const std::string takenPort = first.ServerUrl().substr(first.ServerUrl().rfind(':') + 1);
+    const std::pair<std::string, std::string> cases[] = {
+        {"--port=" + takenPort, "cannot listen"},
+        {"--options=" + folder.Write("bad.json", "{").string(), "bad.json"},
+        {"--set=server.faults=explode", "is no fault"},
+        {"--loud", "--loud"},
+    };
+    for (const auto& [argument, reason] : cases) {
+        ChildProgram second("lumbrook-backend", {"--data-dir", folder / "second", argument});
+        EXPECT_EQ(second.Wait(), 1) << argument;
+        EXPECT_THAT(second.Output(), HasSubstr(reason));
+        EXPECT_EQ(std::ranges::count(second.Output(), '\n'), 1) << second.Output();
+    }
+}
+
+} // namespace

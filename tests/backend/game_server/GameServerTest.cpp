@@ -1,0 +1,215 @@
+#include "backend/game_server/OptionsDocument.h"
+#include "backend/game_server/Routes.h"
+#include "engine/base/Digest.h"
+#include "engine/base/Files.h"
+#include "engine/base/Logger.h"
+#include "engine/device/Config.h"
+#include "engine/scene/Time.h"
+#include "engine/value/Json.h"
+#include "support/TestBackend.h"
+
+#include <gmock/gmock.h>
+
+using namespace backend;
+using namespace engine;
+using testing::HasSubstr;
+
+namespace {
+
+/// Writes before it looks at its field, so that a refusal has something to undo.
+void AddNote(Call& call)
+{
+    const int64_t row = call.db.Insert("INSERT INTO test_notes (player) VALUES (?)", call.PlayerId());
+    if (call.Text("note") == "throw")
+        throw std::runtime_error("the handler broke");
+    call.db.Run("UPDATE test_notes SET note = ? WHERE rowid = ?", call.Text("note"), row);
+}
+
+void ListNotes(Call& call)
+{
+    Value notes = call.answer.Set("notes", Value::NewList());
+    for (const SqlRow& row : call.db.Rows("SELECT note FROM test_notes WHERE player = ?", call.PlayerId()))
+        notes.Add(row.Text(0));
+}
+
+const Area NOTES("test notes", [](Routes& routes) {
+    routes.Tables("CREATE TABLE IF NOT EXISTS test_notes (player INTEGER, note TEXT DEFAULT '')");
+    routes.Post("/test/note", AddNote);
+    routes.Post("/test/notes", ListNotes);
+    routes.Get("/test/page/*", [](Call& call) { return Page{fmt::format("{} of {}", call.path, call.PlayerId())}; });
+    routes.PostFromPage("/test/page/", [](Call& call) { return Page{call.Text("word")}; });
+});
+
+bool IsSigned(const WebRequest& request)
+{
+    const std::string* asked = request.Question().headers.Find("X-SIGNATURE");
+    const std::string* answered = request.Answer().headers.Find("X-SIGNATURE");
+    return answered && *answered == Digest::Sha512(DEFAULT_SIGNING_KEY + (asked ? *asked : "") + request.Answer().body);
+}
+
+class GameServerTest : public testing::Test {
+protected:
+    WebForm Note(std::string text) const { return WebForm().Add("note", std::move(text)).Add("token", player.token); }
+    Value Notes() { return backend.Post(player, "/test/notes")["notes"]; }
+
+    TestBackend backend;
+    const TestBackend::Player player = backend.NewPlayer();
+};
+
+TEST_F(GameServerTest, ADeviceKeepsItsPlayerAndASessionItsDataThroughARestart)
+{
+    const std::string hostile = "'); DROP TABLE test_notes; -- я" + std::string(20'000, 'x');
+    EXPECT_EQ(backend.Post("/test/note", Note(hostile))["status"], 1);
+    backend.Server().Stop();
+    EXPECT_THAT(Fetch(WebRequest::Head(backend.Url(""))).error, HasSubstr("connection"));
+    backend.Server().Start();
+
+    const Value again = backend.Post("/options/load", WebForm().Add("device", "A model").Add("device", player.device));
+    EXPECT_EQ(again["playerId"], player.id);
+    EXPECT_NE(again["token"], player.token);
+    EXPECT_NEAR(again["time"].AsDouble(), Time::UtcMilliseconds() / 1000.0, 1.1);
+    EXPECT_FALSE(again.Has("server"));
+    EXPECT_EQ(Notes(), ValueList{hostile});
+
+    const Value stranger = backend.Post("/options/load", WebForm().Add("device", "made up"));
+    EXPECT_NE(stranger["playerId"], player.id);
+    EXPECT_NE(stranger["device"], "made up");
+    const WebForm posing = WebForm().Add("playerId", player.id).Add("device", player.device).Add("token", stranger["token"].AsText());
+    EXPECT_EQ(backend.Post("/test/notes", posing)["notes"].Count(), 0);
+}
+
+TEST_F(GameServerTest, ABadRequestGetsASignedRefusalAndChangesNothing)
+{
+    const std::string url = backend.Url("/test/note");
+    const auto missigned = SignedPost(url, Note("a"));
+    missigned->SetHeader("X-SIGNATURE", Digest::Sha512("another key" + missigned->Question().body));
+    const struct {
+        const char* why;
+        WebRequest::Pointer request;
+        int error;
+    } cases[] = {
+        {"wrong signature", missigned, 1000},
+        {"no signature", WebRequest::Post(url, Note("a")), 1000},
+        {"multipart", WebRequest::PostMultipart(url, {{"note", "a"}}), 1000},
+        {"unknown token", SignedPost(url, Note("a").Add("token", "guess")), 4001},
+        {"no token", SignedPost(url, WebForm().Add("note", "a")), 4001},
+        {"unknown path", SignedPost(url + "/more", Note("a")), 1000},
+        {"missing field", SignedPost(url, WebForm().Add("token", player.token)), 1000},
+        {"oversized", SignedPost(url, Note(std::string(2 << 20, 'a'))), 1000},
+        {"exception", SignedPost(url, Note("throw")), 1002},
+    };
+    for (const auto& [why, request, error] : cases) {
+        EXPECT_EQ(Fetch(request).status, 200) << why;
+        EXPECT_EQ(request->Answer().body, fmt::format(R"({{"status":0,"error":{}}})", error)) << why;
+        EXPECT_TRUE(IsSigned(*request)) << why;
+    }
+    EXPECT_EQ(Notes(), Value::NewList());
+}
+
+TEST_F(GameServerTest, PagesAreUnsignedButCanAskForTheToken)
+{
+    EXPECT_EQ(Fetch(WebRequest::Head(backend.Url(""))).status, 200);
+    EXPECT_EQ(Fetch(WebRequest::Get(backend.Url("/options/photon"))).body, R"({"region":"eu"})");
+    EXPECT_EQ(Fetch(WebRequest::Get(backend.Url("/test/page/a?token=" + player.token))).body, "/test/page/a of 1");
+    EXPECT_EQ(Fetch(WebRequest::Get(backend.Url("/test/page/a?token=guess"))).status, 403);
+    EXPECT_EQ(Fetch(WebRequest::Post(backend.Url("/test/page/"), WebForm().Add("word", "hi"))).body, "hi");
+    EXPECT_EQ(Fetch(WebRequest::Get(backend.Url("/test/note"))).status, 404);
+}
+
+TEST_F(GameServerTest, FaultsSpoilOnlyTheRequestsThatTheyName)
+{
+    const struct {
+        const char* fault;
+        int status;
+        const char* body;
+        bool isSigned;
+        bool carriedOut;
+    } cases[] = {
+        {"HEAD * status 500", 200, R"({"status":1})", true, true},
+        {"/test/notes/* status 500", 200, R"({"status":1})", true, true},
+        {"POST * once status 503 Back soon", 503, "Back soon", true, false},
+        {"/test/note refuse 4003", 200, R"({"status":0,"error":4003})", true, false},
+        {"/test/note answer [1, 2]", 200, "[1, 2]", true, false},
+        {"/test/note missigned", 200, R"({"status":1})", false, true},
+        {"/test/note unsigned", 200, R"({"status":1})", false, true},
+        {"/test/note cut", 0, "", false, true},
+    };
+    for (const auto& [fault, status, body, isSigned, carriedOut] : cases) {
+        const int before = Notes().Count();
+        backend.Server().InjectedFaults().AddAll(fault);
+        const auto request = SignedPost(backend.Url("/test/note"), Note("a"));
+        EXPECT_EQ(Fetch(request).status, status) << fault;
+        EXPECT_EQ(request->Answer().body, body) << fault;
+        EXPECT_EQ(IsSigned(*request), isSigned) << fault;
+        EXPECT_EQ(Notes().Count(), before + carriedOut) << fault;
+        backend.Server().InjectedFaults().Clear();
+    }
+    for (const char* mistake : {"", "POST", "/a", "a cut", "/a status", "/a late -1", "/a times 0 cut", "/a cut off"})
+        EXPECT_THROW(Fault::Parse(mistake), std::invalid_argument) << mistake;
+}
+
+TEST_F(GameServerTest, WithAFixedStepDelaysAndTimeoutsCountOnTheGamesClock)
+{
+    backend.Server().InjectedFaults().AddAll("HEAD / times 2 late 20");
+    const struct {
+        int timeout;
+        double seconds;
+        bool answered;
+    } attempts[] = {{25, 20, true}, {15, 15, false}, {15, 0, true}};
+    for (const auto& [timeout, seconds, answered] : attempts) {
+        const double start = Time::Real();
+        const auto request = WebRequest::Head(backend.Url("/"));
+        request->SetTimeout(timeout);
+        EXPECT_EQ(Fetch(request).Succeeded(), answered);
+        EXPECT_NEAR(Time::Real() - start, seconds, 1.5 * Time::FIXED_FRAME);
+    }
+}
+
+TEST(GameServer, NeitherLogNorDatabaseHoldsASecret)
+{
+    std::string log;
+    const LogListener listener([&](const LogEntry& entry) { log += entry.text + '\n'; });
+    Config::Set("server.log", "true");
+    TestBackend backend;
+    const auto player = backend.NewPlayer();
+    backend.Post(player, "/test/note", WebForm().Add("note", "throw").Add("password", "hunter2"));
+    Fetch(WebRequest::Get(backend.Url("/test/page/?token=" + player.token)));
+    backend.Server().Stop();
+
+    EXPECT_THAT(log, HasSubstr("[Server] POST /test/note note=throw password=*** device=*** token=***"));
+    const std::string kept = log + Files::Read(backend.DatabaseFile());
+    for (const char* secret : {player.token.c_str(), player.device.c_str(), "hunter2", DEFAULT_SIGNING_KEY})
+        EXPECT_EQ(kept.find(secret), kept.npos) << secret;
+}
+
+TEST_F(GameServerTest, ADamagedDatabaseIsSetAside)
+{
+    backend.Server().Stop();
+    Files::Write(backend.DatabaseFile(), std::string(5000, 'x'));
+    backend.Server().Start();
+    EXPECT_EQ(backend.NewPlayer().id, 1);
+    EXPECT_TRUE(Files::Exists(backend.DatabaseFile() += ".damaged"));
+}
+
+TEST(OptionsDocument, FilesMergeByNameButNeverOverrideEachOther)
+{
+    const ::TemporaryFolder folder;
+    folder.Write("options/GameData.json", R"({"modes": {"Team": true}})");
+    folder.Write("options/GameData.battle.json", R"({"modes": {"Deathmatch": true}})");
+    folder.Write("options/Maps.json", "[801]");
+    EXPECT_EQ(OptionsDocument::Assemble(folder.Path()),
+              Json::Parse(R"({"options": {"GameData": {"modes": {"Team": true, "Deathmatch": true}}, "Maps": [801]}})"));
+
+    folder.Write("options/GameData/modes.json", R"({"Team": false})");
+    EXPECT_THAT([&] { OptionsDocument::Assemble(folder.Path()); }, testing::ThrowsMessage<FileError>(HasSubstr("'Team'")));
+}
+
+TEST(OptionsDocument, APatchChangesWhatTheGameGets)
+{
+    TestBackend backend(R"({"version": {"important": 1}, "location": null})");
+    const Value answer = backend.Post("/options/load", WebForm().Add("device", ""));
+    EXPECT_EQ(answer["version"], Json::Parse(R"({"version": "0", "important": 1})"));
+    EXPECT_FALSE(answer.Has("location"));
+}
+
+} // namespace

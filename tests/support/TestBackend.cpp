@@ -1,0 +1,59 @@
+#include "support/TestBackend.h"
+
+#include "engine/base/Digest.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Time.h"
+#include "engine/value/Json.h"
+#include "engine/web/WebClient.h"
+
+using namespace engine;
+
+const WebAnswer& Fetch(const WebRequest::Pointer& request)
+{
+    request->Send();
+    while (!request->IsDone())
+        FrameLoop::RunFrame();
+    return request->Answer();
+}
+
+WebRequest::Pointer SignedPost(const std::string& url, const WebForm& form)
+{
+    auto request = WebRequest::Post(url, form);
+    request->SetHeader("X-SIGNATURE", Digest::Sha512(backend::DEFAULT_SIGNING_KEY + request->Question().body));
+    return request;
+}
+
+TestBackend::TestBackend(std::string_view optionsPatch) : server(Settings(optionsPatch))
+{
+    Time::SetFixedStep(true);
+    WebClient::SetBuiltInServer(server.Url());
+}
+
+TestBackend::~TestBackend()
+{
+    WebClient::SetBuiltInServer("");
+}
+
+backend::GameServerSettings TestBackend::Settings(std::string_view optionsPatch) const
+{
+    auto settings = backend::GameServerSettings::FromConfig(folder.Write("patch.json", optionsPatch));
+    settings.databaseFile = DatabaseFile();
+    settings.builtIn = true;
+    return settings;
+}
+
+TestBackend::Player TestBackend::NewPlayer()
+{
+    const Value answer = Post("/options/load", WebForm().Add("device", ""));
+    return {answer["playerId"].AsLong(), answer["device"].AsText(), answer["token"].AsText()};
+}
+
+Value TestBackend::Post(std::string_view path, const WebForm& form)
+{
+    return Json::Parse(Fetch(SignedPost(Url(path), form)).body).value_or(Value());
+}
+
+Value TestBackend::Post(const Player& player, std::string_view path, WebForm form)
+{
+    return Post(path, form.Add("device", player.device).Add("token", player.token));
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "backend/game_server/GameServer.h"
+#include "engine/value/Value.h"
+#include "engine/web/WebRequest.h"
+#include "support/TemporaryFolder.h"
+
+/// Sends a request and runs frames until it is done.
+const engine::WebAnswer& Fetch(const engine::WebRequest::Pointer& request);
+
+/// A form POST with the signature of the default key.
+engine::WebRequest::Pointer SignedPost(const std::string& url, const engine::WebForm& form);
+
+/// The real game server as the game builds it in: with the shipped options, an empty database and a fixed step.
+///
+///     TestBackend backend;
+///     const auto player = backend.NewPlayer();
+///     EXPECT_EQ(backend.Post(player, "/shop/buyTank", WebForm().Add("tankId", 2))["error"], 3000);
+class TestBackend {
+public:
+    struct Player {
+        int64_t id;
+        std::string device;
+        std::string token;
+    };
+
+    /// `optionsPatch` is the text of a JSON merge patch.
+    explicit TestBackend(std::string_view optionsPatch = "{}");
+    ~TestBackend();
+
+    backend::GameServer& Server() { return server; }
+    std::string Url(std::string_view path) const { return server.Url() + std::string(path); }
+    std::filesystem::path DatabaseFile() const { return folder / "server.sqlite"; }
+
+    Player NewPlayer();
+    /// The answer's JSON; null if there is none.
+    engine::Value Post(std::string_view path, const engine::WebForm& form = {});
+    engine::Value Post(const Player& player, std::string_view path, engine::WebForm form = {});
+
+private:
+    backend::GameServerSettings Settings(std::string_view optionsPatch) const;
+
+    ::TemporaryFolder folder;
+    backend::GameServer server;
+};
