@@ -24,10 +24,13 @@ struct Arguments {
 void Describe(CLI::App& parser, Arguments& arguments)
 {
     parser.add_option("--data-dir", arguments.dataFolder, "Where the database is kept")->option_text("DIR");
-    parser.add_option("--listen", arguments.address, "The address to listen on; 127.0.0.1 unless given")->option_text("ADDRESS");
+    parser.add_option("--listen", arguments.address, "The address to listen on; 127.0.0.1 unless given")
+        ->option_text("ADDRESS");
     parser.add_option("--port", arguments.port, "The game server's port; a free one unless given")->option_text("N");
-    parser.add_option("--relay-port", arguments.relayPort, "The relay's port; a free one unless given")->option_text("N");
-    parser.add_option("--options", arguments.optionsPatch, "A JSON merge patch over the options document")->option_text("FILE");
+    parser.add_option("--relay-port", arguments.relayPort, "The relay's port; a free one unless given")
+        ->option_text("N");
+    parser.add_option("--options", arguments.optionsPatch, "A JSON merge patch over the options document")
+        ->option_text("FILE");
     parser.add_option("--set", arguments.settings, "A setting (docs/backend.md); may be repeated")
         ->allow_extra_args(false)
         ->option_text("KEY=VALUE");

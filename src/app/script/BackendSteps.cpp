@@ -12,7 +12,8 @@ ScriptStep ReadFault(ScriptLine& line)
     while (!line.AtEnd())
         text += (text.empty() ? "" : " ") + line.WordOrText("a fault");
     try {
-        return Do([fault = backend::Fault::Parse(text)] { BuiltInBackend::RunningServer().InjectedFaults().Add(fault); });
+        return Do(
+            [fault = backend::Fault::Parse(text)] { BuiltInBackend::RunningServer().InjectedFaults().Add(fault); });
     } catch (const std::invalid_argument& mistake) {
         throw ScriptError(mistake.what());
     }

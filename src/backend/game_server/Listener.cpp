@@ -125,11 +125,11 @@ Listener::Listener(const GameServerSettings& settings, Faults& faults)
     port = server->Bind(settings.address, settings.port);
     http = std::move(server);
 
-    http->Get(ANY_PATH, [this](const httplib::Request& request, httplib::Response& response) {
-        Serve(request, "", response);
-    });
-    http->Post(ANY_PATH, [this](const httplib::Request& request, httplib::Response& response,
-                                const httplib::ContentReader& read) { Serve(request, ReadBody(request, read), response); });
+    http->Get(ANY_PATH,
+              [this](const httplib::Request& request, httplib::Response& response) { Serve(request, "", response); });
+    http->Post(ANY_PATH,
+               [this](const httplib::Request& request, httplib::Response& response,
+                      const httplib::ContentReader& read) { Serve(request, ReadBody(request, read), response); });
 
     thread = std::thread([this] { http->listen_after_bind(); });
     // The library ignores a stop that comes before its loop has begun.
@@ -148,7 +148,8 @@ Listener::~Listener()
     thread.join();
 }
 
-void Listener::Serve(const httplib::Request& request, const std::optional<std::string>& body, httplib::Response& response)
+void Listener::Serve(const httplib::Request& request, const std::optional<std::string>& body,
+                     httplib::Response& response)
 {
     if (settings.logsRequests)
         LogRequest(request, FieldsOf(request, body));
@@ -177,7 +178,8 @@ void Listener::Serve(const httplib::Request& request, const std::optional<std::s
 
 Page Listener::AnswerSigned(const httplib::Request& request, const std::optional<std::string>& body)
 {
-    const bool accepted = body && engine::Digest::SameSecret(SignatureOf(request), engine::Digest::Sha512(settings.key + *body));
+    const bool accepted =
+        body && engine::Digest::SameSecret(SignatureOf(request), engine::Digest::Sha512(settings.key + *body));
     return {accepted ? service.Answer(request.path, WebForm::Decode(*body))
                      : Service::TextOf(Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS)),
             JSON_TYPE};

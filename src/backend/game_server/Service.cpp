@@ -63,7 +63,8 @@ Page Service::Show(const std::string& path, WebForm form, bool posted)
         Transact(path, std::move(form), [&](Call& call) { page = (*handler)(call); });
         return page;
     } catch (const Refusal& refusal) {
-        return {fmt::format("Refused with error {}.\n", fmt::underlying(refusal.code)), PLAIN_TEXT, HttpStatusOf(refusal.code)};
+        return {fmt::format("Refused with error {}.\n", fmt::underlying(refusal.code)), PLAIN_TEXT,
+                HttpStatusOf(refusal.code)};
     }
 }
 

@@ -33,7 +33,8 @@ std::optional<Session> SessionOf(const std::optional<SqlRow>& row)
 Sessions::Opened Sessions::Open(Database& db, std::string_view device, int64_t now)
 {
     Opened opened{.device = std::string(device), .token = NewSecret()};
-    if (const auto known = SessionOf(db.Row("SELECT player, id FROM devices WHERE digest = ?", engine::Digest::Sha512(device)))) {
+    if (const auto known =
+            SessionOf(db.Row("SELECT player, id FROM devices WHERE digest = ?", engine::Digest::Sha512(device)))) {
         opened.session = *known;
     } else {
         opened.device = NewSecret();
@@ -41,7 +42,8 @@ Sessions::Opened Sessions::Open(Database& db, std::string_view device, int64_t n
         opened.session.deviceRow = db.Insert("INSERT INTO devices (digest, player) VALUES (?, ?)",
                                              engine::Digest::Sha512(opened.device), opened.session.playerId);
     }
-    db.Run("INSERT INTO sessions VALUES (?, ?, ?)", engine::Digest::Sha512(opened.token), opened.session.deviceRow, now);
+    db.Run("INSERT INTO sessions VALUES (?, ?, ?)", engine::Digest::Sha512(opened.token), opened.session.deviceRow,
+           now);
     return opened;
 }
 

@@ -1,6 +1,6 @@
 #include "engine/web/WebClient.h"
 
-#include "engine/async/Workers.h"
+#include "engine/async/Worker.h"
 #include "engine/base/Files.h"
 #include "engine/device/Folders.h"
 #include "engine/scene/FrameLoop.h"
@@ -117,7 +117,8 @@ void WebClient::Start(std::shared_ptr<WebRequest> request)
 
 void WebClient::Drop(const WebRequest& request)
 {
-    const auto flight = std::ranges::find_if(flights, [&](const Flight& each) { return each.request.get() == &request; });
+    const auto flight =
+        std::ranges::find_if(flights, [&](const Flight& each) { return each.request.get() == &request; });
     if (flight == flights.end())
         return;
     Transport().Abort(flight->id);

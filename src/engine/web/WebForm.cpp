@@ -62,7 +62,8 @@ WebForm& WebForm::Add(std::string name, int64_t value)
 
 const std::string* WebForm::Find(std::string_view name) const
 {
-    const auto last = std::find_if(fields.rbegin(), fields.rend(), [&](const Field& field) { return field.name == name; });
+    const auto last =
+        std::find_if(fields.rbegin(), fields.rend(), [&](const Field& field) { return field.name == name; });
     return last == fields.rend() ? nullptr : &last->value;
 }
 

@@ -43,7 +43,10 @@ enum class WebOutcome {
 
 /// How a request ended.
 struct WebAnswer {
-    static WebAnswer Failure(std::string error) { return {.outcome = WebOutcome::NetworkFailure, .error = std::move(error)}; }
+    static WebAnswer Failure(std::string error)
+    {
+        return {.outcome = WebOutcome::NetworkFailure, .error = std::move(error)};
+    }
 
     WebOutcome outcome = WebOutcome::Pending;
     int status = 0;         ///< 0 after a network failure.

@@ -23,9 +23,7 @@ CURLM* OpenCurl()
 
 } // namespace
 
-WebTransport::WebTransport() : multi(OpenCurl()), thread([this] { Run(); })
-{
-}
+WebTransport::WebTransport() : multi(OpenCurl()), thread([this] { Run(); }) {}
 
 WebTransport::~WebTransport()
 {

@@ -1,8 +1,8 @@
+#include "support/BackendProgram.h"
 #include "engine/base/Files.h"
 #include "engine/device/Folders.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/value/Json.h"
-#include "support/BackendProgram.h"
 #include "support/TestBackend.h"
 
 #include <gmock/gmock.h>
@@ -26,7 +26,10 @@ TEST(BackendProgram, TheDocumentedCurlExampleWorks)
     const auto script = folder.Write("example.sh", page.substr(start, page.find("```", start) - start));
 
     const auto output = folder / "output";
-    EXPECT_EQ(std::system(fmt::format("SERVER={} bash '{}' >'{}'", backend.ServerUrl(), script.string(), output.string()).c_str()), 0);
+    EXPECT_EQ(
+        std::system(
+            fmt::format("SERVER={} bash '{}' >'{}'", backend.ServerUrl(), script.string(), output.string()).c_str()),
+        0);
     EXPECT_THAT(Files::Read(output), HasSubstr(R"({"status":1,)"));
 }
 

@@ -74,7 +74,8 @@ TEST_F(GameServerTest, ADeviceKeepsItsPlayerAndASessionItsDataThroughARestart)
     const Value stranger = backend.Post("/options/load", WebForm().Add("device", "made up"));
     EXPECT_NE(stranger["playerId"], player.id);
     EXPECT_NE(stranger["device"], "made up");
-    const WebForm posing = WebForm().Add("playerId", player.id).Add("device", player.device).Add("token", stranger["token"].AsText());
+    const WebForm posing =
+        WebForm().Add("playerId", player.id).Add("device", player.device).Add("token", stranger["token"].AsText());
     EXPECT_EQ(backend.Post("/test/notes", posing)["notes"].Count(), 0);
 }
 
@@ -197,11 +198,13 @@ TEST(OptionsDocument, FilesMergeByNameButNeverOverrideEachOther)
     folder.Write("options/GameData.json", R"({"modes": {"Team": true}})");
     folder.Write("options/GameData.battle.json", R"({"modes": {"Deathmatch": true}})");
     folder.Write("options/Maps.json", "[801]");
-    EXPECT_EQ(OptionsDocument::Assemble(folder.Path()),
-              Json::Parse(R"({"options": {"GameData": {"modes": {"Team": true, "Deathmatch": true}}, "Maps": [801]}})"));
+    EXPECT_EQ(
+        OptionsDocument::Assemble(folder.Path()),
+        Json::Parse(R"({"options": {"GameData": {"modes": {"Team": true, "Deathmatch": true}}, "Maps": [801]}})"));
 
     folder.Write("options/GameData/modes.json", R"({"Team": false})");
-    EXPECT_THAT([&] { OptionsDocument::Assemble(folder.Path()); }, testing::ThrowsMessage<FileError>(HasSubstr("'Team'")));
+    EXPECT_THAT([&] { OptionsDocument::Assemble(folder.Path()); },
+                testing::ThrowsMessage<FileError>(HasSubstr("'Team'")));
 }
 
 TEST(OptionsDocument, APatchChangesWhatTheGameGets)

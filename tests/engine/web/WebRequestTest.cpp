@@ -23,7 +23,8 @@ using Reply = httplib::Response&;
 /// Somebody else's web server.
 class Site {
 public:
-    explicit Site(std::unique_ptr<httplib::Server> server = std::make_unique<httplib::Server>()) : http(std::move(server))
+    explicit Site(std::unique_ptr<httplib::Server> server = std::make_unique<httplib::Server>())
+        : http(std::move(server))
     {
         http->set_keep_alive_max_count(1);
         port = http->bind_to_any_port("127.0.0.1");
@@ -94,7 +95,8 @@ TEST(WebRequest, SendsMultipartForms)
         const auto photo = asked.get_file_value("photo");
         reply.body = asked.get_file_value("title").content + photo.filename + photo.content_type + photo.content;
     });
-    const auto request = WebRequest::PostMultipart(site.Url("/"), {{"title", "Win "}, {"photo", "\r\n--\xff", "a\".jpg", "image/jpeg"}});
+    const auto request =
+        WebRequest::PostMultipart(site.Url("/"), {{"title", "Win "}, {"photo", "\r\n--\xff", "a\".jpg", "image/jpeg"}});
     EXPECT_EQ(Fetch(request).body, "Win a%22.jpgimage/jpeg\r\n--\xff");
 }
 
@@ -121,7 +123,9 @@ TEST(WebRequest, FollowsOnlySoManyRedirectsAndOnlyOnTheWeb)
 {
     Site site;
     site->Get("/0", [](Asked, Reply reply) { reply.body = "there"; });
-    site->Get("/([1-9])", [](Asked asked, Reply reply) { reply.set_redirect(fmt::format("/{}", std::stoi(asked.matches[1]) - 1)); });
+    site->Get("/([1-9])", [](Asked asked, Reply reply) {
+        reply.set_redirect(fmt::format("/{}", std::stoi(asked.matches[1]) - 1));
+    });
     site->Get("/file", [](Asked, Reply reply) { reply.set_redirect("file:///etc/passwd"); });
     const auto fetch = [](const std::string& url) {
         const auto request = WebRequest::Get(url);
@@ -132,7 +136,8 @@ TEST(WebRequest, FollowsOnlySoManyRedirectsAndOnlyOnTheWeb)
     const WebAnswer arrived = fetch(site.Url("/5"));
     EXPECT_EQ(arrived.body, "there");
     EXPECT_FALSE(arrived.headers.Find("Location"));
-    for (const std::string& url : {site.Url("/6"), site.Url("/file"), std::string("file:///etc/passwd"), site.Url("/0").substr(7)})
+    for (const std::string& url :
+         {site.Url("/6"), site.Url("/file"), std::string("file:///etc/passwd"), site.Url("/0").substr(7)})
         EXPECT_TRUE(fetch(url).IsNetworkFailure()) << url;
 }
 
@@ -162,7 +167,10 @@ TEST(WebRequest, RefusesAnUntrustedCertificate)
     const ::TemporaryFolder folder;
     const std::string key = folder / "key.pem", certificate = folder / "certificate.pem";
     ASSERT_EQ(std::system(fmt::format("openssl req -x509 -newkey ed25519 -nodes -subj /CN=127.0.0.1 -addext "
-                                      "subjectAltName=IP:127.0.0.1 -keyout '{}' -out '{}'", key, certificate).c_str()), 0);
+                                      "subjectAltName=IP:127.0.0.1 -keyout '{}' -out '{}'",
+                                      key, certificate)
+                              .c_str()),
+              0);
     Site site(std::make_unique<httplib::SSLServer>(certificate.c_str(), key.c_str()));
     site->Get("/", [](Asked, Reply reply) { reply.body = "secret"; });
 
