@@ -4,6 +4,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/ScopeExit.h"
 #include "engine/base/Text.h"
+#include "engine/content/Archive.h"
 #include "engine/content/TreeBuilder.h"
 #include "engine/device/Folders.h"
 #include "engine/scene/FrameLoop.h"
@@ -27,16 +28,7 @@ struct Cache {
 
 Cache& cache = *new Cache;
 
-const FrameHook forgetAll(
-    Phase::Shutdown,
-    [] {
-        for (const auto& [path, root] : std::exchange(cache.templates, {})) {
-            if (root)
-                root->DestroyNow();
-        }
-        cache.resources.clear();
-    },
-    -100);
+const FrameHook forgetAll(Phase::Shutdown, [] { Forget(""); }, -100);
 
 struct File {
     std::string name; ///< For messages.
@@ -55,7 +47,13 @@ std::string_view LastName(std::string_view path)
 
 std::optional<File> ReadFile(std::string_view path, std::string_view extension)
 {
-    const auto found = Folders::FindContent(fmt::format("{}{}", path, extension));
+    const std::string name = fmt::format("{}{}", path, extension);
+    if (name.starts_with(Archive::ROOT)) {
+        std::optional<std::string> bytes = Archive::ReadFile(name.substr(Archive::ROOT.size()));
+        return bytes ? std::optional(File{"content/" + name, std::move(*bytes)}) : std::nullopt;
+    }
+
+    const auto found = Folders::FindContent(name);
     if (!found)
         return std::nullopt;
     return File{found->lexically_proximate(Folders::Project()).string(), Files::Read(*found)};
@@ -151,6 +149,15 @@ Task<> FreeUnused()
     }
 }
 
+void Forget(std::string_view prefix)
+{
+    std::erase_if(cache.resources, [&](const auto& entry) { return entry.first.first.starts_with(prefix); });
+    for (const auto& [path, root] : cache.templates) {
+        if (root && path.starts_with(prefix))
+            root->DestroyNow();
+    }
+}
+
 std::optional<ContentNode> ReadYaml(std::string_view path)
 {
     const auto file = ReadFile(path, ".yaml");
@@ -161,7 +168,7 @@ std::optional<ContentNode> ReadYaml(std::string_view path)
 
 bool HasYaml(std::string_view path)
 {
-    return Folders::FindContent(fmt::format("{}.yaml", path)).has_value();
+    return ReadFile(path, ".yaml").has_value();
 }
 
 std::vector<std::string> List(std::string_view folder, std::string_view extension)

@@ -51,6 +51,9 @@ Task<std::shared_ptr<T>> LoadAsync(std::string path)
 /// Forgets the resources that nobody else holds.
 Task<> FreeUnused();
 
+/// Forgets the resources, and destroys the templates, whose paths start so.
+void Forget(std::string_view prefix);
+
 /// A YAML file as it is written.
 std::optional<ContentNode> ReadYaml(std::string_view path);
 bool HasYaml(std::string_view path);

@@ -166,6 +166,7 @@ void TreeBuilder::Apply(const ContentNode& entry, SceneObject& object)
          }},
         {"use", nullptr},
         {"with", nullptr},
+        {"fragment", nullptr},
         {"layerOfAll", nullptr},
     };
 

@@ -1,5 +1,6 @@
 #include "engine/scene/Scenes.h"
 
+#include "engine/content/Archive.h"
 #include "engine/content/Resources.h"
 #include "engine/content/TreeBuilder.h"
 #include "engine/scene/Lifecycle.h"
@@ -22,7 +23,12 @@ bool hadScene = false;
 
 std::string PathOf(std::string_view name)
 {
-    return fmt::format("Scenes/{}", name);
+    const std::string path = fmt::format("Scenes/{}", name);
+    for (const Archive* archive : Archive::AllOpen()) {
+        if (Resources::HasYaml(archive->PathOf(path)))
+            return archive->PathOf(path);
+    }
+    return path;
 }
 
 std::vector<SceneObject*> RootsWhere(bool kept)
