@@ -1,3 +1,6 @@
-int main()
+#include "app/Program.h"
+
+int main(int argc, char** argv)
 {
+    return app::RunProgram(argc, argv);
 }

@@ -57,6 +57,12 @@ std::vector<std::unique_ptr<SceneObject>>& Lifecycle::Roots(bool inScene)
     return inScene ? world.sceneRoots : world.outsideRoots;
 }
 
+void Lifecycle::Inject(SceneObject& tree)
+{
+    for (Component* component : ComponentsIn(std::array{&tree}))
+        Inject(*component);
+}
+
 void Lifecycle::Introduce(std::span<SceneObject* const> trees)
 {
     for (Component* component : ComponentsIn(trees))

@@ -12,13 +12,16 @@ class SceneObject;
 enum class ComponentStep { Update, Physics, LateUpdate };
 
 /// Owns the root objects and takes components through their lives. It is the scene's inner workings: only this
-/// folder calls it.
+/// folder and the container call it.
 ///
 /// What is destroyed keeps its memory until the end of the frame, so plain pointers that are taken before a callback
 /// are still good after it, and a method may go on after its own object's destruction.
 class Lifecycle {
 public:
     static std::vector<std::unique_ptr<SceneObject>>& Roots(bool inScene);
+
+    /// Injects a tree ahead of its introduction, for a context whose objects must all be injected before one wakes.
+    static void Inject(SceneObject& tree);
 
     /// Injects all components of the trees, then wakes the active ones.
     static void Introduce(std::span<SceneObject* const> trees);

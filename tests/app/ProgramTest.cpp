@@ -1,0 +1,133 @@
+#include "support/ChildProgram.h"
+#include "support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+using testing::HasSubstr;
+
+namespace {
+
+class Program : public testing::Test {
+protected:
+    std::unique_ptr<ChildProgram> Start(std::vector<std::string> more = {}, const std::string& name = "lumbrook-stage")
+    {
+        std::vector<std::string> arguments = {"--headless", "--fixed-step", "--data-dir", folder / "data"};
+        arguments.insert(arguments.end(), {"--script", "-"});
+        if (name == "lumbrook-stage")
+            arguments.insert(arguments.end(), {"--set", "scene=Porch"});
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        return std::make_unique<ChildProgram>(name, arguments);
+    }
+
+    void ExpectToHold(std::string_view script)
+    {
+        const auto game = Start();
+        game->Send(script);
+        EXPECT_EQ(game->Finish(), 0) << game->Output();
+    }
+
+    static void ExpectOneLineRefusal(ChildProgram& game, const std::string& says)
+    {
+        EXPECT_EQ(game.Finish(), 2) << says;
+        EXPECT_THAT(game.Output(), HasSubstr(says));
+        EXPECT_EQ(std::ranges::count(game.Output(), '\n'), 1) << game.Output();
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(Program, TheGameLoadsItsFirstSceneAndPrintsItsTree)
+{
+    const auto game = Start({}, "lumbrook");
+    game->Send("tree");
+    EXPECT_EQ(game->Finish(), 0) << game->Output();
+    EXPECT_THAT(game->Output(), testing::AllOf(HasSubstr("Scene LoadingScene\n"), HasSubstr("[InstallerList")));
+}
+
+TEST_F(Program, BadInputGetsOneLine)
+{
+    folder.Write("content/Scenes/Typo.yaml", "objects:\n  - name: A\n    components:\n      - Herald: { lable: 1 }\n");
+    folder.Write("content/Scenes/Torn.yaml", "objects:\n  - name: A\n    children: ]\n");
+    const std::string content = "content=" + (folder / "content").string();
+
+    const struct {
+        std::vector<std::string> arguments;
+        std::string says;
+    } cases[] = {
+        {{"--fly"}, "--fly"},
+        {{"--window", "1280"}, "WIDTHxHEIGHT"},
+        {{"--device", "toaster"}, "toaster"},
+        {{"--set", "scene"}, "KEY=VALUE"},
+        {{"--relay", "localhost:99999"}, "HOST:PORT"},
+        {{"--set", "scene=Attic"}, "no scene 'Attic'"},
+        {{"--set", content, "--set", "scene=Typo"}, "Typo.yaml:4"},
+        {{"--set", content, "--set", "scene=Torn"}, "Torn.yaml:3"},
+        {{"--data-dir", folder.Write("file", "") / "data"}, "file/data"},
+        {{"--script", folder / "none.play"}, "none.play"},
+        {{"--script", folder.Write("a.play", "tree\n\ndance")}, "a.play:3: 'dance' is not a step"},
+        {{"--script", folder.Write("b.play", "wait log \"open")}, "b.play:1: the closing \" is missing"},
+        {{"--script", folder.Write("c.play", "sleep -1")}, "c.play:1: expected a number of seconds"},
+        {{"--script", folder.Write("d.play", "tree now")}, "d.play:1: expected the end of the line"},
+        {{"--script", folder.Write("e.play", "include e.play")}, "includes itself"},
+    };
+    for (const auto& [arguments, says] : cases)
+        ExpectOneLineRefusal(*Start(arguments), says);
+}
+
+TEST_F(Program, AFailedRunSaysWhy)
+{
+    const struct {
+        const char* script;
+        int exitCode;
+        const char* says;
+    } cases[] = {
+        {"sleep 0\nexpect object Mat", 1, "stdin:2: expect object Mat: it does not hold"},
+        {"wait scene Yard within 1", 1, "Porch [Herald]\n    Front door\n"},
+        {"expect scene Porch for 3", 1, "it does not hold"},
+        {"wait scene Yard\nallow error \"door\"", 1, "does not allow:\n  The gate was left open"},
+        {"quit\nsleep 1", 1, "stdin:2: sleep 1: the game ended first"},
+        {"sleep 0\nexpect rain", 2, "stdin:2: 'rain' is not a condition"},
+    };
+    for (const auto& [script, exitCode, says] : cases) {
+        const auto game = Start();
+        game->Send(script);
+        EXPECT_EQ(game->Finish(), exitCode) << script;
+        EXPECT_THAT(game->Output(), HasSubstr(says));
+    }
+}
+
+TEST_F(Program, HoldsItsDataFolderAndSavesAtAPause)
+{
+    const auto first = Start();
+    first->Send("suspend\nprint asleep");
+    ASSERT_TRUE(first->WaitForLine("asleep")) << first->Output();
+    ExpectOneLineRefusal(*Start(), folder / "data");
+
+    first->Kill();
+    first->Wait();
+    ExpectToHold(R"(expect log "1 pauses, 0 ends")");
+}
+
+TEST_F(Program, ATerminationRequestQuitsInGoodOrder)
+{
+    const auto game = Start();
+    game->Send("print running");
+    ASSERT_TRUE(game->WaitForLine("running")) << game->Output();
+    game->Kill(SIGTERM);
+    EXPECT_EQ(game->Wait(), 0) << game->Output();
+    ExpectToHold(R"(expect log "0 pauses, 1 ends")");
+}
+
+TEST_F(Program, TimingsCoverTheFramesSinceTheLastOnes)
+{
+    const auto game = Start();
+    game->Send("timings\nsleep 1.5\ntimings");
+    game->WaitForLine("frames");
+    EXPECT_THAT(game->WaitForLine("frames").value_or(game->Output()),
+                testing::MatchesRegex(R"(\{"frames":90,"game_seconds":1.500,"cpu_ms":[0-9.]+,"frame_ms_p50":[0-9.]+,)"
+                                      R"("frame_ms_p99":[0-9.]+,"draw_calls":0,"peak_rss_mb":[0-9.]+\})"));
+}
+
+} // namespace
