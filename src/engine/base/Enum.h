@@ -77,7 +77,7 @@ public:
     std::string NameOf(std::int64_t value) const;
     /// The value of exactly one name.
     std::optional<std::int64_t> Find(std::string_view name, bool ignoreCase = false) const;
-    /// Reads what NameOf() writes: a name, any whole number, or for flags names with commas between them.
+    /// Reads what NameOf() writes: a name, any whole number, or names with commas between them, which are combined.
     std::optional<std::int64_t> Parse(std::string_view text, bool ignoreCase = false) const;
     [[noreturn]] void ThrowUnknown(std::string_view text) const;
 

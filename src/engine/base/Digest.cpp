@@ -1,0 +1,89 @@
+#include "engine/base/Digest.h"
+
+#include <fmt/format.h>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+#include <zlib.h>
+
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+
+const unsigned char* Bytes(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
+
+unsigned char* WritableBytes(std::string& text) { return reinterpret_cast<unsigned char*>(text.data()); }
+
+std::string HexDigest(const EVP_MD* kind, std::string_view bytes)
+{
+    std::string digest(EVP_MD_get_size(kind), '\0');
+    if (!EVP_Digest(bytes.data(), bytes.size(), WritableBytes(digest), nullptr, kind, nullptr))
+        throw std::runtime_error(fmt::format("This system offers no {}", EVP_MD_get0_name(kind)));
+    return Digest::Hex(digest);
+}
+
+} // namespace
+
+std::string Digest::Md5(std::string_view bytes) { return HexDigest(EVP_md5(), bytes); }
+
+std::string Digest::Sha1(std::string_view bytes) { return HexDigest(EVP_sha1(), bytes); }
+
+std::string Digest::Sha256(std::string_view bytes) { return HexDigest(EVP_sha256(), bytes); }
+
+std::string Digest::Sha512(std::string_view bytes) { return HexDigest(EVP_sha512(), bytes); }
+
+std::uint32_t Digest::Crc32(std::string_view bytes) { return static_cast<std::uint32_t>(crc32_z(0, Bytes(bytes), bytes.size())); }
+
+std::string Digest::Hex(std::string_view bytes)
+{
+    return fmt::format("{:02x}", fmt::join(Bytes(bytes), Bytes(bytes) + bytes.size(), ""));
+}
+
+bool Digest::SameSecret(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+std::string Digest::RandomBytes(std::size_t count)
+{
+    std::string bytes(count, '\0');
+    if (RAND_bytes(WritableBytes(bytes), static_cast<int>(count)) != 1)
+        throw std::runtime_error("This system offers no random bytes");
+    return bytes;
+}
+
+std::string Digest::NewUuid()
+{
+    std::string bytes = RandomBytes(16);
+    bytes[6] = static_cast<char>((bytes[6] & 0x0F) | 0x40); // Version 4.
+    bytes[8] = static_cast<char>((bytes[8] & 0x3F) | 0x80); // The standard variant.
+    return Hex(bytes).insert(20, "-").insert(16, "-").insert(12, "-").insert(8, "-");
+}
+
+std::string Base64::Encode(std::string_view bytes)
+{
+    std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
+    text.resize(EVP_EncodeBlock(WritableBytes(text), Bytes(bytes), static_cast<int>(bytes.size())));
+    return text;
+}
+
+std::optional<std::string> Base64::Decode(std::string_view text)
+{
+    std::string packed(text);
+    std::erase_if(packed, [](char sign) { return sign == ' ' || sign == '\t' || sign == '\r' || sign == '\n'; });
+    // OpenSSL reads "=" anywhere as zero bits.
+    const std::size_t digits = std::min(packed.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"), packed.size());
+    const std::string padding = packed.substr(digits);
+    if (packed.size() % 4 != 0 || !std::string_view("==").starts_with(padding))
+        return std::nullopt;
+
+    std::string bytes(packed.size() / 4 * 3, '\0');
+    if (EVP_DecodeBlock(WritableBytes(bytes), Bytes(packed), static_cast<int>(packed.size())) < 0)
+        return std::nullopt;
+    bytes.resize(bytes.size() - padding.size());
+    return bytes;
+}
+
+} // namespace engine

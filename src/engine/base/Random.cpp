@@ -1,0 +1,70 @@
+#include "engine/base/Random.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <random>
+
+namespace engine {
+
+std::uint64_t RandomSource::NextBits()
+{
+    // SplitMix64. The standard library's distributions differ between its versions, so none is used.
+    std::uint64_t bits = state += 0x9E3779B97F4A7C15;
+    bits = (bits ^ bits >> 30) * 0xBF58476D1CE4E5B9;
+    bits = (bits ^ bits >> 27) * 0x94D049BB133111EB;
+    return bits ^ bits >> 31;
+}
+
+float RandomSource::Fraction() { return static_cast<float>(NextBits() >> 40) / 0xFFFFFF; }
+
+double RandomSource::NextDouble() { return static_cast<double>(NextBits() >> 11) * 0x1p-53; }
+
+float RandomSource::Range(float from, float to)
+{
+    return Clamp(Lerp(from, to, Fraction()), std::min(from, to), std::max(from, to));
+}
+
+int RandomSource::Range(int from, int to)
+{
+    if (from == to)
+        return from;
+    const auto steps = static_cast<std::int64_t>(NextBits() % std::abs(std::int64_t{to} - from));
+    return static_cast<int>(from < to ? from + steps : from - steps);
+}
+
+Vector2 RandomSource::InUnitCircle()
+{
+    while (true)
+        if (const Vector2 point{Range(-1.f, 1.f), Range(-1.f, 1.f)}; SquaredLength(point) <= 1)
+            return point;
+}
+
+Vector3 RandomSource::InUnitBall()
+{
+    while (true)
+        if (const Vector3 point{Range(-1.f, 1.f), Range(-1.f, 1.f), Range(-1.f, 1.f)}; SquaredLength(point) <= 1)
+            return point;
+}
+
+Vector3 RandomSource::OnUnitSphere()
+{
+    while (true)
+        if (const Vector3 point = Normalized(InUnitBall()); point != Vector3())
+            return point;
+}
+
+Quaternion RandomSource::Rotation()
+{
+    const Quaternion aim = LookRotation(OnUnitSphere());
+    return aim * AngleAxis(Range(0.f, 360.f), Axis::FORWARD);
+}
+
+RandomSource& Random::Source()
+{
+    static RandomSource source(std::random_device{}());
+    return source;
+}
+
+void Random::SetSeed(std::uint64_t seed) { Source() = RandomSource(seed); }
+
+} // namespace engine

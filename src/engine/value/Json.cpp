@@ -1,0 +1,200 @@
+#include "engine/value/Json.h"
+
+#include "engine/base/Text.h"
+
+#include <fmt/format.h>
+#include <rapidjson/error/en.h>
+#include <rapidjson/memorystream.h>
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/reader.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace engine::Json {
+
+namespace {
+
+constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
+/// Makes a tree of what the reader meets.
+class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeBuilder> {
+public:
+    Value root;
+    const char* refusal = nullptr;
+
+    bool Null() { return Put({}); }
+    bool Bool(bool flag) { return Put(flag); }
+    bool String(const char* text, unsigned length, bool) { return IsUtf8({text, length}) && Put(std::string(text, length)); }
+    bool Key(const char* text, unsigned length, bool) { return IsUtf8(key.assign(text, length)); }
+    bool StartObject() { return Open(Value::NewDictionary()); }
+    bool StartArray() { return Open(Value::NewList()); }
+    bool EndObject(unsigned) { return Close(); }
+    bool EndArray(unsigned) { return Close(); }
+
+    /// Numbers come as text because the reader's own conversion is not exact.
+    bool RawNumber(const char* text, unsigned length, bool)
+    {
+        const char* const end = text + length;
+        std::int64_t integer = 0;
+        if (const auto read = std::from_chars(text, end, integer); read.ec == std::errc() && read.ptr == end)
+            return Put(integer);
+        double number = 0;
+        return std::from_chars(text, end, number).ec == std::errc() ? Put(number) : Refuse("A number is out of range.");
+    }
+
+private:
+    bool Refuse(const char* why)
+    {
+        refusal = why;
+        return false;
+    }
+
+    /// Checked after unescaping, so that half a surrogate pair is refused too.
+    bool IsUtf8(std::string_view text) { return Text::IsValidUtf8(text) || Refuse("A text is not UTF-8."); }
+
+    bool Put(Value value)
+    {
+        if (open.empty())
+            root = std::move(value);
+        else if (open.back().IsList())
+            open.back().Add(std::move(value));
+        else
+            open.back().Set(key, std::move(value));
+        return true;
+    }
+
+    bool Open(const Value& container)
+    {
+        if (open.size() == MAX_DEPTH)
+            return Refuse("The nesting is too deep.");
+        Put(container);
+        open.push_back(container);
+        return true;
+    }
+
+    bool Close()
+    {
+        open.pop_back();
+        return true;
+    }
+
+    std::vector<Value> open;
+    std::string key;
+};
+
+template <class Writer>
+void WriteText(Writer& writer, const std::string& text)
+{
+    if (Text::IsValidUtf8(text))
+        writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
+    else
+        WriteText(writer, Text::Encode(Text::Decode(text)));
+}
+
+template <class Writer>
+void WriteDouble(Writer& writer, double number)
+{
+    std::string text = std::isfinite(number) ? fmt::to_string(number) : "null";
+    if (text.find_first_not_of("-0123456789") == std::string::npos)
+        text += ".0";
+    writer.RawValue(text.data(), text.size(), rapidjson::kNumberType);
+}
+
+template <class Writer>
+void WriteTree(Writer& writer, const Value& value, int depth)
+{
+    if (depth == MAX_DEPTH && (value.IsList() || value.IsDictionary()))
+        throw ValueError("The value is nested too deep to be written");
+    switch (value.GetKind()) {
+    case Value::Kind::Null:
+        writer.Null();
+        break;
+    case Value::Kind::Bool:
+        writer.Bool(value.AsBool());
+        break;
+    case Value::Kind::Integer:
+        writer.Int64(value.AsLong());
+        break;
+    case Value::Kind::Double:
+        WriteDouble(writer, value.AsDouble());
+        break;
+    case Value::Kind::Text:
+        WriteText(writer, value.AsText());
+        break;
+    case Value::Kind::List:
+        writer.StartArray();
+        for (const Value& item : value.AsList())
+            WriteTree(writer, item, depth + 1);
+        writer.EndArray();
+        break;
+    case Value::Kind::Dictionary:
+        writer.StartObject();
+        for (const auto& [key, item] : value.AsDictionary()) {
+            WriteText(writer, key);
+            WriteTree(writer, item, depth + 1);
+        }
+        writer.EndObject();
+        break;
+    }
+}
+
+/// Where the writers put their text.
+struct Output {
+    using Ch = char;
+    std::string text;
+
+    void Put(char sign) { text += sign; }
+    void Flush() {}
+};
+
+template <class Writer>
+std::string WriteWith(const Value& value)
+{
+    Output output;
+    Writer writer(output);
+    WriteTree(writer, value, 0);
+    return std::move(output.text);
+}
+
+} // namespace
+
+std::optional<Value> Parse(std::string_view text, std::string* error)
+{
+    if (text.starts_with(BYTE_ORDER_MARK))
+        text.remove_prefix(BYTE_ORDER_MARK.size());
+    rapidjson::MemoryStream input(text.data(), text.size());
+    TreeBuilder builder;
+    const rapidjson::ParseResult result = rapidjson::Reader().Parse<rapidjson::kParseNumbersAsStringsFlag>(input, builder);
+    // The reader takes a zero byte for the end.
+    if (result && input.Tell() == text.size())
+        return std::move(builder.root);
+
+    if (error) {
+        const auto code = result ? rapidjson::kParseErrorDocumentRootNotSingular : result.Code();
+        const auto line = std::ranges::count(text.substr(0, result ? input.Tell() : result.Offset()), '\n') + 1;
+        *error = fmt::format("line {}: {}", line, builder.refusal ? builder.refusal : rapidjson::GetParseError_En(code));
+    }
+    return std::nullopt;
+}
+
+std::string Write(const Value& value) { return WriteWith<rapidjson::Writer<Output>>(value); }
+
+std::string WriteIndented(const Value& value) { return WriteWith<rapidjson::PrettyWriter<Output>>(value); }
+
+Value MergePatch(const Value& target, const Value& patch)
+{
+    if (!patch.IsDictionary())
+        return patch.Clone();
+    Value merged = target.IsDictionary() ? target.Clone() : Value::NewDictionary();
+    for (const auto& [key, change] : patch.Entries()) {
+        if (change.IsNull())
+            merged.Remove(key);
+        else
+            merged.Set(key, MergePatch(target[key], change));
+    }
+    return merged;
+}
+
+} // namespace engine::Json
