@@ -12,6 +12,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # Fused multiply-add would let the same seed play a different battle on another processor.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off -pthread)
+# libstdc++ 12 calls a deprecated function of its own in std::stable_sort, and clang blames the caller.
+add_compile_options(-Wno-deprecated-declarations)
 add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)
 add_link_options(-fuse-ld=lld-19 -pthread)

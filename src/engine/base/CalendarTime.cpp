@@ -59,7 +59,10 @@ CalendarTime CalendarTime::FromUnixMilliseconds(std::int64_t milliseconds)
             .millisecond = ofDay % 1000};
 }
 
-CalendarTime CalendarTime::FromUnixSeconds(double seconds) { return FromUnixMilliseconds(RoundToLong(seconds * 1000)); }
+CalendarTime CalendarTime::FromUnixSeconds(double seconds)
+{
+    return FromUnixMilliseconds(RoundToLong(seconds * 1000));
+}
 
 std::optional<CalendarTime> CalendarTime::Parse(std::string_view text)
 {
@@ -76,7 +79,8 @@ std::optional<CalendarTime> CalendarTime::Parse(std::string_view text, std::stri
     const auto characters = icu::UnicodeString::fromUTF8(text);
     icu::ParsePosition position;
     const UDate moment = MakeFormat(pattern, {})->parse(characters, position);
-    if (text.empty() || position.getIndex() != characters.length() || moment < FIRST_MILLISECOND || moment > LAST_MILLISECOND)
+    if (text.empty() || position.getIndex() != characters.length() || moment < FIRST_MILLISECOND ||
+        moment > LAST_MILLISECOND)
         return std::nullopt;
     return FromUnixMilliseconds(ToLong(moment));
 }
@@ -93,7 +97,10 @@ std::int64_t CalendarTime::UnixSeconds() const
     return chrono::floor<chrono::seconds>(chrono::milliseconds(UnixMilliseconds())).count();
 }
 
-int CalendarTime::DayOfWeek() const { return static_cast<int>(chrono::weekday(DayOf(UnixMilliseconds())).c_encoding()); }
+int CalendarTime::DayOfWeek() const
+{
+    return static_cast<int>(chrono::weekday(DayOf(UnixMilliseconds())).c_encoding());
+}
 
 int CalendarTime::DayOfYear() const
 {
@@ -105,7 +112,10 @@ CalendarTime CalendarTime::PlusSeconds(double seconds) const
     return FromUnixMilliseconds(RoundToLong(static_cast<double>(UnixMilliseconds()) + seconds * 1000));
 }
 
-CalendarTime CalendarTime::PlusDays(double days) const { return PlusSeconds(days * SECONDS_PER_DAY); }
+CalendarTime CalendarTime::PlusDays(double days) const
+{
+    return PlusSeconds(days * SECONDS_PER_DAY);
+}
 
 std::string CalendarTime::ToString(std::string_view pattern, std::string_view culture) const
 {

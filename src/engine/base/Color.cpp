@@ -43,12 +43,24 @@ std::uint32_t Color::Packed() const
     return packed;
 }
 
-std::string Color::HexRgb() const { return fmt::format("{:06X}", Packed() >> 8); }
+std::string Color::HexRgb() const
+{
+    return fmt::format("{:06X}", Packed() >> 8);
+}
 
-std::string Color::HexRgba() const { return fmt::format("{:08X}", Packed()); }
+std::string Color::HexRgba() const
+{
+    return fmt::format("{:08X}", Packed());
+}
 
-Color Lerp(Color from, Color to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
+Color Lerp(Color from, Color to, float t)
+{
+    return LerpUnclamped(from, to, Clamp01(t));
+}
 
-Color LerpUnclamped(Color from, Color to, float t) { return from + (to - from) * t; }
+Color LerpUnclamped(Color from, Color to, float t)
+{
+    return from + (to - from) * t;
+}
 
 } // namespace engine

@@ -67,7 +67,8 @@ void ReadNumberFormats(Culture& culture, const icu::Locale& locale)
     const Symbols& symbols = *money->getDecimalFormatSymbols();
     culture.decimalSeparator = Utf8(symbols.getSymbol(Symbols::kDecimalSeparatorSymbol));
     // Many fonts lack the narrow no-break space.
-    culture.groupSeparator = Text::Replace(Utf8(symbols.getSymbol(Symbols::kGroupingSeparatorSymbol)), "\u202F", "\u00A0");
+    culture.groupSeparator =
+        Text::Replace(Utf8(symbols.getSymbol(Symbols::kGroupingSeparatorSymbol)), "\u202F", "\u00A0");
     if (!culture.currencyCode.empty())
         culture.currencySymbol = Utf8(symbols.getSymbol(Symbols::kCurrencySymbol));
     culture.currencyDecimals = money->getMaximumFractionDigits();

@@ -5,9 +5,15 @@
 
 namespace engine {
 
-Curve::Curve(std::vector<CurveKey> keys) : keys(std::move(keys)) { std::ranges::stable_sort(this->keys, {}, &CurveKey::time); }
+Curve::Curve(std::vector<CurveKey> keys) : keys(std::move(keys))
+{
+    std::ranges::stable_sort(this->keys, {}, &CurveKey::time);
+}
 
-Curve Curve::Constant(float value) { return {CurveKey{0, value}}; }
+Curve Curve::Constant(float value)
+{
+    return {CurveKey{0, value}};
+}
 
 Curve Curve::Linear(float startTime, float startValue, float endTime, float endValue)
 {
@@ -45,9 +51,13 @@ float Curve::Evaluate(float time) const
     const float span = to->time - from->time;
     const float t = (time - from->time) / span;
     const float rest = 1 - t;
-    return from->value + (to->value - from->value) * t * t * (3 - 2 * t) + span * t * rest * (from->outSlope * rest - to->inSlope * t);
+    return from->value + (to->value - from->value) * t * t * (3 - 2 * t) +
+           span * t * rest * (from->outSlope * rest - to->inSlope * t);
 }
 
-void Curve::AddKey(CurveKey key) { keys.insert(std::ranges::upper_bound(keys, key.time, {}, &CurveKey::time), key); }
+void Curve::AddKey(CurveKey key)
+{
+    keys.insert(std::ranges::upper_bound(keys, key.time, {}, &CurveKey::time), key);
+}
 
 } // namespace engine

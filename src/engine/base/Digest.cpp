@@ -12,9 +12,15 @@ namespace engine {
 
 namespace {
 
-const unsigned char* Bytes(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
+const unsigned char* Bytes(std::string_view text)
+{
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
 
-unsigned char* WritableBytes(std::string& text) { return reinterpret_cast<unsigned char*>(text.data()); }
+unsigned char* WritableBytes(std::string& text)
+{
+    return reinterpret_cast<unsigned char*>(text.data());
+}
 
 std::string HexDigest(const EVP_MD* kind, std::string_view bytes)
 {
@@ -26,15 +32,30 @@ std::string HexDigest(const EVP_MD* kind, std::string_view bytes)
 
 } // namespace
 
-std::string Digest::Md5(std::string_view bytes) { return HexDigest(EVP_md5(), bytes); }
+std::string Digest::Md5(std::string_view bytes)
+{
+    return HexDigest(EVP_md5(), bytes);
+}
 
-std::string Digest::Sha1(std::string_view bytes) { return HexDigest(EVP_sha1(), bytes); }
+std::string Digest::Sha1(std::string_view bytes)
+{
+    return HexDigest(EVP_sha1(), bytes);
+}
 
-std::string Digest::Sha256(std::string_view bytes) { return HexDigest(EVP_sha256(), bytes); }
+std::string Digest::Sha256(std::string_view bytes)
+{
+    return HexDigest(EVP_sha256(), bytes);
+}
 
-std::string Digest::Sha512(std::string_view bytes) { return HexDigest(EVP_sha512(), bytes); }
+std::string Digest::Sha512(std::string_view bytes)
+{
+    return HexDigest(EVP_sha512(), bytes);
+}
 
-std::uint32_t Digest::Crc32(std::string_view bytes) { return static_cast<std::uint32_t>(crc32_z(0, Bytes(bytes), bytes.size())); }
+std::uint32_t Digest::Crc32(std::string_view bytes)
+{
+    return static_cast<std::uint32_t>(crc32_z(0, Bytes(bytes), bytes.size()));
+}
 
 std::string Digest::Hex(std::string_view bytes)
 {
@@ -74,7 +95,8 @@ std::optional<std::string> Base64::Decode(std::string_view text)
     std::string packed(text);
     std::erase_if(packed, [](char sign) { return sign == ' ' || sign == '\t' || sign == '\r' || sign == '\n'; });
     // OpenSSL reads "=" anywhere as zero bits.
-    const std::size_t digits = std::min(packed.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"), packed.size());
+    const std::size_t digits = std::min(
+        packed.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"), packed.size());
     const std::string padding = packed.substr(digits);
     if (packed.size() % 4 != 0 || !std::string_view("==").starts_with(padding))
         return std::nullopt;

@@ -42,7 +42,8 @@ private:
     std::string_view Word()
     {
         Take("");
-        const auto end = std::ranges::find_if_not(rest, [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '\'' || c > 127; });
+        const auto end = std::ranges::find_if_not(
+            rest, [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '\'' || c > 127; });
         const std::string_view word(rest.begin(), end);
         rest.remove_prefix(word.size());
         return word;
@@ -99,7 +100,10 @@ private:
     std::int64_t Literal(std::string_view word) const
     {
         const std::string digits = Text::Lower(Text::Replace(word, "'", ""));
-        const int base = digits.starts_with("0x") ? 16 : digits.starts_with("0b") ? 2 : digits.starts_with('0') ? 8 : 10;
+        const int base = digits.starts_with("0x")   ? 16
+                         : digits.starts_with("0b") ? 2
+                         : digits.starts_with('0')  ? 8
+                                                    : 10;
         const char* const first = digits.data() + (base == 16 || base == 2 ? 2 : 0);
         std::uint64_t number = 0;
         if (std::from_chars(first, digits.data() + digits.size(), number, base).ec != std::errc())
@@ -109,7 +113,8 @@ private:
 
     [[noreturn]] void Fail() const
     {
-        throw std::logic_error(fmt::format("{} has a value that is not made of numbers and earlier names, before '{}'", typeName, rest));
+        throw std::logic_error(
+            fmt::format("{} has a value that is not made of numbers and earlier names, before '{}'", typeName, rest));
     }
 
     std::string_view typeName;
@@ -120,7 +125,8 @@ private:
 /// The names that make up a combination, lowest first, or none if a bit has no name. A name for several bits wins.
 std::vector<std::string> FlagNames(std::vector<EnumTable::Entry> entries, std::int64_t value)
 {
-    std::ranges::stable_sort(entries, std::greater(), [](const auto& entry) { return static_cast<std::uint64_t>(entry.value); });
+    std::ranges::stable_sort(entries, std::greater(),
+                             [](const auto& entry) { return static_cast<std::uint64_t>(entry.value); });
     std::vector<std::string> names;
     for (const auto& [name, bits] : entries) {
         if (bits != 0 && (value & bits) == bits) {
@@ -133,9 +139,15 @@ std::vector<std::string> FlagNames(std::vector<EnumTable::Entry> entries, std::i
 
 } // namespace
 
-EnumTable::EnumTable(const detail::EnumSource& source) : typeName(source.name), flags(source.flags), entries(DeclarationReader(source).Read()) {}
+EnumTable::EnumTable(const detail::EnumSource& source)
+    : typeName(source.name), flags(source.flags), entries(DeclarationReader(source).Read())
+{
+}
 
-bool EnumTable::IsDefined(std::int64_t value) const { return std::ranges::find(entries, value, &Entry::value) != entries.end(); }
+bool EnumTable::IsDefined(std::int64_t value) const
+{
+    return std::ranges::find(entries, value, &Entry::value) != entries.end();
+}
 
 std::string EnumTable::NameOf(std::int64_t value) const
 {
@@ -151,7 +163,8 @@ std::optional<std::int64_t> EnumTable::Find(std::string_view name, bool ignoreCa
 {
     auto entry = std::ranges::find(entries, name, &Entry::name);
     if (entry == entries.end() && ignoreCase)
-        entry = std::ranges::find_if(entries, [&](const Entry& each) { return Text::EqualsIgnoringCase(each.name, name); });
+        entry =
+            std::ranges::find_if(entries, [&](const Entry& each) { return Text::EqualsIgnoringCase(each.name, name); });
     return entry == entries.end() ? std::nullopt : std::optional(entry->value);
 }
 

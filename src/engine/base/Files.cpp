@@ -109,7 +109,8 @@ void Files::Write(const fs::path& file, std::string_view bytes)
     if (!target.IsOpen())
         Fail("write", file);
     // The bytes reach the disk before the name does, or a power cut could leave an empty file.
-    if (!target.WriteAll(bytes) || fdatasync(target.Descriptor()) != 0 || rename(unfinished.c_str(), file.c_str()) != 0) {
+    if (!target.WriteAll(bytes) || fdatasync(target.Descriptor()) != 0 ||
+        rename(unfinished.c_str(), file.c_str()) != 0) {
         const int error = errno;
         unlink(unfinished.c_str());
         Fail("write", file, error);
@@ -162,7 +163,8 @@ void Files::SetAside(const fs::path& file, std::string_view why)
     const fs::path aside = file.string() + ".damaged";
     std::error_code error;
     fs::rename(file, aside, error);
-    const std::string outcome = error ? "can't be set aside: " + error.message() : "was set aside as " + aside.filename().string();
+    const std::string outcome =
+        error ? "can't be set aside: " + error.message() : "was set aside as " + aside.filename().string();
     Logger::Warning(fmt::format("{} is damaged ({}) and {}", file.string(), why, outcome));
 }
 
@@ -171,7 +173,8 @@ std::optional<fs::path> Files::Inside(const fs::path& folder, std::string_view r
     std::string slashed(relative);
     std::ranges::replace(slashed, '\\', '/');
     const fs::path path(slashed);
-    if (path.is_absolute() || slashed.find('\0') != std::string::npos || std::find(path.begin(), path.end(), "..") != path.end())
+    if (path.is_absolute() || slashed.find('\0') != std::string::npos ||
+        std::find(path.begin(), path.end(), "..") != path.end())
         return std::nullopt;
     return folder / path;
 }
@@ -193,7 +196,10 @@ FolderLock::FolderLock(const fs::path& folder)
     descriptor = lock.Release();
 }
 
-FolderLock::~FolderLock() { close(descriptor); }
+FolderLock::~FolderLock()
+{
+    close(descriptor);
+}
 
 TemporaryFolder::TemporaryFolder()
 {

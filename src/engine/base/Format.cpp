@@ -14,7 +14,8 @@ namespace {
 constexpr int MAX_WIDTH = 10'000;
 constexpr int DEFAULT_DECIMALS = 2;
 
-/// A number in decimal digits. A float is rounded from its shortest text, so that 2.675 gives the 2.68 a reader expects.
+/// A number in decimal digits. A float is rounded from its shortest text, so that 2.675 gives the 2.68 a reader
+/// expects.
 struct Digits {
     bool negative = false;
     std::string digits; ///< Without zeros at either end; empty for zero.
@@ -86,7 +87,10 @@ struct Digits {
     std::string Signed(const std::string& text) const { return negative ? "-" + text : text; }
 };
 
-bool EndsGroup(int digitsToTheRight) { return digitsToTheRight > 0 && digitsToTheRight % 3 == 0; }
+bool EndsGroup(int digitsToTheRight)
+{
+    return digitsToTheRight > 0 && digitsToTheRight % 3 == 0;
+}
 
 std::string Unsigned(const Digits& number, int decimals, std::string_view groupSeparator, const Culture& culture)
 {
@@ -237,7 +241,9 @@ private:
 std::string Patterned(const Digits& number, std::string_view format, const Culture& culture)
 {
     const auto sections = DigitPattern::Sections(format);
-    const auto sectionOrFirst = [&](int index) { return HasIndex(sections, index) && !sections[index].IsEmpty() ? index : 0; };
+    const auto sectionOrFirst = [&](int index) {
+        return HasIndex(sections, index) && !sections[index].IsEmpty() ? index : 0;
+    };
     const int section = sectionOrFirst(number.negative ? 1 : 0);
     const Digits rounded = sections[section].Rounded(number);
     if (rounded.IsZero())
@@ -253,7 +259,8 @@ struct StandardFormat {
 
     explicit StandardFormat(std::string_view format)
     {
-        if (format.empty() || format.size() > 3 || !std::isalpha(static_cast<unsigned char>(format[0])) || format.find_first_not_of("0123456789", 1) != std::string_view::npos)
+        if (format.empty() || format.size() > 3 || !std::isalpha(static_cast<unsigned char>(format[0])) ||
+            format.find_first_not_of("0123456789", 1) != std::string_view::npos)
             return;
         letter = static_cast<char>(Text::Upper(static_cast<char32_t>(format[0])));
         count = Text::ParseInt(format.substr(1));
@@ -307,7 +314,8 @@ std::string Fill(std::string_view placeholder, std::span<const FormatArgument> a
     if (!HasIndex(arguments, *index))
         throw FormatError(fmt::format("There is no argument for {{{}}}: {} given", placeholder, arguments.size()));
 
-    const std::string text = arguments[*index].Write(colon == std::string_view::npos ? "" : placeholder.substr(colon + 1), culture);
+    const std::string text =
+        arguments[*index].Write(colon == std::string_view::npos ? "" : placeholder.substr(colon + 1), culture);
     return *width < 0 ? Text::PadRight(text, -*width) : Text::PadLeft(text, *width);
 }
 
@@ -329,7 +337,10 @@ FormatArgument::FormatArgument(Vector2 vector) : held(Format("({0:F}, {1:F})", v
 
 FormatArgument::FormatArgument(Vector3 vector) : held(Format("({0:F}, {1:F}, {2:F})", vector.x, vector.y, vector.z)) {}
 
-FormatArgument::FormatArgument(Quaternion rotation) : held(Format("({0:F4}, {1:F4}, {2:F4}, {3:F4})", rotation.x, rotation.y, rotation.z, rotation.w)) {}
+FormatArgument::FormatArgument(Quaternion rotation)
+    : held(Format("({0:F4}, {1:F4}, {2:F4}, {3:F4})", rotation.x, rotation.y, rotation.z, rotation.w))
+{
+}
 
 FormatArgument::FormatArgument(const Color& color) : held("#" + color.HexRgba()) {}
 
@@ -358,7 +369,10 @@ std::string FormatArgument::Write(std::string_view format, const Culture& cultur
     return WriteNumber(number, format, culture);
 }
 
-std::string ToText(const FormatArgument& value, std::string_view format, const Culture& culture) { return value.Write(format, culture); }
+std::string ToText(const FormatArgument& value, std::string_view format, const Culture& culture)
+{
+    return value.Write(format, culture);
+}
 
 std::string FormatList(std::string_view pattern, std::span<const FormatArgument> arguments, const Culture& culture)
 {

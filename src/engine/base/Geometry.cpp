@@ -10,7 +10,10 @@ bool Rect::Contains(Vector2 point) const
     return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;
 }
 
-bool Rect::Overlaps(const Rect& other) const { return !Intersection(other).IsEmpty(); }
+bool Rect::Overlaps(const Rect& other) const
+{
+    return !Intersection(other).IsEmpty();
+}
 
 Rect Rect::Intersection(const Rect& other) const
 {
@@ -18,7 +21,10 @@ Rect Rect::Intersection(const Rect& other) const
     return FromMinMax(min, glm::max(min, glm::min(Max(), other.Max())));
 }
 
-Rect Rect::Union(const Rect& other) const { return FromMinMax(glm::min(Min(), other.Min()), glm::max(Max(), other.Max())); }
+Rect Rect::Union(const Rect& other) const
+{
+    return FromMinMax(glm::min(Min(), other.Min()), glm::max(Max(), other.Max()));
+}
 
 std::optional<float> Ray::DistanceToPlane(Vector3 point, Vector3 normal) const
 {
@@ -26,14 +32,20 @@ std::optional<float> Ray::DistanceToPlane(Vector3 point, Vector3 normal) const
     return std::isfinite(distance) && distance >= 0 ? std::optional(distance) : std::nullopt;
 }
 
-bool Bounds::Contains(Vector3 point) const { return Intersects({point, {}}); }
+bool Bounds::Contains(Vector3 point) const
+{
+    return Intersects({point, {}});
+}
 
 bool Bounds::Intersects(const Bounds& other) const
 {
     return glm::all(glm::lessThanEqual(Min(), other.Max())) && glm::all(glm::lessThanEqual(other.Min(), Max()));
 }
 
-Vector3 Bounds::ClosestPoint(Vector3 point) const { return glm::min(glm::max(point, Min()), Max()); }
+Vector3 Bounds::ClosestPoint(Vector3 point) const
+{
+    return glm::min(glm::max(point, Min()), Max());
+}
 
 std::optional<float> Bounds::Raycast(const Ray& ray) const
 {
@@ -63,8 +75,14 @@ Bounds Bounds::Transformed(const Matrix4& matrix) const
     return result;
 }
 
-void Bounds::Encapsulate(Vector3 point) { Encapsulate(Bounds{point, {}}); }
+void Bounds::Encapsulate(Vector3 point)
+{
+    Encapsulate(Bounds{point, {}});
+}
 
-void Bounds::Encapsulate(const Bounds& other) { *this = FromMinMax(glm::min(Min(), other.Min()), glm::max(Max(), other.Max())); }
+void Bounds::Encapsulate(const Bounds& other)
+{
+    *this = FromMinMax(glm::min(Min(), other.Min()), glm::max(Max(), other.Max()));
+}
 
 } // namespace engine

@@ -11,7 +11,10 @@ constexpr float LEAST_LENGTH = 1e-5f;
 constexpr float SAME_POSITION_SQUARED = 1e-10f;
 constexpr float LEAST_SMOOTH_TIME = 1e-4f;
 
-Vector3 Lift(Vector2 vector) { return {vector, 0}; }
+Vector3 Lift(Vector2 vector)
+{
+    return {vector, 0};
+}
 
 float PositiveDegrees(double radians)
 {
@@ -32,39 +35,87 @@ Vector3 TurnTowards(Vector3 from, Vector3 to, float degrees)
     return AngleAxis(degrees, TurningAxis(Normalized(from), Normalized(to))) * Normalized(from);
 }
 
-bool LacksDirection(Vector3 vector) { return Length(vector) < LEAST_LENGTH; }
+bool LacksDirection(Vector3 vector)
+{
+    return Length(vector) < LEAST_LENGTH;
+}
 
 } // namespace
 
-float Length(Vector2 vector) { return std::sqrt(SquaredLength(vector)); }
+float Length(Vector2 vector)
+{
+    return std::sqrt(SquaredLength(vector));
+}
 
-float Distance(Vector2 a, Vector2 b) { return Length(a - b); }
+float Distance(Vector2 a, Vector2 b)
+{
+    return Length(a - b);
+}
 
-float SquaredDistance(Vector2 a, Vector2 b) { return SquaredLength(a - b); }
+float SquaredDistance(Vector2 a, Vector2 b)
+{
+    return SquaredLength(a - b);
+}
 
-Vector2 Normalized(Vector2 vector) { return Normalized(Lift(vector)); }
+Vector2 Normalized(Vector2 vector)
+{
+    return Normalized(Lift(vector));
+}
 
-bool SamePosition(Vector2 a, Vector2 b) { return SquaredDistance(a, b) < SAME_POSITION_SQUARED; }
+bool SamePosition(Vector2 a, Vector2 b)
+{
+    return SquaredDistance(a, b) < SAME_POSITION_SQUARED;
+}
 
-Vector2 ClampLength(Vector2 vector, float maxLength) { return ClampLength(Lift(vector), maxLength); }
+Vector2 ClampLength(Vector2 vector, float maxLength)
+{
+    return ClampLength(Lift(vector), maxLength);
+}
 
-Vector2 Lerp(Vector2 from, Vector2 to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
+Vector2 Lerp(Vector2 from, Vector2 to, float t)
+{
+    return LerpUnclamped(from, to, Clamp01(t));
+}
 
-Vector2 LerpUnclamped(Vector2 from, Vector2 to, float t) { return from + (to - from) * t; }
+Vector2 LerpUnclamped(Vector2 from, Vector2 to, float t)
+{
+    return from + (to - from) * t;
+}
 
-Vector2 MoveTowards(Vector2 from, Vector2 to, float maxStep) { return MoveTowards(Lift(from), Lift(to), maxStep); }
+Vector2 MoveTowards(Vector2 from, Vector2 to, float maxStep)
+{
+    return MoveTowards(Lift(from), Lift(to), maxStep);
+}
 
-float Angle(Vector2 from, Vector2 to) { return Angle(Lift(from), Lift(to)); }
+float Angle(Vector2 from, Vector2 to)
+{
+    return Angle(Lift(from), Lift(to));
+}
 
-float SignedAngle(Vector2 from, Vector2 to) { return SignedAngle(Lift(from), Lift(to), Axis::FORWARD); }
+float SignedAngle(Vector2 from, Vector2 to)
+{
+    return SignedAngle(Lift(from), Lift(to), Axis::FORWARD);
+}
 
-Vector3 Cross(Vector3 a, Vector3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+Vector3 Cross(Vector3 a, Vector3 b)
+{
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
 
-float Length(Vector3 vector) { return std::sqrt(SquaredLength(vector)); }
+float Length(Vector3 vector)
+{
+    return std::sqrt(SquaredLength(vector));
+}
 
-float Distance(Vector3 a, Vector3 b) { return Length(a - b); }
+float Distance(Vector3 a, Vector3 b)
+{
+    return Length(a - b);
+}
 
-float SquaredDistance(Vector3 a, Vector3 b) { return SquaredLength(a - b); }
+float SquaredDistance(Vector3 a, Vector3 b)
+{
+    return SquaredLength(a - b);
+}
 
 Vector3 Normalized(Vector3 vector)
 {
@@ -72,7 +123,10 @@ Vector3 Normalized(Vector3 vector)
     return length >= LEAST_LENGTH ? vector / length : Vector3();
 }
 
-bool SamePosition(Vector3 a, Vector3 b) { return SquaredDistance(a, b) < SAME_POSITION_SQUARED; }
+bool SamePosition(Vector3 a, Vector3 b)
+{
+    return SquaredDistance(a, b) < SAME_POSITION_SQUARED;
+}
 
 Vector3 ClampLength(Vector3 vector, float maxLength)
 {
@@ -86,9 +140,15 @@ Vector3 Project(Vector3 vector, Vector3 onto)
     return squared < std::numeric_limits<float>::min() ? Vector3() : onto * (Dot(vector, onto) / squared);
 }
 
-Vector3 ProjectOnPlane(Vector3 vector, Vector3 normal) { return vector - Project(vector, normal); }
+Vector3 ProjectOnPlane(Vector3 vector, Vector3 normal)
+{
+    return vector - Project(vector, normal);
+}
 
-Vector3 Reflect(Vector3 direction, Vector3 normal) { return direction - normal * (2 * Dot(direction, normal)); }
+Vector3 Reflect(Vector3 direction, Vector3 normal)
+{
+    return direction - normal * (2 * Dot(direction, normal));
+}
 
 Vector3 Perpendicular(Vector3 vector)
 {
@@ -97,9 +157,15 @@ Vector3 Perpendicular(Vector3 vector)
     return Normalized(ProjectOnPlane(std::abs(direction.y) < 0.99f ? Axis::UP : Axis::RIGHT, direction));
 }
 
-Vector3 Lerp(Vector3 from, Vector3 to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
+Vector3 Lerp(Vector3 from, Vector3 to, float t)
+{
+    return LerpUnclamped(from, to, Clamp01(t));
+}
 
-Vector3 LerpUnclamped(Vector3 from, Vector3 to, float t) { return from + (to - from) * t; }
+Vector3 LerpUnclamped(Vector3 from, Vector3 to, float t)
+{
+    return from + (to - from) * t;
+}
 
 Vector3 Slerp(Vector3 from, Vector3 to, float t)
 {
@@ -119,7 +185,8 @@ Vector3 RotateTowards(Vector3 from, Vector3 to, float maxDegrees, float maxLengt
     if (LacksDirection(from) || LacksDirection(to))
         return MoveTowards(from, to, maxLengthStep);
     const float angle = Angle(from, to);
-    const Vector3 direction = angle <= maxDegrees ? Normalized(to) : TurnTowards(from, to, std::max(maxDegrees, angle - 180));
+    const Vector3 direction =
+        angle <= maxDegrees ? Normalized(to) : TurnTowards(from, to, std::max(maxDegrees, angle - 180));
     return direction * MoveTowards(Length(from), Length(to), maxLengthStep);
 }
 
@@ -171,14 +238,20 @@ float Angle(Vector3 from, Vector3 to)
     return sine == 0 && cosine == 0 ? 0 : std::min(std::atan2(sine, cosine) * RADIANS_TO_DEGREES, 180.f);
 }
 
-float SignedAngle(Vector3 from, Vector3 to, Vector3 axis) { return Angle(from, to) * Sign(Dot(axis, Cross(from, to))); }
+float SignedAngle(Vector3 from, Vector3 to, Vector3 axis)
+{
+    return Angle(from, to) * Sign(Dot(axis, Cross(from, to)));
+}
 
 Quaternion Euler(float x, float y, float z)
 {
     return AngleAxis(y, Axis::UP) * AngleAxis(x, Axis::RIGHT) * AngleAxis(z, Axis::FORWARD);
 }
 
-Quaternion Euler(Vector3 degrees) { return Euler(degrees.x, degrees.y, degrees.z); }
+Quaternion Euler(Vector3 degrees)
+{
+    return Euler(degrees.x, degrees.y, degrees.z);
+}
 
 Vector3 EulerAngles(Quaternion rotation)
 {
@@ -219,11 +292,20 @@ Quaternion FromToRotation(Vector3 from, Vector3 to)
     return AngleAxis(Angle(from, to), TurningAxis(from, to));
 }
 
-Quaternion Inverse(Quaternion rotation) { return glm::conjugate(rotation); }
+Quaternion Inverse(Quaternion rotation)
+{
+    return glm::conjugate(rotation);
+}
 
-Quaternion Normalized(Quaternion rotation) { return glm::normalize(rotation); }
+Quaternion Normalized(Quaternion rotation)
+{
+    return glm::normalize(rotation);
+}
 
-float Dot(Quaternion a, Quaternion b) { return glm::dot(a, b); }
+float Dot(Quaternion a, Quaternion b)
+{
+    return glm::dot(a, b);
+}
 
 float Angle(Quaternion from, Quaternion to)
 {
@@ -231,18 +313,30 @@ float Angle(Quaternion from, Quaternion to)
     return static_cast<float>(glm::degrees(2 * std::atan2(std::hypot(turn.x, turn.y, turn.z), std::abs(turn.w))));
 }
 
-bool SameRotation(Quaternion a, Quaternion b) { return std::abs(Dot(a, b)) > 1 - 1e-6f; }
+bool SameRotation(Quaternion a, Quaternion b)
+{
+    return std::abs(Dot(a, b)) > 1 - 1e-6f;
+}
 
-Quaternion Lerp(Quaternion from, Quaternion to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
+Quaternion Lerp(Quaternion from, Quaternion to, float t)
+{
+    return LerpUnclamped(from, to, Clamp01(t));
+}
 
 Quaternion LerpUnclamped(Quaternion from, Quaternion to, float t)
 {
     return Normalized(from * (1 - t) + to * (t * Sign(Dot(from, to))));
 }
 
-Quaternion Slerp(Quaternion from, Quaternion to, float t) { return SlerpUnclamped(from, to, Clamp01(t)); }
+Quaternion Slerp(Quaternion from, Quaternion to, float t)
+{
+    return SlerpUnclamped(from, to, Clamp01(t));
+}
 
-Quaternion SlerpUnclamped(Quaternion from, Quaternion to, float t) { return Normalized(glm::slerp(from, to, t)); }
+Quaternion SlerpUnclamped(Quaternion from, Quaternion to, float t)
+{
+    return Normalized(glm::slerp(from, to, t));
+}
 
 Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees)
 {
@@ -253,7 +347,8 @@ Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees)
 Matrix4 PoseMatrix(Vector3 position, Quaternion rotation, Vector3 scale)
 {
     const glm::mat3 axes = glm::mat3_cast(rotation);
-    return {Vector4(axes[0] * scale.x, 0), Vector4(axes[1] * scale.y, 0), Vector4(axes[2] * scale.z, 0), Vector4(position, 1)};
+    return {Vector4(axes[0] * scale.x, 0), Vector4(axes[1] * scale.y, 0), Vector4(axes[2] * scale.z, 0),
+            Vector4(position, 1)};
 }
 
 Matrix4 Inverse(const Matrix4& matrix)
@@ -267,6 +362,9 @@ Vector3 MultiplyPoint(const Matrix4& matrix, Vector3 point)
     return result.w == 0 ? Vector3() : Vector3(result) / result.w;
 }
 
-Vector3 MultiplyVector(const Matrix4& matrix, Vector3 vector) { return matrix * Vector4(vector, 0); }
+Vector3 MultiplyVector(const Matrix4& matrix, Vector3 vector)
+{
+    return matrix * Vector4(vector, 0);
+}
 
 } // namespace engine

@@ -14,21 +14,38 @@ namespace {
 float CornerSlope(int cellX, int cellY, float x, float y)
 {
     constexpr float DIAGONAL = 0.70710678f;
-    static constexpr float SLOPES[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {DIAGONAL, DIAGONAL}, {-DIAGONAL, DIAGONAL}, {DIAGONAL, -DIAGONAL}, {-DIAGONAL, -DIAGONAL}};
-    std::uint32_t hash = static_cast<std::uint32_t>(cellX) * 0x9E3779B1u + static_cast<std::uint32_t>(cellY) * 0x7FEB352Du;
+    static constexpr float SLOPES[8][2] = {{1, 0},
+                                           {-1, 0},
+                                           {0, 1},
+                                           {0, -1},
+                                           {DIAGONAL, DIAGONAL},
+                                           {-DIAGONAL, DIAGONAL},
+                                           {DIAGONAL, -DIAGONAL},
+                                           {-DIAGONAL, -DIAGONAL}};
+    std::uint32_t hash =
+        static_cast<std::uint32_t>(cellX) * 0x9E3779B1u + static_cast<std::uint32_t>(cellY) * 0x7FEB352Du;
     hash = (hash ^ hash >> 15) * 0x846CA68Bu;
     hash = (hash ^ hash >> 13) * 0x2C1B3C6Du;
     const auto& slope = SLOPES[hash >> 29];
     return slope[0] * x + slope[1] * y;
 }
 
-float Fade(float t) { return t * t * t * (t * (t * 6 - 15) + 10); }
+float Fade(float t)
+{
+    return t * t * t * (t * (t * 6 - 15) + 10);
+}
 
 } // namespace
 
-float Round(float number) { return std::nearbyint(number); }
+float Round(float number)
+{
+    return std::nearbyint(number);
+}
 
-double Round(double number) { return std::nearbyint(number); }
+double Round(double number)
+{
+    return std::nearbyint(number);
+}
 
 double Round(double number, int decimals)
 {
@@ -37,15 +54,30 @@ double Round(double number, int decimals)
     return std::isfinite(rounded) ? rounded : number;
 }
 
-int RoundToInt(double number) { return ToInt(Round(number)); }
+int RoundToInt(double number)
+{
+    return ToInt(Round(number));
+}
 
-std::int64_t RoundToLong(double number) { return ToLong(Round(number)); }
+std::int64_t RoundToLong(double number)
+{
+    return ToLong(Round(number));
+}
 
-int FloorToInt(double number) { return ToInt(std::floor(number)); }
+int FloorToInt(double number)
+{
+    return ToInt(std::floor(number));
+}
 
-int CeilToInt(double number) { return ToInt(std::ceil(number)); }
+int CeilToInt(double number)
+{
+    return ToInt(std::ceil(number));
+}
 
-void ThrowDivisionByZero() { throw std::domain_error("Division by zero"); }
+void ThrowDivisionByZero()
+{
+    throw std::domain_error("Division by zero");
+}
 
 void ThrowBadIndex(std::int64_t index, std::size_t size)
 {
@@ -74,7 +106,10 @@ float Repeat(float number, float length)
     return length == 0 ? 0 : Clamp(number - std::floor(number / length) * length, 0, length);
 }
 
-float PingPong(float number, float length) { return length - std::abs(Repeat(number, 2 * length) - length); }
+float PingPong(float number, float length)
+{
+    return length - std::abs(Repeat(number, 2 * length) - length);
+}
 
 float DeltaAngle(float from, float to)
 {
@@ -82,7 +117,10 @@ float DeltaAngle(float from, float to)
     return turn > 180 ? turn - 360 : turn;
 }
 
-float LerpAngle(float from, float to, float t) { return from + DeltaAngle(from, to) * Clamp01(t); }
+float LerpAngle(float from, float to, float t)
+{
+    return from + DeltaAngle(from, to) * Clamp01(t);
+}
 
 float MoveTowardsAngle(float from, float to, float maxStep)
 {

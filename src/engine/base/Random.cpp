@@ -15,9 +15,15 @@ std::uint64_t RandomSource::NextBits()
     return bits ^ bits >> 31;
 }
 
-float RandomSource::Fraction() { return static_cast<float>(NextBits() >> 40) / 0xFFFFFF; }
+float RandomSource::Fraction()
+{
+    return static_cast<float>(NextBits() >> 40) / 0xFFFFFF;
+}
 
-double RandomSource::NextDouble() { return static_cast<double>(NextBits() >> 11) * 0x1p-53; }
+double RandomSource::NextDouble()
+{
+    return static_cast<double>(NextBits() >> 11) * 0x1p-53;
+}
 
 float RandomSource::Range(float from, float to)
 {
@@ -65,6 +71,9 @@ RandomSource& Random::Source()
     return source;
 }
 
-void Random::SetSeed(std::uint64_t seed) { Source() = RandomSource(seed); }
+void Random::SetSeed(std::uint64_t seed)
+{
+    Source() = RandomSource(seed);
+}
 
 } // namespace engine

@@ -161,9 +161,15 @@ int Length(std::string_view text)
     return length;
 }
 
-char32_t CharacterAt(std::string_view text, int index) { return Decode(Substring(text, index, 1)).front(); }
+char32_t CharacterAt(std::string_view text, int index)
+{
+    return Decode(Substring(text, index, 1)).front();
+}
 
-std::string Substring(std::string_view text, int start) { return std::string(text.substr(BytesOf(text, start))); }
+std::string Substring(std::string_view text, int start)
+{
+    return std::string(text.substr(BytesOf(text, start)));
+}
 
 std::string Substring(std::string_view text, int start, int count)
 {
@@ -182,16 +188,25 @@ std::string Remove(std::string_view text, int start, int count)
     return std::string(text).erase(offset, BytesOf(text.substr(offset), count));
 }
 
-std::string Left(std::string_view text, int count) { return std::string(text.substr(0, BytesOfAtMost(text, count))); }
+std::string Left(std::string_view text, int count)
+{
+    return std::string(text.substr(0, BytesOfAtMost(text, count)));
+}
 
 std::string Right(std::string_view text, int count)
 {
     return std::string(text.substr(BytesOfAtMost(text, Length(text) - std::max(count, 0))));
 }
 
-std::string PadLeft(std::string_view text, int length, char32_t padding) { return Padding(text, length, padding).append(text); }
+std::string PadLeft(std::string_view text, int length, char32_t padding)
+{
+    return Padding(text, length, padding).append(text);
+}
 
-std::string PadRight(std::string_view text, int length, char32_t padding) { return std::string(text) + Padding(text, length, padding); }
+std::string PadRight(std::string_view text, int length, char32_t padding)
+{
+    return std::string(text) + Padding(text, length, padding);
+}
 
 int IndexOf(std::string_view text, std::string_view sought, int start)
 {
@@ -205,11 +220,20 @@ int LastIndexOf(std::string_view text, std::string_view sought)
     return offset == NOWHERE ? -1 : Length(text.substr(0, offset));
 }
 
-bool Contains(std::string_view text, std::string_view sought) { return text.find(sought) != NOWHERE; }
+bool Contains(std::string_view text, std::string_view sought)
+{
+    return text.find(sought) != NOWHERE;
+}
 
-bool ContainsIgnoringCase(std::string_view text, std::string_view sought) { return Contains(Folded(text), Folded(sought)); }
+bool ContainsIgnoringCase(std::string_view text, std::string_view sought)
+{
+    return Contains(Folded(text), Folded(sought));
+}
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) { return Folded(a) == Folded(b); }
+bool EqualsIgnoringCase(std::string_view a, std::string_view b)
+{
+    return Folded(a) == Folded(b);
+}
 
 int CompareAlphabetically(std::string_view a, std::string_view b)
 {
@@ -218,27 +242,60 @@ int CompareAlphabetically(std::string_view a, std::string_view b)
     return collator ? collator->compareUTF8(a, b, status) : a.compare(b);
 }
 
-std::string Upper(std::string_view text) { return MapCharacters(text, u_toupper); }
+std::string Upper(std::string_view text)
+{
+    return MapCharacters(text, u_toupper);
+}
 
-std::string Lower(std::string_view text) { return MapCharacters(text, u_tolower); }
+std::string Lower(std::string_view text)
+{
+    return MapCharacters(text, u_tolower);
+}
 
-char32_t Upper(char32_t character) { return u_toupper(character); }
+char32_t Upper(char32_t character)
+{
+    return u_toupper(character);
+}
 
-char32_t Lower(char32_t character) { return u_tolower(character); }
+char32_t Lower(char32_t character)
+{
+    return u_tolower(character);
+}
 
-bool IsSpace(char32_t character) { return u_isUWhiteSpace(character); }
+bool IsSpace(char32_t character)
+{
+    return u_isUWhiteSpace(character);
+}
 
-bool IsLetter(char32_t character) { return u_isalpha(character); }
+bool IsLetter(char32_t character)
+{
+    return u_isalpha(character);
+}
 
-bool IsDigit(char32_t character) { return u_isdigit(character); }
+bool IsDigit(char32_t character)
+{
+    return u_isdigit(character);
+}
 
-bool IsUpper(char32_t character) { return u_isupper(character); }
+bool IsUpper(char32_t character)
+{
+    return u_isupper(character);
+}
 
-bool IsLower(char32_t character) { return u_islower(character); }
+bool IsLower(char32_t character)
+{
+    return u_islower(character);
+}
 
-bool IsControl(char32_t character) { return u_charType(character) == U_CONTROL_CHAR; }
+bool IsControl(char32_t character)
+{
+    return u_charType(character) == U_CONTROL_CHAR;
+}
 
-bool IsBlank(std::string_view text) { return Untrimmed(text, {}).second == 0; }
+bool IsBlank(std::string_view text)
+{
+    return Untrimmed(text, {}).second == 0;
+}
 
 std::string Trim(std::string_view text, std::string_view characters)
 {
@@ -299,15 +356,30 @@ std::string Join(const std::vector<std::string>& pieces, std::string_view separa
     return fmt::to_string(fmt::join(pieces, separator));
 }
 
-std::optional<int> ParseInt(std::string_view text) { return ParseNumber<int>(text); }
+std::optional<int> ParseInt(std::string_view text)
+{
+    return ParseNumber<int>(text);
+}
 
-std::optional<std::int64_t> ParseLong(std::string_view text) { return ParseNumber<std::int64_t>(text); }
+std::optional<std::int64_t> ParseLong(std::string_view text)
+{
+    return ParseNumber<std::int64_t>(text);
+}
 
-std::optional<std::uint64_t> ParseHex(std::string_view text) { return ParseNumber<std::uint64_t>(text, 16); }
+std::optional<std::uint64_t> ParseHex(std::string_view text)
+{
+    return ParseNumber<std::uint64_t>(text, 16);
+}
 
-std::optional<float> ParseFloat(std::string_view text) { return ParseNumber<float>(text); }
+std::optional<float> ParseFloat(std::string_view text)
+{
+    return ParseNumber<float>(text);
+}
 
-std::optional<double> ParseDouble(std::string_view text) { return ParseNumber<double>(text); }
+std::optional<double> ParseDouble(std::string_view text)
+{
+    return ParseNumber<double>(text);
+}
 
 std::optional<bool> ParseBool(std::string_view text)
 {
@@ -315,14 +387,29 @@ std::optional<bool> ParseBool(std::string_view text)
     return word == "true" || word == "false" ? std::optional(word == "true") : std::nullopt;
 }
 
-int ToInt(std::string_view text) { return Required(ParseInt(text), text, "a 32-bit integer"); }
+int ToInt(std::string_view text)
+{
+    return Required(ParseInt(text), text, "a 32-bit integer");
+}
 
-std::int64_t ToLong(std::string_view text) { return Required(ParseLong(text), text, "an integer"); }
+std::int64_t ToLong(std::string_view text)
+{
+    return Required(ParseLong(text), text, "an integer");
+}
 
-float ToFloat(std::string_view text) { return Required(ParseFloat(text), text, "a number"); }
+float ToFloat(std::string_view text)
+{
+    return Required(ParseFloat(text), text, "a number");
+}
 
-double ToDouble(std::string_view text) { return Required(ParseDouble(text), text, "a number"); }
+double ToDouble(std::string_view text)
+{
+    return Required(ParseDouble(text), text, "a number");
+}
 
-bool ToBool(std::string_view text) { return Required(ParseBool(text), text, "true or false"); }
+bool ToBool(std::string_view text)
+{
+    return Required(ParseBool(text), text, "true or false");
+}
 
 } // namespace engine::Text

@@ -23,11 +23,15 @@ std::vector<pid_t> launched;
 bool IsWebAddress(std::string_view address)
 {
     const std::string lower = Text::Lower(address);
-    return (lower.starts_with("http://") || lower.starts_with("https://")) && std::ranges::none_of(Text::Decode(address), Text::IsControl);
+    return (lower.starts_with("http://") || lower.starts_with("https://")) &&
+           std::ranges::none_of(Text::Decode(address), Text::IsControl);
 }
 
 /// The query can hold the player's token.
-std::string_view WithoutQuery(std::string_view address) { return address.substr(0, address.find_first_of("?#")); }
+std::string_view WithoutQuery(std::string_view address)
+{
+    return address.substr(0, address.find_first_of("?#"));
+}
 
 bool Launch(std::string address)
 {
@@ -46,7 +50,8 @@ bool Launch(std::string address)
     const int error = posix_spawnp(&process, program.c_str(), &actions, nullptr, arguments, environ);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {
-        Logger::Warning(fmt::format("Can't start the browser through {}: {}", program, std::generic_category().message(error)));
+        Logger::Warning(
+            fmt::format("Can't start the browser through {}: {}", program, std::generic_category().message(error)));
         return false;
     }
     launched.push_back(process);
@@ -66,6 +71,9 @@ bool Open(std::string_view address)
     return Device::IsHeadless() || Launch(opened.back());
 }
 
-const std::vector<std::string>& Opened() { return opened; }
+const std::vector<std::string>& Opened()
+{
+    return opened;
+}
 
 } // namespace engine::Browser

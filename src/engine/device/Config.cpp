@@ -66,7 +66,10 @@ void Clear()
     TheStore().values.clear();
 }
 
-bool Has(std::string_view key) { return Find(key).has_value(); }
+bool Has(std::string_view key)
+{
+    return Find(key).has_value();
+}
 
 std::optional<std::string> Find(std::string_view key)
 {
@@ -75,15 +78,30 @@ std::optional<std::string> Find(std::string_view key)
     return entry == TheStore().values.end() ? std::nullopt : std::optional(entry->second);
 }
 
-std::string GetText(std::string_view key, std::string_view fallback) { return Find(key).value_or(std::string(fallback)); }
+std::string GetText(std::string_view key, std::string_view fallback)
+{
+    return Find(key).value_or(std::string(fallback));
+}
 
-bool GetBool(std::string_view key, bool fallback) { return GetParsed(key, fallback, ParseSwitch, "true or false"); }
+bool GetBool(std::string_view key, bool fallback)
+{
+    return GetParsed(key, fallback, ParseSwitch, "true or false");
+}
 
-int GetInt(std::string_view key, int fallback) { return GetParsed(key, fallback, Text::ParseInt, "a whole number"); }
+int GetInt(std::string_view key, int fallback)
+{
+    return GetParsed(key, fallback, Text::ParseInt, "a whole number");
+}
 
-std::int64_t GetLong(std::string_view key, std::int64_t fallback) { return GetParsed(key, fallback, Text::ParseLong, "a whole number"); }
+std::int64_t GetLong(std::string_view key, std::int64_t fallback)
+{
+    return GetParsed(key, fallback, Text::ParseLong, "a whole number");
+}
 
-double GetDouble(std::string_view key, double fallback) { return GetParsed(key, fallback, Text::ParseDouble, "a number"); }
+double GetDouble(std::string_view key, double fallback)
+{
+    return GetParsed(key, fallback, Text::ParseDouble, "a number");
+}
 
 std::vector<std::string> GetList(std::string_view key)
 {

@@ -32,10 +32,14 @@ E EnumSetting(std::string_view key, E fallback)
         return fallback;
     if (const auto value = EnumTableOf<E>().Find(*text, true))
         return static_cast<E>(*value);
-    throw ConfigError(fmt::format("The setting {} must be one of {}, not '{}'", key, fmt::join(EnumValues<E>(), ", "), *text));
+    throw ConfigError(
+        fmt::format("The setting {} must be one of {}, not '{}'", key, fmt::join(EnumValues<E>(), ", "), *text));
 }
 
-std::string SystemFile(const char* path) { return Text::Trim(Files::TryRead(path).value_or("")); }
+std::string SystemFile(const char* path)
+{
+    return Text::Trim(Files::TryRead(path).value_or(""));
+}
 
 std::string ProcessorField(std::string_view name)
 {
@@ -48,8 +52,10 @@ std::string ProcessorField(std::string_view name)
 int MeasureMegahertz()
 {
     // The highest speed comes first: the present one is low on an idle machine.
-    const int kilohertz = Text::ParseInt(SystemFile("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq")).value_or(0);
-    const int megahertz = kilohertz > 0 ? kilohertz / 1000 : RoundToInt(Text::ParseDouble(ProcessorField("cpu MHz")).value_or(0));
+    const int kilohertz =
+        Text::ParseInt(SystemFile("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq")).value_or(0);
+    const int megahertz =
+        kilohertz > 0 ? kilohertz / 1000 : RoundToInt(Text::ParseDouble(ProcessorField("cpu MHz")).value_or(0));
     return megahertz > 0 ? megahertz : ASSUMED_MEGAHERTZ;
 }
 
@@ -73,7 +79,10 @@ std::string SessionLocale()
     return "en";
 }
 
-icu::Locale ParsedLocale() { return icu::Locale(Locale().c_str()); }
+icu::Locale ParsedLocale()
+{
+    return icu::Locale(Locale().c_str());
+}
 
 } // namespace
 
@@ -85,11 +94,20 @@ DeviceKind Kind()
     return kind == "phone" ? DeviceKind::Handheld : DeviceKind::Desktop;
 }
 
-bool IsHandheld() { return Kind() == DeviceKind::Handheld; }
+bool IsHandheld()
+{
+    return Kind() == DeviceKind::Handheld;
+}
 
-bool SupportsTouch() { return Config::GetBool("device.touch", IsHandheld()); }
+bool SupportsTouch()
+{
+    return Config::GetBool("device.touch", IsHandheld());
+}
 
-DevicePlatform Platform() { return EnumSetting("device.platform", IsHandheld() ? DevicePlatform::Android : DevicePlatform::Linux); }
+DevicePlatform Platform()
+{
+    return EnumSetting("device.platform", IsHandheld() ? DevicePlatform::Android : DevicePlatform::Linux);
+}
 
 Vector3 Tilt()
 {
@@ -106,7 +124,10 @@ Vector3 Tilt()
     return tilt;
 }
 
-Reachability NetworkReachability() { return EnumSetting("device.reachability", Reachability::LocalNetwork); }
+Reachability NetworkReachability()
+{
+    return EnumSetting("device.reachability", Reachability::LocalNetwork);
+}
 
 std::string Model()
 {
@@ -114,7 +135,10 @@ std::string Model()
     return Config::GetText("device.model", model.empty() ? "PC" : model);
 }
 
-std::string Name() { return Config::GetText("device.name", Kernel().nodename); }
+std::string Name()
+{
+    return Config::GetText("device.name", Kernel().nodename);
+}
 
 int MemoryMegabytes()
 {
@@ -127,7 +151,10 @@ std::string ProcessorName()
     return Config::GetText("device.processor", name.empty() ? Kernel().machine : name);
 }
 
-int ProcessorCount() { return Config::GetInt("device.processor_count", static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN))); }
+int ProcessorCount()
+{
+    return Config::GetInt("device.processor_count", static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)));
+}
 
 int ProcessorMegahertz()
 {
@@ -143,14 +170,21 @@ GraphicsFacts Graphics()
             .shaderLevel = Config::GetInt("device.shader_level", reportedGraphics.shaderLevel)};
 }
 
-void ReportGraphics(GraphicsFacts facts) { reportedGraphics = std::move(facts); }
+void ReportGraphics(GraphicsFacts facts)
+{
+    reportedGraphics = std::move(facts);
+}
 
-int ApiLevel() { return Config::GetInt("device.api_level", DEFAULT_API_LEVEL); }
+int ApiLevel()
+{
+    return Config::GetInt("device.api_level", DEFAULT_API_LEVEL);
+}
 
 std::string OperatingSystem()
 {
     // The kernel's release is left out for a phone: the game would take it for the version of Android.
-    const std::string system = Platform() == DevicePlatform::Android ? "Android" : fmt::format("Linux {}", Kernel().release);
+    const std::string system =
+        Platform() == DevicePlatform::Android ? "Android" : fmt::format("Linux {}", Kernel().release);
     return Config::GetText("device.os", fmt::format("{} / API-{}", system, ApiLevel()));
 }
 
@@ -160,7 +194,8 @@ std::string UniqueId()
         return std::move(*id);
     const auto file = Folders::Data() / "device-id";
     if (const auto stored = Files::TryRead(file)) {
-        if (std::string id = Text::Trim(*stored); id.size() == 2 * ID_BYTES && id.find_first_not_of("0123456789abcdef") == std::string::npos)
+        if (std::string id = Text::Trim(*stored);
+            id.size() == 2 * ID_BYTES && id.find_first_not_of("0123456789abcdef") == std::string::npos)
             return id;
         Files::SetAside(file, "it holds no identifier");
     }
@@ -180,11 +215,20 @@ std::string Locale()
     return fmt::format("{}-{}", locale.getLanguage(), locale.getCountry());
 }
 
-std::string LanguageCode() { return ParsedLocale().getLanguage(); }
+std::string LanguageCode()
+{
+    return ParsedLocale().getLanguage();
+}
 
-std::string CountryCode() { return ParsedLocale().getCountry(); }
+std::string CountryCode()
+{
+    return ParsedLocale().getCountry();
+}
 
-std::string ThreeLetterLanguageCode() { return Config::GetText("device.language_code", ParsedLocale().getISO3Language()); }
+std::string ThreeLetterLanguageCode()
+{
+    return Config::GetText("device.language_code", ParsedLocale().getISO3Language());
+}
 
 std::string LanguageName()
 {
@@ -194,15 +238,30 @@ std::string LanguageName()
     return Config::GetText("device.language_name", name);
 }
 
-std::string ProductName() { return Config::GetText("app.name", "Lumbrook"); }
+std::string ProductName()
+{
+    return Config::GetText("app.name", "Lumbrook");
+}
 
-std::string PackageId() { return Config::GetText("app.package", "com.corvanestudio.lumbrook"); }
+std::string PackageId()
+{
+    return Config::GetText("app.package", "com.corvanestudio.lumbrook");
+}
 
-std::string Version() { return Config::GetText("app.version", LUMBROOK_VERSION); }
+std::string Version()
+{
+    return Config::GetText("app.version", LUMBROOK_VERSION);
+}
 
-std::string EngineName() { return "LumbrookEngine"; }
+std::string EngineName()
+{
+    return "LumbrookEngine";
+}
 
-std::string EngineVersion() { return LUMBROOK_VERSION; }
+std::string EngineVersion()
+{
+    return LUMBROOK_VERSION;
+}
 
 bool IsPackageInstalled(std::string_view packageId)
 {
@@ -210,9 +269,15 @@ bool IsPackageInstalled(std::string_view packageId)
     return packageId == PackageId() || std::ranges::find(others, packageId) != others.end();
 }
 
-bool IsDevelopmentBuild() { return Config::GetBool("development"); }
+bool IsDevelopmentBuild()
+{
+    return Config::GetBool("development");
+}
 
-bool IsHeadless() { return Config::GetBool("headless"); }
+bool IsHeadless()
+{
+    return Config::GetBool("headless");
+}
 
 void CheckSettings()
 {

@@ -62,7 +62,10 @@ void OpenData(const fs::path& folder)
     OpenedData() = {fs::absolute(folder), std::make_unique<FolderLock>(folder)};
 }
 
-void CloseData() { OpenedData() = {}; }
+void CloseData()
+{
+    OpenedData() = {};
+}
 
 fs::path Data()
 {
@@ -79,7 +82,10 @@ fs::path Cache()
     return cache;
 }
 
-fs::path Program() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+fs::path Program()
+{
+    return fs::read_symlink("/proc/self/exe").parent_path();
+}
 
 fs::path Project()
 {
@@ -92,7 +98,10 @@ fs::path Project()
     return Program();
 }
 
-const std::vector<fs::path>& ContentRoots() { return Roots(); }
+const std::vector<fs::path>& ContentRoots()
+{
+    return Roots();
+}
 
 void AddContentRoot(const fs::path& root)
 {
@@ -101,7 +110,10 @@ void AddContentRoot(const fs::path& root)
     Roots().insert(Roots().begin(), whole);
 }
 
-void RemoveContentRoot(const fs::path& root) { std::erase(Roots(), Project() / root); }
+void RemoveContentRoot(const fs::path& root)
+{
+    std::erase(Roots(), Project() / root);
+}
 
 std::optional<fs::path> FindContent(std::string_view relative)
 {
@@ -111,6 +123,9 @@ std::optional<fs::path> FindContent(std::string_view relative)
     return std::nullopt;
 }
 
-fs::path Shipped() { return Project() / "content/shipped"; }
+fs::path Shipped()
+{
+    return Project() / "content/shipped";
+}
 
 } // namespace engine::Folders

@@ -85,7 +85,10 @@ private:
     std::lock_guard<std::recursive_mutex> lock{store.mutex};
 };
 
-Value Get(std::string_view key) { return LockedStore()->values.GetOr(key); }
+Value Get(std::string_view key)
+{
+    return LockedStore()->values.GetOr(key);
+}
 
 void Set(std::string_view key, Value value)
 {
@@ -115,15 +118,30 @@ std::string GetText(std::string_view key, std::string_view fallback)
     return value.IsText() ? value.AsText() : std::string(fallback);
 }
 
-void SetInt(std::string_view key, int value) { Set(key, value); }
+void SetInt(std::string_view key, int value)
+{
+    Set(key, value);
+}
 
-void SetFloat(std::string_view key, float value) { Set(key, value); }
+void SetFloat(std::string_view key, float value)
+{
+    Set(key, value);
+}
 
-void SetText(std::string_view key, std::string_view value) { Set(key, value); }
+void SetText(std::string_view key, std::string_view value)
+{
+    Set(key, value);
+}
 
-bool Has(std::string_view key) { return LockedStore()->values.Contains(key); }
+bool Has(std::string_view key)
+{
+    return LockedStore()->values.Contains(key);
+}
 
-std::vector<std::string> Keys() { return LockedStore()->values.Keys(); }
+std::vector<std::string> Keys()
+{
+    return LockedStore()->values.Keys();
+}
 
 void Delete(std::string_view key)
 {
@@ -157,6 +175,9 @@ bool Save()
     return true;
 }
 
-void Reload() { LockedStore()->Load(); }
+void Reload()
+{
+    LockedStore()->Load();
+}
 
 } // namespace engine::Preferences

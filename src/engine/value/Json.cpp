@@ -26,7 +26,10 @@ public:
 
     bool Null() { return Put({}); }
     bool Bool(bool flag) { return Put(flag); }
-    bool String(const char* text, unsigned length, bool) { return IsUtf8({text, length}) && Put(std::string(text, length)); }
+    bool String(const char* text, unsigned length, bool)
+    {
+        return IsUtf8({text, length}) && Put(std::string(text, length));
+    }
     bool Key(const char* text, unsigned length, bool) { return IsUtf8(key.assign(text, length)); }
     bool StartObject() { return Open(Value::NewDictionary()); }
     bool StartArray() { return Open(Value::NewList()); }
@@ -166,7 +169,8 @@ std::optional<Value> Parse(std::string_view text, std::string* error)
         text.remove_prefix(BYTE_ORDER_MARK.size());
     rapidjson::MemoryStream input(text.data(), text.size());
     TreeBuilder builder;
-    const rapidjson::ParseResult result = rapidjson::Reader().Parse<rapidjson::kParseNumbersAsStringsFlag>(input, builder);
+    const rapidjson::ParseResult result =
+        rapidjson::Reader().Parse<rapidjson::kParseNumbersAsStringsFlag>(input, builder);
     // The reader takes a zero byte for the end.
     if (result && input.Tell() == text.size())
         return std::move(builder.root);
@@ -174,14 +178,21 @@ std::optional<Value> Parse(std::string_view text, std::string* error)
     if (error) {
         const auto code = result ? rapidjson::kParseErrorDocumentRootNotSingular : result.Code();
         const auto line = std::ranges::count(text.substr(0, result ? input.Tell() : result.Offset()), '\n') + 1;
-        *error = fmt::format("line {}: {}", line, builder.refusal ? builder.refusal : rapidjson::GetParseError_En(code));
+        *error =
+            fmt::format("line {}: {}", line, builder.refusal ? builder.refusal : rapidjson::GetParseError_En(code));
     }
     return std::nullopt;
 }
 
-std::string Write(const Value& value) { return WriteWith<rapidjson::Writer<Output>>(value); }
+std::string Write(const Value& value)
+{
+    return WriteWith<rapidjson::Writer<Output>>(value);
+}
 
-std::string WriteIndented(const Value& value) { return WriteWith<rapidjson::PrettyWriter<Output>>(value); }
+std::string WriteIndented(const Value& value)
+{
+    return WriteWith<rapidjson::PrettyWriter<Output>>(value);
+}
 
 Value MergePatch(const Value& target, const Value& patch)
 {

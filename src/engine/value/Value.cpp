@@ -50,13 +50,20 @@ Value& Value::operator=(Value other) & noexcept
 
 Value::~Value() = default;
 
-Value Value::NewList() { return ValueList(); }
+Value Value::NewList()
+{
+    return ValueList();
+}
 
-Value Value::NewDictionary() { return ValueDictionary(); }
+Value Value::NewDictionary()
+{
+    return ValueDictionary();
+}
 
 std::string_view Value::KindName() const
 {
-    static constexpr std::string_view NAMES[] = {"null", "a boolean", "an integer", "a double", "a text", "a list", "a dictionary"};
+    static constexpr std::string_view NAMES[] = {"null",   "a boolean", "an integer",  "a double",
+                                                 "a text", "a list",    "a dictionary"};
     return NAMES[held.index()];
 }
 
@@ -86,7 +93,10 @@ std::int64_t Value::AsLong() const
     return std::get<std::int64_t>(held);
 }
 
-float Value::AsFloat() const { return static_cast<float>(AsDouble()); }
+float Value::AsFloat() const
+{
+    return static_cast<float>(AsDouble());
+}
 
 double Value::AsDouble() const
 {
@@ -116,7 +126,10 @@ ValueDictionary& Value::AsDictionary() const
     return *std::get<std::shared_ptr<ValueDictionary>>(held);
 }
 
-std::shared_ptr<ValueList> Value::SharedList() const { return IsList() ? std::get<std::shared_ptr<ValueList>>(held) : nullptr; }
+std::shared_ptr<ValueList> Value::SharedList() const
+{
+    return IsList() ? std::get<std::shared_ptr<ValueList>>(held) : nullptr;
+}
 
 std::shared_ptr<ValueDictionary> Value::SharedDictionary() const
 {
@@ -180,9 +193,15 @@ std::string Value::ToString() const
     }
 }
 
-int Value::Count() const { return IsList() ? CountOf(AsList()) : CountOf(Entries()); }
+int Value::Count() const
+{
+    return IsList() ? CountOf(AsList()) : CountOf(Entries());
+}
 
-Value* Value::Find(std::string_view key) const { return IsDictionary() ? AsDictionary().Find(key) : nullptr; }
+Value* Value::Find(std::string_view key) const
+{
+    return IsDictionary() ? AsDictionary().Find(key) : nullptr;
+}
 
 const Value& Value::operator[](std::string_view key) const
 {
@@ -190,11 +209,20 @@ const Value& Value::operator[](std::string_view key) const
     return found ? *found : Nothing();
 }
 
-const Value& Value::operator[](int index) const { return HasIndex(Items(), index) ? Items()[index] : Nothing(); }
+const Value& Value::operator[](int index) const
+{
+    return HasIndex(Items(), index) ? Items()[index] : Nothing();
+}
 
-Value& Value::At(std::string_view key) const { return AsDictionary().At(key); }
+Value& Value::At(std::string_view key) const
+{
+    return AsDictionary().At(key);
+}
 
-Value& Value::At(int index) const { return ItemAt(AsList(), index); }
+Value& Value::At(int index) const
+{
+    return ItemAt(AsList(), index);
+}
 
 const ValueList& Value::Items() const
 {
@@ -222,7 +250,10 @@ Value& Value::Add(Value item)
     return AsList().emplace_back(std::move(item));
 }
 
-bool Value::Remove(std::string_view key) { return IsDictionary() && AsDictionary().Remove(key); }
+bool Value::Remove(std::string_view key)
+{
+    return IsDictionary() && AsDictionary().Remove(key);
+}
 
 Value Value::Clone() const
 {
