@@ -8,6 +8,7 @@
 #include "engine/base/ScopeExit.h"
 #include "engine/content/Resources.h"
 #include "engine/device/Config.h"
+#include "engine/device/Device.h"
 #include "engine/device/Folders.h"
 #include "engine/device/Preferences.h"
 #include "engine/inject/Contexts.h"
@@ -44,6 +45,7 @@ void ApplySettings(const CommandLine& line)
         Config::Set("headless", "true");
     for (const auto& [key, value] : line.settings)
         Config::Set(key, value);
+    Device::CheckSettings();
 
     Time::SetFixedStep(line.fixedStep);
     if (line.seed)
@@ -53,7 +55,7 @@ void ApplySettings(const CommandLine& line)
 void OpenWindow(const CommandLine& line)
 {
     WindowOptions options = {
-        .headless = line.headless, .limitFrameRate = !line.fixedStep, .pauseWhenMinimised = line.device == "phone"};
+        .headless = line.headless, .limitFrameRate = !line.fixedStep, .pauseWhenMinimised = Device::IsHandheld()};
     if (line.windowWidth > 0)
         options.size = {line.windowWidth, line.windowHeight};
     Window::Open(options);

@@ -60,6 +60,7 @@ TEST_F(Program, BadInputGetsOneLine)
         {{"--window", "1280"}, "WIDTHxHEIGHT"},
         {{"--device", "toaster"}, "toaster"},
         {{"--set", "scene"}, "KEY=VALUE"},
+        {{"--set", "device.memory=plenty"}, "device.memory"},
         {{"--relay", "localhost:99999"}, "HOST:PORT"},
         {{"--set", "scene=Attic"}, "no scene 'Attic'"},
         {{"--set", content, "--set", "scene=Typo"}, "Typo.yaml:4"},

@@ -59,6 +59,14 @@ public:
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
 
     const std::filesystem::path& Path() const { return path; }
+    std::filesystem::path operator/(const std::filesystem::path& name) const { return path / name; }
+
+    /// Writes a file in the folder, and gives its full path.
+    std::filesystem::path Write(const std::filesystem::path& name, std::string_view bytes) const
+    {
+        Files::Write(path / name, bytes);
+        return path / name;
+    }
 
 private:
     std::filesystem::path path;
