@@ -39,9 +39,8 @@ bool GoesToBuiltInServer(const std::string& url)
     return !builtInOrigin.empty() && (url == builtInOrigin || url.starts_with(builtInOrigin + '/'));
 }
 
-WebAnswer ReadShippedFile(const std::filesystem::path& folder, std::string_view relativePath)
+WebAnswer ReadShippedFile(const std::optional<std::filesystem::path>& file)
 {
-    const auto file = Files::Inside(folder, relativePath);
     if (auto bytes = file ? Files::TryRead(*file) : std::nullopt)
         return {.outcome = WebOutcome::Success, .status = 200, .body = std::move(*bytes)};
     return {.outcome = WebOutcome::ErrorStatus, .status = 404, .error = "No such file is shipped"};
@@ -106,9 +105,8 @@ void WebClient::Start(std::shared_ptr<WebRequest> request)
 
     if (question.method == WebMethod::Get && question.url.starts_with(SHIPPED_PREFIX)) {
         const auto answer = std::make_shared<WebAnswer>();
-        const auto read = [answer, folder = Folders::Shipped(), path = question.url.substr(SHIPPED_PREFIX.size())] {
-            *answer = ReadShippedFile(folder, path);
-        };
+        const auto file = Folders::FindContent("shipped/" + question.url.substr(SHIPPED_PREFIX.size()));
+        const auto read = [answer, file] { *answer = ReadShippedFile(file); };
         Workers::Submit(read, [id, answer] { NoteArrival(id, std::move(*answer)); });
     } else {
         Transport().Start(id, question, builtIn && Time::IsFixedStep());

@@ -27,7 +27,7 @@ public:
     /// Sends the text as it is.
     static Pointer PostText(std::string url, std::string text,
                             std::string_view contentType = "application/x-www-form-urlencoded");
-    /// The address of a file inside `Folders::Shipped()`. One that is missing, or lies outside, is answered with 404.
+    /// The address of a file of `content/shipped/`. One that is missing, or lies outside, is answered with 404.
     static std::string ShippedFileUrl(std::string_view relativePath);
 
     explicit WebRequest(WebQuestion question) : question(std::move(question)) {}

@@ -1,0 +1,25 @@
+#include "app/script/Vocabulary.h"
+#include "engine/base/Logger.h"
+#include "engine/device/Config.h"
+#include "engine/web/WebRequest.h"
+
+using namespace app;
+using namespace engine;
+
+namespace {
+
+constexpr int TIMEOUT_SECONDS = 15;
+
+Task<> LogAnswer(std::string path)
+{
+    const auto request = WebRequest::Get(Config::GetText("server.url") + path);
+    request->SetTimeout(TIMEOUT_SECONDS);
+    co_await request->Send();
+    Logger::Info("Fetched: " + request->Answer().error + request->Answer().body);
+}
+
+/// `fetch PATH` asks the game's server for a page, and logs what comes of it.
+const StepDefinition FETCH("fetch",
+                           [](ScriptLine& line) { return Do([path = line.Word("a path")] { LogAnswer(path); }); });
+
+} // namespace
