@@ -39,37 +39,51 @@ LIBRARIES = {
 INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 
-def find_fault(path, bracket, header):
-    """What is wrong with one include of the file at `path`, which is counted from src/; None if nothing is."""
-    for library, (pattern, folders) in LIBRARIES.items():
-        if bracket == "<" and re.match(pattern, header):
-            if path.suffix == ".cpp" and any(path.is_relative_to(folder) for folder in folders):
-                return None
-            return f"{library} is for the .cpp files of {', '.join(folders)} only"
+class Sources:
+    """The includes of every file, by its path counted from src/."""
 
-    layer, target = path.parts[0], header.split("/")[0]
-    if target in LAYERS:
-        if ".." in header.split("/"):
-            return "the path must not go up"
+    def __init__(self, root):
+        self.includes = {}
+        for file in sorted(file for file in root.rglob("*") if file.suffix in (".h", ".cpp")):
+            lines = enumerate(map(INCLUDE.match, file.read_text(encoding="utf-8").splitlines()), 1)
+            self.includes[file.relative_to(root)] = [(number, *found.groups()) for number, found in lines if found]
+        self.reached = {}
+
+    def libraries_behind(self, header):
+        """The wrapped libraries that including this header brings in, also through further headers of ours."""
+        if header not in self.reached:
+            found = self.reached[header] = set()
+            if Path(header) in self.includes:
+                for _, _, inner in self.includes[Path(header)]:
+                    found |= self.libraries_behind(inner)
+            else:
+                found |= {name for name, (pattern, _) in LIBRARIES.items() if re.match(pattern, header)}
+        return self.reached[header]
+
+    def find_fault(self, path, bracket, header):
+        # The wrapping folders may share a library through private headers, which nobody else can then include.
+        for library in sorted(self.libraries_behind(header)):
+            folders = LIBRARIES[library][1]
+            if not any(path.is_relative_to(folder) for folder in folders):
+                return f"brings in {library}, which only the .cpp files of {', '.join(folders)} may see"
+
+        layer, target = path.parts[0], header.split("/")[0]
+        if target not in LAYERS or ".." in header.split("/"):
+            return "the path must be counted from src/" if bracket == '"' else None
         if target != layer and target not in LAYERS.get(layer, []):
             return f"{layer} must not include {target}"
-    elif bracket == '"':
-        return "the path must be counted from src/"
-    return None
+        return None
 
 
 def main():
-    root = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "src"
-    faults = 0
-    for file in sorted(file for file in root.rglob("*") if file.suffix in (".h", ".cpp")):
-        path = file.relative_to(root)
-        for number, line in enumerate(file.read_text(encoding="utf-8").splitlines(), 1):
-            include = INCLUDE.match(line)
-            fault = include and find_fault(path, *include.groups())
-            if fault:
-                print(f"src/{path}:{number}: {include[2]}: {fault}", file=sys.stderr)
-                faults += 1
-    return 1 if faults else 0
+    sources = Sources(Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "src")
+    faults = [
+        f"src/{path}:{number}: {header}: {fault}"
+        for path, includes in sources.includes.items()
+        for number, bracket, header in includes
+        if (fault := sources.find_fault(path, bracket, header))
+    ]
+    return "\n".join(faults) or None
 
 
 if __name__ == "__main__":

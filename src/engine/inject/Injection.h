@@ -92,10 +92,26 @@ private:
 template <class T>
 concept HasConstruct = requires { &T::Construct; };
 
+struct WithConstruct {
+    void Construct();
+};
+
+/// Its `Construct` is ambiguous exactly if `T` has a member of that name, whatever the access.
+template <class T>
+struct ConstructProbe : T, WithConstruct {
+    ~ConstructProbe();
+};
+
+template <class T>
+concept HidesConstruct =
+    std::is_class_v<T> && !std::is_final_v<T> && !HasConstruct<T> && !HasConstruct<ConstructProbe<T>>;
+
 /// Calls the public method `Construct` of `target`, if its class has one, with the services that it asks for.
+/// A `Construct` that hides that of a base class begins with `Inject<Base>(*this);`.
 template <class T>
 void Inject(T& target, const Supplier& supplier)
 {
+    static_assert(!HidesConstruct<T>, "Construct must be public and not overloaded");
     if constexpr (HasConstruct<T>) {
         [&]<class Owner, class... Parameters>(void (Owner::*construct)(Parameters...)) {
             std::apply([&](auto&&... services) { (target.*construct)(std::move(services)...); },
@@ -107,7 +123,7 @@ void Inject(T& target, const Supplier& supplier)
 template <class T>
 void Inject(T& target)
 {
-    if constexpr (HasConstruct<T>)
+    if constexpr (HasConstruct<T> || HidesConstruct<T>)
         Inject(target, Supplier::FromCurrentContext(&typeid(T)));
 }
 

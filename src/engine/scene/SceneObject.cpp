@@ -2,6 +2,7 @@
 
 #include "engine/async/Scheduler.h"
 #include "engine/base/Logger.h"
+#include "engine/base/TypeName.h"
 #include "engine/content/ComponentType.h"
 #include "engine/content/TreeCopy.h"
 #include "engine/scene/Layers.h"
@@ -223,6 +224,13 @@ bool SceneObject::Walk(const std::function<bool(SceneObject&)>& visit, Search se
     return std::ranges::all_of(children, [&](const auto& child) {
         return (search == Search::ActiveOnly && !child->activeSelf) || child->Walk(visit, search);
     });
+}
+
+void SceneObject::RequireRegistered(const std::type_info& component)
+{
+    if (!ComponentType::Find(component))
+        throw std::logic_error(
+            fmt::format("{0} gets no services without REGISTER_COMPONENT({0})", TypeName(component)));
 }
 
 Component& SceneObject::Add(std::unique_ptr<Component> component)

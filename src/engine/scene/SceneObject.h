@@ -109,6 +109,8 @@ public:
     template <class T>
     Ref<T> Add()
     {
+        if constexpr (requires { &T::Construct; })
+            RequireRegistered(typeid(T));
         return static_cast<T*>(&Add(std::make_unique<T>()));
     }
     Component& Add(std::unique_ptr<Component> component);
@@ -241,6 +243,7 @@ private:
         }
     }
 
+    static void RequireRegistered(const std::type_info& component);
     std::vector<std::unique_ptr<SceneObject>>& Siblings() const;
     std::unique_ptr<SceneObject> Unlink();
     void MoveUnder(SceneObject* newParent, bool intoScene);
