@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/GamePad.h"
 #include "engine/input/RawInput.h"
 
 #include <cstdint>
@@ -24,6 +25,12 @@ void Wheel(Vector2 notches);
 void FingerDown(std::int64_t finger, Vector2 position);
 void FingerMove(std::int64_t finger, Vector2 position);
 void FingerUp(std::int64_t finger);
+
+/// `pad` is any number that tells this pad from the others. It is listed at once.
+void PadConnected(int pad, std::string hardwareName);
+void PadRemoved(int pad);
+/// A button is 0 or 1, a trigger runs from 0 to 1, and a stick from -1 to 1 with up and right positive.
+void PadChanged(int pad, PadControl control, float value);
 
 /// Lets go of all keys and buttons and cancels all touches, as when the window loses the focus.
 void ReleaseAll();

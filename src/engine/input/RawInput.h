@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Math.h"
+#include "engine/input/GamePad.h"
 #include "engine/input/Key.h"
 
 #include <span>
@@ -9,7 +10,7 @@
 
 namespace engine {
 
-enum class MouseButton { Left, Right, Middle };
+NAMED_ENUM(MouseButton, Left, Right, Middle);
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
 
@@ -61,6 +62,9 @@ std::span<const Key> HeldKeys();
 std::span<const Keystroke> Keystrokes();
 /// A text field switches this on while it has the focus, which brings up the system's input method.
 void SetTextEntry(bool on);
+
+/// In the order in which they were connected.
+std::span<const GamePad> GamePads();
 
 /// A locked cursor is invisible and stays in the middle of the screen.
 bool IsCursorLocked();
