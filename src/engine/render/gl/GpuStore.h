@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+#include <memory>
+#include <unordered_map>
+
+namespace engine {
+
+class Mesh;
+
+/// The copies of textures and meshes in video memory.
+class GpuStore {
+public:
+    GpuStore();
+
+    /// Binds the texture to a unit, uploading what has changed. None binds plain white.
+    void Bind(const Texture* texture, int unit);
+    /// `outlined` adds the directions in which an outline pushes the vertices.
+    void Draw(const Mesh& mesh, bool outlined = false);
+
+    /// Frees the copies of what no longer exists.
+    void Sweep();
+
+private:
+    struct Sampling {
+        TextureFilter filter;
+        TextureWrap wrap;
+        bool mipmaps;
+        int anisotropy;
+
+        bool operator==(const Sampling&) const = default;
+    };
+
+    struct StoredTexture {
+        unsigned id = 0;
+        Sampling sampling{};
+    };
+
+    struct StoredMesh {
+        unsigned layout = 0;
+        unsigned vertices = 0;
+        unsigned indices = 0;
+        unsigned outline = 0;
+    };
+
+    void Apply(const Sampling& sampling) const;
+    static StoredMesh Upload(const Mesh& mesh);
+
+    // Holding the token keeps its address from being used again; the owner is gone when ours is the last.
+    std::unordered_map<std::shared_ptr<char>, StoredTexture> textures;
+    std::unordered_map<std::shared_ptr<char>, StoredMesh> meshes;
+    Texture white{1, 1};
+    float maxAnisotropy = 0;
+};
+
+} // namespace engine

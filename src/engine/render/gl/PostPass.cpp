@@ -1,0 +1,97 @@
+#include "engine/render/gl/PostPass.h"
+
+#include "engine/render/PostEffects.h"
+#include "engine/render/View.h"
+#include "engine/render/gl/Programs.h"
+#include "engine/render/gl/QuadPass.h"
+#include "engine/render/gl/Target.h"
+
+#include <GLES3/gl3.h>
+
+namespace engine {
+namespace {
+
+enum Variant : unsigned { OCCLUSION = 1, CURVES = 2, SHAFTS = 4 };
+constexpr const char* SWITCHES[] = {"OCCLUSION", "CURVES", "SHAFTS"};
+
+const ProgramSource POST{SWITCHES, WHOLE_SCREEN_VERTEX, R"(
+uniform sampler2D picture;
+uniform highp sampler2D depths;
+uniform vec2 depthTerms, occlusionReach, sunPlace;
+uniform vec3 shaftLight;
+uniform vec4 tint;
+uniform float occlusionRadius, occlusionStrength, contrast, saturation;
+in vec2 place;
+out vec4 result;
+
+// 1 / distance, which unlike the distance is linear across a flat face.
+float Nearness(vec2 uv) { return (texture(depths, uv).r * 2.0 - 1.0 - depthTerms.x) / depthTerms.y; }
+
+void main() {
+    vec2 uv = place * 0.5 + 0.5;
+    vec4 color = texture(picture, uv);
+
+#ifdef OCCLUSION
+    // A point lies in a crease when it is farther away than the middle between two opposite neighbours.
+    const vec2 around[4] = vec2[](vec2(0.0, 1.0), vec2(0.75, 0.0), vec2(0.35, 0.35), vec2(-0.18, 0.18));
+    float nearness = Nearness(uv), crease = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        vec2 offset = around[i] * min(occlusionReach * nearness, 0.04);
+        float sunk = (1.0 / nearness - 2.0 / (Nearness(uv + offset) + Nearness(uv - offset))) / occlusionRadius;
+        vec2 room = min(uv, 1.0 - uv) - abs(offset);
+        crease += clamp(sunk * 2.0 - 0.05, 0.0, 1.0) * clamp(2.0 - sunk * 2.0, 0.0, 1.0) * step(0.0, min(room.x, room.y));
+    }
+    color.rgb *= 1.0 - occlusionStrength * crease * 0.25;
+#endif
+
+#ifdef SHAFTS
+    vec2 toSun = sunPlace - uv;
+    float dither = fract(dot(gl_FragCoord.xy, vec2(0.7549, 0.5698))), open = 0.0;
+    for (int i = 0; i < 8; ++i)
+        open += step(1.0, texture(depths, uv + toSun * (float(i) + dither) / 8.0).r);
+    float fade = max(1.0 - length(toSun), 0.0);
+    color.rgb += shaftLight * open / 8.0 * fade * fade;
+#endif
+
+#ifdef CURVES
+    vec3 graded = clamp(color.rgb * tint.rgb, 0.0, 1.0);
+    graded = mix(graded, graded * graded * (3.0 - 2.0 * graded), contrast);
+    color.rgb = mix(vec3(dot(graded, vec3(0.3, 0.59, 0.11))), graded, saturation);
+#endif
+    result = color;
+})"};
+
+} // namespace
+
+void DrawPostEffects(Programs& programs, const View& view, const Target& scene)
+{
+    const Vector4 sun = view.viewProjection * Vector4(view.lighting.toSun, 0);
+    const bool shafts = view.sunShafts && sun.w > 0.01f;
+    Program& program = programs.Use(POST, (view.ambientOcclusion ? OCCLUSION : 0) | (view.colorCurves ? CURVES : 0) |
+                                              (shafts ? SHAFTS : 0));
+    scene.BindColor(0);
+    scene.BindDepth(1);
+    program.Set("depths", 1);
+
+    if (const AmbientOcclusion* occlusion = view.ambientOcclusion) {
+        program.Set("depthTerms", Vector2(view.projection[2][2], view.projection[3][2]));
+        program.Set("occlusionReach", Vector2(view.projection[0][0], view.projection[1][1]) * 0.5f * occlusion->radius);
+        program.Set("occlusionRadius", occlusion->radius);
+        program.Set("occlusionStrength", occlusion->strength);
+    }
+    if (const ColorCurves* curves = view.colorCurves) {
+        program.Set("tint", curves->tint);
+        program.Set("contrast", curves->contrast);
+        program.Set("saturation", curves->saturation);
+    }
+    if (shafts) {
+        program.Set("sunPlace", Vector2(sun) / sun.w * 0.5f + 0.5f);
+        program.Set("shaftLight", view.lighting.sunLight * view.sunShafts->strength);
+    }
+
+    UseBlending(Blending::Opaque);
+    glDisable(GL_DEPTH_TEST);
+    DrawWholeScreen();
+}
+
+} // namespace engine

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+
+class Programs;
+class Target;
+struct View;
+
+/// Draws `scene` into the current target through the post effects of the view.
+void DrawPostEffects(Programs& programs, const View& view, const Target& scene);
+
+} // namespace engine

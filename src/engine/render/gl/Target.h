@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/base/Math.h"
+
+namespace engine {
+
+/// Something to draw into. Its storage lasts until it is given another shape or the context ends.
+class Target {
+public:
+    enum class Kind { ColorAndDepth, Shadow };
+
+    explicit Target(Kind kind = Kind::ColorAndDepth) : kind(kind) {}
+
+    /// Makes it the one that is drawn into, at that size. One with several samples cannot be read as a texture.
+    void Use(glm::ivec2 newSize, int newSamples = 0);
+
+    /// Copies the colours, and the depth if asked, into `other`, which is then the one that is drawn into.
+    void ResolveInto(Target& other, bool withDepth) const;
+
+    void BindColor(int unit) const;
+    void BindDepth(int unit) const;
+    unsigned Framebuffer() const { return framebuffer; }
+    glm::ivec2 Size() const { return size; }
+
+private:
+    void Allocate();
+    void Release();
+    unsigned Attach(unsigned attachment, unsigned format) const;
+
+    Kind kind;
+    glm::ivec2 size{0, 0};
+    int samples = 0;
+    unsigned framebuffer = 0;
+    unsigned color = 0;
+    unsigned depth = 0;
+};
+
+} // namespace engine
