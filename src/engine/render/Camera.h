@@ -1,23 +1,20 @@
 #pragma once
 
 #include "engine/base/Color.h"
-#include "engine/base/Math.h"
+#include "engine/base/Enum.h"
+#include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Layers.h"
 
 #include <array>
-#include <cstdint>
-#include <optional>
 #include <vector>
 
 namespace engine {
 
-/// What a camera draws first.
-enum class Backdrop {
-    Sky,   ///< The scene's sky, or the background colour where it has none.
-    Color, ///< The background colour.
-    None,  ///< It draws over the cameras before it.
-};
+/// What a camera draws first: the scene's sky (the background colour where it has none), the background colour, or
+/// nothing, so that it draws over the cameras before it.
+NAMED_ENUM(Backdrop, Sky, Color, None);
 
 /// The space that a camera sees.
 class Frustum {
@@ -36,8 +33,6 @@ private:
 /// The z of both is the distance in front of the camera in world units: 0 or less is behind it.
 class Camera : public Component {
 public:
-    static constexpr int LAYER_COUNT = 32;
-
     /// The first enabled camera whose object is tagged "MainCamera", or none.
     static Ref<Camera> Main();
     /// The enabled cameras in drawing order.
@@ -59,7 +54,7 @@ public:
     Ray ViewportRay(Vector2 point) const;
     Ray ScreenRay(Vector2 point) const;
 
-    bool ShowsLayer(int layer) const { return (layerMask >> layer) & 1; }
+    bool ShowsLayer(int layer) const { return layerMask.Has(layer); }
     /// Whether a box on `layer` is shown, within that layer's cull distance, and in view.
     bool Sees(const Bounds& bounds, int layer) const;
     bool IsWithinCullDistance(const Bounds& bounds, int layer) const;
@@ -76,8 +71,8 @@ public:
     float fieldOfView = 60; ///< Vertical, in degrees.
     float nearPlane = 0.3f;
     float farPlane = 1000;
-    std::uint32_t layerMask = ~0u;
-    std::array<float, LAYER_COUNT> cullDistances{}; ///< By layer; 0 is the far plane.
+    LayerMask layerMask = Layers::ALL;
+    std::array<float, Layers::COUNT> cullDistances{}; ///< By layer; 0 is the far plane.
     int order = 0;                                  ///< Higher ones draw later, over the others.
     Backdrop backdrop = Backdrop::Sky;
     Color background{0.05f, 0.06f, 0.08f, 1};

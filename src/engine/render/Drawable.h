@@ -1,11 +1,12 @@
 #pragma once
 
-#include "engine/base/Math.h"
+#include "engine/base/Geometry.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
 
 class Camera;
+class MeshRenderer;
 class QuadBatch;
 
 /// Anything that cameras show: a mesh, a sprite, a label, particles. It is drawn while it is enabled and active, by
@@ -20,6 +21,8 @@ public:
 
     /// Called once for each camera that draws its layer, and never while nothing is drawn. It changes no object.
     virtual void AddQuads(QuadBatch&) {}
+
+    virtual const MeshRenderer* AsMeshRenderer() const { return nullptr; }
 
     /// Those that are enabled and active, in the order in which they became so.
     static const std::vector<Drawable*>& Shown();

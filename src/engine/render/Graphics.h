@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,8 @@ struct GraphicsSettings {
 struct DrawStatistics {
     int drawCalls = 0;
     int triangles = 0;
+
+    void CountCall(int itsTriangles);
 };
 
 /// How well the scene is drawn.
@@ -37,11 +40,12 @@ void SetPreset(int preset);
 /// The settings in force, which can be changed one by one.
 GraphicsSettings& Current();
 
-/// "QUALITY_LOW" draws without textures' smoothing between mip levels, point lights and surface detail.
+/// "QUALITY_LOW" draws without point lights and surface detail.
 void SetKeyword(std::string_view keyword, bool enabled);
 bool HasKeyword(std::string_view keyword);
 
 DrawStatistics& Statistics();
+std::int64_t DrawCallsSinceStart();
 
 } // namespace Graphics
 

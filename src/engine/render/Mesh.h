@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/Math.h"
+#include "engine/base/Geometry.h"
 #include "engine/render/GpuKey.h"
 #include "engine/render/Texture.h"
 
@@ -48,5 +48,9 @@ private:
     Bounds bounds;
     GpuKey key;
 };
+
+/// Adds a moved, turned and scaled copy of `mesh` to the makings of another. A mirrored copy still faces outwards.
+void AppendTransformed(const Mesh& mesh, const Matrix4& matrix, std::vector<MeshVertex>& vertices,
+                       std::vector<std::uint32_t>& indices);
 
 } // namespace engine

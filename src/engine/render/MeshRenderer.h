@@ -32,15 +32,16 @@ public:
     const Materials& OwnMaterials();
 
     Bounds WorldBounds() const override;
+    const MeshRenderer* AsMeshRenderer() const override { return this; }
 
-    /// A static renderer promises not to move while it is shown, and is drawn together with its neighbours.
+    /// A static renderer is drawn together with its neighbours, which makes moving or changing it costly.
     bool IsStatic() const { return isStatic; }
     void SetStatic(bool value);
 
     /// Local-to-world matrices for the mesh's joint numbers: its own object's, then each joint's.
     void ReadPose(std::vector<Matrix4>& pose) const;
 
-    /// Changes whenever a static renderer appears, goes or gets another mesh or material.
+    /// Changes whenever a static renderer appears, goes, moves or gets another mesh or material.
     static std::uint64_t StaticRevision();
 
     bool castShadows = true;
@@ -49,6 +50,8 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnRearranged() override { NoteChange(); }
+    void OnMoved() override { NoteChange(); }
 
 private:
     void NoteChange() const;

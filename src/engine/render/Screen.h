@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Event.h"
 #include "engine/base/Math.h"
 
 #include <memory>
@@ -20,6 +21,9 @@ struct Resolution {
 /// The picture that the game draws. Where its shape is not the window's, it is shown as large as fits.
 /// It is 1280 x 720 until a window is opened.
 namespace Screen {
+
+/// Raised early in the first frame that has the new size.
+inline Event<> resized;
 
 int Width();
 int Height();

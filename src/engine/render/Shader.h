@@ -1,12 +1,14 @@
 #pragma once
 
+#include "engine/base/Enum.h"
+
 #include <string>
 #include <string_view>
 
 namespace engine {
 
-enum class Shading { Lit, Unlit, Sky };
-enum class Blending { Opaque, Alpha, Additive };
+NAMED_ENUM(Shading, Lit, Unlit, Sky);
+NAMED_ENUM(Blending, Opaque, Alpha, Additive);
 
 /// A way to draw a surface. The shaders are listed in content/Shaders.yaml and live for the whole run, so two are
 /// the same when their addresses are.

@@ -1,0 +1,80 @@
+#include "engine/render/Graphics.h"
+
+#include "engine/base/Numbers.h"
+
+#include <set>
+
+namespace engine {
+namespace {
+
+using enum ShadowResolution;
+
+constexpr GraphicsSettings PRESETS[] = {
+    {.sunShadows = false, .shadowDistance = 15, .shadowResolution = Low, .pointLights = 0, .clouds = false, .surfaceDetail = false},
+    {.sunShadows = false, .shadowDistance = 25, .shadowResolution = Low, .pointLights = 1},
+    {.shadowDistance = 40, .shadowResolution = Medium, .pointLights = 2},
+    {.softShadows = true, .shadowDistance = 60, .shadowResolution = High, .pointLights = 4},
+    {.softShadows = true, .shadowDistance = 90, .shadowResolution = VeryHigh, .antiAliasing = 4, .pointLights = 4},
+};
+
+int preset = 2;
+GraphicsSettings current = PRESETS[2];
+std::set<std::string, std::less<>> keywords;
+DrawStatistics statistics;
+std::int64_t drawCallsSinceStart = 0;
+
+} // namespace
+
+void DrawStatistics::CountCall(int itsTriangles)
+{
+    ++drawCalls;
+    ++drawCallsSinceStart;
+    triangles += itsTriangles;
+}
+
+const std::vector<std::string>& Graphics::PresetNames()
+{
+    static const std::vector<std::string> names{"Low", "Medium", "Normal", "High", "Ultra"};
+    return names;
+}
+
+int Graphics::Preset()
+{
+    return preset;
+}
+
+void Graphics::SetPreset(int newPreset)
+{
+    preset = Clamp(newPreset, 0, CountOf(PRESETS) - 1);
+    current = PRESETS[preset];
+}
+
+GraphicsSettings& Graphics::Current()
+{
+    return current;
+}
+
+void Graphics::SetKeyword(std::string_view keyword, bool enabled)
+{
+    if (enabled)
+        keywords.emplace(keyword);
+    else
+        keywords.erase(std::string(keyword));
+}
+
+bool Graphics::HasKeyword(std::string_view keyword)
+{
+    return keywords.contains(keyword);
+}
+
+DrawStatistics& Graphics::Statistics()
+{
+    return statistics;
+}
+
+std::int64_t Graphics::DrawCallsSinceStart()
+{
+    return drawCallsSinceStart;
+}
+
+} // namespace engine

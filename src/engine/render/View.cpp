@@ -1,0 +1,175 @@
+#include "engine/render/View.h"
+
+#include "engine/base/Logger.h"
+#include "engine/render/DebugLines.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Lights.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PostEffects.h"
+#include "engine/render/QuadBatch.h"
+#include "engine/render/SoftSpot.h"
+#include "engine/render/StaticBatches.h"
+#include "engine/scene/SceneObject.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+namespace engine {
+namespace {
+
+constexpr int SHADOW_MAP_SIZES[] = {512, 1024, 2048, 3072};
+
+Vector3 ToLight(const Color& color, float intensity = 1)
+{
+    return Vector3(color.r, color.g, color.b) * intensity;
+}
+
+/// A scene without a sun or an atmosphere gets the default ones, so that a lone model can be seen.
+Lighting CurrentLighting()
+{
+    static const auto* const defaultSun = new Sun;
+    static const auto* const defaultAtmosphere = new Atmosphere;
+    const Sun& sun = Sun::Current() ? *Sun::Current() : *defaultSun;
+    const Atmosphere& air = Atmosphere::Current() ? *Atmosphere::Current() : *defaultAtmosphere;
+    const bool fogIsHorizon = air.fogColor.a == 0 && air.sky;
+    return {
+        .toSun = Sun::Current() ? -sun.Object().Forward() : Normalized(Vector3(0.4f, 0.8f, -0.5f)),
+        .sunLight = ToLight(sun.color, sun.intensity),
+        .skyLight = ToLight(air.skyLight),
+        .groundLight = ToLight(air.groundLight),
+        .fogColor = ToLight(fogIsHorizon ? air.sky->GetColor("_HorizonColor") : air.fogColor),
+        .fogStart = air.fogStart,
+        .fogPerMetre = air.fogEnd > air.fogStart ? 1 / (air.fogEnd - air.fogStart) : 0,
+        .sky = air.sky.get(),
+    };
+}
+
+std::optional<ShadowArea> ShadowAreaFor(const Camera& camera)
+{
+    const GraphicsSettings& settings = Graphics::Current();
+    const Ref<Sun> sun = Sun::Current();
+    const float distance = std::min(settings.shadowDistance, camera.farPlane);
+    if (!sun || !sun->castShadows || !settings.sunShadows || distance <= 0 || camera.orthographic)
+        return std::nullopt;
+
+    // The area keeps its size and moves by whole texels, or the edges of shadows would crawl as the camera turns.
+    const int mapSize = ItemAt(SHADOW_MAP_SIZES, static_cast<int>(settings.shadowResolution));
+    const float radius = 0.6f * distance;
+    const float texelSize = 2 * radius / static_cast<float>(mapSize);
+    const Quaternion toSunSpace = Inverse(sun->Object().Rotation());
+    const Vector3 ahead = camera.Object().Position() + camera.Object().Forward() * (0.42f * distance);
+    const Vector3 middle = glm::round(toSunSpace * ahead / texelSize) * texelSize;
+
+    constexpr float TALLEST_CASTER = 60;
+    const float depth = radius + TALLEST_CASTER;
+    return ShadowArea{glm::orthoLH_NO(-radius, radius, -radius, radius, -depth, depth) * PoseMatrix(-middle, toSunSpace),
+                      mapSize, texelSize};
+}
+
+template <class Effect>
+const Effect* EnabledEffect(const Camera& camera)
+{
+    const Ref<Effect> effect = camera.Object().Get<Effect>();
+    return effect && effect->IsEnabled() ? effect.Get() : nullptr;
+}
+
+void AddContactShadow(const MeshRenderer& renderer, QuadBatch& quads)
+{
+    constexpr Vector3 ABOVE_GROUND{0, 0.03f, 0};
+    const Quad spot = Quad::Upright(Vector2(-1), Vector2(1));
+    quads.Add({.texture = &SoftSpot(), .order = std::numeric_limits<int>::min(), .tint = {0, 0, 0, 0.6f}}, {&spot, 1},
+              PoseMatrix(renderer.Object().Position() + ABOVE_GROUND, Euler(90, 0, 0), Vector3(renderer.contactShadow * 1.4f)));
+}
+
+} // namespace
+
+View::View(const Camera& camera, const StaticBatches& statics, QuadBatch& quads)
+    : camera(camera), view(camera.ViewMatrix()), projection(camera.ProjectionMatrix()),
+      viewProjection(projection * view), eye(camera.Object().Position()), plain(Graphics::HasKeyword("QUALITY_LOW")),
+      lighting(CurrentLighting()), shadows(ShadowAreaFor(camera)),
+      ambientOcclusion(EnabledEffect<AmbientOcclusion>(camera)), colorCurves(EnabledEffect<ColorCurves>(camera)),
+      sunShafts(EnabledEffect<SunShafts>(camera)), frustum(viewProjection)
+{
+    if (shadows)
+        shadowFrustum.emplace(shadows->viewProjection);
+    if (!plain)
+        CollectPointLights();
+
+    for (const StaticBatches::Batch& batch : statics.Batches()) {
+        if (camera.ShowsLayer(batch.layer))
+            AddMesh({batch.joined.get(), batch.material.get(), nullptr, batch.joined->LocalBounds()}, batch.layer,
+                    batch.castShadows);
+    }
+
+    quads.Begin(camera);
+    for (Drawable* drawable : Drawable::Shown()) {
+        const int layer = drawable->Object().Layer();
+        if (!camera.ShowsLayer(layer))
+            continue;
+        try {
+            if (const MeshRenderer* renderer = drawable->AsMeshRenderer())
+                AddRenderer(*renderer, quads);
+            else if (camera.cullDistances[layer] <= 0 || camera.IsWithinCullDistance(drawable->WorldBounds(), layer))
+                drawable->AddQuads(quads);
+        } catch (...) {
+            Logger::CurrentException(drawable);
+        }
+    }
+    if (Camera::Main() == &camera)
+        DebugLines::AddQuads(quads);
+    quads.Finish();
+
+    SortMeshes();
+    if (shadowCasters.empty() || (opaque.empty() && transparent.empty()))
+        shadows.reset();
+}
+
+void View::CollectPointLights()
+{
+    for (const PointLight* light : PointLight::All()) {
+        const Vector3 position = light->Object().Position();
+        if (light->range > 0 && light->intensity > 0 && frustum.Touches({position, Vector3(2 * light->range)}))
+            pointLights.push_back({position, ToLight(light->color, light->intensity), light->range});
+    }
+    std::ranges::stable_sort(pointLights, {}, [&](const PointLightState& light) { return SquaredDistance(light.position, eye); });
+}
+
+void View::AddRenderer(const MeshRenderer& renderer, QuadBatch& quads)
+{
+    const int layer = renderer.Object().Layer();
+    if (renderer.contactShadow > 0 && !shadows && camera.IsWithinCullDistance(renderer.WorldBounds(), layer))
+        AddContactShadow(renderer, quads);
+    if (!renderer.SharedMesh() || StaticBatches::Takes(renderer))
+        return;
+
+    const MeshRenderer::Materials& materials = renderer.SharedMaterials();
+    const Bounds bounds = renderer.WorldBounds();
+    for (int slot = 0; slot < std::max(1, CountOf(materials)); ++slot) {
+        const auto& material = HasIndex(materials, slot) && materials[slot] ? materials[slot] : Material::Default();
+        AddMesh({renderer.SharedMesh().get(), material.get(), &renderer, bounds}, layer, renderer.castShadows && slot == 0);
+    }
+}
+
+void View::AddMesh(MeshDraw draw, int layer, bool castsShadow)
+{
+    if (!camera.IsWithinCullDistance(draw.bounds, layer))
+        return;
+
+    const bool isOpaque = draw.material->GetShader().blending == Blending::Opaque;
+    if (isOpaque && castsShadow && shadowFrustum && shadowFrustum->Touches(draw.bounds))
+        shadowCasters.push_back(draw);
+    if (!frustum.Touches(draw.bounds))
+        return;
+
+    // By its far side, so that the ground comes after what stands on it and its hidden pixels are not shaded.
+    draw.distance = Distance(draw.bounds.center, eye) + (isOpaque ? Length(draw.bounds.Extents()) : 0);
+    (isOpaque ? opaque : transparent).push_back(draw);
+}
+
+void View::SortMeshes()
+{
+    std::ranges::stable_sort(opaque, {}, [](const MeshDraw& draw) { return std::pair(draw.material->DrawOrder(), draw.distance); });
+    std::ranges::stable_sort(transparent, {}, [](const MeshDraw& draw) { return std::pair(draw.material->DrawOrder(), -draw.distance); });
+}
+
+} // namespace engine
