@@ -42,6 +42,9 @@ public:
     const ContentNode* Find(std::string_view name) const;
     const ContentNode& At(std::string_view name) const;
 
+    /// False for a map whose `type` entry names another type.
+    bool MayBeOfType(std::string_view type) const { return !Find("type") || At("type").Scalar() == type; }
+
     /// The node as anything that a field can hold. Needs `Fields.h`.
     template <class T>
     T As() const;

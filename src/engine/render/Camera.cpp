@@ -54,7 +54,8 @@ bool Frustum::Touches(const Bounds& bounds) const
 
 Ref<Camera> Camera::Main()
 {
-    const auto main = std::ranges::find_if(enabledCameras, [](Camera* camera) { return camera->Object().Tag() == "MainCamera"; });
+    const auto main =
+        std::ranges::find_if(enabledCameras, [](Camera* camera) { return camera->Object().Tag() == "MainCamera"; });
     return main == enabledCameras.end() ? nullptr : *main;
 }
 

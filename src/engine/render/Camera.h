@@ -73,7 +73,7 @@ public:
     float farPlane = 1000;
     LayerMask layerMask = Layers::ALL;
     std::array<float, Layers::COUNT> cullDistances{}; ///< By layer; 0 is the far plane.
-    int order = 0;                                  ///< Higher ones draw later, over the others.
+    int order = 0;                                    ///< Higher ones draw later, over the others.
     Backdrop backdrop = Backdrop::Sky;
     Color background{0.05f, 0.06f, 0.08f, 1};
 

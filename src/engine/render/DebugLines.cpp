@@ -20,9 +20,8 @@ struct Line {
 
 std::vector<Line> lines;
 
-const FrameHook expire(Phase::Input, [] {
-    std::erase_if(lines, [](const Line& line) { return line.until < Time::PreciseNow(); });
-});
+const FrameHook expire(Phase::Input,
+                       [] { std::erase_if(lines, [](const Line& line) { return line.until < Time::PreciseNow(); }); });
 
 } // namespace
 

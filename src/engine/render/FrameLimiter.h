@@ -12,7 +12,8 @@ public:
     /// When the frame whose work ended at `now` should end. Late frames are not made up for by quick ones.
     Moment EndOfFrame(Moment now, double framesPerSecond)
     {
-        const auto length = std::chrono::duration_cast<Moment::duration>(std::chrono::duration<double>(1 / framesPerSecond));
+        const auto length =
+            std::chrono::duration_cast<Moment::duration>(std::chrono::duration<double>(1 / framesPerSecond));
         lastEnd = std::max(now, lastEnd + length);
         return lastEnd;
     }

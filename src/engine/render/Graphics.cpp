@@ -10,7 +10,12 @@ namespace {
 using enum ShadowResolution;
 
 constexpr GraphicsSettings PRESETS[] = {
-    {.sunShadows = false, .shadowDistance = 15, .shadowResolution = Low, .pointLights = 0, .clouds = false, .surfaceDetail = false},
+    {.sunShadows = false,
+     .shadowDistance = 15,
+     .shadowResolution = Low,
+     .pointLights = 0,
+     .clouds = false,
+     .surfaceDetail = false},
     {.sunShadows = false, .shadowDistance = 25, .shadowResolution = Low, .pointLights = 1},
     {.shadowDistance = 40, .shadowResolution = Medium, .pointLights = 2},
     {.softShadows = true, .shadowDistance = 60, .shadowResolution = High, .pointLights = 4},

@@ -2,6 +2,7 @@
 
 #include "engine/content/Fields.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/QuadBatch.h"
 #include "engine/render/SoftSpot.h"
 #include "engine/scene/SceneObject.h"

@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class ContentNode;
 class Texture;
 
 /// A shader and values for its properties. It also keeps properties that the shader does not use.
@@ -22,6 +23,8 @@ public:
     static constexpr int TRANSPARENT_ORDER = 3000;
 
     explicit Material(const Shader& shader = Shader::Standard());
+
+    static std::shared_ptr<Material> FromContent(const ContentNode& node);
 
     /// Plain white and lit: what a renderer without a material is drawn with.
     static const std::shared_ptr<Material>& Default();

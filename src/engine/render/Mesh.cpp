@@ -22,7 +22,9 @@ Bounds Measure(std::span<const MeshVertex> vertices)
 
 Mesh::Mesh(std::vector<MeshVertex> itsVertices, std::vector<std::uint32_t> itsIndices,
            std::vector<std::string> itsJoints, std::optional<Bounds> statedBounds)
-    : vertices(std::move(itsVertices)), indices(std::move(itsIndices)), joints(std::move(itsJoints)),
+    : vertices(std::move(itsVertices)),
+      indices(std::move(itsIndices)),
+      joints(std::move(itsJoints)),
       bounds(statedBounds ? *statedBounds : Measure(vertices))
 {
     if (indices.size() % 3 != 0 || std::ranges::any_of(indices, [&](auto index) { return index >= vertices.size(); }))

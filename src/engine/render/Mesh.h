@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class ContentNode;
+
 struct MeshVertex {
     Vector3 position{};
     Vector3 normal{0, 1, 0};
@@ -30,6 +32,9 @@ public:
     /// Throws on an index or joint that does not exist. Without `bounds` they are measured.
     Mesh(std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices, std::vector<std::string> joints = {},
          std::optional<Bounds> bounds = {});
+
+    /// Composes one of primitives, as docs/drawing.md describes.
+    static std::shared_ptr<Mesh> FromContent(const ContentNode& node);
 
     std::span<const MeshVertex> Vertices() const { return vertices; }
     std::span<const std::uint32_t> Indices() const { return indices; }

@@ -15,20 +15,22 @@ std::uint64_t staticRevision = 1;
 
 REGISTER_COMPONENT(MeshRenderer);
 
+void ReadField(MeshRenderer::MaterialSlots& field, const ContentNode& node)
+{
+    if (node.IsList())
+        field = node.As<MeshRenderer::Materials>();
+    else
+        field = MeshRenderer::Materials{node.As<std::shared_ptr<Material>>()};
+}
+
 void MeshRenderer::Describe(Fields& field)
 {
     field("mesh", mesh);
-    field("materials", materials);
+    field("material", materials);
     field("static", isStatic);
     field("castShadows", castShadows);
     field("contactShadow", contactShadow);
     field("skeleton", skeleton);
-
-    // The short form for the usual case of one material.
-    std::shared_ptr<Material> first = SharedMaterial();
-    field("material", first);
-    if (first != SharedMaterial())
-        SetMaterial(first);
 }
 
 void MeshRenderer::OnEnable()

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class ContentNode;
 class Material;
 class Mesh;
 
@@ -54,11 +55,17 @@ protected:
     void OnMoved() override { NoteChange(); }
 
 private:
+    /// Content gives one material or a list.
+    struct MaterialSlots : Materials {
+        using Materials::operator=;
+    };
+    friend void ReadField(MaterialSlots& field, const ContentNode& node);
+
     void NoteChange() const;
     void FindJoints() const;
 
     std::shared_ptr<Mesh> mesh;
-    Materials materials;
+    MaterialSlots materials;
     Materials ownMaterials;
     bool isStatic = false;
     Ref<SceneObject> skeleton;

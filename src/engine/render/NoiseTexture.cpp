@@ -29,7 +29,9 @@ std::vector<float> Heights(const NoisePattern& pattern)
             const auto [low, high, up] = locate(y);
             for (int x = 0; x < pattern.size; ++x) {
                 const auto [left, right, across] = locate(x);
-                const auto row = [&](int at) { return Lerp(lattice[at * cells + left], lattice[at * cells + right], across); };
+                const auto row = [&](int at) {
+                    return Lerp(lattice[at * cells + left], lattice[at * cells + right], across);
+                };
                 heights[y * pattern.size + x] += Lerp(row(low), row(high), up);
             }
         }
@@ -62,10 +64,12 @@ Texture MakeNoiseTexture(const NoisePattern& pattern)
 
     std::vector<Pixel> pixels;
     for (const float height : heights) {
-        const float place = pattern.steps ? static_cast<float>(std::ranges::upper_bound(borders, height) - borders.begin())
-                                          : InverseLerp(lowest, highest, height) * static_cast<float>(last);
+        const float place = pattern.steps
+                                ? static_cast<float>(std::ranges::upper_bound(borders, height) - borders.begin())
+                                : InverseLerp(lowest, highest, height) * static_cast<float>(last);
         const int below = std::min(static_cast<int>(place), last - 1);
-        pixels.push_back(Pixel::From(Lerp(pattern.colors[below], pattern.colors[below + 1], place - static_cast<float>(below))));
+        pixels.push_back(
+            Pixel::From(Lerp(pattern.colors[below], pattern.colors[below + 1], place - static_cast<float>(below))));
     }
     texture.WriteBlock(0, 0, pattern.size, pattern.size, pixels);
     return texture;

@@ -102,7 +102,8 @@ Shape Box(Vector3 size, float bevel)
         for (const float side : {-1.0f, 1.0f}) {
             AddOutwardFace(shape, {at(side, -1, -1, a), at(side, 1, -1, a), at(side, 1, 1, a), at(side, -1, 1, a)});
             for (const float edge : {-1.0f, 1.0f})
-                AddOutwardFace(shape, {at(side, edge, -1, a), at(side, edge, -1, b), at(side, edge, 1, b), at(side, edge, 1, a)});
+                AddOutwardFace(
+                    shape, {at(side, edge, -1, a), at(side, edge, -1, b), at(side, edge, 1, b), at(side, edge, 1, a)});
         }
     }
     for (int corner = 0; corner < 8; ++corner) {

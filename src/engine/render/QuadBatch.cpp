@@ -94,8 +94,8 @@ QuadBatch::Area QuadBatch::Project(Vector3 min, Vector3 max) const
     Area area{Vector2(INFINITE), Vector2(-INFINITE)};
     int behind = 0;
     for (int corner = 0; corner < 8; ++corner) {
-        const Vector4 place =
-            viewProjection * Vector4(corner & 1 ? max.x : min.x, corner & 2 ? max.y : min.y, corner & 4 ? max.z : min.z, 1);
+        const Vector4 place = viewProjection * Vector4(corner & 1 ? max.x : min.x, corner & 2 ? max.y : min.y,
+                                                       corner & 4 ? max.z : min.z, 1);
         if (place.w > 0)
             area = {glm::min(area.min, Vector2(place) / place.w), glm::max(area.max, Vector2(place) / place.w)};
         else
@@ -111,7 +111,8 @@ int QuadBatch::JoinCall(const Item& item)
     const auto overlaps = [&](const Area& area) { return area.Overlaps(item.area); };
     const int oldest = std::max(0, CountOf(calls) - LOOK_BACK);
     const auto isMatch = [&](const Call& call) { return call.state == item.state; };
-    const int earliestMatch = static_cast<int>(std::find_if(calls.begin() + oldest, calls.end(), isMatch) - calls.begin());
+    const int earliestMatch =
+        static_cast<int>(std::find_if(calls.begin() + oldest, calls.end(), isMatch) - calls.begin());
 
     int chosen = -1;
     for (int call = CountOf(calls) - 1; call >= earliestMatch; --call) {
@@ -131,9 +132,8 @@ int QuadBatch::JoinCall(const Item& item)
 
 void QuadBatch::Finish()
 {
-    std::ranges::stable_sort(items, [](const Item& a, const Item& b) {
-        return a.order != b.order ? a.order < b.order : a.depth > b.depth;
-    });
+    std::ranges::stable_sort(
+        items, [](const Item& a, const Item& b) { return a.order != b.order ? a.order < b.order : a.depth > b.depth; });
     for (Item& item : items) {
         item.call = JoinCall(item);
         calls[item.call].quadCount += item.quadCount;

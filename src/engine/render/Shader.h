@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class ContentNode;
+
 NAMED_ENUM(Shading, Lit, Unlit, Sky);
 NAMED_ENUM(Blending, Opaque, Alpha, Additive);
 
@@ -26,5 +28,8 @@ struct Shader {
     /// "Lit": the vertices' colours times "_Color" and "_MainTex", under sun, sky and lights.
     static const Shader& Standard();
 };
+
+/// Lets a field hold a shader, which content names.
+void ReadField(const Shader*& field, const ContentNode& node);
 
 } // namespace engine

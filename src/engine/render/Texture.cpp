@@ -129,7 +129,8 @@ std::shared_ptr<Texture> Texture::Decode(std::string_view bytes)
     if (!converted)
         return nullptr;
 
-    auto texture = std::make_shared<Texture>(converted->w, converted->h, isPng ? TextureFormat::Rgba : TextureFormat::Rgb);
+    auto texture =
+        std::make_shared<Texture>(converted->w, converted->h, isPng ? TextureFormat::Rgba : TextureFormat::Rgb);
     for (int y = 0; y < converted->h; ++y)
         std::copy_n(RowOf(*converted, y), converted->w, &texture->pixels[y * converted->w]);
     return texture;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Color.h"
+#include "engine/base/Enum.h"
 #include "engine/render/GpuKey.h"
 
 #include <cstdint>
@@ -12,6 +13,8 @@
 #include <vector>
 
 namespace engine {
+
+class ContentNode;
 
 /// A colour as textures and vertices store it. Alpha is not premultiplied.
 struct Pixel {
@@ -25,8 +28,8 @@ struct Pixel {
 constexpr Pixel WHITE_PIXEL{255, 255, 255, 255};
 
 enum class TextureFormat { Rgba, Rgb };
-enum class TextureFilter { Point, Bilinear, Trilinear };
-enum class TextureWrap { Repeat, Clamp };
+NAMED_ENUM(TextureFilter, Point, Bilinear, Trilinear);
+NAMED_ENUM(TextureWrap, Repeat, Clamp);
 
 /// A picture in main memory, usable without a window and on a worker. Rows run from the bottom up, so that
 /// pixel (0, 0) and texture coordinate (0, 0) are the lower left corner. Changes show in the next frame drawn.
@@ -40,6 +43,11 @@ public:
     /// Decodes a PNG or JPEG file; none when it is damaged, of another kind, or larger than MAX_SIDE.
     static std::shared_ptr<Texture> Decode(std::string_view bytes);
     std::string EncodePng() const;
+
+    /// As a resource it has mip-maps, and a damaged file is none with a warning.
+    static constexpr std::string_view EXTENSIONS[] = {".png", ".jpg", ".jpeg"};
+    static std::shared_ptr<Texture> FromBytes(std::string_view bytes);
+    static std::shared_ptr<Texture> FromContent(const ContentNode& node);
 
     int Width() const { return width; }
     int Height() const { return height; }

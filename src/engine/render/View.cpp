@@ -62,7 +62,8 @@ std::optional<ShadowArea> ShadowAreaFor(const Camera& camera)
 
     constexpr float TALLEST_CASTER = 60;
     const float depth = radius + TALLEST_CASTER;
-    return ShadowArea{glm::orthoLH_NO(-radius, radius, -radius, radius, -depth, depth) * PoseMatrix(-middle, toSunSpace),
+    return ShadowArea{glm::orthoLH_NO(-radius, radius, -radius, radius, -depth, depth) *
+                          PoseMatrix(-middle, toSunSpace),
                       mapSize, texelSize};
 }
 
@@ -78,17 +79,25 @@ void AddContactShadow(const MeshRenderer& renderer, QuadBatch& quads)
     constexpr Vector3 ABOVE_GROUND{0, 0.03f, 0};
     const Quad spot = Quad::Upright(Vector2(-1), Vector2(1));
     quads.Add({.texture = &SoftSpot(), .order = std::numeric_limits<int>::min(), .tint = {0, 0, 0, 0.6f}}, {&spot, 1},
-              PoseMatrix(renderer.Object().Position() + ABOVE_GROUND, Euler(90, 0, 0), Vector3(renderer.contactShadow * 1.4f)));
+              PoseMatrix(renderer.Object().Position() + ABOVE_GROUND, Euler(90, 0, 0),
+                         Vector3(renderer.contactShadow * 1.4f)));
 }
 
 } // namespace
 
 View::View(const Camera& camera, const StaticBatches& statics, QuadBatch& quads)
-    : camera(camera), view(camera.ViewMatrix()), projection(camera.ProjectionMatrix()),
-      viewProjection(projection * view), eye(camera.Object().Position()), plain(Graphics::HasKeyword("QUALITY_LOW")),
-      lighting(CurrentLighting()), shadows(ShadowAreaFor(camera)),
-      ambientOcclusion(EnabledEffect<AmbientOcclusion>(camera)), colorCurves(EnabledEffect<ColorCurves>(camera)),
-      sunShafts(EnabledEffect<SunShafts>(camera)), frustum(viewProjection)
+    : camera(camera),
+      view(camera.ViewMatrix()),
+      projection(camera.ProjectionMatrix()),
+      viewProjection(projection * view),
+      eye(camera.Object().Position()),
+      plain(Graphics::HasKeyword("QUALITY_LOW")),
+      lighting(CurrentLighting()),
+      shadows(ShadowAreaFor(camera)),
+      ambientOcclusion(EnabledEffect<AmbientOcclusion>(camera)),
+      colorCurves(EnabledEffect<ColorCurves>(camera)),
+      sunShafts(EnabledEffect<SunShafts>(camera)),
+      frustum(viewProjection)
 {
     if (shadows)
         shadowFrustum.emplace(shadows->viewProjection);
@@ -131,7 +140,8 @@ void View::CollectPointLights()
         if (light->range > 0 && light->intensity > 0 && frustum.Touches({position, Vector3(2 * light->range)}))
             pointLights.push_back({position, ToLight(light->color, light->intensity), light->range});
     }
-    std::ranges::stable_sort(pointLights, {}, [&](const PointLightState& light) { return SquaredDistance(light.position, eye); });
+    std::ranges::stable_sort(pointLights, {},
+                             [&](const PointLightState& light) { return SquaredDistance(light.position, eye); });
 }
 
 void View::AddRenderer(const MeshRenderer& renderer, QuadBatch& quads)
@@ -146,7 +156,8 @@ void View::AddRenderer(const MeshRenderer& renderer, QuadBatch& quads)
     const Bounds bounds = renderer.WorldBounds();
     for (int slot = 0; slot < std::max(1, CountOf(materials)); ++slot) {
         const auto& material = HasIndex(materials, slot) && materials[slot] ? materials[slot] : Material::Default();
-        AddMesh({renderer.SharedMesh().get(), material.get(), &renderer, bounds}, layer, renderer.castShadows && slot == 0);
+        AddMesh({renderer.SharedMesh().get(), material.get(), &renderer, bounds}, layer,
+                renderer.castShadows && slot == 0);
     }
 }
 
@@ -168,8 +179,10 @@ void View::AddMesh(MeshDraw draw, int layer, bool castsShadow)
 
 void View::SortMeshes()
 {
-    std::ranges::stable_sort(opaque, {}, [](const MeshDraw& draw) { return std::pair(draw.material->DrawOrder(), draw.distance); });
-    std::ranges::stable_sort(transparent, {}, [](const MeshDraw& draw) { return std::pair(draw.material->DrawOrder(), -draw.distance); });
+    std::ranges::stable_sort(opaque, {},
+                             [](const MeshDraw& draw) { return std::pair(draw.material->DrawOrder(), draw.distance); });
+    std::ranges::stable_sort(
+        transparent, {}, [](const MeshDraw& draw) { return std::pair(draw.material->DrawOrder(), -draw.distance); });
 }
 
 } // namespace engine

@@ -163,7 +163,8 @@ void WaitForFrameLimit()
 {
     State& state = Shared();
     if (state.options && state.options->limitFrameRate)
-        std::this_thread::sleep_until(state.limiter.EndOfFrame(std::chrono::steady_clock::now(), ScreenState::Get().FrameLimit()));
+        std::this_thread::sleep_until(
+            state.limiter.EndOfFrame(std::chrono::steady_clock::now(), ScreenState::Get().FrameLimit()));
 }
 
 const FrameHook beginFrame(Phase::Notices, BeginFrame, FIRST);

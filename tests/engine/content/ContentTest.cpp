@@ -3,6 +3,8 @@
 #include "engine/content/Fields.h"
 #include "engine/content/TreeBuilder.h"
 #include "engine/device/Folders.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 
 #include <gtest/gtest.h>
 #include <regex>
@@ -46,8 +48,20 @@ protected:
         } else if (TreeBuilder::IsTemplate(*file)) {
             LoadTemplate(path, *file);
         } else {
-            Resources::Load<Asset>(path);
+            LoadResource(path, file->Find("type") ? file->At("type").Scalar() : "");
         }
+    }
+
+    static void LoadResource(const std::string& path, const std::string& type)
+    {
+        if (type == "Mesh")
+            Resources::Load<Mesh>(path);
+        else if (type == "Material")
+            Resources::Load<Material>(path);
+        else if (type == "Texture")
+            Resources::Load<Texture>(path);
+        else
+            Resources::Load<Asset>(path);
     }
 
     void LoadTemplate(const std::string& path, const ContentNode& file)

@@ -52,7 +52,8 @@ GlWindow::GlWindow(const std::string& title, glm::ivec2 size, bool fullscreen)
         SDL_GL_SetAttribute(channel, 8);
 
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
+    window.reset(
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
     if (window)
         context.reset(SDL_GL_CreateContext(window.get()));
     if (!context)

@@ -4,7 +4,7 @@ namespace engine {
 
 class Programs;
 class Target;
-struct View;
+class View;
 
 /// Draws `scene` into the current target through the post effects of the view.
 void DrawPostEffects(Programs& programs, const View& view, const Target& scene);

@@ -6,7 +6,7 @@ namespace engine {
 
 class GpuStore;
 class Programs;
-struct View;
+class View;
 
 /// Fills what the meshes left free with the sky: a gradient, the sun and a layer of clouds.
 class SkyPass {

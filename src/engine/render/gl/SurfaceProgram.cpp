@@ -3,8 +3,9 @@
 namespace engine::SurfaceProgram {
 namespace {
 
-constexpr const char* SWITCHES[] = {"JOINTS", "DEPTH_ONLY", "OUTLINE", "LIT", "MAIN_TEXTURE", "DETAIL", "MASK", "RIM",
-    "SHADOWS", "SOFT_SHADOWS", "POINT_LIGHTS", "ADDITIVE", "OPAQUE"};
+constexpr const char* SWITCHES[] = {"JOINTS",       "DEPTH_ONLY", "OUTLINE", "LIT",     "MAIN_TEXTURE",
+                                    "DETAIL",       "MASK",       "RIM",     "SHADOWS", "SOFT_SHADOWS",
+                                    "POINT_LIGHTS", "ADDITIVE",   "OPAQUE"};
 
 constexpr const char* VERTEX = R"(
 layout(location = 0) in vec3 position;
