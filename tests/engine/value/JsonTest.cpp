@@ -1,0 +1,78 @@
+#include "engine/value/Json.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+
+TEST(Json, KeepsKindsAndTheOrderOfKeys)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"z": 1, "a": [1.0, 1e2, -0.1, null, true], "m": {}})", R"({"z":1,"a":[1.0,100.0,-0.1,null,true],"m":{}})"},
+        {R"("a\/b \u0416\ud83d\ude00\u0000\n")", R"("a/b Ж😀\u0000\n")"},
+        {"[9223372036854775807,9223372036854775808]", "[9223372036854775807,9.223372036854776e+18]"},
+        {"0.30000000000000004", "0.30000000000000004"},
+        {"\xEF\xBB\xBF{\"a\":1,\"b\":2,\"a\":3}", R"({"a":3,"b":2})"},
+    };
+    for (const auto& [text, written] : cases)
+        EXPECT_EQ(Json::Write(Json::Parse(text).value()), written);
+}
+
+TEST(Json, RefusesWhatIsMalformed)
+{
+    const std::string cases[] = {"", " ", "{", "[1,]", "{} x", "NaN", "1e999", "\"\xC3\"", "{\"\xFF\":1}", R"("\udc00")", std::string("1\0x", 3),
+                                 std::string(100'000, '[') + std::string(100'000, ']')};
+    for (const std::string& text : cases)
+        EXPECT_FALSE(Json::Parse(text)) << text.substr(0, 20);
+
+    std::string error;
+    Json::Parse("{\n\"a\": 1,\n oops}", &error);
+    EXPECT_TRUE(error.starts_with("line 3: ")) << error;
+}
+
+TEST(Json, WritesOnlyValidText)
+{
+    EXPECT_EQ(Json::Write(ValueList{0.1f, NAN, "a\xFF"}), "[0.1,null,\"a\uFFFD\"]");
+    Value loop = Value::NewDictionary();
+    loop.Set("self", loop);
+    EXPECT_THROW(Json::Write(loop), ValueError);
+    loop.Remove("self");
+}
+
+TEST(Json, MergePatchLeavesItsTargetAlone)
+{
+    const Value target = *Json::Parse(R"({"a":{"b":1,"c":2},"d":[1,2],"e":{"f":1}})");
+    Value merged = Json::MergePatch(target, *Json::Parse(R"({"a":{"b":null,"x":{"y":null}},"d":[3]})"));
+    EXPECT_EQ(Json::Write(merged), R"({"a":{"c":2,"x":{}},"d":[3],"e":{"f":1}})");
+    merged.At("e").Set("f", 2);
+    EXPECT_EQ(target["e"]["f"], 1);
+    EXPECT_EQ(target["a"].Count(), 2);
+}
+
+TEST(Value, CopiesShareTheirContainers)
+{
+    Value document = ValueDictionary{{"items", ValueList{1}}};
+    const Value clone = document.Clone();
+    Value items = document["items"];
+    items.Add(2);
+    EXPECT_EQ(document["items"].Count(), 2);
+    EXPECT_EQ(clone["items"].Count(), 1);
+
+    items = {};
+    document = document["items"];
+    EXPECT_EQ(document, (ValueList{1, 2}));
+}
+
+TEST(Value, ReadsStrictlyOrLeniently)
+{
+    const Value value = ValueDictionary{{"text", "12"}, {"half", 2.5}, {"big", 1LL << 40}, {"flag", true}};
+    EXPECT_THROW(value["text"].AsInt(), ValueError);
+    EXPECT_THROW(value["big"].AsInt(), ValueError);
+    EXPECT_THROW(value.At("absent"), std::out_of_range);
+    EXPECT_EQ(value["text"].ToInt(), 12);
+    EXPECT_EQ(value["half"].ToInt(), 2);
+    EXPECT_FALSE(value["big"].ToInt());
+    EXPECT_EQ(value["flag"].ToString(), "True");
+    EXPECT_EQ(value["absent"][3]["deeper"].IntOr(-1), -1);
+}
+
+} // namespace engine
