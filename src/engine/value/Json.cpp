@@ -3,6 +3,13 @@
 #include "engine/base/Text.h"
 
 #include <fmt/format.h>
+
+// RapidJSON's stack adds to its null pointer to find out that it has no room yet, which is harmless.
+#include <rapidjson/allocators.h>
+#pragma clang attribute push(__attribute__((no_sanitize("pointer-overflow"))), apply_to = function)
+#include <rapidjson/internal/stack.h>
+#pragma clang attribute pop
+
 #include <rapidjson/error/en.h>
 #include <rapidjson/memorystream.h>
 #include <rapidjson/prettywriter.h>

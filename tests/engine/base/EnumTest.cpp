@@ -34,8 +34,10 @@ TEST(Enum, ParsesNamesAndNumbers)
 
 TEST(Enum, CombinationsOfFlagsHaveNames)
 {
-    const std::pair<Sides, const char*> cases[] = {
-        {Sides::None, "None"}, {Sides::Top | Sides::Left, "Left, Top"}, {Sides::Top | Sides::Both, "Both, Top"}, {Sides{5}, "5"}};
+    const std::pair<Sides, const char*> cases[] = {{Sides::None, "None"},
+                                                   {Sides::Top | Sides::Left, "Left, Top"},
+                                                   {Sides::Top | Sides::Both, "Both, Top"},
+                                                   {Sides{5}, "5"}};
     for (const auto& [sides, name] : cases) {
         EXPECT_EQ(engine::EnumName(sides), name);
         EXPECT_EQ(engine::ParseEnum<Sides>(name), sides);

@@ -77,9 +77,11 @@ TEST(Math, SpaceIsLeftHandedAndTurnsAboutZThenXThenY)
 
 TEST(Math, EulerAnglesReadBackFrom0To360)
 {
-    const struct { Vector3 set, read; } cases[] = {
+    const struct {
+        Vector3 set, read;
+    } cases[] = {
         {{10, 20, 30}, {10, 20, 30}}, {{-10, -20, -30}, {350, 340, 330}}, {{0, 360, 0}, {0, 0, 0}},
-        {{90, 50, 20}, {90, 30, 0}}, {{-90, 50, 20}, {270, 70, 0}}, {{120, 0, 0}, {60, 180, 180}},
+        {{90, 50, 20}, {90, 30, 0}},  {{-90, 50, 20}, {270, 70, 0}},      {{120, 0, 0}, {60, 180, 180}},
     };
     for (const auto& [set, read] : cases)
         EXPECT_TRUE(Near(EulerAngles(Euler(set)), read));
@@ -87,7 +89,7 @@ TEST(Math, EulerAnglesReadBackFrom0To360)
 
 TEST(Math, RotationsHandleParallelAndOppositeDirections)
 {
-    for (const Vector3 direction : {Axis::UP, Axis::DOWN, Axis::BACK, Axis::FORWARD, Normalized(Vector3(1, 2, -3))}) {
+    for (const Vector3& direction : {Axis::UP, Axis::DOWN, Axis::BACK, Axis::FORWARD, Normalized(Vector3(1, 2, -3))}) {
         EXPECT_TRUE(Near(LookRotation(direction) * Axis::FORWARD, direction));
         EXPECT_NEAR((LookRotation(direction) * Axis::RIGHT).y, 0, 1e-5f);
         EXPECT_TRUE(Near(FromToRotation(-direction, direction) * -direction, direction));

@@ -23,7 +23,8 @@ TEST_F(DeviceFacts, AreRealUntilOverridden)
     EXPECT_FALSE(Device::SupportsTouch() || Device::IsDevelopmentBuild());
     EXPECT_EQ(Device::UniqueId(), Device::UniqueId());
 
-    for (const char* setting : {"device=phone", "device.memory=512", "device.reachability=mobiledata", "language=ru", "device.model=a=b"})
+    for (const char* setting :
+         {"device=phone", "device.memory=512", "device.reachability=mobiledata", "language=ru", "device.model=a=b"})
         Config::Assign(setting);
     EXPECT_TRUE(Device::SupportsTouch());
     EXPECT_EQ(Device::Platform(), DevicePlatform::Android);
@@ -37,7 +38,8 @@ TEST_F(DeviceFacts, AreRealUntilOverridden)
 
 TEST_F(DeviceFacts, MalformedSettingsAreRefused)
 {
-    for (const char* setting : {"device", "=1", "device=tablet", "device.memory=lots", "device.platform=iOS", "device.tilt=1,2", "development=maybe"}) {
+    for (const char* setting : {"device", "=1", "device=tablet", "device.memory=lots", "device.platform=iOS",
+                                "device.tilt=1,2", "development=maybe"}) {
         EXPECT_THROW((Config::Assign(setting), Device::CheckSettings()), ConfigError) << setting;
         Config::Clear();
     }

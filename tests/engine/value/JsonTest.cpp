@@ -19,7 +19,17 @@ TEST(Json, KeepsKindsAndTheOrderOfKeys)
 
 TEST(Json, RefusesWhatIsMalformed)
 {
-    const std::string cases[] = {"", " ", "{", "[1,]", "{} x", "NaN", "1e999", "\"\xC3\"", "{\"\xFF\":1}", R"("\udc00")", std::string("1\0x", 3),
+    const std::string cases[] = {"",
+                                 " ",
+                                 "{",
+                                 "[1,]",
+                                 "{} x",
+                                 "NaN",
+                                 "1e999",
+                                 "\"\xC3\"",
+                                 "{\"\xFF\":1}",
+                                 R"("\udc00")",
+                                 std::string("1\0x", 3),
                                  std::string(100'000, '[') + std::string(100'000, ']')};
     for (const std::string& text : cases)
         EXPECT_FALSE(Json::Parse(text)) << text.substr(0, 20);
