@@ -11,6 +11,7 @@
 #include <unicode/locid.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace engine::Device {
