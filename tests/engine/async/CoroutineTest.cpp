@@ -183,6 +183,8 @@ TEST(Coroutines, APermitReturnsWhenItsHolderIsCutOff)
 
 TEST(Coroutines, WorkOutlivesNeitherItsSceneNorTheProgram)
 {
+    Scenes::Load("Narrators");
+    RunFrames();
     const Task<int> orphan = NewActor()->Compute();
     Scenes::Load("Narrators");
     RunFrames(2);

@@ -1,0 +1,16 @@
+#include "game/core/logging/DT.h"
+
+#include "game/core/logging/Log.h"
+
+bool DT::Passes(int channel)
+{
+    return !debugsEnabled[0] || ItemAt(debugsEnabled, channel);
+}
+
+void DT::WriteLine(LogLevel level, const Tracked* context, std::string_view text)
+{
+    if (level == LogLevel::Error)
+        ::Log::Error(text, context);
+    else
+        Logger::Write(level, text, context);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+// Notifications that the family of games has in common, and that nothing in this one sends or receives.
+
+struct ActionBoxButtonClickedMessage {};
+struct AddingIndentPanelToBottomSideMessage {};
+struct ApplyProfileChangesMessage {};
+struct AssetManagerInitializedMessage {};
+struct BattleDisconnectEndMessage {};
+struct BattleDisconnectStartMessage {};
+struct BattleEndMessage {};
+struct BattleStartMessage {};
+struct BattleTutorialFinishMessage {};
+struct BattleTutorialSkipMessage {};
+struct BattleTutorialStartMessage {};
+struct BuyModule {};
+struct ChangeCanUsePrimaryFireMessage {};
+struct ChangeColorToGroupColorMessage {};
+struct ChangeConsumableInventoryStateMessage {};
+struct ChangeShipArmorMessage {};
+struct ChangeUnitArmorMessage {};
+struct ConsumableInstall {};
+struct ConsumableInventoryStateChangedMessage {};
+struct ConsumablesShellInstantiateMessage {};
+struct CrewBoughtMessage {};
+struct CrewInstalledMessage {};
+struct CrewInventoryStateChangeMessage {};
+struct CrewSelectedMessage {};
+struct CrewUpgradeBoughtMessage {};
+struct CrewUpgradedMessage {};
+struct DailyBonusTakenMessage {};
+struct DecalSelectedMessage {};
+struct DecorationSelectedMessage {};
+struct DiscountStateChangedMessage {};
+struct HangarInitedGlobalMessage {};
+struct HangarVisitMessage {};
+struct LaunchingExtraWeaponsToPlayerMessage {};
+struct LoseExtraWeaponsToPlayerMessage {};
+struct ModuleSelectedMessage {};
+struct ModuleTypeSelectedGlobalMessage {};
+struct ReloadGameMessage {};
+struct RequestPlayerActivityMessage {};
+struct ResetColorGroupMessage {};
+struct ServerResponseMessage {};
+struct SoundVolumeChangedMessage {};
+struct StickerBoughtMessage {};
+struct TimerTickMessage {};
+struct UnitsUpgradesReceivedMessage {};
+struct VehicleShopFilledMessage {};
+struct WatchedRewardedVideoServerResponseMessage {};
+struct WeaponChangeRotationMessage {};
