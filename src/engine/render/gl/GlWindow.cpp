@@ -1,8 +1,10 @@
 #include "engine/render/gl/GlWindow.h"
 
+#include "engine/device/Device.h"
 #include "engine/render/Window.h"
 #include "engine/render/gl/Painter.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 namespace engine {
@@ -58,6 +60,9 @@ GlWindow::GlWindow(const std::string& title, glm::ivec2 size, bool fullscreen)
         context.reset(SDL_GL_CreateContext(window.get()));
     if (!context)
         ThrowNoOpenGl();
+
+    if (const GLubyte* renderer = glGetString(GL_RENDERER))
+        Device::ReportGraphics({.name = reinterpret_cast<const char*>(renderer)});
 
     const glm::ivec2 smallest = glm::min(size, SMALLEST_WINDOW);
     SDL_SetWindowMinimumSize(window.get(), smallest.x, smallest.y);
