@@ -120,10 +120,20 @@ void ReadField(Quaternion& field, const ContentNode& node)
     field = Euler(Vector3(ReadNumbers(node, 3, 3)));
 }
 
+static std::optional<Color> FindColor(std::string_view text)
+{
+    static const ContentNode theme = Resources::ReadYaml("Theme").value_or(ContentNode());
+    const std::size_t slash = text.find('/');
+    const ContentNode* named = theme.Find("color") ? theme.At("color").Find(text.substr(0, slash)) : nullptr;
+    const auto color = Color::Parse(named ? named->Scalar() : text.substr(0, slash));
+    const auto percent = slash == std::string_view::npos ? 100 : Text::ParseFloat(text.substr(slash + 1));
+    return color && percent ? std::optional(color->WithAlpha(color->a * *percent / 100)) : std::nullopt;
+}
+
 void ReadField(Color& field, const ContentNode& node)
 {
     if (node.IsScalar()) {
-        const auto color = Color::Parse(node.Scalar());
+        const auto color = FindColor(node.Scalar());
         if (!color)
             node.Fail(fmt::format("'{}' is not a colour", node.Scalar()));
         field = *color;

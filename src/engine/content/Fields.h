@@ -142,7 +142,8 @@ void ReadField(Vector4& field, const ContentNode& node);
 /// Euler angles.
 void ReadField(Quaternion& field, const ContentNode& node);
 
-/// "#RRGGBB" or "#RRGGBBAA" (in quotes, or without the "#"), three or four numbers, or `[colour, opacity]`.
+/// "#RRGGBB" or "#RRGGBBAA" (in quotes, or without the "#"), a colour of the theme by its name, either with an
+/// opacity in per cent ("accent/40"), three or four numbers, or `[colour, opacity]`.
 void ReadField(Color& field, const ContentNode& node);
 
 /// `[x, y, width, height]`

@@ -1,0 +1,118 @@
+#include "app/script/ScreenTarget.h"
+
+#include "app/script/SceneTree.h"
+#include "app/script/ScriptLine.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Scenes.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/HitBox.h"
+#include "engine/widgets/InterfaceCamera.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Pointers.h"
+#include "engine/widgets/ScrollArea.h"
+#include "engine/widgets/Touchable.h"
+
+namespace app {
+
+using namespace engine;
+
+namespace {
+
+/// The middle, in screen pixels, of what the screen and the scroll areas leave of an object's bounds.
+std::optional<Vector2> ShownMiddle(const SceneObject& object, const Bounds& bounds)
+{
+    const Ref<InterfaceCamera> camera = InterfaceCamera::Of(object);
+    if (!camera)
+        return std::nullopt;
+    Rect shown = Flatten(bounds).Intersection(camera->VisibleExtents());
+    if (const Ref<ScrollArea> scroller = ScrollArea::Above(object))
+        shown = shown.Intersection(scroller->WindowFor(object).value_or(shown));
+    return shown.IsEmpty() ? std::nullopt : std::optional(camera->PointToScreen(shown.Center()));
+}
+
+/// The objects of the labels that say just this, or failing that, of those that say it among other things.
+std::vector<SceneObject*> ObjectsSaying(const std::string& text)
+{
+    std::vector<SceneObject*> exactly, partly;
+    for (const Ref<Label>& label : Scenes::FindAll<Label>()) {
+        if (IsOnShow(*label) && Text::ContainsIgnoringCase(label->PlainText(), text))
+            (Text::EqualsIgnoringCase(label->PlainText(), text) ? exactly : partly).push_back(&label->Object());
+    }
+    return exactly.empty() ? partly : exactly;
+}
+
+std::vector<SceneObject*> Candidates(const std::string& name, bool isText)
+{
+    const std::vector<SceneObject*> found = isText ? ObjectsSaying(name) : ActiveObjectsAt(name);
+    if (found.empty())
+        throw ScriptError(isText ? fmt::format("no label shows \"{}\"", name) : name + " is hidden, or does not exist");
+    return found;
+}
+
+/// A path stands for the object's own hit box or the first below it; a label, for the one around or beside it.
+Vector2 ReachObject(SceneObject& object, bool isText)
+{
+    const Ref<Touchable> inside = isText ? nullptr : object.GetInChildren<Touchable>();
+    SceneObject& aim = inside ? inside->Object() : object;
+    const Bounds bounds = inside ? inside->GetHitBox()->WorldBounds() : AreaToWorld(aim, AreaOf(aim).value_or(Rect{}));
+    const auto point = ShownMiddle(aim, bounds);
+    if (!point)
+        throw ScriptError(aim.Path() + " is not on the screen");
+
+    const Ref<HitBox> hit = HitBox::At(*point);
+    if (!hit)
+        throw ScriptError(aim.Path() + " takes no touches");
+    SceneObject& taker = hit->Object();
+    const bool isPartOfList = aim.Get<ScrollArea>() && taker.IsWithin(aim);
+    if (inside ? &taker != &aim && !isPartOfList : !aim.IsWithin(taker) && aim.Parent() != taker.Parent())
+        throw ScriptError(fmt::format("{} is covered by {}", aim.Path(), taker.Path()));
+    if (const Ref<Touchable> item = taker.Get<Touchable>(); !isPartOfList && (!item || !item->IsEnabled()))
+        throw ScriptError(taker.Path() + (item ? " is disabled" : " takes the touch, and nothing listens there"));
+    return *point;
+}
+
+} // namespace
+
+ScreenTarget::ScreenTarget(ScriptLine& line) : isText(line.NextIsText()), name(line.WordOrText("a path or a text")) {}
+
+Vector2 ScreenTarget::Reach() const
+{
+    if (!Pointers::IsEnabled())
+        throw ScriptError("the interface's input is switched off");
+
+    std::vector<std::pair<Vector2, std::string>> reached;
+    std::string obstacle;
+    for (SceneObject* object : Candidates(name, isText)) {
+        try {
+            reached.emplace_back(ReachObject(*object, isText), object->Path());
+        } catch (const ScriptError& error) {
+            obstacle = error.what();
+        }
+    }
+    if (reached.empty())
+        throw ScriptError(obstacle);
+    for (const auto& [place, path] : reached) {
+        if (HitBox::At(place) != HitBox::At(reached[0].first))
+            throw ScriptError(fmt::format("'{}' could be {} or {}", name, reached[0].second, path));
+    }
+    return reached[0].first;
+}
+
+Vector2 ScreenTarget::Middle() const
+{
+    const SceneObject& object = *Candidates(name, isText).front();
+    const Vector2 middle(AreaToWorld(object, AreaOf(object).value_or(Rect{})).center);
+    return (middle - InterfaceCamera::VisibleExtentsFor(object).Min()) * InterfaceCamera::PixelsPerUnit();
+}
+
+bool IsOnShow(const Label& label)
+{
+    if (!label.IsActiveAndEnabled() || label.Alpha() <= 0)
+        return false;
+    const Ref<Canvas> canvas = label.Object().GetInParents<Canvas>();
+    if (canvas && !canvas->Object().Get<InterfaceCamera>())
+        return canvas->IsSeen();
+    return ShownMiddle(label.Object(), label.WorldBounds()).has_value();
+}
+
+} // namespace app

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+
+#include <string>
+
+namespace engine {
+class Label;
+}
+
+namespace app {
+
+class ScriptLine;
+
+/// A place on the screen as a script names it: an object's path, or a "text" that shows.
+class ScreenTarget {
+public:
+    explicit ScreenTarget(ScriptLine& line);
+
+    /// Where a finger reaches it. Throws a `ScriptError` that says why if it is hidden, covered, disabled or one of
+    /// several.
+    engine::Vector2 Reach() const;
+
+    /// Its middle, whatever lies there.
+    engine::Vector2 Middle() const;
+
+private:
+    bool isText;
+    std::string name;
+};
+
+/// Whether a player could read the label, if nothing lay over it.
+bool IsOnShow(const engine::Label& label);
+
+} // namespace app

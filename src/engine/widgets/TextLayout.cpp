@@ -1,0 +1,153 @@
+#include "engine/widgets/TextLayout.h"
+
+#include "engine/base/Text.h"
+#include "engine/widgets/Font.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+// As parts of the font's size. Capitals are centred in their line, so that a button's text sits in its middle.
+constexpr float LINE_HEIGHT = 1.2f;
+constexpr float CAPITAL_HEIGHT = 0.711f;
+
+using Characters = std::vector<TextLayout::Character>;
+
+struct Line {
+    size_t first = 0;
+    size_t end = 0;
+    float width = 0;
+};
+
+std::optional<Color> ReadHexColor(std::u32string_view digits, size_t count)
+{
+    const auto isHex = [](char32_t c) { return c < 128 && std::isxdigit(static_cast<int>(c)); };
+    if (digits.size() < count || !std::ranges::all_of(digits.substr(0, count), isHex))
+        return std::nullopt;
+    return Color::Parse(Text::Encode(digits.substr(0, count)));
+}
+
+/// A caret that begins no whole code shows as it is.
+Characters ReadCharacters(std::string_view text, bool colorCodes)
+{
+    const std::u32string codes = Text::Decode(text);
+    Characters characters;
+    characters.reserve(codes.size());
+    std::optional<Color> color;
+    for (size_t i = 0; i < codes.size(); ++i) {
+        if (colorCodes && codes[i] == U'^' && i + 1 < codes.size()) {
+            const char32_t kind = codes[i + 1];
+            const size_t digits = kind == U'C' ? 8 : kind == U'c' ? 4 : 0;
+            if (const auto read =
+                    digits ? ReadHexColor(std::u32string_view(codes).substr(i + 2), digits) : std::nullopt) {
+                color = read;
+                i += 1 + digits;
+                continue;
+            }
+            if (kind == U'^')
+                ++i;
+        }
+        characters.push_back({.code = codes[i], .color = color});
+    }
+    return characters;
+}
+
+/// Takes the line that starts at `first` and gives its characters their x. It breaks after the last space that fits,
+/// or within a word that is too long by itself.
+Line TakeLine(Characters& characters, size_t first, const TextFormat& format)
+{
+    Line line{first, first};
+    std::optional<Line> atSpace;
+    float pen = 0;
+    while (line.end < characters.size()) {
+        TextLayout::Character& character = characters[line.end];
+        const float right = pen + character.glyph->advance * format.size;
+        const bool isSpace = character.code == U' ';
+        if (format.wrapWidth > 0 && right > format.wrapWidth && line.end > first && !character.glyph->isBlank)
+            return atSpace.value_or(line);
+
+        character.pen.x = pen;
+        ++line.end;
+        if (character.code == U'\n')
+            break;
+        if (isSpace)
+            atSpace = Line{first, line.end, atSpace && atSpace->end == line.end - 1 ? atSpace->width : line.width};
+        line.width = right;
+        pen = right + format.tracking * format.size;
+    }
+    return line;
+}
+
+void Shrink(TextLayout& layout, float factor)
+{
+    for (TextLayout::Character& character : layout.characters)
+        character.pen *= factor;
+    layout.endPen *= factor;
+    layout.size *= factor;
+    layout.area = Rect::FromMinMax(layout.area.Min() * factor, layout.area.Max() * factor);
+}
+
+} // namespace
+
+TextLayout TextLayout::Make(std::string_view text, const TextFormat& format)
+{
+    TextLayout layout{.characters = ReadCharacters(text, format.colorCodes), .size = format.size};
+    Characters& characters = layout.characters;
+    if (format.maxCharacters > 0 && CountOf(characters) > format.maxCharacters)
+        characters.resize(format.maxCharacters);
+    for (Character& character : characters)
+        character.glyph = &format.font->GlyphFor(format.capitals ? Text::Upper(character.code) : character.code);
+
+    std::vector<Line> lines{TakeLine(characters, 0, format)};
+    while (lines.back().end < characters.size())
+        lines.push_back(TakeLine(characters, lines.back().end, format));
+    if (!characters.empty() && characters.back().code == U'\n')
+        lines.push_back({characters.size(), characters.size()});
+    layout.lineCount = CountOf(lines);
+
+    const float lineHeight = format.size * LINE_HEIGHT;
+    const float step = lineHeight * format.lineSpacing;
+    const Rect box = AnchoredArea(
+        {std::ranges::max(lines, {}, &Line::width).width, lineHeight + step * static_cast<float>(lines.size() - 1)},
+        format.anchor);
+    float baseline = box.Max().y - (lineHeight + format.size * CAPITAL_HEIGHT) / 2;
+    for (const Line& line : lines) {
+        const Vector2 start(-line.width * AnchorFraction(format.anchor).x, baseline);
+        for (size_t i = line.first; i < line.end; ++i)
+            characters[i].pen += start;
+        layout.endPen = start + Vector2(line.width, 0);
+        baseline -= step;
+    }
+
+    layout.area = characters.empty() ? Rect{} : box;
+    if (format.fitWidth > 0 && box.width > format.fitWidth)
+        Shrink(layout, format.fitWidth / box.width);
+    return layout;
+}
+
+Vector2 TextLayout::CaretPosition(int index) const
+{
+    return (HasIndex(characters, index) ? characters[index].pen : endPen) + Vector2(0, size * CAPITAL_HEIGHT / 2);
+}
+
+std::string ColorCode(Color color)
+{
+    return "^C" + color.HexRgba();
+}
+
+std::string EscapeColorCodes(std::string_view text)
+{
+    return Text::Replace(text, "^", "^^");
+}
+
+std::string StripColorCodes(std::string_view text)
+{
+    std::u32string plain;
+    for (const TextLayout::Character& character : ReadCharacters(text, true))
+        plain += character.code;
+    return Text::Encode(plain);
+}
+
+} // namespace engine
