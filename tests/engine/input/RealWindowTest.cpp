@@ -1,0 +1,81 @@
+#include "support/TemporaryFolder.h"
+#include "support/VirtualDisplay.h"
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+namespace {
+
+class RealWindow : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Expect("screen 640x360");
+        window = display.Do({"search", "--sync", "--onlyvisible", "--name", "Lumbrook"});
+        display.Do({"windowfocus", "--sync", window});
+    }
+
+    /// Waits for the game to log this, which it then forgets with all that came before.
+    void Expect(const std::string& entry)
+    {
+        game.Send(fmt::format("wait log \"{}\"\nclear log\nprint step-held", entry));
+        if (!game.WaitForLine("step-held"))
+            throw std::runtime_error(game.Output());
+    }
+
+    VirtualDisplay display;
+    TemporaryFolder folder;
+    ChildProgram game{"lumbrook-stage", {"--window", "640x360", "--data-dir", folder / "data", "--set", "scene=InputRoom", "--script", "-"}};
+    std::string window;
+};
+
+TEST_F(RealWindow, ClicksKeysResizingFocusAndClosingReachTheGame)
+{
+    display.Do({"mousemove", "--window", window, "100", "60", "click", "1"});
+    Expect("Left up at 100 300");
+    display.Do({"click", "3"});
+    Expect("Right up at 100 300");
+    display.Do({"click", "4"});
+    Expect("wheel 1");
+
+    const std::pair<std::string, std::string> keys[] = {
+        {"z", "Z"}, {"0", "Alpha0"}, {"9", "Alpha9"}, {"F12", "F12"}, {"Tab", "Tab"}, {"backslash", "Backslash"},
+        {"slash", "Slash"}, {"Left", "LeftArrow"}, {"Control_L", "LeftControl"}, {"t", "T"}};
+    for (const auto& [sent, name] : keys) {
+        display.Do({"key", sent});
+        Expect(fmt::format("key {}.", name));
+    }
+    display.Do({"type", "Hi 5"});
+    Expect("typed Hi 5");
+
+    display.Do({"windowsize", window, "800", "600"});
+    Expect("screen 800x600");
+    display.Do({"mousemove", "--window", window, "700", "500", "click", "1"});
+    Expect("Left up at 700 100");
+
+    display.Do({"keydown", "w"});
+    Expect("Move Forward/Backward = 1");
+    display.TakeFocusAway();
+    game.Send("wait log \"focus lost\"");
+    Expect("Move Forward/Backward = 0");
+    display.Do({"keyup", "w", "windowfocus", window});
+    Expect("focus gained");
+
+    game.Send("print closing\nwait quit\nexpect log \"quitting\"");
+    ASSERT_TRUE(game.WaitForLine("closing"));
+    display.AskToClose(window);
+    EXPECT_EQ(game.Finish(), 0) << game.Output();
+}
+
+TEST_F(RealWindow, ALockedCursorReportsItsMovement)
+{
+    display.Do({"mousemove", "--window", window, "100", "60", "key", "l"});
+    Expect("key L.");
+    display.Do({"mousedown", "1"});
+    Expect("Left down at 320 180");
+    display.Do({"mousemove_relative", "30", "20", "mouseup", "1"});
+    Expect("Left up at 320 180 after 30 -20");
+}
+
+} // namespace
