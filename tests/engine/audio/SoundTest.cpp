@@ -100,7 +100,7 @@ protected:
         SoundDevice::Record(0.1f);
         const auto frames = SoundDevice::Record(0.1f);
         Vector2 energy;
-        for (const Vector2 frame : frames)
+        for (const Vector2& frame : frames)
             energy += frame * frame;
         return glm::sqrt(energy / static_cast<float>(frames.size()));
     }
