@@ -48,7 +48,8 @@ private:
     {
         for (const Touch& touch : RawInput::Touches()) {
             if (touch.IsOver())
-                Say("finger {} of {} lifts at {:.0f} {:.0f}", touch.fingerId, RawInput::Touches().size(), touch.position.x, touch.position.y);
+                Say("finger {} of {} lifts at {:.0f} {:.0f}", touch.fingerId, RawInput::Touches().size(),
+                    touch.position.x, touch.position.y);
         }
     }
 

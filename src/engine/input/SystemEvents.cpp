@@ -28,15 +28,30 @@ Key KeyAt(SDL_Scancode code)
         {SDL_SCANCODE_KP_1, SDL_SCANCODE_KP_9, Key::Keypad1},
     };
     static constexpr std::pair<SDL_Scancode, Key> SINGLES[] = {
-        {SDL_SCANCODE_0, Key::Alpha0}, {SDL_SCANCODE_INSERT, Key::Insert}, {SDL_SCANCODE_DELETE, Key::Delete},
-        {SDL_SCANCODE_HOME, Key::Home}, {SDL_SCANCODE_END, Key::End}, {SDL_SCANCODE_PAGEUP, Key::PageUp},
-        {SDL_SCANCODE_PAGEDOWN, Key::PageDown}, {SDL_SCANCODE_LEFT, Key::LeftArrow}, {SDL_SCANCODE_RIGHT, Key::RightArrow},
-        {SDL_SCANCODE_UP, Key::UpArrow}, {SDL_SCANCODE_DOWN, Key::DownArrow}, {SDL_SCANCODE_LSHIFT, Key::LeftShift},
-        {SDL_SCANCODE_RSHIFT, Key::RightShift}, {SDL_SCANCODE_LCTRL, Key::LeftControl}, {SDL_SCANCODE_RCTRL, Key::RightControl},
-        {SDL_SCANCODE_LALT, Key::LeftAlt}, {SDL_SCANCODE_RALT, Key::RightAlt}, {SDL_SCANCODE_KP_0, Key::Keypad0},
-        {SDL_SCANCODE_KP_PERIOD, Key::KeypadPeriod}, {SDL_SCANCODE_KP_DIVIDE, Key::KeypadDivide},
-        {SDL_SCANCODE_KP_MULTIPLY, Key::KeypadMultiply}, {SDL_SCANCODE_KP_MINUS, Key::KeypadMinus},
-        {SDL_SCANCODE_KP_PLUS, Key::KeypadPlus}, {SDL_SCANCODE_KP_ENTER, Key::KeypadEnter},
+        {SDL_SCANCODE_0, Key::Alpha0},
+        {SDL_SCANCODE_INSERT, Key::Insert},
+        {SDL_SCANCODE_DELETE, Key::Delete},
+        {SDL_SCANCODE_HOME, Key::Home},
+        {SDL_SCANCODE_END, Key::End},
+        {SDL_SCANCODE_PAGEUP, Key::PageUp},
+        {SDL_SCANCODE_PAGEDOWN, Key::PageDown},
+        {SDL_SCANCODE_LEFT, Key::LeftArrow},
+        {SDL_SCANCODE_RIGHT, Key::RightArrow},
+        {SDL_SCANCODE_UP, Key::UpArrow},
+        {SDL_SCANCODE_DOWN, Key::DownArrow},
+        {SDL_SCANCODE_LSHIFT, Key::LeftShift},
+        {SDL_SCANCODE_RSHIFT, Key::RightShift},
+        {SDL_SCANCODE_LCTRL, Key::LeftControl},
+        {SDL_SCANCODE_RCTRL, Key::RightControl},
+        {SDL_SCANCODE_LALT, Key::LeftAlt},
+        {SDL_SCANCODE_RALT, Key::RightAlt},
+        {SDL_SCANCODE_KP_0, Key::Keypad0},
+        {SDL_SCANCODE_KP_PERIOD, Key::KeypadPeriod},
+        {SDL_SCANCODE_KP_DIVIDE, Key::KeypadDivide},
+        {SDL_SCANCODE_KP_MULTIPLY, Key::KeypadMultiply},
+        {SDL_SCANCODE_KP_MINUS, Key::KeypadMinus},
+        {SDL_SCANCODE_KP_PLUS, Key::KeypadPlus},
+        {SDL_SCANCODE_KP_ENTER, Key::KeypadEnter},
     };
 
     for (const Run& run : RUNS) {
@@ -130,7 +145,8 @@ void Feed(const SDL_Event& event)
         return InputFeed::Text(event.text.text);
     case SDL_MOUSEMOTION:
         if (event.motion.which != SDL_TOUCH_MOUSEID)
-            InputFeed::MouseMove(Window::ToScreen({event.motion.x, event.motion.y}), {event.motion.xrel, -event.motion.yrel});
+            InputFeed::MouseMove(Window::ToScreen({event.motion.x, event.motion.y}),
+                                 {event.motion.xrel, -event.motion.yrel});
         return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -149,9 +165,14 @@ void Feed(const SDL_Event& event)
         return RemovePad(event.cdevice.which);
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
-        return FeedPad(event.cbutton.which, SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(event.cbutton.button)), event.cbutton.state == SDL_PRESSED);
+        return FeedPad(
+            event.cbutton.which,
+            SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(event.cbutton.button)),
+            event.cbutton.state == SDL_PRESSED);
     case SDL_CONTROLLERAXISMOTION:
-        return FeedPad(event.caxis.which, SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(event.caxis.axis)), static_cast<float>(event.caxis.value) / SDL_JOYSTICK_AXIS_MAX);
+        return FeedPad(event.caxis.which,
+                       SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(event.caxis.axis)),
+                       static_cast<float>(event.caxis.value) / SDL_JOYSTICK_AXIS_MAX);
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
             InputFeed::ReleaseAll();

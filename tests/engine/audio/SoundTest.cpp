@@ -133,8 +133,15 @@ TEST_F(HeardSound, FadesWithDistance)
     object->SetPosition({0, 0, 1});
     const float near = Level();
 
-    const struct { Rolloff rolloff; float distance; float share; } cases[] = {
-        {Rolloff::Logarithmic, 8, 0.25f}, {Rolloff::Linear, 50, 0}, {Rolloff::Linear, 12, 0.75f}, {Rolloff::Custom, 21, 0.2f},
+    const struct {
+        Rolloff rolloff;
+        float distance;
+        float share;
+    } cases[] = {
+        {Rolloff::Logarithmic, 8, 0.25f},
+        {Rolloff::Linear, 50, 0},
+        {Rolloff::Linear, 12, 0.75f},
+        {Rolloff::Custom, 21, 0.2f},
     };
     for (const auto& [rolloff, distance, share] : cases) {
         source->rolloff = rolloff;

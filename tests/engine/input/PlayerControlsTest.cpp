@@ -1,6 +1,6 @@
+#include "engine/input/PlayerControls.h"
 #include "engine/input/InputFeed.h"
 #include "engine/input/InputFrame.h"
-#include "engine/input/PlayerControls.h"
 #include "support/Frames.h"
 
 #include <gmock/gmock.h>
@@ -39,7 +39,8 @@ protected:
 
     std::vector<KeyBinding> SlotsOf(std::string_view name)
     {
-        return player.FindKeyMap(EDITABLE)->BindingsOf(std::ranges::find(player.Actions(), name, &InputAction::name)->id);
+        return player.FindKeyMap(EDITABLE)->BindingsOf(
+            std::ranges::find(player.Actions(), name, &InputAction::name)->id);
     }
 
     PlayerControls& player = PlayerControls::Get();
@@ -63,7 +64,8 @@ TEST_F(Controls, ASecondSourceDoesNotPressAHeldActionAgain)
 {
     const auto next = [&] {
         RunFrames();
-        return std::tuple(player.WasPressed("Fire Primary"), player.IsHeld("Fire Primary"), player.WasReleased("Fire Primary"));
+        return std::tuple(player.WasPressed("Fire Primary"), player.IsHeld("Fire Primary"),
+                          player.WasReleased("Fire Primary"));
     };
     InputFeed::KeyDown(Key::LeftControl);
     EXPECT_EQ(next(), std::tuple(true, true, false));

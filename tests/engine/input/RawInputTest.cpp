@@ -33,7 +33,8 @@ std::string Touches()
     constexpr const char* PHASES[] = {"began", "moved", "rests", "ended", "cancelled"};
     std::string text;
     for (const Touch& touch : RawInput::Touches())
-        text += fmt::format("[{} {} {}{:+}]", touch.fingerId, PHASES[EnumNumber(touch.phase)], touch.position.x, touch.movement.x);
+        text += fmt::format("[{} {} {}{:+}]", touch.fingerId, PHASES[EnumNumber(touch.phase)], touch.position.x,
+                            touch.movement.x);
     return text;
 }
 
@@ -55,7 +56,11 @@ TEST(RawInput, AClickIsSeenWhereItWasMade)
     InputFeed::MouseMove({12, 0}, {2, 0});
     InputFeed::MouseUp(MouseButton::Left);
     InputFeed::MouseMove({300, 0}, {288, 0});
-    EXPECT_THAT(Watch(3, [] { return fmt::format("{} {}{}", StateOf(MouseButton::Left), RawInput::MousePosition().x, Touches()); }),
+    EXPECT_THAT(Watch(3,
+                      [] {
+                          return fmt::format("{} {}{}", StateOf(MouseButton::Left), RawInput::MousePosition().x,
+                                             Touches());
+                      }),
                 ElementsAre("pressed 10", "released 12", "up 300"));
 }
 
@@ -82,7 +87,8 @@ TEST(RawInput, FingersKeepTheirNumbersAndShowEveryPhase)
     InputFeed::FingerMove(900, {55, 0});
     InputFeed::FingerMove(900, {58, 0});
     InputFeed::FingerUp(12345);
-    EXPECT_THAT(Watch(3, Touches), ElementsAre("[0 began 10+0][1 began 50+0]", "[0 ended 10+0][1 moved 58+8]", "[1 rests 58+0]"));
+    EXPECT_THAT(Watch(3, Touches),
+                ElementsAre("[0 began 10+0][1 began 50+0]", "[0 ended 10+0][1 moved 58+8]", "[1 rests 58+0]"));
 
     InputFeed::FingerDown(901, {20, 0});
     EXPECT_THAT(Watch(1, Touches), ElementsAre("[1 rests 58+0][0 began 20+0]"));

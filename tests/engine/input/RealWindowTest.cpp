@@ -26,7 +26,9 @@ protected:
 
     VirtualDisplay display;
     TemporaryFolder folder;
-    ChildProgram game{"lumbrook-stage", {"--window", "640x360", "--data-dir", folder / "data", "--set", "scene=InputRoom", "--script", "-"}};
+    ChildProgram game{
+        "lumbrook-stage",
+        {"--window", "640x360", "--data-dir", folder / "data", "--set", "scene=InputRoom", "--script", "-"}};
     std::string window;
 };
 
@@ -40,8 +42,10 @@ TEST_F(RealWindow, ClicksKeysResizingFocusAndClosingReachTheGame)
     Expect("wheel 1");
 
     const std::pair<std::string, std::string> keys[] = {
-        {"z", "Z"}, {"0", "Alpha0"}, {"9", "Alpha9"}, {"F12", "F12"}, {"Tab", "Tab"}, {"backslash", "Backslash"},
-        {"slash", "Slash"}, {"Left", "LeftArrow"}, {"Control_L", "LeftControl"}, {"t", "T"}};
+        {"z", "Z"},         {"0", "Alpha0"},       {"9", "Alpha9"},
+        {"F12", "F12"},     {"Tab", "Tab"},        {"backslash", "Backslash"},
+        {"slash", "Slash"}, {"Left", "LeftArrow"}, {"Control_L", "LeftControl"},
+        {"t", "T"}};
     for (const auto& [sent, name] : keys) {
         display.Do({"key", sent});
         Expect(fmt::format("key {}.", name));

@@ -53,7 +53,10 @@ protected:
 
 TEST_F(Tweens, EasingsShapeTheWayAndEndOnTime)
 {
-    const struct { std::optional<Easing> easing; std::vector<float> course; } cases[] = {
+    const struct {
+        std::optional<Easing> easing;
+        std::vector<float> course;
+    } cases[] = {
         {std::nullopt, {7, 12, 15, 16}},
         {Easing::Linear, {4, 8, 12, 16}},
         {Easing::InQuad, {1, 4, 9, 16}},
@@ -76,9 +79,9 @@ TEST_F(Tweens, EveryKindOfValueBlends)
     Color color = Color::BLACK;
     std::string text = "old";
     const auto wheel = SceneObject::Create("Wheel", object);
-    for (const TweenHandle& tween : {Of(count).By(5, 1), Of(color).To(Color::RED, 1), Of(text).To("Убийство", 1),
-                                     TweenLocalY(object).By(8, 1), TweenLocalRotation(object).To(Euler(0, 90, 0), 1),
-                                     TweenLocalTurn(wheel, {0, 0, 480}, 1)})
+    for (const TweenHandle& tween :
+         {Of(count).By(5, 1), Of(color).To(Color::RED, 1), Of(text).To("Убийство", 1), TweenLocalY(object).By(8, 1),
+          TweenLocalRotation(object).To(Euler(0, 90, 0), 1), TweenLocalTurn(wheel, {0, 0, 480}, 1)})
         tween.Eased(Easing::Linear);
     object->SetActive(false);
     object->SetLocalPosition({3, 0, 0});
@@ -112,13 +115,20 @@ TEST_F(Tweens, LoopsRestartOrGoBack)
 
 TEST_F(Tweens, SequencesLoopWithTheirPauses)
 {
-    const TweenHandle pulse = TweenSequence(object.Get()).Pause(0.2f).Then(Line(2, 0.2f)).Looped(TweenHandle::FOR_EVER, LoopMode::BackAndForth);
+    const TweenHandle pulse = TweenSequence(object.Get())
+                                  .Pause(0.2f)
+                                  .Then(Line(2, 0.2f))
+                                  .Looped(TweenHandle::FOR_EVER, LoopMode::BackAndForth);
     ExpectCourse(0.1f, {0, 0, 1, 2, 1, 0, 0, 0, 0, 0, 1, 2, 1});
     pulse.Kill();
     ExpectCourse(0.1f, {1});
 
     x = 0;
-    TweenSequence(object.Get()).Pause(0.15f).Then(Line(2, 0.1f)).Then(Line(10, 0.1f).OnComplete(Note("part"))).Looped(2);
+    TweenSequence(object.Get())
+        .Pause(0.15f)
+        .Then(Line(2, 0.1f))
+        .Then(Line(10, 0.1f).OnComplete(Note("part")))
+        .Looped(2);
     ExpectCourse(0.1f, {0, 1, 6, 0, 0, 2, 10, 10});
     EXPECT_THAT(notes, ElementsAre("part", "part"));
 }
@@ -202,7 +212,9 @@ TEST_F(Tweens, QuittingDropsWhatIsUnderWaySilently)
     auto captured = std::make_shared<int>();
     const std::weak_ptr<int> watch = captured;
     Noting(Line(1, 10));
-    Noting(TweenSequence(&service).Then(Line(1, 1))).Looped(TweenHandle::FOR_EVER).OnStep({&service, [kept = std::move(captured)] {}});
+    Noting(TweenSequence(&service).Then(Line(1, 1)))
+        .Looped(TweenHandle::FOR_EVER)
+        .OnStep({&service, [kept = std::move(captured)] {}});
     RunFrames(3);
 
     FrameLoop::Shutdown();
