@@ -20,6 +20,7 @@ struct RegionList {
     std::vector<std::shared_ptr<RealtimeRegion>> regions;
 
     std::shared_ptr<RealtimeRegion> Find(std::string_view code) const;
+    /// Whether the first measurement of some region is still under way.
     bool IsPinging() const;
 };
 

@@ -10,6 +10,9 @@
 namespace engine {
 
 class RealtimeClient;
+namespace protocol {
+enum class RoomFlag : std::uint8_t;
+}
 
 /// What a room is created with.
 struct RoomSetup {
@@ -74,10 +77,10 @@ public:
     const std::string& Name() const { return name; }
     int MaxPlayers() const { return maxPlayers; }
     int PlayerCount() const { return static_cast<int>(players.size()); }
-    bool IsOpen() const { return isOpen; }
-    bool IsVisible() const { return isVisible; }
-    bool SetOpen(bool open);
-    bool SetVisible(bool visible);
+    bool IsOpen() const { return open.value; }
+    bool IsVisible() const { return visible.value; }
+    bool SetOpen(bool value);
+    bool SetVisible(bool value);
 
     const engine::Properties& Properties() const { return properties; }
     WireValue Get(std::string_view key) const { return properties.Get(key); }
@@ -98,23 +101,27 @@ private:
 
     explicit RealtimeRoom(RealtimeClient& client) : client(&client) {}
 
-    bool SetFlag(bool& flag, int& unechoed, std::uint8_t which, bool value);
-    void ApplyEcho(const engine::Properties& changes, bool isOwn);
-    void ApplyFlagEcho(std::uint8_t which, bool value, bool isOwn);
+    struct Flag {
+        bool value = false;
+        int unechoed = 0;
+    };
+
+    Flag& FlagOf(protocol::RoomFlag which);
+    bool SetFlag(protocol::RoomFlag which, bool value);
+    void NoteEcho(const std::string& key);
+    void MergeUnlessUnechoed(const engine::Properties& changes);
     void SetMaster(int actor);
 
     RealtimeClient* client;
     std::string name;
     int maxPlayers = 0;
-    bool isOpen = false;
-    bool isVisible = false;
+    Flag open;
+    Flag visible;
     engine::Properties properties;
     std::vector<PlayerHandle> players;
 
-    // Own writes whose echo is still to come. The relay orders them after whatever arrives until then.
+    /// Own writes whose echo is still to come. The relay orders them after whatever arrives until then.
     std::map<std::string, int, std::less<>> unechoedKeys;
-    int unechoedOpen = 0;
-    int unechoedVisible = 0;
 };
 
 } // namespace engine
