@@ -5,11 +5,9 @@
 #include "engine/realtime/RealtimeSettings.h"
 
 /// The game's connection to the realtime service; see docs/realtime.md.
-/// A call that the present state does not allow returns false and does nothing.
+/// The setting "relay.address" says where the relay is. A call that the present state does not allow returns false and does nothing.
 namespace engine::Realtime {
 
-/// Where the relay listens. The program sets this before the first scene.
-void SetRelayAddress(std::string host, std::uint16_t port);
 RealtimeSettings& Settings();
 std::string_view ClientVersion();
 

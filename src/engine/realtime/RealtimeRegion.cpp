@@ -1,5 +1,7 @@
 #include "engine/realtime/RealtimeRegion.h"
 
+#include "engine/realtime/RealtimeSession.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -13,6 +15,11 @@ std::shared_ptr<RealtimeRegion> RegionList::Find(std::string_view code) const
 bool RegionList::IsPinging() const
 {
     return std::ranges::any_of(regions, [](const auto& region) { return region->ping == RealtimeRegion::UNMEASURED && region->isPinging; });
+}
+
+void RegionPinger::Start()
+{
+    TheSession().client.PingRegion(region);
 }
 
 } // namespace engine

@@ -220,4 +220,24 @@ std::optional<WireValue> Decode(std::span<const std::uint8_t> bytes)
     return value;
 }
 
+std::any Unwrap(const WireValue& value)
+{
+    switch (value.Kind()) {
+    case WireKind::Null:
+        return value;
+    case WireKind::ObjectArray:
+        return value.Elements();
+    case WireKind::Table:
+        return value.Table();
+    case WireKind::Custom:
+        return CustomTypeWith(value.AsCustom().type, &CustomType::type).unwrap(value);
+    case WireKind::TypedArray:
+        if (value.AsTyped().kind == WireKind::Custom)
+            return CustomTypeWith(value.AsTyped().type, &CustomType::type).unwrap(value);
+        return WithScalar(value.AsTyped().kind, [&]<class T>(const T&) { return std::any(value.As<std::vector<T>>()); });
+    default:
+        return WithScalar(value.Kind(), [&]<class T>(const T&) { return std::any(value.As<T>()); });
+    }
+}
+
 } // namespace engine::WireCodec

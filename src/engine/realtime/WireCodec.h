@@ -2,6 +2,7 @@
 
 #include "engine/realtime/WireValue.h"
 
+#include <any>
 #include <functional>
 #include <optional>
 #include <span>
@@ -14,6 +15,7 @@ struct CustomType {
     std::type_index type;
     std::function<WireBytes(const void*)> encode;
     std::function<std::shared_ptr<void>(const WireBytes&)> decode;
+    std::any (*unwrap)(const WireValue&); ///< One object, or an array of them.
 };
 
 /// False, and nothing changes, when the code or the type is taken.
@@ -24,10 +26,13 @@ bool Register(CustomType type);
 template <class T>
 bool Register(std::uint8_t code, auto encode, auto decode)
 {
-    return Register(
-        {code, typeid(T),
-         [encode](const void* object) -> WireBytes { return std::invoke(encode, *static_cast<const T*>(object)); },
-         [decode](const WireBytes& bytes) -> std::shared_ptr<T> { return decode(bytes); }});
+    using Pointer = std::shared_ptr<T>;
+    const auto encodeAny = [encode](const void* object) -> WireBytes { return std::invoke(encode, *static_cast<const T*>(object)); };
+    const auto decodeAny = [decode](const WireBytes& bytes) -> Pointer { return decode(bytes); };
+    const auto unwrap = [](const WireValue& value) {
+        return value.Is<Pointer>() ? std::any(value.As<Pointer>()) : std::any(value.As<std::vector<Pointer>>());
+    };
+    return Register({code, typeid(T), encodeAny, decodeAny, unwrap});
 }
 
 /// Throws `WireError` for a custom type that is not registered.
@@ -35,5 +40,8 @@ WireBytes Encode(const WireValue& value);
 
 /// None unless the bytes are exactly one value and all its custom types decode.
 std::optional<WireValue> Decode(std::span<const std::uint8_t> bytes);
+
+/// The value as the C++ type that it was made from; null stays a `WireValue`.
+std::any Unwrap(const WireValue& value);
 
 } // namespace engine::WireCodec
