@@ -44,7 +44,7 @@ BuiltInBackend::BuiltInBackend(const CommandLine& commandLine)
     }
 
     if (!Config::Has("relay.address")) {
-        const backend::RelayOptions options;
+        const backend::RelayOptions options{.appVersion = Config::Find("relay.app_version")};
         relay = std::make_unique<backend::Relay>(options);
         relay->SetConditions(backend::ConfiguredConditions());
         Config::Set("relay.address", fmt::format("{}:{}", options.listenAddress, relay->Port()));

@@ -59,7 +59,9 @@ void Serve(const Arguments& arguments)
     settings.address = arguments.address;
     settings.port = arguments.port;
     const backend::GameServer server(std::move(settings));
-    backend::Relay relay({.listenAddress = arguments.address, .port = arguments.relayPort});
+    backend::Relay relay({.listenAddress = arguments.address,
+                          .port = arguments.relayPort,
+                          .appVersion = Config::Find("relay.app_version")});
     relay.SetConditions(backend::ConfiguredConditions());
 
     fmt::print("Ready: --server {} --relay {}:{}\n", server.Url(), arguments.address, relay.Port());

@@ -22,7 +22,8 @@ Transport::Options TransportOptions(const RelayOptions& options)
 {
     const auto address = Transport::Resolve(options.listenAddress, options.port);
     if (!address)
-        throw std::runtime_error(fmt::format("The relay cannot listen on '{}': no such address", options.listenAddress));
+        throw std::runtime_error(
+            fmt::format("The relay cannot listen on '{}': no such address", options.listenAddress));
     return {address, MAX_CLIENTS, protocol::MAX_CLIENT_MESSAGE, engine::Time::IsFixedStep()};
 }
 

@@ -15,8 +15,13 @@ constexpr std::size_t MAX_EXPECTED_USERS = 255;
 } // namespace
 
 RelayRoom::RelayRoom(Outlet& outlet, std::string name, const protocol::EnterRoom& request)
-    : outlet(outlet), name(std::move(name)), lobbyKeys(request.lobbyKeys), isVisible(request.isVisible),
-      isOpen(request.isOpen), publishUserIds(request.publishUserIds), maxPlayers(request.maxPlayers),
+    : outlet(outlet),
+      name(std::move(name)),
+      lobbyKeys(request.lobbyKeys),
+      isVisible(request.isVisible),
+      isOpen(request.isOpen),
+      publishUserIds(request.publishUserIds),
+      maxPlayers(request.maxPlayers),
       properties(MAX_ROOM_PROPERTIES)
 {
     Demand(properties.Merge(request.roomProperties));

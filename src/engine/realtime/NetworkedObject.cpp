@@ -65,7 +65,8 @@ void NetworkedObject::Send(SendTo target, std::vector<int> actors, std::string_v
     const bool runsHere = audience.Includes(sent.actor, sent.actor, client.IsMaster() ? sent.actor : 0);
     const WireArray values(arguments);
     if (!runsHere || target == SendTo::All || target == SendTo::AllBuffered)
-        client.Send(protocol::RemoteCall{sent.actor, audience, viewId, std::string(method), sent.time, WireCodec::Encode(values)});
+        client.Send(protocol::RemoteCall{sent.actor, audience, viewId, std::string(method), sent.time,
+                                         WireCodec::Encode(values)});
     if (runsHere)
         Run(method, values, sent);
 }
@@ -74,7 +75,8 @@ void NetworkedObject::Run(std::string_view method, const WireArray& arguments, c
 {
     Ref<SceneObject> receiver;
     Object().Walk([&](SceneObject& object) {
-        if (std::ranges::any_of(object.Components(), [&](const auto& component) { return component->HasMethod(method); }))
+        if (std::ranges::any_of(object.Components(),
+                                [&](const auto& component) { return component->HasMethod(method); }))
             receiver = &object;
         return !receiver;
     });

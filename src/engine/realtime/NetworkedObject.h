@@ -126,7 +126,8 @@ public:
 private:
     friend class NetworkedObjects;
 
-    void Send(SendTo target, std::vector<int> actors, std::string_view method, std::initializer_list<WireValue> arguments);
+    void Send(SendTo target, std::vector<int> actors, std::string_view method,
+              std::initializer_list<WireValue> arguments);
     void Run(std::string_view method, const WireArray& arguments, const Sent& sent);
     /// An array for each carrier, or nothing at all if none has written.
     WireArray CollectState();

@@ -130,7 +130,8 @@ void NetworkedObjects::OnRoomLeft()
     createdCount = 0;
 }
 
-Ref<SceneObject> NetworkedObjects::Build(const SceneObject& original, const protocol::CreateObject& creation, WireArray data)
+Ref<SceneObject> NetworkedObjects::Build(const SceneObject& original, const protocol::CreateObject& creation,
+                                         WireArray data)
 {
     const Ref<SceneObject> root = original.CopyOutsideScene();
     const Ref<NetworkedObject> object = root->Get<NetworkedObject>();

@@ -5,7 +5,8 @@
 #include "engine/realtime/RealtimeSettings.h"
 
 /// The game's connection to the realtime service; see docs/realtime.md.
-/// The setting "relay.address" says where the relay is. A call that the present state does not allow returns false and does nothing.
+/// The setting "relay.address" says where the relay is. A call that the present state does not allow returns false and
+/// does nothing.
 namespace engine::Realtime {
 
 RealtimeSettings& Settings();

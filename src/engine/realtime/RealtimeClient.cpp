@@ -243,8 +243,8 @@ bool RealtimeClient::StartConnect(RealtimeState firstState, const std::string& r
     link = openLink();
     state = firstState;
     connectDeadline = Time::Real() + CONNECT_LIMIT;
-    Send(protocol::Hello{protocol::VERSION, settings.protocol, settings.appId, settings.appVersion, settings.roomVersion,
-                         settings.userId, region});
+    Send(protocol::Hello{protocol::VERSION, settings.protocol, settings.appId, settings.appVersion,
+                         settings.roomVersion, settings.userId, region});
     return true;
 }
 
@@ -326,16 +326,16 @@ bool RealtimeClient::EnterRoom(const std::string& name, const RoomSetup& setup, 
 
     if (isOffline && mayCreate) {
         state = Joining;
-        On(protocol::RoomEntered{true, name.empty() ? std::string(OFFLINE_ROOM_NAME) : name, setup.isVisible, setup.isOpen,
-                                 setup.maxPlayers, OfflineLink::ACTOR, OfflineLink::ACTOR,
+        On(protocol::RoomEntered{true, name.empty() ? std::string(OFFLINE_ROOM_NAME) : name, setup.isVisible,
+                                 setup.isOpen, setup.maxPlayers, OfflineLink::ACTOR, OfflineLink::ACTOR,
                                  protocol::EncodeProperties(setup.properties)});
         return true;
     }
 
     Send(protocol::EnterRoom{mayJoin, mayCreate, name, settings.nickname,
                              protocol::EncodeProperties(localPlayer->properties), setup.expectedUsers,
-                             protocol::EncodeProperties(setup.properties), setup.lobbyKeys, setup.isVisible, setup.isOpen,
-                             setup.publishUserIds, setup.maxPlayers});
+                             protocol::EncodeProperties(setup.properties), setup.lobbyKeys, setup.isVisible,
+                             setup.isOpen, setup.publishUserIds, setup.maxPlayers});
     state = Joining;
     isCreatingOnly = !mayJoin;
     return true;
@@ -510,7 +510,8 @@ void RealtimeClient::OnInRoom(const protocol::PlayerEntered& entered)
 {
     if (room.FindPlayer(entered.player.actor))
         return;
-    NotifyInRoom([player = AddPlayer(entered.player)](RealtimeListener& listener) { listener.OnPlayerEntered(player); });
+    NotifyInRoom(
+        [player = AddPlayer(entered.player)](RealtimeListener& listener) { listener.OnPlayerEntered(player); });
 }
 
 void RealtimeClient::OnInRoom(const protocol::PlayerLeft& left)

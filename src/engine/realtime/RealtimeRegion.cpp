@@ -14,7 +14,8 @@ std::shared_ptr<RealtimeRegion> RegionList::Find(std::string_view code) const
 
 bool RegionList::IsPinging() const
 {
-    return std::ranges::any_of(regions, [](const auto& region) { return region->ping == RealtimeRegion::UNMEASURED && region->isPinging; });
+    return std::ranges::any_of(
+        regions, [](const auto& region) { return region->ping == RealtimeRegion::UNMEASURED && region->isPinging; });
 }
 
 void RegionPinger::Start()

@@ -34,9 +34,7 @@ const FrameHook shutdown(Phase::Shutdown, [] { TheSession().client.Shutdown(); }
 
 } // namespace
 
-RealtimeSession::RealtimeSession() : client(OpenConfiguredRelay, &objects)
-{
-}
+RealtimeSession::RealtimeSession() : client(OpenConfiguredRelay, &objects) {}
 
 RealtimeSession& TheSession()
 {

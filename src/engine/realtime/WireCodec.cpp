@@ -234,7 +234,8 @@ std::any Unwrap(const WireValue& value)
     case WireKind::TypedArray:
         if (value.AsTyped().kind == WireKind::Custom)
             return CustomTypeWith(value.AsTyped().type, &CustomType::type).unwrap(value);
-        return WithScalar(value.AsTyped().kind, [&]<class T>(const T&) { return std::any(value.As<std::vector<T>>()); });
+        return WithScalar(value.AsTyped().kind,
+                          [&]<class T>(const T&) { return std::any(value.As<std::vector<T>>()); });
     default:
         return WithScalar(value.Kind(), [&]<class T>(const T&) { return std::any(value.As<T>()); });
     }

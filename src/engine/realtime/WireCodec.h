@@ -27,7 +27,9 @@ template <class T>
 bool Register(std::uint8_t code, auto encode, auto decode)
 {
     using Pointer = std::shared_ptr<T>;
-    const auto encodeAny = [encode](const void* object) -> WireBytes { return std::invoke(encode, *static_cast<const T*>(object)); };
+    const auto encodeAny = [encode](const void* object) -> WireBytes {
+        return std::invoke(encode, *static_cast<const T*>(object));
+    };
     const auto decodeAny = [decode](const WireBytes& bytes) -> Pointer { return decode(bytes); };
     const auto unwrap = [](const WireValue& value) {
         return value.Is<Pointer>() ? std::any(value.As<Pointer>()) : std::any(value.As<std::vector<Pointer>>());

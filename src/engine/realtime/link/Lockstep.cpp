@@ -52,7 +52,8 @@ void Lockstep::Settle()
 
 bool Lockstep::IsListening(std::uint16_t port)
 {
-    return port != 0 && std::ranges::any_of(Parties(), [&](const Lockstep* party) { return party->transport.Port() == port; });
+    return port != 0 &&
+           std::ranges::any_of(Parties(), [&](const Lockstep* party) { return party->transport.Port() == port; });
 }
 
 } // namespace engine

@@ -14,7 +14,8 @@ constexpr double CLOSING_LIMIT_AT_EXIT = 1;
 
 RelayLink::RelayLink(std::string host, std::uint16_t port)
     : transport({.maxIncomingMessage = protocol::MAX_RELAY_MESSAGE, .lockstep = Time::IsFixedStep()}),
-      lastStep(Time::Real()), lastHeard(lastStep)
+      lastStep(Time::Real()),
+      lastHeard(lastStep)
 {
     if (!Time::IsFixedStep()) {
         thread = std::thread([this, host = std::move(host), port] { Run(host, port); });

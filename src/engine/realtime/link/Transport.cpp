@@ -94,8 +94,8 @@ void Transport::Send(ConnectionId connection, std::span<const std::uint8_t> byte
     }
 
     const bool expendable = !lockstep && protocol::IsExpendable(bytes);
-    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(),
-                                            expendable ? ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT : ENET_PACKET_FLAG_RELIABLE);
+    ENetPacket* packet = enet_packet_create(
+        bytes.data(), bytes.size(), expendable ? ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT : ENET_PACKET_FLAG_RELIABLE);
     backlog += bytes.size();
     packet->userData = &backlog;
     packet->freeCallback = ReleaseBacklog;
@@ -171,7 +171,8 @@ bool Transport::IsSettled() const
 void Transport::Wait(std::optional<double> seconds) const
 {
     pollfd descriptors[] = {{host->socket, POLLIN, 0}, {wakeDescriptor, POLLIN, 0}};
-    poll(descriptors, std::size(descriptors), seconds ? static_cast<int>(std::ceil(std::max(*seconds, 0.0) * 1000)) : -1);
+    poll(descriptors, std::size(descriptors),
+         seconds ? static_cast<int>(std::ceil(std::max(*seconds, 0.0) * 1000)) : -1);
     if (eventfd_t wakes; descriptors[1].revents & POLLIN)
         eventfd_read(wakeDescriptor, &wakes);
 }

@@ -272,10 +272,10 @@ struct States {
     void Pack(auto& pack) { pack(sender, time, objects); }
 };
 
-using Message = std::variant<Hello, Farewell, Welcome, ChooseRegion, Ping, JoinLobby, RoomList, FindFriends, FriendsFound,
-                             EnterRoom, RoomEntered, RoomRefused, LeaveRoom, PlayerEntered, PlayerLeft, SwitchMaster,
-                             CloseConnection, RoomChange, FlagChange, PlayerChange, RaiseEvent, CreateObject,
-                             DestroyObject, RemoteCall, States>;
+using Message = std::variant<Hello, Farewell, Welcome, ChooseRegion, Ping, JoinLobby, RoomList, FindFriends,
+                             FriendsFound, EnterRoom, RoomEntered, RoomRefused, LeaveRoom, PlayerEntered, PlayerLeft,
+                             SwitchMaster, CloseConnection, RoomChange, FlagChange, PlayerChange, RaiseEvent,
+                             CreateObject, DestroyObject, RemoteCall, States>;
 
 WireBytes Encode(const Message& message);
 
