@@ -119,6 +119,8 @@ void WebClient::Drop(const WebRequest& request)
         std::ranges::find_if(flights, [&](const Flight& each) { return each.request.get() == &request; });
     if (flight == flights.end())
         return;
+    // With a fixed step it must not depend on a race whether the server saw a cancelled request.
+    WaitForBuiltInServer();
     Transport().Abort(flight->id);
     flights.erase(flight);
 }
