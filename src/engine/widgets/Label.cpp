@@ -48,17 +48,19 @@ void Label::Describe(Fields& field)
 
 void Label::OnWake()
 {
-    // A text that code has set before the label was first shown stands.
-    if (key.empty() || !text.empty())
+    if (key.empty())
         return;
+    const std::string asked = std::exchange(key, {});
     if (translator)
-        translator(Object(), key);
+        translator(Object(), asked);
     else
-        SetText(key);
+        SetText(asked);
 }
 
 void Label::SetText(std::string value)
 {
+    // A text that code sets before the label is first shown stands.
+    key.clear();
     if (value == text)
         return;
     text = std::move(value);

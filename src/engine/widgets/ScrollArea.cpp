@@ -3,6 +3,7 @@
 #include "engine/content/Fields.h"
 #include "engine/widgets/Pointers.h"
 #include "engine/widgets/Slider.h"
+#include "engine/widgets/Stack.h"
 
 namespace engine {
 
@@ -158,6 +159,8 @@ void ScrollArea::OnLengthSet(float before)
 
 float ScrollArea::MeasureContentLength() const
 {
+    if (const Ref<Stack> stack = content ? content->Get<Stack>() : nullptr; stack && stack->IsEnabled())
+        stack->Arrange();
     const auto area = content ? AreaInParent(*content) : std::nullopt;
     if (!area)
         return 0;

@@ -1,11 +1,35 @@
 #include "engine/widgets/Stack.h"
 
 #include "engine/content/Fields.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
 
 REGISTER_COMPONENT(Stack);
+
+namespace {
+
+std::vector<Stack*> enabledStacks;
+
+// A stack is enabled after those around it, and must be arranged before them.
+const FrameHook arrangeAll(Phase::AfterLateUpdate, [] {
+    for (size_t i = enabledStacks.size(); i > 0; --i)
+        enabledStacks[i - 1]->Arrange();
+});
+
+} // namespace
+
+void Stack::OnEnable()
+{
+    enabledStacks.push_back(this);
+    Arrange();
+}
+
+void Stack::OnDisable()
+{
+    std::erase(enabledStacks, this);
+}
 
 void Stack::Describe(Fields& field)
 {

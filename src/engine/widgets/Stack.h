@@ -14,11 +14,10 @@ public:
     void Arrange();
 
 protected:
-    void OnEnable() override { Arrange(); }
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
-    void OnLateUpdate() override { Arrange(); }
-
     int columns = 0; ///< 0 is one row, 1 a column, more a grid.
     float spacing = 16;
     Anchor anchor = Anchor::Center;

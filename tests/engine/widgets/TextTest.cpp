@@ -1,5 +1,5 @@
 #include "engine/base/Text.h"
-#include "engine/scene/SceneObject.h"
+#include "engine/content/Fields.h"
 #include "engine/widgets/Font.h"
 #include "engine/widgets/GlyphAtlas.h"
 #include "engine/widgets/Label.h"
@@ -90,6 +90,21 @@ TEST(Label, BoundsAreRightInsideItsEventAndWhileHidden)
     EXPECT_FLOAT_EQ(label->WorldBounds().size.x, 40);
     label->SetMaxCharacters(1);
     EXPECT_LT(label->WorldBounds().size.x, 30);
+}
+
+TEST(Label, HandsItsKeyToTheTranslatorUnlessCodeHasGivenItAText)
+{
+    Label::translator = [](SceneObject& object, const std::string& key) {
+        object.Get<Label>()->SetText("<" + key + ">");
+    };
+    const Ref<SceneObject> original = SceneObject::CreateOutsideScene("Label");
+    Fields fields;
+    original->Add<Label>()->Describe(fields);
+    fields.Read(ContentNode::Parse("{ key: lblBuy }", "test"), typeid(Label));
+
+    EXPECT_EQ(original->Copy()->Get<Label>()->Text(), "<lblBuy>");
+    original->Get<Label>()->SetText("450");
+    EXPECT_EQ(original->Copy()->Get<Label>()->Text(), "450");
 }
 
 TEST(Font, FallsBackAndLogsWhatIsMissingOnce)
