@@ -1,6 +1,4 @@
 #include "app/script/Vocabulary.h"
-#include "engine/base/Logger.h"
-#include "engine/content/Fields.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
 
@@ -14,14 +12,10 @@ const StepDefinition quality("quality", [](ScriptLine& line) {
     return Do([=] { Graphics::SetPreset(preset); });
 });
 
+const StepDefinition resolution("resolution", [](ScriptLine& line) {
+    const int width = ToInt(line.Number("a width"));
+    const int height = ToInt(line.Number("a height"));
+    return InTurn({Do([=] { Screen::SetResolution(width, height, true); }), Frames(2)});
+});
+
 } // namespace
-
-/// Logs the notices that come from the window.
-class WindowWatcher : public Component {
-    void OnStart() override { Screen::resized += BIND(OnResized); }
-    void OnResized() { Logger::Info(fmt::format("screen {}x{}", Screen::Width(), Screen::Height())); }
-    void OnFocus(bool focused) override { Logger::Info(focused ? "focus gained" : "focus lost"); }
-    void OnQuit() override { Logger::Info("quitting"); }
-};
-
-REGISTER_COMPONENT(WindowWatcher);

@@ -30,7 +30,7 @@ class SunShafts : public Component {
 public:
     void Describe(Fields& field) override;
 
-    float strength = 0.4f;
+    float strength = 0.9f;
 };
 
 } // namespace engine

@@ -30,13 +30,15 @@ float Nearness(vec2 uv) { return (texture(depths, uv).r * 2.0 - 1.0 - depthTerms
 void main() {
     vec2 uv = place * 0.5 + 0.5;
     vec4 color = texture(picture, uv);
+    float dither = fract(dot(gl_FragCoord.xy, vec2(0.7549, 0.5698)));
 
 #ifdef OCCLUSION
     // A point lies in a crease when it is farther away than the middle between two opposite neighbours.
-    const vec2 around[4] = vec2[](vec2(0.0, 1.0), vec2(0.75, 0.0), vec2(0.35, 0.35), vec2(-0.18, 0.18));
+    vec2 around = vec2(cos(dither * 6.2832), sin(dither * 6.2832));
     float nearness = Nearness(uv), crease = 0.0;
     for (int i = 0; i < 4; ++i) {
-        vec2 offset = around[i] * min(occlusionReach * nearness, 0.04);
+        around = mat2(0.7071, 0.7071, -0.7071, 0.7071) * around;
+        vec2 offset = around * (float(i) + fract(dither * 7.0) + 0.5) / 4.5 * min(occlusionReach * nearness, 0.04);
         float sunk = (1.0 / nearness - 2.0 / (Nearness(uv + offset) + Nearness(uv - offset))) / occlusionRadius;
         vec2 room = min(uv, 1.0 - uv) - abs(offset);
         crease += clamp(sunk * 2.0 - 0.05, 0.0, 1.0) * clamp(2.0 - sunk * 2.0, 0.0, 1.0) * step(0.0, min(room.x, room.y));
@@ -46,11 +48,11 @@ void main() {
 
 #ifdef SHAFTS
     vec2 toSun = sunPlace - uv;
-    float dither = fract(dot(gl_FragCoord.xy, vec2(0.7549, 0.5698))), open = 0.0;
+    float open = 0.0;
     for (int i = 0; i < 8; ++i)
         open += step(1.0, texture(depths, uv + toSun * (float(i) + dither) / 8.0).r);
     float fade = max(1.0 - length(toSun), 0.0);
-    color.rgb += shaftLight * open / 8.0 * fade * fade;
+    color.rgb += (1.0 - color.rgb) * shaftLight * open / 8.0 * fade * fade;
 #endif
 
 #ifdef CURVES

@@ -1,0 +1,261 @@
+#include "engine/content/Fields.h"
+#include "engine/content/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DebugLines.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PostEffects.h"
+#include "engine/render/QuadBatch.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Window.h"
+#include "engine/scene/Scenes.h"
+#include "support/Frames.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+constexpr Pixel RED{255, 0, 0, 255};
+constexpr Pixel GREEN{0, 255, 0, 255};
+constexpr Pixel BLACK{0, 0, 0, 255};
+
+struct Card : Drawable {
+    Bounds WorldBounds() const override { return {Object().Position(), {2, 2, 0}}; }
+    void AddQuads(QuadBatch& batch) override
+    {
+        const Quad quad = Quad::Upright({-1, -1}, {1, 1});
+        batch.Add(style, {&quad, 1}, Object().LocalToWorld());
+    }
+
+    QuadStyle style;
+};
+
+class Drawing : public testing::Test {
+protected:
+    Drawing()
+    {
+        Window::Open({.size = glm::ivec2(320, 160), .headless = true, .limitFrameRate = false});
+        red.Fill(RED);
+        green.Fill(GREEN);
+        camera->background = Color::BLACK;
+        camera->fieldOfView = 90;
+        camera->Object().SetTag("MainCamera");
+    }
+
+    ~Drawing() override { Window::Close(); }
+
+    static Ref<Card> AddCard(Vector3 position, const QuadStyle& style)
+    {
+        const Ref<Card> card = SceneObject::Create("Card")->Add<Card>();
+        card->Object().SetPosition(position);
+        card->style = style;
+        return card;
+    }
+
+    Ref<MeshRenderer> AddBox(Vector3 position)
+    {
+        const Ref<MeshRenderer> box = SceneObject::Create("Box")->Add<MeshRenderer>();
+        box->Object().SetPosition(position);
+        box->SetMesh(Resources::Load<Mesh>("Meshes/Box"));
+        box->SetMaterial(unlit);
+        return box;
+    }
+
+    Pixel SeenAt(Vector3 point) const
+    {
+        const Vector3 pixel = Camera::Main()->WorldToScreen(point);
+        return Screen::Capture()->PixelAt(ToInt(pixel.x), ToInt(pixel.y));
+    }
+
+    void LoadShowroom()
+    {
+        Scenes::Load("Showroom");
+        RunFrames(2);
+    }
+
+    Ref<Camera> camera = SceneObject::Create("Camera")->Add<Camera>();
+    std::shared_ptr<Material> unlit = std::make_shared<Material>(*Shader::Find("Unlit"));
+    Texture red{1, 1};
+    Texture green{1, 1};
+};
+
+TEST_F(Drawing, CamerasConvertBetweenWorldViewportAndScreen)
+{
+    camera->Object().SetPose({1, 0, 0}, Euler(0, 90, 0));
+    const struct {
+        bool orthographic;
+        Vector3 world;
+        Vector3 screen;
+    } cases[] = {
+        {false, {11, 0, 0}, {160, 80, 10}},
+        {false, {11, 5, -20}, {320, 120, 10}},
+        {false, {-3, 0, 0}, {160, 80, -4}},
+        {true, {8, -5, 5}, {80, 0, 7}},
+    };
+    for (const auto& [orthographic, world, screen] : cases) {
+        camera->orthographic = orthographic;
+        EXPECT_LT(Distance(camera->WorldToScreen(world), screen), 0.01f) << screen.z;
+        EXPECT_LT(Distance(camera->ScreenToWorld(screen), world), 0.01f) << screen.z;
+        const Ray ray = camera->ScreenRay(screen);
+        EXPECT_LT(Length(Cross(ray.direction, world - ray.origin)), 0.01f) << screen.z;
+    }
+}
+
+TEST_F(Drawing, WhatIsSeenIsWhatIsDrawn)
+{
+    const std::pair<const char*, std::function<void(MeshRenderer&)>> waysToHide[] = {
+        {"switched off", [](MeshRenderer& box) { box.SetEnabled(false); }},
+        {"behind", [](MeshRenderer& box) { box.Object().SetPosition({0, 0, -9}); }},
+        {"beyond the far plane", [](MeshRenderer& box) { box.Object().SetPosition({0, 0, 2000}); }},
+        {"not in the mask", [](MeshRenderer& box) { box.Object().SetLayer(3); }},
+        {"beyond its layer's distance", [](MeshRenderer& box) { box.Object().SetLayer(4); }},
+    };
+    camera->layerMask = ~(1 << 3);
+    camera->cullDistances[4] = 5;
+    for (const bool isStatic : {false, true}) {
+        for (const auto& [why, hide] : waysToHide) {
+            const Ref<MeshRenderer> box = AddBox({0, 0, 9});
+            box->SetStatic(isStatic);
+            EXPECT_TRUE(box->IsSeen()) << why;
+            EXPECT_EQ(SeenAt({0, 0, 9}), WHITE_PIXEL) << why;
+            hide(*box);
+            EXPECT_FALSE(box->IsSeen()) << why;
+            EXPECT_EQ(SeenAt({0, 0, 9}), BLACK) << why;
+            EXPECT_EQ(Graphics::Statistics().drawCalls, 0) << why;
+            box->Object().DestroyNow();
+        }
+    }
+}
+
+TEST_F(Drawing, StaticMeshesShareADrawCallUntilOneIsRepainted)
+{
+    std::vector<Ref<MeshRenderer>> boxes;
+    for (int x = 0; x < 10; ++x)
+        boxes.emplace_back(AddBox({x, 0, 9}))->SetStatic(true);
+    EXPECT_EQ(SeenAt({3, 0, 8.5f}), WHITE_PIXEL);
+    EXPECT_EQ(Graphics::Statistics().drawCalls, 1);
+
+    boxes[3]->OwnMaterial()->SetColor("_Color", Color::RED);
+    EXPECT_EQ(SeenAt({3, 0, 8.5f}), RED);
+    EXPECT_EQ(Graphics::Statistics().drawCalls, 2);
+}
+
+TEST_F(Drawing, AFigureIsOneDrawCallAndItsPartsFollowTheirJoints)
+{
+    const Ref<SceneObject> puppet = Resources::Spawn("Samples/Puppet", {.position = Vector3(0, 0, 3)});
+    puppet->GetInChildren<MeshRenderer>()->SetMaterial(unlit);
+    puppet->GetInChildren<MeshRenderer>()->contactShadow = 0;
+    EXPECT_EQ(SeenAt({2, 0, 3}), BLACK);
+    puppet->Find("Arm")->SetPose({2, 0.3f, 3}, NO_ROTATION);
+    EXPECT_EQ(SeenAt({2, 0, 3}), WHITE_PIXEL);
+    EXPECT_EQ(Graphics::Statistics().drawCalls, 1);
+}
+
+TEST_F(Drawing, QuadsGoByOrderThenDepthAndJoinWhereThatDoesNotShow)
+{
+    camera->orthographic = true;
+    AddCard({-6, 0, 5}, {.texture = &red});
+    AddCard({-6, 0, 6}, {.texture = &green});
+    AddCard({0, 0, 9}, {.texture = &green, .order = 1});
+    AddCard({0, 0, 2}, {.texture = &red});
+    for (int x = 3; x < 10; x += 3) {
+        AddCard({x, 3, 4}, {.texture = &green, .order = x});
+        AddCard({x, 3, 4}, {.texture = &red, .order = x});
+    }
+    EXPECT_EQ(SeenAt({-6, 0, 1}), RED);
+    EXPECT_EQ(SeenAt({0, 0, 1}), GREEN);
+    EXPECT_EQ(SeenAt({6, 3, 1}), RED);
+    EXPECT_EQ(Graphics::Statistics().drawCalls, 3);
+}
+
+TEST_F(Drawing, QuadsAreClippedMaskedAndHiddenByWalls)
+{
+    camera->orthographic = true;
+    AddCard({-6, 0, 5}, {.texture = &red, .clip = ClipArea{{-6, -9}, {9, 9}}});
+    AddCard({1, 0, 4}, {.blend = QuadBlend::Mask, .order = -1});
+    AddCard({0, 0, 5}, {.texture = &red});
+    EXPECT_EQ(SeenAt({-6.5f, 0, 1}), BLACK);
+    EXPECT_EQ(SeenAt({-5.5f, 0, 1}), RED);
+    EXPECT_EQ(SeenAt({-0.5f, 0, 1}), RED);
+    EXPECT_EQ(SeenAt({0.5f, 0, 1}), BLACK);
+
+    AddBox({6, 0, 3});
+    const Ref<Card> marker = AddCard({6, 0, 5}, {.texture = &red});
+    EXPECT_EQ(SeenAt({6, 0, 1}), WHITE_PIXEL);
+    marker->style.throughWalls = true;
+    EXPECT_EQ(SeenAt({6, 0, 1}), RED);
+
+    red.SetPixel(0, 0, GREEN);
+    EXPECT_EQ(SeenAt({6, 0, 1}), GREEN);
+}
+
+TEST_F(Drawing, ALaterCameraDrawsOverAnEarlierOne)
+{
+    AddBox({0, 0, 2});
+    AddCard({1, 0, 50}, {.texture = &red})->Object().SetLayer(2);
+    const Ref<Camera> overlay = SceneObject::Create("Overlay")->Add<Camera>();
+    overlay->orthographic = true;
+    overlay->layerMask = 1 << 2;
+    overlay->backdrop = Backdrop::None;
+    overlay->order = 1;
+    Graphics::Current().antiAliasing = 4;
+    EXPECT_EQ(SeenAt({0.2f, 0, 1.5f}), RED);
+    EXPECT_EQ(SeenAt({-0.2f, 0, 1.5f}), WHITE_PIXEL);
+    overlay->order = -1;
+    EXPECT_EQ(SeenAt({0.2f, 0, 1.5f}), WHITE_PIXEL);
+}
+
+TEST_F(Drawing, ATransparentCaptureHasNoBackground)
+{
+    AddCard({0, 0, 2}, {.texture = &red, .tint = {1, 1, 1, 0.5f}});
+    const auto picture = Screen::CaptureTransparent(2);
+    EXPECT_EQ(picture->PixelAt(639, 319), Pixel{});
+    EXPECT_EQ(picture->PixelAt(320, 160), (Pixel{255, 0, 0, 128}));
+}
+
+TEST_F(Drawing, ADebugLineLastsItsTime)
+{
+    DebugLines::Draw({-1, 0, 2}, {1, 0, 2}, Color::RED, 1);
+    RunSeconds(0.9f);
+    Screen::Capture();
+    EXPECT_EQ(Graphics::Statistics().triangles, 2);
+    RunSeconds(0.2f);
+    Screen::Capture();
+    EXPECT_EQ(Graphics::Statistics().triangles, 0);
+}
+
+TEST_F(Drawing, EveryPresetEffectAndTurnOfTheSkyChangesThePicture)
+{
+    LoadShowroom();
+    std::shared_ptr<Texture> before = std::make_shared<Texture>(1, 1);
+    const auto hasChanged = [&] {
+        const auto last = std::exchange(before, Screen::Capture());
+        return !std::ranges::equal(last->Pixels(), before->Pixels());
+    };
+    for (int preset = 0; preset < CountOf(Graphics::PresetNames()); ++preset) {
+        Graphics::SetPreset(preset);
+        EXPECT_TRUE(hasChanged()) << preset;
+    }
+    EXPECT_FALSE(hasChanged());
+
+    SceneObject& eye = Camera::Main()->Object();
+    eye.Add<AmbientOcclusion>();
+    EXPECT_TRUE(hasChanged());
+    const Ref<ColorCurves> curves = eye.Add<ColorCurves>();
+    EXPECT_TRUE(hasChanged());
+    curves->SetEnabled(false);
+    EXPECT_TRUE(hasChanged());
+
+    eye.SetEulerAngles({-20, 125, 0});
+    hasChanged();
+    eye.Add<SunShafts>();
+    EXPECT_TRUE(hasChanged());
+    Resources::Load<Material>("Materials/DaySky")->SetFloat("_Rotation", 30);
+    EXPECT_TRUE(hasChanged());
+}
+
+} // namespace
