@@ -68,7 +68,8 @@ Ref<SceneObject> BuildBattlefield()
     add("Meshes/Box", "Materials/Ground", {0, -0.5f, 0}, {100, 1, 100})->SetStatic(true);
     for (int prop = 0; prop < 900; ++prop)
         add(prop % 3 ? "Meshes/Box" : "Meshes/Cylinder", "Materials/Rough",
-            {prop % 30 * 3.3f - 48, 0.5f, prop / 30 * 3.3f - 48}, {1, 1 + prop % 7, 1})->SetStatic(true);
+            {prop % 30 * 3.3f - 48, 0.5f, prop / 30 * 3.3f - 48}, {1, 1 + prop % 7, 1})
+            ->SetStatic(true);
     for (int soldier = 0; soldier < 10; ++soldier)
         add("Meshes/Capsule", "Materials/Rough", {soldier - 5, 1, soldier * 3 - 30}, Vector3(2))->contactShadow = 0.5f;
 
@@ -107,7 +108,10 @@ void Drawing(benchmark::State& state, Ref<SceneObject> (*build)())
     scene->DestroyNow();
 }
 BENCHMARK_CAPTURE(Drawing, Interface, BuildInterface)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(Drawing, Battlefield, BuildBattlefield)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Drawing, Battlefield, BuildBattlefield)
+    ->DenseRange(0, 4)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 /// The real time is the limit's; the CPU time shows that the limiter sleeps.
 void AnIdleFrameAt30ASecond(benchmark::State& state)

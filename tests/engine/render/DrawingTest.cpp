@@ -73,6 +73,7 @@ protected:
 
     void LoadShowroom()
     {
+        camera->Object().DestroyNow();
         Scenes::Load("Showroom");
         RunFrames(2);
     }

@@ -15,7 +15,8 @@ namespace {
 
 ChildProgram StartInWindow(const TemporaryFolder& folder)
 {
-    return {"lumbrook-stage", {"--window", "800x400", "--data-dir", folder / "data", "--set", "scene=InputRoom", "--script", "-"}};
+    return {"lumbrook-stage",
+            {"--window", "800x400", "--data-dir", folder / "data", "--set", "scene=InputRoom", "--script", "-"}};
 }
 
 void ExpectOneLineRefusal(const std::string& advice)

@@ -32,7 +32,7 @@ void main() {
     float nearSun = max(dot(ray, toSun), 0.0);
     float halo = nearSun * nearSun;
     halo *= halo; halo *= halo; halo *= halo;
-    float disc = clamp((nearSun - 0.9992) * 4000.0, 0.0, 1.0);
+    float disc = clamp((nearSun - 0.9996) * 4000.0, 0.0, 1.0);
     color += sunLight * (halo * 0.3 + halo * halo * halo * halo * 0.3 + disc * 2.0) * clamp(ray.y * 8.0, 0.0, 1.0);
 
 #ifdef CLOUDS
