@@ -36,6 +36,7 @@ public:
 
     void FlagAsInt(bool& flag, std::endian order);
     void Append(std::span<const std::uint8_t> bytes);
+    std::span<const std::uint8_t> Take(std::size_t count);
     std::span<const std::uint8_t> TakeRest() { return Take(unread.size()); }
 
 private:
@@ -51,7 +52,6 @@ private:
     void Transfer(engine::Vector3& vector);
     void Transfer(std::string& text);
     void TransferNumber(void* number, std::size_t size, std::endian order);
-    std::span<const std::uint8_t> Take(std::size_t count);
 
     bool reading = false;
     std::span<const std::uint8_t> unread;
