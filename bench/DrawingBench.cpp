@@ -88,7 +88,7 @@ void Preparing(benchmark::State& state, Ref<SceneObject> (*build)())
     QuadBatch quads;
     for (auto _ : state) {
         View view(*Camera::All().front(), statics, quads);
-        benchmark::DoNotOptimize(view);
+        benchmark::DoNotOptimize(view.opaque.size());
     }
     scene->DestroyNow();
 }
