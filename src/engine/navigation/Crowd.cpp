@@ -1,0 +1,341 @@
+#include "engine/navigation/Crowd.h"
+
+#include "engine/navigation/AreaFilter.h"
+
+#include <DetourCommon.h>
+#include <DetourLocalBoundary.h>
+#include <DetourObstacleAvoidance.h>
+#include <DetourPathCorridor.h>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+namespace engine {
+
+namespace {
+
+constexpr int MAX_CORRIDOR_POLYGONS = 1025;
+constexpr int MAX_CORNERS = 128;
+constexpr int CORNERS_AHEAD = 4;
+constexpr int MAX_NEIGHBOURS = 16;
+constexpr int MAX_WALLS = 8;
+constexpr float SIGHT = 4;
+constexpr float WALL_SIGHT = 3;
+constexpr float CLEARANCE = 0.1f;
+constexpr float ARRIVAL_DISTANCE = 0.05f;
+constexpr float SHORTENING_PERIOD = 0.5f;
+constexpr float SHORTENING_RANGE = 20;
+constexpr float CHOOSING_PERIOD = 0.05f;
+
+constexpr dtObstacleAvoidanceParams SAMPLING{.velBias = 0.4f,
+                                             .weightDesVel = 2,
+                                             .weightCurVel = 0.75f,
+                                             .weightSide = 0.75f,
+                                             .weightToi = 2.5f,
+                                             .horizTime = 2.5f,
+                                             .adaptiveDivs = 7,
+                                             .adaptiveRings = 2,
+                                             .adaptiveDepth = 3};
+
+Vector2 Flat(Vector3 point)
+{
+    return {point.x, point.z};
+}
+
+Vector3 Level(Vector2 move)
+{
+    return {move.x, 0, move.y};
+}
+
+Vector3 Limited(Vector3 vector, float maxLength)
+{
+    const float length = glm::length(vector);
+    return length > maxLength ? vector * (maxLength / length) : vector;
+}
+
+/// Whether something stands on the walker's floor and within `range` of him.
+bool IsNear(const Footprint& thing, Vector3 feet, float height, float range)
+{
+    const Vector2 offset = thing.centre - Flat(feet);
+    const float reach = thing.Reach() + range;
+    return thing.top > feet.y && thing.bottom < feet.y + height && glm::dot(offset, offset) < reach * reach;
+}
+
+} // namespace
+
+CrowdMember::CrowdMember(const NavigationMesh& mesh, const Traits& traits, const NavigationMesh::Place& place)
+    : mesh(mesh),
+      traits(traits),
+      corridor(std::make_unique<dtPathCorridor>()),
+      walls(std::make_unique<dtLocalBoundary>())
+{
+    corridor->init(MAX_CORRIDOR_POLYGONS);
+    MoveTo(place);
+}
+
+CrowdMember::~CrowdMember() = default;
+
+Vector3 CrowdMember::Position() const
+{
+    const float* position = corridor->getPos();
+    return {position[0], position[1], position[2]};
+}
+
+NavigationMesh::Place CrowdMember::Here() const
+{
+    return {corridor->getFirstPoly(), Position()};
+}
+
+Footprint CrowdMember::StandingRoom() const
+{
+    const Vector3 feet = Position();
+    return {.centre = Flat(feet), .radius = traits.radius, .bottom = feet.y, .top = feet.y + traits.height};
+}
+
+void CrowdMember::MoveTo(const NavigationMesh::Place& place)
+{
+    corridor->reset(place.polygon, &place.point.x);
+    walls->reset();
+    pathPending = HasPath();
+}
+
+bool CrowdMember::HeadFor(const NavigationMesh::Place& place)
+{
+    const std::vector<unsigned> polygons = mesh.FindPolygons(Here(), place, traits.areaMask);
+    if (polygons.empty()) {
+        ClearPath();
+        return false;
+    }
+    corridor->setCorridor(&place.point.x, polygons.data(), static_cast<int>(polygons.size()));
+    destination = place;
+    pathPending = false;
+    return true;
+}
+
+void CrowdMember::ClearPath()
+{
+    destination.reset();
+    MoveTo(Here());
+    velocity = wish = choice = Vector3();
+}
+
+std::vector<Vector3> CrowdMember::Corners() const
+{
+    if (!destination)
+        return {};
+    if (pathPending)
+        return mesh.FindPath(Position(), destination->point, traits.areaMask);
+
+    const dtQueryFilter filter = AreaFilter(traits.areaMask);
+    std::array<unsigned char, MAX_CORNERS> flags;
+    std::array<dtPolyRef, MAX_CORNERS> polygons;
+    std::vector<Vector3> corners(1 + std::min(corridor->getPathCount() + 2, MAX_CORNERS), Position());
+    const int count = corridor->findCorners(&corners[1].x, flags.data(), polygons.data(),
+                                            static_cast<int>(corners.size()) - 1, &mesh.Query(), &filter);
+    if (count == 0)
+        corners[1] = destination->point;
+    corners.resize(1 + std::max(count, 1));
+    return corners;
+}
+
+/// Steering round things drags the corridor along, so now and then it is pulled straight again.
+void CrowdMember::KeepPathGood(float seconds)
+{
+    if (pathPending)
+        HeadFor(*destination);
+    untilShortening -= seconds;
+    if (!IsWalking() || untilShortening > 0)
+        return;
+
+    untilShortening = SHORTENING_PERIOD;
+    const dtQueryFilter filter = AreaFilter(traits.areaMask);
+    corridor->optimizePathTopology(&mesh.Query(), &filter);
+    const std::vector<Vector3> corners = Corners();
+    corridor->optimizePathVisibility(&corners[std::min<size_t>(2, corners.size() - 1)].x, SHORTENING_RANGE,
+                                     &mesh.Query(), &filter);
+}
+
+void CrowdMember::Walk(Vector3 move)
+{
+    if (move == Vector3())
+        return;
+    const dtQueryFilter filter = AreaFilter(traits.areaMask);
+    const Vector3 target = Position() + move;
+    corridor->movePosition(&target.x, &mesh.Query(), &filter);
+    if (!destination)
+        MoveTo(Here());
+}
+
+Crowd::Crowd() : sampler(std::make_unique<dtObstacleAvoidanceQuery>())
+{
+    sampler->init(MAX_NEIGHBOURS, MAX_WALLS);
+}
+
+Crowd::~Crowd() = default;
+
+void Crowd::Step(std::span<CrowdMember* const> members, std::span<const Footprint> obstacles, float seconds)
+{
+    for (CrowdMember* member : members) {
+        member->KeepPathGood(seconds);
+        if (member->IsWalking()) {
+            GatherHindrances(*member, members, obstacles);
+            member->wish = FindWish(*member, seconds);
+        }
+    }
+    for (CrowdMember* member : members) {
+        if (member->IsWalking()) {
+            const Vector3 change = AvoidWalkers(*member, members, seconds) - member->velocity;
+            member->velocity += Limited(change, member->traits.acceleration * seconds);
+        } else {
+            member->velocity = member->wish = member->choice = Vector3();
+        }
+    }
+    for (CrowdMember* member : members) {
+        member->Walk(member->velocity * seconds);
+        member->Walk(Level(FindPush(*member, members, obstacles)));
+    }
+}
+
+void Crowd::GatherHindrances(const CrowdMember& member, std::span<CrowdMember* const> members,
+                             std::span<const Footprint> obstacles)
+{
+    hindrances.clear();
+    const auto consider = [&, feet = member.Position()](const Footprint& thing) {
+        if (IsNear(thing, feet, member.traits.height, SIGHT))
+            hindrances.push_back(thing.Widened(member.traits.radius));
+    };
+    std::ranges::for_each(obstacles, consider);
+    for (const CrowdMember* other : members) {
+        if (!other->IsWalking())
+            consider(other->StandingRoom());
+    }
+}
+
+/// Ends the path when the member has arrived, or is as near as whatever stands on his destination lets him be.
+Vector3 Crowd::FindWish(CrowdMember& member, float seconds) const
+{
+    const dtQueryFilter filter = AreaFilter(member.traits.areaMask);
+    std::array<Vector3, CORNERS_AHEAD> corners;
+    std::array<unsigned char, CORNERS_AHEAD> flags;
+    std::array<dtPolyRef, CORNERS_AHEAD> polygons;
+    const int count = member.corridor->findCorners(&corners[0].x, flags.data(), polygons.data(), CORNERS_AHEAD,
+                                                   &member.mesh.Query(), &filter);
+
+    const Vector2 here = Flat(member.Position());
+    const auto hindranceOn = [&](Vector3 point) {
+        return std::ranges::find_if(hindrances, [&](const Footprint& thing) { return thing.Contains(Flat(point)); });
+    };
+    int next = 0;
+    while (next < count - 1 && hindranceOn(corners[next]) != hindrances.end())
+        ++next;
+    const Vector2 goal = count > 0 ? Flat(corners[next]) : here;
+    const float distance = glm::distance(goal, here);
+
+    float speed = member.traits.speed;
+    if (count == 0 || (flags[next] & DT_STRAIGHTPATH_END)) {
+        const auto occupant = hindranceOn(member.destination->point);
+        if (distance <= std::max(ARRIVAL_DISTANCE, speed * seconds)) {
+            member.Walk(Level(goal - here));
+            member.ClearPath();
+        } else if (occupant != hindrances.end() && occupant->Widened(CLEARANCE).Contains(here)) {
+            member.ClearPath();
+        }
+        if (!member.HasPath())
+            return {};
+        speed = std::min(speed, std::sqrt(member.traits.acceleration * distance));
+    }
+
+    const Vector2 heading = FindWayRound(member, goal) - here;
+    return heading == Vector2() ? Vector3() : Level(glm::normalize(heading)) * speed;
+}
+
+/// The goal, or the edge of the nearest hindrance on the way to it: the one of the shorter detour that has room.
+Vector2 Crowd::FindWayRound(const CrowdMember& member, Vector2 goal) const
+{
+    const Vector2 here = Flat(member.Position());
+    const Footprint* nearest = nullptr;
+    for (const Footprint& thing : hindrances) {
+        if (thing.Contains(goal) || !thing.Blocks(here, goal))
+            continue;
+        if (!nearest || glm::distance(thing.centre, here) < glm::distance(nearest->centre, here))
+            nearest = &thing;
+    }
+    if (!nearest)
+        return goal;
+
+    const Vector2 ahead = nearest->centre - here;
+    const auto bearing = [&](Vector2 point) {
+        const Vector2 offset = point - here;
+        return std::atan2(ahead.x * offset.y - ahead.y * offset.x, glm::dot(ahead, offset));
+    };
+    const auto [right, left] = std::ranges::minmax(nearest->Widened(CLEARANCE).Outline(), {}, bearing);
+
+    const auto cost = [&](Vector2 edge) {
+        const bool hasRoom =
+            member.mesh.IsStraightWalk(member.Here(), {edge.x, member.Position().y, edge.y}, member.traits.areaMask) &&
+            std::ranges::none_of(hindrances, [&](const Footprint& thing) { return thing.Contains(edge); });
+        // Keeping to the side that he already walks to stops him from dithering in front of a wide thing.
+        const float turning = glm::dot(edge - here, Flat(member.velocity)) < 0 ? SIGHT : 0;
+        return glm::distance(here, edge) + glm::distance(edge, goal) + turning + (hasRoom ? 0 : 4 * SIGHT);
+    };
+    return cost(left) < cost(right) ? left : right;
+}
+
+Vector3 Crowd::AvoidWalkers(CrowdMember& member, std::span<CrowdMember* const> members, float seconds)
+{
+    const Vector3 here = member.Position();
+    sampler->reset();
+    for (const CrowdMember* other : members) {
+        if (other == &member || !other->IsWalking() || other->traits.priority > member.traits.priority)
+            continue;
+        const Vector3 there = other->Position();
+        if (IsNear(other->StandingRoom(), here, member.traits.height, SIGHT))
+            sampler->addCircle(&there.x, other->traits.radius, &other->velocity.x, &other->wish.x);
+    }
+    const float speed = glm::length(member.wish);
+    if (sampler->getObstacleCircleCount() == 0 || speed == 0) {
+        member.untilChoosing = 0;
+        return member.wish;
+    }
+    member.untilChoosing -= seconds;
+    if (member.untilChoosing > 0)
+        return member.choice;
+    member.untilChoosing = CHOOSING_PERIOD;
+
+    if (dtVdist2D(&here.x, member.walls->getCenter()) > WALL_SIGHT / 4) {
+        const dtQueryFilter filter = AreaFilter(member.traits.areaMask);
+        member.walls->update(member.corridor->getFirstPoly(), &here.x, WALL_SIGHT, &member.mesh.Query(), &filter);
+    }
+    for (int index = 0; index < member.walls->getSegmentCount(); ++index) {
+        const float* wall = member.walls->getSegment(index);
+        if (dtTriArea2D(&here.x, wall, wall + 3) >= 0)
+            sampler->addSegment(wall, wall + 3);
+    }
+    sampler->sampleVelocityAdaptive(&here.x, member.traits.radius, speed, &member.velocity.x, &member.wish.x,
+                                    &member.choice.x, &SAMPLING);
+    return member.choice;
+}
+
+/// The move that takes a member out of whatever he overlaps.
+Vector2 Crowd::FindPush(const CrowdMember& member, std::span<CrowdMember* const> members,
+                        std::span<const Footprint> obstacles)
+{
+    const Vector3 feet = member.Position();
+    Vector2 push;
+    const auto leave = [&](const Footprint& thing, float share) {
+        if (IsNear(thing, feet, member.traits.height, member.traits.radius))
+            push += thing.Widened(member.traits.radius).WayOut(Flat(feet) + push) * share;
+    };
+    // Even one who has the right of way yields a little, or he would press the other into a wall and walk through him.
+    constexpr float LEADERS_SHARE = 0.1f;
+    for (const CrowdMember* other : members) {
+        if (other != &member)
+            leave(other->StandingRoom(), other->traits.priority > member.traits.priority ? LEADERS_SHARE : 1);
+    }
+    for (const Footprint& obstacle : obstacles)
+        leave(obstacle, 1);
+    return push;
+}
+
+} // namespace engine
