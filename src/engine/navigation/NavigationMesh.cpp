@@ -1,6 +1,7 @@
 #include "engine/navigation/NavigationMesh.h"
 
 #include "engine/navigation/AreaFilter.h"
+#include "engine/physics/Limits.h"
 
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
@@ -177,7 +178,7 @@ void NavigationMesh::KeepConnectedTo(std::span<const Vector3> anchors)
 
 std::optional<NavigationMesh::Place> NavigationMesh::Nearest(Vector3 point, float maxDistance, int areaMask) const
 {
-    if (!(maxDistance >= 0))
+    if (!(maxDistance >= 0) || point != WithinWorld(point))
         return std::nullopt;
 
     const dtQueryFilter filter = AreaFilter(areaMask);

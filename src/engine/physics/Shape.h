@@ -14,7 +14,7 @@ class Mesh;
 
 /// What a collider is in the world's units, apart from where it is.
 struct ShapeForm {
-    enum class Kind { Box, Capsule, Triangles };
+    enum class Kind { Box, Capsule, Triangles }; ///< A sphere is a capsule without length.
 
     Kind kind = Kind::Box;
     /// A box's half size; a mesh's scale; for a capsule, in y, half the distance between the centres of its ends.
@@ -22,7 +22,8 @@ struct ShapeForm {
     float radius = 0;
     std::shared_ptr<Mesh> mesh;
 
-    static ShapeForm Sphere(float radius) { return {.kind = Kind::Capsule, .radius = radius}; }
+    /// A box without any size, which also stands for a missing mesh, meets nothing.
+    bool IsEmpty() const { return kind == Kind::Box && size == Vector3(); }
     bool IsNearly(const ShapeForm& other) const;
 };
 

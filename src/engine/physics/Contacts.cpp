@@ -1,0 +1,138 @@
+#include "engine/physics/Contacts.h"
+
+#include "engine/base/Logger.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ColliderTree.h"
+#include "engine/physics/ContactListener.h"
+#include "engine/physics/LayerTable.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PlacedCollider.h"
+#include "engine/scene/SceneObject.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+/// Equal bodies are one body, or none on both sides.
+bool IsTriggered(const PlacedCollider& first, const PlacedCollider& second)
+{
+    return (first.trigger || second.trigger) && first.body != second.body &&
+           LayerTable::Get().Meet(first.layer, second.layer) && first.bounds.Intersects(second.bounds) &&
+           first.shape->Overlaps(*second.shape);
+}
+
+} // namespace
+
+void Contacts::Add(PlacedCollider& collider)
+{
+    colliders[collider.id] = &collider;
+}
+
+void Contacts::Remove(const PlacedCollider& collider)
+{
+    colliders.erase(collider.id);
+    std::erase_if(overlaps,
+                  [&](const auto& entry) { return entry.second.first == &collider || entry.second.second == &collider; });
+}
+
+void Contacts::FindOverlaps(std::span<PlacedCollider* const> changed, ColliderTree& tree)
+{
+    for (PlacedCollider* collider : changed) {
+        if (!collider->leaf)
+            continue;
+        tree.FindWithin(collider->bounds, candidates);
+        for (PlacedCollider* other : candidates) {
+            const bool othersTurn = other->untested && other->id < collider->id;
+            if (!othersTurn && IsTriggered(*collider, *other))
+                overlaps.try_emplace(std::minmax(collider->id, other->id), collider, other).first->second.confirmed =
+                    true;
+        }
+    }
+
+    for (auto entry = overlaps.begin(); entry != overlaps.end();) {
+        auto& [pair, overlap] = *entry;
+        const bool tested = overlap.first->untested || overlap.second->untested;
+        if (!std::exchange(overlap.confirmed, false) && tested) {
+            news.push_back({Kind::Exited, pair});
+            entry = overlaps.erase(entry);
+        } else {
+            news.push_back({std::exchange(overlap.reported, true) ? Kind::Stayed : Kind::Entered, pair});
+            ++entry;
+        }
+    }
+}
+
+void Contacts::FindCollisions(std::vector<Simulation::Touch> touches)
+{
+    const auto pairOf = [](const Simulation::Touch& touch) { return Pair(touch.first, touch.second); };
+    std::ranges::stable_sort(touches, {}, pairOf);
+
+    const std::vector<Pair> before = std::exchange(touching, {});
+    for (const Simulation::Touch& touch : touches) {
+        if (!touching.empty() && touching.back() == pairOf(touch))
+            continue;
+        touching.push_back(pairOf(touch));
+        if (!std::ranges::binary_search(before, touching.back()))
+            news.push_back({Kind::Collided, touching.back(), touch.relativeSpeed});
+    }
+}
+
+void Contacts::Report()
+{
+    for (const News& item : news) {
+        const auto first = colliders.find(item.pair.first);
+        const auto second = colliders.find(item.pair.second);
+        if (first == colliders.end() || second == colliders.end())
+            continue;
+        GatherHearers(*first->second, second->second->collider);
+        GatherHearers(*second->second, first->second->collider);
+        for (const Hearer& hearer : hearers)
+            Tell(hearer, item);
+        hearers.clear();
+    }
+    news.clear();
+}
+
+void Contacts::GatherHearers(const PlacedCollider& own, Collider& other)
+{
+    GatherHearers(own.collider.Object(), other);
+    if (own.body && &own.body->Object() != &own.collider.Object())
+        GatherHearers(own.body->Object(), other);
+}
+
+void Contacts::GatherHearers(const SceneObject& object, Collider& other)
+{
+    for (const auto& owned : object.Components()) {
+        Component& component = *owned;
+        const auto [known, isNew] = listeningClasses.try_emplace(&typeid(component));
+        if (isNew)
+            known->second = dynamic_cast<ContactListener*>(&component) != nullptr;
+        if (known->second)
+            hearers.push_back({&component, &other});
+    }
+}
+
+void Contacts::Tell(const Hearer& hearer, const News& item)
+{
+    if (!hearer.listener || !hearer.other || !hearer.listener->Object().IsActiveInScene())
+        return;
+    auto& listener = dynamic_cast<ContactListener&>(*hearer.listener);
+    try {
+        switch (item.kind) {
+        case Kind::Entered:
+            return listener.OnTriggerEntered(*hearer.other);
+        case Kind::Stayed:
+            return listener.OnTriggerStayed(*hearer.other);
+        case Kind::Exited:
+            return listener.OnTriggerExited(*hearer.other);
+        case Kind::Collided:
+            return listener.OnCollisionStarted({hearer.other, item.relativeSpeed});
+        }
+    } catch (...) {
+        Logger::CurrentException(hearer.listener.Get());
+    }
+}
+
+} // namespace engine

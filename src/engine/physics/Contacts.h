@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "engine/physics/Simulation.h"
+
+#include <map>
+#include <span>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Collider;
+class ColliderTree;
+class Component;
+class SceneObject;
+struct PlacedCollider;
+
+/// Remembers which colliders overlap or touch, and tells the listeners what became of that in a step.
+class Contacts {
+public:
+    void Add(PlacedCollider& collider);
+    void Remove(const PlacedCollider& collider);
+
+    /// Only pairs with one of the `changed` colliders are tested; all others stay as they were.
+    void FindOverlaps(std::span<PlacedCollider* const> changed, ColliderTree& tree);
+    void FindCollisions(std::vector<Simulation::Touch> touches);
+
+    /// Listeners may do anything meanwhile. The news of a collider that has gone before its turn is dropped.
+    void Report();
+
+private:
+    using Pair = std::pair<ColliderId, ColliderId>;
+    enum class Kind { Entered, Stayed, Exited, Collided };
+
+    struct Overlap {
+        PlacedCollider* first = nullptr;
+        PlacedCollider* second = nullptr;
+        bool reported = false;
+        bool confirmed = false;
+    };
+
+    struct News {
+        Kind kind;
+        Pair pair;
+        float relativeSpeed = 0;
+    };
+
+    struct Hearer {
+        Ref<Component> listener;
+        Ref<Collider> other;
+    };
+
+    void GatherHearers(const PlacedCollider& own, Collider& other);
+    void GatherHearers(const SceneObject& object, Collider& other);
+    static void Tell(const Hearer& hearer, const News& item);
+
+    std::unordered_map<ColliderId, PlacedCollider*> colliders;
+    std::map<Pair, Overlap> overlaps;
+    std::vector<Pair> touching; ///< Sorted.
+    std::vector<News> news;
+    std::vector<Hearer> hearers;
+    std::vector<PlacedCollider*> candidates;
+    std::unordered_map<const std::type_info*, bool> listeningClasses; ///< A failed cross-cast is slow.
+};
+
+} // namespace engine
