@@ -84,7 +84,7 @@ protected:
     /// change, so note it and return; it may come only once until the pose is read again.
     virtual void OnMoved() {}
 
-    /// After `WatchObject`: the object's layer changed, or it or an ancestor got another parent.
+    /// After `WatchObject`: the object's layer changed, or it or an ancestor got another parent or poser.
     virtual void OnRearranged() {}
     void WatchObject();
 

@@ -260,6 +260,7 @@ void SceneObject::SetPoser(Poser* value)
     ownPoser = value;
     Walk([](SceneObject& object) {
         object.poser = object.ownPoser || !object.parent ? object.ownPoser : object.parent->poser;
+        object.AnnounceRearranged();
         return true;
     });
 }

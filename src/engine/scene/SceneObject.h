@@ -225,6 +225,7 @@ public:
 
     /// Has `poser` asked before the world pose of this object or a descendant is read; null ends that.
     void SetPoser(Poser* value);
+    bool HasPoser() const { return poser != nullptr; }
 
     ~SceneObject() override;
 
