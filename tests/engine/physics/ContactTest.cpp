@@ -1,0 +1,151 @@
+#include "engine/physics/ContactListener.h"
+#include "support/Frames.h"
+#include "support/Solids.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+struct ContactWitness : Component, ContactListener {
+    void OnTriggerEntered(Collider& other) override { Note("enter", other); }
+    void OnTriggerStayed(Collider&) override { ++stays; }
+    void OnTriggerExited(Collider& other) override { Note("exit", other); }
+
+    void OnCollisionStarted(const Collision& collision) override
+    {
+        speed = collision.relativeSpeed;
+        Note("collide", *collision.other);
+    }
+
+    void Note(const char* what, Collider& other)
+    {
+        heard.push_back(fmt::format("{} {}", what, other.Object().Name()));
+        if (const auto act = reaction)
+            act(other);
+    }
+
+    std::vector<std::string> heard;
+    std::function<void(Collider&)> reaction;
+    int stays = 0;
+    float speed = 0;
+};
+
+Ref<ContactWitness> Witness(const Ref<Component>& beside)
+{
+    return beside->Object().Add<ContactWitness>();
+}
+
+} // namespace
+
+TEST(Contacts, ATriggerIsHeardOnBothSidesAndOnTheBody)
+{
+    const auto zone = BoxAt({}, Vector3(2));
+    zone->SetTrigger(true);
+    const auto body = ObjectAt({5, 0, 0})->Add<PhysicsBody>();
+    body->SetKinematic(true);
+    const auto head = ObjectAt({5, 0, 0}, "Head", &body->Object())->Add<SphereCollider>();
+    const auto witnesses = {Witness(zone), Witness(head), Witness(body)};
+
+    RunSeconds(0.1f);
+    body->Object().SetPosition({1.4f, 0, 0});
+    RunSeconds(1);
+    body->Object().SetPosition({1.4f, 1.4f, 0});
+    RunSeconds(0.1f);
+
+    for (const auto& witness : witnesses) {
+        const std::string other = &witness->Object() == &zone->Object() ? "Head" : "Box";
+        EXPECT_THAT(witness->heard, ElementsAre("enter " + other, "exit " + other));
+        EXPECT_NEAR(witness->stays, 49, 1);
+    }
+}
+
+TEST(Contacts, WhoMeetsATrigger)
+{
+    enum Body { None, Kinematic, Resting, Shared };
+    const struct {
+        const char* why;
+        Body body;
+        bool trigger;
+        const char* layer;
+        bool meets;
+    } cases[] = {
+        {"another trigger", Kinematic, true, "Default", true},
+        {"a body at rest", Resting, false, "Default", true},
+        {"no body on either side", None, false, "Default", false},
+        {"one body", Shared, false, "Default", false},
+        {"layers that don't meet", Kinematic, false, "TankBumper", false},
+    };
+    for (const auto& [why, body, trigger, layer, meets] : cases) {
+        const auto root = ObjectAt({});
+        const auto other = BoxAt({}, Vector3(1), root);
+        other->SetTrigger(trigger);
+        other->Object().SetLayer(Layers::Find(layer));
+        if (body != None) {
+            const auto added = (body == Shared ? *root : other->Object()).Add<PhysicsBody>();
+            added->SetGravity(false);
+            added->SetKinematic(body != Resting);
+        }
+        RunSeconds(3);
+
+        const auto zone = BoxAt({}, Vector3(2), root);
+        zone->SetTrigger(true);
+        const auto witness = Witness(zone);
+        RunSeconds(0.1f);
+        EXPECT_EQ(witness->heard.size(), meets) << why;
+        root->DestroyNow();
+    }
+}
+
+TEST(Contacts, ACollisionIsReportedOnceWithTheColliderAndTheSpeedOfImpact)
+{
+    const auto prop = Floor();
+    prop->Object().Add<PhysicsBody>()->SetKinematic(true);
+    const auto body = BallAt({0, 8, 0}, "Top");
+    ObjectAt({0, 5.5f, 0}, "Foot", &body->Object())->Add<SphereCollider>();
+    body->SetKeptUpright(true);
+    const auto onProp = Witness(prop);
+    const auto onBody = Witness(body);
+
+    RunSeconds(5);
+    EXPECT_THAT(onProp->heard, ElementsAre("collide Foot"));
+    EXPECT_THAT(onBody->heard, ElementsAre("collide Box"));
+    EXPECT_NEAR(onProp->speed, std::sqrt(2 * 9.81 * 5), 0.4);
+}
+
+TEST(Contacts, AListenerMayEndWhateverItLikes)
+{
+    const std::function<void(SceneObject&)> endings[] = {
+        [](SceneObject& object) { object.DestroyNow(); },
+        [](SceneObject& object) { object.Destroy(); },
+        [](SceneObject& object) { object.SetActive(false); },
+        [](SceneObject& object) { object.Get<Collider>()->DestroyNow(); },
+        [](SceneObject& object) { object.GetOrAdd<PhysicsBody>()->DestroyNow(); },
+    };
+    const CapturedLog log;
+    for (const auto& ending : endings) {
+        for (const bool trigger : {false, true}) {
+            for (const bool endsItself : {false, true}) {
+                const auto root = ObjectAt({});
+                int calls = 0;
+                Floor(root)->SetTrigger(trigger);
+                for (int index = 0; index < 4; ++index) {
+                    const auto ball = BallAt({index * 0.9f, 0.6f, 0});
+                    ball->Object().SetParent(root);
+                    Witness(ball)->reaction = [&, own = Ref(&ball->Object())](Collider& other) {
+                        ++calls;
+                        SceneObject& victim = endsItself ? *own : other.Object();
+                        if (victim.Get<Collider>())
+                            ending(victim);
+                    };
+                }
+                RunSeconds(0.5f);
+                EXPECT_GT(calls, 0);
+                root->DestroyNow();
+            }
+        }
+    }
+    EXPECT_THAT(log.Errors(), ElementsAre());
+}
