@@ -77,8 +77,8 @@ std::array<Vector2, 8> Footprint::Outline() const
 {
     std::array<Vector2, 8> outline;
     auto corner = outline.begin();
-    for (const Vector2 side : {Vector2(1, 1), Vector2(-1, 1), Vector2(-1, -1), Vector2(1, -1)}) {
-        for (const Vector2 rounding : {Vector2(1, HALF_OCTAGON_SIDE), Vector2(HALF_OCTAGON_SIDE, 1)}) {
+    for (const Vector2& side : {Vector2(1, 1), Vector2(-1, 1), Vector2(-1, -1), Vector2(1, -1)}) {
+        for (const Vector2& rounding : {Vector2(1, HALF_OCTAGON_SIDE), Vector2(HALF_OCTAGON_SIDE, 1)}) {
             const Vector2 local = side * (halfSize + rounding * radius);
             *corner++ = centre + axis * local.x + Across() * local.y;
         }

@@ -81,7 +81,7 @@ TEST_F(Depot, EveryWalkablePlaceHasTerrainBelowAndAWayToTheOrigin)
         }
     }
     EXPECT_GT(points, 2000);
-    for (const Vector3 place : {Vector3(26, 0, -27), Vector3(-21, 0, 0), Vector3(-9, 1.5f, 0)})
+    for (const Vector3& place : {Vector3(26, 0, -27), Vector3(-21, 0, 0), Vector3(-9, 1.5f, 0)})
         EXPECT_TRUE(Navigation::NearestPoint(place, 0.3f)) << "houses, warehouses and docks can be entered";
 }
 
