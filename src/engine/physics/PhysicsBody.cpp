@@ -315,6 +315,7 @@ bool PhysicsBody::EndStep()
     angularVelocity = solid->AngularVelocity();
     if (!solid->IsAwake())
         return wasMoving;
+    solid->StopAtWhatItSkipped();
     present.rotation = solid->Rotation();
     present.position = WithinWorld(solid->Position() - present.rotation * simulatedCenter);
     return true;

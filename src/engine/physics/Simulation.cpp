@@ -16,6 +16,8 @@ constexpr float FRICTION = 0.7f; ///< Bullet multiplies those of the two sides.
 constexpr float RESTING_SPEED = 0.1f;
 constexpr float RESTING_SPIN = 0.15f;
 constexpr float LEAST_INERTIA = 1e-3f; ///< For each kilogram.
+constexpr float SWEPT_SHARE = 0.8f;
+constexpr float GRAZING_DEPTH = 0.01f;
 constexpr int POOLED_CONTACTS = 256;
 constexpr int NO_LAYER = -1;
 
@@ -61,10 +63,10 @@ const SolidParts& PartsOf(const btCollisionObject* object)
     return *static_cast<const SolidParts*>(object->getUserPointer());
 }
 
-/// For a mesh the index is a triangle's, and a contact that continuous detection foresaw has none.
-ColliderId PartAt(const SolidParts& made, int index)
+/// For a mesh, which is its object's only part, the index is a triangle's.
+const SolidPart& PartAt(const SolidParts& made, int index)
 {
-    return made.parts[index >= 0 && index < std::ssize(made.parts) ? index : 0].id;
+    return made.parts[index >= 0 && index < std::ssize(made.parts) ? index : 0];
 }
 
 } // namespace
@@ -104,7 +106,7 @@ std::vector<Simulation::Touch> Simulation::Touches() const
         if (manifold.getNumContacts() == 0 || first.parts.empty() || second.parts.empty())
             continue;
         const btManifoldPoint& point = manifold.getContactPoint(0);
-        const auto [low, high] = std::minmax({PartAt(first, point.m_index0), PartAt(second, point.m_index1)});
+        const auto [low, high] = std::minmax({PartAt(first, point.m_index0).id, PartAt(second, point.m_index1).id});
         touches.push_back({low, high, Distance(first.velocityBeforeStep, second.velocityBeforeStep)});
     }
     return touches;
@@ -207,21 +209,56 @@ void FreeSolid::Configure(const Nature& nature)
     body->setMassProps(nature.mass, inertia);
     body->setLinearFactor({1, nature.heightFrozen ? 0.f : 1.f, 1});
     body->setAngularFactor(nature.upright ? btVector3(0, 1, 0) : btVector3(1, 1, 1));
+    continuous = nature.continuous;
+}
 
-    // Continuous detection sweeps a ball that is well inside the body, so that it doesn't catch on the floor.
-    float ball = 0;
-    if (nature.continuous && !made.parts.empty()) {
-        const ShapeForm& form = made.parts[0].shape->Form();
-        ball = 0.8f * (form.radius + std::min({form.size.x, form.size.y, form.size.z}));
+// Bullet's own continuous detection passes over compound shapes. This sweeps a ball that lies just inside each part,
+// so a part that is set back still overlaps what it met, and the next step handles the contact.
+void FreeSolid::StopAtWhatItSkipped()
+{
+    struct Sweep : btCollisionWorld::ClosestConvexResultCallback {
+        using ClosestConvexResultCallback::ClosestConvexResultCallback;
+        const btCollisionObject* own = nullptr;
+        int layer = 0;
+
+        bool needsCollision(btBroadphaseProxy* proxy) const override { return proxy->m_clientObject != own; }
+
+        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& hit, bool normalInWorldSpace) override
+        {
+            const int index = hit.m_localShapeInfo ? hit.m_localShapeInfo->m_triangleIndex : 0;
+            if (!LayerTable::Get().Meet(layer, PartAt(PartsOf(hit.m_hitCollisionObject), index).layer))
+                return m_closestHitFraction;
+            return ClosestConvexResultCallback::addSingleResult(hit, normalInWorldSpace);
+        }
+    };
+
+    if (!continuous || !IsAwake())
+        return;
+    const Vector3 motion = Position() - positionBeforeStep;
+    float fraction = 1;
+    for (const SolidPart& part : made.parts) {
+        const ShapeForm& form = part.shape->Form();
+        const float radius = SWEPT_SHARE * (form.radius + std::min({form.size.x, form.size.y, form.size.z}));
+        if (Length(motion) <= radius)
+            continue;
+        const Vector3 start = positionBeforeStep + Rotation() * part.offset;
+        const btSphereShape ball(radius);
+        Sweep sweep(ToNative(start), ToNative(start + motion));
+        sweep.own = body.get();
+        sweep.layer = part.layer;
+        simulation.native->world.convexSweepTest(&ball, ToNative(start, NO_ROTATION),
+                                                 ToNative(start + motion, NO_ROTATION), sweep, GRAZING_DEPTH);
+        fraction = std::min(fraction, sweep.m_closestHitFraction);
     }
-    body->setCcdSweptSphereRadius(ball);
-    body->setCcdMotionThreshold(ball);
+    if (fraction < 1)
+        body->setCenterOfMassTransform(ToNative(positionBeforeStep + motion * fraction, Rotation()));
 }
 
 void FreeSolid::Place(Vector3 position, Quaternion rotation)
 {
     btDiscreteDynamicsWorld& world = simulation.native->world;
     body->setCenterOfMassTransform(ToNative(position, rotation));
+    positionBeforeStep = position;
     if (body->isInWorld()) {
         simulation.WakeAround(*body);
     } else {
@@ -234,6 +271,7 @@ void FreeSolid::Place(Vector3 position, Quaternion rotation)
 void FreeSolid::SetVelocities(Vector3 linear, Vector3 angular)
 {
     made.velocityBeforeStep = linear;
+    positionBeforeStep = Position();
     body->setLinearVelocity(ToNative(linear));
     body->setAngularVelocity(ToNative(angular));
 }

@@ -94,6 +94,9 @@ public:
     void Place(Vector3 position, Quaternion rotation);
     void SetVelocities(Vector3 linear, Vector3 angular);
 
+    /// After a step: sets a continuous body back to the first thing that it has flown through.
+    void StopAtWhatItSkipped();
+
     bool IsAwake() const;
     Vector3 Position() const;
     Quaternion Rotation() const;
@@ -105,6 +108,8 @@ private:
     SolidParts made;
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body;
+    bool continuous = false;
+    Vector3 positionBeforeStep;
 };
 
 } // namespace engine

@@ -60,7 +60,7 @@ TEST(PhysicsBody, TipsOverItsCentreOfMassUnlessKeptUpright)
     for (const bool upright : {false, true}) {
         const auto figure = FigureAt({upright ? 5 : -5, 0, 0});
         figure->SetKeptUpright(upright);
-        figure->SetCenterOfMass({0.3f, 1.5f, 0});
+        figure->SetCenterOfMass({0.2f, 1.3f, 0});
         RunSeconds(3);
         EXPECT_NEAR(figure->Object().Up().y, upright ? 1 : 0, 0.05);
     }
