@@ -33,8 +33,9 @@ void Contacts::Add(PlacedCollider& collider)
 void Contacts::Remove(const PlacedCollider& collider)
 {
     colliders.erase(collider.id);
-    std::erase_if(overlaps,
-                  [&](const auto& entry) { return entry.second.first == &collider || entry.second.second == &collider; });
+    std::erase_if(overlaps, [&](const auto& entry) {
+        return entry.second.first == &collider || entry.second.second == &collider;
+    });
 }
 
 void Contacts::FindOverlaps(std::span<PlacedCollider* const> changed, ColliderTree& tree)

@@ -218,7 +218,8 @@ PhysicsBody::Pose PhysicsBody::ObjectPose() const
     return {WithinWorld(Object().Position()), Object().Rotation()};
 }
 
-/// The two halves are taken apart, so that turning an interpolated object doesn't set its body back to where it is shown.
+/// The two halves are taken apart, so that turning an interpolated object doesn't set its body back to where it is
+/// shown.
 void PhysicsBody::TakeWrittenPose()
 {
     if (!std::exchange(objectMoved, false))

@@ -146,7 +146,8 @@ void PhysicsWorld::UpdateFixedSolid(PlacedCollider& collider)
         collider.fixed->FollowShape();
     } else {
         collider.fixed.reset();
-        collider.fixed = std::make_unique<FixedSolid>(simulation, SolidPart{collider.id, collider.layer, collider.shape});
+        collider.fixed =
+            std::make_unique<FixedSolid>(simulation, SolidPart{collider.id, collider.layer, collider.shape});
     }
 }
 
