@@ -5,6 +5,7 @@
 #include "engine/audio/SoundDevice.h"
 #include "engine/audio/SoundListener.h"
 #include "engine/audio/Soundscape.h"
+#include "engine/base/Logger.h"
 #include "engine/content/Fields.h"
 #include "engine/scene/SceneObject.h"
 
@@ -136,7 +137,7 @@ float SoundSource::RolloffAt(float distance) const
 
 void SoundSource::OnEnable()
 {
-    if (playOnEnable)
+    if (playOnEnable && clip)
         Play();
 }
 
@@ -147,6 +148,9 @@ void SoundSource::OnDisable()
 
 void SoundSource::Begin(std::shared_ptr<SoundClip> played, float volumeFactor, bool oneShot)
 {
+    if (!played && !std::exchange(warnedOfMissingClip, true))
+        Logger::Warning("The clip to play is missing.", this);
+
     // A neighbour's wake step may ask before this source has had its enable step.
     if (!played || !IsEnabled() || !Object().IsActiveInScene())
         return;

@@ -73,6 +73,7 @@ private:
     std::shared_ptr<SoundClip> clip;
     std::vector<Playback> playbacks;
     bool inSoundscape = false;
+    bool warnedOfMissingClip = false;
 };
 
 } // namespace engine

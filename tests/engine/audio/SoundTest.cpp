@@ -72,6 +72,15 @@ TEST_F(Sound, ALoopPlaysUntilItIsStoppedButAOneShotDoesNot)
     EXPECT_FALSE(source->IsPlaying());
 }
 
+TEST_F(Sound, AMissingClipIsLoggedOnce)
+{
+    const CapturedLog log;
+    source->Play();
+    source->PlayOneShot(nullptr);
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_EQ(log.Count("missing"), 1);
+}
+
 TEST_F(Sound, StandsStillDuringAPause)
 {
     source->PlayOneShot(Tone(1));

@@ -19,7 +19,7 @@ protected:
     /// Waits for the game to log this, which it then forgets with all that came before.
     void Expect(const std::string& entry)
     {
-        game.Send(fmt::format("wait log \"{}\"\nclear log\nprint step-held", entry));
+        game.Send(fmt::format("wait log \"{}\"\nclear log\nsleep 0\nprint step-held", entry));
         if (!game.WaitForLine("step-held"))
             throw std::runtime_error(game.Output());
     }

@@ -1,0 +1,44 @@
+#include "engine/input/RawInput.h"
+#include "engine/render/Window.h"
+#include "support/Frames.h"
+#include "support/VirtualDisplay.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+using namespace engine;
+
+namespace {
+
+TEST(SystemEvents, AGamePadComesMovesAndGoes)
+{
+    const VirtualDisplay display;
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    Window::Open({.size = glm::ivec2(64), .limitFrameRate = false});
+    RunFrames();
+    const size_t realPads = RawInput::GamePads().size();
+
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+    SDL_Joystick* const hardware = SDL_JoystickOpen(index);
+    RunFrames(2);
+    ASSERT_EQ(RawInput::GamePads().size(), realPads + 1);
+
+    SDL_JoystickSetVirtualAxis(hardware, SDL_CONTROLLER_AXIS_LEFTY, SDL_JOYSTICK_AXIS_MIN);
+    SDL_JoystickSetVirtualAxis(hardware, SDL_CONTROLLER_AXIS_RIGHTX, SDL_JOYSTICK_AXIS_MAX);
+    SDL_JoystickSetVirtualButton(hardware, SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_PRESSED);
+    RunFrames(2);
+    const GamePad pad = RawInput::GamePads().back();
+    EXPECT_EQ(pad.hardwareName, SDL_JoystickName(hardware));
+    for (const PadControl control : {PadControl::LeftY, PadControl::RightX, PadControl::DpLeft})
+        EXPECT_EQ(pad.ValueOf(control), 1) << EnumName(control);
+    EXPECT_EQ(pad.ValueOf(PadControl::DpRight), 0);
+
+    SDL_JoystickClose(hardware);
+    SDL_JoystickDetachVirtual(index);
+    RunFrames(2);
+    EXPECT_EQ(RawInput::GamePads().size(), realPads);
+    Window::Close();
+}
+
+} // namespace
