@@ -19,7 +19,8 @@ TEST(SystemEvents, AGamePadComesMovesAndGoes)
     RunFrames();
     const size_t realPads = RawInput::GamePads().size();
 
-    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                SDL_CONTROLLER_BUTTON_MAX, 0);
     SDL_Joystick* const hardware = SDL_JoystickOpen(index);
     RunFrames(2);
     ASSERT_EQ(RawInput::GamePads().size(), realPads + 1);
