@@ -123,7 +123,7 @@ void NetworkedObjects::OnOwnerLeft(int actor)
     }
 }
 
-void NetworkedObjects::OnRoomLeft()
+void NetworkedObjects::OnAllGone()
 {
     for (const Ref<NetworkedObject>& object : AllInRoom())
         object->LeaveRoom();

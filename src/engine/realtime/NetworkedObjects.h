@@ -23,7 +23,7 @@ public:
     void OnCall(const protocol::RemoteCall& call) override;
     void OnStates(const protocol::States& states) override;
     void OnOwnerLeft(int actor) override;
-    void OnRoomLeft() override;
+    void OnAllGone() override;
 
 private:
     Ref<SceneObject> Build(const SceneObject& original, const protocol::CreateObject& creation, WireArray data);

@@ -23,9 +23,11 @@ void PoseFollower::ReadState(StateReader& state, const Sent&)
     to.position = state.Read<Vector3>();
     to.rotation = state.Read<Quaternion>();
     from = {Object().Position(), Object().Rotation()};
-    if (Distance(from.position, to.position) > jumpDistance)
-        from = to;
     progress = 0;
+    if (Distance(from.position, to.position) > jumpDistance) {
+        Object().SetPose(to.position, to.rotation);
+        progress = 1;
+    }
 }
 
 void PoseFollower::OnUpdate()

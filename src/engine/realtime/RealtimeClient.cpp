@@ -44,7 +44,9 @@ void RealtimeClient::Dispatch()
 {
     std::erase_if(closingLinks, [](const auto& closing) { return closing->IsClosed(); });
     if (state == Disconnecting) {
-        ReportDisconnect();
+        // A button can disconnect ahead of its frame's dispatch, and the objects must be gone first.
+        if (Time::FrameNumber() > disconnectFrame)
+            ReportDisconnect();
         return;
     }
     if (!link)
@@ -295,6 +297,7 @@ void RealtimeClient::EndConnection(DisconnectReason reason)
     const bool wasInRoom = state == Joined || state == Leaving;
     state = isOffline ? Disconnected : Disconnecting;
     disconnectReason = reason;
+    disconnectFrame = Time::FrameNumber();
     ReleaseLink();
     ForgetRoom();
     if (wasInRoom)
@@ -353,7 +356,7 @@ void RealtimeClient::ForgetRoom()
 void RealtimeClient::ReportRoomLeft()
 {
     if (objects)
-        objects->OnRoomLeft();
+        objects->OnAllGone();
     Notify(&RealtimeListener::OnRoomLeft);
 }
 

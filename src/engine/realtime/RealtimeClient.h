@@ -19,7 +19,7 @@ public:
     virtual void OnCall(const protocol::RemoteCall& call) = 0;
     virtual void OnStates(const protocol::States& states) = 0;
     virtual void OnOwnerLeft(int actor) = 0;
-    virtual void OnRoomLeft() = 0;
+    virtual void OnAllGone() = 0;
 
 protected:
     ~ObjectTraffic() = default;
@@ -133,6 +133,7 @@ private:
 
     RealtimeState state = RealtimeState::NeverConnected;
     DisconnectReason disconnectReason = DisconnectReason::Requested;
+    std::int64_t disconnectFrame = 0;
     double connectDeadline = 0;
     bool isOffline = false;
     bool inLobby = false;

@@ -130,6 +130,8 @@ bool Transport::Service(Receiver& receiver)
     for (int found = enet_host_service(host, &event, 0); found > 0; found = enet_host_check_events(host, &event)) {
         const ConnectionId connection = SlotOf(*event.peer).connection;
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
+            // Left alone, the library throws states away whenever the round trip wavers. The handshake compares this.
+            event.peer->packetThrottleDeceleration = 0;
             receiver.OnOpened(connection ? connection : Adopt(*event.peer));
         } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
             receiver.OnMessage(connection, {event.packet->data, event.packet->dataLength});
@@ -197,8 +199,6 @@ ConnectionId Transport::Adopt(ENetPeer& peer)
 {
     enet_peer_timeout(&peer, 0, NEVER_MS, NEVER_MS);
     enet_peer_ping_interval(&peer, NEVER_MS);
-    // Left alone, the library throws states away whenever the round trip wavers.
-    peer.packetThrottleDeceleration = 0;
 
     SlotOf(peer).connection = ++lastConnection;
     peers[lastConnection] = &peer;
