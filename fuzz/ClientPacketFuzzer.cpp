@@ -43,8 +43,10 @@ struct Victim {
         client.Connect();
         Feed(protocol::Encode(protocol::Welcome{protocol::FIRST_NETWORK_TIME}));
         client.JoinRoom("a");
-        const protocol::CreateObject ball{1, BALL, false, "Realtime/Ball", {}, NO_ROTATION, 0, WireCodec::Encode(WireArray())};
-        Feed(protocol::Encode(protocol::RoomEntered{.actor = 2, .master = 1, .others = {{1}}, .stored = {protocol::Encode(ball)}}));
+        const protocol::CreateObject ball{1,  BALL,        false, "Realtime/Ball",
+                                          {}, NO_ROTATION, 0,     WireCodec::Encode(WireArray())};
+        Feed(protocol::Encode(
+            protocol::RoomEntered{.actor = 2, .master = 1, .others = {{1}}, .stored = {protocol::Encode(ball)}}));
         if (!objects.Find(BALL))
             std::abort();
     }

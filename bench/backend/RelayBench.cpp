@@ -74,7 +74,8 @@ private:
     void OnOpened(ConnectionId connection) override
     {
         Send(connection, protocol::Hello{});
-        Send(connection, protocol::EnterRoom{.mayJoin = true, .mayCreate = true, .name = std::to_string(connection % ROOMS)});
+        Send(connection,
+             protocol::EnterRoom{.mayJoin = true, .mayCreate = true, .name = std::to_string(connection % ROOMS)});
     }
 
     void OnMessage(ConnectionId connection, std::span<const std::uint8_t> bytes) override
@@ -112,9 +113,13 @@ void RelayWithTwentyRoomsOfTen(benchmark::State& state)
     const auto received = static_cast<double>(crowd.delays.size());
     state.counters["delay_p50_ms"] = 1000 * crowd.delays.at(crowd.delays.size() / 2);
     state.counters["delay_p99_ms"] = 1000 * crowd.delays.at(crowd.delays.size() * 99 / 100);
-    state.counters["arrived_percent"] = 100 * received / static_cast<double>(state.iterations() * CLIENTS * (CLIENTS_IN_A_ROOM - 1));
+    state.counters["arrived_percent"] =
+        100 * received / static_cast<double>(state.iterations() * CLIENTS * (CLIENTS_IN_A_ROOM - 1));
 }
-BENCHMARK(RelayWithTwentyRoomsOfTen)->Iterations(SECONDS / STATE_INTERVAL)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RelayWithTwentyRoomsOfTen)
+    ->Iterations(SECONDS / STATE_INTERVAL)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 void RelayIdle(benchmark::State& state)
 {

@@ -32,9 +32,15 @@ private:
     void OnRoomJoined() override { Note("joined"); }
     void OnJoinFailed(engine::RoomRefusal refusal) override { Note(fmt::format("join failed {}", refusal)); }
     void OnRoomLeft() override { Note("left"); }
-    void OnPlayerEntered(const engine::PlayerHandle& player) override { Note(fmt::format("{} entered", player->Actor())); }
+    void OnPlayerEntered(const engine::PlayerHandle& player) override
+    {
+        Note(fmt::format("{} entered", player->Actor()));
+    }
     void OnPlayerLeft(const engine::PlayerHandle& player) override { Note(fmt::format("{} left", player->Actor())); }
-    void OnMasterSwitched(const engine::PlayerHandle& master) override { Note(fmt::format("master {}", master->Actor())); }
+    void OnMasterSwitched(const engine::PlayerHandle& master) override
+    {
+        Note(fmt::format("master {}", master->Actor()));
+    }
     void OnRoomPropertiesUpdate(const engine::Properties& changed) override { Note("room" + Words(changed)); }
 
     void OnPlayerPropertiesUpdate(const engine::PlayerHandle& player, const engine::Properties& changed) override

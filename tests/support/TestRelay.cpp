@@ -68,15 +68,17 @@ Peer& Peer::InRoom(const std::string& name, const RoomSetup& setup)
 
 int Peer::Create(const std::string& templatePath, bool forRoom, WireArray data)
 {
-    const int viewId = protocol::FIRST_VIEW_ID + createdCount++ * protocol::VIEW_ID_STRIDE + client.LocalPlayer()->Actor();
-    client.Send(protocol::CreateObject{0, viewId, forRoom, templatePath, {}, NO_ROTATION, client.Clock().Now(),
-                                       WireCodec::Encode(std::move(data))});
+    const int viewId =
+        protocol::FIRST_VIEW_ID + createdCount++ * protocol::VIEW_ID_STRIDE + client.LocalPlayer()->Actor();
+    client.Send(protocol::CreateObject{
+        0, viewId, forRoom, templatePath, {}, NO_ROTATION, client.Clock().Now(), WireCodec::Encode(std::move(data))});
     return viewId;
 }
 
 void Peer::Call(int viewId, SendTo target, const std::string& method, WireArray arguments)
 {
-    client.Send(protocol::RemoteCall{0, {target}, viewId, method, client.Clock().Now(), WireCodec::Encode(std::move(arguments))});
+    client.Send(protocol::RemoteCall{
+        0, {target}, viewId, method, client.Clock().Now(), WireCodec::Encode(std::move(arguments))});
 }
 
 void Peer::SendState(int viewId, WireArray values, std::optional<double> time)

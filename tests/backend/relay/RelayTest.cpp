@@ -57,13 +57,17 @@ TEST_F(RelayTest, NobodySpeaksOrActsForAnother)
 TEST_F(RelayTest, BreakingTheRulesCostsOnlyTheSenderHisConnection)
 {
     const std::string large(100'000, 'x');
-    const struct { const char* why; std::function<void(Peer&)> misdeed; } cases[] = {
+    const struct {
+        const char* why;
+        std::function<void(Peer&)> misdeed;
+    } cases[] = {
         {"an unknown message", [](Peer& peer) { peer.SendBytes({200}); }},
         {"a message cut short", [](Peer& peer) { peer.SendBytes({20, 1}); }},
         {"a message of the relay's", [](Peer& peer) { peer->Send(protocol::PlayerLeft{1, 2}); }},
         {"another's view id", [](Peer& peer) { peer->Send(protocol::CreateObject{.viewId = 10'001}); }},
         {"too many properties", [&](Peer& peer) { peer->LocalPlayer()->Set({{"a", large}}); }},
-        {"too much to store", [&](Peer& peer) {
+        {"too much to store",
+         [&](Peer& peer) {
              for (int i = 0; i < 6; ++i)
                  peer.Create("Crate", false, {large});
          }},

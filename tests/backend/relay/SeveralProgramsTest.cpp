@@ -12,8 +12,9 @@ using Lines = std::vector<std::string>;
 class Visitor : public ChildProgram {
 public:
     Visitor(const BackendProgram& backend, const std::filesystem::path& dataFolder)
-        : ChildProgram("lumbrook-stage", {"--headless", "--data-dir", dataFolder, "--server", backend.ServerUrl(),
-                                          "--relay", backend.RelayAddress(), "--set", "scene=Clearing", "--script", "-"})
+        : ChildProgram("lumbrook-stage",
+                       {"--headless", "--data-dir", dataFolder, "--server", backend.ServerUrl(), "--relay",
+                        backend.RelayAddress(), "--set", "scene=Clearing", "--script", "-"})
     {
         Send("room join");
     }
@@ -97,7 +98,8 @@ TEST(SeveralPrograms, DelayAndLossKeepEveryReliableMessageOnceAndInOrder)
         receiver->ExpectToHear(numbers);
     }
     Lines heardBySender = sender.HearUntil(numbers.back());
-    std::erase_if(heardBySender, [](const std::string& line) { return !line.starts_with("event") && !line.starts_with("room"); });
+    std::erase_if(heardBySender,
+                  [](const std::string& line) { return !line.starts_with("event") && !line.starts_with("room"); });
     EXPECT_EQ(heardBySender, echoes);
 }
 

@@ -93,9 +93,9 @@ TEST_F(NetworkedObjectTest, ALateJoinerGetsWhatIsLeftInItsOrderAndOutlivesTheMas
     other.Call(shared, SendTo::AllBuffered, "Flash", {4});
     other->Send(protocol::DestroyObject{gone});
     Join();
-    EXPECT_EQ(me.Take(), (Lines{"joined", "beacon 10001 woke with [own]", "beacon 10001 of 1",
-                                "beacon 10001 flashed 1 for 1", "beacon 12001 woke with []", "beacon 12001 of the room",
-                                "beacon 12001 flashed 4 for 1"}));
+    EXPECT_EQ(me.Take(),
+              (Lines{"joined", "beacon 10001 woke with [own]", "beacon 10001 of 1", "beacon 10001 flashed 1 for 1",
+                     "beacon 12001 woke with []", "beacon 12001 of the room", "beacon 12001 flashed 4 for 1"}));
     EXPECT_FALSE(NetworkedObject::Find(shared)->IsMine() || NetworkedObject::Find(shared)->DestroyEverywhere());
     EXPECT_FALSE(NetworkedObject::CreateForRoom(BEACON, {}, NO_ROTATION));
 

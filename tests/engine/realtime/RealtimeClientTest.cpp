@@ -69,7 +69,10 @@ TEST_F(RealtimeClientTest, ADisconnectDeliversWhatWasSentAndIsReportedBeforeTheN
 
 TEST_F(RealtimeClientTest, AClientThatDoesNotFitIsTurnedAwayWithAReason)
 {
-    const struct { std::string RealtimeSettings::*setting; const char* heard; } cases[] = {
+    const struct {
+        std::string RealtimeSettings::* setting;
+        const char* heard;
+    } cases[] = {
         {&RealtimeSettings::appVersion, "disconnected WrongAppVersion"},
         {&RealtimeSettings::protocol, "disconnected WrongProtocol"},
         {&RealtimeSettings::fixedRegion, "disconnected UnknownRegion"},
@@ -191,7 +194,12 @@ TEST_F(RealtimeClientTest, TheLobbyShowsTheVisibleRoomsOfItsOwnVersionAndTheirCh
 
 TEST_F(RealtimeClientTest, WhoGetsIntoARoom)
 {
-    const struct { const char* why; RoomSetup setup; Lines bringing; const char* heard; } cases[] = {
+    const struct {
+        const char* why;
+        RoomSetup setup;
+        Lines bringing;
+        const char* heard;
+    } cases[] = {
         {"hidden", {.isVisible = false}, {}, "joined"},
         {"closed", {.isOpen = false}, {}, "join failed Closed"},
         {"full", {.maxPlayers = 1}, {}, "join failed Full"},
@@ -260,8 +268,13 @@ TEST_F(RealtimeClientTest, AnOwnWriteIsNeverUndoneByAnOlderEchoAndAllEndUpAlike)
 TEST_F(RealtimeClientTest, EventsReachTheirAudience)
 {
     Gather();
-    const struct { protocol::Audience audience; std::string reached; } cases[] = {
-        {{SendTo::Others}, "13"}, {{SendTo::All}, "123"}, {{SendTo::Master}, "1"}, {{SendTo::Actors, {2, 3, 3, 9}}, "23"}};
+    const struct {
+        protocol::Audience audience;
+        std::string reached;
+    } cases[] = {{{SendTo::Others}, "13"},
+                 {{SendTo::All}, "123"},
+                 {{SendTo::Master}, "1"},
+                 {{SendTo::Actors, {2, 3, 3, 9}}, "23"}};
     for (const auto& [audience, reached] : cases) {
         bob->RaiseEvent(7, 1.5f, audience);
         EXPECT_EQ(bob.lines, Lines{});

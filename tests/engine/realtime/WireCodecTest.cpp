@@ -19,11 +19,25 @@ void RegisterFlag()
 
 TEST(WireCodec, EveryValueKeepsItsTypeAndContent)
 {
-    const WireValue values[] = {
-        nullptr, true, std::uint8_t{1}, 1, std::int64_t{1}, 1.0f, 1.0, "ёж", Vector2(1, 2), Vector3(1, 2, 3),
-        Quaternion(4, 1, 2, 3), WireArray{1, 2}, std::vector{1, 2}, std::vector{1.0f, 2.0f}, std::vector<int>(),
-        std::vector<bool>(), std::vector<std::string>{std::string(300, 'x'), ""}, WireTable{{"b", 1}, {2, WireArray{nullptr}}},
-        WireTable{{2, WireArray{nullptr}}, {"b", 1}}};
+    const WireValue values[] = {nullptr,
+                                true,
+                                std::uint8_t{1},
+                                1,
+                                std::int64_t{1},
+                                1.0f,
+                                1.0,
+                                "ёж",
+                                Vector2(1, 2),
+                                Vector3(1, 2, 3),
+                                Quaternion(4, 1, 2, 3),
+                                WireArray{1, 2},
+                                std::vector{1, 2},
+                                std::vector{1.0f, 2.0f},
+                                std::vector<int>(),
+                                std::vector<bool>(),
+                                std::vector<std::string>{std::string(300, 'x'), ""},
+                                WireTable{{"b", 1}, {2, WireArray{nullptr}}},
+                                WireTable{{2, WireArray{nullptr}}, {"b", 1}}};
     for (const WireValue& value : values) {
         const auto decoded = WireCodec::Decode(WireCodec::Encode(value));
         ASSERT_TRUE(decoded) << value.ToString();
@@ -57,7 +71,10 @@ TEST(WireCodec, BadBytesGiveNothing)
         deep.insert(deep.end(), {11, 1});
     deep.push_back(0);
 
-    const struct { const char* why; WireBytes bytes; } cases[] = {
+    const struct {
+        const char* why;
+        WireBytes bytes;
+    } cases[] = {
         {"empty", {}},
         {"an unknown tag", {99}},
         {"cut short", {3, 1, 0}},
