@@ -35,6 +35,7 @@ public:
             AddSprite(card, "solid", {0, -42}, {160, 6});
         }
         FrameLoop::RunFrame();
+        Screen::Capture();
     }
 
     ~CrowdedScreen()
@@ -85,7 +86,6 @@ BENCHMARK(WidgetsFrameWithoutDriver)->Unit(benchmark::kMillisecond);
 void WidgetsFrameDrawn(benchmark::State& state)
 {
     const CrowdedScreen screen;
-    Screen::Capture();
     for (auto _ : state) {
         FrameLoop::RunFrame();
         benchmark::DoNotOptimize(Screen::Capture());

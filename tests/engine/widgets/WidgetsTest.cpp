@@ -24,6 +24,8 @@ namespace {
 
 class Widgets : public testing::Test {
 protected:
+    void TearDown() override { screen->DestroyNow(); }
+
     template <class T>
     Ref<T> Spawn(const std::string& name, Vector3 at = {}, const Ref<SceneObject>& parent = nullptr)
     {
