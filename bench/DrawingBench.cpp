@@ -14,6 +14,7 @@
 #include "engine/scene/FrameLoop.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 using namespace engine;
 
@@ -98,6 +99,11 @@ BENCHMARK_CAPTURE(Preparing, Battlefield, BuildBattlefield)->Unit(benchmark::kMi
 /// A whole picture of 1280 x 720 at a quality preset, with reading it back.
 void Drawing(benchmark::State& state, Ref<SceneObject> (*build)())
 {
+    // Fresh pages for every picture that is read back would cost more than the drawing.
+    constexpr int KEPT_BYTES = 32 << 20;
+    mallopt(M_MMAP_THRESHOLD, KEPT_BYTES);
+    mallopt(M_TRIM_THRESHOLD, KEPT_BYTES);
+
     const Ref<SceneObject> scene = build();
     Graphics::SetPreset(static_cast<int>(state.range()));
     Screen::Capture();
