@@ -24,6 +24,7 @@ constexpr float SIGHT = 4;
 constexpr float WALL_SIGHT = 3;
 constexpr float CLEARANCE = 0.1f;
 constexpr float ARRIVAL_DISTANCE = 0.05f;
+constexpr float PATIENCE = 1;
 constexpr float SHORTENING_PERIOD = 0.5f;
 constexpr float SHORTENING_RANGE = 20;
 constexpr float CHOOSING_PERIOD = 0.05f;
@@ -48,18 +49,12 @@ Vector3 Level(Vector2 move)
     return {move.x, 0, move.y};
 }
 
-Vector3 Limited(Vector3 vector, float maxLength)
-{
-    const float length = glm::length(vector);
-    return length > maxLength ? vector * (maxLength / length) : vector;
-}
-
 /// Whether something stands on the walker's floor and within `range` of him.
 bool IsNear(const Footprint& thing, Vector3 feet, float height, float range)
 {
     const Vector2 offset = thing.centre - Flat(feet);
     const float reach = thing.Reach() + range;
-    return thing.top > feet.y && thing.bottom < feet.y + height && glm::dot(offset, offset) < reach * reach;
+    return thing.top > feet.y && thing.bottom < feet.y + height && Dot(offset, offset) < reach * reach;
 }
 
 } // namespace
@@ -116,6 +111,8 @@ bool CrowdMember::HeadFor(const NavigationMesh::Place& place)
 void CrowdMember::ClearPath()
 {
     destination.reset();
+    detour.reset();
+    lingered = 0;
     MoveTo(Here());
     velocity = wish = choice = Vector3();
 }
@@ -186,7 +183,7 @@ void Crowd::Step(std::span<CrowdMember* const> members, std::span<const Footprin
     for (CrowdMember* member : members) {
         if (member->IsWalking()) {
             const Vector3 change = AvoidWalkers(*member, members, seconds) - member->velocity;
-            member->velocity += Limited(change, member->traits.acceleration * seconds);
+            member->velocity += ClampLength(change, member->traits.acceleration * seconds);
         } else {
             member->velocity = member->wish = member->choice = Vector3();
         }
@@ -223,22 +220,23 @@ Vector3 Crowd::FindWish(CrowdMember& member, float seconds) const
                                                    &member.mesh.Query(), &filter);
 
     const Vector2 here = Flat(member.Position());
-    const auto hindranceOn = [&](Vector3 point) {
-        return std::ranges::find_if(hindrances, [&](const Footprint& thing) { return thing.Contains(Flat(point)); });
-    };
-    int next = 0;
-    while (next < count - 1 && hindranceOn(corners[next]) != hindrances.end())
-        ++next;
-    const Vector2 goal = count > 0 ? Flat(corners[next]) : here;
-    const float distance = glm::distance(goal, here);
+    const Vector2 goal = count > 0 ? Flat(corners[0]) : here;
+    const float distance = Distance(goal, here);
+    const bool isLast = count == 0 || (flags[0] & DT_STRAIGHTPATH_END);
 
     float speed = member.traits.speed;
-    if (count == 0 || (flags[next] & DT_STRAIGHTPATH_END)) {
-        const auto occupant = hindranceOn(member.destination->point);
+    if (isLast) {
+        const auto isReached = [&](const Footprint& thing) {
+            return thing.Contains(goal) && thing.Widened(CLEARANCE).Contains(here);
+        };
+        // Two who walk to the same place would circle it for ever, so he settles for having been beside it for a while.
+        const float beside = 3 * member.traits.radius;
+        member.lingered = distance < beside ? member.lingered + seconds : 0;
+        const bool givesUp = (member.lingered - PATIENCE) * speed > beside;
         if (distance <= std::max(ARRIVAL_DISTANCE, speed * seconds)) {
             member.Walk(Level(goal - here));
             member.ClearPath();
-        } else if (occupant != hindrances.end() && occupant->Widened(CLEARANCE).Contains(here)) {
+        } else if (givesUp || std::ranges::any_of(hindrances, isReached)) {
             member.ClearPath();
         }
         if (!member.HasPath())
@@ -246,40 +244,55 @@ Vector3 Crowd::FindWish(CrowdMember& member, float seconds) const
         speed = std::min(speed, std::sqrt(member.traits.acceleration * distance));
     }
 
-    const Vector2 heading = FindWayRound(member, goal) - here;
-    return heading == Vector2() ? Vector3() : Level(glm::normalize(heading)) * speed;
+    const Vector2 heading = FindWayRound(member, goal, isLast, seconds) - here;
+    return Level(Normalized(heading)) * speed;
 }
 
-/// The goal, or the edge of the nearest hindrance on the way to it: the one of the shorter detour that has room.
-Vector2 Crowd::FindWayRound(const CrowdMember& member, Vector2 goal) const
+/// The goal, or an edge of the nearest hindrance on the way to it. The member takes the side of the shorter detour that
+/// has room and keeps to it, or he would dither; only when that gets him nowhere does he try the other.
+Vector2 Crowd::FindWayRound(CrowdMember& member, Vector2 goal, bool isDestination, float seconds) const
 {
     const Vector2 here = Flat(member.Position());
     const Footprint* nearest = nullptr;
     for (const Footprint& thing : hindrances) {
-        if (thing.Contains(goal) || !thing.Blocks(here, goal))
+        if ((isDestination && thing.Contains(goal)) || !thing.Blocks(here, goal))
             continue;
-        if (!nearest || glm::distance(thing.centre, here) < glm::distance(nearest->centre, here))
+        if (!nearest || Distance(thing.centre, here) < Distance(nearest->centre, here))
             nearest = &thing;
     }
-    if (!nearest)
+    auto& detour = member.detour;
+    if (!nearest) {
+        detour.reset();
         return goal;
+    }
 
     const Vector2 ahead = nearest->centre - here;
     const auto bearing = [&](Vector2 point) {
         const Vector2 offset = point - here;
-        return std::atan2(ahead.x * offset.y - ahead.y * offset.x, glm::dot(ahead, offset));
+        return std::atan2(ahead.x * offset.y - ahead.y * offset.x, Dot(ahead, offset));
     };
-    const auto [right, left] = std::ranges::minmax(nearest->Widened(CLEARANCE).Outline(), {}, bearing);
+    const auto outline = nearest->Widened(CLEARANCE).Outline();
+    const auto [right, left] = std::ranges::minmax(outline, {}, bearing);
 
-    const auto cost = [&](Vector2 edge) {
-        const bool hasRoom =
-            member.mesh.IsStraightWalk(member.Here(), {edge.x, member.Position().y, edge.y}, member.traits.areaMask) &&
-            std::ranges::none_of(hindrances, [&](const Footprint& thing) { return thing.Contains(edge); });
-        // Keeping to the side that he already walks to stops him from dithering in front of a wide thing.
-        const float turning = glm::dot(edge - here, Flat(member.velocity)) < 0 ? SIGHT : 0;
-        return glm::distance(here, edge) + glm::distance(edge, goal) + turning + (hasRoom ? 0 : 4 * SIGHT);
+    const auto isShut = [&](Vector2 point) {
+        const Vector3 onFloor(point.x, member.Position().y, point.y);
+        return !member.mesh.IsStraightWalk(member.Here(), onFloor, member.traits.areaMask) ||
+               std::ranges::any_of(hindrances, [&](const Footprint& thing) { return thing.Contains(point); });
     };
-    return cost(left) < cost(right) ? left : right;
+    const auto cost = [&](Vector2 edge) {
+        const auto shutCorners = std::ranges::count_if(
+            outline, [&](Vector2 corner) { return bearing(corner) * bearing(edge) > 0 && isShut(corner); });
+        return Distance(here, edge) + Distance(edge, goal) + shutCorners * 2 * SIGHT;
+    };
+
+    if (!detour || Distance(detour->around, nearest->centre) > member.traits.radius)
+        detour = {.toLeft = cost(left) < cost(right), .lastHeadway = here};
+    detour->around = nearest->centre;
+    detour->stalled += seconds;
+    const bool madeHeadway = Distance(here, detour->lastHeadway) > member.traits.speed * PATIENCE / 4;
+    if (madeHeadway || detour->stalled > PATIENCE)
+        detour = {.around = nearest->centre, .toLeft = detour->toLeft == madeHeadway, .lastHeadway = here};
+    return detour->toLeft ? left : right;
 }
 
 Vector3 Crowd::AvoidWalkers(CrowdMember& member, std::span<CrowdMember* const> members, float seconds)
@@ -293,7 +306,7 @@ Vector3 Crowd::AvoidWalkers(CrowdMember& member, std::span<CrowdMember* const> m
         if (IsNear(other->StandingRoom(), here, member.traits.height, SIGHT))
             sampler->addCircle(&there.x, other->traits.radius, &other->velocity.x, &other->wish.x);
     }
-    const float speed = glm::length(member.wish);
+    const float speed = Length(member.wish);
     if (sampler->getObstacleCircleCount() == 0 || speed == 0) {
         member.untilChoosing = 0;
         return member.wish;

@@ -47,6 +47,13 @@ public:
 private:
     friend class Crowd;
 
+    struct Detour {
+        Vector2 around;
+        bool toLeft;
+        Vector2 lastHeadway;
+        float stalled;
+    };
+
     NavigationMesh::Place Here() const;
     bool IsWalking() const { return destination && !stopped; }
     Footprint StandingRoom() const;
@@ -58,11 +65,13 @@ private:
     std::unique_ptr<dtPathCorridor> corridor;
     std::unique_ptr<dtLocalBoundary> walls;
     std::optional<NavigationMesh::Place> destination;
+    std::optional<Detour> detour;
     Vector3 velocity;
     Vector3 wish;   ///< The velocity that he would take if nobody else walked.
     Vector3 choice; ///< The one that he takes among the others.
     float untilShortening = 0;
     float untilChoosing = 0;
+    float lingered = 0;
     bool pathPending = false;
     bool stopped = false;
 };
@@ -82,7 +91,7 @@ private:
     void GatherHindrances(const CrowdMember& member, std::span<CrowdMember* const> members,
                           std::span<const Footprint> obstacles);
     Vector3 FindWish(CrowdMember& member, float seconds) const;
-    Vector2 FindWayRound(const CrowdMember& member, Vector2 goal) const;
+    Vector2 FindWayRound(CrowdMember& member, Vector2 goal, bool isDestination, float seconds) const;
     Vector3 AvoidWalkers(CrowdMember& member, std::span<CrowdMember* const> members, float seconds);
     static Vector2 FindPush(const CrowdMember& member, std::span<CrowdMember* const> members,
                             std::span<const Footprint> obstacles);

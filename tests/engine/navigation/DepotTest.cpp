@@ -1,6 +1,7 @@
 #include "engine/content/Resources.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/navigation/NavigationAgent.h"
+#include "engine/navigation/NavigationObstacle.h"
 #include "engine/physics/ContactListener.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scenes.h"
@@ -189,4 +190,30 @@ TEST_F(Depot, TheSameSeedGivesTheSameContactsAndPlacesWhereverThingsLieInMemory)
     const std::string diary = play(2);
     EXPECT_GT(diary.size(), 2000);
     EXPECT_TRUE(diary == std::string(std::istreambuf_iterator<char>(std::ifstream(twinsDiary).rdbuf()), {}));
+}
+
+TEST_F(Depot, AgentsWhoCrowdThroughDoorwaysAndRoundBystandersNeverGetStuck)
+{
+    std::mt19937 chance(7);
+    const auto nearTheHouse = [&] {
+        return Navigation::NearestPoint({18 + chance() % 160 / 10.f, 0, -35 + chance() % 180 / 10.f}, 5).value();
+    };
+    for (const Vector3& place : {Vector3(30.8f, 1, -20.3f), Vector3(26, 1, -27), Vector3(23, 1, -33)})
+        ObjectAt(place)->Add<NavigationObstacle>()->SetCapsule(0.35f);
+
+    const auto agents = SendTenAcross();
+    std::vector<float> sentAt(agents.size());
+    for (const auto& agent : agents)
+        agent->PlaceAt(nearTheHouse());
+    for (int frame = 0; frame < 60 * 180; ++frame) {
+        for (size_t index = 0; index < agents.size(); ++index) {
+            if (!agents[index]->HasPath()) {
+                ASSERT_TRUE(agents[index]->SetDestination(nearTheHouse()));
+                sentAt[index] = Time::Now();
+            }
+            const Vector3 position = agents[index]->Object().Position();
+            ASSERT_LT(Time::Now() - sentAt[index], 25) << "at " << position.x << ", " << position.z;
+        }
+        RunFrames();
+    }
 }
