@@ -6,11 +6,47 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
+
+// These exist only in a program that is checked for leaks.
+extern "C" [[gnu::weak]] void __lsan_disable();
+extern "C" [[gnu::weak]] void __lsan_enable();
 
 namespace engine {
 namespace {
 
 constexpr glm::ivec2 SMALLEST_WINDOW{320, 180};
+
+void KeepLibrariesLoaded()
+{
+    std::vector<std::string> names;
+    const auto note = [](dl_phdr_info* library, std::size_t, void* list) {
+        static_cast<std::vector<std::string>*>(list)->push_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(note, &names);
+    for (const std::string& name : names)
+        dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
+/// Keeps a leak check from blaming us for the system's drivers, which lose some memory as they start and all that their
+/// statics hold when they are unloaded.
+struct DriverStart {
+    DriverStart()
+    {
+        if (__lsan_disable)
+            __lsan_disable();
+    }
+
+    ~DriverStart()
+    {
+        if (!__lsan_enable)
+            return;
+        KeepLibrariesLoaded();
+        __lsan_enable();
+    }
+};
 
 [[noreturn]] void ThrowNoOpenGl()
 {
@@ -31,6 +67,7 @@ VideoDriver::VideoDriver(bool offscreen)
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 
+    const DriverStart starting;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
         return;
     if (offscreen)
@@ -53,6 +90,7 @@ GlWindow::GlWindow(const std::string& title, glm::ivec2 size, bool fullscreen)
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
 
+    const DriverStart starting;
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window.reset(
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
