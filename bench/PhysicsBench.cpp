@@ -1,3 +1,4 @@
+#include "engine/animation/BodyAnimator.h"
 #include "engine/content/Resources.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/navigation/NavigationAgent.h"
@@ -42,9 +43,13 @@ public:
         const Ref<CapsuleCollider> body = soldier->Add<CapsuleCollider>();
         body->SetRadius(0.35f);
         body->SetCenter(Axis::UP);
-        const Ref<BoxCollider> head = soldier->Add<BoxCollider>();
+
+        const Ref<SceneObject> figure = Resources::Spawn("Soldier/Figure", {.parent = soldier});
+        figure->Get<BodyAnimator>()->SetFloat(MotionId("xAxis"), 0.4f);
+        figure->Get<BodyAnimator>()->SetFloat(MotionId("yAxis"), 0.9f);
+        const Ref<BoxCollider> head = figure->Find("Skeleton/Hips/Spine/Chest/Head")->Add<BoxCollider>();
         head->SetSize(Vector3(0.3f));
-        head->SetCenter(Axis::UP * 1.7f);
+        head->SetCenter(Axis::UP * 0.15f);
         head->SetTrigger(true);
         return soldier;
     }
@@ -87,7 +92,7 @@ void FrameOfAMapAtRest(benchmark::State& state)
 }
 BENCHMARK(FrameOfAMapAtRest)->Unit(benchmark::kMicrosecond);
 
-/// Nine agents and a player. Goal: 100 µs, with their animation.
+/// Nine agents and a player, animated, each with a collider on the head joint. Goal: 100 µs.
 void FrameOfTenWalkers(benchmark::State& state)
 {
     BenchDepot depot;

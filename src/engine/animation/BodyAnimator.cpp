@@ -47,7 +47,7 @@ void BodyAnimator::OnWake()
 void BodyAnimator::OnEnable()
 {
     Machine().Start();
-    OutdatePose();
+    posed = false;
     animators.Add(this);
 }
 
@@ -176,7 +176,7 @@ void BodyAnimator::Step()
     std::vector<MotionMachine::Notice> notices = std::move(spareNotices);
     notices.clear();
     Machine().Step(Time::Delta(), notices);
-    OutdatePose();
+    posed = false;
 
     const Ref<BodyAnimator> self = this;
     for (const MotionMachine::Notice& notice : notices) {
@@ -232,7 +232,7 @@ void BodyAnimator::RunIkPass()
     goals.lookWeight = 0;
     for (HandGoal& hand : goals.hands)
         hand.positionWeight = hand.rotationWeight = 0;
-    OutdatePose();
+    posed = false;
 
     const Ref<BodyAnimator> self = this;
     for (std::size_t i = 0; self && i < ikListeners.size(); ++i) {
@@ -240,13 +240,7 @@ void BodyAnimator::RunIkPass()
             Guarded(component.Get(), [&] { listener->OnIkPass(*this); });
     }
     if (self)
-        OutdatePose();
-}
-
-void BodyAnimator::OutdatePose()
-{
-    if (std::exchange(posed, false) && root)
-        root->AnnouncePoseChange();
+        posed = false;
 }
 
 void BodyAnimator::EnsurePosed()

@@ -68,7 +68,6 @@ private:
     void FindListeners();
     void Deliver(const MotionMachine::Notice& notice);
     void RunIkPass();
-    void OutdatePose();
     void EnsurePosed() override;
 
     std::shared_ptr<MotionGraph> graph;

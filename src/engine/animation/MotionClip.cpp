@@ -107,7 +107,7 @@ void ReadTrack(MotionClip::Track& track, const TrackContent& content, const Moti
     if (content.rotation.IsNull())
         return;
     track.rotations.clear();
-    for (const Vector3 angles : ReadSamples(content.rotation, clip, content.linear)) {
+    for (const Vector3& angles : ReadSamples(content.rotation, clip, content.linear)) {
         const Quaternion rotation = Euler(angles);
         const bool flipped = !track.rotations.empty() && Dot(rotation, track.rotations.back()) < 0;
         track.rotations.push_back(flipped ? -rotation : rotation);

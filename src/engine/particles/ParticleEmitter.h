@@ -3,7 +3,6 @@
 #include "engine/base/Color.h"
 #include "engine/base/Curve.h"
 #include "engine/base/Enum.h"
-#include "engine/base/Random.h"
 #include "engine/render/Drawable.h"
 
 #include <memory>
@@ -59,7 +58,7 @@ private:
     void PlayAlone();
     void Emit(float age);
     void EmitFor(float seconds);
-    Vector3 PlaceOf(const Particle& particle) const;
+    Vector3 PlaceOf(const Particle& particle, float age) const;
     Color ColorOf(const Particle& particle) const;
 
     // A pair is the least and the most of a random value.
@@ -84,7 +83,6 @@ private:
     bool burstDue = false;
     float roundTime = 0;
     float owed = 0;
-    RandomSource chance{0};
 };
 
 } // namespace engine

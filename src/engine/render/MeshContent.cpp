@@ -51,6 +51,7 @@ struct MeshPart {
         field("capsule", capsule);
         field("quad", quad);
         field("mesh", mesh);
+        field("paint", paint);
         field("parts", parts);
         field("bevel", bevel);
         field("taper", taper);
@@ -71,6 +72,7 @@ struct MeshPart {
     std::optional<Vector3> box, wedge, cylinder, cone, sphere, dome, capsule;
     std::optional<Vector2> quad;
     std::shared_ptr<Mesh> mesh;
+    Color paint = Color::WHITE;
     std::optional<ContentNode> parts;
     float bevel = 0;
     std::optional<Vector2> taper;
@@ -204,7 +206,9 @@ private:
         const std::size_t first = vertices.size();
         AppendTransformed(*part.mesh, pose, vertices, indices);
         for (MeshVertex& vertex : std::span(vertices).subspan(first)) {
-            vertex.color = Pixel::From(vertex.color.ToColor() * part.looks.color);
+            const bool isBare = vertex.color.r == vertex.color.g && vertex.color.g == vertex.color.b &&
+                                vertex.mask == MASK_WEIGHTS[EnumNumber(Looks().mask)];
+            vertex.color = Pixel::From(vertex.color.ToColor() * part.looks.color * (isBare ? part.paint : Color::WHITE));
             vertex.joint = JointNumber(vertex.joint ? part.mesh->Joints()[vertex.joint - 1] : part.looks.joint, node);
         }
     }

@@ -227,9 +227,6 @@ public:
     void SetPoser(Poser* value);
     bool HasPoser() const { return poser != nullptr; }
 
-    /// For the poser: tells those who watch this tree that it will have moved when it is next read.
-    void AnnouncePoseChange() { MarkMoved(); }
-
     ~SceneObject() override;
 
 private:
