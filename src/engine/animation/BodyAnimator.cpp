@@ -195,6 +195,13 @@ void BodyAnimator::FindListeners()
         return;
     lastKnownComponent = Object().Components().back().get();
     behaviours = Object().GetAll<StateBehaviour>();
+    for (const Ref<StateBehaviour>& behaviour : behaviours) {
+        const auto hasIt = [&](const MotionGraph::Layer& layer) {
+            return std::ranges::count(layer.states, behaviour->state, &MotionGraph::Node::name) > 0;
+        };
+        if (std::ranges::none_of(graph->layers, hasIt))
+            Logger::Error(fmt::format("'{}' has no state '{}'", graph->name, behaviour->state), behaviour.Get());
+    }
     ikListeners.clear();
     for (const auto& component : Object().Components()) {
         if (auto* listener = dynamic_cast<IkPassListener*>(component.get()))

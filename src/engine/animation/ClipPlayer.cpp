@@ -71,7 +71,6 @@ struct ClipPlayer::Slot : Playback {
 
 REGISTER_COMPONENT(ClipPlayer);
 
-
 void ClipPlayer::Describe(Fields& field)
 {
     field("clip", clip);

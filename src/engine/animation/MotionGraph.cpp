@@ -196,12 +196,18 @@ MotionGraph::Layer ReadLayer(MotionGraph& graph, const std::string& name, const 
 bool MotionGraph::Condition::Holds(float actual) const
 {
     switch (test) {
-    case Test::Equal: return actual == value;
-    case Test::Unequal: return actual != value;
-    case Test::Less: return actual < value;
-    case Test::AtMost: return actual <= value;
-    case Test::Greater: return actual > value;
-    case Test::AtLeast: return actual >= value;
+    case Test::Equal:
+        return actual == value;
+    case Test::Unequal:
+        return actual != value;
+    case Test::Less:
+        return actual < value;
+    case Test::AtMost:
+        return actual <= value;
+    case Test::Greater:
+        return actual > value;
+    case Test::AtLeast:
+        return actual >= value;
     }
     return false;
 }

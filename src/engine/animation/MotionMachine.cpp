@@ -135,9 +135,8 @@ void MotionMachine::Advance(LayerRun& run, float seconds, std::vector<Notice>& n
         current.blend = MoveTowards(current.blend, BlendOf(*current.state), BLEND_UNITS_A_SECOND * seconds);
 
     const float fadingBefore = 1 - current.weight;
-    current.weight = run.plays.size() > 1 && run.blendSeconds > 0
-                         ? std::min(1.0f, current.weight + seconds / run.blendSeconds)
-                         : 1;
+    current.weight =
+        run.plays.size() > 1 && run.blendSeconds > 0 ? std::min(1.0f, current.weight + seconds / run.blendSeconds) : 1;
     for (Play& play : run.plays) {
         play.lengths += seconds * SpeedOf(*play.state) / play.state->Length();
         if (&play != &current)
@@ -158,7 +157,8 @@ void MotionMachine::Advance(LayerRun& run, float seconds, std::vector<Notice>& n
 
     constexpr float UNSEEN = 0.001f;
     const auto last = run.plays.end() - 1;
-    run.plays.erase(std::remove_if(run.plays.begin(), last, [](const Play& play) { return play.weight < UNSEEN; }), last);
+    run.plays.erase(std::remove_if(run.plays.begin(), last, [](const Play& play) { return play.weight < UNSEEN; }),
+                    last);
 }
 
 void MotionMachine::DriveParameters()

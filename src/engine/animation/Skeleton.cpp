@@ -37,8 +37,8 @@ Skeleton::Skeleton(const SceneObject& root, const MotionGraph& graph, const std:
     }
     for (int i = 0; i < CountOf(limbs); ++i) {
         if (const auto& [end, goal, bend] = limbs[i]; end) {
-            chains.push_back({IndexOf(end->Parent()->Parent()), IndexOf(end->Parent()), IndexOf(end), IndexOf(goal), bend,
-                              i < CountOf(IkGoals().hands) ? i : NONE});
+            chains.push_back({IndexOf(end->Parent()->Parent()), IndexOf(end->Parent()), IndexOf(end), IndexOf(goal),
+                              bend, i < CountOf(IkGoals().hands) ? i : NONE});
         }
     }
     if (headObject)
@@ -83,7 +83,8 @@ JointPose Skeleton::FigurePose(int joint) const
 {
     JointPose result;
     for (; joint != NONE; joint = joints[joint].parent)
-        result = {pose[joint].position + pose[joint].rotation * result.position, pose[joint].rotation * result.rotation};
+        result = {pose[joint].position + pose[joint].rotation * result.position,
+                  pose[joint].rotation * result.rotation};
     return result;
 }
 
@@ -111,7 +112,8 @@ void Skeleton::Reach(const Chain& chain, const IkGoals& goals)
     const float lower = Length(pose[chain.end].position);
     const float reach = std::max(std::min(Length(offset), upper + lower - SLACK), std::abs(upper - lower) + SLACK);
     const float middleAlong = (reach * reach + upper * upper - lower * lower) / (2 * reach);
-    const Vector3 middle = along * middleAlong + out * std::sqrt(std::max(0.0f, upper * upper - middleAlong * middleAlong));
+    const Vector3 middle =
+        along * middleAlong + out * std::sqrt(std::max(0.0f, upper * upper - middleAlong * middleAlong));
 
     const Vector3 hinge = glm::cross(out, along);
     const Quaternion upperRotation = BoneRotation(middle / upper, hinge);

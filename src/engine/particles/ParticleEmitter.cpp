@@ -195,7 +195,8 @@ void ParticleEmitter::AddQuads(QuadBatch& batch)
     static std::vector<Quad> quads;
     quads.clear();
     for (const Particle& particle : particles) {
-        const float radius = scale * particle.size * sizeOverLife.Evaluate(InverseLerp(0.0f, particle.life, particle.age)) / 2;
+        const float radius =
+            scale * particle.size * sizeOverLife.Evaluate(InverseLerp(0.0f, particle.life, particle.age)) / 2;
         const float angle = glm::radians(particle.angle + particle.spin * particle.age);
         Vector3 middle = PlaceOf(particle, particle.age);
         Vector3 along = (right * std::cos(angle) + up * std::sin(angle)) * radius;

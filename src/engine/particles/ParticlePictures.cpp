@@ -27,8 +27,8 @@ Texture Paint(Color (*paint)(Vector2))
 /// Overlapping balls, each a little lighter in its middle.
 Color Puff(Vector2 place)
 {
-    static constexpr Vector3 BALLS[] = {{0, 0, 0.8f},         {0.4f, 0.25f, 0.52f},   {-0.35f, 0.38f, 0.47f},
-                                        {-0.42f, -0.25f, 0.5f}, {0.22f, -0.45f, 0.48f}};
+    static constexpr Vector3 BALLS[] = {
+        {0, 0, 0.8f}, {0.4f, 0.25f, 0.52f}, {-0.35f, 0.38f, 0.47f}, {-0.42f, -0.25f, 0.5f}, {0.22f, -0.45f, 0.48f}};
     float clear = 1;
     float bulge = 0;
     for (const Vector3& ball : BALLS) {
@@ -49,8 +49,8 @@ Color Star(Vector2 place)
 
 Color Chip(Vector2 place)
 {
-    const float edge = std::max({place.y + 0.4f * place.x, -1.4f * place.y, 0.6f * place.y - 1.3f * place.x,
-                                 place.x - 0.3f * place.y});
+    const float edge = std::max(
+        {place.y + 0.4f * place.x, -1.4f * place.y, 0.6f * place.y - 1.3f * place.x, place.x - 0.3f * place.y});
     const float light = place.x > place.y * 0.5f ? 0.7f : 1;
     return {light, light, light, Clamp01((0.75f - edge) * 16)};
 }
@@ -67,11 +67,16 @@ const Texture& PictureOf(ParticleShape shape)
 {
     static const Texture puff = Paint(Puff), star = Paint(Star), chip = Paint(Chip), ring = Paint(Ring);
     switch (shape) {
-    case ParticleShape::Puff: return puff;
-    case ParticleShape::Star: return star;
-    case ParticleShape::Chip: return chip;
-    case ParticleShape::Ring: return ring;
-    case ParticleShape::Glow: break;
+    case ParticleShape::Puff:
+        return puff;
+    case ParticleShape::Star:
+        return star;
+    case ParticleShape::Chip:
+        return chip;
+    case ParticleShape::Ring:
+        return ring;
+    case ParticleShape::Glow:
+        break;
     }
     return SoftSpot();
 }

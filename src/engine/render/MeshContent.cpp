@@ -208,7 +208,8 @@ private:
         for (MeshVertex& vertex : std::span(vertices).subspan(first)) {
             const bool isBare = vertex.color.r == vertex.color.g && vertex.color.g == vertex.color.b &&
                                 vertex.mask == MASK_WEIGHTS[EnumNumber(Looks().mask)];
-            vertex.color = Pixel::From(vertex.color.ToColor() * part.looks.color * (isBare ? part.paint : Color::WHITE));
+            vertex.color =
+                Pixel::From(vertex.color.ToColor() * part.looks.color * (isBare ? part.paint : Color::WHITE));
             vertex.joint = JointNumber(vertex.joint ? part.mesh->Joints()[vertex.joint - 1] : part.looks.joint, node);
         }
     }

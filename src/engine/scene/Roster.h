@@ -34,7 +34,10 @@ public:
     }
 
 private:
-    auto Find(T* member) { return std::ranges::find(members, member, [](const Ref<T>& each) { return each.Get(); }); }
+    auto Find(T* member)
+    {
+        return std::ranges::find(members, member, [](const Ref<T>& each) { return each.Get(); });
+    }
 
     std::vector<Ref<T>> members;
 };

@@ -208,8 +208,9 @@ TEST(MotionGraph, FaultsNameTheirPlace)
         {"{ to: Idle, when: [speed is 1] }", "is not a condition"},
     };
     for (const auto& [transition, message] : cases) {
-        const std::string text = std::string("floats: { speed: 0 }\nlayers: { Body: { states: { Idle: {} }, transitions: [") +
-                                 transition + "] } }";
+        const std::string text =
+            std::string("floats: { speed: 0 }\nlayers: { Body: { states: { Idle: {} }, transitions: [") + transition +
+            "] } }";
         try {
             MotionGraph::FromContent(ContentNode::Parse(text, "graph.yaml"));
             ADD_FAILURE() << transition;

@@ -1,3 +1,4 @@
+#include "engine/animation/MotionGraph.h"
 #include "engine/base/Files.h"
 #include "engine/content/Archive.h"
 #include "engine/content/Fields.h"
@@ -60,6 +61,10 @@ protected:
             Resources::Load<Material>(path);
         else if (type == "Texture")
             Resources::Load<Texture>(path);
+        else if (type == "MotionClip")
+            Resources::Load<MotionClip>(path);
+        else if (type == "MotionGraph")
+            Resources::Load<MotionGraph>(path);
         else
             Resources::Load<Asset>(path);
     }
