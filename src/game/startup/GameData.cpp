@@ -1,0 +1,1 @@
+#include "game/startup/GameData.h"

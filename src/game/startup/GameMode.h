@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/base/Enum.h"
+
+/// The kind of battle.
+NAMED_ENUM(GameMode, Unknown, Deathmatch, Team);

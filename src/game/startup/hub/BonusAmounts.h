@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/value/Value.h"
+
+#include <memory>
+
+enum class BonusType;
+
+/// The chances with which a battle draws its bonuses.
+struct BonusChances {
+    int minPlayersForSpawn = 3;
+    int goldChanceMin = 10;
+    int goldChance = 200;
+    int silverChance = 500;
+    int experienceChance = 600;
+};
+
+/// What a bonus is divided by, for each difference between the groups of the two units.
+struct BonusAmounts {
+    struct Divider {
+        float GetValue(BonusType type, bool forBot, bool instant) const;
+
+        int experienceInstantPlayer = 1;
+        int experienceDropPlayer = 1;
+        int experienceInstantBot = 1;
+        int experienceDropBot = 1;
+        int silverPlayer = 1;
+        int silverBot = 1;
+    };
+
+    BonusAmounts() = default;
+
+    /// From the options list "amountDividers". Throws without a list, and on a difference that is there twice.
+    explicit BonusAmounts(const std::shared_ptr<engine::ValueList>& amountDividers);
+
+    /// 1, with a warning, for a difference that has no divider.
+    float GetDividerValue(int tankGroupDelta, BonusType type, bool forBot, bool instant) const;
+
+    /// The range of the random factor on silver.
+    float minRandomCoefficient = 1;
+    float maxRandomCoefficient = 1;
+    engine::OrderedMap<int, Divider> dividers;
+};
