@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <ctime>
+#include <random>
 #include <thread>
 
 using namespace engine;
@@ -38,22 +39,30 @@ public:
     {
         for (int i = 0; i < CLIENTS; ++i)
             transport.Connect(Transport::Resolve("127.0.0.1", port).value());
-        while (viewIds.size() < CLIENTS)
+        while (viewIds.size() < CLIENTS || !transport.IsSettled())
             ServeUntil(Time::Real() + STATE_INTERVAL);
     }
 
-    /// One state from each client, evenly spread, which leaves the relay the least to bundle.
+    /// One state from each client, as the game sends them: each room has its tick, and each of its clients sends at the end of the frame in which that falls.
     void PlayOneTick()
     {
         const double start = Time::Real();
+        std::multimap<double, ConnectionId> turns;
         for (const auto& [connection, viewId] : viewIds) {
-            ServeUntil(start + STATE_INTERVAL * static_cast<double>(connection) / CLIENTS);
+            const double tick = STATE_INTERVAL * static_cast<double>(connection % ROOMS) / ROOMS;
+            const double frameEnd = std::uniform_real_distribution(0.0, Time::FIXED_FRAME)(chance);
+            turns.emplace(std::fmod(tick + frameEnd, STATE_INTERVAL), connection);
+        }
+
+        for (const auto& [offset, connection] : turns) {
+            ServeUntil(start + offset);
             const double now = Time::Real();
             WireBytes values(SOLDIER_STATE_BYTES);
             std::memcpy(values.data(), &now, sizeof now);
-            Send(connection, protocol::States{.objects = {{viewId, values}}});
+            Send(connection, protocol::States{.objects = {{viewIds[connection], values}}});
             transport.Flush();
         }
+        ServeUntil(start + STATE_INTERVAL);
     }
 
     std::vector<double> delays;
@@ -95,6 +104,7 @@ private:
 
     Transport transport{{.maxConnections = CLIENTS, .maxIncomingMessage = protocol::MAX_RELAY_MESSAGE}};
     std::map<ConnectionId, int> viewIds;
+    std::mt19937 chance;
 };
 
 /// The goal is under 10 % of one core, and under 5 ms at the 99th percentile.

@@ -17,6 +17,8 @@ using engine::Transport;
 constexpr std::size_t MAX_CLIENTS = 256;
 /// How often the thread looks whether an unacknowledged message must be sent again.
 constexpr double RESEND_CHECK_INTERVAL = 0.01;
+/// The least time between two steps of the thread. What comes in meanwhile is handled, and sent on, together.
+constexpr std::chrono::milliseconds GATHERING_TIME(2);
 
 Transport::Options TransportOptions(const RelayOptions& options)
 {
@@ -73,6 +75,7 @@ private:
             Step();
             const std::optional<double> patience = TimeUntilWork();
             lock.unlock();
+            std::this_thread::sleep_for(GATHERING_TIME);
             transport.Wait(patience);
         }
     }

@@ -10,6 +10,7 @@ namespace {
 
 /// States that fit one datagram together go together; a message of several is lost when any of them is.
 constexpr std::size_t STATE_BATCH_BYTES = 1100;
+constexpr std::size_t PHASES = 100;
 constexpr double ROUNDING_SLACK = 1e-6;
 
 Ref<SceneObject> NetworkedTemplate(const std::string& path)
@@ -54,8 +55,10 @@ void NetworkedObjects::SendStates()
     if (!client.InRoom())
         return;
     // Ticks of the shared clock, so that a room's states reach the relay together and can leave it in few datagrams.
+    // Each room has its own phase, or all would come at once.
     const double now = client.Clock().Now();
-    const double tick = std::floor(now * NetworkedObject::STATES_PER_SECOND + ROUNDING_SLACK);
+    const double phase = static_cast<double>(std::hash<std::string>()(client.Room().Name()) % PHASES) / PHASES;
+    const double tick = std::floor(now * NetworkedObject::STATES_PER_SECOND + phase + ROUNDING_SLACK);
     if (std::exchange(lastTick, tick) == tick)
         return;
 

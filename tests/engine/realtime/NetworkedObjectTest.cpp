@@ -1,4 +1,4 @@
-#include "engine/realtime/Realtime.h"
+#include "engine/realtime/RealtimeComponent.h"
 #include "engine/realtime/WireCodec.h"
 #include "support/Beacon.h"
 #include "support/Frames.h"
@@ -132,6 +132,22 @@ TEST_F(NetworkedObjectTest, StatesGoTenTimesASecondWhenThereAreAnyAndNeverOutOfO
     const auto copy = NetworkedObject::Find(his)->Object().GetInChildren<Beacon>();
     EXPECT_EQ(copy->readCharges, (std::vector{1, 3}));
     EXPECT_EQ(copy->lastStateTime, now);
+}
+
+TEST_F(NetworkedObjectTest, AComponentHearsWhileItIsEnabled)
+{
+    struct Counter : RealtimeComponent {
+        void OnRoomPropertiesUpdate(const Properties&) override { ++updates; }
+        int updates = 0;
+    };
+    Join();
+    const auto counter = SceneObject::Create("Counter")->Add<Counter>();
+    for (const bool enabled : {true, false, true}) {
+        counter->SetEnabled(enabled);
+        Realtime::Room().Set({{"n", 1}});
+        RunFrames();
+    }
+    EXPECT_EQ(counter->updates, 2);
 }
 
 TEST_F(NetworkedObjectTest, AFollowerJumpsFarAndGlidesNear)

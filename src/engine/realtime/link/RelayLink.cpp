@@ -137,6 +137,7 @@ void RelayLink::End(DisconnectReason reason)
 {
     stage = Stage::Closed;
     transport.Drop(connection);
+    transport.Wake();
     arrivals.push_back({protocol::Encode(protocol::Farewell{reason}), Time::Real()});
 }
 

@@ -18,6 +18,8 @@ enum Channel : enet_uint8 { RELIABLE, EXPENDABLE, CHANNEL_COUNT };
 
 constexpr enet_uint32 NEVER_MS = 60 * 60 * 1000;
 constexpr enet_uint32 CLOSING_LIMIT_MS = 5000;
+/// Room for the burst of a full relay's clients; the system may grant less.
+constexpr int RECEIVE_BUFFER_BYTES = 2 * 1024 * 1024;
 constexpr std::size_t MAX_BACKLOG = protocol::MAX_RELAY_MESSAGE;
 constexpr std::size_t MAX_WAITING_MESSAGES = 32;
 
@@ -54,6 +56,7 @@ Transport::Transport(const Options& options) : lockstep(options.lockstep), slots
     if (!host)
         throw std::runtime_error(fmt::format("Cannot open UDP port {}: {}", local.port, std::strerror(errno)));
     fcntl(host->socket, F_SETFD, FD_CLOEXEC);
+    enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, RECEIVE_BUFFER_BYTES);
     host->maximumPacketSize = options.maxIncomingMessage;
     host->maximumWaitingData = options.maxIncomingMessage * MAX_WAITING_MESSAGES;
     host->intercept = LoseDatagram;
