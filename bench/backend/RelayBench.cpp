@@ -43,7 +43,8 @@ public:
             ServeUntil(Time::Real() + STATE_INTERVAL);
     }
 
-    /// One state from each client, as the game sends them: each room has its tick, and each of its clients sends at the end of the frame in which that falls.
+    /// One state from each client, as the game sends them: each room has its tick, and each of its clients sends at the
+    /// end of the frame in which that falls.
     void PlayOneTick()
     {
         const double start = Time::Real();
