@@ -31,6 +31,9 @@ private:
             return object.Name() != (aiming ? "GunLocation" : "WeaponHolder");
         });
         rifle = Resources::Spawn("Soldier/Rifle", {.parent = rifle});
+        if (aiming)
+            rifle->SetLocalEulerAngles(
+                {-glm::degrees(Object().Get<BodyAnimator>()->Float(MotionId("aimingYAngle"))), 0, 0});
         SetTarget("Default");
     }
 

@@ -176,6 +176,8 @@ void BodyAnimator::Step()
     std::vector<MotionMachine::Notice> notices = std::move(spareNotices);
     notices.clear();
     Machine().Step(Time::Delta(), notices);
+    if (skeleton)
+        skeleton->MoveLoosePoints(Machine());
     posed = false;
 
     const Ref<BodyAnimator> self = this;

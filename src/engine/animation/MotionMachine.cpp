@@ -211,6 +211,20 @@ float MotionMachine::TurnSpeed() const
     return speed * SpeedOf(state);
 }
 
+Vector3 MotionMachine::SamplePosition(int joint, Vector3 rest) const
+{
+    Vector3 position = rest;
+    for (std::size_t layer = 0; layer < layers.size(); ++layer) {
+        const Vector3 replaced = graph->layers[layer].additive ? Vector3(0) : position;
+        ForEachMotion(layers[layer], [&](const MotionGraph::Motion& motion, float fraction, float weight) {
+            const std::size_t track = std::ranges::find(motion.joints, joint) - motion.joints.begin();
+            if (track < motion.joints.size() && !motion.clip->tracks[track].positions.empty())
+                position += (motion.clip->tracks[track].PositionAt(fraction) - replaced) * weight;
+        });
+    }
+    return position;
+}
+
 void MotionMachine::Sample(std::span<JointPose> pose) const
 {
     for (std::size_t layer = 0; layer < layers.size(); ++layer) {
@@ -229,7 +243,7 @@ void MotionMachine::Sample(std::span<JointPose> pose) const
                     joint.position += (track.PositionAt(fraction) - (additive ? Vector3(0) : below.position)) * weight;
                 if (!track.rotations.empty()) {
                     const Quaternion own = track.RotationAt(fraction);
-                    const Quaternion goal = additive ? own * below.rotation : own;
+                    const Quaternion goal = additive ? below.rotation * own : own;
                     joint.rotation += ((glm::dot(goal, below.rotation) < 0 ? -goal : goal) - below.rotation) * weight;
                 }
             }

@@ -39,6 +39,8 @@ public:
 
     /// Lays the layers over a pose, whose first joints are the graph's.
     void Sample(std::span<JointPose> pose) const;
+    /// The same for the position of one joint.
+    Vector3 SamplePosition(int joint, Vector3 rest) const;
 
     std::vector<float> values; ///< By parameter.
 

@@ -32,7 +32,11 @@ Skeleton::Skeleton(const SceneObject& root, const MotionGraph& graph, const std:
     for (const std::string& name : graph.joints) {
         Ref<SceneObject>& found = joints.emplace_back().object;
         root.Walk([&](SceneObject& object) { return !(found = object.Name() == name ? &object : nullptr); });
-        if (!found)
+        if (found)
+            continue;
+        if (const Ref<SceneObject> loose = root.Parent()->Find(name))
+            loosePoints.push_back({loose, CountOf(joints) - 1, loose->LocalPosition()});
+        else
             Logger::Warning(fmt::format("'{}' moves a joint '{}' that the figure lacks", graph.name, name), &root);
     }
     for (int i = 0; i < CountOf(limbs); ++i) {
@@ -76,6 +80,14 @@ void Skeleton::Pose(const MotionMachine& machine, const IkGoals& goals)
     for (std::size_t i = 0; i < joints.size(); ++i) {
         if (SceneObject* object = joints[i].object.Get())
             object->SetLocalPose(pose[i].position, pose[i].rotation);
+    }
+}
+
+void Skeleton::MoveLoosePoints(const MotionMachine& machine) const
+{
+    for (const LoosePoint& point : loosePoints) {
+        if (point.object)
+            point.object->SetLocalPosition(machine.SamplePosition(point.joint, point.rest));
     }
 }
 

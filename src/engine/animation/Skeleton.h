@@ -42,12 +42,21 @@ public:
 
     void Pose(const MotionMachine& machine, const IkGoals& goals);
 
+    /// Moves the objects beside the root that clips name. They can be read without a pose being computed.
+    void MoveLoosePoints(const MotionMachine& machine) const;
+
 private:
     static constexpr int NONE = -1;
 
     struct Joint {
         Ref<SceneObject> object;
         int parent = NONE;
+    };
+
+    struct LoosePoint {
+        Ref<SceneObject> object;
+        int joint;
+        Vector3 rest;
     };
 
     struct Chain {
@@ -66,6 +75,7 @@ private:
     std::vector<JointPose> rest;
     std::vector<JointPose> pose;
     std::vector<Chain> chains;
+    std::vector<LoosePoint> loosePoints;
     int head = NONE;
 };
 

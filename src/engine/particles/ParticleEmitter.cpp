@@ -52,6 +52,7 @@ void ParticleEmitter::Describe(Fields& field)
     field("drag", drag);
     field("stretch", stretch);
     field("follows", follows);
+    field("nearer", nearer);
     field("sizeOverLife", sizeOverLife);
     field("colorOverLife", colorOverLife);
     field("shape", shape);
@@ -211,6 +212,15 @@ void ParticleEmitter::AddQuads(QuadBatch& batch)
                            {middle - along + across, {0, 1}, color},
                            {middle + along + across, {1, 1}, color},
                            {middle + along - across, {1, 0}, color}}}});
+    }
+
+    // Shrinking towards the eye changes the depth and leaves the picture as it is.
+    const Vector3 eye = viewer.Position();
+    const float distance = Distance(eye, Object().Position());
+    const float shrink = batch.Viewer().orthographic ? 1 : distance / (distance + nearer + 1e-6f);
+    for (Quad& quad : quads) {
+        for (QuadVertex& corner : quad.corners)
+            corner.position = eye + (corner.position - eye) * shrink;
     }
     batch.Add({.texture = texture ? texture.get() : &PictureOf(shape),
                .blend = additive ? QuadBlend::Additive : QuadBlend::Alpha},

@@ -72,6 +72,7 @@ private:
     float drag = 0;
     float stretch = 0;    ///< Draws a particle as long as the way it covers in this many seconds.
     bool follows = false; ///< The particles move with the object.
+    float nearer = 0;     ///< Drawn this much nearer the camera: before other parts, and uncut by the ground.
     Curve sizeOverLife = Curve::Constant(1);
     std::vector<Color> colorOverLife{Color::WHITE, Color::WHITE.WithAlpha(0)};
     ParticleShape shape = ParticleShape::Glow;

@@ -167,6 +167,10 @@ TEST_F(SoldierAnimation, OnlyAPoseThatIsReadIsComputedAndItHasTheIkGoals)
     };
     Set({{"yAxis", 1}});
     RunFrames(20);
+    const float gunHeight = Joint("GunLocation")->Position().y;
+    Set({{"aimingYAngle", 0.6f}});
+    RunFrames(20);
+    EXPECT_GT(Joint("GunLocation")->Position().y, gunHeight + 0.1f);
     EXPECT_EQ(animator->PoseCount(), 0);
 
     EXPECT_LT(Distance(Joint("WeaponHolder")->Position(), grip), 0.001f);
