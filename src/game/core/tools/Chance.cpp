@@ -1,0 +1,62 @@
+#include "game/core/tools/Chance.h"
+
+#include <numeric>
+
+namespace MiscToolsCommon {
+namespace {
+
+int Total(const std::vector<int>& weights)
+{
+    return std::accumulate(weights.begin(), weights.end(), 0, WrappingAdd<int>);
+}
+
+/// The first index whose running sum exceeds the draw.
+std::optional<int> IndexOfDraw(const std::vector<int>& weights, int draw)
+{
+    int sum = 0;
+    for (int i = 0; i < CountOf(weights); ++i) {
+        sum = WrappingAdd(sum, weights[i]);
+        if (sum > draw)
+            return i;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+RandomSource& random()
+{
+    static RandomSource source(Random::NextSeed());
+    return source;
+}
+
+int GetRandomIndex(const std::vector<int>& weights)
+{
+    const int total = Total(weights);
+    return total == 0 ? 0 : IndexOfDraw(weights, random().Range(0, total)).value_or(CountOf(weights) - 1);
+}
+
+int PickFromSeveral(const std::vector<int>& weights)
+{
+    if (const auto index = IndexOfDraw(weights, random().Range(0, Total(weights))))
+        return *index;
+    const auto heaviest = std::max_element(weights.rbegin(), weights.rend());
+    return static_cast<int>(weights.rend() - heaviest) - 1;
+}
+
+bool Try(float probability)
+{
+    return random().NextDouble() <= probability;
+}
+
+double NextRandomDouble(double min, double max)
+{
+    return min + (max - min) * random().NextDouble();
+}
+
+Vector3 GetRandomPointInsideSphere(Vector3 center, float radius)
+{
+    return center + radius * Random::InUnitBall();
+}
+
+} // namespace MiscToolsCommon
