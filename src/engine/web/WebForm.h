@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,10 +12,16 @@ namespace engine {
 class WebForm {
 public:
     struct Field {
+        Field(std::string name, std::string value) : name(std::move(name)), value(std::move(value)) {}
+        Field(std::string name, int64_t value) : Field(std::move(name), std::to_string(value)) {}
+
         std::string name;
         std::string value;
         bool operator==(const Field&) const = default;
     };
+
+    WebForm() = default;
+    WebForm(std::initializer_list<Field> fields) : fields(fields) {}
 
     /// Reads a form body or a query. A broken escape stands for itself.
     static WebForm Decode(std::string_view encoded);
