@@ -223,7 +223,8 @@ void Localizer::LoadFont()
     if (name == fontPath)
         return;
 
-    currentFontData = Resources::Load<LanguageFont>(fmt::format("{}/Fonts/{}", hasOwnFont ? "Common" : "Lumbrook", name));
+    currentFontData =
+        Resources::Load<LanguageFont>(fmt::format("{}/Fonts/{}", hasOwnFont ? "Common" : "Lumbrook", name));
     for (const Ref<LocalizationFontAgent>& agent : std::vector(fontAgents)) {
         if (agent)
             agent->SetFontData(currentFontData);

@@ -4,7 +4,8 @@
 
 class IMessageBrokerGlobal;
 
-/// Lets a page's object lie out of sight, and active, until the hangar has its texts; then it goes to its place, hidden.
+/// Lets a page's object lie out of sight, and active, until the hangar has its texts; then it goes to its place,
+/// hidden.
 class ShowHideGUIPage : public Component {
 public:
     void Describe(Fields& field) override;
