@@ -1,5 +1,6 @@
 #include "backend/game_server/Call.h"
 
+#include "backend/game_server/Profile.h"
 #include "engine/value/Json.h"
 
 #include <charconv>
@@ -43,6 +44,14 @@ int64_t Call::PlayerId() const
     if (!session)
         throw Refusal(ErrorCode::PLAYER_UNKNOWN_TOKEN);
     return session->playerId;
+}
+
+Profile& Call::Player()
+{
+    // A login moves the session to another player in the middle of its request.
+    if (!openProfile || openProfile->Id() != PlayerId())
+        openProfile = std::make_shared<Profile>(*this, PlayerId());
+    return *openProfile;
 }
 
 } // namespace backend

@@ -6,7 +6,11 @@
 #include "engine/value/Value.h"
 #include "engine/web/WebForm.h"
 
+#include <memory>
+
 namespace backend {
+
+class Profile;
 
 /// What an unsigned GET, or a page's form, is answered with.
 struct Page {
@@ -26,6 +30,8 @@ struct Call {
 
     /// The player of the session. Without a session it refuses the request.
     int64_t PlayerId() const;
+    /// That player's profile, brought up to date. What a signed request changes in it is stored and told to the client.
+    Profile& Player();
 
     std::string path;
     engine::WebForm form; ///< For a page, its query and then its posted form.
@@ -36,6 +42,7 @@ struct Call {
     int64_t now; ///< Unix seconds.
     /// A dictionary that holds "status" 1; the handler adds its members.
     engine::Value answer;
+    std::shared_ptr<Profile> openProfile = nullptr; ///< What `Player` has loaded.
 };
 
 } // namespace backend

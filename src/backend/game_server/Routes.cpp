@@ -1,5 +1,7 @@
 #include "backend/game_server/Routes.h"
 
+#include "backend/game_server/Profile.h"
+
 #include <stdexcept>
 
 namespace backend {
@@ -73,6 +75,8 @@ void Routes::Dispatch(Call& call) const
     runSteps(before);
     route->second.handler(call);
     runSteps(after);
+    if (call.session)
+        call.Player().Commit();
 }
 
 const Routes::PageHandler* Routes::FindPage(const std::string& path) const

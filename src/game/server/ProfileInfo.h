@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Color.h"
 #include "engine/base/Math.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/value/Value.h"

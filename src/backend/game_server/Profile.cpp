@@ -1,0 +1,235 @@
+#include "backend/game_server/Profile.h"
+
+#include "backend/game_server/Routes.h"
+#include "engine/base/Numbers.h"
+#include "engine/base/Text.h"
+#include "engine/value/Json.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <map>
+
+namespace backend {
+namespace {
+
+using namespace engine;
+
+constexpr int64_t DAY = 24 * 60 * 60;
+constexpr int64_t START_OF_1971 = 365 * DAY;
+constexpr int STANDARD_TANK = 10;
+constexpr int LARGE_TANK = 12;
+constexpr int UNIT_WITH_LARGE_TANK = 6;
+constexpr double DEFAULT_REFUELLING_SECONDS = 60;
+constexpr int MAX_LEVEL = 50;
+constexpr int MAX_GENERATED_NAME_LENGTH = 14;
+
+const Area PROFILES("profiles", [](Routes& routes) {
+    routes.Tables(R"(
+        CREATE TABLE IF NOT EXISTS profiles (
+            player INTEGER PRIMARY KEY REFERENCES players, data TEXT NOT NULL, notes TEXT NOT NULL,
+            saved INTEGER NOT NULL, fuelled INTEGER NOT NULL, behind INTEGER NOT NULL);
+    )");
+});
+
+auto& UpkeepSteps()
+{
+    static std::multimap<std::string, void (*)(Profile&, Call&)> steps;
+    return steps;
+}
+
+/// The client holds amounts in 32 bits, and refuses a profile with a negative one.
+int64_t Total(int64_t present, int64_t added)
+{
+    return std::clamp<int64_t>(present + std::clamp<int64_t>(added, INT_MIN, INT_MAX), 0, INT_MAX);
+}
+
+Value BareUnit(int64_t unitId)
+{
+    return ValueDictionary{
+        {"tankId", unitId},
+        {"awaitedModule", "None"},
+        {"moduleReadyTime", 0},
+        {"camouflageId", 0},
+        {"decalId", 0},
+        {"battlesCount", 0},
+        {"ownedCamouflages", Value::NewList()},
+        {"ownedDecals", Value::NewList()},
+        {"moduleLevels", ValueDictionary{{"Reloader", 0}, {"Armor", 0}, {"Cannon", 0}, {"Engine", 0}, {"Tracks", 0}}},
+    };
+}
+
+} // namespace
+
+Upkeep::Upkeep(std::string name, void (*step)(Profile&, Call&))
+{
+    UpkeepSteps().emplace(std::move(name), step);
+}
+
+Profile::Profile(Call& call, int64_t playerId) : call(call), id(playerId)
+{
+    Load();
+    AddStartingValues();
+    FitFuelTank();
+    Refuel();
+    StartNewDay();
+    for (const auto& [name, step] : UpkeepSteps())
+        step(*this, call);
+}
+
+void Profile::Load()
+{
+    const auto row = call.db.Row("SELECT data, notes, saved, fuelled, behind FROM profiles WHERE player = ?", id);
+    if (!row) {
+        if (!call.db.Row("SELECT 1 FROM players WHERE id = ?", id))
+            throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+        savedAt = std::max<int64_t>(GameTime(), 1);
+        fuelledAt = call.now;
+        return;
+    }
+    data = Json::Parse(row->Text(0)).value();
+    notes = Json::Parse(row->Text(1)).value();
+    savedAt = row->Int(2);
+    fuelledAt = row->Int(3);
+    clientIsBehind = row->Int(4) != 0;
+}
+
+/// Also for an existing player, who so gets the members that were added to the game after him.
+void Profile::AddStartingValues()
+{
+    const bool isNew = data.Count() == 0;
+    for (const auto& [key, value] : call.document["server"]["newProfile"].Entries()) {
+        if (!data.Has(key))
+            data.Set(key, value.Clone());
+    }
+    if (!isNew)
+        return;
+
+    if (!data.Has("NickName"))
+        data.Set("NickName", Text::Left(fmt::format("Soldier{}", id), MAX_GENERATED_NAME_LENGTH));
+    for (auto& [unitId, record] : data.At("Tanks").AsDictionary())
+        record = Json::MergePatch(BareUnit(Text::ToLong(unitId)), record);
+    StartNewDay();
+    changed.clear();
+}
+
+void Profile::Write()
+{
+    call.db.Run("INSERT OR REPLACE INTO profiles VALUES (?, ?, ?, ?, ?, ?)", id, Json::Write(data), Json::Write(notes),
+                savedAt, fuelledAt, clientIsBehind);
+}
+
+int64_t Profile::GameTime() const
+{
+    return call.now - START_OF_1971;
+}
+
+/// The client counts the same fuel by its own clock, so this is no change to tell it.
+void Profile::Refuel()
+{
+    const double secondsPerUnit =
+        call.document["options"]["GameData"]["refuellingTime"].DoubleOr(DEFAULT_REFUELLING_SECONDS);
+    const auto elapsed = static_cast<double>(call.now - fuelledAt);
+    if (elapsed > 0 && Fuel() < MaxFuel())
+        data.Set("Fuel", std::min<double>(Fuel() + elapsed / std::max(secondsPerUnit, 1.0), MaxFuel()));
+    fuelledAt = call.now;
+}
+
+void Profile::FitFuelTank()
+{
+    if (Get("MaxFuel").IntOr(0) == MaxFuel())
+        return;
+    Set("MaxFuel", MaxFuel());
+    AddFuel(0);
+}
+
+void Profile::StartNewDay()
+{
+    if (Get("NextDayServerTime").LongOr(0) > call.now)
+        return;
+    Set("NextDayServerTime", (call.now / DAY + 1) * DAY);
+    Value everyUnit = Value::NewList();
+    for (const auto& [unitId, record] : Get("Tanks").Entries())
+        everyUnit.Add(Text::ToLong(unitId));
+    Set("DoubleExpTanks", everyUnit);
+}
+
+void Profile::Set(std::string_view key, Value value)
+{
+    Edit(key) = std::move(value);
+}
+
+Value& Profile::Edit(std::string_view key)
+{
+    changed.emplace(key);
+    return data.AsDictionary()[key];
+}
+
+int Profile::Balance(Currency currency) const
+{
+    return Get(EnumName(currency)).IntOr(0);
+}
+
+void Profile::Pay(Money price)
+{
+    if (price.amount < 0)
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+    if (price.amount > Balance(price.currency))
+        throw Refusal(ErrorCode::SHOP_NOT_ENOUGH_MONEY);
+    Earn(price * -1);
+}
+
+void Profile::Earn(Money reward)
+{
+    Set(EnumName(reward.currency), Total(Balance(reward.currency), reward.amount));
+}
+
+int Profile::MaxFuel() const
+{
+    return IsVip() || OwnsUnit(UNIT_WITH_LARGE_TANK) ? LARGE_TANK : STANDARD_TANK;
+}
+
+void Profile::AddFuel(double amount)
+{
+    Set("Fuel", std::clamp<double>(Fuel() + amount, 0, MaxFuel()));
+}
+
+int Profile::Level() const
+{
+    return std::clamp(ToInt(2 * (std::log2((Experience() + 500.0) / 1000) + 1)), 1, MAX_LEVEL);
+}
+
+void Profile::AddExperience(int64_t points)
+{
+    Set("Experience", Total(Experience(), points));
+}
+
+const Value& Profile::Unit(int64_t unitId) const
+{
+    return Get("Tanks")[std::to_string(unitId)];
+}
+
+Value& Profile::EditUnit(int64_t unitId)
+{
+    if (!OwnsUnit(unitId))
+        throw Refusal(ErrorCode::PLAYER_TANK_NOT_FOUND);
+    return Edit("Tanks").At(std::to_string(unitId));
+}
+
+Value& Profile::AddUnit(int64_t unitId)
+{
+    return OwnsUnit(unitId) ? EditUnit(unitId) : Edit("Tanks").Set(std::to_string(unitId), BareUnit(unitId));
+}
+
+int Profile::ConsumableCount(int64_t consumableId) const
+{
+    return Get("Consumables")[std::to_string(consumableId)]["count"].IntOr(0);
+}
+
+void Profile::AddConsumables(int64_t consumableId, int64_t count)
+{
+    const int64_t total = Total(ConsumableCount(consumableId), count);
+    Edit("Consumables").Set(std::to_string(consumableId), ValueDictionary{{"id", consumableId}, {"count", total}});
+}
+
+} // namespace backend

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "backend/game_server/Call.h"
+#include "backend/game_server/Money.h"
+
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace backend {
+
+/// A player's stored profile for the length of one request. A handler gets it from `call.Player()` and just changes it:
+/// the profile is then stored, and the answer gets the "profileChanges" that the client needs.
+///
+///     Profile& player = call.Player();
+///     player.Pay(Money::Read(offer["price"]));
+///     player.AddUnit(id);
+class Profile {
+public:
+    /// Loads any player's profile, or makes a new player's, and brings it up to date. Refuses an unknown id.
+    Profile(Call& call, int64_t playerId);
+
+    int64_t Id() const { return id; }
+
+    int Balance(Currency currency) const;
+    /// Refuses the request with error 3000 if the player has too little.
+    void Pay(Money price);
+    void Earn(Money reward);
+
+    /// Fuel comes back by itself, so it has a fraction.
+    double Fuel() const { return Get("Fuel").DoubleOr(0); }
+    int MaxFuel() const;
+    /// A negative amount burns it. The result stays between empty and full.
+    void AddFuel(double amount);
+
+    int Experience() const { return Get("Experience").IntOr(0); }
+    int Level() const;
+    void AddExperience(int64_t points);
+
+    bool IsVip() const { return Get("VipExpiration").LongOr(0) > call.now; }
+
+    bool OwnsUnit(int64_t unitId) const { return !Unit(unitId).IsNull(); }
+    /// Its record in "Tanks"; null for a unit that the player doesn't own.
+    const engine::Value& Unit(int64_t unitId) const;
+    /// Refuses the request with error 12000 for such a unit.
+    engine::Value& EditUnit(int64_t unitId);
+    /// Gives the player a unit with nothing on it, unless he owns it already.
+    engine::Value& AddUnit(int64_t unitId);
+
+    int ConsumableCount(int64_t consumableId) const;
+    /// A negative count uses them up, down to none.
+    void AddConsumables(int64_t consumableId, int64_t count);
+
+    /// Any member of the profile document; null if there is none. Change one only through `Set` or `Edit`.
+    const engine::Value& Get(std::string_view key) const { return data[key]; }
+    void Set(std::string_view key, engine::Value value);
+    engine::Value& Edit(std::string_view key);
+
+    /// A dictionary that is stored with the profile and never sent: an area's own counters and times.
+    engine::Value& Notes() { return notes; }
+
+    /// The request's time as "LastVisit", "moduleReadyTime" and the stamps of saves count it: from the start of 1971.
+    int64_t GameTime() const;
+
+    /// Puts the whole profile into the answer, in place of changes. It overwrites all that the client holds.
+    void SendWhole() { sendsWhole = true; }
+
+    /// Takes the client's share of the profile from a save, and sends the whole if the client's copy is out of date.
+    void TakeSave(const engine::Value& saved, int64_t timestamp, int64_t lastTimestamp);
+
+    /// Stores a profile that is not the caller's own. Its player gets the changes with the answer to his next save.
+    void Store();
+
+    /// Stores the caller's profile and completes the answer. It follows every signed request of a session.
+    void Commit();
+
+private:
+    void Load();
+    void AddStartingValues();
+    void Refuel();
+    void FitFuelTank();
+    void StartNewDay();
+    void Write();
+    engine::Value Changes() const;
+    engine::Value Whole() const;
+
+    Call& call;
+    int64_t id;
+    engine::Value data = engine::Value::NewDictionary();
+    engine::Value notes = engine::Value::NewDictionary();
+    int64_t savedAt = 0;
+    int64_t fuelledAt = 0;
+    bool clientIsBehind = false; ///< Something has changed that only a whole profile can tell.
+    bool sendsWhole = false;
+    std::set<std::string, std::less<>> changed;
+};
+
+/// A step of bringing a profile up to date as it is loaded. An area defines one for what its goods do by themselves:
+///
+///     const Upkeep DELIVERIES("deliveries", [](Profile& player, Call& call) { ... });
+///
+/// The steps run in the order of their names, and change a profile only when something is due.
+struct Upkeep {
+    Upkeep(std::string name, void (*step)(Profile&, Call&));
+};
+
+} // namespace backend

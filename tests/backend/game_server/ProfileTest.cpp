@@ -1,0 +1,142 @@
+#include "backend/game_server/Profile.h"
+
+#include "backend/game_server/Routes.h"
+#include "engine/value/Json.h"
+#include "support/TestBackend.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+Value Parsed(std::string_view json)
+{
+    return Json::Parse(json).value();
+}
+
+struct StoredProfile : testing::Test {
+    Value Save(std::string_view data, int64_t timestamp, int64_t lastTimestamp)
+    {
+        return server.Post(
+            player, "/player/save",
+            WebForm().Add("data", std::string(data)).Add("timestamp", timestamp).Add("lastTimestamp", lastTimestamp));
+    }
+    Value Load() { return Save(R"({"Invert": true})", 5, 0)["profile"]; }
+    Value Rename(std::string name)
+    {
+        return server.Post(player, "/player/changeNickName", WebForm().Add("nick", name));
+    }
+
+    TestBackend server{R"({"server": {"newProfile": {"Gold": 12}},
+                           "options": {"GameData": {"changeNickPrice": {"currency": "gold", "value": 10}}}})"};
+    TestBackend::Player player = server.NewPlayer();
+};
+
+TEST_F(StoredProfile, TheFirstSaveOfARunOnlyFetchesTheProfile)
+{
+    const Value profile = Load();
+    EXPECT_EQ(profile["playerId"], player.id);
+    EXPECT_GT(profile["timestamp"].AsLong(), 5);
+    EXPECT_EQ(profile["data"]["Silver"], 5000);
+    EXPECT_EQ(profile["data"]["Tanks"]["1"]["tankId"], 1);
+    EXPECT_EQ(profile["data"]["DoubleExpTanks"], Parsed("[1]"));
+    EXPECT_FALSE(Load()["data"].Has("Invert"));
+}
+
+TEST_F(StoredProfile, ASaveStoresOnlyWhatTheClientOwns)
+{
+    const Value answer = Save(R"({"Gold": 999, "Fuel": 3, "Experience": 999, "Invert": true,
+                                  "CompletedTutorials": {"battleTutorial": true, "enterName": false}})",
+                              100, Load()["timestamp"].AsLong());
+    EXPECT_EQ(answer, Parsed(R"({"status": 1})"));
+    EXPECT_FALSE(Save(R"({"CompletedTutorials": {"battleTutorial": false}})", 100, 100).Has("profile"));
+
+    const Value profile = Save("{}", 200, 99)["profile"];
+    EXPECT_EQ(profile["timestamp"], 200) << "a save from an outdated copy gets the whole profile";
+    EXPECT_EQ(profile["data"]["Gold"], 12);
+    EXPECT_EQ(profile["data"]["Fuel"].AsDouble(), 10);
+    EXPECT_EQ(profile["data"]["Experience"], 0);
+    EXPECT_EQ(profile["data"]["Invert"], true);
+    EXPECT_EQ(profile["data"]["CompletedTutorials"], Parsed(R"({"battleTutorial": true, "enterName": false})"));
+}
+
+TEST_F(StoredProfile, OnlyTheFirstNameIsFree)
+{
+    for (const char* unfit : {"", "   ", "FifteenLetters!", "Line\nbreak"})
+        EXPECT_EQ(Rename(unfit)["error"], 1001) << unfit;
+
+    EXPECT_EQ(Rename("Четырнадцать14")["profileChanges"],
+              Parsed(R"({"NickName": "Четырнадцать14", "NickEntered": true})"));
+    EXPECT_EQ(Rename("Second")["profileChanges"]["Gold"], 2);
+    EXPECT_EQ(Rename("Third"), Parsed(R"({"status": 0, "error": 3000})"));
+    EXPECT_EQ(Load()["data"]["NickName"], "Second");
+}
+
+/// Handlers of the test's own, at times of its own.
+struct ProfileRules : testing::Test {
+    static constexpr int64_t MIDNIGHT = 1'728'000'000;
+
+    ProfileRules()
+    {
+        backend::Routes::OfAllAreas().CreateTables(db);
+        Handle(0, "/player/save", [](backend::Profile& player) { player.SendWhole(); });
+    }
+
+    Value Handle(int64_t seconds, std::string path, const std::function<void(backend::Profile&)>& handler)
+    {
+        if (!session)
+            session = backend::Sessions::Open(db, "", MIDNIGHT).session;
+        backend::Call call{std::move(path), {}, session, db, document, MIDNIGHT + seconds, Value::NewDictionary()};
+        handler(call.Player());
+        call.Player().Commit();
+        return call.answer;
+    }
+
+    ::TemporaryFolder folder;
+    backend::Database db{folder / "server.sqlite"};
+    std::optional<backend::Session> session;
+    Value document = Parsed(R"({"options": {"GameData": {"refuellingTime": 100}}, "server": {"newProfile": {
+        "Gold": 1, "Silver": 2, "Fuel": 10, "MaxFuel": 10, "Tanks": {"1": {}}, "Quests": []}}})");
+};
+
+TEST_F(ProfileRules, FuelComesBackByTheClockUpToTheSizeOfTheTank)
+{
+    const Value burnt = Handle(0, "/battle/events", [](auto& player) { player.AddFuel(-4); })["profileChanges"];
+    EXPECT_EQ(burnt, Parsed(R"({"Fuel": 6.0, "LastVisit": 1696464000})"));
+    EXPECT_EQ(Handle(150, "/shop", [](auto& player) { player.AddFuel(1); })["profileChanges"],
+              Parsed(R"({"Fuel": 8.5})"));
+
+    EXPECT_EQ(Handle(150, "/shop",
+                     [](auto& player) { player.Set("VipExpiration", MIDNIGHT + 9000); })["profileChanges"]["MaxFuel"],
+              12);
+    Handle(8000, "/", [](auto& player) { EXPECT_EQ(player.Fuel(), 12); });
+    EXPECT_EQ(Handle(9000, "/", [](auto&) {})["profileChanges"], Parsed(R"({"Fuel": 10.0, "MaxFuel": 10})"));
+}
+
+TEST_F(ProfileRules, ANewDayDoublesTheExperienceOfEveryUnit)
+{
+    Handle(1, "/", [](auto& player) { player.AddUnit(2); });
+    EXPECT_FALSE(Handle(86'399, "/", [](auto&) {}).Has("profileChanges"));
+    EXPECT_EQ(Handle(86'400, "/", [](auto&) {})["profileChanges"],
+              Parsed(R"({"DoubleExpTanks": [1, 2], "NextDayServerTime": 1728172800})"));
+}
+
+TEST_F(ProfileRules, ChangesComeWithWhatTheClientNeedsBesideThem)
+{
+    EXPECT_EQ(Handle(0, "/", [](auto& player) { player.AddConsumables(7, 3); })["profileChanges"],
+              Parsed(R"({"Consumables": {"7": {"id": 7, "count": 3}}, "Gold": 1, "Silver": 2})"));
+    Handle(0, "/", [](auto& player) { player.Edit("FlashSale").Set("id", 4); });
+    EXPECT_EQ(Handle(0, "/", [](auto& player) { player.Set("DailyTasks", 1); })["profileChanges"],
+              Parsed(R"({"DailyTasks": 1, "Quests": [], "FlashSale": {"id": 4}})"));
+}
+
+TEST_F(ProfileRules, WhatChangesCannotCarryComesWithTheNextSave)
+{
+    const auto save = [](backend::Profile& player) { player.TakeSave({}, 1'696'464'000, 1'696'464'000); };
+    EXPECT_EQ(Handle(0, "/", [](auto& player) { player.Set("ClanInfo", 5); }).Count(), 0);
+    EXPECT_EQ(Handle(0, "/player/save", save)["profile"]["data"]["ClanInfo"], 5);
+    EXPECT_FALSE(Handle(0, "/player/save", save).Has("profile"));
+}
+
+} // namespace
