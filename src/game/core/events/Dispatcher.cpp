@@ -142,6 +142,11 @@ void Dispatcher::Describe(Fields& field)
 
 void Dispatcher::OnWake()
 {
+    // A new bus starts without the last one's subscribers. The lists stay, since a delivery may be walking them.
+    if (instance || instance.IsDestroyed()) {
+        for (auto& [id, lists] : handlers)
+            lists = {};
+    }
     instance = this;
     Realtime::EventReceived() -= &OnPhotonEvent;
     Realtime::EventReceived() += &OnPhotonEvent;

@@ -56,6 +56,48 @@ std::shared_ptr<EventInfo> EventInfo::CommonDeserialize(int id, std::span<const 
     return nullptr;
 }
 
+WireBytes EventInfo::SerializeVector3(Vector3 vector)
+{
+    return EventInfo_V(vector).Serialize();
+}
+
+WireBytes EventInfo::SerializeVector2(Vector2 vector)
+{
+    return EventInfo_V2(vector).Serialize();
+}
+
+Vector3 EventInfo::DeserializeVector3(std::span<const std::uint8_t> bytes, int startIndex)
+{
+    EventInfo_V read;
+    read.Deserialize(bytes, startIndex);
+    return read.vector;
+}
+
+Vector2 EventInfo::DeserializeVector2(std::span<const std::uint8_t> bytes, int startIndex)
+{
+    EventInfo_V2 read;
+    read.Deserialize(bytes, startIndex);
+    return read.vector;
+}
+
+void EventInfo::SerializeString(std::string text, std::span<std::uint8_t> target, int& position)
+{
+    const WireBytes bytes = EventInfo_S(std::move(text)).Serialize();
+    if (position < 0 || CountOf(bytes) > CountOf(target) - position)
+        throw WireError("A text does not fit its buffer");
+    std::ranges::copy(bytes, target.begin() + position);
+    position += CountOf(bytes);
+}
+
+std::string EventInfo::DeserializeString(std::span<const std::uint8_t> bytes, int& position)
+{
+    PayloadBytes reader(bytes, position);
+    std::string text;
+    reader(text);
+    position = CountOf(bytes) - CountOf(reader.TakeRest());
+    return text;
+}
+
 std::string EventInfo::ToString() const
 {
     return TypeName(typeid(*this));

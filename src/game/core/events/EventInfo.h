@@ -31,6 +31,14 @@ public:
     /// Reads the payload class that the id's range stands for; null, after an error in the log, if there is none.
     static std::shared_ptr<EventInfo> CommonDeserialize(int id, std::span<const std::uint8_t> bytes, int startIndex);
 
+    /// For other custom types, in the forms of `PayloadBytes`. Too few bytes throw `WireError`.
+    static WireBytes SerializeVector3(Vector3 vector);
+    static WireBytes SerializeVector2(Vector2 vector);
+    static Vector3 DeserializeVector3(std::span<const std::uint8_t> bytes, int startIndex);
+    static Vector2 DeserializeVector2(std::span<const std::uint8_t> bytes, int startIndex);
+    static void SerializeString(std::string text, std::span<std::uint8_t> target, int& position);
+    static std::string DeserializeString(std::span<const std::uint8_t> bytes, int& position);
+
     virtual std::string ToString() const;
 
     /// States the fields in the order and form in which they travel, for both directions.

@@ -5,6 +5,12 @@
 
 namespace AudioSourceExtensions {
 
+void PlayVolumed(const Ref<SoundSource>& source, const std::shared_ptr<SoundClip>& clip)
+{
+    if (clip)
+        source->PlayOneShot(clip);
+}
+
 void CopyProperties(const Ref<SoundSource>& source, const Ref<SoundSource>& properties)
 {
     source->rolloff = properties->rolloff;

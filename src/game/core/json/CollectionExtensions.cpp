@@ -34,12 +34,6 @@ constexpr const char* TYPE_NAME<ListPointer> = "List";
 template <>
 constexpr const char* TYPE_NAME<DictionaryPointer> = "Dictionary";
 
-const char* TypeNameOf(const Value& value)
-{
-    constexpr const char* BY_KIND[] = {"Null", "Boolean", "Int64", "Double", "String", "List", "Dictionary"};
-    return BY_KIND[EnumNumber(value.GetKind())];
-}
-
 template <class T>
 std::optional<T> Convert(const Value& value)
 {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-/// Takes typed values out of the dictionaries of server answers.
+/// Takes typed values out of the dictionaries of server answers. Its random picks are in tools/Chance.h.
 namespace CollectionExtensions {
 
 /// Sets `output` from one key of a dictionary and tells whether it could; if not, `output` stays as it is, and a

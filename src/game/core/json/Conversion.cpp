@@ -59,3 +59,9 @@ template std::optional<std::uint64_t> ConvertValue(const Value&);
 template std::optional<float> ConvertValue(const Value&);
 template std::optional<double> ConvertValue(const Value&);
 template std::optional<std::string> ConvertValue(const Value&);
+
+const char* TypeNameOf(const Value& value)
+{
+    constexpr const char* BY_KIND[] = {"Null", "Boolean", "Int64", "Double", "String", "List", "Dictionary"};
+    return BY_KIND[static_cast<int>(value.GetKind())];
+}

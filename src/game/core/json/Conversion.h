@@ -9,3 +9,6 @@
 /// None for null and for containers.
 template <class T>
 std::optional<T> ConvertValue(const engine::Value& value);
+
+/// How the log names the kind of a value: "Int64", "String" and so on.
+const char* TypeNameOf(const engine::Value& value);

@@ -49,6 +49,8 @@ void MessageBrokerCommon::CallSubscribers(const std::type_info& messageType, con
             subscriber->handler(message);
         } catch (const std::exception& error) {
             Logger::Error(fmt::format("Exception in reaction on {}: {}", TypeName(messageType), error.what()));
+        } catch (...) {
+            Logger::CurrentException();
         }
     }
 }

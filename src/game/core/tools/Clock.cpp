@@ -2,10 +2,27 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Text.h"
+#include "game/ui/localisation/Localizer.h"
 
 namespace Clock {
+namespace {
 
-void ChooseTitles(bool isIgnoreAsian);
+bool IsAsian(LocalizationLanguage language)
+{
+    using enum LocalizationLanguage;
+    return language == Chinese || language == Korean || language == Vietnamese || language == Japanese;
+}
+
+void ChooseTitles(bool isIgnoreAsian)
+{
+    const bool latin = isIgnoreAsian && IsAsian(Localizer::Language());
+    daysTitle = latin ? "d" : Localizer::GetText("TimeDays");
+    hoursTitle = latin ? "h" : Localizer::GetText("TimeHours");
+    minutesTitle = latin ? "m" : Localizer::GetText("TimeMinutes");
+    secondsTitle = latin ? "s" : Localizer::GetText("TimeSeconds");
+}
+
+} // namespace
 
 SeparatedTime GetSeparatedTime(std::int64_t seconds, bool isIgnoreAsian)
 {

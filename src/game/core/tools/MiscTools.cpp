@@ -1,9 +1,19 @@
 #include "game/core/tools/MiscTools.h"
 
+#include "engine/widgets/Label.h"
 #include "game/core/extensions/TransformExtensions.h"
+#include "game/core/logging/DT.h"
 #include "game/core/tools/LayerTools.h"
+#include "game/core/tools/WidgetTools.h"
+#include "game/server/ProfileInfo.h"
+#include "game/startup/GameData.h"
 
 namespace MiscTools {
+
+std::string GetCultureSpecificFormatOfNumber(int number)
+{
+    return ToText(number, "N0", GameData::cultureInfo);
+}
 
 void SetObjectsActivity(const Objects& objects, bool active)
 {
@@ -11,6 +21,11 @@ void SetObjectsActivity(const Objects& objects, bool active)
         if (object)
             object->SetActive(active);
     }
+}
+
+bool CheckNewbieSandBox()
+{
+    return GameData::isFreeSandboxRespawn && ProfileInfo::Instance()->Level() <= GameData::playerSandboxLevel;
 }
 
 void CheckNewbieSandBoxState(const Objects& shownInSandbox, const Objects& hiddenInSandbox)
@@ -48,7 +63,19 @@ bool CheckIfLayerInMask(int mask, Layer::Key key)
     return MiscToolsCommon::CheckIfLayerInMask(mask, Layer::NumberOf(key));
 }
 
-void SetMoneySpecificColorIfCan(const Ref<Label>& label, const Price* price, float customAlpha)
+void SetMoneySpecificColorForLabelIfCan(const Ref<Label>& label, const std::optional<Price>& price, float customAlpha)
+{
+    if (!label || !price)
+        return DT::LogError("Cant SetMoneySpecificColor. lbl or price is NULL");
+    if (!label->HasColorCodes())
+        return;
+
+    label->SetColor(Color::WHITE.WithAlpha(Approximately(customAlpha, -1) ? label->Alpha() : customAlpha));
+    const Color money = ProfileInfo::GetMoneySpecificColor(*price).WithAlpha(1);
+    label->SetText(HelpTools::ToInlineColorFormatString(money) + label->Text());
+}
+
+void SetMoneySpecificColorIfCan(const Ref<Label>& label, const std::optional<Price>& price, float customAlpha)
 {
     SetMoneySpecificColorForLabelIfCan(label, price, customAlpha);
 }

@@ -2,13 +2,14 @@
 
 #include "game/Engine.h"
 #include "game/core/LiteralKeys.h"
+#include "game/shop/prices/Price.h"
 
+#include <optional>
 #include <vector>
 
 namespace engine {
 class Label;
 }
-struct Price;
 
 /// Shared tools that know the game. Empty slots of a group of objects are passed over.
 namespace MiscTools {
@@ -37,7 +38,8 @@ int ExcludeLayersFromMask(int mask, const std::vector<Layer::Key>& keys);
 bool CheckIfLayerInMask(int mask, Layer::Key key);
 
 /// Puts the currency's colour code before the text of a label that shows such codes. An alpha of -1 keeps the label's.
-void SetMoneySpecificColorForLabelIfCan(const Ref<Label>& label, const Price* price, float customAlpha = -1);
-void SetMoneySpecificColorIfCan(const Ref<Label>& label, const Price* price, float customAlpha = -1);
+void SetMoneySpecificColorForLabelIfCan(const Ref<Label>& label, const std::optional<Price>& price,
+                                        float customAlpha = -1);
+void SetMoneySpecificColorIfCan(const Ref<Label>& label, const std::optional<Price>& price, float customAlpha = -1);
 
 } // namespace MiscTools
