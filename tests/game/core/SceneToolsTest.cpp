@@ -1,7 +1,12 @@
+#include "engine/audio/SoundSource.h"
+#include "engine/content/Resources.h"
+#include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "game/core/components/LifeDestroyTimer.h"
+#include "game/core/components/SoundSetItem.h"
+#include "game/core/extensions/AudioSourceExtensions.h"
 #include "game/core/extensions/ComponentCopy.h"
 #include "game/core/extensions/ExtensionMethods.h"
 #include "game/core/extensions/GOExtensions.h"
@@ -73,6 +78,11 @@ TEST(SceneTools, ACancelledCopyLeavesNothingBehind)
     ASSERT_EQ(parent->ChildCount(), 1);
     EXPECT_EQ(wanted.Result(), parent->Child(0)->Get<Sprite>());
 
+    const auto material = std::make_shared<Material>();
+    const auto twin = InstantiateAsync(material);
+    RunFrames();
+    EXPECT_NE(twin.Result(), material);
+
     original->SetSortingOrder(4);
     EXPECT_EQ(ComponentExtensions::CopyComponent(parent, original)->SortingOrder(), 4);
 }
@@ -104,6 +114,19 @@ TEST(SceneTools, BlinkingBeginsHiddenAndEndsWithItsHost)
     RunSeconds(1.2f);
     EXPECT_FALSE(host);
     EXPECT_TRUE(arrow->IsActiveSelf());
+}
+
+TEST(SceneTools, ASoundSetLendsItsSettingsAndPlays)
+{
+    const auto steps = Resources::Load<SoundSetItem>("SoundSets/Steps");
+    const auto source = SceneObject::Create("Feet")->Add<SoundSource>();
+    AudioSourceExtensions::CopyProperties(source, *steps);
+    EXPECT_EQ(source->maxDistance, 25);
+    EXPECT_FALSE(SoundSetItem().PlayRandom(source, 1.2f));
+    EXPECT_EQ(source->pitch, 1);
+    EXPECT_TRUE(steps->PlayRandom(source, 1.2f));
+    EXPECT_EQ(source->pitch, 1.2f);
+    EXPECT_TRUE(source->IsPlaying());
 }
 
 struct Kit : Component {

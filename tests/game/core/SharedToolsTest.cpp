@@ -1,12 +1,16 @@
 #include "engine/base/Format.h"
+#include "engine/inject/Container.h"
+#include "engine/inject/Contexts.h"
 #include "game/core/extensions/ArrayExtensions.h"
 #include "game/core/extensions/ExtensionMethods.h"
 #include "game/core/extensions/TextExtensions.h"
 #include "game/core/extensions/Vector3Extensions.h"
+#include "game/core/messages/MessageBroker.h"
 #include "game/core/tools/Clock.h"
 #include "game/core/tools/HelpTools.h"
 #include "game/core/tools/MiscToolsCommon.h"
 #include "game/core/tools/SafeLinq.h"
+#include "game/ui/localisation/Localizer.h"
 #include "support/Frames.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +74,27 @@ TEST(SharedTools, StampsCountFrom1971AndTheClocksFrom1970)
     EXPECT_EQ(MiscToolsCommon::TimestampToDate(0), (CalendarTime{1971, 1, 1, 3}));
     EXPECT_EQ(Clock::DateTimeToUnixTimeStamp({1971, 1, 1, 3}, DateKind::Local), Clock::YEAR_SECONDS);
     EXPECT_EQ(DateTimeExtensions::TotalDays({1969, 12, 31, 12}), 0);
+}
+
+TEST(SharedTools, CountdownsShowTheTwoLargestUnits)
+{
+    Contexts::Project().Bind<IMessageBrokerGlobal>().FromInstance(std::make_shared<MessageBrokerGlobal>());
+    Contexts::StartProject();
+    SceneObject::Create("Localizer")->Add<Localizer>();
+    Localizer::SetLanguage(LocalizationLanguage::Russian);
+    ASSERT_TRUE(RunUntil(Localizer::Loaded));
+
+    const std::tuple<int, bool, const char*> cases[] = {
+        {90061, false, "1д 1ч"}, {90061, true, "1 д 1 ч"}, {3600, false, "1ч 0м"},
+        {3600, true, "1 ч"},     {0, true, "0 м"},         {-5, false, "0м -5с"},
+    };
+    for (const auto& [seconds, trimmed, text] : cases)
+        EXPECT_EQ(Clock::GetTimerString(seconds, trimmed, true), text);
+    EXPECT_EQ(Clock::GetFullTimerString(90061), "1д 1:01:01");
+    EXPECT_EQ(Clock::GetFullTimerString(61), "0:01:01");
+
+    Localizer::SetLanguage(LocalizationLanguage::Japanese);
+    EXPECT_EQ(Clock::GetTimerString(59, false, true), "0m 59s");
 }
 
 TEST(SharedTools, WritesTexts)
