@@ -265,6 +265,8 @@ public:
     bool useDebugPanelForLogging = false;
     bool isServerLogsEnabled = false;
 
+    std::int64_t lastProfileSaveTimestamp = 0;
+
 private:
     friend class ProfileReader;
     friend class ProfileSaver;
@@ -276,7 +278,6 @@ private:
     Ref<IMessageBrokerGlobal> broker;
     Ref<CorvaneSplashScreen> splash;
     std::unique_ptr<ProfileSaver> saver;
-    std::int64_t lastProfileSaveTimestamp = 0;
 
     int gold = 0;
     int silver = 0;

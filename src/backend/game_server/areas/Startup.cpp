@@ -9,9 +9,22 @@ using namespace engine;
 /// The member of the options document that only the server reads.
 constexpr std::string_view SERVER_ONLY = "server";
 
+/// Unlike a thrown refusal this one keeps the session, whose token opens the feedback page for the player.
+void AnswerWithBan(Call& call, const Sessions::Opened& opened, const Value& ban)
+{
+    call.answer.Set("status", 0);
+    call.answer.Set("error", static_cast<int>(ErrorCode::PLAYER_BANNED));
+    call.answer.Set("playerId", ban["playerId"].LongOr(opened.session.playerId));
+    call.answer.Set("message", ban["message"].TextOr(""));
+    call.answer.Set("token", opened.token);
+}
+
 void LoadOptions(Call& call)
 {
     const Sessions::Opened opened = Sessions::Open(call.db, call.Text("device"), call.now);
+    if (const Value& ban = call.document[SERVER_ONLY]["ban"]; ban.IsDictionary())
+        return AnswerWithBan(call, opened, ban);
+
     call.answer.Set("device", opened.device);
     call.answer.Set("playerId", opened.session.playerId);
     call.answer.Set("token", opened.token);
@@ -22,15 +35,31 @@ void LoadOptions(Call& call)
     }
 }
 
+void RecordSectionError(Call& call)
+{
+    // The form has "device" twice: first the model, then the id that every request carries.
+    const std::vector<std::string> devices = call.form.All("device");
+    if (devices.empty())
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+
+    call.db.Run("INSERT INTO error_reports VALUES (?, ?, ?, ?, ?, ?)", call.now, call.Text("section"),
+                call.Text("error"), devices.front(), call.Int("memory"), call.Text("os"));
+}
+
 Page NameRealtimeRegion(Call& call)
 {
     return {Json::Write(ValueDictionary{{"region", call.document[SERVER_ONLY]["realtimeRegion"]}}), "application/json"};
 }
 
 const Area STARTUP("startup", [](Routes& routes) {
+    routes.Tables(R"(
+        CREATE TABLE IF NOT EXISTS error_reports (
+            time INTEGER NOT NULL, section TEXT, error TEXT, device TEXT, memory INTEGER, os TEXT);
+    )");
     routes.Get("/", [](Call&) { return Page{"Lumbrook game server\n", "text/plain"}; });
     routes.Get("/options/photon", NameRealtimeRegion);
     routes.Post("/options/load", LoadOptions, SessionNeed::Optional);
+    routes.Post("/error/report", RecordSectionError, SessionNeed::Optional);
 });
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/realtime/Realtime.h"
 #include "game/core/events/PayloadBytes.h"
 #include "game/core/logging/DT.h"
+#include "game/startup/GameData.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -147,6 +148,7 @@ void Dispatcher::OnWake()
         for (auto& [id, lists] : handlers)
             lists = {};
     }
+    GameData::Init();
     instance = this;
     Realtime::EventReceived() -= &OnPhotonEvent;
     Realtime::EventReceived() += &OnPhotonEvent;

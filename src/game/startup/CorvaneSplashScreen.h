@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/async/Stream.h"
+#include "game/Engine.h"
+
+#include <optional>
+#include <string_view>
+
+namespace engine {
+class Camera;
+class Label;
+} // namespace engine
+
+/// The overlay that covers the screen while scenes load, and the owner of the one waiting indicator.
+class CorvaneSplashScreen : public Component {
+public:
+    static Ref<CorvaneSplashScreen> Instance() { return instance; }
+    static bool IsShowed();
+
+    void Describe(Fields& field) override;
+
+    /// Showing it while it is shown leaves the labels as they are.
+    void SetActive(bool en, bool showLabels = false, std::string_view tex = {});
+
+    /// Windows show it under the pressed button, `parent`, for as long as their request runs.
+    void SetActiveWaitingIndicator(bool en, Ref<SceneObject> parent = nullptr,
+                                   std::optional<Vector3> defaultPosition = std::nullopt);
+
+private:
+    void OnWake() override;
+    void EnableCamera(bool somethingShown);
+
+    static inline Ref<CorvaneSplashScreen> instance;
+
+    Ref<Camera> cam;
+    Ref<SceneObject> wrapper;
+    Ref<Label> lblLoading;
+    ObservableValue<bool> isShowed;
+};
