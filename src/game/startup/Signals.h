@@ -9,3 +9,9 @@ struct PageChangedSignal {
     std::string prevPage;
     std::string curPage;
 };
+
+/// The game server no longer takes reports of the running battle.
+struct SignalResponseBattleClosed {};
+
+/// The player has picked a game server from the list.
+struct ServerChoosedSignal {};

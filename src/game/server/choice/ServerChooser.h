@@ -36,6 +36,7 @@ private:
 
     Task<> StartWithoutSocialServices();
     void ShowList(const std::vector<Http::Server>& available);
+    void OnLinePicked(const Http::Server& server);
 
     static inline std::optional<Http::Server> currentServer;
 

@@ -15,6 +15,8 @@ struct Host {
     std::string name; ///< Perhaps with a port.
 };
 
+bool HasServer(Interface product, WorldRegion region);
+
 /// The primary host until a check has found another. Throws for a product or region that has no server.
 Host CurrentHost(Interface product, WorldRegion region);
 Host PrimaryHost(Interface product, WorldRegion region);

@@ -23,7 +23,7 @@ void Send(std::string_view path, WebForm form = {}, Callback onSuccess = {}, Cal
 void SendForResult(std::string_view path, WebForm form, ResultCallback result);
 
 /// The same for a coroutine. The task never fails: test `HaveErrors`.
-Task<Response> Ask(std::string_view path, WebForm form = {});
+Task<Response> Ask(std::string path, WebForm form = {});
 
 /// The client of the game server: which server it is, the session, and the requests that many screens share.
 class Manager : public Component {
@@ -51,6 +51,8 @@ public:
     static int RequestNum() { return instance->requestNum; }
     static void SetRequestNum(int number) { instance->requestNum = number; }
 
+    /// The "timestamp" of reports.
+    static std::int64_t Timestamp();
     static std::string computeHash(std::string_view data);
     static std::string LocalizeServerErrCode(int err);
     static std::string LocalizeServerErrCode(Error err) { return LocalizeServerErrCode(static_cast<int>(err)); }

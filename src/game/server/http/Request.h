@@ -33,7 +33,7 @@ public:
     const WebRequest::Pointer& Result() const { return caller; }
     const Response& GetResponse();
 
-    static std::string computeRequestHash(std::string_view salt, const WebForm& form);
+    static std::string computeRequestHash(std::string_view salt, std::string_view encodedForm);
 
 private:
     template <class Coroutine>
