@@ -128,7 +128,7 @@ int64_t Profile::GameTime() const
 void Profile::Refuel()
 {
     const double secondsPerUnit =
-        call.document["options"]["GameData"]["refuellingTime"].DoubleOr(DEFAULT_REFUELLING_SECONDS);
+        call.document["options"]["HangarController"]["refuellingTime"].DoubleOr(DEFAULT_REFUELLING_SECONDS);
     const auto elapsed = static_cast<double>(call.now - fuelledAt);
     if (elapsed > 0 && Fuel() < MaxFuel())
         data.Set("Fuel", std::min<double>(Fuel() + elapsed / std::max(secondsPerUnit, 1.0), MaxFuel()));

@@ -96,7 +96,7 @@ struct ProfileRules : testing::Test {
     ::TemporaryFolder folder;
     backend::Database db{folder / "server.sqlite"};
     std::optional<backend::Session> session;
-    Value document = Parsed(R"({"options": {"GameData": {"refuellingTime": 100}}, "server": {"newProfile": {
+    Value document = Parsed(R"({"options": {"HangarController": {"refuellingTime": 100}}, "server": {"newProfile": {
         "Gold": 1, "Silver": 2, "Fuel": 10, "MaxFuel": 10, "Tanks": {"1": {}}, "Quests": []}}})");
 };
 

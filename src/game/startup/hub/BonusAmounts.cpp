@@ -34,11 +34,16 @@ BonusAmounts::BonusAmounts(const std::shared_ptr<ValueList>& amountDividers)
     }
 }
 
-float BonusAmounts::GetDividerValue(int tankGroupDelta, BonusType type, bool forBot, bool instant) const
+BonusAmounts::Divider BonusAmounts::GetDivider(int tankGroupDelta) const
 {
     if (const Divider* divider = dividers.Find(tankGroupDelta))
-        return divider->GetValue(type, forBot, instant);
+        return *divider;
 
     Logger::Warning(fmt::format("Suitable divider for tankGroupDelta = {} not found! Using 1.", tankGroupDelta));
-    return 1;
+    return {};
+}
+
+float BonusAmounts::GetDividerValue(int tankGroupDelta, BonusType type, bool forBot, bool instant) const
+{
+    return GetDivider(tankGroupDelta).GetValue(type, forBot, instant);
 }

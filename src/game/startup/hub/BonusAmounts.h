@@ -33,7 +33,8 @@ struct BonusAmounts {
     /// From the options list "amountDividers". Throws without a list, and on a difference that is there twice.
     explicit BonusAmounts(const std::shared_ptr<engine::ValueList>& amountDividers);
 
-    /// 1, with a warning, for a difference that has no divider.
+    /// All 1, with a warning, for a difference that has no divider.
+    Divider GetDivider(int tankGroupDelta) const;
     float GetDividerValue(int tankGroupDelta, BonusType type, bool forBot, bool instant) const;
 
     /// The range of the random factor on silver.

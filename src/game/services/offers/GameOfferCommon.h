@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/value/Value.h"
+#include "game/shop/prices/Price.h"
+
+#include <string>
+
+/// A `GameOffer` as the options model keeps it.
+struct GameOfferCommon {
+    /// Throws without a "price" in a known currency.
+    static GameOfferCommon FromDictionary(std::string id, const engine::Value& dictionary);
+
+    bool Enabled = false;
+    std::string Id;
+    std::string Name;
+    std::string BundleId;
+    std::string Url;
+    Price Award;
+};

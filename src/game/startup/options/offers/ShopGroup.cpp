@@ -1,0 +1,6 @@
+#include "game/startup/options/offers/ShopGroup.h"
+
+void ShopGroup::Read(const JsonPrefs& section)
+{
+    ShopJsonPrefs = section;
+}
