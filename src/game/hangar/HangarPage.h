@@ -33,7 +33,6 @@ protected:
     virtual void ProfileInfoLoadedFromServerMessageHandler();
 
     void OnWake() override;
-    void OnStart() override;
     void OnDestroy() override;
 
     Ref<IMessageBrokerGlobal> messageBrokerGlobal;
@@ -44,7 +43,7 @@ private:
     void FindWrapper();
     void StartInHangar();
     void InitOnce();
-    void WrapperActiveStateChanged();
+    void WrapperActiveStateChanged(bool isActive);
 
     Ref<StateActiveChangeNotifier> wrapperNotifier;
     bool isInitiated = false;

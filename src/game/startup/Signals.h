@@ -15,3 +15,11 @@ struct SignalResponseBattleClosed {};
 
 /// The player has picked a game server from the list.
 struct ServerChoosedSignal {};
+
+/// The server has accepted a new nickname.
+struct NickNameChangedSignal {};
+
+/// The player has chosen a first nickname, or put that off.
+struct EnterNickNameTutorialCompletedSignal {
+    bool nickNameEntered = false;
+};

@@ -2,13 +2,14 @@
 
 #include "engine/audio/SoundSource.h"
 #include "game/core/components/SoundSetItem.h"
+#include "game/server/settings/Settings.h"
 
 namespace AudioSourceExtensions {
 
 void PlayVolumed(const Ref<SoundSource>& source, const std::shared_ptr<SoundClip>& clip)
 {
     if (clip)
-        source->PlayOneShot(clip);
+        source->PlayOneShot(clip, Settings::SoundVolume());
 }
 
 void CopyProperties(const Ref<SoundSource>& source, const Ref<SoundSource>& properties)
