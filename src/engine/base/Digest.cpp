@@ -52,6 +52,16 @@ std::string Digest::Sha512(std::string_view bytes)
     return HexDigest(EVP_sha512(), bytes);
 }
 
+std::string Digest::Stretch(std::string_view password, std::string_view salt, int rounds)
+{
+    std::string key(EVP_MD_size(EVP_sha512()), '\0');
+    if (!PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
+                           reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()), rounds,
+                           EVP_sha512(), static_cast<int>(key.size()), reinterpret_cast<unsigned char*>(key.data())))
+        throw std::runtime_error("The password cannot be hashed");
+    return Hex(key);
+}
+
 std::uint32_t Digest::Crc32(std::string_view bytes)
 {
     return static_cast<std::uint32_t>(crc32_z(0, Bytes(bytes), bytes.size()));

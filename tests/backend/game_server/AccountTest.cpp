@@ -1,0 +1,63 @@
+#include "backend/game_server/Database.h"
+#include "support/TestBackend.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+TEST(Account, AnAddressMustBeWellFormedAndFree)
+{
+    TestBackend backend;
+    const std::pair<const char*, int> cases[] = {{"wren", 1007},
+                                                 {"@example.org", 1007},
+                                                 {"w ren@example.org", 1007},
+                                                 {"wren@example.org", 0},
+                                                 {"Wren@Example.org", 1006}};
+    for (const auto& [email, error] : cases) {
+        const Value answer = backend.Post(backend.NewPlayer(), "/player/registration/register", {{"email", email}});
+        EXPECT_EQ(answer["error"].IntOr(0), error) << email;
+        EXPECT_EQ(answer["profileChanges"].Has("Email"), error == 0) << email;
+    }
+}
+
+TEST(Account, ALoginMovesTheDeviceToTheAccountsPlayer)
+{
+    TestBackend backend;
+    const auto owner = backend.NewPlayer(), other = backend.NewPlayer();
+    const auto login = [&](const char* password) {
+        return backend.Post(other, "/player/login", {{"email", "wren@example.org"}, {"password", password}});
+    };
+    EXPECT_EQ(login("hedge")["error"], 1009);
+
+    backend.Post(owner, "/player/changeNickName", {{"nick", "Wren"}});
+    backend.Post(owner, "/player/registration/register", {{"email", "wren@example.org"}});
+    EXPECT_EQ(login("")["error"], 1008) << "no password is set yet";
+
+    for (const auto& [token, status] : {std::pair<std::string, int>{"guessed", 403}, {owner.token, 200}}) {
+        const auto form =
+            WebRequest::Post(backend.Url("/public/resetPassword/?token=" + token), {{"password", "hedge"}});
+        EXPECT_EQ(Fetch(form).status, status);
+    }
+    EXPECT_EQ(login("Hedge")["error"], 1008);
+    EXPECT_EQ(login("hedge")["profile"]["data"]["NickName"], "Wren");
+
+    backend.Server().Stop();
+    backend.Server().Start();
+    EXPECT_EQ(backend.Post("/options/load", {{"device", other.device}})["playerId"], owner.id);
+}
+
+TEST(Support, AClientsReportIsKeptWithoutItsSecrets)
+{
+    TestBackend backend;
+    const WebForm report{{"location", "Login"}, {"action", "loadFailed"}, {"response", "?"}};
+    backend.Post("/player/log", report);
+    backend.Post(backend.NewPlayer(), "/player/log", report);
+
+    const auto rows = backend::Database(backend.DatabaseFile()).Rows("SELECT details FROM client_log");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].Text(0), R"({"location":"Login","action":"loadFailed","response":"?"})");
+}
+
+} // namespace

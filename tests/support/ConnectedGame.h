@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/server/http/Manager.h"
+#include "support/Frames.h"
+#include "support/TestBackend.h"
+
+/// The game's HTTP client and profile, with a new player's session on a server of their own, which logs each request.
+class ConnectedGame {
+public:
+    explicit ConnectedGame(std::string_view optionsPatch = "{}");
+
+    /// Sends a request and runs frames until it is answered.
+    Http::Response Ask(std::string_view path, WebForm form = {});
+    void Inject(std::string_view fault);
+
+    CapturedLog log;
+    TestBackend backend;
+};
