@@ -8,12 +8,13 @@
 
 /// An award for installing another of the studio's games.
 struct GameOffer {
-    static GameOffer fromDictionary(std::string id, const engine::Value& dictionary);
+    /// None, with a line in the log, without a "price" in a known currency.
+    static std::optional<GameOffer> fromDictionary(std::string id, const engine::Value& dictionary);
 
     bool enabled = false;
     std::string id;
     std::string name;
     std::string bundleId;
     std::string url;
-    std::optional<Price> award;
+    Price award;
 };

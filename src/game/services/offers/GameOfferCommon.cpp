@@ -2,10 +2,10 @@
 
 #include "game/services/offers/GameOffer.h"
 
-GameOfferCommon GameOfferCommon::FromDictionary(std::string id, const engine::Value& dictionary)
+std::optional<GameOfferCommon> GameOfferCommon::FromDictionary(std::string id, const engine::Value& dictionary)
 {
-    const GameOffer offer = GameOffer::fromDictionary(std::move(id), dictionary);
-    if (!offer.award)
-        throw engine::ValueError(fmt::format("The offer '{}' has no price", offer.id));
-    return {offer.enabled, offer.id, offer.name, offer.bundleId, offer.url, *offer.award};
+    const std::optional<GameOffer> offer = GameOffer::fromDictionary(std::move(id), dictionary);
+    if (!offer)
+        return std::nullopt;
+    return GameOfferCommon{offer->enabled, offer->id, offer->name, offer->bundleId, offer->url, offer->award};
 }

@@ -165,7 +165,8 @@ void LoadGameOffers(const JsonPrefs& options)
     GameData::gamesOffers.clear();
     for (const JsonPrefs::Dictionary games = options.ValueObjectDict("CorvaneOffer/games");
          const auto& [id, offer] : *games)
-        GameData::gamesOffers.push_back(GameOffer::fromDictionary(id, offer));
+        if (const auto record = GameOffer::fromDictionary(id, offer))
+            GameData::gamesOffers.push_back(*record);
 }
 
 } // namespace

@@ -2,9 +2,40 @@
 
 #include "engine/base/Format.h"
 #include "engine/realtime/Realtime.h"
-#include "game/Engine.h"
+#include "game/core/json/CollectionExtensions.h"
+#include "game/startup/GameData.h"
+#include "game/ui/localisation/Localizer.h"
+#include "game/units/consumables/ConsumableInfo.h"
 
 #include <algorithm>
+#include <cmath>
+
+using CollectionExtensions::ExtractOrDefault;
+
+namespace {
+
+constexpr float DEFAULT_DURATION = 10;
+
+std::string IconOfConsumable(int id)
+{
+    const auto consumable = id >= 0 ? GameData::consumableInfos.GetOr(id) : nullptr;
+    return consumable ? consumable->icon : "";
+}
+
+std::string LocalizedName(EffectDataParameterType type)
+{
+    using enum EffectDataParameterType;
+    static const OrderedMap<EffectDataParameterType, std::string> KEYS = {
+        {Armor, "BaseArmor"}, {Attack, "BaseAttack"}, {Speed, "BaseSpeed"}, {RoF, "BaseROF"}};
+
+    const std::string name = EnumName(type);
+    for (const std::string& key : {KEYS.GetOr(type, name), name})
+        if (Localizer::ContainsKey(key))
+            return Localizer::GetText(key);
+    return name;
+}
+
+} // namespace
 
 VehicleEffect::VehicleEffect(int id, EffectDataParameterType type, ModifierType modType, float value, float duration,
                              double startTime, BonusType source, IEIcon icon, int consumableId)
@@ -17,7 +48,19 @@ VehicleEffect::VehicleEffect(int id, EffectDataParameterType type, ModifierType 
       modifierValue(value),
       duration(duration),
       startTime(startTime),
-      endTime(startTime + duration)
+      endTime(startTime + duration),
+      iconName(IconOfConsumable(consumableId))
+{
+}
+
+VehicleEffect::VehicleEffect(const Value& dictionary, BonusType source, int consumableId)
+    : type(ExtractOrDefault(dictionary, "parameter", EffectDataParameterType::None)),
+      modType(ExtractOrDefault(dictionary, "modifier", ModifierType::Sum)),
+      source(source),
+      consumableId(consumableId),
+      modifierValue(ExtractOrDefault(dictionary, "value", 0.f)),
+      duration(ExtractOrDefault(dictionary, "duration", DEFAULT_DURATION)),
+      iconName(IconOfConsumable(consumableId))
 {
 }
 
@@ -71,6 +114,20 @@ int VehicleEffect::UI_Id() const
 std::string VehicleEffect::IconName() const
 {
     return iconName.empty() ? EnumName(icon) : iconName;
+}
+
+std::string VehicleEffect::BonusString() const
+{
+    using enum EffectDataParameterType;
+    const char* sign = "";
+    int percent = 0;
+    if (type == Armor || type == Attack || type == Speed || type == RoF || type == TakenDamageRatio) {
+        // A heal is a share of the maximum; the others are factors.
+        const float change = type == Armor ? modifierValue : modifierValue - 1;
+        sign = change < 0 ? "-" : "+";
+        percent = CeilToInt(std::abs(change) * 100.f);
+    }
+    return Format("{0}: {1}{2}{3}", LocalizedName(type), sign, percent, "%");
 }
 
 std::string VehicleEffect::ToString() const

@@ -5,6 +5,10 @@
 
 #include <string>
 
+namespace engine {
+class Value;
+}
+
 NAMED_ENUM(EffectDataParameterType, None, Armor, MaxArmor, Attack, Speed, RoF, Regeneration, RocketAttack, IRCMRoF,
            TakenDamageRatio, Shield);
 NAMED_ENUM(ModifierType, Sum, Product, Fixed);
@@ -22,6 +26,9 @@ public:
     /// An id below 1 takes the next free one.
     VehicleEffect(int id, EffectDataParameterType type, ModifierType modType, float value, float duration,
                   double startTime, BonusType source, IEIcon icon, int consumableId = NO_CONSUMABLE);
+
+    /// An element of a consumable's "effects". It gets its id and its start when it is used.
+    VehicleEffect(const engine::Value& dictionary, BonusType source, int consumableId);
 
     /// Ids are unique among the effects that one client starts in one battle; `Init` begins a battle.
     static int GetNewId() { return ++currentId; }
@@ -45,6 +52,9 @@ public:
     /// Effects with the same one share a cell of the HUD.
     int UI_Id() const;
     std::string IconName() const;
+
+    /// Its line in the description of a consumable, such as "Attack: +50%".
+    std::string BonusString() const;
 
     /// An effect without a duration, such as a heal, is applied once and forgotten.
     bool MustBeReturned() const { return duration > 0; }

@@ -6,7 +6,8 @@ std::vector<GameOfferCommon> GetListOrEmpty(const JsonPrefs& section)
 {
     std::vector<GameOfferCommon> offers;
     for (const auto& [id, offer] : section.Data()["games"].Entries())
-        offers.push_back(GameOfferCommon::FromDictionary(id, offer));
+        if (const auto record = GameOfferCommon::FromDictionary(id, offer))
+            offers.push_back(*record);
     return offers;
 }
 
