@@ -72,7 +72,8 @@ TEST(KitRecords, ABaseKitOpensItsWindowOnlyForPlainDigits)
     kit.RefreshData(R"({"duration": -5})"_json, 200);
     EXPECT_EQ(kit.AvailableTo(), 3700);
     EXPECT_ANY_THROW(kit.RefreshData(R"({"infinite": 1})"_json, 0));
-    EXPECT_ANY_THROW(kit.RefreshData(R"({"localizationRecords": [{"languageIndex": 2}, {"languageIndex": 2}]})"_json, 0));
+    EXPECT_ANY_THROW(
+        kit.RefreshData(R"({"localizationRecords": [{"languageIndex": 2}, {"languageIndex": 2}]})"_json, 0));
 }
 
 TEST(KitModels, ABaseKitFallsBackOnEnglishAndThenOnItsName)

@@ -80,9 +80,12 @@ TEST(QuickDelivery, RoundsUpWithinTheBandsAndToTheNearestBeyondThem)
         std::vector<float> times, prices;
         float minutes;
         int gold;
-    } cases[] = {{{60, 240, 1440}, {10, 30, 100}, 100, 13}, {{60, 240, 1440}, {10, 30, 100}, 2000, 139},
-                 {{60, 240, 1440}, {10, 30, 100}, -3, 1},   {{60, 120}, {10, 30}, 60, 10},
-                 {{60, 120}, {10, 30}, 90, 22},             {{60}, {10}, 0, 0}};
+    } cases[] = {{{60, 240, 1440}, {10, 30, 100}, 100, 13},
+                 {{60, 240, 1440}, {10, 30, 100}, 2000, 139},
+                 {{60, 240, 1440}, {10, 30, 100}, -3, 1},
+                 {{60, 120}, {10, 30}, 60, 10},
+                 {{60, 120}, {10, 30}, 90, 22},
+                 {{60}, {10}, 0, 0}};
     for (const auto& [times, prices, minutes, gold] : cases)
         EXPECT_EQ(QuickDelivery::GoldPrice(minutes, times, prices), gold) << minutes;
     EXPECT_THROW(QuickDelivery::GoldPrice(1, {}, {}), std::out_of_range);

@@ -27,10 +27,7 @@ protected:
         return records;
     }
 
-    int GroupCount() const
-    {
-        return std::ranges::max(units.Values(), {}, &UnitInfoCommon::vehicleGroup).vehicleGroup;
-    }
+    int GroupCount() const { return std::ranges::max(units.Values(), {}, &UnitInfoCommon::vehicleGroup).vehicleGroup; }
 
     void TearDown() override { EXPECT_FALSE(log.Has("parsing error")); }
 

@@ -5,7 +5,6 @@
 #include "engine/widgets/Sprite.h"
 #include "game/rewards/quests/QuestsInfo.h"
 #include "game/server/ProfileInfo.h"
-#include "game/ui/layout/HorizontalLayout.h"
 
 REGISTER_COMPONENT(QuestsUI);
 
@@ -29,17 +28,12 @@ void QuestsUI::Describe(Fields& field)
     field("questsParents", questsParents);
     field.Required("currentQuestArrow", currentQuestArrow);
     field.Required("goldReward", goldReward);
-    field("arrayToAlign", arrayToAlign);
     field("activeQuestColor", activeQuestColor);
     field("inactiveQuestColor", inactiveQuestColor);
 }
 
 void QuestsUI::MarkerizeQuestList()
 {
-    for (const Ref<HorizontalLayout>& layout : arrayToAlign)
-        if (layout)
-            layout->Align();
-
     const int rows = std::min(CountOf(QuestsInfo::Quests()), CountOf(questInfo));
     for (int row = 0; row < rows; ++row)
         ShowRow(row, *QuestsInfo::Quests()[row]);

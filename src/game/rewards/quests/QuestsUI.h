@@ -5,7 +5,6 @@
 
 #include <vector>
 
-class HorizontalLayout;
 class Quest;
 
 namespace engine {
@@ -35,7 +34,6 @@ private:
     std::vector<Ref<SceneObject>> questsParents;
     Ref<SceneObject> currentQuestArrow;
     Ref<Label> goldReward;
-    std::vector<Ref<HorizontalLayout>> arrayToAlign;
     Color activeQuestColor{1, 0.5137f, 0.1764f, 1};
     Color inactiveQuestColor{1, 1, 1, 0.4f};
 };

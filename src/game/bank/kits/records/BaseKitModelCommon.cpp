@@ -46,10 +46,16 @@ void BaseKitModelCommon::ReadTexts(const Value& dictionary)
     if (const Value* value = dictionary.Find("itemId"))
         SetID(value->ToString());
 
-    const std::pair<const char*, std::string&> texts[] = {
-        {"name", name},       {"fakeItemId", fakeItemId}, {"tankId", unitId}, {"camouflageId", camouflageId},
-        {"decalId", decalId}, {"crewId", crewId},         {"decorationId", decorationId},
-        {"gold", gold},       {"silver", silver},         {"vip", vip}};
+    const std::pair<const char*, std::string&> texts[] = {{"name", name},
+                                                          {"fakeItemId", fakeItemId},
+                                                          {"tankId", unitId},
+                                                          {"camouflageId", camouflageId},
+                                                          {"decalId", decalId},
+                                                          {"crewId", crewId},
+                                                          {"decorationId", decorationId},
+                                                          {"gold", gold},
+                                                          {"silver", silver},
+                                                          {"vip", vip}};
     for (const auto& [key, text] : texts)
         if (const Value* value = dictionary.Find(key))
             text = value->ToString();
