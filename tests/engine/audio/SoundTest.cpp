@@ -203,7 +203,7 @@ TEST_F(HeardSound, MoreSoundsThanChannelsAllEndAndFreeTheirChannels)
 
 TEST(SoundClip, ComesFromTheResourcesAndRefusesDamage)
 {
-    const auto theme = Resources::Load<SoundClip>("Music/Theme");
+    const auto theme = Resources::Load<SoundClip>("Lumbrook/Music/Hangar");
     ASSERT_TRUE(theme);
     EXPECT_EQ(theme->name, "Theme");
     EXPECT_EQ(theme->Channels(), 2);

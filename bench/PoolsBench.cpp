@@ -1,0 +1,69 @@
+#include "engine/audio/SoundClip.h"
+#include "engine/base/Files.h"
+#include "engine/content/Fields.h"
+#include "engine/device/Folders.h"
+#include "engine/inject/Contexts.h"
+#include "game/core/messages/MessageBroker.h"
+#include "game/media/audio/AudioDispatcher.h"
+#include "game/media/pools/Effect.h"
+#include "game/media/pools/PoolManager.h"
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+namespace {
+
+/// Costs nothing itself, so that only the pool is measured.
+class EndlessEffect : public Effect {
+public:
+    void Play() override {}
+    void Stop() override {}
+    bool IsPlaying() const override { return true; }
+};
+
+REGISTER_COMPONENT(EndlessEffect);
+
+/// Times `take` with `giveBack`, and reports how far the heap grows while something is taken.
+void Measure(benchmark::State& state, const auto& take, const auto& giveBack)
+{
+    for (auto _ : state) {
+        take();
+        giveBack();
+    }
+
+    const std::size_t before = mallinfo2().uordblks;
+    take();
+    state.counters["bytes"] = static_cast<double>(mallinfo2().uordblks - before);
+    giveBack();
+}
+
+void TakePooledEffect(benchmark::State& state)
+{
+    const TemporaryFolder content;
+    content.Write("Lumbrook/Effects/EndlessMuzzleFlash.yaml", "{name: Flash, components: [EndlessEffect]}");
+    Folders::AddContentRoot(content.Path());
+
+    Ref<Effect> effect;
+    Measure(
+        state, [&] { effect = PoolManager::GetObject<Effect>("Effects/EndlessMuzzleFlash"); },
+        [&] { effect->ReturnObject(); });
+    Folders::RemoveContentRoot(content.Path());
+}
+BENCHMARK(TakePooledEffect);
+
+void PlayPooledSound(benchmark::State& state)
+{
+    Container services;
+    services.Bind<IMessageBrokerGlobal>().FromInstance(std::make_shared<MessageBrokerGlobal>());
+    services.Bind<AudioDispatcher>();
+    services.Start();
+
+    const auto clip = std::make_shared<SoundClip>(1, 8000, std::vector<std::int16_t>(8000));
+    Measure(
+        state, [&] { AudioDispatcher::PlayClipAtPosition(clip, Vector3(0, 0, 10)); },
+        [&] { AudioDispatcher::Stop(clip); });
+    services.End();
+}
+BENCHMARK(PlayPooledSound);
+
+} // namespace

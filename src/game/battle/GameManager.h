@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/base/Enum.h"
+
+#include <optional>
+#include <string>
+
+/// Leads from the hangar into a battle.
+class GameManager {
+public:
+    /// Each is named as its scene is, but for `random_map`, which leaves the choice to the hangar.
+    NAMED_ENUM(MapId, LoadingScene = 0, Hangar_Halvering_Standart = 21, Hangar_Halvering_Premium,
+               Hangar_Lumbrook_Standart, scnb_Halvering_1 = 701, scnb_Halvering_2, scnb_Halvering_3, scnb_Halvering_4,
+               scnb_Halvering_5, scnb_Halvering_6, scnb_Halvering_7, scnb_Halvering_8, scnb_Lumbrook_1 = 801,
+               scnb_Lumbrook_2, scnb_Lumbrook_3, scnb_Lumbrook_4, scnb_Lumbrook_5, scnb_Lumbrook_6, random_map = 1000);
+
+    /// In a scene that has no id the first throws, and the second gives none.
+    static MapId CurrentMap();
+    static std::optional<MapId> FindCurrentMap();
+
+    /// The top folder of this product's resources: "Lumbrook".
+    static std::string CurrentResourcesFolder();
+};

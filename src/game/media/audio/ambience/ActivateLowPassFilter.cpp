@@ -1,0 +1,37 @@
+#include "game/media/audio/ambience/ActivateLowPassFilter.h"
+
+#include "engine/audio/LowPassFilter.h"
+#include "engine/content/Fields.h"
+#include "engine/physics/Collider.h"
+#include "game/units/core/VehicleController.h"
+
+REGISTER_COMPONENT(ActivateLowPassFilter);
+
+void ActivateLowPassFilter::Describe(Fields& field)
+{
+    field("filtres", filtres);
+}
+
+void ActivateLowPassFilter::OnTriggerEntered(Collider& other)
+{
+    const Ref<VehicleController> soldier = other.Object().Get<VehicleController>();
+    if (!soldier || !soldier->IsMain())
+        return;
+
+    me = soldier;
+    EnableFilters(true);
+}
+
+void ActivateLowPassFilter::OnTriggerExited(Collider&)
+{
+    if (me)
+        EnableFilters(false);
+}
+
+void ActivateLowPassFilter::EnableFilters(bool enabled) const
+{
+    for (const Ref<LowPassFilter>& filter : filtres) {
+        if (filter)
+            filter->SetEnabled(enabled);
+    }
+}
