@@ -1,14 +1,14 @@
 #pragma once
 
+#include "engine/base/Tracked.h"
+
 #include <string>
 
 class JsonPrefs;
 
 /// What the Mail.ru launcher knows of the player. It is bound only where the game was started by that launcher.
-class IMailRuData {
+class IMailRuData : public engine::Tracked {
 public:
-    virtual ~IMailRuData() = default;
-
     virtual std::string UserID() const = 0;
     virtual std::string Token() const = 0;
     virtual std::string Currency() const = 0;

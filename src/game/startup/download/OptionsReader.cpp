@@ -172,7 +172,7 @@ void LoadGameOffers(const JsonPrefs& options)
 } // namespace
 
 void OptionsReader::Construct(Ref<IMessageBrokerGlobal> broker, Ref<ProfileInfo> profile,
-                              IfBound<std::shared_ptr<IMailRuData>> myGamesData)
+                              IfBound<Ref<IMailRuData>> myGamesData)
 {
     this->broker = broker;
     this->profile = profile;

@@ -15,7 +15,7 @@ class OptionsReader : public Tracked {
 public:
     explicit OptionsReader(Ref<GameData> hub) : hub(std::move(hub)) {}
     void Construct(Ref<IMessageBrokerGlobal> broker, Ref<ProfileInfo> profile,
-                   IfBound<std::shared_ptr<IMailRuData>> myGamesData);
+                   IfBound<Ref<IMailRuData>> myGamesData);
 
     /// False, with an error, at the first required section that is missing; what was read before it stays. Throws on a
     /// broken table.
@@ -41,5 +41,5 @@ private:
     Ref<GameData> hub;
     Ref<IMessageBrokerGlobal> broker;
     Ref<ProfileInfo> profile;
-    std::shared_ptr<IMailRuData> myGamesData;
+    Ref<IMailRuData> myGamesData;
 };

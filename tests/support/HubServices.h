@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/content/Resources.h"
+#include "engine/inject/Container.h"
+#include "engine/inject/Contexts.h"
+#include "game/core/messages/MessageBroker.h"
+#include "game/server/ProfileInfo.h"
+#include "game/server/http/Manager.h"
+#include "game/startup/CorvaneSplashScreen.h"
+#include "game/startup/GameData.h"
+#include "game/startup/options/GameDataContainer.h"
+#include "game/ui/localisation/Localizer.h"
+
+/// Starts the hub with the services that it talks to, and no scene. Once a process.
+inline void StartHubServices()
+{
+    Container& project = Contexts::Project();
+    project.Bind<IMessageBrokerGlobal>();
+    project.Bind<CorvaneSplashScreen>().FromResource("Common/CorvaneSplashScreen");
+    project.Bind<ProfileInfo>();
+    project.Bind<GameDataContainer>().WithSteps();
+    project.BindFactory<Http::Request::Factory>();
+    project.Bind<Http::Manager>();
+    project.Bind<Localizer>();
+    project.Bind<GameData>().FromResource("Common/GameData");
+    Contexts::StartProject();
+}
