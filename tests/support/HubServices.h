@@ -15,7 +15,7 @@
 inline void StartHubServices()
 {
     Container& project = Contexts::Project();
-    project.Bind<IMessageBrokerGlobal>();
+    project.Bind<IMessageBrokerGlobal>().FromInstance(std::make_shared<IMessageBrokerGlobal>());
     project.Bind<CorvaneSplashScreen>().FromResource("Common/CorvaneSplashScreen");
     project.Bind<ProfileInfo>();
     project.Bind<GameDataContainer>().WithSteps();

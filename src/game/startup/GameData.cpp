@@ -100,6 +100,9 @@ void GameData::Describe(Fields& field)
 
 void GameData::OnWake()
 {
+    if (!download)
+        throw InjectionError("GameData woke without its services");
+
     SetGuiAtlasAccordingRamAndRes();
     Init();
     PhotonSerializersRegistration();

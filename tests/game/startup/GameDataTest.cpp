@@ -59,8 +59,9 @@ TEST(GameData, OnlyANoticeOfAnOlderVersionIsDropped)
 {
     StartHubServices();
     Config::Set("app.version", "1.10.0");
-    const std::pair<const char*, bool> cases[] = {{"2.0.0", true}, {"1.9.0", false}, {"1.10", true},  {"1.10.0.1", true},
-                                                  {"1", false},    {"0.99", false},  {"1.9.x", true}, {"", true}};
+    const std::pair<const char*, bool> cases[] = {{"2.0.0", true},    {"1.9.0", false}, {"1.10", true},
+                                                  {"1.10.0.1", true}, {"1", false},     {"0.99", false},
+                                                  {"1.9.x", true},    {"", true}};
     const Ref<ProfileInfo> profile = ProfileInfo::Instance();
     for (const auto& [announced, kept] : cases) {
         profile->version = announced;
@@ -98,7 +99,8 @@ TEST(GameData, WeakDeviceStartsOnLowQualityUnlessALevelIsStored)
         const char* megabytes;
         const char* megahertz;
         int before, after;
-    } cases[] = {{"3072", "2000", NONE, 0}, {"4096", "1500", NONE, 0}, {"3073", "1501", NONE, NONE}, {"512", "800", 3, 3}};
+    } cases[] = {
+        {"3072", "2000", NONE, 0}, {"4096", "1500", NONE, 0}, {"3073", "1501", NONE, NONE}, {"512", "800", 3, 3}};
     for (const auto& [megabytes, megahertz, before, after] : cases) {
         Config::Set("device.memory", megabytes);
         Config::Set("device.processor_frequency", megahertz);
@@ -177,11 +179,11 @@ TEST(OptionsReader, EachRequiredSectionIsMissed)
 TEST(OptionsReader, BrokenTableEndsTheReading)
 {
     StartHubServices();
-    for (const char* patch : {R"({"BonusesData": {"amountDividers": [{"tankGroupDelta": 1}, {"tankGroupDelta": 1}]}})",
-                              R"({"DonateCatalog": [{"id": "a"}, {"id": "a"}]})",
-                              R"({"TanksData": {"consumables": [{"id": 1}, {"id": 1}]}})",
-                              R"({"DailyBonus": [{"day": 1}, {"day": 1}]})",
-                              R"({"GameData": {"changeNickPrice": {"currency": "shells"}}})"})
+    for (const char* patch :
+         {R"({"BonusesData": {"amountDividers": [{"tankGroupDelta": 1}, {"tankGroupDelta": 1}]}})",
+          R"({"DonateCatalog": [{"id": "a"}, {"id": "a"}]})",
+          R"({"TanksData": {"consumables": [{"id": 1}, {"id": 1}]}})", R"({"DailyBonus": [{"day": 1}, {"day": 1}]})",
+          R"({"GameData": {"changeNickPrice": {"currency": "shells"}}})"})
         EXPECT_THROW(Load(patch), std::exception) << patch;
 }
 

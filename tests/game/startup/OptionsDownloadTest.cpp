@@ -208,7 +208,8 @@ TEST(OptionsDownload, FailedSectionIsReportedAndTheStartGoesOn)
 
     EXPECT_EQ(start.announcements, 1);
     EXPECT_TRUE(start.log.Has("[GameData] Some server options failed to load, using defaults"));
-    const auto reports = backend::Database(start.server.DatabaseFile()).Rows("SELECT section, device FROM error_reports");
+    const auto reports =
+        backend::Database(start.server.DatabaseFile()).Rows("SELECT section, device FROM error_reports");
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].Text(0), "ShopData");
     EXPECT_EQ(reports[0].Text(1), "Brick 3");
