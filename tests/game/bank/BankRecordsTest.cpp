@@ -6,9 +6,9 @@
 #include "game/bank/products/BankData.h"
 #include "game/bank/products/CorvaneProduct.h"
 #include "game/startup/GameData.h"
-#include "game/ui/localisation/Localizer.h"
 #include "support/Frames.h"
 #include "support/JsonText.h"
+#include "support/Speaking.h"
 
 #include <gtest/gtest.h>
 
@@ -78,8 +78,7 @@ TEST(KitRecords, ABaseKitOpensItsWindowOnlyForPlainDigits)
 
 TEST(KitModels, ABaseKitFallsBackOnEnglishAndThenOnItsName)
 {
-    SceneObject::Create("Localizer")->Add<Localizer>();
-    Localizer::SetLanguage(LocalizationLanguage::Russian);
+    ASSERT_TRUE(StartSpeaking(LocalizationLanguage::Russian));
     BaseKitModel kit("corvane.start");
     kit.RefreshData(R"({"name": "Start", "localizationRecords": [{"languageIndex": 99, "url": "unknown"},
         {"languageIndex": 1, "title": "default", "body": "Набор"}, {"languageIndex": 2, "title": "Starter"},

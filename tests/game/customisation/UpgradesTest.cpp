@@ -5,9 +5,9 @@
 #include "game/customisation/upgrades/QuickDelivery.h"
 #include "game/customisation/upgrades/TankModuleInfos.h"
 #include "game/startup/GameData.h"
-#include "game/ui/localisation/Localizer.h"
 #include "support/Frames.h"
 #include "support/JsonText.h"
+#include "support/Speaking.h"
 
 #include <gtest/gtest.h>
 
@@ -104,9 +104,7 @@ TEST(TankModuleInfos, AModulesPriceIsCutAndItsNamesAreExact)
 
 TEST(Bodykit, ListsItsGains)
 {
-    SceneObject::Create("Localizer")->Add<Localizer>();
-    Localizer::SetLanguage(LocalizationLanguage::English);
-    ASSERT_TRUE(RunUntil(Localizer::Loaded));
+    ASSERT_TRUE(StartSpeaking(LocalizationLanguage::English));
     const Decal weapon(*InScene<DecalInEditor>(
         R"({"id": 7, "armorGain": 2.5, "damageGain": 3.5, "ircmRofGain": 1, "reloadTimeGain": -0.2})"_json));
     EXPECT_EQ(weapon.GetBonusesText(), "+4 to damage\n+2 to armour\n+-0.2 to reload time");

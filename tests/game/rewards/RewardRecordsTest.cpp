@@ -1,8 +1,11 @@
+#include "engine/content/Resources.h"
+#include "engine/widgets/Label.h"
 #include "game/Engine.h"
+#include "game/battle/statistics/BattleStatisticsManager.h"
 #include "game/rewards/entities/Entity.h"
 #include "game/rewards/entities/EntityCommon.h"
 #include "game/rewards/quests/QuestsInfo.h"
-#include "support/Frames.h"
+#include "support/ConnectedGame.h"
 #include "support/JsonText.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +58,44 @@ TEST(QuestsInfo, TheCurrentQuestFollowsTheCompletedOnes)
     EXPECT_TRUE(QuestsInfo::IsAllQuestsCompleted());
     EXPECT_FALSE(QuestsInfo::CurrentQuest());
     EXPECT_TRUE(log.Has("currentQuest id = 0 doesn't contains in quests!"));
+}
+
+TEST(Quest, IsTestedAgainstTheCountersOfTheBattle)
+{
+    BattleStatisticsManager::BattleStats().Set("Walk", 300);
+    BattleStatisticsManager::isRevengeDone = true;
+    const struct {
+        Value quest;
+        bool complete;
+        int progress;
+    } cases[] = {{R"({"type": "Mileage", "name": "Walk", "amount": 300})"_json, true, 300},
+                 {R"({"type": "Collect", "name": "Walk", "amount": 301})"_json, false, 300},
+                 {R"({"type": "Collect", "name": "Swim"})"_json, false, -1},
+                 {R"({"type": "Revenge", "name": "Walk"})"_json, true, -1}};
+    for (const auto& [entry, complete, progress] : cases) {
+        const auto quest = Quest::CreateFromDictionary(ValueDictionary{{"quest", entry}});
+        EXPECT_EQ(quest->CheckQuestComplete(), complete) << entry.ToString();
+        EXPECT_EQ(quest->CheckQuestProgress(), progress) << entry.ToString();
+    }
+}
+
+TEST(QuestsUI, MarksTheDoneRowsAndPointsAtTheCurrentOne)
+{
+    const ConnectedGame game;
+    const Ref<SceneObject> list = Resources::Spawn("QuestList");
+    QuestsInfo::FromDictionary(R"([{"isComplete": true}, {"quest": {"reward": {"value": 250, "currency": "silver"}}},
+        {"id": "has no row"}])"_json);
+
+    EXPECT_TRUE(list->Find("First/Box/plus")->IsActiveSelf());
+    EXPECT_FALSE(list->Find("Second/Box/plus")->IsActiveSelf());
+    EXPECT_FLOAT_EQ(list->Find("First/Info")->Get<Label>()->Alpha(), 0.4f);
+    EXPECT_FLOAT_EQ(list->Find("Second/Info")->Get<Label>()->Alpha(), 1);
+    EXPECT_EQ(list->Find("Second/Reward")->Get<Label>()->PlainText(), "250");
+    EXPECT_EQ(list->Find("Total")->Get<Label>()->PlainText(), "3");
+    EXPECT_TRUE(list->Find("Second/Arrow"));
+
+    QuestsInfo::FromDictionary(R"([{"isComplete": true}, {"isComplete": true}])"_json);
+    EXPECT_TRUE(list->Find("Second/Arrow")) << "with all done it stays at the last row";
 }
 
 } // namespace

@@ -6,10 +6,10 @@
 #include "game/shop/prices/DiscountInfo.h"
 #include "game/shop/prices/PriceMultiplier.h"
 #include "game/startup/GameData.h"
-#include "game/ui/localisation/Localizer.h"
 #include "game/units/consumables/ConsumableInfo.h"
 #include "support/Frames.h"
 #include "support/JsonText.h"
+#include "support/Speaking.h"
 
 #include <gtest/gtest.h>
 
@@ -110,12 +110,11 @@ TEST(Consumables, ReadTheirItemAndEffects)
     EXPECT_EQ(info.powerContext, DamageCalcContext::Target);
     EXPECT_EQ(info.firstDelay, 0.01f);
 
-    SceneObject::Create("Localizer")->Add<Localizer>();
-    ASSERT_TRUE(RunUntil(Localizer::Loaded));
+    ASSERT_TRUE(StartSpeaking(LocalizationLanguage::English));
     const VehicleEffect& effect = info.effects.value().at(0);
     EXPECT_EQ(effect.Duration(), 2);
     EXPECT_EQ(effect.UI_Id(), 1004);
-    EXPECT_EQ(effect.BonusString(), Localizer::GetText("BaseROF") + ": -20%");
+    EXPECT_EQ(effect.BonusString(), "Rate of fire: -20%");
 }
 
 } // namespace

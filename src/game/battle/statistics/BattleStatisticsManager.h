@@ -18,4 +18,7 @@ public:
     /// Replaces the totals with those of the profile, if the text is a JSON object. Throws if one is not a number.
     static void SetOverallBattleStatsDictionary(std::string_view json);
     static std::string OverallBattleStatsJson();
+
+    /// In this battle, the player has killed the one who killed him last.
+    static inline bool isRevengeDone = false;
 };

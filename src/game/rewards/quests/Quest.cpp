@@ -2,7 +2,9 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Text.h"
+#include "game/battle/statistics/BattleStatisticsManager.h"
 #include "game/core/json/JsonPrefs.h"
+#include "game/core/logging/Log.h"
 #include "game/server/ProfileInfo.h"
 #include "game/ui/localisation/Localizer.h"
 
@@ -19,6 +21,30 @@ std::shared_ptr<Quest> Quest::CreateFromDictionary(const Value& dictionary)
     quest->progress = prefs.ValueInt("progress");
     quest->isComplete = prefs.ValueBool("isComplete");
     return quest;
+}
+
+std::optional<std::int64_t> Quest::Counter() const
+{
+    if (type != Type::Collect && type != Type::Mileage && type != Type::MaxKillsInARowPerBattle)
+        return std::nullopt;
+    if (const std::int64_t* count = BattleStatisticsManager::BattleStats().Find(counterName))
+        return *count;
+
+    Log::Error(Format("CheckQuestComplete(). BattleStatisticsManager.BattleStats not contains {0}", counterName));
+    return std::nullopt;
+}
+
+bool Quest::CheckQuestComplete() const
+{
+    if (type == Type::Revenge)
+        return BattleStatisticsManager::isRevengeDone;
+    const std::optional<std::int64_t> count = Counter();
+    return count && *count >= completeCount;
+}
+
+int Quest::CheckQuestProgress() const
+{
+    return ToInt(static_cast<double>(Counter().value_or(-1)));
 }
 
 std::string Quest::LocalizedDescription() const

@@ -14,6 +14,10 @@ public:
 
     static std::shared_ptr<Quest> CreateFromDictionary(const engine::Value& dictionary);
 
+    /// By the running battle. The progress is -1 for a quest that counts nothing.
+    bool CheckQuestComplete() const;
+    int CheckQuestProgress() const;
+
     int CompleteCount() const { return completeCount; }
 
     /// The name of the battle's counter that it watches.
@@ -36,6 +40,8 @@ public:
     bool isComplete = false;
 
 private:
+    std::optional<std::int64_t> Counter() const;
+
     std::optional<Price> reward;
     std::optional<Price> vipReward;
     int completeCount = 0;
