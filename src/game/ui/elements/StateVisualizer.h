@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/base/Enum.h"
+#include "engine/content/Fields.h"
+#include "game/Engine.h"
+
+/// Objects that show while an item has all of some flags.
+template <class T>
+struct VisualState {
+    void Describe(Fields& field)
+    {
+        field("states", states);
+        field("objectsToSetActive", objectsToSetActive);
+    }
+
+    std::vector<T> states;
+    std::vector<Ref<SceneObject>> objectsToSetActive;
+};
+
+/// The base of the components that switch the decorations of a list's item by its flags.
+class StateVisualizer : public Component {
+protected:
+    /// The last visual state that lists an object decides on it.
+    template <class T>
+    static void SetState(T state, const std::vector<VisualState<T>>& visualStates)
+    {
+        for (const VisualState<T>& visual : visualStates) {
+            const bool matches = std::ranges::all_of(visual.states, [&](T flags) { return (state & flags) == flags; });
+            for (const Ref<SceneObject>& decoration : visual.objectsToSetActive) {
+                if (decoration)
+                    decoration->SetActive(matches);
+            }
+        }
+    }
+};

@@ -1,0 +1,72 @@
+#include "game/ui/panels/ScrollableVerticalPanel.h"
+
+#include "engine/base/Numbers.h"
+#include "engine/base/Random.h"
+#include "engine/content/Fields.h"
+#include "engine/widgets/InterfaceCamera.h"
+#include "engine/widgets/LayoutRect.h"
+#include "engine/widgets/ScrollArea.h"
+#include "engine/widgets/Widget.h"
+#include "game/ui/layout/Placing.h"
+#include "game/ui/panels/PanelButton.h"
+
+REGISTER_COMPONENT(ScrollableVerticalPanel);
+
+void ScrollableVerticalPanel::Describe(Fields& field)
+{
+    VerticalPanel::Describe(field);
+    field("scrollableArea", scrollableArea);
+    field("bottomBar", bottomBar);
+    field("bottomMask", bottomMask);
+}
+
+void ScrollableVerticalPanel::OnStart()
+{
+    VerticalPanel::OnStart();
+    mainLayout = Object().GetInParents<LayoutRect>();
+    FitToScreen();
+}
+
+void ScrollableVerticalPanel::OnLateUpdate()
+{
+    const int camHeight = ToInt(ScreenBottom());
+    if (std::exchange(lastCamHeight, camHeight) != camHeight)
+        FitToScreen();
+}
+
+void ScrollableVerticalPanel::PlaceButtons()
+{
+    OrderButtons();
+    if (alignBy == AlignType::Center) {
+        AlignByCenter();
+    } else if (alignBy == AlignType::Top) {
+        StackFrom(-startYPos, DOWN);
+        contentLength = StackHeight();
+    }
+    if (scrollableArea)
+        scrollableArea->SetContentLength(contentLength);
+}
+
+void ScrollableVerticalPanel::OrderButtons()
+{
+    // Buttons of one priority take turns at the top.
+    RandomSource(Random::NextSeed()).Shuffle(buttons);
+    std::ranges::stable_sort(buttons, {}, [](const Ref<PanelButton>& button) { return button ? button->priority : 0; });
+}
+
+float ScrollableVerticalPanel::ScreenBottom() const
+{
+    return InterfaceCamera::VisibleExtentsFor(Object()).Min().y;
+}
+
+void ScrollableVerticalPanel::FitToScreen()
+{
+    if (!bottomBar)
+        return;
+
+    const Bounds bar = bottomBar->WorldBounds();
+    if (mainLayout)
+        mainLayout->Reshape({0, ScreenBottom() + bar.size.y - mainLayout->WorldMin().y}, {});
+    if (bottomMask)
+        Placing::SetWorldY(*bottomMask, bar.Max().y);
+}
