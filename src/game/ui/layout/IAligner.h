@@ -25,7 +25,8 @@ public:
     virtual void Align() = 0;
 
     /// It does not align.
-    virtual void AddItem(const Ref<Widget>& renderer, float paddingBefore, float paddingAfter, int position = AT_END) = 0;
+    virtual void AddItem(const Ref<Widget>& renderer, float paddingBefore, float paddingAfter,
+                         int position = AT_END) = 0;
 
     /// Hidden items too.
     virtual std::vector<Ref<SceneObject>> GetItemsList() const = 0;

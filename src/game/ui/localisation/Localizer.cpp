@@ -5,10 +5,10 @@
 #include "engine/content/Fields.h"
 #include "engine/content/Resources.h"
 #include "engine/device/Device.h"
-#include "engine/web/WebRequest.h"
 #include "engine/widgets/Label.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
+#include "game/server/http/WebRequestWrapper.h"
 #include "game/social/IMailRuData.h"
 #include "game/ui/localisation/LabelLocalizationAgent.h"
 #include "game/ui/localisation/LanguageFont.h"
@@ -199,7 +199,7 @@ Routine Localizer::LoadDictionary()
 {
     loaded = false;
     const std::string name(EnumName(language));
-    const auto request = WebRequest::Get(WebRequest::ShippedFileUrl(name + ".txt"));
+    const auto request = WebRequestWrapper::GetRequest(WebRequest::ShippedFileUrl(name + ".txt"));
     co_await request->Send();
 
     if (!request->Answer().Succeeded())

@@ -1,11 +1,12 @@
 #include "game/ui/pages/MessageBox.h"
 
 #include "engine/content/Fields.h"
-#include "engine/scene/Application.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Touchable.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
+#include "game/startup/CorvaneSplashScreen.h"
+#include "game/startup/GameData.h"
 #include "game/ui/pages/GUIPager.h"
 #include "game/ui/pages/ShowHideGUIPage.h"
 
@@ -84,6 +85,8 @@ void MessageBox::SetUp(std::shared_ptr<Data> message)
     textMesh->SetText(message->text);
     okButton->SetActive(message->type == Type::Info || message->type == Type::Critical);
     question->SetActive(message->type == Type::Question);
+    if (const auto splashScreen = CorvaneSplashScreen::Instance())
+        splashScreen->SetActive(false);
 }
 
 void MessageBox::OnButtonPushed(const Ref<Touchable>& button)
@@ -92,7 +95,7 @@ void MessageBox::OnButtonPushed(const Ref<Touchable>& button)
     const std::shared_ptr<Data> answered = data;
     broker->Publish(PlaySoundMessage{PlaySoundMessage::ButtonSounds::Common});
     if (answered->type == Type::Critical) {
-        Application::Quit();
+        GameData::QuitGame();
         return;
     }
 

@@ -94,7 +94,8 @@ void ScreenExtensions::OnWindowModeChanged()
 
 Routine ScreenExtensions::FixNarrowScreen()
 {
-    Screen::SetResolution(ToInt(Screen::Height() * THE_MOST_NARROW_RESOLUTION), Screen::Height(), Screen::IsFullscreen());
+    Screen::SetResolution(ToInt(Screen::Height() * THE_MOST_NARROW_RESOLUTION), Screen::Height(),
+                          Screen::IsFullscreen());
     co_await Frames(FRAMES_TO_SETTLE);
 }
 

@@ -1,0 +1,28 @@
+#include "game/ui/prices/PriceLocalizationAgent.h"
+
+#include "engine/base/Text.h"
+#include "engine/widgets/Label.h"
+#include "game/bank/products/CorvaneProduct.h"
+#include "game/core/extensions/TextExtensions.h"
+#include "game/startup/GameData.h"
+#include "game/ui/localisation/Localizer.h"
+
+std::string PriceLocalizationAgent::GetLocalizedString(const std::string& itemId, const Label& textMesh)
+{
+    for (const auto& [key, product] : GameData::productCatalog) {
+        if (product->ID() == itemId)
+            return DecimalExtensions::FormatCurrency(product->CostForPlayer(), product->Currency());
+    }
+    const std::string& name = textMesh.Object().Name();
+    return Localizer::ContainsKey(name) ? Localizer::GetText(name) : "";
+}
+
+std::string PriceLocalizationAgent::ShowableStorePrice(const std::string& storeText, double price,
+                                                       const std::string& isoCurrencyCode, const Label& textMesh)
+{
+    constexpr double PLACEHOLDER_PRICE = 0.02;
+    const auto isShowable = [&](char32_t character) { return textMesh.HasCharacter(character); };
+    if (price <= PLACEHOLDER_PRICE || std::ranges::all_of(Text::Decode(storeText), isShowable))
+        return storeText;
+    return Format(GameData::cultureInfo, "{0} {1:N2}", isoCurrencyCode, price);
+}
