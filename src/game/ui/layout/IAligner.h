@@ -9,10 +9,9 @@ class Widget;
 /// One entry of a layout or an aligner.
 class IAlignerItem {
 public:
-    virtual Ref<SceneObject> GetObject() const = 0;
+    virtual ~IAlignerItem() = default;
 
-protected:
-    ~IAlignerItem() = default;
+    virtual Ref<SceneObject> GetObject() const = 0;
 };
 
 /// Lines up items that can be added while the game runs.

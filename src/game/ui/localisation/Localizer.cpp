@@ -6,6 +6,7 @@
 #include "engine/content/Resources.h"
 #include "engine/device/Device.h"
 #include "engine/widgets/Label.h"
+#include "game/battle/GameManager.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
 #include "game/server/http/WebRequestWrapper.h"
@@ -223,8 +224,8 @@ void Localizer::LoadFont()
     if (name == fontPath)
         return;
 
-    currentFontData =
-        Resources::Load<LanguageFont>(fmt::format("{}/Fonts/{}", hasOwnFont ? "Common" : "Lumbrook", name));
+    currentFontData = Resources::Load<LanguageFont>(
+        fmt::format("{}/Fonts/{}", hasOwnFont ? "Common" : GameManager::CurrentResourcesFolder(), name));
     for (const Ref<LocalizationFontAgent>& agent : std::vector(fontAgents)) {
         if (agent)
             agent->SetFontData(currentFontData);

@@ -1,0 +1,68 @@
+#include "engine/content/Resources.h"
+#include "engine/device/Folders.h"
+#include "engine/inject/Container.h"
+#include "engine/inject/Contexts.h"
+#include "engine/scene/FrameLoop.h"
+#include "game/core/messages/MessageBroker.h"
+#include "game/ui/localisation/Localizer.h"
+#include "game/ui/pages/GUIPager.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int BUTTONS_ON_A_PAGE = 100;
+
+void AwaitTexts()
+{
+    while (!Localizer::Loaded())
+        FrameLoop::RunFrame();
+    FrameLoop::RunFrame();
+}
+
+/// The gallery, with two of its pages full of translated buttons.
+Ref<SceneObject> OpenGallery()
+{
+    if (!Localizer::Instance()) {
+        Folders::AddContentRoot("tests/content");
+        Contexts::Project().Bind<IMessageBrokerGlobal>().FromInstance(std::make_shared<IMessageBrokerGlobal>());
+        Contexts::Project().Bind<Localizer>();
+        Contexts::StartProject();
+        AwaitTexts();
+    }
+    const Ref<SceneObject> root = Resources::Spawn("PagesGallery");
+    const Ref<SceneObject> button = root->Find("MessageBox/Wrapper/Window/btnOk");
+    while (!GUIPager::HasInstance())
+        FrameLoop::RunFrame();
+    for (const char* page : {"Bank", "Armory"}) {
+        GUIPager::SetActivePage(page);
+        for (int i = 0; i < BUTTONS_ON_A_PAGE; ++i)
+            button->Copy({.parent = root->Find(page)});
+    }
+    return root;
+}
+
+/// The goal is 1 ms.
+void SwitchPage(benchmark::State& state)
+{
+    const Ref<SceneObject> root = OpenGallery();
+    for (auto _ : state)
+        GUIPager::SetActivePage(GUIPager::ActivePageName() == "Bank" ? "Armory" : "Bank", false);
+    root->DestroyNow();
+}
+BENCHMARK(SwitchPage)->Unit(benchmark::kMillisecond);
+
+/// The goal is 50 ms.
+void ChangeLanguage(benchmark::State& state)
+{
+    using enum LocalizationLanguage;
+    const Ref<SceneObject> root = OpenGallery();
+    for (auto _ : state) {
+        Localizer::SetLanguage(Localizer::Language() == Russian ? English : Russian);
+        AwaitTexts();
+    }
+    root->DestroyNow();
+}
+BENCHMARK(ChangeLanguage)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,237 @@
+#include "engine/base/Files.h"
+#include "engine/content/Fields.h"
+#include "engine/content/Resources.h"
+#include "engine/device/Config.h"
+#include "engine/device/Folders.h"
+#include "engine/inject/Container.h"
+#include "engine/inject/Contexts.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Application.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollArea.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/Touchable.h"
+#include "game/core/messages/GlobalMessages.h"
+#include "game/core/messages/MessageBroker.h"
+#include "game/ui/localisation/Localizer.h"
+#include "game/ui/pages/GUIPager.h"
+#include "game/ui/pages/MessageBox.h"
+#include "game/ui/panels/PanelSwitch.h"
+#include "game/ui/panels/TabControl.h"
+#include "game/ui/scrolling/ScrollableItemsBehaviour.h"
+#include "game/ui/scrolling/SimpleItemsPanel.h"
+#include "support/Frames.h"
+
+#include <gtest/gtest.h>
+#include <regex>
+
+namespace {
+
+using enum LocalizationLanguage;
+
+class PlainLot : public ScrollableItem {
+public:
+    void Construct() {}
+    Vector2 Size() const override { return {300, 100}; }
+    void Initialize(const std::vector<std::any>&) override {}
+};
+
+REGISTER_COMPONENT(PlainLot);
+
+class GameInterface : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Config::Set("device.language_code", "ukr");
+        Contexts::Project().Bind<IMessageBrokerGlobal>().FromInstance(broker);
+        Contexts::Project().Bind<Localizer>();
+        Contexts::StartProject();
+        ASSERT_TRUE(RunUntil(Localizer::Loaded));
+        root = Resources::Spawn("PagesGallery");
+        RunFrames(3);
+    }
+
+    template <class T>
+    Ref<T> The(std::string_view tail = {}) const
+    {
+        for (const Ref<T>& found : root->GetAllInChildren<T>(Search::IncludeInactive)) {
+            if (tail.empty() || found->Object().PathEndsWith(tail))
+                return found;
+        }
+        return nullptr;
+    }
+
+    void Speak(LocalizationLanguage language)
+    {
+        Localizer::SetLanguage(language);
+        ASSERT_TRUE(RunUntil(Localizer::Loaded));
+        RunFrames(2);
+    }
+
+    std::shared_ptr<IMessageBrokerGlobal> broker = std::make_shared<IMessageBrokerGlobal>();
+    Ref<SceneObject> root;
+    CapturedLog log;
+};
+
+TEST(LanguageFile, ReadsOddLines)
+{
+    const CapturedLog log;
+    const auto texts = LanguageFile::Parse("t=A\\B\r\nk = a = b\n=x\nя#=no\n#c=no\nz\nbroken\nk=again", "English", "f");
+    EXPECT_EQ(texts, (LanguageFile::Dictionary{{"t", "A\nB"}, {"k", "a"}, {"", "x"}}));
+    EXPECT_EQ(log.Count("Localization loading error"), 1);
+    EXPECT_TRUE(log.Has("Localization key k already exists in file f"));
+}
+
+TEST_F(GameInterface, LabelsFollowEveryLanguageAndTheLastChoiceWins)
+{
+    EXPECT_EQ(The<Label>("Word")->Text(), "Да");
+    for (int language = 2; language <= 11; ++language) {
+        Speak(static_cast<LocalizationLanguage>(language));
+        EXPECT_EQ(The<Label>("Word")->Text(), Localizer::GetText("lblYes"));
+    }
+    Localizer::SetLanguage(French);
+    Speak(German);
+    EXPECT_EQ(The<Label>("Word")->Text(), "Ja");
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{});
+
+    EXPECT_EQ(Localizer::GetText("nothing", 1, "two"), "");
+    EXPECT_TRUE(log.Has("Localization: key 'nothing' not found."));
+}
+
+TEST_F(GameInterface, EveryKeyThatIsAskedForHasAText)
+{
+    Folders::RemoveContentRoot("tests/content");
+    const std::regex asked(
+        R"x((?:(?:\bwith|Label|Agent|TextField): \{(?:[^{}]* )?key|localeLabelKey): (\w+)|Localizer::GetText\("(\w+)"[,)])x");
+    for (const char* folder : {"content", "src/game"}) {
+        for (const auto& path : Files::List(Folders::Project() / folder)) {
+            if (path.extension() != ".yaml" && path.extension() != ".cpp")
+                continue;
+            std::istringstream file(Files::Read(path));
+            for (std::string line; std::getline(file, line);) {
+                if (line.starts_with('#') || (line.find("ey: ") == line.npos && line.find("GetText(") == line.npos))
+                    continue;
+                for (std::sregex_iterator match(line.begin(), line.end(), asked), end; match != end; ++match)
+                    EXPECT_TRUE(Localizer::ContainsKey(match->str(1) + match->str(2))) << path << line;
+            }
+        }
+    }
+}
+
+TEST_F(GameInterface, BackRetracesThePages)
+{
+    for (const char* page : {"MainMenu", "Bank", "Armory"})
+        GUIPager::SetActivePage(page);
+    GUIPager::Back();
+    EXPECT_TRUE(root->Find("Bank")->IsActiveSelf());
+    EXPECT_FALSE(root->Find("Armory")->IsActiveSelf());
+    GUIPager::Back();
+    EXPECT_EQ(GUIPager::ActivePageName(), "MainMenu");
+    EXPECT_TRUE(GUIPager::Instance()->PagesHistory().empty());
+}
+
+TEST_F(GameInterface, QueuedPagesAndThenActionsWaitForTheMainMenu)
+{
+    GUIPager::EnqueueAction([] { throw std::runtime_error("faulty"); });
+    GUIPager::EnqueueAction([] { Logger::Info("acted"); });
+    GUIPager::EnqueuePage("Bank");
+    GUIPager::EnqueuePage("Armory");
+    broker->Publish(OnReadyToStartWindowsQueueMessage{});
+    for (const char* page : {"Bank", "Armory"}) {
+        RunFrames(5);
+        EXPECT_EQ(GUIPager::ActivePageName(), page);
+        EXPECT_FALSE(log.Has("acted"));
+        GUIPager::ToMainMenu();
+    }
+    RunFrames(3);
+    EXPECT_TRUE(log.Has("acted"));
+}
+
+TEST_F(GameInterface, MessagesTakeTurnsWithoutRepeats)
+{
+    for (const char* text : {"a", "b", "a"})
+        MessageBox::Show(MessageBox::Type::Info, text);
+    for (const char* text : {"a", "b"}) {
+        EXPECT_EQ(The<Label>("Message")->Text(), text);
+        The<Touchable>("btnOk")->Click();
+    }
+    EXPECT_FALSE(MessageBox::IsShown());
+}
+
+TEST_F(GameInterface, AnAnswerCanLeadToFurtherMessages)
+{
+    MessageBox::Show(MessageBox::Type::Question, "sure?", [](MessageBox::Answer answer) {
+        MessageBox::Show(MessageBox::Type::Hard, std::string(EnumName(answer)),
+                         [] { MessageBox::Show(MessageBox::Type::Critical, "end"); });
+    });
+    The<Touchable>("btnYes")->Click();
+    EXPECT_EQ(The<Label>("Message")->Text(), "Yes");
+    EXPECT_TRUE(The<MessageBox>()->Object().GetAllInChildren<Touchable>().empty());
+
+    MessageBox::HideHardMessage();
+    The<Touchable>("btnOk")->Click();
+    EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+TEST_F(GameInterface, AnAlignerFollowsItsItemsAtOnce)
+{
+    const auto coinLeft = [&] { return The<Sprite>("Coin")->WorldBounds().Min().x; };
+    The<Label>("Word")->SetText("A much longer text");
+    EXPECT_NEAR(coinLeft(), The<Label>("Word")->WorldBounds().Max().x + 10, 0.01);
+    The<Label>("Word")->Object().SetActive(false);
+    EXPECT_NEAR(coinLeft(), 60, 0.01);
+    EXPECT_NEAR(The<Sprite>("Lone")->WorldBounds().Max().x, 655, 0.01) << "a spread layout of one item";
+}
+
+TEST_F(GameInterface, HidingALotClosesTheGap)
+{
+    const auto panel = The<SimpleItemsPanel>();
+    panel->lotPrefab = SceneObject::CreateOutsideScene("Lot");
+    panel->lotPrefab->Add<PlainLot>();
+    for (int i = 0; i < 3; ++i)
+        panel->CreateItem<PlainLot>();
+    panel->GetScrollableItemsBehaviour()->SetActiveBankLot(1, false);
+    EXPECT_EQ(panel->scrollableItems[2]->Object().LocalPosition().x, 150 + 316);
+    EXPECT_EQ(The<ScrollArea>("ItemRow")->ContentLength(), 2 * 316);
+}
+
+TEST_F(GameInterface, ButtonsStackByPriority)
+{
+    const auto y = [&](const char* name) { return The<Sprite>(name)->Object().LocalPosition().y; };
+    EXPECT_EQ((std::vector{y("First"), y("Second"), y("Last")}), (std::vector{-44.f, -142.f, -240.f}));
+    The<Sprite>("Second")->Object().SetActive(false);
+    EXPECT_EQ(y("Last"), -142);
+    EXPECT_EQ(The<ScrollArea>("List")->ContentLength(), 196);
+}
+
+TEST_F(GameInterface, APanelSwitchStopsAtItsEnds)
+{
+    EXPECT_FLOAT_EQ(The<Sprite>("Previous")->Alpha(), 50 / 255.f);
+    The<Touchable>("Next")->Click();
+    The<PanelSwitch>()->Hide("a");
+    EXPECT_EQ(The<PanelSwitch>()->CurrentPanel().key, "b");
+    for (int i = 0; i < 3; ++i)
+        The<Touchable>("Next")->Click();
+    EXPECT_EQ(The<Label>("PanelSwitch/Title")->Text(), "ОК");
+    EXPECT_FLOAT_EQ(The<Sprite>("Next")->Alpha(), 50 / 255.f);
+}
+
+TEST_F(GameInterface, TabsAreCentredWhileTheyFit)
+{
+    const auto bar = The<TabControl>();
+    const auto add = [&](LocalizationLanguage room) {
+        bar->AddTab(0, Tab::Create(room, Resources::LoadTemplate("Widgets/TabBarTab")->Get<Tab>()));
+    };
+    const auto indent = [&] { return The<ScrollArea>("TabBar")->Content()->LocalPosition().x; };
+    for (const auto room : {Russian, English, German, French})
+        add(room);
+    EXPECT_EQ(indent(), 0);
+    bar->RemoveTab(French);
+    EXPECT_EQ(indent(), (900 - 3 * 260 - 2 * 4) / 2);
+
+    bar->onTabChanged += [](const TabRoom& room) { Logger::Info("tab " + room.Name()); };
+    bar->SwitchTo(English);
+    EXPECT_EQ(log.Count("tab English"), 1);
+}
+
+} // namespace
