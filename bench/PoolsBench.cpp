@@ -2,6 +2,7 @@
 #include "engine/base/Files.h"
 #include "engine/content/Fields.h"
 #include "engine/device/Folders.h"
+#include "engine/inject/Container.h"
 #include "engine/inject/Contexts.h"
 #include "game/core/messages/MessageBroker.h"
 #include "game/media/audio/AudioDispatcher.h"
@@ -9,7 +10,27 @@
 #include "game/media/pools/PoolManager.h"
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
+#include <cstdlib>
+
+static thread_local std::int64_t allocations = 0;
+
+void* operator new(std::size_t size)
+{
+    ++allocations;
+    if (void* block = std::malloc(size ? size : 1))
+        return block;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* block) noexcept
+{
+    std::free(block);
+}
+
+void operator delete(void* block, std::size_t) noexcept
+{
+    std::free(block);
+}
 
 namespace {
 
@@ -23,18 +44,19 @@ public:
 
 REGISTER_COMPONENT(EndlessEffect);
 
-/// Times `take` with `giveBack`, and reports how far the heap grows while something is taken.
+/// The first round makes what the others reuse, so their count of allocations should be 0.
 void Measure(benchmark::State& state, const auto& take, const auto& giveBack)
 {
+    take();
+    giveBack();
+
+    const std::int64_t before = allocations;
     for (auto _ : state) {
         take();
         giveBack();
     }
-
-    const std::size_t before = mallinfo2().uordblks;
-    take();
-    state.counters["bytes"] = static_cast<double>(mallinfo2().uordblks - before);
-    giveBack();
+    const auto made = static_cast<double>(allocations - before);
+    state.counters["allocations"] = made;
 }
 
 void TakePooledEffect(benchmark::State& state)
@@ -53,16 +75,15 @@ BENCHMARK(TakePooledEffect);
 
 void PlayPooledSound(benchmark::State& state)
 {
-    Container services;
-    services.Bind<IMessageBrokerGlobal>().FromInstance(std::make_shared<MessageBrokerGlobal>());
-    services.Bind<AudioDispatcher>();
-    services.Start();
+    if (!AudioDispatcher::Instance()) {
+        Contexts::Project().Bind<IMessageBrokerGlobal>().FromInstance(std::make_shared<MessageBrokerGlobal>());
+        SceneObject::Create("AudioDispatcher")->Add<AudioDispatcher>();
+    }
 
     const auto clip = std::make_shared<SoundClip>(1, 8000, std::vector<std::int16_t>(8000));
     Measure(
         state, [&] { AudioDispatcher::PlayClipAtPosition(clip, Vector3(0, 0, 10)); },
         [&] { AudioDispatcher::Stop(clip); });
-    services.End();
 }
 BENCHMARK(PlayPooledSound);
 
