@@ -5,7 +5,6 @@
 #include "engine/device/Folders.h"
 #include "engine/inject/Container.h"
 #include "engine/inject/Contexts.h"
-#include "engine/render/Screen.h"
 #include "engine/scene/Application.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollArea.h"
@@ -20,6 +19,7 @@
 #include "game/ui/panels/TabControl.h"
 #include "game/ui/scrolling/ScrollableItemsBehaviour.h"
 #include "game/ui/scrolling/SimpleItemsPanel.h"
+#include "game/ui/waiting/WaitingIndicatorBase.h"
 #include "support/Frames.h"
 
 #include <gtest/gtest.h>
@@ -232,6 +232,30 @@ TEST_F(GameInterface, TabsAreCentredWhileTheyFit)
     bar->onTabChanged += [](const TabRoom& room) { Logger::Info("tab " + room.Name()); };
     bar->SwitchTo(English);
     EXPECT_EQ(log.Count("tab English"), 1);
+}
+
+TEST_F(GameInterface, TheWaitingIndicatorTurnsClockwiseWhileItShows)
+{
+    const auto indicator = The<WaitingIndicatorBase>();
+    const auto angle = [&] { return The<Sprite>("Circle")->Object().LocalEulerAngles().z; };
+    EXPECT_EQ(angle(), 0);
+    indicator->Show(root->Find("Pager"));
+    RunSeconds(1);
+    indicator->Hide();
+    RunSeconds(1);
+    EXPECT_NEAR(std::remainder(angle(), 360.f), -75, 1.6);
+    EXPECT_TRUE(root->Find("Indicator/Turning"));
+}
+
+TEST_F(GameInterface, ABubbleFitsItsTextAndHidesWithoutOne)
+{
+    const auto frame = The<Sprite>("Bubble/Frame");
+    The<Label>("Bubble")->SetText("");
+    EXPECT_FALSE(frame->Object().IsActiveSelf());
+    frame->SetScale({2, 1});
+    The<Label>("Bubble")->SetText("Reload your rifle");
+    EXPECT_TRUE(frame->Object().IsActiveSelf());
+    EXPECT_FLOAT_EQ(frame->Size().x, 56 + The<Label>("Bubble")->LocalArea().width / 2);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/widgets/Sprite.h"
 #include "game/rewards/quests/QuestsInfo.h"
 #include "game/server/ProfileInfo.h"
+#include "game/ui/layout/HorizontalLayout.h"
 
 REGISTER_COMPONENT(QuestsUI);
 
@@ -25,6 +26,7 @@ void QuestsUI::Describe(Fields& field)
     field("checkBoxes", checkBoxes);
     field("questSilverIcons", questSilverIcons);
     field("questGoldIcons", questGoldIcons);
+    field("arrayToAlign", arrayToAlign);
     field("questsParents", questsParents);
     field.Required("currentQuestArrow", currentQuestArrow);
     field.Required("goldReward", goldReward);
@@ -34,6 +36,9 @@ void QuestsUI::Describe(Fields& field)
 
 void QuestsUI::MarkerizeQuestList()
 {
+    for (const Ref<HorizontalLayout>& layout : arrayToAlign)
+        layout->Align();
+
     const int rows = std::min(CountOf(QuestsInfo::Quests()), CountOf(questInfo));
     for (int row = 0; row < rows; ++row)
         ShowRow(row, *QuestsInfo::Quests()[row]);

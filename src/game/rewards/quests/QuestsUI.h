@@ -5,6 +5,7 @@
 
 #include <vector>
 
+class HorizontalLayout;
 class Quest;
 
 namespace engine {
@@ -32,6 +33,7 @@ private:
     std::vector<Ref<Sprite>> questSilverIcons;
     std::vector<Ref<Sprite>> questGoldIcons;
     std::vector<Ref<SceneObject>> questsParents;
+    std::vector<Ref<HorizontalLayout>> arrayToAlign;
     Ref<SceneObject> currentQuestArrow;
     Ref<Label> goldReward;
     Color activeQuestColor{1, 0.5137f, 0.1764f, 1};
