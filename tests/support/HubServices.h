@@ -11,10 +11,8 @@
 #include "game/startup/options/GameDataContainer.h"
 #include "game/ui/localisation/Localizer.h"
 
-/// Starts the hub with the services that it talks to, and no scene. Once a process.
-inline void StartHubServices()
+inline void BindHubServices(Container& project)
 {
-    Container& project = Contexts::Project();
     project.Bind<IMessageBrokerGlobal>().FromInstance(std::make_shared<IMessageBrokerGlobal>());
     project.Bind<CorvaneSplashScreen>().FromResource("Common/CorvaneSplashScreen");
     project.Bind<ProfileInfo>();
@@ -23,5 +21,11 @@ inline void StartHubServices()
     project.Bind<Http::Manager>();
     project.Bind<Localizer>();
     project.Bind<GameData>().FromResource("Common/GameData");
+}
+
+/// Starts the hub with the services that it talks to, and no scene. Once a process.
+inline void StartHubServices()
+{
+    BindHubServices(Contexts::Project());
     Contexts::StartProject();
 }

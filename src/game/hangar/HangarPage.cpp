@@ -4,6 +4,7 @@
 #include "game/core/logging/Log.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
+#include "game/hangar/HangarController.h"
 #include "game/server/ProfileInfo.h"
 #include "game/ui/elements/StateActiveChangeNotifier.h"
 
@@ -39,6 +40,12 @@ void HangarPage::OnWake()
     messageBrokerGlobal->Receive<ProfileInfoLoadedFromServerMessage>().Subscribe(
         BIND(ProfileInfoLoadedFromServerMessageHandler));
     Create();
+}
+
+void HangarPage::OnStart()
+{
+    if (HangarController::Instance() && HangarController::Instance()->IsInitialized())
+        StartInHangar();
 }
 
 void HangarPage::OnDestroy()

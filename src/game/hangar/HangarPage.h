@@ -33,6 +33,7 @@ protected:
     virtual void ProfileInfoLoadedFromServerMessageHandler();
 
     void OnWake() override;
+    void OnStart() override;
     void OnDestroy() override;
 
     Ref<IMessageBrokerGlobal> messageBrokerGlobal;

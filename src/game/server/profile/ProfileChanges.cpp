@@ -1,10 +1,14 @@
 #include "engine/base/Numbers.h"
+#include "engine/scene/Scenes.h"
 #include "game/core/logging/DT.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
+#include "game/hangar/HangarController.h"
 #include "game/rewards/quests/QuestsInfo.h"
 #include "game/server/profile/ProfileReader.h"
 #include "game/server/settings/Settings.h"
+#include "game/startup/CorvaneSplashScreen.h"
+#include "game/startup/GameData.h"
 
 namespace {
 
@@ -41,6 +45,14 @@ void ProfileInfo::ApplyProfileChanges(const Value& changes)
 void ProfileInfo::NotifyAboutChanges(bool tanksChanged)
 {
     CalcLevel();
+    if (HangarController::Instance() && HangarController::Instance()->IsInitialized()) {
+        if (Scenes::ActiveName() != GameData::HangarSceneName()) {
+            HangarController::isHangarReloadRequired = true;
+            splash->SetActiveWaitingIndicator(false);
+            return;
+        }
+        broker->Publish(ProfileInfoLoadedFromServerMessage{});
+    }
     PublishMoney();
     if (tanksChanged)
         broker->Publish(ShopInfoLoadedFromServerMessage{});

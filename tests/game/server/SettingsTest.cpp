@@ -1,0 +1,67 @@
+#include "game/server/settings/Settings.h"
+
+#include "engine/device/Folders.h"
+#include "game/server/settings/DeviceClass.h"
+#include "support/ChildProgram.h"
+#include "support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Settings, TheWeakerOfMemoryAndProcessorLimitsTheQuality)
+{
+    const struct {
+        DeviceClass device;
+        int optimal, highest;
+    } cases[] = {{{2048, 3000}, 0, 1}, {{8192, 1400}, 0, 1}, {{8192, 1600}, 1, 1}, {{3073, 1601}, 2, 3},
+                 {{4097, 1800}, 2, 3}, {{6144, 2400}, 3, 4}, {{8192, 2000}, 3, 4}, {{6145, 2001}, 4, 4}};
+    for (const auto& [device, optimal, highest] : cases)
+        EXPECT_EQ(std::pair(device.OptimalLevel(), device.HighestAllowedLevel()), std::pair(optimal, highest))
+            << device.megabytes << " MB, " << device.megahertz << " MHz";
+}
+
+TEST(Settings, APeerHidesHisFlagOnlyWithTheExactWord)
+{
+    EXPECT_TRUE(TransferableSettings::Parse("Ann, True")->hidesFlag);
+    EXPECT_FALSE(TransferableSettings::Parse("Ann, true")->hidesFlag);
+    EXPECT_FALSE(TransferableSettings::Parse("Ann"));
+}
+
+TEST(Settings, WhatWasSubmittedSurvivesRestarts)
+{
+    const ::TemporaryFolder data;
+    const std::string scripts = (Folders::Project() / "tests/play/settings").string();
+    const auto play = [&](int megabytes, std::string_view script) {
+        ChildProgram game("lumbrook-stage", {"--headless", "--fixed-step",
+                                             "--script",   "-",
+                                             "--language", "en",
+                                             "--data-dir", data.Path(),
+                                             "--options",  scripts + "/veteran.json",
+                                             "--set",      "content=" + scripts + "/content",
+                                             "--set",      "context=SettingsContext",
+                                             "--set",      "scene=Hangar_Lumbrook_Standart",
+                                             "--set",      "device.processor_frequency=2400",
+                                             "--set",      fmt::format("device.memory={}", megabytes)});
+        game.Send(script);
+        EXPECT_EQ(game.Finish(), 0) << game.Output();
+    };
+    play(8192, R"(wait text "quality 4, music 0.20"
+                  tap ToSettings
+                  tap lblLanguagePrev
+                  tap Music/Slider
+                  tap btnGraphics
+                  tap Levels/High
+                  tap Settings/Wrapper/btnSubmit
+                  sleep 1)");
+    play(8192, R"(wait text "Veteran, 15 gold, quality 3, music 0.25"
+                  tap ToSettings
+                  wait text "Настройки")");
+    play(3072, R"(wait text "quality 1"
+                  expect log "User's saved quality 3 exceeds platform limit 1"
+                  tap ToSettings
+                  tap btnGraphics
+                  expect no tappable Levels/Normal)");
+}
+
+} // namespace
