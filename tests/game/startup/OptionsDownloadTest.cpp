@@ -215,6 +215,23 @@ TEST(OptionsDownload, FailedSectionIsReportedAndTheStartGoesOn)
     EXPECT_EQ(reports[0].Text(1), "Brick 3");
 }
 
+TEST(OptionsDownload, FaultyRecordsOfTheCatalogueAreReportedAndTheStartGoesOn)
+{
+    const CapturedLog log;
+    Start start(R"({"options": {
+        "TanksData": {"consumables": [{"id": 4}], "patterns": [{"id": 1, "price": {"currency": "Gems"}}]},
+        "DonateCatalog": [{"id": "pile", "type": "Gold"}],
+        "Kits": {"Newbie": {"corvane.vip_kit": {"needToShow": true}}},
+        "CorvaneOffer": {"games": {"other": {"enabled": true}}}}})");
+    start.Run();
+
+    for (const char* line : {"No value with key 'countToBuy'", "Hangar consumable parsing errors!!! consumable id = 4",
+                             "The product 'pile' has no price", "The offer 'other' has no valid price",
+                             "FinalizeServerOptionsLoading failed: "})
+        EXPECT_TRUE(log.Has(line)) << line;
+    EXPECT_TRUE(GameData::ServerDataReceived());
+}
+
 TEST(OptionsDownload, AnswerThatCannotBeProcessedFallsBackToItsOwnCopy)
 {
     Start start(R"({"time": 999999999999999})");

@@ -2,8 +2,9 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Text.h"
+#include "game/Engine.h"
+#include "game/battle/GameManager.h"
 #include "game/core/json/JsonPrefs.h"
-#include "game/startup/GameData.h"
 
 void NewbieKitModel::Update(const Value& dictionary)
 {
@@ -47,5 +48,6 @@ std::string NewbieKitModel::Page() const
 
 std::string NewbieKitModel::PrefabPath() const
 {
-    return Format("{0}/GuiPrefabs/Hangar/Bank/BankKits/{1}/{2}", GameData::CurInterface(), type, PrefabName());
+    return Format("{0}/GuiPrefabs/Hangar/Bank/BankKits/{1}/{2}", GameManager::CurrentResourcesFolder(), type,
+                  PrefabName());
 }

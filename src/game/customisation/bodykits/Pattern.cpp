@@ -3,6 +3,7 @@
 #include "engine/base/Format.h"
 #include "engine/content/Resources.h"
 #include "engine/render/Texture.h"
+#include "game/battle/GameManager.h"
 #include "game/core/logging/Log.h"
 #include "game/customisation/bodykits/PatternInEditor.h"
 #include "game/startup/GameData.h"
@@ -11,7 +12,7 @@ namespace {
 
 std::string MaskPath(std::string_view textureName)
 {
-    return Format("{0}/Camouflages/{1}", GameData::CurInterface(), textureName);
+    return Format("{0}/Camouflages/{1}", GameManager::CurrentResourcesFolder(), textureName);
 }
 
 } // namespace
