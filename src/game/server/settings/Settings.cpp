@@ -22,6 +22,8 @@
 #include "game/server/http/Manager.h"
 #include "game/server/settings/DeviceClass.h"
 #include "game/startup/GameData.h"
+#include "game/ui/layout/UniAlignerBase.h"
+#include "game/ui/layout/VerticalLayout.h"
 #include "game/ui/localisation/Localizer.h"
 #include "game/ui/pages/MessageBox.h"
 #include "game/ui/pages/ShowHideGUIPage.h"
@@ -68,6 +70,8 @@ void Settings::Describe(Fields& field)
     HangarPage::Describe(field);
     field.Required("wrapper", wrapper);
     field.Required("settingsPages", settingsPages);
+    field("bottomButtonsAligner", bottomButtonsAligner);
+    field("verticalLayout", verticalLayout);
 
     field.Required("nickName", nickName);
     field.Required("nickChangePrice", nickChangePrice);
@@ -155,6 +159,8 @@ void Settings::Init()
             controlOptionBtnGroup->changed += BIND(SetCalibrateBtn);
         }
         qualityButtons[TOP_QUALITY_BUTTON]->Object().SetActive(DeviceClass::OfThisDevice().FitsTopLevel());
+        if (verticalLayout)
+            verticalLayout->Align();
     }
     InitQuality();
 
@@ -247,12 +253,20 @@ void Settings::PageSelectionClick(const Ref<Touchable>& clicked)
         if (isChosen)
             isCalibrating = clicked == calibrateBtn;
     }
+    AlignBottomButtons();
 }
 
 void Settings::SetCalibrateBtn()
 {
     if (calibrateBtn)
         calibrateBtn->Object().SetActive(controlOptionBtnGroup->SelectedIndex() == TILT_CONTROL);
+    AlignBottomButtons();
+}
+
+void Settings::AlignBottomButtons()
+{
+    if (bottomButtonsAligner)
+        bottomButtonsAligner->Align();
 }
 
 void Settings::OnChooseServerClicked()

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class UniAlignerBase;
+class VerticalLayout;
 class VolumeSettings;
 
 namespace engine {
@@ -90,6 +92,7 @@ private:
 
     void PageSelectionClick(const Ref<Touchable>& clicked);
     void SetCalibrateBtn();
+    void AlignBottomButtons();
     void OnChooseServerClicked();
 
     void SetLanguage();
@@ -120,6 +123,8 @@ private:
 
     Ref<SceneObject> wrapper;
     std::vector<SettingsPages> settingsPages;
+    Ref<UniAlignerBase> bottomButtonsAligner;
+    Ref<VerticalLayout> verticalLayout;
 
     Ref<TextField> nickName;
     Ref<Label> nickChangePrice;
