@@ -32,7 +32,10 @@ protected:
     {
         EXPECT_EQ(game.Finish(), 2) << says;
         EXPECT_THAT(game.Output(), HasSubstr(says));
-        EXPECT_EQ(std::ranges::count(game.Output(), '\n'), 1) << game.Output();
+        int lines = 0;
+        while (const auto line = game.ReadLine())
+            lines += !line->starts_with('['); // The load timer has begun its log before a scene is read.
+        EXPECT_EQ(lines, 1) << game.Output();
     }
 
     TemporaryFolder folder;

@@ -2,6 +2,7 @@
 #include "app/script/Vocabulary.h"
 #include "backend/game_server/GameServer.h"
 #include "backend/relay/Relay.h"
+#include "engine/value/Json.h"
 
 namespace app {
 namespace {
@@ -19,6 +20,14 @@ ScriptStep ReadFault(ScriptLine& line)
     }
 }
 
+ScriptStep ReadOptionsPatch(ScriptLine& line)
+{
+    const std::optional<engine::Value> patch = engine::Json::Parse(line.WordOrText("a JSON merge patch"));
+    if (!patch || !patch->IsDictionary())
+        throw ScriptError("the patch is no JSON object");
+    return Do([patch] { BuiltInBackend::RunningServer().PatchDocument(*patch); });
+}
+
 const StepDefinition SERVER("server", [](ScriptLine& line) {
     if (line.Accept("stop"))
         return Do([] { BuiltInBackend::RunningServer().Stop(); });
@@ -28,7 +37,9 @@ const StepDefinition SERVER("server", [](ScriptLine& line) {
         return Do([] { BuiltInBackend::RunningServer().InjectedFaults().Clear(); });
     if (line.Accept("fault"))
         return ReadFault(line);
-    throw ScriptError("expected stop, start, fault or heal");
+    if (line.Accept("options"))
+        return ReadOptionsPatch(line);
+    throw ScriptError("expected stop, start, fault, heal or options");
 });
 
 const StepDefinition RELAY("relay", [](ScriptLine& line) {

@@ -4,6 +4,7 @@
 #include "backend/game_server/OptionsDocument.h"
 #include "engine/device/Config.h"
 #include "engine/device/Folders.h"
+#include "engine/value/Json.h"
 
 #include <fmt/format.h>
 
@@ -38,6 +39,15 @@ void GameServer::Start()
 void GameServer::Stop()
 {
     listener.reset();
+}
+
+void GameServer::PatchDocument(const engine::Value& patch)
+{
+    const bool wasRunning = listener != nullptr;
+    Stop();
+    settings.document = engine::Json::MergePatch(settings.document, patch);
+    if (wasRunning)
+        Start();
 }
 
 std::string GameServer::Url() const

@@ -42,6 +42,9 @@ public:
     /// Opens them again, on the same port.
     void Start();
 
+    /// Lays a JSON merge patch over the options document. A running server restarts for it.
+    void PatchDocument(const engine::Value& patch);
+
     /// Such as "http://127.0.0.1:40123".
     std::string Url() const;
     Faults& InjectedFaults() { return faults; }

@@ -2,6 +2,7 @@
 
 #include "engine/base/Logger.h"
 #include "engine/content/ComponentType.h"
+#include "engine/scene/Destruction.h"
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
@@ -313,6 +314,8 @@ void Lifecycle::DestroyNow(std::span<SceneObject* const> trees, void (*between)(
 {
     std::vector<SceneObject*> doomed(trees.begin(), trees.end());
     std::erase_if(doomed, [](const SceneObject* tree) { return tree->ending; });
+    for (const SceneObject* tree : doomed)
+        beforeDestruction(*tree);
 
     // Destroy steps may still add objects and components to the trees.
     while (true) {

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "engine/async/Stream.h"
+#include "engine/inject/Injection.h"
 #include "game/Engine.h"
 
 #include <optional>
 #include <string_view>
+
+class AdviceManager;
+class WaitingIndicatorBase;
 
 namespace engine {
 class Camera;
@@ -17,7 +21,10 @@ public:
     static Ref<CorvaneSplashScreen> Instance() { return instance; }
     static bool IsShowed();
 
+    void Construct(IfBound<Ref<AdviceManager>> adviceManager);
     void Describe(Fields& field) override;
+
+    Stream<bool> IsShowedObservable() const;
 
     /// Showing it while it is shown leaves the labels as they are.
     void SetActive(bool en, bool showLabels = false, std::string_view tex = {});
@@ -25,6 +32,10 @@ public:
     /// Windows show it under the pressed button, `parent`, for as long as their request runs.
     void SetActiveWaitingIndicator(bool en, Ref<SceneObject> parent = nullptr,
                                    std::optional<Vector3> defaultPosition = std::nullopt);
+
+    /// None until the first loading scene has made it.
+    Ref<WaitingIndicatorBase> WaitingIndicator() const { return waitingIndicator; }
+    void CreateWaitingIndicator(const SceneObject& original);
 
 private:
     void OnWake() override;
@@ -35,5 +46,11 @@ private:
     Ref<Camera> cam;
     Ref<SceneObject> wrapper;
     Ref<Label> lblLoading;
+    Ref<Label> lblSplashAdvice;
+    Ref<SceneObject> anchorMiddleCenter;
+    Ref<SceneObject> waitingIndicatorParent;
+    Ref<WaitingIndicatorBase> waitingIndicator;
+
+    Ref<AdviceManager> adviceManager;
     ObservableValue<bool> isShowed;
 };

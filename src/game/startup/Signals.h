@@ -1,8 +1,44 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
-// The signals of the project's signal bus.
+// The signals of the project's signal bus, which `SignalManager::Bus` gives. Most have no subscriber.
+
+struct AnalyticsItemParameters;
+
+namespace Http {
+class Response;
+}
+
+/// The server has closed the battle, or does not know it.
+struct SignalResponseBattleClosed {};
+
+struct BattleJoinedSignal {
+    bool isTutorialBattle = false;
+};
+
+/// A forced disconnect has begun.
+struct BattleLeftSignal {
+    std::string cause;
+    int exitState = 0;
+};
+
+struct EulaAcceptedSignal {};
+struct NickNameChangedSignal {};
+struct BattleTutorialSkippedSignal {};
+
+struct EnterNickNameTutorialCompletedSignal {
+    bool nickNameEntered = false; ///< False if the player chose to enter it later.
+};
+
+struct BattleTutorialStepCompletedSignal {
+    int tutorialId = 0;
+};
+
+struct HangarTutorialStepCompletedSignal {
+    int tutorialId = 0;
+};
 
 /// The hangar's pager has switched pages.
 struct PageChangedSignal {
@@ -10,16 +46,39 @@ struct PageChangedSignal {
     std::string curPage;
 };
 
-/// The game server no longer takes reports of the running battle.
-struct SignalResponseBattleClosed {};
+/// Only a base: it is not declared on the bus.
+struct ProductBoughtSignal {
+    int productId = 0;
+};
 
-/// The player has picked a game server from the list.
+struct CamouflageBoughtSignal : ProductBoughtSignal {
+    int discountValue = 0;
+};
+
+struct DecalBoughtSignal : ProductBoughtSignal {
+    int discountValue = 0;
+};
+
+struct VehicleBoughtSignal : ProductBoughtSignal {
+    int discountValue = -1;
+};
+
+struct ModuleBoughtSignal {
+    std::string moduleType; ///< As it is displayed.
+    int upgradeLevel = 0;
+};
+
+struct ModuleDeliveredSignal : ModuleBoughtSignal {};
 struct ServerChoosedSignal {};
 
-/// The server has accepted a new nickname.
-struct NickNameChangedSignal {};
+struct InAppPuchasedSignal {
+    std::shared_ptr<const AnalyticsItemParameters> analyticsItemParameters;
+};
 
-/// The player has chosen a first nickname, or put that off.
-struct EnterNickNameTutorialCompletedSignal {
-    bool nickNameEntered = false;
+/// A module was paid for by watching an advertisement.
+struct AdvertisementModuleBoughtSignal {};
+
+/// Not declared on the bus.
+struct ServerRequestFailedSignal {
+    std::shared_ptr<const Http::Response> result;
 };

@@ -7,6 +7,7 @@
 #include "game/server/ProfileInfo.h"
 #include "game/server/http/Manager.h"
 #include "game/startup/GameData.h"
+#include "game/startup/notices/AcceptBox.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -155,7 +156,7 @@ void Response::NoteRefusal()
     }
 
     if (serverError == Error::PLAYER_EULA_NOT_ACCEPTED)
-        return;
+        return AcceptBox::Show();
     if (serverError == Error::PLAYER_UNKNOWN_TOKEN) {
         Log::Error("Error! PlayerUnknownToken : " + error, true);
         return GameData::QuitGame();

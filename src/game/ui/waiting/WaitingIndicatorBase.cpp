@@ -1,6 +1,7 @@
 #include "game/ui/waiting/WaitingIndicatorBase.h"
 
 #include "engine/content/Fields.h"
+#include "engine/scene/Destruction.h"
 #include "engine/widgets/InterfaceCamera.h"
 #include "engine/widgets/ScreenAnchor.h"
 #include "engine/widgets/Sprite.h"
@@ -20,6 +21,17 @@ void WaitingIndicatorBase::Describe(Fields& field)
     field("circleSpeed", circleSpeed);
     field("anchors", anchors);
     field("parents", parents);
+}
+
+void WaitingIndicatorBase::OnWake()
+{
+    beforeDestruction += BIND(LeaveDoomedParent);
+}
+
+void WaitingIndicatorBase::LeaveDoomedParent(const SceneObject& doomed)
+{
+    if (wrapper && wrapper->IsWithin(doomed) && !Object().IsWithin(doomed))
+        Hide();
 }
 
 void WaitingIndicatorBase::OnStart()

@@ -32,6 +32,7 @@ public:
     Ref<SceneObject> DefaultParent() const { return GetParent(ParentType::Default); }
 
 protected:
+    void OnWake() override;
     void OnStart() override;
 
     /// Called in every physics step while the circle shows.
@@ -40,6 +41,7 @@ protected:
 
 private:
     void OnPhysicsStep() override;
+    void LeaveDoomedParent(const SceneObject& doomed);
 
     Ref<SceneObject> wrapper;
     Ref<Sprite> circle;

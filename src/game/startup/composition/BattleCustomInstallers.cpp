@@ -1,0 +1,24 @@
+#include "engine/content/Fields.h"
+#include "game/startup/composition/ContextInstaller.h"
+#include "engine/inject/Container.h"
+#include "game/ui/screen/ScreenExtensionBase.h"
+
+/// The services of a battle scene.
+class BattleCustomInstallers : public ContextInstaller {
+public:
+    void Describe(Fields& field) override
+    {
+        ContextInstaller::Describe(field);
+        field.Required("screenExtension", screenExtension);
+    }
+
+private:
+    void BindOwn(Container& container) override
+    {
+        container.Bind<ScreenExtensionBattle>().FromTemplate(screenExtension).WithSteps();
+    }
+
+    Ref<SceneObject> screenExtension;
+};
+
+REGISTER_ASSET(BattleCustomInstallers);

@@ -1,0 +1,73 @@
+#include "game/startup/composition/ProjectBindings.h"
+
+#include "engine/inject/Container.h"
+#include "game/core/components/CustomGameDataContainer.h"
+#include "game/core/events/Dispatcher.h"
+#include "game/core/tasks/CoroutineHelper.h"
+#include "game/media/audio/AudioDispatcher.h"
+#include "game/server/ProfileInfo.h"
+#include "game/server/http/Manager.h"
+#include "game/server/pages/ExternalRedirectService.h"
+#include "game/server/pages/WebPageManager.h"
+#include "game/social/IMailRuData.h"
+#include "game/startup/SignalManager.h"
+#include "game/startup/options/GameDataContainer.h"
+#include "game/startup/settings/ServiceSettings.h"
+#include "game/ui/localisation/Localizer.h"
+#include "game/ui/screen/ScreenExtensionData.h"
+
+namespace {
+
+/// Binds the template "Common/NAME", whose copy keeps that name.
+template <class T>
+void BindCommon(Container& container, const std::string& name)
+{
+    container.Bind<T>().FromResource("Common/" + name).Named(name);
+}
+
+} // namespace
+
+void ProjectBindings::BindFoundations(Container& container)
+{
+    container.BindFactory<Http::Request::Factory>();
+    container.Bind<ScreenExtensionData>().WithSteps();
+    container.Bind<GameDataContainer>().WithSteps();
+    BindCommon<Dispatcher>(container, "Dispatcher");
+    BindCommon<ServiceSettings>(container, "ServiceSettings");
+}
+
+void ProjectBindings::BindManagers(Container& container)
+{
+    BindCommon<CoroutineHelper>(container, "CoroutineHelper");
+    BindCommon<CustomGameDataContainer>(container, "CustomGameDataContainer");
+    container.Bind<Http::Manager>();
+    container.Bind<Localizer>();
+    container.Bind<AudioDispatcher>();
+    container.Bind<WebPageManager, IWebPageManager>();
+    container.Bind<ExternalRedirectService>().WithSteps();
+    container.Bind<SignalBus>();
+    container.Bind<SignalManager>();
+}
+
+void ProjectBindings::DeclareSignals(Container& container)
+{
+    SignalBus& bus = *container.Resolve<SignalBus>();
+    bus.Declare<SignalResponseBattleClosed>();
+    bus.Declare<BattleJoinedSignal>();
+    bus.Declare<BattleLeftSignal>();
+    bus.Declare<EulaAcceptedSignal>();
+    bus.Declare<NickNameChangedSignal>();
+    bus.Declare<BattleTutorialSkippedSignal>();
+    bus.Declare<EnterNickNameTutorialCompletedSignal>();
+    bus.Declare<BattleTutorialStepCompletedSignal>();
+    bus.Declare<HangarTutorialStepCompletedSignal>();
+    bus.Declare<PageChangedSignal>();
+    bus.Declare<CamouflageBoughtSignal>();
+    bus.Declare<DecalBoughtSignal>();
+    bus.Declare<ModuleBoughtSignal>();
+    bus.Declare<ModuleDeliveredSignal>();
+    bus.Declare<VehicleBoughtSignal>();
+    bus.Declare<ServerChoosedSignal>();
+    bus.Declare<InAppPuchasedSignal>();
+    bus.Declare<AdvertisementModuleBoughtSignal>();
+}
