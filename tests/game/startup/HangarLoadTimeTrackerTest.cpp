@@ -10,7 +10,11 @@ namespace {
 TEST(HangarLoadTimeTracker, ReportsHowFarTheHangarCame)
 {
     constexpr float NEVER = 1000;
-    const struct { float holderAt; float unitAt; const char* expected; } cases[] = {
+    const struct {
+        float holderAt;
+        float unitAt;
+        const char* expected;
+    } cases[] = {
         {1, 2, "Load time is acceptable"},
         {1, 12, "Load time is moderate"},
         {20, 45, "Load time is too high"},

@@ -1,6 +1,6 @@
 #include "engine/content/Fields.h"
-#include "game/startup/composition/ContextInstaller.h"
 #include "engine/inject/Container.h"
+#include "game/startup/composition/ContextInstaller.h"
 #include "game/ui/screen/ScreenExtensionBase.h"
 
 /// The services of a battle scene.
