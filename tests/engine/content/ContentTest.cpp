@@ -89,7 +89,7 @@ protected:
 TEST_F(ShippedContent, LoadsAndUsesEveryComponent)
 {
     const std::regex registered(R"(REGISTER_COMPONENT\(([\w:]+)\);)");
-    const std::regex added(R"((?:Add|Component|Singleton)\w*<([\w:]+)>)");
+    const std::regex added(R"((?:Add|Bind|Component|Singleton)\w*<([\w:]+)[>,])");
     std::set<std::string> components;
     for (const auto& path : Files::List(Folders::Project() / "src")) {
         std::istringstream source(Files::Read(path));

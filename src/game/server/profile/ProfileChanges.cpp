@@ -9,6 +9,7 @@
 #include "game/server/settings/Settings.h"
 #include "game/startup/CorvaneSplashScreen.h"
 #include "game/startup/GameData.h"
+#include "game/startup/loading/Loading.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void ProfileInfo::NotifyAboutChanges(bool tanksChanged)
         if (Scenes::ActiveName() != GameData::HangarSceneName()) {
             HangarController::isHangarReloadRequired = true;
             splash->SetActiveWaitingIndicator(false);
-            return;
+            return Loading::loadScene(GameData::HangarSceneName());
         }
         broker->Publish(ProfileInfoLoadedFromServerMessage{});
     }
