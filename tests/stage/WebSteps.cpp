@@ -1,5 +1,6 @@
 #include "app/script/Vocabulary.h"
 #include "engine/base/Logger.h"
+#include "engine/device/Browser.h"
 #include "engine/device/Config.h"
 #include "engine/web/WebRequest.h"
 
@@ -21,5 +22,11 @@ Task<> LogAnswer(std::string path)
 /// `fetch PATH` asks the game's server for a page, and logs what comes of it.
 const StepDefinition FETCH("fetch",
                            [](ScriptLine& line) { return Do([path = line.Word("a path")] { LogAnswer(path); }); });
+
+/// `submit FIELD VALUE` fills in the form on the page that the game opened last, as the player would in his browser.
+const StepDefinition SUBMIT("submit", [](ScriptLine& line) {
+    const WebForm form{{line.Word("a field"), line.Word("a value")}};
+    return Do([form] { WebRequest::Post(Browser::Opened().back(), form)->Send(); });
+});
 
 } // namespace

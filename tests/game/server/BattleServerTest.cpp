@@ -1,0 +1,184 @@
+#include "game/server/reports/BattleServer.h"
+
+#include "backend/game_server/Database.h"
+#include "engine/realtime/Realtime.h"
+#include "engine/value/Json.h"
+#include "game/battle/statistics/BattleStatisticsManager.h"
+#include "game/customisation/VehicleUpgrades.h"
+#include "game/server/ProfileInfo.h"
+#include "game/startup/GameData.h"
+#include "game/startup/SignalManager.h"
+#include "support/ConnectedGame.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class BattleReports : public testing::Test, public Tracked {
+protected:
+    BattleReports()
+    {
+        ProfileInfo::Instance()->accomplishedTutorials[Tutorials::battleTutorial] = true;
+        for (int parameter = 1; parameter <= static_cast<int>(UnitParameter::ReloadTime); ++parameter)
+            (*parameters)[static_cast<UnitParameter>(parameter)] = 10;
+    }
+
+    bool Start()
+    {
+        std::optional<bool> started;
+        reports.PrepareToBattle();
+        reports.StartBattle(Realtime::Room(), unit, parameters, {{3, 2}}, true, false,
+                            {this, [&](bool succeeded) { started = succeeded; }});
+        return RunUntil([&] { return started.has_value(); }) && *started;
+    }
+
+    void End()
+    {
+        reports.EndBattle("NormalDisconnectForUserRequest", {this, [this](bool ok) { endings.push_back(ok); }});
+    }
+
+    bool WaitForTheEnd()
+    {
+        return RunUntil([&] { return !reports.IsWaitingForBattleEnd(); }, 1);
+    }
+
+    int Batches() const { return game.log.Count("POST /battle/events"); }
+
+    /// Such as "0 /battle/begin, 1 /battle/kill".
+    std::string StoredEvents()
+    {
+        backend::Database db(game.backend.DatabaseFile());
+        return db.Row("SELECT IFNULL(group_concat(number || ' ' || path, ', '), '') FROM battle_events")->Text(0);
+    }
+
+    ConnectedGame game;
+    Http::BattleServer& reports = *Http::Manager::BattleServer();
+    std::shared_ptr<VehicleUpgrades> unit = VehicleUpgrades::FromDictionary(ValueDictionary{{"tankId", 1}});
+    std::shared_ptr<Http::BattleServer::Parameters> parameters = std::make_shared<Http::BattleServer::Parameters>();
+    std::vector<bool> endings;
+};
+
+TEST_F(BattleReports, EventsGoInBatchesAndTheEndAtOnce)
+{
+    reports.Death(5); // As in the tutorial, which has no battle id.
+    ASSERT_TRUE(Start());
+    reports.StartTimer(0);
+    reports.StartTimer(1);
+    reports.Kill(7, 30);
+    RunSeconds(19.9f);
+    EXPECT_EQ(Batches(), 0);
+    RunSeconds(60);
+    EXPECT_EQ(Batches(), 1) << "an empty queue sends nothing";
+
+    BattleStatisticsManager::BattleStats()["Shoots"] = 9;
+    BattleStatisticsManager::BattleStats()["Hits"] = 7;
+    End();
+    End();
+    RunFrames(3);
+    EXPECT_EQ(endings, std::vector{true});
+    EXPECT_EQ(StoredEvents(), "0 /battle/begin, 1 /battle/kill, 2 /battle/end");
+    EXPECT_EQ(reports.result.frags, 1);
+    EXPECT_EQ(reports.result.Accuracy(), 77);
+    EXPECT_FALSE(GameData::InBattle());
+
+    End();
+    EXPECT_FALSE(reports.IsWaitingForBattleEnd());
+}
+
+TEST_F(BattleReports, ABatchWhoseAnswerIsLostGoesAgainAndCountsOnce)
+{
+    ASSERT_TRUE(Start());
+    game.Inject("/battle/events once cut");
+    reports.Kill(7, 30);
+    RunSeconds(21.9f);
+    EXPECT_EQ(Batches(), 1);
+    RunSeconds(0.3f);
+    EXPECT_EQ(Batches(), 2);
+
+    game.Inject("/battle/events times 3 cut");
+    reports.Kill(8, 30);
+    End();
+    ASSERT_TRUE(WaitForTheEnd());
+    EXPECT_EQ(endings, std::vector{true});
+    EXPECT_EQ(reports.result.frags, 2);
+}
+
+TEST_F(BattleReports, AnEventQueuedDuringABatchGoesWithTheNext)
+{
+    ASSERT_TRUE(Start());
+    game.Inject("/battle/events once late 5");
+    reports.Death(7);
+    RunSeconds(22);
+    End();
+    RunSeconds(4);
+    EXPECT_EQ(StoredEvents(), "0 /battle/death, 1 /battle/end");
+}
+
+TEST_F(BattleReports, TheFinalReportIsGivenUpAfterFourTries)
+{
+    ASSERT_TRUE(Start());
+    game.Inject("/battle/events status 500");
+    End();
+    RunSeconds(30);
+    EXPECT_EQ(Batches(), 4);
+    EXPECT_EQ(endings, std::vector{false});
+    EXPECT_TRUE(game.log.Has("Battle result load failed!"));
+    EXPECT_FALSE(reports.IsWaitingForBattleEnd() || GameData::InBattle());
+}
+
+TEST_F(BattleReports, ARefusedOrClosedBattleLetsTheProfileSaveAgain)
+{
+    game.Inject("/battle/start once refuse 1000");
+    EXPECT_FALSE(Start());
+    EXPECT_FALSE(GameData::InBattle());
+
+    int signals = 0;
+    SignalManager::Bus()->Subscribe<SignalResponseBattleClosed>({this, [&] { ++signals; }});
+    ASSERT_TRUE(Start());
+    game.Inject("/battle/events refuse 6004");
+    reports.Death(7);
+    RunSeconds(21);
+    EXPECT_FALSE(GameData::InBattle());
+    EXPECT_TRUE(game.log.Has("Battle ended. Server error: BATTLE_CLOSED"));
+
+    reports.Death(8);
+    End();
+    RunSeconds(30);
+    EXPECT_EQ(Batches(), 1);
+    EXPECT_EQ(signals, 1);
+    EXPECT_FALSE(reports.IsWaitingForBattleEnd());
+}
+
+TEST_F(BattleReports, TheStartAnswerOverwritesTheUnitAndSetsTheBattleUp)
+{
+    game.Inject(R"(/battle/start answer {"status": 1, "battleId": 9,)"
+                R"("tank": {"parameters": {"Armor": 250}, "info": {"camouflageId": 4}},)"
+                R"("options": {"BonusDispatcher": {"attackBonusChance": 25}},)"
+                R"("bots": {"names": [{"name": "Ash", "countryCode": "DE"}]}})");
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(reports.BattleId().Get(), 9);
+    EXPECT_EQ(parameters->at(UnitParameter::Armor), 250);
+    EXPECT_EQ(parameters->at(UnitParameter::Damage), 0);
+    EXPECT_EQ(parameters->at(UnitParameter::Magazine), 10);
+    EXPECT_EQ(unit->camouflageId, 4);
+    EXPECT_EQ(reports.options.bonusDispatcher.attackBonusChance, 25);
+    EXPECT_EQ(reports.options.bonusDispatcher.bonusesInRoom, 4);
+    EXPECT_EQ(reports.botNames.Names().at(0).country, "de");
+}
+
+TEST(BattleOnTheServer, IsItsPlayersAloneAndClosesWithItsEnd)
+{
+    TestBackend backend;
+    const auto player = backend.NewPlayer();
+    const int64_t id = backend.Post(player, "/battle/start", {{"json", "{}"}})["battleId"].AsLong();
+    const auto report = [&](const TestBackend::Player& sender, const char* path, int eventId) {
+        const std::string event = Json::Write(ValueDictionary{{"path", path}, {"eventId", eventId}});
+        return backend.Post(sender, "/battle/events", {{"battleId", id}, {"events[]", event}})["error"].IntOr(0);
+    };
+    EXPECT_EQ(report(backend.NewPlayer(), "/battle/kill", 0), 6001);
+    EXPECT_EQ(report(player, "/battle/dance", 0), 6005);
+    EXPECT_EQ(report(player, "/battle/end", 0), 0);
+    EXPECT_EQ(report(player, "/battle/kill", 1), 6004);
+}
+
+} // namespace
