@@ -1,5 +1,6 @@
 #include "engine/content/Fields.h"
 #include "engine/inject/Container.h"
+#include "game/media/voice/VoiceSwitcher.h"
 #include "game/startup/composition/ContextInstaller.h"
 #include "game/ui/screen/ScreenExtensionBase.h"
 
@@ -15,6 +16,7 @@ public:
 private:
     void BindOwn(Container& container) override
     {
+        container.Bind<VoiceSwitcher>();
         container.Bind<ScreenExtensionBattle>().FromTemplate(screenExtension).WithSteps();
     }
 

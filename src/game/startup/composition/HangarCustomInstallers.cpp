@@ -1,6 +1,8 @@
 #include "engine/content/Fields.h"
 #include "engine/inject/Container.h"
 #include "game/hangar/HangarController.h"
+#include "game/media/audio/interface/HangarSoundController.h"
+#include "game/media/voice/VoiceSwitcher.h"
 #include "game/startup/composition/ContextInstaller.h"
 #include "game/ui/screen/ScreenExtensionBase.h"
 
@@ -12,17 +14,21 @@ public:
         ContextInstaller::Describe(field);
         field.Required("screenExtension", screenExtension);
         field.Required("hangarController", hangarController);
+        field.Required("soundController", soundController);
     }
 
 private:
     void BindOwn(Container& container) override
     {
+        container.Bind<VoiceSwitcher>();
         container.Bind<ScreenExtensionHangar>().FromTemplate(screenExtension).WithSteps();
         container.Bind<HangarController>().FromTemplate(hangarController).WithSteps();
+        container.Bind<HangarSoundController>().FromTemplate(soundController);
     }
 
     Ref<SceneObject> screenExtension;
     Ref<SceneObject> hangarController;
+    Ref<SceneObject> soundController;
 };
 
 REGISTER_ASSET(HangarCustomInstallers);

@@ -7,6 +7,7 @@
 #include "engine/device/SystemHints.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "game/core/logging/Log.h"
 #include "game/core/tools/InputMath.h"
 #include "game/hangar/HangarController.h"
 #include "game/media/archives/AssetBundleManager.h"
@@ -122,7 +123,13 @@ Task<> Loading::LoadAsync()
 
     const std::string target = requestedScene.value_or(GameData::HangarSceneName());
     if (target != lastLoadedScene) {
-        co_await AssetBundleManager::DownloadAssetBundleAsync(AssetBundleManager::ProductBundleName(target));
+        try {
+            co_await AssetBundleManager::DownloadAssetBundleAsync(AssetBundleManager::ProductBundleName(target));
+        } catch (const std::exception& error) {
+            Log::Exception(error);
+        }
+        if (!Scenes::Exists(target))
+            co_return gameData->CriticalError(Localizer::GetText("lblGameFilesDamaged"));
         if (!lastLoadedScene.empty())
             AssetBundleManager::Unload(AssetBundleManager::ProductBundleName(lastLoadedScene), false);
     }
