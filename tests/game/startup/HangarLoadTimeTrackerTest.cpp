@@ -22,12 +22,13 @@ TEST(HangarLoadTimeTracker, ReportsHowFarTheHangarCame)
         {1, NEVER, "HangarVehicles не загрузились за 30 секунд!"},
     };
     HangarLoadTimeTracker::EnsureTrackerExists();
+    const auto tracker = Scenes::FindFirst<HangarLoadTimeTracker>();
     for (const auto& [holderAt, unitAt, expected] : cases) {
         CapturedLog log;
         float seconds = 0;
 
-        Scenes::loaded(std::string(HangarLoadTimeTracker::LoadingSceneName));
-        Scenes::FindFirst<HangarLoadTimeTracker>()->WaitForHangarReady([&] { return seconds >= holderAt; },
+        tracker->OnSceneLoaded(HangarLoadTimeTracker::LoadingSceneName);
+        tracker->WaitForHangarReady([&] { return seconds >= holderAt; },
                                                                        [&] { return seconds >= unitAt; });
         for (; seconds < 50; ++seconds)
             RunFrames(60);

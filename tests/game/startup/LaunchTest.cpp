@@ -26,15 +26,13 @@ TEST_F(Launch, ChosenServerIsKeptUntilAStartFromTheCacheEndsAtItsBox)
 {
     Play(std::string(PICK_SERVER) + REACH_HANGAR);
     Play(REACH_HANGAR);
-    Play(R"(server fault POST /options/load status 500
-        allow error ""
+    Play(R"(server stop
+        allow error "[GameData]"
         wait text "Server data error" within 300
         expect log "Using cached game data."
         expect scene LoadingScene for 20
         expect no log "/player/save")");
-    Play(R"(server stop
-        allow error ""
-        wait object ServerChooser/Wrapper)");
+    Play("wait object ServerChooser/Wrapper");
 }
 
 } // namespace

@@ -16,12 +16,13 @@ public:
 
     void Describe(Fields& field) override;
 
+    void OnSceneLoaded(const std::string& scene);
+
     /// Logs the two stages as each condition comes true, then the analysis; or an error at the time-out of either.
     Routine WaitForHangarReady(std::function<bool()> holderExists, std::function<bool()> firstUnitIsReady);
 
 private:
     void OnWake() override;
-    void OnSceneLoaded(const std::string& scene);
     Task<bool> HoldsInTime(std::function<bool()> condition);
     void LogStage(std::string_view stage) const;
     double Elapsed() const;
