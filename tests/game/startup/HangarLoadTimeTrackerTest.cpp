@@ -28,8 +28,7 @@ TEST(HangarLoadTimeTracker, ReportsHowFarTheHangarCame)
         float seconds = 0;
 
         tracker->OnSceneLoaded(HangarLoadTimeTracker::LoadingSceneName);
-        tracker->WaitForHangarReady([&] { return seconds >= holderAt; },
-                                                                       [&] { return seconds >= unitAt; });
+        tracker->WaitForHangarReady([&] { return seconds >= holderAt; }, [&] { return seconds >= unitAt; });
         for (; seconds < 50; ++seconds)
             RunFrames(60);
 
