@@ -60,8 +60,9 @@ Task<> UnlessCancelled(TaskBase task, CancelToken token)
 
 Task<Semaphore::Permit> Semaphore::Acquire(CancelToken token)
 {
+    // A place that has just come free is for those who queued for it.
     token.ThrowIfCancelled();
-    while (freePlaces == 0)
+    while (freePlaces == 0 || !queue.empty())
         co_await UnlessCancelled(queue.emplace_back().GetTask(), token);
 
     --freePlaces;

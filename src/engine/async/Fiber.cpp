@@ -97,7 +97,7 @@ bool Fiber::Bind()
     if (!chosen)
         return true;
 
-    if (!chosen->Object().IsActiveInScene()) {
+    if (!chosen->object || !chosen->object->IsActiveInScene()) {
         Logger::Warning("A routine was not started, because its object is inactive", chosen);
         return false;
     }

@@ -63,20 +63,29 @@ void Until::await_resume() const
 
 void Until::TestNextFrame(const Waker& waker)
 {
-    // This awaiter lives in the coroutine's frame, and so for as long as the waker is waiting.
+    // This awaiter lives in the coroutine's frame, and so for as long as the waker is waiting. The condition itself
+    // may end that, so it is taken out of the frame while it runs.
     Scheduler::AfterFrames(1, [this, waker] {
         if (!waker.IsWaiting())
             return;
+
+        std::function<bool()> test = std::move(condition);
+        std::exception_ptr thrown;
+        bool over = true;
         try {
-            if (!token.IsCancelled() && !condition()) {
-                if (waker.IsWaiting())
-                    TestNextFrame(waker);
-                return;
-            }
+            over = token.IsCancelled() || test();
         } catch (...) {
-            failure = std::current_exception();
+            thrown = std::current_exception();
         }
-        waker();
+        if (!waker.IsWaiting())
+            return;
+
+        condition = std::move(test);
+        failure = thrown;
+        if (over)
+            waker();
+        else
+            TestNextFrame(waker);
     });
 }
 

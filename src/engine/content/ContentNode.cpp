@@ -1,5 +1,6 @@
 #include "engine/content/ContentNode.h"
 
+#include "engine/base/ScopeExit.h"
 #include "engine/base/Text.h"
 #include "engine/content/Resources.h"
 #include "engine/value/Value.h"
@@ -46,6 +47,9 @@ public:
 private:
     static constexpr int DEEPEST = 200;
 
+    /// Aliases of aliases double a small file's nodes line by line.
+    static constexpr int MOST_REPEATED_NODES = 200'000;
+
     static std::string AsText(const yaml_char_t* text) { return text ? reinterpret_cast<const char*>(text) : ""; }
 
     yaml_event_type_t Advance()
@@ -76,6 +80,7 @@ private:
             const auto found = anchored.find(AsText(event.data.alias.anchor));
             if (found == anchored.end())
                 node.Fail(fmt::format("there is no anchor '{}'", AsText(event.data.alias.anchor)));
+            CountRepeated(found->second, depth, node);
             return found->second;
         }
         if (event.type == YAML_SCALAR_EVENT) {
@@ -93,6 +98,16 @@ private:
         if (!anchor.empty())
             anchored[anchor] = node;
         return node;
+    }
+
+    void CountRepeated(const ContentNode& repeated, int depth, const ContentNode& alias)
+    {
+        if (depth > DEEPEST)
+            alias.Fail("nested too deeply");
+        if (++repeatedNodes > MOST_REPEATED_NODES)
+            alias.Fail("the aliases repeat too much");
+        for (const ContentNode& child : repeated.children)
+            CountRepeated(child, depth + 1, alias);
     }
 
     void ReadScalar(ContentNode& node) const
@@ -121,6 +136,7 @@ private:
     yaml_parser_t parser{};
     yaml_event_t event{};
     std::map<std::string, ContentNode> anchored;
+    int repeatedNodes = 0;
 };
 
 namespace {
@@ -132,6 +148,16 @@ const ContentNode* FindInTheme(std::string_view path)
     for (const std::string& name : Text::Split(path, '.'))
         node = node ? node->Find(name) : nullptr;
     return node;
+}
+
+ContentNode ExpandThemed(const ContentNode& themed)
+{
+    static std::vector<const ContentNode*> underWay;
+    if (std::ranges::find(underWay, &themed) != underWay.end())
+        themed.Fail(fmt::format("'{}' refers to itself", themed.Key()));
+    underWay.push_back(&themed);
+    const ScopeExit done([] { underWay.pop_back(); });
+    return themed.Expanded();
 }
 
 } // namespace
@@ -238,7 +264,7 @@ void ContentNode::Expand(const std::vector<ContentNode>& parameters)
     if (const auto parameter = std::ranges::find(parameters, name, &ContentNode::key); parameter != parameters.end())
         *this = *parameter;
     else if (const ContentNode* themed = FindInTheme(name))
-        *this = themed->Expanded();
+        *this = ExpandThemed(*themed);
     else
         Fail(fmt::format("'{}' is neither a parameter nor in the theme", name));
     key = std::move(ownKey);

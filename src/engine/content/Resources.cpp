@@ -88,7 +88,9 @@ std::shared_ptr<void> Load(std::string_view path, const ResourceKind& kind)
         return nullptr;
     if (kind.setName)
         kind.setName(resource.get(), LastName(key.first));
-    return cache.resources[key] = resource;
+
+    // A template that it names may have named it in turn, and then holds the one that counts.
+    return cache.resources.try_emplace(key, std::move(resource)).first->second;
 }
 
 Ref<SceneObject> LoadTemplate(std::string_view path)
@@ -101,7 +103,9 @@ Ref<SceneObject> LoadTemplate(std::string_view path)
     if (!node || !TreeBuilder::IsTemplate(*node))
         return nullptr;
 
-    // It is known before its fields are read, so that templates can refer to each other.
+    // It is known before its fields are read, so that templates can refer to each other. That also ends a circle of
+    // resources that leads through it, so those that are being loaded may be asked for again.
+    const ScopeExit restore([outer = std::exchange(cache.loading, {})] { cache.loading = outer; });
     root = SceneObject::CreateOutsideScene(std::string(LastName(key)));
     TreeBuilder::BuildTemplate(*node, *root);
     return root;

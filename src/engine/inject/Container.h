@@ -102,6 +102,15 @@ private:
     template <class T, int COUNT = MOST_SERVICES, class... Arguments>
     std::shared_ptr<T> CallConstructor(Arguments... arguments);
 
+    /// Cuts the object's coroutines off while the members that their guards touch are still there.
+    template <class T>
+    static void Delete(T* made)
+    {
+        if constexpr (std::derived_from<T, Tracked>)
+            made->Tracked::Retire();
+        std::default_delete<T>()(made);
+    }
+
     template <class T>
     std::shared_ptr<ServiceHandles<T>> AddContract(Service& service)
     {
@@ -325,7 +334,7 @@ std::shared_ptr<T> Container::CallConstructor(Arguments... arguments)
         return [&]<std::size_t... I>(std::index_sequence<I...>) {
             constexpr bool takesServices = COUNT == 0 || !std::is_aggregate_v<T>;
             if constexpr (takesServices && std::is_constructible_v<T, Arguments..., decltype((void(I), supplier))...>)
-                return std::make_shared<T>(std::move(arguments)..., (void(I), supplier)...);
+                return std::shared_ptr<T>(new T(std::move(arguments)..., (void(I), supplier)...), &Delete<T>);
             else
                 return CallConstructor<T, COUNT - 1>(std::move(arguments)...);
         }(std::make_index_sequence<COUNT>());

@@ -123,11 +123,12 @@ void Lifecycle::Refresh(Component& component)
     const SceneObject& object = *component.object;
     if (object.activeInScene)
         Wake(component);
-
-    const bool shouldRun =
-        component.woke && !component.waking && !component.ending && component.enabled && object.activeInScene;
     if (!object.activeInScene)
         component.StopAllRoutines();
+
+    // Only now: the guards of a stopped routine may have switched the object on again.
+    const bool shouldRun =
+        component.woke && !component.waking && !component.ending && component.enabled && object.activeInScene;
     if (shouldRun && !component.running)
         Enable(component);
     else if (!shouldRun && component.running)
@@ -142,10 +143,10 @@ void Lifecycle::Inject(Component& component)
 
 void Lifecycle::Wake(Component& component)
 {
+    Inject(component);
     if (component.woke || component.ending)
         return;
 
-    Inject(component);
     component.woke = component.waking = true;
     Guarded(&component, [&] { component.OnWake(); });
     component.waking = false;

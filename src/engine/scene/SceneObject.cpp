@@ -38,6 +38,8 @@ void SceneObject::EnterScene(const Placement& placement)
 {
     if (inScene)
         throw std::logic_error(fmt::format("{} is in the scene already", Path()));
+    if (placement.parent && placement.parent->IsWithin(*this))
+        throw std::invalid_argument(fmt::format("{} cannot become a part of itself", Path()));
 
     MoveUnder(placement.parent.Get(), true);
     if (placement.position)

@@ -3,6 +3,7 @@
 #include "engine/async/Waits.h"
 #include "engine/async/Worker.h"
 #include "engine/base/ScopeExit.h"
+#include "engine/inject/Container.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
@@ -55,10 +56,33 @@ struct Actor : Component {
         co_await Seconds(100);
     }
 
+    Task<> GiveUpWhileAsking()
+    {
+        co_await Until([this, weight = guardWeight] {
+            if (tally.steps > 0)
+                Object().DestroyNow();
+            return (tally.steps += weight.front()) > 10;
+        });
+        tally.steps = -1;
+    }
+
     void Tick() { ++tally.steps; }
     Delegate<> Ticker() { return BIND(Tick); }
 
     std::vector<int> guardWeight = {1}; ///< On the heap, so that the sanitizer sees a use after the end.
+};
+
+/// A plain service whose task holds a guard on a member.
+struct Courier : Tracked {
+    ~Courier() override { tally.steps = tally.released; }
+
+    Task<> Deliver()
+    {
+        const ScopeExit release([this] { tally.released += parcels.front(); });
+        co_await Seconds(100);
+    }
+
+    std::vector<int> parcels = {1};
 };
 
 Ref<Actor> NewActor()
@@ -125,6 +149,37 @@ TEST(Coroutines, OneThatDestroysItsObjectPassesNoFurtherWait)
     NewActor()->DestroySelf();
     RunFrames(3);
     EXPECT_EQ(tally.steps, 1);
+}
+
+TEST(Coroutines, AConditionMayDestroyTheObjectThatWaitsForIt)
+{
+    const Task<> asking = NewActor()->GiveUpWhileAsking();
+    RunFrames(3);
+    EXPECT_TRUE(asking.WasCancelled());
+    EXPECT_EQ(tally.steps, 2);
+}
+
+TEST(Coroutines, ThoseOfAServiceEndBeforeItsMembers)
+{
+    Container container;
+    container.Bind<Courier>();
+    container.Resolve<Courier>()->Deliver();
+    container.End();
+    EXPECT_EQ(tally.steps, 1);
+}
+
+TEST(Coroutines, ANewcomerDoesNotTakeAPlaceFromTheQueue)
+{
+    Semaphore gate(1);
+    Task<Semaphore::Permit> first = gate.Acquire();
+    Task<Semaphore::Permit> second = gate.Acquire();
+    first = {};
+    const Task<Semaphore::Permit> third = gate.Acquire();
+    RunFrames(1);
+    EXPECT_TRUE(second.Succeeded() && !third.IsDone());
+    second = {};
+    RunFrames(1);
+    EXPECT_TRUE(third.Succeeded());
 }
 
 TEST(Coroutines, WaitsTakeTheirFrames)

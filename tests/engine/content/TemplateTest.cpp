@@ -1,7 +1,10 @@
+#include "engine/base/Files.h"
 #include "engine/content/Fields.h"
 #include "engine/content/Resources.h"
 #include "engine/content/TreeBuilder.h"
+#include "engine/device/Folders.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 using namespace engine;
@@ -9,9 +12,14 @@ using namespace engine;
 namespace {
 
 struct Wiring : Asset {
-    void Describe(Fields& field) override { field("volts", volts); }
+    void Describe(Fields& field) override
+    {
+        field("volts", volts);
+        field("fitting", fitting);
+    }
 
     int volts = 0;
+    Ref<SceneObject> fitting;
 };
 
 struct Lamp : Component {
@@ -85,6 +93,31 @@ children:
     EXPECT_EQ(right->watts, 100);
     EXPECT_EQ(room->Find("Right")->Get<Lamp>()->watts, 40);
     EXPECT_THROW(right->CallMethod("Repair", {1.5f}), std::invalid_argument);
+}
+
+TEST(Templates, OneMayNameTheSettingsThatNameIt)
+{
+    const TemporaryFolder content;
+    content.Write("Mains.yaml", "{ type: Wiring, fitting: Sconce }");
+    content.Write("Sconce.yaml", "{ name: Sconce, Lamp: { bulb: ., wiring: Mains } }");
+    Folders::AddContentRoot(content.Path());
+
+    const auto mains = Resources::Load<Wiring>("Mains");
+    EXPECT_EQ(mains->fitting->Get<Lamp>()->wiring, mains);
+}
+
+TEST(Templates, AFileThatWouldGrowWithoutEndIsRefused)
+{
+    std::string doubling = "- &0 [x, x]\n";
+    for (int i = 1; i < 64; ++i)
+        doubling += fmt::format("- &{0} [*{1}, *{1}]\n", i, i - 1);
+    EXPECT_THROW(ContentNode::Parse(doubling, "Room.yaml"), ContentError);
+
+    const TemporaryFolder content;
+    content.Write("Theme.yaml", "wide: $tall\ntall: [1, $wide]");
+    Folders::AddContentRoot(content.Path());
+    EXPECT_THAT([] { Build("name: A\nscale: $wide"); },
+                testing::ThrowsMessage<ContentError>(testing::EndsWith("Theme.yaml:1: 'wide' refers to itself")));
 }
 
 TEST(Templates, AFaultNamesItsFileAndLine)
