@@ -14,6 +14,7 @@
 #include "game/ui/pages/GUIPager.h"
 #include "game/ui/pages/MessageBox.h"
 #include "game/ui/tweens/TweenBase.h"
+#include "game/social/SocialSettings.h"
 
 namespace {
 
@@ -88,8 +89,11 @@ void GameAccount::OnLoginClick()
     PlayClick();
     const bool lacksEmail = ComplainIfEmpty(*email, emailTween);
     const bool lacksPassword = ComplainIfEmpty(*password, passTween);
-    if (!lacksEmail && !lacksPassword)
-        Http::Manager::Login(email->Text(), password->Text(), BIND(OnLoginAnswer));
+    if (lacksEmail || lacksPassword)
+        return;
+    if (const Ref<ISocialService> network = SocialSettings::GetSocialService())
+        network->Logout();
+    Http::Manager::Login(email->Text(), password->Text(), BIND(OnLoginAnswer));
 }
 
 void GameAccount::OnLoginAnswer(bool succeeded, const Http::Response& answer)

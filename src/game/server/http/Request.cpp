@@ -8,6 +8,8 @@
 #include "game/server/http/WebRequestWrapper.h"
 #include "game/social/IMailRuData.h"
 #include "game/startup/GameData.h"
+#include "game/social/SocialSettings.h"
+#include "vendors/game_services/GameServices.h"
 
 namespace Http {
 
@@ -52,6 +54,12 @@ OrderedMap<std::string, std::string> Request::CommonFields() const
     fields["application"] = GameData::GetBundleId();
     fields["version"] = GameData::GetBundleVersion();
     fields["device"] = profile->AppGuid();
+    if (const auto user = vendors::GameServices::Get().SignedInUser(); user && !GameData::IsGame(Game::AmazonBuild))
+        fields["googlePlus"] = *user;
+    if (const Ref<ISocialService> network = SocialSettings::GetSocialService()) {
+        for (const auto& [name, value] : network->GetAuthParams())
+            fields[name] = value;
+    }
     fields["platform"] = "android";
     if (mailRuData) {
         fields["mailruGCId"] = mailRuData->UserID();

@@ -10,6 +10,7 @@
 #include "game/startup/CorvaneSplashScreen.h"
 #include "game/startup/GameData.h"
 #include "game/startup/loading/Loading.h"
+#include "game/social/SocialSettings.h"
 
 namespace {
 
@@ -120,7 +121,14 @@ void ProfileReader::ChangeFuel()
         profile.maxFuel = prefs.ValueInt("MaxFuel", profile.maxFuel);
     if (Noticed("LastVisit"))
         profile.lastVisit = prefs.ValueDouble("LastVisit", profile.lastVisit);
+
+    const bool wasOffered = profile.isFuelForInviteAvailable;
     Change(prefs, "IsFuelForInviteAvailable", profile.isFuelForInviteAvailable, true);
+    if (profile.isFuelForInviteAvailable != wasOffered && SocialSettings::OnLastInviteChanged.HasHandlers()) {
+        SocialSettings::OnLastInviteChanged();
+        if (!profile.isFuelForInviteAvailable)
+            profile.broker->Publish<FriendInviteSuccessMessage>();
+    }
 }
 
 void ProfileReader::ChangeGoods()

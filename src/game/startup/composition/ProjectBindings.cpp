@@ -15,6 +15,7 @@
 #include "game/startup/settings/ServiceSettings.h"
 #include "game/ui/localisation/Localizer.h"
 #include "game/ui/screen/ScreenExtensionData.h"
+#include "game/social/SocialSettings.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ void ProjectBindings::BindFoundations(Container& container)
     container.Bind<GameDataContainer>().WithSteps();
     BindCommon<Dispatcher>(container, "Dispatcher");
     BindCommon<ServiceSettings>(container, "ServiceSettings");
+    BindCommon<SocialSettings>(container, "SocialSettings");
 }
 
 void ProjectBindings::BindManagers(Container& container)

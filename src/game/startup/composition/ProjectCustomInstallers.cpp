@@ -5,6 +5,10 @@
 #include "game/startup/composition/ProjectBindings.h"
 #include "game/startup/loading/AdviceManager.h"
 #include "game/startup/notices/UseCasesConductorGlobal.h"
+#include "game/services/ads/AdsServiceFactory.h"
+#include "game/services/ads/ThirdPartyAdsManager.h"
+#include "game/services/analytics/FirebaseAnalyticsWrapper.h"
+#include "game/ui/buttons/RuntimeTools.h"
 
 /// This product's services that live for the whole run.
 class ProjectCustomInstallers : public ContextInstaller {
@@ -22,7 +26,11 @@ private:
         container.Bind<MusicBox>().FromTemplate(musicBox).WithSteps();
         container.Bind<AdviceManager>().FromTemplate(adviceManager).WithSteps();
         container.Bind<UseCasesConductorGlobal>().WithSteps();
+        container.Bind<RuntimeTools>().WithSteps();
+        container.Bind<FirebaseAnalyticsWrapper>().WithSteps();
         ProjectBindings::BindFoundations(container);
+        container.Bind<ThirdPartyAdsManager>().WithSteps();
+        container.BindFactory<AdsServiceFactory>(CustomAdsServiceFactory::Create);
         ProjectBindings::BindManagers(container);
         ProjectBindings::DeclareSignals(container);
     }

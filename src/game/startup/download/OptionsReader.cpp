@@ -14,6 +14,7 @@
 #include "game/startup/download/OptionsSections.h"
 #include "game/startup/download/ServerDataCache.h"
 #include "game/units/consumables/ConsumableInfo.h"
+#include "game/services/ads/ThirdPartyAdsManager.h"
 
 #include <set>
 
@@ -172,11 +173,12 @@ void LoadGameOffers(const JsonPrefs& options)
 } // namespace
 
 void OptionsReader::Construct(Ref<IMessageBrokerGlobal> broker, Ref<ProfileInfo> profile,
-                              IfBound<Ref<IMailRuData>> myGamesData)
+                              IfBound<Ref<IMailRuData>> myGamesData, IfBound<Ref<ThirdPartyAdsManager>> adsManager)
 {
     this->broker = broker;
     this->profile = profile;
     this->myGamesData = myGamesData.service;
+    this->adsManager = adsManager.service;
 }
 
 bool OptionsReader::Require(const JsonPrefs& options, std::string_view section)
@@ -309,6 +311,10 @@ void OptionsReader::LoadAdsServices(const JsonPrefs& options)
 {
     const JsonPrefs services = Inside(options, "AdsServices");
     GameData::adsFree = !services.Contains("EngineAds") && !services.Contains("ApplovinMax");
+    for (const TypeAdsService type : {TypeAdsService::EngineAds, TypeAdsService::ApplovinMax}) {
+        if (adsManager && services.Contains(EnumName(type)))
+            adsManager->AddInterstitialAdsSetting(type, services.ValueObjectDict(EnumName(type)));
+    }
 }
 
 void OptionsReader::LoadDailyBonus(const JsonPrefs& options)

@@ -8,13 +8,14 @@ class GameData;
 class IMailRuData;
 class IMessageBrokerGlobal;
 class ProfileInfo;
+class ThirdPartyAdsManager;
 
 /// Copies the options document into the hub's values, and hands the sections of other services to them.
 /// Every reader that it takes stands inside "options". For the main thread.
 class OptionsReader : public Tracked {
 public:
     explicit OptionsReader(Ref<GameData> hub) : hub(std::move(hub)) {}
-    void Construct(Ref<IMessageBrokerGlobal> broker, Ref<ProfileInfo> profile, IfBound<Ref<IMailRuData>> myGamesData);
+    void Construct(Ref<IMessageBrokerGlobal> broker, Ref<ProfileInfo> profile, IfBound<Ref<IMailRuData>> myGamesData, IfBound<Ref<ThirdPartyAdsManager>> adsManager);
 
     /// False, with an error, at the first required section that is missing; what was read before it stays. Throws on a
     /// broken table.
@@ -41,4 +42,5 @@ private:
     Ref<IMessageBrokerGlobal> broker;
     Ref<ProfileInfo> profile;
     Ref<IMailRuData> myGamesData;
+    Ref<ThirdPartyAdsManager> adsManager;
 };

@@ -14,6 +14,7 @@
 #include "game/ui/localisation/LabelLocalizationAgent.h"
 #include "game/ui/localisation/LanguageFont.h"
 #include "game/ui/localisation/LocalizationFontAgent.h"
+#include "game/social/SocialSettings.h"
 
 REGISTER_COMPONENT(Localizer);
 
@@ -137,6 +138,8 @@ LocalizationLanguage Localizer::GetDefaultLanguage()
     } catch (const std::exception& failure) {
         Logger::Error(fmt::format("Can`t get default language: {}", failure.what()));
     }
+    if (SocialSettings::PlatformOdnoklassniki() || SocialSettings::PlatformVkontakte())
+        return Russian;
     return LanguageNamed(Device::LanguageName()).value_or(English);
 }
 

@@ -1,0 +1,72 @@
+#include "game/services/ads/ThirdPartyAdsService.h"
+
+#include "game/core/messages/GlobalMessages.h"
+#include "game/core/messages/MessageBroker.h"
+
+ThirdPartyAdsService::AdsSettings ThirdPartyAdsService::AdsSettings::Parse(const Value& dictionary)
+{
+    static const OrderedMap<std::string, AdsShowingMode> PLACES = {
+        {"beforeBattle", AdsShowingMode::BeforeBattle},
+        {"afterBattle", AdsShowingMode::AfterBattle},
+        {"onQuit", AdsShowingMode::OnQuit},
+    };
+    AdsSettings parsed;
+    for (const auto& [key, value] : dictionary.Entries()) {
+        if (value.IsNumber() ? value.AsDouble() != 0 : value.AsBool())
+            parsed.showingMode |= PLACES.GetOr(key, AdsShowingMode::Nowhere);
+    }
+    return parsed;
+}
+
+void ThirdPartyAdsService::Construct(Ref<IMessageBrokerGlobal> globalBroker)
+{
+    broker = globalBroker;
+}
+
+void ThirdPartyAdsService::Setup(AdsSettings value)
+{
+    settings = value;
+    closingCallback = nullptr;
+}
+
+Task<bool> ThirdPartyAdsService::LoadAdsVideoAsync(std::string)
+{
+    co_return false;
+}
+
+Task<bool> ThirdPartyAdsService::WarmUpAdPlacementAsync(GamePlacementID, AdsType)
+{
+    co_return false;
+}
+
+void ThirdPartyAdsService::ShowInterstitial()
+{
+    isRewarded = false;
+    isShowStarted = true;
+}
+
+void ThirdPartyAdsService::ShowRewardedVideo(AdsRewardType type)
+{
+    isRewarded = true;
+    isShowStarted = true;
+    rewardType = type;
+    broker->Publish(RewardedAdsStartedMessage{EnumNumber(type), EnumNumber(AdsStatus::Started)});
+}
+
+Task<bool> ThirdPartyAdsService::ShowAsync(std::string)
+{
+    co_return false;
+}
+
+Task<bool> ThirdPartyAdsService::ShowAdForGamePlacementAsync(GamePlacementID, AdsType)
+{
+    co_return false;
+}
+
+void ThirdPartyAdsService::ClosingCallback(bool shown)
+{
+    // The callback may start the next show, so this one is over first.
+    const Delegate<bool> pending = MarkClosingCallbackUsing();
+    SendStatistics();
+    pending(shown);
+}
