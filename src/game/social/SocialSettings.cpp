@@ -59,7 +59,8 @@ void SocialSettings::ReportSocialActivity(SocialAction action)
                                   profile->socialActivity.push_back(action);
                                   service->UpdateSocialActivity();
                               }};
-    Http::Send("/player/socialActivity", {{"action", EnumName(action)}}, {this, [this, remember] { profile->SaveToServer({this, remember}); }});
+    Http::Send("/player/socialActivity", {{"action", EnumName(action)}},
+               {this, [this, remember] { profile->SaveToServer({this, remember}); }});
 }
 
 void SocialSettings::ReportSocialActivity(std::string_view actionName)
@@ -121,7 +122,8 @@ void SocialSettings::CheckWhetherAllAnswered()
     for (const Ref<ISocialService>& network : services) {
         allInitialized &= network->IsInitialized();
         anyLoggedIn |= network->IsLoggedIn();
-        report += Format("{0} isInitialized = {1} isLoggedIn = {2}\n", NameOf(network), network->IsInitialized(), network->IsLoggedIn());
+        report += Format("{0} isInitialized = {1} isLoggedIn = {2}\n", NameOf(network), network->IsInitialized(),
+                         network->IsLoggedIn());
     }
     Logger::Info(report);
     Logger::Info("[Social] End check");

@@ -21,12 +21,24 @@ public:
     }
 
     void EnableCollection(int) override { collecting = true; }
-    void SetUserProperty(const std::string& name, const std::string& value) override { Collect({{"userProperty", name}, {"value", value}}); }
-    void LogEvent(const std::string& name, const ValueDictionary& parameters) override { Collect({{"event", name}, {"parameters", parameters}}); }
+    void SetUserProperty(const std::string& name, const std::string& value) override
+    {
+        Collect({{"userProperty", name}, {"value", value}});
+    }
+    void LogEvent(const std::string& name, const ValueDictionary& parameters) override
+    {
+        Collect({{"event", name}, {"parameters", parameters}});
+    }
 
     void ReportUncaughtExceptionsAsFatal() override { uncaughtAreFatal = true; }
-    void SetCrashUser(const std::string& id) override { WriteJournal("analytics", {{"crashUser", id}, {"uncaughtAreFatal", uncaughtAreFatal}}); }
-    void SetCrashKey(const std::string& name, const std::string& value) override { WriteJournal("analytics", {{"crashKey", name}, {"value", value}}); }
+    void SetCrashUser(const std::string& id) override
+    {
+        WriteJournal("analytics", {{"crashUser", id}, {"uncaughtAreFatal", uncaughtAreFatal}});
+    }
+    void SetCrashKey(const std::string& name, const std::string& value) override
+    {
+        WriteJournal("analytics", {{"crashKey", name}, {"value", value}});
+    }
 
 private:
     void Collect(const ValueDictionary& entry) const

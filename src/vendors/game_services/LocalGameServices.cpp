@@ -9,7 +9,10 @@ namespace {
 class LocalGameServices : public GameServices {
 public:
     std::optional<std::string> SignedInUser() const override { return engine::Config::Find("game_services.user"); }
-    void IncrementEvent(const std::string& eventId, std::int64_t amount) override { WriteJournal("game_services", {{"event", eventId}, {"amount", amount}}); }
+    void IncrementEvent(const std::string& eventId, std::int64_t amount) override
+    {
+        WriteJournal("game_services", {{"event", eventId}, {"amount", amount}});
+    }
 };
 
 } // namespace

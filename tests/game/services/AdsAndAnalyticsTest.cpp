@@ -48,19 +48,24 @@ struct EmptyNetwork : ThirdPartyAdsService {
 TEST(Ads, ShowFallsBackThroughTheServicesOfItsPlaceAndClosesOnce)
 {
     const ConnectedGame game;
-    ProfileInfo::Instance()->SetTutorialIndex(6);
+    ProfileInfo::Instance()->accomplishedTutorials[Tutorials::battleTutorial] = true;
     Container services(&Contexts::Project());
     services.Bind<GameDataContainer>();
     services.BindFactory<AdsServiceFactory>([](Container& container, TypeAdsService type) {
-        return type == TypeAdsService::EngineAds ? CustomAdsServiceFactory::Create(container, type) : std::make_shared<EmptyNetwork>(type);
+        return type == TypeAdsService::EngineAds ? CustomAdsServiceFactory::Create(container, type)
+                                                 : std::make_shared<EmptyNetwork>(type);
     });
     services.Bind<ThirdPartyAdsManager>();
     services.Start();
 
     const auto ads = services.Resolve<ThirdPartyAdsManager>();
-    for (const TypeAdsService type : {TypeAdsService::EngineAds, TypeAdsService::ApplovinMax, TypeAdsService::PlayerWon}) {
-        services.Resolve<GameDataContainer>()->AdsVideoSettings->AdsVideoSettingInfos.emplace_back(Value(ValueDictionary{
-            {"typeAdsService", EnumName(type)}, {"wheelOfFortune", false}, {"dailyBattleBonus", false}, {"appIDs", ValueList()}}));
+    for (const TypeAdsService type :
+         {TypeAdsService::EngineAds, TypeAdsService::ApplovinMax, TypeAdsService::PlayerWon}) {
+        services.Resolve<GameDataContainer>()->AdsVideoSettings->AdsVideoSettingInfos.emplace_back(
+            Value(ValueDictionary{{"typeAdsService", EnumName(type)},
+                                  {"wheelOfFortune", false},
+                                  {"dailyBattleBonus", false},
+                                  {"appIDs", ValueList()}}));
         ads->AddInterstitialAdsSetting(type, *Json::Parse(R"({"beforeBattle": true, "onQuit": 0, "freeAdsDays": 3})"));
     }
     Broker()->Publish(ApplyLoadedDataMessage{});

@@ -56,7 +56,8 @@ TEST(ChatModels, AFriendsRoomPreviewsTheLastMessageOfEachAcceptedFriend)
     ProfileInfo& profile = *ProfileInfo::Instance();
     profile.profileId = 1;
     FriendsDictionary list;
-    for (const char* json : {R"({"id": 2, "status": 1, "mail": "m2", "vkontakte": "v2", "clan": {"name": "Owls"}})", R"({"id": 3, "status": 0})"}) {
+    for (const char* json : {R"({"id": 2, "status": 1, "mail": "m2", "vkontakte": "v2", "clan": {"name": "Owls"}})",
+                             R"({"id": 3, "status": 0})"}) {
         const auto entry = std::make_shared<ScoresFriend>(JsonPrefs::FromJson(json));
         list.Set(entry->id, entry);
     }

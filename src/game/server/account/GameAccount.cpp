@@ -9,12 +9,12 @@
 #include "game/core/tools/WidgetTools.h"
 #include "game/server/ProfileInfo.h"
 #include "game/server/http/Manager.h"
+#include "game/social/SocialSettings.h"
 #include "game/ui/buttons/ActivatedUpDownButton.h"
 #include "game/ui/localisation/Localizer.h"
 #include "game/ui/pages/GUIPager.h"
 #include "game/ui/pages/MessageBox.h"
 #include "game/ui/tweens/TweenBase.h"
-#include "game/social/SocialSettings.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "game/server/http/ServerLog.h"
 #include "game/server/http/WebRequestWrapper.h"
 #include "game/social/IMailRuData.h"
-#include "game/startup/GameData.h"
 #include "game/social/SocialSettings.h"
+#include "game/startup/GameData.h"
 #include "vendors/game_services/GameServices.h"
 
 namespace Http {

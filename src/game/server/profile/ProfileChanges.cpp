@@ -7,10 +7,10 @@
 #include "game/rewards/quests/QuestsInfo.h"
 #include "game/server/profile/ProfileReader.h"
 #include "game/server/settings/Settings.h"
+#include "game/social/SocialSettings.h"
 #include "game/startup/CorvaneSplashScreen.h"
 #include "game/startup/GameData.h"
 #include "game/startup/loading/Loading.h"
-#include "game/social/SocialSettings.h"
 
 namespace {
 

@@ -7,7 +7,9 @@
 class AdsVideoLoadDelayManager : public Tracked {
 public:
     AdsVideoLoadDelayManager(float maxFailureAttempts, float blockSeconds, float secondsBetweenFailures)
-        : maxFailureAttempts(maxFailureAttempts), blockSeconds(blockSeconds), secondsBetweenFailures(secondsBetweenFailures)
+        : maxFailureAttempts(maxFailureAttempts),
+          blockSeconds(blockSeconds),
+          secondsBetweenFailures(secondsBetweenFailures)
     {
     }
 

@@ -24,8 +24,10 @@ constexpr int MOST_LEGACY_API_LEVEL = 29;
 
 } // namespace
 
-ThirdPartyAdsManager::ThirdPartyAdsManager(Ref<IMessageBrokerGlobal> broker, Ref<AdsServiceFactory> factory, Ref<GameDataContainer> options)
-    : factory(std::move(factory)), videoSettings(options->AdsVideoSettings),
+ThirdPartyAdsManager::ThirdPartyAdsManager(Ref<IMessageBrokerGlobal> broker, Ref<AdsServiceFactory> factory,
+                                           Ref<GameDataContainer> options)
+    : factory(std::move(factory)),
+      videoSettings(options->AdsVideoSettings),
       profileLoads(broker->Receive<ApplyLoadedDataMessage>().Subscribe(BIND(OptionsLoadedMessageHandler)))
 {
 }
@@ -125,7 +127,8 @@ bool ThirdPartyAdsManager::CheckServiceForInitialized(const AdsVideoSetting& set
     if (service->IsInitialized())
         return true;
 
-    Logger::Warning(Format("ThirdPartyAdsManager: service {0} was not initialized correctly. Try again.", setting.TypeAdsService));
+    Logger::Warning(
+        Format("ThirdPartyAdsManager: service {0} was not initialized correctly. Try again.", setting.TypeAdsService));
     service->Terminate();
     std::erase(initializedServices, service);
     return false;

@@ -20,7 +20,8 @@ class ThirdPartyAdsManager : public Tracked {
 public:
     using ServicePointer = std::shared_ptr<ThirdPartyAdsService>;
 
-    ThirdPartyAdsManager(Ref<IMessageBrokerGlobal> broker, Ref<AdsServiceFactory> factory, Ref<GameDataContainer> options);
+    ThirdPartyAdsManager(Ref<IMessageBrokerGlobal> broker, Ref<AdsServiceFactory> factory,
+                         Ref<GameDataContainer> options);
     void Dispose();
 
     /// Whether the device is strong enough for the mediation service.

@@ -4,12 +4,14 @@
 
 using EnumExtensions::ToFriendlyString;
 
-AnalyticsEventParameters& AnalyticsEventParameters::SetCategory(AnalyticsEnums::Category word, Subject subject, const Id& id)
+AnalyticsEventParameters& AnalyticsEventParameters::SetCategory(AnalyticsEnums::Category word, Subject subject,
+                                                                const Id& id)
 {
     return Set(CATEGORY, ToFriendlyString(word) + " ", subject, id);
 }
 
-AnalyticsEventParameters& AnalyticsEventParameters::SetAction(AnalyticsEnums::Action word, Subject subject, const Id& id)
+AnalyticsEventParameters& AnalyticsEventParameters::SetAction(AnalyticsEnums::Action word, Subject subject,
+                                                              const Id& id)
 {
     return Set(ACTION, ToFriendlyString(word) + " ", subject, id);
 }

@@ -22,9 +22,11 @@ public:
 
     static constexpr const char* VALUE_NAME = "eventValue";
 
-    AnalyticsEventParameters& SetCategory(AnalyticsEnums::Category word, Subject subject = Subject::None, const Id& id = {});
+    AnalyticsEventParameters& SetCategory(AnalyticsEnums::Category word, Subject subject = Subject::None,
+                                          const Id& id = {});
     AnalyticsEventParameters& SetCategory(Subject subject, const Id& id = {}) { return Set(CATEGORY, "", subject, id); }
-    AnalyticsEventParameters& SetAction(AnalyticsEnums::Action word, Subject subject = Subject::None, const Id& id = {});
+    AnalyticsEventParameters& SetAction(AnalyticsEnums::Action word, Subject subject = Subject::None,
+                                        const Id& id = {});
     AnalyticsEventParameters& SetAction(Subject subject, const Id& id = {}) { return Set(ACTION, "", subject, id); }
     AnalyticsEventParameters& SetLabel(AnalyticsEnums::Label word, Subject subject = Subject::None, const Id& id = {});
     AnalyticsEventParameters& SetLabel(Subject subject, const Id& id = {}) { return Set(LABEL, "", subject, id); }

@@ -29,9 +29,11 @@ void FirebaseAnalyticsWrapper::LogTiming(const std::string& eventName, std::int6
     Send(eventName, {{"timing", timing}});
 }
 
-void FirebaseAnalyticsWrapper::Purchase(const std::string& currency, double value, const std::string& shipping, const std::string& transactionId)
+void FirebaseAnalyticsWrapper::Purchase(const std::string& currency, double value, const std::string& shipping,
+                                        const std::string& transactionId)
 {
-    Send("purchase", {{"currency", currency}, {"value", value}, {"shipping", shipping}, {"transaction_id", transactionId}});
+    Send("purchase",
+         {{"currency", currency}, {"value", value}, {"shipping", shipping}, {"transaction_id", transactionId}});
 }
 
 void FirebaseAnalyticsWrapper::EarnVirtualCurrency(const std::string& currencyName, std::uint64_t value)
@@ -39,9 +41,11 @@ void FirebaseAnalyticsWrapper::EarnVirtualCurrency(const std::string& currencyNa
     Send("earn_virtual_currency", {{"virtual_currency_name", currencyName}, {"value", static_cast<double>(value)}});
 }
 
-void FirebaseAnalyticsWrapper::SpendVirtualCurrency(const std::string& itemName, const std::string& currencyName, double value)
+void FirebaseAnalyticsWrapper::SpendVirtualCurrency(const std::string& itemName, const std::string& currencyName,
+                                                    double value)
 {
-    Send("spend_virtual_currency", {{"item_name", itemName}, {"virtual_currency_name", currencyName}, {"value", ToText(value)}});
+    Send("spend_virtual_currency",
+         {{"item_name", itemName}, {"virtual_currency_name", currencyName}, {"value", ToText(value)}});
 }
 
 void FirebaseAnalyticsWrapper::Construct(Ref<IMessageBrokerGlobal> globalBroker)
@@ -94,7 +98,8 @@ void FirebaseAnalyticsWrapper::SetUserProperties()
     const std::string gpu = Format("{0}_{1}", graphics.name, graphics.memoryMegabytes);
     const std::string memory = ToText(Device::MemoryMegabytes());
     const std::string screen = Format("{0}x{1}", Screen::Width(), Screen::Height());
-    Logger::Warning(Format("Firebase CPU: {0} GPU: {1} RAM: {2} screen: {3}", Device::ProcessorName(), gpu, memory, screen));
+    Logger::Warning(
+        Format("Firebase CPU: {0} GPU: {1} RAM: {2} screen: {3}", Device::ProcessorName(), gpu, memory, screen));
 
     sdk->SetUserProperty("CPU", Device::ProcessorName());
     sdk->SetUserProperty("GPU", gpu);

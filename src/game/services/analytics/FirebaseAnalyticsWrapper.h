@@ -23,7 +23,8 @@ public:
 
     static void LogEvent(const AnalyticsEventParameters& event);
     static void LogTiming(const std::string& eventName, std::int64_t timing);
-    static void Purchase(const std::string& currency, double value, const std::string& shipping, const std::string& transactionId);
+    static void Purchase(const std::string& currency, double value, const std::string& shipping,
+                         const std::string& transactionId);
     static void EarnVirtualCurrency(const std::string& currencyName, std::uint64_t value);
     static void SpendVirtualCurrency(const std::string& itemName, const std::string& currencyName, double value);
 

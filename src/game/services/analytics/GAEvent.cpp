@@ -13,7 +13,8 @@ struct Band {
 };
 
 constexpr Band GOLD_BANDS[] = {{25, MoreThan25}, {10, From11To25}, {5, From6To10}, {1, From2To5}};
-constexpr Band SILVER_BANDS[] = {{4000, MoreThan4000}, {3000, From3001To4000}, {2000, From2001To3000}, {1000, From1001To2000}};
+constexpr Band SILVER_BANDS[] = {
+    {4000, MoreThan4000}, {3000, From3001To4000}, {2000, From2001To3000}, {1000, From1001To2000}};
 
 } // namespace
 

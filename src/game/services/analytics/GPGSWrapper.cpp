@@ -18,7 +18,8 @@ void ReportChange(int& previous, int total, Field gettingKey, Field spendingKey)
     if (std::exchange(previous, total) == 0 || difference == 0)
         return;
     if (const auto* keys = ServiceSettings::Services()->Item(ServiceSettingsKeys::Service::GooglePlayGames))
-        vendors::GameServices::Get().IncrementEvent(keys->Item(difference > 0 ? gettingKey : spendingKey), std::abs(difference));
+        vendors::GameServices::Get().IncrementEvent(keys->Item(difference > 0 ? gettingKey : spendingKey),
+                                                    std::abs(difference));
 }
 
 } // namespace

@@ -18,5 +18,6 @@ std::shared_ptr<Clan> Clan::Create(const JsonPrefs& record)
 
 std::string Clan::ToString() const
 {
-    return engine::Format("[Clan: Id={0}, Name={1}, Slogan={2}, Image={3}, Place={4}, Score={5}, MembersCount={6}]", id, name, slogan, image, place, score, membersCount);
+    return engine::Format("[Clan: Id={0}, Name={1}, Slogan={2}, Image={3}, Place={4}, Score={5}, MembersCount={6}]", id,
+                          name, slogan, image, place, score, membersCount);
 }

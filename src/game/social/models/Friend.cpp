@@ -14,7 +14,8 @@ std::shared_ptr<Player> OwnPlayer(const ProfileInfo& profile, const FriendsDicti
     if (const auto listed = list.GetOr(profile.profileId))
         return listed;
     const Ref<ISocialService> network = SocialSettings::GetSocialService();
-    return Player::Create(profile.profileId, profile.PlayerName(), profile.Experience(), network->Platform(), network->Uid(), 0, profile.IsPlayerVIP(), profile.Clan());
+    return Player::Create(profile.profileId, profile.PlayerName(), profile.Experience(), network->Platform(),
+                          network->Uid(), 0, profile.IsPlayerVIP(), profile.Clan());
 }
 
 } // namespace

@@ -33,12 +33,12 @@ Message Message::Create(std::shared_ptr<Player> sender, std::string content, std
 }
 
 RequestToJoinClan::RequestToJoinClan(const Value& record)
-    : id(JsonPrefs(record).ValueInt("requestId")), createTime(JsonPrefs(record).ValueLong("createTime")), applicant(Player::Create(JsonPrefs(record)))
+    : id(JsonPrefs(record).ValueInt("requestId")),
+      createTime(JsonPrefs(record).ValueLong("createTime")),
+      applicant(Player::Create(JsonPrefs(record)))
 {
 }
 
-RequestToAddAsFriend::RequestToAddAsFriend(const Value& record) : sender(Player::Create(JsonPrefs(record)))
-{
-}
+RequestToAddAsFriend::RequestToAddAsFriend(const Value& record) : sender(Player::Create(JsonPrefs(record))) {}
 
 } // namespace Tanks::Models

@@ -23,14 +23,20 @@ std::string Social::ToString() const
 }
 
 Player::Player(const JsonPrefs& record)
-    : id(record.ValueInt(PLAYERID_KEY)), nickName(record.ValueString(NICKNAME_KEY)), score(record.ValueInt(SCORE_KEY)),
-      lastActivityTimestamp(record.ValueLong(LAST_ACTIVITY_TIMESTAMP_KEY)), isVip(record.ValueBool(VIP_KEY)), social(Social::Create(record))
+    : id(record.ValueInt(PLAYERID_KEY)),
+      nickName(record.ValueString(NICKNAME_KEY)),
+      score(record.ValueInt(SCORE_KEY)),
+      lastActivityTimestamp(record.ValueLong(LAST_ACTIVITY_TIMESTAMP_KEY)),
+      isVip(record.ValueBool(VIP_KEY)),
+      social(Social::Create(record))
 {
     if (const JsonPrefs::Dictionary clanRecord = record.ValueObjectDict(CLAN_KEY, nullptr))
         clan = Clan::Create(JsonPrefs(clanRecord));
 }
 
-std::shared_ptr<Player> Player::Create(int id, std::string nickName, int score, SocialPlatform platform, std::string uid, std::int64_t lastActivityTimestamp, bool isVip, std::shared_ptr<Clan> clan)
+std::shared_ptr<Player> Player::Create(int id, std::string nickName, int score, SocialPlatform platform,
+                                       std::string uid, std::int64_t lastActivityTimestamp, bool isVip,
+                                       std::shared_ptr<Clan> clan)
 {
     const auto player = std::make_shared<Player>(Social{platform, std::move(uid)});
     player->id = id;
@@ -45,16 +51,17 @@ std::shared_ptr<Player> Player::Create(int id, std::string nickName, int score, 
 bool Player::IsOnline() const
 {
     constexpr std::int64_t ONLINE_SECONDS = 300;
-    return lastActivityTimestamp >= 1 && RoundToLong(GameData::CorrectedCurrentTimeStamp()) - lastActivityTimestamp < ONLINE_SECONDS;
+    return lastActivityTimestamp >= 1 &&
+           RoundToLong(GameData::CorrectedCurrentTimeStamp()) - lastActivityTimestamp < ONLINE_SECONDS;
 }
 
 std::string Player::ToString() const
 {
-    return Format("[Player: Id={0}, NickName={1}, Score={2}, Social={3}, LastActivityTimestamp={4}, Vip={5}, Clan={6}]", id, nickName, score, social ? social->ToString() : "", lastActivityTimestamp, isVip, clan ? clan->ToString() : "");
+    return Format("[Player: Id={0}, NickName={1}, Score={2}, Social={3}, LastActivityTimestamp={4}, Vip={5}, Clan={6}]",
+                  id, nickName, score, social ? social->ToString() : "", lastActivityTimestamp, isVip,
+                  clan ? clan->ToString() : "");
 }
 
-ScoresFriend::ScoresFriend(const JsonPrefs& record) : Player(record), status(FriendStatus(record.ValueInt("status")))
-{
-}
+ScoresFriend::ScoresFriend(const JsonPrefs& record) : Player(record), status(FriendStatus(record.ValueInt("status"))) {}
 
 } // namespace Tanks::Models

@@ -43,7 +43,9 @@ struct Player {
     virtual ~Player() = default;
 
     static std::shared_ptr<Player> Create(const JsonPrefs& record) { return std::make_shared<Player>(record); }
-    static std::shared_ptr<Player> Create(int id, std::string nickName, int score, SocialPlatform platform, std::string uid, std::int64_t lastActivityTimestamp, bool isVip, std::shared_ptr<Clan> clan);
+    static std::shared_ptr<Player> Create(int id, std::string nickName, int score, SocialPlatform platform,
+                                          std::string uid, std::int64_t lastActivityTimestamp, bool isVip,
+                                          std::shared_ptr<Clan> clan);
 
     bool IsOnline() const;
     std::string ToString() const;

@@ -22,7 +22,8 @@ Message Preview(const std::shared_ptr<Player>& sender, const FriendsChat& chat)
 
 } // namespace
 
-Room::Room(const Value& record) : name(JsonPrefs(record).ValueString("name")), code(JsonPrefs(record).ValueString("code"))
+Room::Room(const Value& record)
+    : name(JsonPrefs(record).ValueString("name")), code(JsonPrefs(record).ValueString("code"))
 {
     for (const Value& message : record["messages"].Items())
         messages.emplace_back(message);

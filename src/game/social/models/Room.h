@@ -12,7 +12,9 @@ namespace Tanks::Models {
 
 /// What one room of the chat holds.
 struct Room {
-    Room(std::string name, std::string code, ChatRoom type) : name(std::move(name)), code(std::move(code)), type(type) {}
+    Room(std::string name, std::string code, ChatRoom type) : name(std::move(name)), code(std::move(code)), type(type)
+    {
+    }
     explicit Room(const engine::Value& record);
     virtual ~Room() = default;
 

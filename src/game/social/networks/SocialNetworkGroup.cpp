@@ -13,7 +13,9 @@ namespace {
 bool IsRewardedGroup(const std::string& groupId)
 {
     const Value groups = GameData::socialGroups;
-    const auto isEntry = [&](const char* network) { return groups.Has(network) && groups[network].ToString() == groupId; };
+    const auto isEntry = [&](const char* network) {
+        return groups.Has(network) && groups[network].ToString() == groupId;
+    };
     const auto& reported = ProfileInfo::Instance()->socialActivity;
     return isEntry("fb") || (isEntry("vk") && std::ranges::find(reported, SocialAction::joined) == reported.end());
 }
@@ -35,7 +37,8 @@ void SocialNetworkGroup::Join()
 
 void SocialNetworkGroup::ShowJoinPopup(Delegate<MessageBox::Answer> answered) const
 {
-    MessageBox::Show(MessageBox::Type::Question, Localizer::GetText("lblJoinGroupConfirm", info.name), std::move(answered));
+    MessageBox::Show(MessageBox::Type::Question, Localizer::GetText("lblJoinGroupConfirm", info.name),
+                     std::move(answered));
 }
 
 void SocialNetworkGroup::AddEventHandlers()

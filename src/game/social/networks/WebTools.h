@@ -10,10 +10,17 @@
 /// so each of these is inert.
 namespace WebTools {
 
-inline SocialPlatform GetPlatform() { return SocialPlatform::Undefined; }
-inline std::string GetUrlVars() { return ""; }
+inline SocialPlatform GetPlatform()
+{
+    return SocialPlatform::Undefined;
+}
+inline std::string GetUrlVars()
+{
+    return "";
+}
 
-inline Routine Jsonp(std::string /*url*/, Value /*data*/, Delegate<const std::string&> /*completed*/, std::string /*callbackName*/)
+inline Routine Jsonp(std::string /*url*/, Value /*data*/, Delegate<const std::string&> /*completed*/,
+                     std::string /*callbackName*/)
 {
     co_await NextFrame();
 }

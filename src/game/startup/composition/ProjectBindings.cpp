@@ -10,12 +10,12 @@
 #include "game/server/pages/ExternalRedirectService.h"
 #include "game/server/pages/WebPageManager.h"
 #include "game/social/IMailRuData.h"
+#include "game/social/SocialSettings.h"
 #include "game/startup/SignalManager.h"
 #include "game/startup/options/GameDataContainer.h"
 #include "game/startup/settings/ServiceSettings.h"
 #include "game/ui/localisation/Localizer.h"
 #include "game/ui/screen/ScreenExtensionData.h"
-#include "game/social/SocialSettings.h"
 
 namespace {
 

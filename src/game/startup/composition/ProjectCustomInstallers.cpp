@@ -1,13 +1,13 @@
 #include "engine/content/Fields.h"
 #include "engine/inject/Container.h"
 #include "game/media/audio/MusicBox.h"
+#include "game/services/ads/AdsServiceFactory.h"
+#include "game/services/ads/ThirdPartyAdsManager.h"
+#include "game/services/analytics/FirebaseAnalyticsWrapper.h"
 #include "game/startup/composition/ContextInstaller.h"
 #include "game/startup/composition/ProjectBindings.h"
 #include "game/startup/loading/AdviceManager.h"
 #include "game/startup/notices/UseCasesConductorGlobal.h"
-#include "game/services/ads/AdsServiceFactory.h"
-#include "game/services/ads/ThirdPartyAdsManager.h"
-#include "game/services/analytics/FirebaseAnalyticsWrapper.h"
 #include "game/ui/buttons/RuntimeTools.h"
 
 /// This product's services that live for the whole run.

@@ -9,12 +9,12 @@
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
 #include "game/server/ProfileInfo.h"
+#include "game/services/ads/ThirdPartyAdsManager.h"
 #include "game/social/IMailRuData.h"
 #include "game/startup/GameData.h"
 #include "game/startup/download/OptionsSections.h"
 #include "game/startup/download/ServerDataCache.h"
 #include "game/units/consumables/ConsumableInfo.h"
-#include "game/services/ads/ThirdPartyAdsManager.h"
 
 #include <set>
 

@@ -15,7 +15,8 @@ class ThirdPartyAdsManager;
 class OptionsReader : public Tracked {
 public:
     explicit OptionsReader(Ref<GameData> hub) : hub(std::move(hub)) {}
-    void Construct(Ref<IMessageBrokerGlobal> broker, Ref<ProfileInfo> profile, IfBound<Ref<IMailRuData>> myGamesData, IfBound<Ref<ThirdPartyAdsManager>> adsManager);
+    void Construct(Ref<IMessageBrokerGlobal> broker, Ref<ProfileInfo> profile, IfBound<Ref<IMailRuData>> myGamesData,
+                   IfBound<Ref<ThirdPartyAdsManager>> adsManager);
 
     /// False, with an error, at the first required section that is missing; what was read before it stays. Throws on a
     /// broken table.

@@ -11,10 +11,10 @@
 #include "game/core/messages/MessageBroker.h"
 #include "game/server/http/WebRequestWrapper.h"
 #include "game/social/IMailRuData.h"
+#include "game/social/SocialSettings.h"
 #include "game/ui/localisation/LabelLocalizationAgent.h"
 #include "game/ui/localisation/LanguageFont.h"
 #include "game/ui/localisation/LocalizationFontAgent.h"
-#include "game/social/SocialSettings.h"
 
 REGISTER_COMPONENT(Localizer);
 
