@@ -3,11 +3,12 @@
 #include "engine/base/Format.h"
 #include "engine/base/ScopeExit.h"
 #include "engine/content/Fields.h"
+#include "engine/content/Resources.h"
 #include "engine/device/Device.h"
-#include "HANGARVEHICLE"
+#include "game/hangar/models/HangarVehicle.h"
 #include "game/media/archives/BundleResourceManager.h"
-#include "SHOPH"
-#include "USERVEHICLE"
+#include "game/shop/Shop.h"
+#include "game/shop/units/UserVehicle.h"
 #include "game/ui/pages/GUIPager.h"
 #include "game/units/kits/IKHangarController.h"
 #include "game/units/kits/WeaponKit.h"
@@ -29,7 +30,7 @@ std::string NameOf(const Ref<WeaponKit>& weapon)
 
 Ref<HangarVehicle> ModelInView()
 {
-    return Shop::VehicleInView() ? Shop::VehicleInView()->GetHangarVehicle() : nullptr;
+    return Shop::VehicleInView ? Shop::VehicleInView->HangarVehicle() : nullptr;
 }
 
 } // namespace
@@ -61,7 +62,8 @@ Task<> HangarWeaponsHolder::WeaponInitialize_Async()
             weapon->Object().Destroy();
     }
 
-    const std::vector<Ref<WeaponKit>> originals = co_await BundleResourceManager::LoadResourcesAsync<WeaponKit>("weapons");
+    const std::vector<Ref<WeaponKit>> originals =
+        co_await BundleResourceManager::LoadResourcesAsync<WeaponKit>("weapons");
     for (const Ref<WeaponKit>& original : originals) {
         const Ref<WeaponKit> weapon = co_await ObjectExtensions::InstantiateAsync(original, Ref(&Object()));
         weapon->Object().SetName(NameOf(original));
@@ -69,7 +71,8 @@ Task<> HangarWeaponsHolder::WeaponInitialize_Async()
         if (weapons.TryAdd(weapon->id, weapon)) {
             co_await NextFrame();
         } else {
-            Logger::Error(Format("[HangarWeaponsHolder] Weapon with ID {0} already exists! Weapon name: {1}", weapon->id, NameOf(weapon)));
+            Logger::Error(Format("[HangarWeaponsHolder] Weapon with ID {0} already exists! Weapon name: {1}",
+                                 weapon->id, NameOf(weapon)));
             weapon->Object().Destroy();
         }
     }
@@ -90,7 +93,8 @@ void HangarWeaponsHolder::DestroyModels()
 
 void HangarWeaponsHolder::SetActiveWeaponById(int id, const Ref<HangarVehicle>& vehicle)
 {
-    Logger::Info(Format("[HangarWeaponsHolder] SetActiveWeaponById (vehicle) id={0}, currentWeapon={1}", id, NameOf(currentWeapon)));
+    Logger::Info(Format("[HangarWeaponsHolder] SetActiveWeaponById (vehicle) id={0}, currentWeapon={1}", id,
+                        NameOf(currentWeapon)));
     if (isReady && !isRefilling)
         GiveWeapon(id, vehicle);
     else
@@ -103,13 +107,15 @@ void HangarWeaponsHolder::GiveWeapon(int id, const Ref<HangarVehicle>& vehicle)
     if (previous && previous != weapons.GetOr(previous->id))
         previous->Object().Destroy();
 
-    Logger::Info(Format("[HangarWeaponsHolder] Activating weapon {0} for vehicle {1}", NameOf(currentWeapon), vehicle->Object().Name()));
-    currentWeapon->TakeWeapon(vehicle->GetIKHangarController(), vehicle->WeaponWrapper());
+    Logger::Info(Format("[HangarWeaponsHolder] Activating weapon {0} for vehicle {1}", NameOf(currentWeapon),
+                        vehicle->Object().Name()));
+    currentWeapon->TakeWeapon(vehicle->IKHangarController(), vehicle->WeaponWrapper());
 }
 
 void HangarWeaponsHolder::SetActiveWeaponById(int id)
 {
-    Logger::Info(Format("[HangarWeaponsHolder] SetActiveWeaponById id={0}, currentWeapon={1}", id, NameOf(currentWeapon)));
+    Logger::Info(
+        Format("[HangarWeaponsHolder] SetActiveWeaponById id={0}, currentWeapon={1}", id, NameOf(currentWeapon)));
     if (currentWeapon) {
         Logger::Info("[HangarWeaponsHolder] Deactivating current weapon " + NameOf(currentWeapon));
         currentWeapon->DeactivateWeapon();
@@ -127,7 +133,7 @@ void HangarWeaponsHolder::TakeWeapon()
 {
     Logger::Info("[HangarWeaponsHolder] TakeWeapon " + NameOf(currentWeapon));
     const Ref<HangarVehicle> model = ModelInView();
-    currentWeapon->TakeWeapon(model->GetIKHangarController(), model->WeaponWrapper());
+    currentWeapon->TakeWeapon(model->IKHangarController(), model->WeaponWrapper());
 }
 
 void HangarWeaponsHolder::ReleaseWeapon()
@@ -147,8 +153,8 @@ void HangarWeaponsHolder::DeactivateWeapon()
 
 void HangarWeaponsHolder::ForceUpdateIK()
 {
-    if (const Ref<HangarVehicle> model = ModelInView(); currentWeapon && model && model->GetIKHangarController())
-        currentWeapon->TakeWeapon(model->GetIKHangarController(), model->WeaponWrapper());
+    if (const Ref<HangarVehicle> model = ModelInView(); currentWeapon && model && model->IKHangarController())
+        currentWeapon->TakeWeapon(model->IKHangarController(), model->WeaponWrapper());
 }
 
 Task<> HangarWeaponsHolder::LoadWeaponsIfNeededAsync()

@@ -28,7 +28,8 @@ void IKHangarController::SetTargets(const Ref<WeaponKit>& weapon)
     animator->SetInt(WEAPON_TYPE, EnumNumber(weapon->WeaponType()));
 }
 
-void IKHangarController::SetTargets(const Ref<SceneObject>& leftHand, const Ref<SceneObject>& rightHand, const Ref<SceneObject>& look)
+void IKHangarController::SetTargets(const Ref<SceneObject>& leftHand, const Ref<SceneObject>& rightHand,
+                                    const Ref<SceneObject>& look)
 {
     leftHandTarget = leftHand;
     rightHandTarget = rightHand;

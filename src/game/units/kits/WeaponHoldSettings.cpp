@@ -32,9 +32,11 @@ void WeaponHoldSettings::SettingsItem::Describe(Fields& field)
 bool WeaponHoldSettings::SettingsItem::operator==(const SettingsItem& other) const
 {
     const auto vectors = [](const SettingsItem& item) {
-        return std::array{item.left.position, item.left.angles, item.right.position, item.right.angles, item.weaponScale, item.fixedPosition, item.fixedAngles};
+        return std::array{item.left.position, item.left.angles,   item.right.position, item.right.angles,
+                          item.weaponScale,   item.fixedPosition, item.fixedAngles};
     };
-    return weaponId == other.weaponId && std::ranges::equal(vectors(*this), vectors(other), [](Vector3 a, Vector3 b) { return SamePosition(a, b); });
+    return weaponId == other.weaponId &&
+           std::ranges::equal(vectors(*this), vectors(other), [](Vector3 a, Vector3 b) { return SamePosition(a, b); });
 }
 
 std::shared_ptr<WeaponHoldSettings> WeaponHoldSettings::Instance()
@@ -60,7 +62,8 @@ WeaponHoldSettings::SettingsItem* WeaponHoldSettings::GetSettingItem(int weaponI
     return found == items.end() ? nullptr : &*found;
 }
 
-void WeaponHoldSettings::ApplyPositionAndAngle(int weaponId, const SceneObject& leftPoint, const SceneObject& rightPoint)
+void WeaponHoldSettings::ApplyPositionAndAngle(int weaponId, const SceneObject& leftPoint,
+                                               const SceneObject& rightPoint)
 {
     SettingsItem* const item = GetSettingItem(weaponId);
     if (!item)

@@ -47,7 +47,10 @@ public:
 
     SettingsItem* GetSettingItem(int weaponId);
     SettingsItem& GetSettingsItem() { return settingsItem; }
-    Vector3 ScaleOf(const SettingsItem& item) const { return item.useCustomScale ? item.weaponScale : globalWeaponScale; }
+    Vector3 ScaleOf(const SettingsItem& item) const
+    {
+        return item.useCustomScale ? item.weaponScale : globalWeaponScale;
+    }
 
     /// For calibration: takes a weapon's hand offsets from the local poses of two points.
     void ApplyPositionAndAngle(int weaponId, const SceneObject& leftPoint, const SceneObject& rightPoint);

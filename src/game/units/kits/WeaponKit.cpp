@@ -10,7 +10,7 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/components/SoundSetItem.h"
-#include "HANGARITEMROTATION"
+#include "game/hangar/camera/HangarItemRotation.h"
 #include "game/units/kits/HangarWeaponsHolder.h"
 #include "game/units/kits/IKHangarController.h"
 
@@ -104,7 +104,7 @@ void WeaponKit::PlayShotSound()
 void WeaponKit::SetParent(const Ref<SceneObject>& parent)
 {
     Object().SetLocalScale({1, 1, 1});
-    Object().SetParent(parent ? parent : HangarItemRotation::Weapons(), Keep::Local);
+    Object().SetParent(parent ? parent : HangarItemRotation::Instance()->Weapons(), Keep::Local);
 
     ikController = Object().GetInParents<IKHangarController>();
     if (ikController)
@@ -120,7 +120,9 @@ void WeaponKit::SetParent(const Ref<SceneObject>& parent)
 WeaponKit::Pose WeaponKit::HangarPose(Vector3 offset)
 {
     if (inShop)
-        return positionWeaponsShop ? Pose{-positionWeaponsShop->LocalPosition() - offset, positionWeaponsShop->LocalEulerAngles()} : Pose();
+        return positionWeaponsShop
+                   ? Pose{-positionWeaponsShop->LocalPosition() - offset, positionWeaponsShop->LocalEulerAngles()}
+                   : Pose();
     if (fixType) {
         GetWeapoTypePosFix();
         return fixedPose;
@@ -130,7 +132,8 @@ WeaponKit::Pose WeaponKit::HangarPose(Vector3 offset)
 
 Ref<WeaponKit> WeaponKit::TakeWeapon(const Ref<IKHangarController>& hands, const Ref<SceneObject>& wrapper)
 {
-    Logger::Info(Format("[WeaponKit] TakeWeapon {0}, wrapper={1}, ikController={2}", Object().Name(), wrapper->Name(), hands ? hands->LogName() : "null"));
+    Logger::Info(Format("[WeaponKit] TakeWeapon {0}, wrapper={1}, ikController={2}", Object().Name(), wrapper->Name(),
+                        hands ? hands->LogName() : "null"));
     inShop = false;
     SetParent(wrapper);
     if (hands)
@@ -202,5 +205,6 @@ void WeaponKit::GetWeapoTypePosFix()
 void WeaponKit::LogState() const
 {
     const Ref<SceneObject> parent = Object().Parent();
-    Logger::Info(Format("[WeaponKit] {0} InShop={1}, LocalPos={2}, Parent={3}, FixType={4}", Object().Name(), inShop, Object().LocalPosition(), parent ? parent->Name() : "null", fixType));
+    Logger::Info(Format("[WeaponKit] {0} InShop={1}, LocalPos={2}, Parent={3}, FixType={4}", Object().Name(), inShop,
+                        Object().LocalPosition(), parent ? parent->Name() : "null", fixType));
 }

@@ -22,8 +22,8 @@ class SoundSource;
 /// How a weapon is gripped, which chooses the hangar soldier's stance.
 NAMED_ENUM(WeaponTypes, AssaultRifle, Rifle, Bullpup);
 
-/// The root of a weapon's model; its `id` is the decal's. In a battle it is bound to a soldier, who aims, holds or drops
-/// it. In the hangar it lies in the soldier's hands or stands on the shop's stand.
+/// The root of a weapon's model; its `id` is the decal's. In a battle it is bound to a soldier, who aims, holds or
+/// drops it. In the hangar it lies in the soldier's hands or stands on the shop's stand.
 class WeaponKit : public StickerKit {
 public:
     void Describe(Fields& field) override;
