@@ -120,7 +120,7 @@ TEST_F(Sounds, TheCountdownQuickensAndIsSilentInTheTutorial)
     Resources::Spawn("Lumbrook/Audio/CountdownBeep");
 
     for (const auto [remaining, expected] : {std::pair(INT_MIN, 0), {11, 0}, {6, 3}, {5, 6}}) {
-        battle->timeRemaining = remaining;
+        battle->SetTimeRemaining(remaining);
         int ticks = 0;
         for (int frame = 0; frame < 170; ++frame) {
             RunFrames();
@@ -128,7 +128,7 @@ TEST_F(Sounds, TheCountdownQuickensAndIsSilentInTheTutorial)
             source->Stop();
         }
         EXPECT_EQ(ticks, expected) << remaining;
-        battle->timeRemaining = 0;
+        battle->SetTimeRemaining(0);
         RunSeconds(1.5f);
     }
 }

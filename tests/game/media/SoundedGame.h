@@ -25,7 +25,11 @@ protected:
     };
 
     struct Battle : BattleController {
-        using BattleController::timeRemaining;
+        void OnWake() override { instance = this; }
+        void OnStart() override {}
+        void OnUpdate() override {}
+        void OnDestroy() override {}
+        void SetTimeRemaining(int seconds) { clock.battleDuration = static_cast<float>(seconds); }
 
         /// The first one is the player's.
         Ref<Unit> Join(int id, int team)
