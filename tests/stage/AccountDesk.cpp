@@ -15,6 +15,7 @@ public:
     void Construct(Ref<IMessageBrokerGlobal> broker)
     {
         broker->Receive<ServerDataReceivedMessage>().Subscribe(BIND(LoadProfile));
+        broker->Receive<ApplyLoadedDataMessage>().Subscribe(BIND(LogPlayer));
     }
 
     void Describe(Fields& field) override
@@ -27,6 +28,12 @@ private:
     void LoadProfile() { ProfileInfo::Instance()->SaveToServer(BIND(OpenMenu)); }
     void OpenAccount() { GUIPager::SetActivePage(GameAccount::PAGE_NAME); }
     void OpenFeedback() { FeedbackForm::Instance()->Show(); }
+
+    void LogPlayer()
+    {
+        const Ref<ProfileInfo> profile = ProfileInfo::Instance();
+        Logger::Info(fmt::format("Playing as {} with {} silver", profile->PlayerName(), profile->Silver()));
+    }
 
     void OpenMenu()
     {

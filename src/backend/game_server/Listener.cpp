@@ -16,10 +16,21 @@ using engine::WebForm;
 
 constexpr const char* SIGNATURE_HEADER = "X-SIGNATURE";
 constexpr const char* JSON_TYPE = "application/json; charset=utf-8";
-constexpr const char* ANY_PATH = ".*";
+constexpr const char* ANY_PATH = R"([\s\S]*)"; ///< A dot would not match an escaped line break.
+constexpr int HTTP_METHOD_NOT_ALLOWED = 405;
 constexpr size_t SIGNATURE_DIGITS = 128;
 constexpr size_t MAX_BODY_BYTES = 1 << 20;
 constexpr size_t THREAD_COUNT = 16;
+
+/// The library would read the body of a request that has no handler into memory, however long it is.
+httplib::Server::HandlerResponse RefuseOtherMethods(const httplib::Request& request, httplib::Response& response)
+{
+    if (request.method == "GET" || request.method == "HEAD" || request.method == "POST")
+        return httplib::Server::HandlerResponse::Unhandled;
+    response.status = HTTP_METHOD_NOT_ALLOWED;
+    response.set_header("Allow", "GET, HEAD, POST");
+    return httplib::Server::HandlerResponse::Handled;
+}
 
 class HttpServer : public httplib::Server {
 public:
@@ -27,6 +38,7 @@ public:
     {
         new_task_queue = [] { return new httplib::ThreadPool(THREAD_COUNT); };
         set_tcp_nodelay(true);
+        set_pre_routing_handler(RefuseOtherMethods);
         // The library polls a kept connection, which would cost an idle server CPU and hold up its stop.
         set_keep_alive_max_count(1);
         // The library's own options would let a second server share the port unnoticed.

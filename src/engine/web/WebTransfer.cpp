@@ -3,6 +3,8 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include <memory>
+
 namespace engine {
 namespace {
 
@@ -15,6 +17,19 @@ std::string_view WithoutBlanks(std::string_view text)
     constexpr std::string_view BLANKS = " \t\r\n";
     const size_t first = text.find_first_not_of(BLANKS);
     return first == text.npos ? std::string_view() : text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
+}
+
+bool GoesToLoopback(const std::string& url)
+{
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl_url(), curl_url_cleanup);
+    char* found = nullptr;
+    if (!parts || curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+        curl_url_get(parts.get(), CURLUPART_HOST, &found, 0) != CURLUE_OK)
+        return false;
+    const std::string host = found;
+    curl_free(found);
+    return host == "localhost" || host == "[::1]" ||
+           (host.starts_with("127.") && host.find_first_not_of("0123456789.") == host.npos);
 }
 
 /// Callers sort failures by these words, and libcurl's own texts don't all have them.
@@ -70,7 +85,7 @@ WebTransfer::WebTransfer(uint64_t id, WebQuestion asked, bool queued)
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, OnBody);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
     // A proxy of the environment cannot reach this machine's loopback.
-    if (question.url.starts_with("http://127.") || question.url.starts_with("https://127."))
+    if (GoesToLoopback(question.url))
         curl_easy_setopt(handle, CURLOPT_PROXY, "");
     SetMethod();
     SetHeaders();

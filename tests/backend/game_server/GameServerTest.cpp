@@ -9,6 +9,7 @@
 #include "support/TestBackend.h"
 
 #include <gmock/gmock.h>
+#include <httplib.h>
 
 using namespace backend;
 using namespace engine;
@@ -95,6 +96,7 @@ TEST_F(GameServerTest, ABadRequestGetsASignedRefusalAndChangesNothing)
         {"unknown token", SignedPost(url, Note("a").Add("token", "guess")), 4001},
         {"no token", SignedPost(url, WebForm().Add("note", "a")), 4001},
         {"unknown path", SignedPost(url + "/more", Note("a")), 1000},
+        {"line break in the path", SignedPost(url + "%0A", Note("a")), 1000},
         {"missing field", SignedPost(url, WebForm().Add("token", player.token)), 1000},
         {"oversized", SignedPost(url, Note(std::string(2 << 20, 'a'))), 1000},
         {"exception", SignedPost(url, Note("throw")), 1002},
@@ -105,6 +107,18 @@ TEST_F(GameServerTest, ABadRequestGetsASignedRefusalAndChangesNothing)
         EXPECT_TRUE(IsSigned(*request)) << why;
     }
     EXPECT_EQ(Notes(), Value::NewList());
+}
+
+TEST_F(GameServerTest, OtherMethodsAreRefusedWithoutWaitingForTheirBody)
+{
+    httplib::Client client(backend.Server().Url());
+    httplib::Request endless;
+    endless.method = "PUT";
+    endless.path = "/test/note";
+    endless.set_header("Content-Length", "1000000000000");
+    const httplib::Result answer = client.send(endless);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 405);
 }
 
 TEST_F(GameServerTest, PagesAreUnsignedButCanAskForTheToken)

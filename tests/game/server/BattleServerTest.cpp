@@ -1,6 +1,7 @@
 #include "game/server/reports/BattleServer.h"
 
 #include "backend/game_server/Database.h"
+#include "engine/input/PlayerControls.h"
 #include "engine/realtime/Realtime.h"
 #include "engine/value/Json.h"
 #include "game/battle/statistics/BattleStatisticsManager.h"
@@ -164,6 +165,28 @@ TEST_F(BattleReports, TheStartAnswerOverwritesTheUnitAndSetsTheBattleUp)
     EXPECT_EQ(reports.options.bonusDispatcher.attackBonusChance, 25);
     EXPECT_EQ(reports.options.bonusDispatcher.bonusesInRoom, 4);
     EXPECT_EQ(reports.botNames.Names().at(0).country, "de");
+}
+
+TEST_F(BattleReports, EachBattleTellsItsOwnSharesOfTheControllers)
+{
+    const auto play = [&](std::initializer_list<ControllerKind> secondBySecond) {
+        EXPECT_TRUE(Start());
+        for (const ControllerKind kind : secondBySecond) {
+            PlayerControls::Get().lastControllerChanged(kind);
+            RunSeconds(1);
+        }
+        End();
+        EXPECT_TRUE(WaitForTheEnd());
+        backend::Database db(game.backend.DatabaseFile());
+        return (*Json::Parse(
+            db.Row("SELECT event FROM battle_events ORDER BY battle DESC")->Text(0)))["controllerStats"]
+            .Clone();
+    };
+    using enum ControllerKind;
+    const Value first = play({Joystick, Mouse, Custom, Custom});
+    EXPECT_NEAR(first["Joystick"].DoubleOr(0), 0.25, 0.02);
+    EXPECT_NEAR(first["Mouse"].DoubleOr(0), 0.75, 0.02) << "the mouse was clicking the on-screen controls";
+    EXPECT_FALSE(play({Keyboard}).Has("Joystick"));
 }
 
 TEST(BattleOnTheServer, IsItsPlayersAloneAndClosesWithItsEnd)

@@ -109,6 +109,14 @@ TEST(Http, TheHostCheckFallsBackToTheAlternativeForLinksOnly)
     EXPECT_EQ(Http::Manager::GetServer(Interface::Lumbrook, WorldRegion::Europe)->domain, "127.0.0.1:1");
 }
 
+TEST(Http, ASilentHostDoesNotHoldUpTheHostCheck)
+{
+    ConnectedGame game;
+    game.Inject("HEAD / once late 1000");
+    const Routine check = DomainChecker::CheckDomains(Interface::Lumbrook);
+    EXPECT_TRUE(RunUntil([&] { return !check.IsRunning(); }, 61));
+}
+
 TEST(WebPages, EveryPageShowsForTheSessionsTokenAndNoOther)
 {
     Config::Set("browser", "true");

@@ -203,6 +203,15 @@ TEST_F(PlayerProfile, SavesThatWaitShareOneRequest)
     EXPECT_EQ(log.Count("POST /player/save"), 2);
 }
 
+TEST_F(PlayerProfile, ASaveThatABattleOvertakesIsToldSo)
+{
+    Save("sent");
+    Save("waiting");
+    GameData::SetInBattle(true);
+    EXPECT_EQ(Answers(), "sent+ waiting-");
+    EXPECT_EQ(log.Count("POST /player/save"), 1);
+}
+
 TEST_F(PlayerProfile, AFailedSaveIsReportedAndHoldsNothingUp)
 {
     server.Server().InjectedFaults().AddAll(

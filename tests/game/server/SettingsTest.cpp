@@ -62,6 +62,16 @@ TEST(Settings, WhatWasSubmittedSurvivesRestarts)
                   tap ToSettings
                   tap btnGraphics
                   expect no tappable Levels/Normal)");
+
+    const auto start = [&](std::string_view script) {
+        ChildProgram game("lumbrook", {"--headless", "--fixed-step", "--script", "-", "--data-dir", data.Path()});
+        game.Send(script);
+        EXPECT_EQ(game.Finish(), 0) << game.Output();
+    };
+    start("wait tappable Server_Asia/Button\ntap Server_Asia/Button\nwait log \"Server choosed: Asia\"");
+    start("wait log \"Server choosed: Asia\"");
+    play(3072, "wait tappable ToSettings\ntap ToSettings\ntap btnChooseServer");
+    start("wait tappable Server_Europe/Button");
 }
 
 } // namespace

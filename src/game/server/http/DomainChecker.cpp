@@ -3,6 +3,7 @@
 #include "engine/base/Text.h"
 #include "engine/device/Config.h"
 #include "engine/web/WebRequest.h"
+#include "game/server/http/WebRequestWrapper.h"
 
 #include <fmt/format.h>
 #include <map>
@@ -70,6 +71,7 @@ Routine CheckDomains(Interface product)
     for (const WorldRegion region : {WorldRegion::Europe, WorldRegion::Asia}) {
         for (const Host& candidate : Candidates(product, region)) {
             const auto probe = WebRequest::Head(candidate.Url());
+            probe->SetTimeout(WebRequestWrapper::PATIENT_TIMEOUT_SECONDS);
             co_await probe->Send();
             if (probe->Answer().status == HTTP_OK) {
                 reachedHosts[{product, region}] = candidate;

@@ -110,8 +110,12 @@ void ProfileSaver::SaveFinished(const Http::Response& answer, bool success)
 
     // Before the awaited callbacks run, so that a save which one of them asks for is really sent.
     isSaveToServerActive = false;
-    if (std::exchange(isSaveToServerRequired, false))
-        return Save(nullptr);
+    if (std::exchange(isSaveToServerRequired, false)) {
+        Save(nullptr);
+        if (isSaveToServerActive)
+            return;
+        success = false; // A battle has begun meanwhile, so what the others wanted saved was not.
+    }
     for (const ProfileInfo::SaveCallback& callback : std::exchange(awaitedSaveCallbacks, {}))
         Guarded(&profile, [&] { callback(answer, success); });
 }
