@@ -12,17 +12,15 @@
 #include "game/media/audio/AudioDispatcher.h"
 #include "game/server/ProfileInfo.h"
 #include "game/ui/localisation/Localizer.h"
-#include "game/units/core/VehicleController.h"
 #include "support/ConnectedGame.h"
+#include "support/PlainUnit.h"
 
 #include <gtest/gtest.h>
 
 /// The game's sound services with the real settings page, and a camera at the origin.
 class SoundedGame : public testing::Test {
 protected:
-    struct Unit : VehicleController {
-        using VehicleController::armor, VehicleController::isCrashing, VehicleController::teamId;
-    };
+    using Unit = PlainUnit;
 
     struct Battle : BattleController {
         void OnWake() override { instance = this; }
@@ -35,8 +33,8 @@ protected:
         Ref<Unit> Join(int id, int team)
         {
             const Ref<Unit> unit = SceneObject::Create("Unit")->Add<Unit>();
-            unit->teamId = team;
-            unit->armor = 100;
+            unit->data->teamId = team;
+            unit->data->armor = 100;
             allVehicles.Set(id, unit);
             if (!myVehicle) {
                 myVehicle = unit;
