@@ -25,7 +25,6 @@ class VehicleController;
 struct EventInfo_I;
 
 namespace engine {
-class Container;
 class SoundClip;
 } // namespace engine
 
@@ -41,7 +40,7 @@ public:
     BattleController();
     ~BattleController() override;
 
-    void Construct(Container& container, Ref<ProfileInfo> profile, Ref<MatchMaker> matchMaker);
+    void Construct(Ref<ProfileInfo> profile, Ref<MatchMaker> matchMaker);
     void Describe(Fields& field) override;
 
     /// None between battles.
@@ -208,7 +207,6 @@ private:
     static inline int playerLayer = 0;
     static inline int enemyLayer = 0;
 
-    Container* container = nullptr; ///< The scene's, which outlives its objects.
     Ref<ProfileInfo> profile;
     Ref<MatchMaker> matchMaker;
     std::shared_ptr<SoundClip> bonusGetSound;

@@ -20,4 +20,17 @@ public:
 
     /// The top folder of this product's resources: "Lumbrook".
     static std::string CurrentResourcesFolder();
+
+    static constexpr int PROLONG_START_PRICE = 4;
+    static constexpr float PROLONG_PRICE_INCREASE_RATIO = 2;
+
+    /// The team that the player was given, and the network time at which he entered the room.
+    static int MatchedTeam() { return matchedTeam; }
+    static double MyJoinRoomTime() { return myJoinRoomTime; }
+
+    static void ReturnToHangar();
+
+private:
+    static inline int matchedTeam = 0;
+    static inline double myJoinRoomTime = 0;
 };

@@ -8,6 +8,9 @@ class BattleChatCommands {
 public:
     NAMED_ENUM(Id, Attack, Affirmative, HelpMe, NotInterfere, Negative, Thanks);
 
+    static bool OnScreen();
+    static void Hide();
+
     static inline const engine::OrderedMap<Id, VoiceEventKey> chatVoiceDict = {
         {Id::Attack, VoiceEventKey::ChatAttack},     {Id::Affirmative, VoiceEventKey::ChatAffirmative},
         {Id::HelpMe, VoiceEventKey::ChatHelpMe},     {Id::NotInterfere, VoiceEventKey::ChatNotInterfere},

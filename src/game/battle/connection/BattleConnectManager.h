@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/realtime/RealtimeComponent.h"
+#include "game/Engine.h"
+
+#include <string>
+
+/// Watches the connection during a battle, and leaves the room in good order.
+class BattleConnectManager : public RealtimeComponent {
+public:
+    static Ref<BattleConnectManager> Instance() { return instance; }
+
+    bool InBattle() const;
+    void ForcedDisconnect(std::string cause, bool exitState, Delegate<> afterDisconnectCallback = {});
+
+private:
+    static inline Ref<BattleConnectManager> instance;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/Engine.h"
+
+/// The base of the camera that shows a battle.
+class BattleCamera : public Component {
+public:
+    static Ref<BattleCamera> Instance() { return instance; }
+
+    virtual void ReturnToStart() = 0;
+
+protected:
+    static inline Ref<BattleCamera> instance;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/Engine.h"
+
+class TankIndicator;
+class VehicleController;
+
+/// The markers over the other units.
+class TankIndicators : public Component {
+public:
+    static void FillingPoolTankIndicator();
+    static Ref<TankIndicator> AddIndicator(const Ref<VehicleController>& unit);
+    static void RemoveIndicator(int playerId);
+};

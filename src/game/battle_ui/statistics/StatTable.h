@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/base/Enum.h"
+#include "game/Engine.h"
+#include "game/battle/PlayerStat.h"
+
+/// The table of all players' results, with the respawn countdown and the ways out of the battle.
+class StatTable : public Component {
+public:
+    NAMED_ENUM(TableState, AfterDeath, Quit, BattleEnd, ExitWaiting, None);
+
+    static void Show(const PlayerStats& statistics, int ownId, TableState state);
+    static void Hide();
+    static void Refresh(const PlayerStats& statistics, int ownId);
+
+    static bool OnScreen() { return instance && instance->onScreen; }
+    static TableState State() { return instance ? instance->state : TableState::None; }
+    static bool IsQuitPartActive();
+
+    /// The player's place, and whether he had anybody to play against. The final report sends both.
+    static int MyVehicleRank() { return myVehicleRank; }
+    static void SetMyVehicleRank(int rank) { myVehicleRank = rank; }
+    static bool IsEnoughPlayers() { return isEnoughPlayers; }
+    static void SetIsEnoughPlayers(bool value) { isEnoughPlayers = value; }
+
+    /// Raised when the respawn countdown ends.
+    static inline Event<> OnStopTimer;
+
+private:
+    static inline Ref<StatTable> instance;
+    static inline int myVehicleRank = 0;
+    static inline bool isEnoughPlayers = false;
+
+    bool onScreen = false;
+    TableState state = TableState::None;
+};
