@@ -1,0 +1,209 @@
+// What a player buys for the units that he owns: modules, patterns and weapons, and the consumables of his battles.
+
+#include "backend/game_server/Catalogue.h"
+#include "backend/game_server/Profile.h"
+#include "backend/game_server/Routes.h"
+#include "engine/base/Numbers.h"
+
+#include <algorithm>
+
+namespace backend {
+namespace {
+
+using namespace engine;
+
+constexpr const char* NO_MODULE = "None";
+constexpr int STANDARD_WEAPON = 1;
+
+struct ModuleKind {
+    const char* name;
+    const char* prices; ///< In the module tables.
+    const char* steps;  ///< In a unit's entry.
+};
+
+constexpr ModuleKind MODULES[] = {{"Cannon", "cannonInfo", "cannonUpgrades"},
+                                  {"Reloader", "reloaderInfo", "reloaderUpgrades"},
+                                  {"Armor", "armorInfo", "armorUpgrades"},
+                                  {"Engine", "engineInfo", "engineUpgrades"},
+                                  {"Tracks", "tracksInfo", "tracksUpgrades"}};
+
+struct RentKind {
+    const char* catalogue;
+    const char* installed; ///< The member of a unit's record, and also the requests' field.
+    const char* owned;
+};
+
+constexpr RentKind PATTERNS{"patterns", "camouflageId", "ownedCamouflages"};
+constexpr RentKind WEAPONS{"decals", "decalId", "ownedDecals"};
+
+void Require(bool condition)
+{
+    if (!condition)
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+}
+
+Value& RequestedUnit(Call& call)
+{
+    const int64_t id = call.Int("tankId");
+    Require(call.Player().OwnsUnit(id));
+    return call.Player().EditUnit(id);
+}
+
+const Value& ModuleTables(const Call& call)
+{
+    return call.document["options"]["TanksData"]["modules"][0];
+}
+
+bool AwaitsModule(const Value& unit)
+{
+    return unit["awaitedModule"].TextOr(NO_MODULE) != NO_MODULE;
+}
+
+void ReceiveModule(Value& unit)
+{
+    const std::string module = unit["awaitedModule"].AsText();
+    unit.At("moduleLevels").Set(module, unit["moduleLevels"][module].IntOr(0) + 1);
+    unit.Set("awaitedModule", NO_MODULE);
+    unit.Set("moduleReadyTime", 0);
+}
+
+/// In single precision throughout, so that it rounds as the price that the client shows does.
+int QuickDeliveryPrice(const Value& tables, float minutes)
+{
+    const Value& bands = tables["inventionTime"];
+    const auto priceIn = [&](int band) {
+        return tables["speedupPrices"].At(band).FloatOr(0) / bands.At(band).FloatOr(0) * minutes;
+    };
+    const int last = bands.Count() - 1;
+    for (int band = 0; band < last; ++band)
+        if (minutes <= bands[band].FloatOr(0))
+            return std::max(1, CeilToInt(priceIn(band)));
+    return RoundToInt(priceIn(last));
+}
+
+void BuyModule(Call& call)
+{
+    Value& unit = RequestedUnit(call);
+    const auto kind = std::ranges::find(MODULES, call.Text("module"), &ModuleKind::name);
+    Require(kind != std::end(MODULES) && !AwaitsModule(unit));
+    const int level = unit["moduleLevels"][kind->name].IntOr(0);
+    Require(level < Catalogue::Entry(call, "tanks", call.Int("tankId"))[kind->steps].Count());
+
+    const Value& tables = ModuleTables(call);
+    const Value& module = tables[kind->prices];
+    Profile& player = call.Player();
+    player.Pay(Money::Silver(ToInt(module["prices"].At(level).FloatOr(0) * module["priceRatio"].FloatOr(0))));
+    unit.Set("awaitedModule", kind->name);
+    unit.Set("moduleReadyTime", player.GameTime() + tables["inventionTime"].At(level).DoubleOr(0) * 60);
+}
+
+void DeliverModule(Call& call)
+{
+    Value& unit = RequestedUnit(call);
+    Require(AwaitsModule(unit));
+    Profile& player = call.Player();
+    const double seconds = unit["moduleReadyTime"].DoubleOr(0) - player.GameTime();
+    player.Pay(Money::Gold(QuickDeliveryPrice(ModuleTables(call), static_cast<float>(seconds / 60))));
+    ReceiveModule(unit);
+}
+
+bool Owns(const Value& unit, const RentKind& kind, int64_t id)
+{
+    return std::ranges::any_of(unit[kind.owned].Items(), [id](const Value& item) { return item["id"].ToLong() == id; });
+}
+
+void BeginRent(Call& call, Value& unit, const RentKind& kind, const Value& entry)
+{
+    const double hours = entry["lifetime"].DoubleOr(0);
+    unit.At(kind.owned)
+        .Add(ValueDictionary{
+            {"id", entry["id"]}, {"lifetime", hours}, {"deathTime", call.Player().GameTime() + hours * 3600}});
+}
+
+void Rent(Call& call, const RentKind& kind)
+{
+    Value& unit = RequestedUnit(call);
+    const int64_t id = call.Int(kind.installed);
+    const Value& entry = Catalogue::Entry(call, kind.catalogue, id);
+    Require(!Owns(unit, kind, id));
+    Catalogue::RequireOnSale(entry, call.Player());
+
+    const int group = Catalogue::Entry(call, "tanks", call.Int("tankId"))["tankGroup"].IntOr(0);
+    Require(group >= 1 && group <= entry["pricesToGroups"].Count());
+    call.Player().Pay(Money::Read(entry["pricesToGroups"][group - 1]));
+    BeginRent(call, unit, kind, entry);
+    unit.Set(kind.installed, id);
+}
+
+/// The client asks for this weapon by itself, also when the unit has it or carries a better one.
+void GrantStandardWeapon(Call& call)
+{
+    Value& unit = RequestedUnit(call);
+    if (!Owns(unit, WEAPONS, STANDARD_WEAPON))
+        BeginRent(call, unit, WEAPONS, Catalogue::Entry(call, WEAPONS.catalogue, STANDARD_WEAPON));
+    if (!Owns(unit, WEAPONS, unit[WEAPONS.installed].LongOr(0)))
+        unit.Set(WEAPONS.installed, STANDARD_WEAPON);
+}
+
+void BuyWeapon(Call& call)
+{
+    if (call.Int(WEAPONS.installed) == STANDARD_WEAPON)
+        GrantStandardWeapon(call);
+    else
+        Rent(call, WEAPONS);
+}
+
+void Install(Call& call, const RentKind& kind)
+{
+    Value& unit = RequestedUnit(call);
+    const int64_t id = call.Int(kind.installed);
+    Require(Owns(unit, kind, id));
+    unit.Set(kind.installed, id);
+}
+
+void BuyConsumable(Call& call)
+{
+    const int64_t id = call.Int("consumableId");
+    const Value& entry = Catalogue::Entry(call, "consumables", id);
+    Profile& player = call.Player();
+    // The consumables page offers every row, whatever the player's level.
+    Catalogue::RequireOnSale(entry, player, false);
+    player.Pay(Money::Read(entry["price"]) * Catalogue::PriceMultiplier(call, player));
+    player.AddConsumables(id, entry["countToBuy"].LongOr(0));
+}
+
+void EndExpiredRents(Profile& player, int64_t unitId, const RentKind& kind)
+{
+    const auto isOver = [&](const Value& item) { return item["deathTime"].DoubleOr(0) < player.GameTime(); };
+    if (std::ranges::none_of(player.Unit(unitId)[kind.owned].Items(), isOver))
+        return;
+
+    Value& unit = player.EditUnit(unitId);
+    std::erase_if(unit.At(kind.owned).AsList(), isOver);
+    if (!Owns(unit, kind, unit[kind.installed].LongOr(0)))
+        unit.Set(kind.installed, unit[kind.owned][0]["id"].LongOr(0));
+}
+
+/// The client sends nothing when a delivery or a rent ends.
+const Upkeep DELIVERIES_AND_RENTS("deliveries and rents", [](Profile& player, Call&) {
+    for (const auto& [key, unit] : player.Get("Tanks").Entries()) {
+        const int64_t id = unit["tankId"].LongOr(0);
+        if (AwaitsModule(unit) && unit["moduleReadyTime"].DoubleOr(0) <= player.GameTime())
+            ReceiveModule(player.EditUnit(id));
+        EndExpiredRents(player, id, PATTERNS);
+        EndExpiredRents(player, id, WEAPONS);
+    }
+});
+
+const Area UPGRADES("upgrades", [](Routes& routes) {
+    routes.Post("/shop/buyModule", BuyModule);
+    routes.Post("/shop/deliverModule", DeliverModule);
+    routes.Post("/shop/buyCamouflage", [](Call& call) { Rent(call, PATTERNS); });
+    routes.Post("/shop/installCamouflage", [](Call& call) { Install(call, PATTERNS); });
+    routes.Post("/shop/buyDecal", BuyWeapon);
+    routes.Post("/shop/installDecal", [](Call& call) { Install(call, WEAPONS); });
+    routes.Post("/shop/buyConsumable", BuyConsumable);
+});
+
+} // namespace
+} // namespace backend
