@@ -2,6 +2,7 @@
 
 #include "Glyphs.h"
 #include "Node.h"
+#include "Profile.h"
 
 #include <algorithm>
 #include <charconv>
@@ -12,10 +13,10 @@ namespace {
 
 constexpr float DEFAULT_SIZE = 64;
 constexpr float LARGEST_SIDE = 1024;
-constexpr std::string_view KEYS[] = {"size", "border", "density", "layers", "like",   "shadow",   "icon",
-                                     "text", "font",   "height",  "box",    "radius", "cut",      "circle",
-                                     "line", "stroke", "polygon", "blur",   "color",  "gradient", "to",
-                                     "at",   "turn",   "erase",   "rows",   "columns"};
+constexpr std::string_view KEYS[] = {"size",    "border",  "density", "layers",   "like",  "shadow", "icon", "text",
+                                     "font",    "height",  "box",     "radius",   "cut",   "circle", "line", "stroke",
+                                     "polygon", "blur",    "color",   "gradient", "to",    "at",     "turn", "erase",
+                                     "rows",    "columns", "profile", "zoom",     "origin"};
 
 /// Gives a value for a point in interface units from the layer's centre.
 template <class T>
@@ -188,9 +189,43 @@ void CheckKeys(const Node& layer)
             entry.Fail("a sprite has no '" + entry.key + "'");
 }
 
+/// A mesh of the content, seen from its side. Each part is lit from above and has a dark edge.
+void PaintProfile(const Node& layer, const Node& theme, float density, Picture& picture)
+{
+    const std::filesystem::path content = std::filesystem::path(theme.place).parent_path();
+    const Node mesh = Node::Load(content / (layer["profile"].text + ".yaml"));
+    const glm::vec2 origin = ReadPair(layer["origin"]);
+    const float zoom = layer["zoom"].Number();
+
+    for (ProfilePart& part : ProfileOf(mesh)) {
+        glm::vec2 low(picture.resolution), high(0);
+        for (glm::vec2& corner : part.outline) {
+            corner = ((corner - origin) * zoom + picture.size / 2.f) * density;
+            low = glm::min(low, corner);
+            high = glm::max(high, corner);
+        }
+        const Field<float> outline = Polygon(part.outline);
+        const glm::vec3 color = glm::pow(glm::vec3(ReadColor(*part.color, theme)), glm::vec3(0.42f));
+        const glm::ivec2 first = glm::max(glm::ivec2(low) - 1, 0);
+        const glm::ivec2 last = glm::min(glm::ivec2(high) + 1, picture.resolution - 1);
+        for (int y = first.y; y <= last.y; ++y) {
+            for (int x = first.x; x <= last.x; ++x) {
+                const float depth = -outline(glm::vec2(x, y) + 0.5f);
+                const float light = glm::mix(0.85f, 1.3f, (float(y) - low.y) / (high.y - low.y + 1)) *
+                                    glm::mix(0.6f, 1.f, glm::clamp(depth / density, 0.f, 1.f));
+                picture.At(x, y) = glm::mix(picture.At(x, y), glm::vec4(glm::min(color * light, 1.f), 1),
+                                            glm::clamp(depth + 0.5f, 0.f, 1.f));
+            }
+        }
+    }
+}
+
 void PaintLayer(const Node& layer, const Node& theme, float density, Picture& picture)
 {
     CheckKeys(layer);
+    if (layer.Find("profile"))
+        return PaintProfile(layer, theme, density, picture);
+
     const Field<float> coverage = ReadCoverage(layer, theme, picture.size, density);
     const Field<glm::vec4> paint = ReadPaint(layer, theme, picture.size);
     const glm::vec2 centre = picture.size / 2.f + (layer.Find("at") ? ReadPair(layer["at"]) : glm::vec2(0));

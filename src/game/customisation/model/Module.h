@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Color.h"
 #include "game/Engine.h"
 #include "game/shop/catalogue/ModuleType.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Color.h"
 #include "game/customisation/upgrades/TankModuleInfos.h"
 #include "game/shop/pages/ShopItemCell.h"
 #include "game/shop/pages/ShopPage.h"
