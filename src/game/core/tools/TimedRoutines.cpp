@@ -1,6 +1,7 @@
 #include "game/core/tools/TimedRoutines.h"
 
 #include "engine/widgets/Widget.h"
+#include "game/ui/elements/InterfaceElementBase.h"
 
 namespace MiscToolsCommon {
 namespace {
@@ -37,6 +38,11 @@ float GetFadingAlpha(float interval, float minValue, float initialTime)
 Routine BlinkingRoutine(Ref<Widget> widget, float interval)
 {
     return BlinkColor(widget, interval);
+}
+
+Routine BlinkingRoutine(Ref<InterfaceElementBase> element, float interval)
+{
+    return BlinkColor(element, interval);
 }
 
 Routine BlinkingRoutine(Ref<SceneObject> object, float interval)

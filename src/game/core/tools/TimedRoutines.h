@@ -6,6 +6,8 @@ namespace engine {
 class Widget;
 }
 
+class InterfaceElementBase;
+
 /// Start these on a host, which then stops them: `RunOn(*this, [&] { return BlinkingRoutine(arrow, 0.5f); })`.
 /// The endless ones also end when what they animate is destroyed.
 namespace MiscToolsCommon {
@@ -16,6 +18,7 @@ float GetFadingAlpha(float interval, float minValue, float initialTime);
 
 /// Hides at once, and then shows and hides in turn.
 Routine BlinkingRoutine(Ref<Widget> widget, float interval);
+Routine BlinkingRoutine(Ref<InterfaceElementBase> element, float interval);
 Routine BlinkingRoutine(Ref<SceneObject> object, float interval);
 
 Routine DelayedExecuteRoutine(Delegate<> action, float time = 0);

@@ -5,6 +5,8 @@
 #include "game/core/events/Dispatcher.h"
 #include "game/core/tasks/CoroutineHelper.h"
 #include "game/media/audio/AudioDispatcher.h"
+#include "game/media/materials/MaterialManager.h"
+#include "game/media/quality/QualityManager.h"
 #include "game/server/ProfileInfo.h"
 #include "game/server/http/Manager.h"
 #include "game/server/pages/ExternalRedirectService.h"
@@ -41,6 +43,8 @@ void ProjectBindings::BindFoundations(Container& container)
 void ProjectBindings::BindManagers(Container& container)
 {
     BindCommon<CoroutineHelper>(container, "CoroutineHelper");
+    BindCommon<MaterialManager>(container, "MaterialManager");
+    BindCommon<QualityManager>(container, "QualityManager");
     BindCommon<CustomGameDataContainer>(container, "CustomGameDataContainer");
     container.Bind<Http::Manager>();
     container.Bind<Localizer>();
