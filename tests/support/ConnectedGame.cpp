@@ -3,6 +3,7 @@
 #include "engine/device/Config.h"
 #include "engine/inject/Contexts.h"
 #include "game/core/messages/MessageBroker.h"
+#include "game/media/quality/QualityManager.h"
 #include "game/server/ProfileInfo.h"
 #include "game/startup/CorvaneSplashScreen.h"
 #include "game/startup/SignalManager.h"
@@ -27,6 +28,7 @@ ConnectedGame::ConnectedGame(std::string_view optionsPatch) : backend(LoggingReq
     services.Bind<SignalBus>();
     services.Bind<SignalManager>();
     services.Bind<CorvaneSplashScreen>().FromResource("Common/CorvaneSplashScreen");
+    services.Bind<QualityManager>();
     services.Bind<ProfileInfo>();
     services.BindFactory<Http::Request::Factory>();
     services.Bind<Http::Manager>();

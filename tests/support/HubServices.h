@@ -4,6 +4,7 @@
 #include "engine/inject/Container.h"
 #include "engine/inject/Contexts.h"
 #include "game/core/messages/MessageBroker.h"
+#include "game/media/quality/QualityManager.h"
 #include "game/server/ProfileInfo.h"
 #include "game/server/http/Manager.h"
 #include "game/startup/CorvaneSplashScreen.h"
@@ -15,6 +16,7 @@ inline void BindHubServices(Container& project)
 {
     project.Bind<IMessageBrokerGlobal>().FromInstance(std::make_shared<IMessageBrokerGlobal>());
     project.Bind<CorvaneSplashScreen>().FromResource("Common/CorvaneSplashScreen");
+    project.Bind<QualityManager>();
     project.Bind<ProfileInfo>();
     project.Bind<GameDataContainer>().WithSteps();
     project.BindFactory<Http::Request::Factory>();

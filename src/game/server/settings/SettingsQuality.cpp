@@ -1,6 +1,8 @@
 #include "engine/base/Format.h"
+#include "engine/base/Text.h"
 #include "engine/device/Preferences.h"
 #include "engine/render/Graphics.h"
+#include "engine/scene/Scenes.h"
 #include "engine/widgets/HitBox.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -10,6 +12,7 @@
 #include "game/core/logging/Log.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
+#include "game/media/quality/QualityManager.h"
 #include "game/server/settings/DeviceClass.h"
 #include "game/server/settings/Settings.h"
 #include "game/startup/GameData.h"
@@ -23,12 +26,19 @@ constexpr Color BARRED_COVER{0.3f, 0.3f, 0.3f, 0.7f};
 constexpr Color BARRED_TEXT{0.4f, 0.4f, 0.4f};
 
 bool isSettingQuality = false;
+Routine materialRoutine;
 
 /// Holds the flag for as long as a routine lives, also one that a change of scene cuts off.
 struct SettingQuality {
     SettingQuality() { isSettingQuality = true; }
     ~SettingQuality() { isSettingQuality = false; }
 };
+
+/// The root of the scenery: a hangar's is named as its scene is, and a map's "Level_Lumbrook_1".
+Ref<SceneObject> FindLevelObject()
+{
+    return Scenes::Find(Text::Replace(Scenes::ActiveName(), "scnb_", "Level_"));
+}
 
 void StoreLevel(int level)
 {
@@ -102,7 +112,7 @@ void Settings::SaveQuality()
 {
     graphicsLevel = graphicsOptionsBtnGroup->SelectedIndex();
     if (graphicsLevel == Preferences::GetInt(GRAPHICS_LEVEL_KEY, -1))
-        return Graphics::SetPreset(graphicsLevel);
+        return QualityManager::SetQualityLevel(graphicsLevel);
     Preferences::SetInt(GRAPHICS_LEVEL_KEY, graphicsLevel);
     GameData::MarkUserChangedQuality();
     SwitchQuality();
@@ -122,7 +132,12 @@ Routine Settings::SetQuality()
     }
     {
         const SettingQuality inProgress;
-        Graphics::SetPreset(graphicsLevel);
+        materialRoutine.Stop();
+        if (const Ref<SceneObject> levelObject = FindLevelObject(); levelObject && QualityManager::Instance()) {
+            materialRoutine = QualityManager::Instance()->ChangeObjectMaterials(levelObject);
+            co_await materialRoutine;
+        }
+        QualityManager::SetQualityLevel(graphicsLevel);
     }
     if (instance)
         instance->messageBrokerGlobal->Publish(QualitySettingsChangedMessage{});
