@@ -1,0 +1,264 @@
+#include "engine/content/Resources.h"
+#include "engine/render/Texture.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "game/core/messages/GlobalMessages.h"
+#include "game/ui/animation/AnimUIController.h"
+#include "game/ui/elements/ConditionHelper.h"
+#include "game/ui/helpers/BackgroundChanger.h"
+#include "game/ui/helpers/PeriodicTask.h"
+#include "game/ui/helpers/SpriteFromRes.h"
+#include "game/ui/helpers/TextScaleFitMB.h"
+#include "game/ui/helpers/TextTie.h"
+#include "game/ui/indicators/DeltaProgressBar.h"
+#include "game/ui/indicators/NumericIndicator.h"
+#include "game/ui/indicators/ProgressBar.h"
+#include "game/ui/indicators/ProgressBarQuantized.h"
+#include "game/ui/menus/ContextMenu.h"
+#include "game/ui/menus/ContextMenuItem.h"
+#include "game/ui/tweens/TweenBlink.h"
+#include "game/ui/tweens/TweenScale.h"
+#include "support/Frames.h"
+#include "support/HubServices.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Motion : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        StartHubServices();
+        ASSERT_TRUE(RunUntil(Localizer::Loaded));
+        root = Resources::Spawn("MotionGallery");
+    }
+
+    template <class T>
+    Ref<T> At(std::string_view path) const
+    {
+        return root->Find(path)->Get<T>();
+    }
+
+    bool Shows(std::string_view path) const { return root->Find(path)->IsActiveSelf(); }
+    float Height(std::string_view path) const { return root->Find(path)->LocalPosition().y; }
+
+    Ref<SceneObject> root;
+    CapturedLog log;
+};
+
+TEST_F(Motion, ABounceRisesTenUnitsInTwentyFiveFramesAndReturns)
+{
+    const auto height = [&] { return Height("Icons/Bounce/Icon"); };
+    ASSERT_TRUE(RunUntil([&] { return height() > 0; }));
+    RunFrames(23);
+    EXPECT_NEAR(height(), 9.6f, 0.01f);
+    RunFrames();
+    EXPECT_NEAR(height(), 10, 0.01f);
+    RunFrames(27);
+    EXPECT_EQ(height(), 0);
+
+    RunFrames(10);
+    EXPECT_GT(height(), 0);
+    At<AnimUIController>("Icons/Bounce")->Stop();
+    RunFrames(10);
+    EXPECT_EQ(height(), 0);
+}
+
+TEST_F(Motion, AVipNeverSeesWhatIsNotForHim)
+{
+    ProfileInfo::Instance()->SetIsPlayerVIP(true);
+    At<AnimUIController>("Icons/Bounce")->Run();
+    RunFrames(10);
+    EXPECT_EQ(Height("Icons/Bounce/Icon"), 0);
+    EXPECT_GT(root->Find("Icons/Scaling/Icon")->LocalScale().x, 1);
+    EXPECT_LT(At<Sprite>("Icons/Blink/Icon")->Alpha(), 1);
+}
+
+TEST_F(Motion, AnAnimationRunsWhileItsObjectShowsAndTakesOthersAlong)
+{
+    const auto controllers = root->Find("Icons/Alarm")->GetAll<AnimUIController>();
+    const auto running = [&] {
+        RunFrames(3);
+        return std::vector{controllers[1]->IsRunning(), controllers[0]->IsRunning(),
+                           At<AnimUIController>("Icons/Echo")->IsRunning()};
+    };
+    EXPECT_EQ(running(), (std::vector{true, false, false}));
+    root->Find("Icons/BlinkingIcon/Icon")->SetActive(true);
+    EXPECT_EQ(running(), (std::vector{false, true, true}));
+    root->Find("Icons/BlinkingIcon/Icon")->SetActive(false);
+    RunSeconds(1.5f);
+    EXPECT_EQ(running(), (std::vector{true, false, false}));
+}
+
+TEST_F(Motion, ABlinkAlternatesUntilItIsStopped)
+{
+    At<TweenBlink>("Icons/BlinkingIcon")->Play();
+    RunSeconds(0.2f);
+    for (const bool shown : {true, false, true}) {
+        EXPECT_EQ(Shows("Icons/BlinkingIcon/Icon"), shown);
+        RunSeconds(0.35f);
+    }
+    At<TweenBlink>("Icons/BlinkingIcon")->Stop();
+    EXPECT_FALSE(RunUntil([&] { return Shows("Icons/BlinkingIcon/Icon"); }, 1));
+}
+
+TEST_F(Motion, ACounterPopsAndHidesAtZero)
+{
+    const auto counter = At<NumericIndicator>("TintedButton/Counter");
+    EXPECT_FALSE(Shows("TintedButton/Counter"));
+    counter->SetValue(3);
+    RunSeconds(0.27f);
+    EXPECT_NEAR(counter->Object().LocalScale().x, 1.2f, 0.03f);
+    RunSeconds(0.4f);
+    EXPECT_EQ(counter->Object().LocalScale().x, 1);
+    counter->SetValue(-1);
+    EXPECT_EQ(At<Label>("TintedButton/Counter/Label")->Text(), "!");
+    counter->SetValue(0);
+    EXPECT_FALSE(Shows("TintedButton/Counter"));
+}
+
+TEST_F(Motion, AMenuClosesUpOverHiddenItems)
+{
+    const auto menu = At<ContextMenu>("Menu");
+    menu->wrapper->SetActive(true);
+    menu->HideMenuItem("Invite");
+    menu->HideMenuItem("Invite");
+    EXPECT_EQ(Height("Menu/Wrapper/Message"), 0);
+    EXPECT_EQ(Height("Menu/Wrapper/Befriend"), -75);
+    EXPECT_EQ(Height("Menu/Wrapper/Block"), -150);
+    EXPECT_EQ(menu->sprBg->Size().y, 225);
+
+    menu->ShowMenuItem("Invite");
+    menu->AddMenuItem("lblClose", "CloseLabel");
+    EXPECT_EQ(Height("Menu/Wrapper/lblClose"), -300);
+    EXPECT_EQ(At<Label>("Menu/Wrapper/lblClose/CloseLabel")->Text(), Localizer::GetText("lblClose"));
+    EXPECT_EQ(menu->sprBg->Size().y, 375);
+
+    for (const Ref<ContextMenuItem>& item : menu->menuItems)
+        menu->HideMenuItem(item->Object().Name());
+    EXPECT_FALSE(Shows("Menu/Wrapper"));
+    EXPECT_EQ(menu->sprBg->Size().y, 75);
+}
+
+TEST(HexToColor, ReadsSixOrEightDigits)
+{
+    EXPECT_EQ(HexToColor::hexToColor("#9E9A50"), Color::FromBytes(158, 154, 80));
+    EXPECT_EQ(HexToColor::hexToColor("0x9A9A9A80"), Color::FromBytes(154, 154, 154, 128));
+    EXPECT_THROW(HexToColor::hexToColor("FFF"), std::invalid_argument);
+    EXPECT_EQ(HexToColor::colorToHex({154, 154, 10, 255}), "9A9A0A");
+}
+
+TEST_F(Motion, ABarIsClampedAndHidesItsFillerAtZero)
+{
+    const auto bar = At<ProgressBar>("ProgressBar");
+    for (const auto& [fraction, width] : {std::pair{0.25f, 100}, {1.5f, 400}, {-0.2f, 0}, {0.5f, 200}, {5e-7f, 0}}) {
+        bar->SetPercentage(fraction);
+        EXPECT_EQ(Shows("ProgressBar/Filler") ? bar->FillerWidth() : 0, width) << fraction;
+    }
+
+    const auto cells = At<ProgressBarQuantized>("CellBar");
+    cells->SetSize(5);
+    cells->SetPosition(7);
+    EXPECT_EQ(At<Sprite>("CellBar/Filled")->Size().x, 5 * 28);
+    EXPECT_EQ(At<Sprite>("CellBar/Empty")->Size().x, 0);
+}
+
+TEST_F(Motion, AChangeCoversTheStretchBetweenTheTwoValues)
+{
+    const auto bar = At<DeltaProgressBar>("Damage");
+    const auto change = At<Sprite>("Damage/Change");
+    bar->maxValue = 100;
+    bar->primaryValue = 40;
+    const struct {
+        float after;
+        bool isInverse;
+        float from, to;
+        bool isGood;
+    } cases[] = {{50, false, 160, 200, true}, {50, true, 160, 200, false}, {25, true, 100, 160, true}};
+    for (const auto& [after, isInverse, from, to, isGood] : cases) {
+        bar->secondaryValue = after;
+        bar->isInverse = isInverse;
+        bar->Calculate();
+        EXPECT_NEAR(change->WorldBounds().Min().x - bar->Object().Position().x, from, 0.01f);
+        EXPECT_NEAR(change->WorldBounds().Max().x - bar->Object().Position().x, to, 0.01f);
+        EXPECT_EQ(change->GetColor().g > change->GetColor().r, isGood);
+    }
+    bar->secondaryValue = 40;
+    bar->Calculate();
+    EXPECT_FALSE(Shows("Damage/Change") || Shows("Damage/Delta"));
+}
+
+TEST_F(Motion, ALongTextShrinksToItsBoxInEveryLanguage)
+{
+    const auto label = At<Label>("FittedLabel");
+    for (const auto language : {LocalizationLanguage::Russian, LocalizationLanguage::English}) {
+        Localizer::SetLanguage(language);
+        ASSERT_TRUE(RunUntil(Localizer::Loaded));
+        RunFrames(2);
+        EXPECT_NEAR(label->LocalArea().width, 60, 0.01f);
+    }
+    label->SetWrapWidth(label->LocalArea().width / label->Scale().x / 2);
+    At<TextScaleFitMB>("FittedLabel")->FitText();
+    EXPECT_NEAR(label->Scale().y, 0.5f, 0.001f);
+}
+
+TEST_F(Motion, ATiedIconFollowsTheEndOfItsText)
+{
+    At<TextTie>("TiedPrice")->SetText("12 500");
+    EXPECT_NEAR(root->Find("TiedPrice/Icon")->LocalPosition().x, At<Label>("TiedPrice")->LocalArea().width + 30, 0.01f);
+}
+
+TEST_F(Motion, APanelHiddenWhileItSlidesStartsAgain)
+{
+    const Ref<SceneObject> panel = root->Find("SlidingPanel");
+    RunSeconds(0.3f);
+    panel->SetActive(false);
+    RunSeconds(1);
+    EXPECT_EQ(panel->LocalPosition().x, 1220);
+    panel->SetActive(true);
+    RunSeconds(0.8f);
+    EXPECT_EQ(panel->LocalPosition().x, 620);
+}
+
+TEST_F(Motion, AStateChangesOnlyWhatItNames)
+{
+    const auto looks = At<ConditionHelper>("SlidingPanel");
+    looks->SetState(0);
+    EXPECT_EQ(looks->StateString(), "Calm");
+    EXPECT_EQ(At<Sprite>("SlidingPanel/Mark")->PictureName(), "star");
+    looks->SetState(1);
+    looks->SetState(2);
+    EXPECT_EQ(looks->StateString(), "1");
+    EXPECT_EQ(At<Sprite>("SlidingPanel/Mark")->PictureName(), "target");
+    EXPECT_EQ(At<Label>("SlidingPanel/Word")->Text(), "Enemy");
+    EXPECT_EQ(Height("SlidingPanel/Mark"), 40);
+}
+
+TEST_F(Motion, BackgroundsAndPicturesAreSwitchedByName)
+{
+    for (const BgColorType type : {BgColorType::gold, BgColorType::red, BgColorType::none})
+        At<BackgroundChanger>("RewardBackground")->SetBg(type);
+    EXPECT_TRUE(Shows("RewardBackground/Red") && !Shows("RewardBackground/Gold"));
+
+    At<SpriteFromRes>("ProductPicture")->SetTexture("Missing");
+    EXPECT_TRUE(log.Has("Cant find texture content/Lumbrook/Textures/1x/Missing"));
+    EXPECT_EQ(At<Sprite>("ProductPicture/Picture")->GetTexture()->name, "Blank");
+    root->SetActive(false);
+    EXPECT_EQ(At<Sprite>("ProductPicture/Picture")->GetTexture()->name, "white");
+}
+
+TEST(PeriodicTask, RunsAtOnceAndThenAfterMoreThanItsDelay)
+{
+    std::vector<int> ticks;
+    int tick = 0;
+    PeriodicTask task(Delegate<>::Unowned([&] { ticks.push_back(tick); }), 1);
+    for (; tick < 11; ++tick) {
+        Time::SetNextFrameLength(0.25);
+        RunFrames();
+        task.TryExecute();
+    }
+    EXPECT_EQ(ticks, (std::vector{0, 5, 10}));
+}
+
+} // namespace
