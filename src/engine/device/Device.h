@@ -10,7 +10,7 @@
 namespace engine {
 
 NAMED_ENUM(DeviceKind, Desktop, Handheld);
-NAMED_ENUM(DevicePlatform, Linux, Android);
+NAMED_ENUM(DevicePlatform, Linux, Android, IPhone);
 NAMED_ENUM(Reachability, None, MobileData, LocalNetwork);
 
 /// What the graphics driver says of itself.

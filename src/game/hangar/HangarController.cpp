@@ -1,45 +1,99 @@
 #include "game/hangar/HangarController.h"
 
 #include "engine/content/Fields.h"
-#include "game/startup/CorvaneSplashScreen.h"
+#include "engine/device/SystemHints.h"
+#include "engine/widgets/InterfaceCamera.h"
+#include "game/core/events/Dispatcher.h"
+#include "game/hangar/controller/HangarLog.h"
+#include "game/server/ProfileInfo.h"
 #include "game/startup/GameData.h"
-#include "game/ui/pages/GUIPager.h"
+#include "game/startup/loading/Loading.h"
 
 REGISTER_COMPONENT(HangarController);
 
-void HangarController::Construct(Ref<CorvaneSplashScreen> splashScreen)
+namespace {
+
+constexpr int HOLD_PRIORITY = 3;
+
+}
+
+void HangarController::Construct(Ref<IMessageBrokerGlobal> globalBroker, Ref<ProfileInfo> profileInfo,
+                                 Ref<CorvaneSplashScreen> splashScreen, Ref<HangarSoundController> sounds,
+                                 IfBound<Ref<UserVehicle::Factory>> unitFactory,
+                                 IfBound<Ref<UnitParameterCalculator>> parameterCalculator,
+                                 Ref<ThirdPartyAdsManager> ads)
 {
+    HangarLog::Info("DI Construct called");
+    broker = globalBroker;
+    profile = profileInfo;
     splash = splashScreen;
+    soundController = sounds;
+    userVehicleFactory = unitFactory.service;
+    calculator = parameterCalculator.service;
+    adsManager = ads;
+    HangarLog::Info(Format("DI Construct finished. m_instantiator null: {0}, m_messageBrokerGlobal null: {1}, "
+                           "m_profileInfo null: {2}",
+                           false, !broker, !profile));
+}
+
+void HangarController::Describe(Fields& field)
+{
+    MenuBase::Describe(field);
+    field.Method(BIND(OnBackClick));
+    field.Method(BIND(OnCheckBox));
+    field.Method(BIND(OnArrowClick));
+    field.Method(BIND(OnRentClick));
+    field.Method(BIND(PlayNextSound));
+    field.Method(BIND(PlayBackSound));
+    field.Method(BIND(ShowCommonStat));
 }
 
 void HangarController::OnWake()
 {
+    HangarLog::Boot("HangarController.OnWake started");
     instance = this;
+    SystemHints::Current().neverSleep = true;
+    if (!guiCamera2D)
+        guiCamera2D = Object().Find("Hangar2D")->Get<InterfaceCamera>();
+
+    HangarLog::Info(Format("GameData.ServerDataReceived: {0}", GameData::ServerDataReceived()));
+    if (!GameData::ServerDataReceived()) {
+        HangarLog::Warning("Server data not received, going to loading scene");
+        return Loading::gotoLoadingScene();
+    }
+    InitializeHeavyComponentsAsync();
+    HangarLog::Boot("HangarController.OnWake finished");
+}
+
+void HangarController::OnEnable()
+{
+    holdMainMenuButtons = false;
+    Dispatcher::Subscribe(EventId::WeaponWeared, BIND(HoldMainMenuButtons), HOLD_PRIORITY);
 }
 
 void HangarController::OnStart()
 {
-    StartAsync();
+    HangarLog::Boot("HangarController.OnStart");
+    RealStart_Async();
 }
 
-Task<> HangarController::StartAsync()
+void HangarController::OnUpdate()
 {
-    co_await Until(GUIPager::HasInstance);
-    GUIPager::SetActivePage(GUIPager::MAIN_MENU);
-    splash->SetActive(false);
-    splash->SetActiveWaitingIndicator(false);
+    if (IsBackKeyPressed())
+        OnBackClick();
+}
+
+void HangarController::OnDisable()
+{
+    Dispatcher::Unsubscribe(EventId::WeaponWeared, BIND(HoldMainMenuButtons));
 }
 
 void HangarController::OnDestroy()
 {
-    if (!GameData::timeGettingError)
-        firstEnter = false;
-}
-
-void HangarController::QuitGame(MessageBox::Answer answer)
-{
-    if (answer == MessageBox::Answer::Yes)
-        GameData::QuitGame();
-    else
-        GUIPager::Back();
+    if (GameData::timeGettingError)
+        return;
+    OnTimerTick.Clear();
+    if (profile)
+        profile->lastVisit = GameData::CurrentTimeStamp();
+    firstEnter = false;
 }

@@ -1,21 +1,38 @@
 #pragma once
 
-#include "game/Engine.h"
-#include "game/ui/pages/MessageBox.h"
+#include "engine/base/CalendarTime.h"
+#include "engine/inject/Injection.h"
+#include "game/hangar/controller/MenuBase.h"
+#include "game/hangar/controller/MoneyCounter.h"
+#include "game/hangar/controller/ParameterMaxima.h"
+#include "game/shop/Shop.h"
+#include "game/shop/units/UserVehicle.h"
 
-class CorvaneSplashScreen;
+#include <variant>
 
-/// Starts the hangar scene, and holds the state that its parts share.
-class HangarController : public Component {
+class Bodykit;
+class DeltaProgressBar;
+class UnitParameterCalculator;
+
+/// Starts the hangar scene, runs its clock, answers the main menu's buttons and leads into battle and back.
+/// Its bodies are in `controller/`, a file for each subject below.
+class HangarController : public MenuBase {
 public:
+    static constexpr int RELOAD_MAX = 8;
+    static constexpr float GC_DELAY = 30;
+
     static Ref<HangarController> Instance() { return instance; }
 
-    /// True from the end of the hangar's start-up.
-    bool IsInitialized() const { return isInitialized; }
-    void SetInitialized(bool value) { isInitialized = value; }
+    void Construct(Ref<IMessageBrokerGlobal> globalBroker, Ref<ProfileInfo> profileInfo,
+                   Ref<CorvaneSplashScreen> splashScreen, Ref<HangarSoundController> sounds,
+                   IfBound<Ref<UserVehicle::Factory>> unitFactory,
+                   IfBound<Ref<UnitParameterCalculator>> parameterCalculator, Ref<ThirdPartyAdsManager> ads);
+    void Describe(Fields& field) override;
 
-    /// A profile has come while another scene was active, and the hangar is loaded again for it.
-    static inline bool isHangarReloadRequired = false;
+    // The start-up.
+
+    /// True from just before `AfterHangarInitMessage`.
+    bool IsInitialized() const { return isInitialized; }
 
     /// True until the run's first hangar is left.
     static bool FirstEnter() { return firstEnter; }
@@ -23,21 +40,172 @@ public:
     /// Makes the next entry count as the first.
     static void HangarReenter() { firstEnter = true; }
 
-    void Construct(Ref<CorvaneSplashScreen> splash);
+    /// The interface's camera, like `GuiCamera2D`.
+    Ref<InterfaceCamera> GuiCamera() const { return guiCamera2D; }
+
+    /// A profile has come while another scene was active, and the hangar is loaded again for it.
+    static inline bool isHangarReloadRequired = false;
+
+    /// A purchase waits for the server's answer.
+    bool isWaitingForSaving = false;
+
+    // The clock.
+
+    /// Once a second, with `GameData::CurrentTimeStamp`. Leaving the hangar empties it.
+    static inline Event<double> OnTimerTick;
+
+    static CalendarTime UnixTimeStampToDateTime(double unixTimeStamp);
+    static double DateTimeToUnixTimeStamp(const CalendarTime& date);
+    void SetActiveDoubleExpText(int currentVehicleId) const { ShowDoubleExp(currentVehicleId); }
+
+    // Into battle, and out of the game.
+
+    /// Checks the fuel and leaves for the map. It is ignored while an entry is under way.
+    void EnterBattle(GameManager::MapId map);
 
     /// Takes the answer to the quit question.
     void QuitGame(MessageBox::Answer answer);
 
+    // Parameter bars and the player's strip.
+
+    /// `calculateTypes` are the improvements that count. Of the `targetType` the best item counts, not the worn one.
+    void RecalcMaxStats(Shop::ItemType calculateTypes, Shop::ItemType targetType);
+
+    /// Spreads the work over frames, without patterns and decals. The tables are empty until it ends.
+    Task<> RecalcMaxStatsAsync_Optimized(Shop::ItemType calculateTypes, Shop::ItemType targetType);
+
+    const ParameterMaxima::Table& ArmorMax() const { return maxima.Of(UnitParameter::Armor); }
+    const ParameterMaxima::Table& DamageMax() const { return maxima.Of(UnitParameter::Damage); }
+    const ParameterMaxima::Table& RocketDamageMax() const { return maxima.Of(UnitParameter::RocketDamage); }
+    const ParameterMaxima::Table& SpeedMax() const { return maxima.Of(UnitParameter::Speed); }
+    const ParameterMaxima::Table& ROFMax() const { return maxima.Of(UnitParameter::RoF); }
+    const ParameterMaxima::Table& IRCMROFMax() const { return maxima.Of(UnitParameter::IRCMRoF); }
+    const ParameterMaxima::Table& MagazineMax() const { return maxima.Of(UnitParameter::Magazine); }
+    const ParameterMaxima::Table& ReloadMax() const { return maxima.Of(UnitParameter::ReloadTime); }
+
+    /// Draws the present value and the compared one. A bar that is missing or switched off is skipped.
+    static void FillParameterDelta(const Ref<DeltaProgressBar>& bar, float max, float prim, float sec,
+                                   bool isInverse = false);
+    void ShowUserInfo();
+
+    // Soldiers.
+
+    void CleanUpAllSoldierClones();
+    void EnsureSoldierActiveById(int id);
+    Task<> InitializeCurrentSoldierWeaponAsync();
+    Task<> RestoreWeaponAfterShopExit();
+
+    // The menu.
+
+    /// What a player without the VIP account has asked for.
+    using DesiredItem = std::variant<std::monostate, std::string, const UserVehicle*, const Bodykit*>;
+
+    void GoToBank(Bank::Tab tab, bool addToHistory = true, bool voiceRequired = false);
+    void GoToBank(PriceCurrency currency, bool addToHistory = true, bool voiceRequired = false);
+    void NavigateToVipShop(bool showQuestion, Delegate<> negativeCallback = {}, Delegate<> positiveCallback = {});
+    void VipShop(const DesiredItem& desiredItem = {});
+    void OnBuyVip(const DesiredItem& desiredItem = {});
+    void PassEnterToVipShop();
+
+    void OnBackClick();
+    void OnCommonBtnClick() { Play(Sound::SmallArrow); }
+    void OnTabSelect() { Play(Sound::TabSelectSound); }
+    void OnCheckBox() { Play(Sound::CheckBox); }
+    void OnRentClick() { Play(Sound::Buying); }
+    void PlayNextSound() { Play(Sound::Common); }
+    void PlayBackSound() { Play(Sound::Back); }
+    void ShowCommonStat();
+
 private:
     void OnWake() override;
+    void OnEnable() override;
     void OnStart() override;
+    void OnUpdate() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
-    Task<> StartAsync();
+    // The start-up.
+    Task<> InitializeHeavyComponentsAsync();
+    Task<> RealStart_Async();
+    void PrepareFirstEntry();
+    Task<> StopForImportantUpdate();
+    Task<> LoadCriticalComponentsParallel();
+    Task<> LoadShopManagerAsync();
+    Task<> AddButtonsAsync();
+    Task<> RepairDeliveryTimesAsync();
+    Task<> OpenFirstPage();
+    void HideSplash() const;
+
+    // Work that nobody waits for.
+    Task<> RunInBackground(float delay, const char* errorPrefix, Delegate<> work);
+    void SendFirebaseAnalyticsInBackground_Optimized();
+    void SaveToServerInBackground();
+    void ClearOutdatedCacheInBackground();
+    Task<> WarmUpLater();
+    Task<> WarmupShadersAsync();
+
+    // The clock.
+    void StartClock();
+    void HangarTimerTick();
+    void CheckForNewDay();
+    void ApplyMaxFuelRule();
+    void ShowFuelCapacity() const;
+
+    // Into battle.
+    void OnBattleQuestsClick();
+    void EnterFirstBattle();
+    void ChooseMap();
+    int FuelRequiredFor(GameManager::MapId map) const;
+    Task<> EnterBattleAsync(GameManager::MapId map);
+    Routine BattleEntering(GameManager::MapId map);
+
+    // Back from it.
+    Task<> HandlePostBattleScreenOptimized();
+    bool IsInterstitialAdsCanBeShowed() const;
+    Task<> ShowInterstitialAdsNonBlocking(Delegate<> callback);
+    void ShowPostBattleScreen();
+    void ProfileInfoLoadedFromServerMessageHandler();
+    static std::vector<int> GetSoldierIdsFromPack(const std::string& packId);
+    Task<> HandlePackPurchase(std::vector<int> newSoldierIds);
+
+    // Out of the game.
+    Task<> QuitGameAsync();
+    void PassingApplicationQuit();
+
+    // Parameter bars.
+    GroupValues MeasureGroup(const std::vector<std::shared_ptr<UserVehicle>>& units, Shop::ItemType types) const;
+
+    // The menu.
+    void AddButtons();
+    void OnVehicleShopEnter();
+    void OnArmoryEnter();
+    void OnPatternShopClick();
+    void OnWeaponShopClick();
+    void OnSettingsClick();
+    void OnBattleInterface();
+    void OnBankClick() { GoToBank(Bank::Tab::Gold); }
+    void OnQuestsOk();
+    void OnSquadClick();
+    void ToVipShopButtonsClickListener();
+    void OfferVipShop(std::string question, Delegate<> onNo, Delegate<> onYes);
+    void PageChangedMessageHandler(const PageChangedMessage& message);
+    void OnLanguageChangeMessageHandler() { strip.ScaleLevelForLanguage(); }
+    void HoldMainMenuButtons();
+    Routine HoldUpdates();
 
     static inline Ref<HangarController> instance;
     static inline bool firstEnter = true;
 
-    Ref<CorvaneSplashScreen> splash;
+    Ref<UserVehicle::Factory> userVehicleFactory;
+    Ref<UnitParameterCalculator> calculator;
+
+    ParameterMaxima maxima;
+    MoneyCounter gold;
+    MoneyCounter silver;
+    CancelSource packLoading;
+    float lastTick = 0; ///< `GameData::GetCorrectedTime` at the clock's last tick.
     bool isInitialized = false;
+    bool isPostBattleScreenShown = false;
+    bool isQuitting = false;
+    bool holdMainMenuButtons = false;
 };

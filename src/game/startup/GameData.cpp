@@ -158,7 +158,7 @@ bool GameData::IsHangarScene()
 
 Ref<InterfaceCamera> GameData::CurSceneGuiCamera()
 {
-    return IsHangarScene() ? InterfaceCamera::Main() : nullptr;
+    return IsHangarScene() ? HangarController::Instance()->GuiCamera() : nullptr;
 }
 
 bool GameData::LoadServerOptions(JsonPrefs document)

@@ -32,45 +32,45 @@ TEST(Settings, WhatWasSubmittedSurvivesRestarts)
 {
     const ::TemporaryFolder data;
     const std::string scripts = (Folders::Project() / "tests/play/settings").string();
+    bool isFirstLaunch = true;
     const auto play = [&](int megabytes, std::string_view script) {
-        ChildProgram game("lumbrook-stage", {"--headless", "--fixed-step",
-                                             "--script",   "-",
-                                             "--language", "en",
-                                             "--data-dir", data.Path(),
-                                             "--options",  scripts + "/veteran.json",
-                                             "--set",      "content=" + scripts + "/content",
-                                             "--set",      "context=SettingsContext",
-                                             "--set",      "scene=Hangar_Lumbrook_Standart",
-                                             "--set",      "device.processor_frequency=2400",
-                                             "--set",      fmt::format("device.memory={}", megabytes)});
+        ChildProgram game("lumbrook-stage",
+                          {"--headless", "--fixed-step", "--script", "-", "--language", "en", "--data-dir", data.Path(),
+                           "--options", scripts + "/veteran.json", "--set", "context=ProjectContext", "--set",
+                           "scene=LoadingScene", "--set", "device.processor_frequency=2400", "--set",
+                           fmt::format("device.memory={}", megabytes)});
+        game.Send(std::exchange(isFirstLaunch, false) ? "include " + scripts + "/../parts/hangar.play"
+                                                      : "wait tappable btnSettings within 60");
         game.Send(script);
         EXPECT_EQ(game.Finish(), 0) << game.Output();
     };
-    play(8192, R"(wait text "quality 4, music 0.20"
-                  tap ToSettings
+    play(8192, R"(wait status "quality 4, music 0.20"
+                  tap btnSettings
                   tap lblLanguagePrev
                   tap Music/Slider
                   tap btnGraphics
                   tap Levels/High
                   tap Settings/Wrapper/btnSubmit
                   sleep 1)");
-    play(8192, R"(wait text "Veteran, 15 gold, quality 3, music 0.25"
-                  tap ToSettings
+    play(8192, R"(wait status "Veteran, 15 gold, quality 3, music 0.25"
+                  tap btnSettings
                   wait text "Настройки")");
-    play(3072, R"(wait text "quality 1"
+    play(3072, R"(wait status "quality 1"
                   expect log "User's saved quality 3 exceeds platform limit 1"
-                  tap ToSettings
+                  tap btnSettings
                   tap btnGraphics
                   expect no tappable Levels/Normal)");
 
     const auto start = [&](std::string_view script) {
         ChildProgram game("lumbrook", {"--headless", "--fixed-step", "--script", "-", "--data-dir", data.Path()});
+        game.Send(std::exchange(isFirstLaunch, false) ? "include " + scripts + "/../parts/hangar.play"
+                                                      : "wait tappable btnSettings within 60");
         game.Send(script);
         EXPECT_EQ(game.Finish(), 0) << game.Output();
     };
     start("wait tappable Server_Asia/Button\ntap Server_Asia/Button\nwait log \"Server choosed: Asia\"");
     start("wait log \"Server choosed: Asia\"");
-    play(3072, "wait tappable ToSettings\ntap ToSettings\ntap btnChooseServer");
+    play(3072, "wait tappable ToSettings\ntap btnSettings\ntap btnChooseServer");
     start("wait tappable Server_Europe/Button");
 }
 

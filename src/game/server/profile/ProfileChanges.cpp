@@ -4,6 +4,7 @@
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
 #include "game/hangar/HangarController.h"
+#include "game/hangar/MenuController.h"
 #include "game/rewards/quests/QuestsInfo.h"
 #include "game/server/profile/ProfileReader.h"
 #include "game/server/settings/Settings.h"
@@ -119,8 +120,11 @@ void ProfileReader::ChangeFuel()
     }
     if (Noticed("MaxFuel"))
         profile.maxFuel = prefs.ValueInt("MaxFuel", profile.maxFuel);
-    if (Noticed("LastVisit"))
+    if (Noticed("LastVisit")) {
         profile.lastVisit = prefs.ValueDouble("LastVisit", profile.lastVisit);
+        if (const Ref<MenuController> menu = MenuController::Instance())
+            menu->RefuelByTime(GameData::CurrentTimeStamp() - profile.lastVisit);
+    }
 
     const bool wasOffered = profile.isFuelForInviteAvailable;
     Change(prefs, "IsFuelForInviteAvailable", profile.isFuelForInviteAvailable, true);

@@ -3,6 +3,7 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextField.h"
 #include "engine/widgets/Touchable.h"
+#include "game/hangar/HangarController.h"
 #include "game/server/ProfileInfo.h"
 #include "game/server/http/Manager.h"
 #include "game/server/settings/EnterNickName.h"
@@ -53,8 +54,10 @@ void Settings::OnNickNameRefused(const Http::Response& answer)
     Logger::Info(fmt::format("Change nick error: {}", answer.ServerError()));
     nickName->SetText(profileInfo->PlayerName());
 
-    if (answer.ServerError() == Http::Error::SHOP_NOT_ENOUGH_MONEY)
-        MessageBox::Show(MessageBox::Type::Info, Localizer::GetText("lblNotEnoughGoldForNick"));
+    if (answer.ServerError() == Http::Error::SHOP_NOT_ENOUGH_MONEY) {
+        const Delegate<> openBank = [] { HangarController::Instance()->GoToBank(Bank::Tab::Gold, true, true); };
+        MessageBox::Show(MessageBox::Type::Info, Localizer::GetText("lblNotEnoughGoldForNick"), openBank);
+    }
     if (answer.ServerError() != Http::Error::INTERNAL_INVALID_NICKNAME)
         return;
 

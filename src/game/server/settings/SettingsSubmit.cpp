@@ -9,9 +9,12 @@
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
 #include "game/core/tools/PictureTools.h"
+#include "game/hangar/HangarController.h"
+#include "game/hangar/MenuController.h"
 #include "game/media/audio/VolumeSettings.h"
 #include "game/server/ProfileInfo.h"
 #include "game/server/settings/Settings.h"
+#include "game/shop/units/VehicleShop.h"
 #include "game/startup/GameData.h"
 #include "game/ui/pages/GUIPager.h"
 
@@ -41,6 +44,8 @@ void Settings::Submit()
         SetNickName(playerName, BIND(ApplySettings));
     else
         ApplySettings(true);
+    if (const Ref<HangarController> hangar = HangarController::Instance())
+        hangar->OnCommonBtnClick();
 }
 
 void Settings::SubmitForAdvancedInput()
@@ -70,6 +75,8 @@ void Settings::SaveParams()
     Store("StickyAim", stickyAim);
     Store("AutoFire", autoFire);
     Preferences::Save();
+    if (MenuController::Instance())
+        MenuController::ShowUserInfo();
 }
 
 void Settings::SaveToProfile()
@@ -110,10 +117,13 @@ void Settings::ApplySettings(bool isAccepted)
 
 void Settings::OnSubmitted()
 {
-    if (GameData::IsHangarScene())
+    if (GameData::IsHangarScene()) {
         GUIPager::ToMainMenu();
-    else
+        if (VehicleShop::Instance())
+            HangarController::Instance()->ShowCurrentVehicleAgain();
+    } else {
         OnSubmittedInBattle();
+    }
     MiscToolsCommon::SetScreenAutoOrientation(profileInfo->controlOption != TILT_CONTROL);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/content/Fields.h"
 #include "engine/inject/Container.h"
+#include "game/hangar/ActionBoxManager.h"
 #include "game/hangar/HangarController.h"
 #include "game/media/audio/interface/HangarSoundController.h"
 #include "game/media/voice/VoiceSwitcher.h"
@@ -24,6 +25,10 @@ private:
         container.Bind<ScreenExtensionHangar>().FromTemplate(screenExtension).WithSteps();
         container.Bind<HangarController>().FromTemplate(hangarController).WithSteps();
         container.Bind<HangarSoundController>().FromTemplate(soundController);
+
+        const SceneObject& hangar = container.Resolve<HangarController>()->Object();
+        container.Bind<ActionBoxManager>().FromInstance(
+            hangar.GetInChildren<ActionBoxManager>(Search::IncludeInactive));
     }
 
     Ref<SceneObject> screenExtension;

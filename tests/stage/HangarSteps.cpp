@@ -1,0 +1,59 @@
+#include "app/script/Vocabulary.h"
+#include "game/hangar/HangarController.h"
+#include "game/hangar/HangarCrashPrevention.h"
+#include "game/hangar/panels/FuelBarManager.h"
+#include "game/server/ProfileInfo.h"
+#include "game/server/settings/Settings.h"
+#include "game/ui/pages/GUIPager.h"
+
+using namespace app;
+
+namespace {
+
+const StepDefinition OPEN_PAGE("open-page", [](ScriptLine& line) {
+    return Do([page = line.Word("a page's name")] { GUIPager::SetActivePage(page); });
+});
+
+const StepDefinition ENTER_BATTLE("enter-battle", [](ScriptLine& line) {
+    return Do([map = static_cast<int>(line.Number("a map's id"))] {
+        HangarController::Instance()->EnterBattle(static_cast<GameManager::MapId>(map));
+    });
+});
+
+const StepDefinition ADD_GOLD("add-gold", [](ScriptLine& line) {
+    return Do([amount = static_cast<int>(line.Number("an amount"))] {
+        ProfileInfo::Instance()->ReplenishBalance(Price(amount, PriceCurrency::Gold));
+        HangarController::Instance()->ShowUserInfo();
+    });
+});
+
+/// `start-operation NAME` tells the watchdog of a loading step that never ends.
+const StepDefinition START_OPERATION("start-operation", [](ScriptLine& line) {
+    return Do([name = line.Word("an operation's name")] { HangarCrashPrevention::Instance()->StartOperation(name); });
+});
+
+const ConditionDefinition PAGE("page", [](ScriptLine& line) -> ScriptCondition {
+    return [page = line.Word("a page's name")] { return GUIPager::ActivePageName() == page; };
+});
+
+/// `cans FILLED TOTAL` of the fuel bar.
+const ConditionDefinition CANS("cans", [](ScriptLine& line) -> ScriptCondition {
+    const auto filled = static_cast<int>(line.Number("the filled cans"));
+    const auto total = static_cast<int>(line.Number("all cans"));
+    return [filled, total] {
+        const Ref<FuelBarManager> bar = FuelBarManager::Instance();
+        return bar && bar->FilledCanAmount() == filled && bar->TotalCanAmount() == total;
+    };
+});
+
+/// `status "part"` of a line such as "Veteran, 15 gold, quality 2, music 0.20".
+const ConditionDefinition STATUS("status", [](ScriptLine& line) -> ScriptCondition {
+    return [part = line.Text("a part of the status")] {
+        const Ref<ProfileInfo> profile = ProfileInfo::Instance();
+        const std::string status = fmt::format("{}, {} gold, quality {}, music {:.2f}", profile->PlayerName(),
+                                               profile->Gold(), Settings::GraphicsLevel(), Settings::MusicVolume());
+        return status.find(part) != std::string::npos;
+    };
+});
+
+} // namespace
