@@ -23,6 +23,9 @@ public:
 
     static constexpr int PROLONG_START_PRICE = 4;
     static constexpr float PROLONG_PRICE_INCREASE_RATIO = 2;
+    static constexpr float NEWBIE_DAMAGE_RATIO = 0.5f;
+    static constexpr float RANDOM_DAMAGE_RATIO_LOWER_BOUND = 0.9f;
+    static constexpr float RANDOM_DAMAGE_RATIO_UPPER_BOUND = 1.1f;
 
     /// The team that the player was given, and the network time at which he entered the room.
     static int MatchedTeam() { return matchedTeam; }

@@ -9,4 +9,8 @@ class BattleGUI : public Component {
 public:
     /// An empty text hides the status line.
     static void SetStatusText(const std::string& text);
+
+    /// The statistics table or the settings.
+    static bool IsWindowOnScreen();
+    static void HideGunSight();
 };

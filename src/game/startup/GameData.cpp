@@ -1,4 +1,5 @@
 #include "game/startup/GameData.h"
+#include "game/units/core/TankData.h"
 
 #include "engine/base/Text.h"
 #include "engine/content/Fields.h"
@@ -123,6 +124,7 @@ void GameData::PhotonSerializersRegistration()
     // The codes 'A', 'T', 'B', 'D' and 'R' are given out here, and 'S' by the squads.
     using Envelope = Dispatcher::PhotonEventAdapter;
     WireCodec::Register<Envelope>('A', &Envelope::SerializeAdapter, &Envelope::DeserializeAdapter);
+    WireCodec::Register<TankData>(TankData::TYPE_CODE, &TankData::Serialize, &TankData::Deserialize);
 }
 
 std::optional<std::string> GameData::GetForcedGUID()

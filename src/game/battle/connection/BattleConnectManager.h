@@ -13,6 +13,10 @@ public:
     bool InBattle() const;
     void ForcedDisconnect(std::string cause, bool exitState, Delegate<> afterDisconnectCallback = {});
 
+    /// Keeps a value across a reconnect. An unknown name gives null.
+    void StoreValue(const std::string& valueName, WireValue value);
+    WireValue GetStoredValue(const std::string& valueName) const;
+
 private:
     static inline Ref<BattleConnectManager> instance;
 };

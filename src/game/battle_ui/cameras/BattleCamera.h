@@ -9,6 +9,9 @@ public:
 
     virtual void ReturnToStart() = 0;
 
+    Ref<SceneObject> CamTransform() const;
+    bool IsZoomed() const;
+
 protected:
     static inline Ref<BattleCamera> instance;
 };

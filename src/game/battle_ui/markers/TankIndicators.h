@@ -8,7 +8,12 @@ class VehicleController;
 /// The markers over the other units.
 class TankIndicators : public Component {
 public:
+    static Ref<TankIndicators> Instance() { return instance; }
+
     static void FillingPoolTankIndicator();
     static Ref<TankIndicator> AddIndicator(const Ref<VehicleController>& unit);
     static void RemoveIndicator(int playerId);
+
+private:
+    static inline Ref<TankIndicators> instance;
 };

@@ -2,10 +2,12 @@
 
 #include "engine/base/Format.h"
 #include "engine/realtime/Realtime.h"
+#include "game/core/events/Dispatcher.h"
 #include "game/core/json/CollectionExtensions.h"
 #include "game/startup/GameData.h"
 #include "game/ui/localisation/Localizer.h"
 #include "game/units/consumables/ConsumableInfo.h"
+#include "game/units/core/VehicleController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -125,9 +127,94 @@ std::string VehicleEffect::BonusString() const
         // A heal is a share of the maximum; the others are factors.
         const float change = type == Armor ? modifierValue : modifierValue - 1;
         sign = change < 0 ? "-" : "+";
-        percent = CeilToInt(std::abs(change) * 100.f);
+        // Three decimals are kept, so that a float's error does not count as another per cent.
+        percent = CeilToInt(std::round(std::abs(change) * 100'000.0) / 1000);
     }
     return Format("{0}: {1}{2}{3}", LocalizedName(type), sign, percent, "%");
+}
+
+void VehicleEffect::ApplyToVehicle(VehicleController& unit, bool inverted)
+{
+    using Type = EffectDataParameterType;
+
+    // The one parameter that has no property.
+    if (type == Type::IRCMRoF)
+        return unit.SetIRCMROF(GetAffectedValue(unit.IRCMROF(), inverted));
+
+    if (!unit.IsMine()) {
+        // Should this client become the master and end a bot's effect, a `Fixed` one must not leave a 0 behind.
+        storedValue = unit.GetParameterForCalc(type);
+        return;
+    }
+
+    switch (type) {
+    case Type::Armor:
+        ApplyToArmor(unit, inverted);
+        return unit.SetCustomProperties(StatisticKey::Health, unit.Armor());
+    case Type::MaxArmor:
+        unit.SetMaxArmor(GetAffectedInteger(unit.MaxArmor(), inverted));
+        return unit.SetCustomProperties(StatisticKey::MaxArmor, unit.MaxArmor());
+    case Type::Attack:
+        unit.SetAttack(GetAffectedInteger(unit.Attack(), inverted));
+        return unit.SetCustomProperties(StatisticKey::Attack, unit.Attack());
+    case Type::Speed:
+        unit.SetSpeed(GetAffectedValue(unit.Speed(), inverted));
+        return unit.SetCustomProperties(StatisticKey::Speed, unit.Speed());
+    case Type::RoF:
+        unit.SetROF(GetAffectedValue(unit.ROF(), inverted));
+        return unit.SetCustomProperties(StatisticKey::RoF, unit.ROF());
+    case Type::Regeneration:
+        unit.SetRegeneration(GetAffectedInteger(unit.Regeneration(), inverted));
+        return unit.SetCustomProperties(StatisticKey::Regen, unit.Regeneration());
+    case Type::TakenDamageRatio:
+        unit.SetTakenDamageRatio(GetAffectedValue(unit.TakenDamageRatio(), inverted));
+        return unit.SetCustomProperties(StatisticKey::DamageRatio, unit.TakenDamageRatio());
+    case Type::Shield:
+        unit.SetShield(GetAffectedInteger(unit.Shield(), inverted));
+        return unit.SetCustomProperties(StatisticKey::Shield, unit.Shield());
+    default:
+        return;
+    }
+}
+
+void VehicleEffect::ApplyToArmor(VehicleController& unit, bool inverted)
+{
+    const auto armor = static_cast<float>(unit.Armor());
+    if (modType != ModifierType::Product)
+        return unit.SetArmor(ToInt(GetAffectedValue(armor, inverted)));
+
+    // A factor heals by that share of the maximum.
+    unit.SetArmor(ToInt(armor + GetAffectedValue(static_cast<float>(unit.MaxArmor()), inverted)));
+    Dispatcher::Send(EventId::TankHealthChanged, EventInfo_II(unit.PlayerId(), unit.Armor()));
+}
+
+float VehicleEffect::GetAffectedValue(float value, bool inverted)
+{
+    if (!inverted)
+        storedValue = value;
+
+    switch (modType) {
+    case ModifierType::Sum:
+        return inverted ? value - modifierValue : value + modifierValue;
+    case ModifierType::Product:
+        if (!inverted)
+            return value * modifierValue;
+        return modifierValue != 0 ? value / modifierValue : storedValue;
+    case ModifierType::Fixed:
+        return inverted ? storedValue : modifierValue;
+    default:
+        return modifierValue;
+    }
+}
+
+int VehicleEffect::GetAffectedInteger(int value, bool inverted)
+{
+    // Dividing would not bring back what the truncation took: 101 becomes 151, and then 100.
+    if (inverted && integerBefore && modType == ModifierType::Product)
+        return *integerBefore;
+    if (!inverted)
+        integerBefore = value;
+    return ToInt(GetAffectedValue(static_cast<float>(value), inverted));
 }
 
 std::string VehicleEffect::ToString() const

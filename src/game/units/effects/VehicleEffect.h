@@ -3,7 +3,10 @@
 #include "engine/base/Enum.h"
 #include "game/battle/BonusType.h"
 
+#include <optional>
 #include <string>
+
+class VehicleController;
 
 namespace engine {
 class Value;
@@ -59,6 +62,10 @@ public:
     /// An effect without a duration, such as a heal, is applied once and forgotten.
     bool MustBeReturned() const { return duration > 0; }
 
+    /// Changes the unit and publishes the change, or undoes both. A copy of a unit is left to follow the properties.
+    void ApplyToVehicle(VehicleController& unit, bool inverted);
+    float GetAffectedValue(float value, bool inverted);
+
     bool operator<(const VehicleEffect& other) const { return endTime < other.endTime; }
     std::string ToString() const;
 
@@ -68,9 +75,12 @@ public:
     BonusType source = BonusType::None;
     IEIcon icon = IEIcon::None;
     int consumableId = NO_CONSUMABLE;
-    float storedValue = 0; ///< What a `Fixed` effect replaced.
+    float storedValue = 0; ///< What the effect replaced.
 
 private:
+    void ApplyToArmor(VehicleController& unit, bool inverted);
+    int GetAffectedInteger(int value, bool inverted);
+
     static inline int currentId = 0;
 
     float modifierValue = 0;
@@ -78,4 +88,5 @@ private:
     double startTime = 0;
     double endTime = 0;
     std::string iconName;
+    std::optional<int> integerBefore; ///< Only on the client that applied it.
 };

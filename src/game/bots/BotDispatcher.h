@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/Engine.h"
+
+class VehicleController;
+
+/// Fills the room with bots on the master, and takes them out again.
+class BotDispatcher : public Component {
+public:
+    static constexpr int FIRST_BOT_ID = 900;
+
+    static Ref<BotDispatcher> Instance() { return instance; }
+    static bool IsBotId(int playerId) { return playerId >= FIRST_BOT_ID; }
+
+    // Each bot has a layer of its own, so that its rays can pass through itself (BotLayers.cpp).
+    static int BotsCommonMask();
+    static int GetBotsLayerMaskForTeam(int teamId);
+
+    /// 0 if all are taken.
+    static int GetNewBotLayer();
+
+    /// Only on the master.
+    void RemoveBot(Ref<VehicleController> bot, bool withGenerationDelay);
+
+private:
+    static inline Ref<BotDispatcher> instance;
+};

@@ -1,0 +1,116 @@
+#include "game/units/consumables/BattleConsumable.h"
+
+#include "engine/realtime/Realtime.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/StaticContainer.h"
+#include "game/battle/tasks/BattleTaskAction.h"
+#include "game/core/events/Dispatcher.h"
+#include "game/server/http/Manager.h"
+#include "game/server/reports/BattleServer.h"
+#include "game/units/consumables/ConsumableInfo.h"
+#include "game/units/core/VehicleController.h"
+
+#include <algorithm>
+
+BattleConsumable::BattleConsumable(VehicleController& owner, std::shared_ptr<ConsumableInfo> info)
+    : consumableInfo(std::move(info)),
+      id(consumableInfo->id),
+      name(consumableInfo->name),
+      templateName(consumableInfo->templateName),
+      owner(&owner),
+      readyTime(Time::Now() + consumableInfo->firstDelay)
+{
+}
+
+bool BattleConsumable::IsDronOrTurret(std::string_view name)
+{
+    return name.find("Drone") != name.npos || name.find("Turret") != name.npos;
+}
+
+int BattleConsumable::Amount() const
+{
+    return BattleController::battleInventory.GetOr(id);
+}
+
+void BattleConsumable::SetAmount(int amount)
+{
+    BattleController::battleInventory.Set(id, amount);
+}
+
+float BattleConsumable::ReloadProgress() const
+{
+    if (ReadyForUse())
+        return 1;
+    const float wait = firstReload ? consumableInfo->firstDelay : consumableInfo->reloadTime;
+    return Clamp01(1 - (readyTime - Time::Now()) / wait);
+}
+
+bool BattleConsumable::CanBeUsed(const Ref<VehicleController>& user) const
+{
+    if (!Realtime::InRoom() || Amount() <= 0 || !ReadyForUse())
+        return false;
+
+    switch (consumableInfo->targetType) {
+    case ConsumableTargetType::None:
+        return true;
+    case ConsumableTargetType::Friend:
+        return user->Target() && StaticContainer::AreFriends(user, user->Target());
+    case ConsumableTargetType::Enemy:
+        return user->Target() && !StaticContainer::AreFriends(user, user->Target());
+    default:
+        return false;
+    }
+}
+
+bool BattleConsumable::Use()
+{
+    if (!CanBeUsed(owner) || !templateName.empty() || WouldHealInVain())
+        return false;
+
+    ApplyEffects();
+    ReportUse();
+    SetAmount(Amount() - 1);
+    readyTime = Time::Now() + consumableInfo->reloadTime;
+    firstReload = false;
+    return true;
+}
+
+bool BattleConsumable::WouldHealInVain() const
+{
+    return consumableInfo->effects && !IsDronOrTurret(templateName) && owner->Armor() == owner->MaxArmor() &&
+           std::ranges::count(*consumableInfo->effects, EffectDataParameterType::Armor, &VehicleEffect::type) > 0;
+}
+
+void BattleConsumable::ApplyEffects()
+{
+    if (!consumableInfo->effects || IsDronOrTurret(templateName))
+        return;
+
+    for (const VehicleEffect& effect : *consumableInfo->effects) {
+        if (consumableInfo->targetType == ConsumableTargetType::None) {
+            owner->ApplyEffect(effect);
+            continue;
+        }
+
+        const Ref<VehicleController> target = owner->Target();
+        Dispatcher::Send(EventId::TankEffectRequest,
+                         EventInfo_IE(target->PlayerId(), std::make_shared<VehicleEffect>(effect)),
+                         target->IsBot() ? EventTargetType::ToMaster : EventTargetType::ToSpecific, target->PlayerId());
+    }
+}
+
+void BattleConsumable::ReportUse() const
+{
+    if (owner->IsMine()) {
+        Dispatcher::Send(EventId::ConsumableUsed, EventInfo_II(owner->PlayerId(), id), EventTargetType::ToAll);
+        ReportTaskProgress(BattleTaskAction::UseConsumable);
+    }
+    Http::Manager::BattleServer()->UseConsumable(id);
+}
+
+void BattleConsumable::RespawnCooldown()
+{
+    readyTime = Time::Now() + consumableInfo->firstDelay;
+    firstReload = true;
+    Dispatcher::Send(EventId::ConsumableRespawnCooldown);
+}

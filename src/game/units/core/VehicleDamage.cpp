@@ -1,0 +1,227 @@
+// From a hit to the respawn, and the consumables that a unit carries through it.
+
+#include "engine/base/Random.h"
+#include "game/battle/GameManager.h"
+#include "game/battle/KillAssist.h"
+#include "game/battle/map/SpawnPoints.h"
+#include "game/battle/statistics/BattleStatisticsManager.h"
+#include "game/battle_ui/cameras/BattleCamera.h"
+#include "game/battle_ui/effects/IEPanel.h"
+#include "game/core/events/Dispatcher.h"
+#include "game/media/pools/PoolManager.h"
+#include "game/shop/units/VehicleInfo.h"
+#include "game/startup/GameData.h"
+#include "game/units/consumables/BattleConsumable.h"
+#include "game/units/core/VehicleController.h"
+#include "game/units/visuals/VehicleMarker.h"
+#include "game/units/weapons/IShootable.h"
+
+#include <cmath>
+
+void VehicleController::OnShellHit(const EventInfo_IIIIV& hit)
+{
+    if (hit.int1 != PlayerId())
+        return;
+
+    Dispatcher::Send(EventId::TankTakesDamage,
+                     EventInfo_U({hit.int1, hit.int2, hit.int3, hit.int4, hit.vector, isInvulnerable}));
+    if (!timerToProp.IsRunning())
+        timerToProp = PublishHealthSoon();
+}
+
+/// One write covers all the hits of a burst.
+Routine VehicleController::PublishHealthSoon()
+{
+    for (float waited = 0; waited <= GameData::shellHitSyncInterval; waited += Time::Delta())
+        co_await EndOfFrame();
+
+    // A hit can reach a client that does not own the unit, whose own property this would overwrite.
+    if (IsMine())
+        SetCustomProperties(StatisticKey::Health, Armor());
+}
+
+int VehicleController::CalcDamage(int attack, bool critHit) const
+{
+    const bool isCritical = critHit && !(vehicleInfo && vehicleInfo->isIgnoringCritHits);
+    const float base = static_cast<float>(attack) * (data->newbie ? GameManager::NEWBIE_DAMAGE_RATIO : 1);
+    const float luck =
+        Random::Range(GameManager::RANDOM_DAMAGE_RATIO_LOWER_BOUND, GameManager::RANDOM_DAMAGE_RATIO_UPPER_BOUND);
+    return ToInt(base * luck * (isCritical ? GameData::critDamageRatio : GameData::normDamageRatio));
+}
+
+void VehicleController::PlayVictimHitEffect(Vector3 point, Vector3 normal)
+{
+    constexpr float CLEARANCE = 0.1f;
+    PlayEffect(hitEffectPath, point + normal * CLEARANCE, LookRotation(normal), true);
+}
+
+void VehicleController::PlayEffect(std::string_view path, Vector3 position, Quaternion rotation, bool waitForEnd)
+{
+    if (const Ref<PoolObject> effect = PoolManager::GetObject(path, waitForEnd))
+        effect->SetOrientation(position, rotation);
+}
+
+void VehicleController::PlayEffect(std::string_view path, const SceneObject& at)
+{
+    PlayEffect(path, at.Position(), at.Rotation(), true);
+}
+
+const OrderedMap<int, int>& VehicleController::KillersDamage() const
+{
+    return killAssist->KillersDamage();
+}
+
+void VehicleController::RegisterKillAssistDamage(int attackerId, int damage)
+{
+    killAssist->RegisterDamage(attackerId, damage);
+}
+
+void VehicleController::ClearKillAssistDamage()
+{
+    killAssist->ClearDamage();
+}
+
+void VehicleController::Explode()
+{
+    if (!IsMine() || !isAvailable)
+        return;
+
+    CancelAllEffects();
+    if (turretController)
+        turretController->FullInstantReload();
+}
+
+void VehicleController::MakeRespawn(bool forced, bool restoreLife, bool firstTime)
+{
+    const Ref<SpawnPoints> spawnPoints = SpawnPoints::Instance();
+    const Ref<BattleCamera> camera = BattleCamera::Instance();
+    if (!IsMine() || !spawnPoints || !camera)
+        return;
+
+    const Vector3 position = spawnPoints->GetRandomPoint(*this, TeamId(), forced);
+    const Quaternion rotation = Euler(0, camera->CamTransform()->EulerAngles().y, 0);
+    networkView->Call(SendTo::All, "Respawn", position, rotation, restoreLife, firstTime, PlayerId());
+}
+
+void VehicleController::RespawnInvulnerability()
+{
+    invulnerabilityTime = isBot ? GameData::immortalityBotTime : GameData::immortalityTime;
+    invulnerabilityStamp = Time::Real();
+    networkView->Call(SendTo::All, "ToggleInvulnerability", invulnerabilityTime > 0);
+    NoteImmortality(invulnerabilityTime > 0);
+}
+
+void VehicleController::UpdateInvulnerability()
+{
+    if (invulnerabilityTime <= 0)
+        return;
+
+    const double now = Time::Real();
+    invulnerabilityTime -= static_cast<float>(now - std::exchange(invulnerabilityStamp, now));
+    if (invulnerabilityTime > 0)
+        return;
+
+    invulnerabilityTime = 0;
+    TurnOffInvulnerabilty();
+    NoteImmortality(false);
+}
+
+void VehicleController::TurnOffInvulnerabilty()
+{
+    networkView->Call(SendTo::All, "ToggleInvulnerability", false);
+}
+
+void VehicleController::ToggleInvulnerability(bool on)
+{
+    isInvulnerable = on;
+    if (marker)
+        marker->SetInvulnerableGraphic(on);
+}
+
+void VehicleController::NoteImmortality(bool immortal) const
+{
+    if (!isBot)
+        BattleStatisticsManager::BattleStats()[TEXT_IS_IMMORTAL] = immortal ? 1 : 0;
+}
+
+bool VehicleController::IsFromOwner(const Sent& sent) const
+{
+    if (isBot || (player && sent.actor == player->Actor()))
+        return true;
+
+    Logger::Warning(fmt::format("Dropped a call of player {} for the unit of player {}", sent.actor, PlayerId()), this);
+    return false;
+}
+
+void VehicleController::OnRespawnCall(Vector3 position, Quaternion rotation, bool restoreLife, bool firstTime,
+                                      int playerId, const Sent& sent)
+{
+    if (!IsFromOwner(sent))
+        return;
+    if (!std::isfinite(SquaredLength(position) + Dot(rotation, rotation)))
+        return Logger::Warning("Dropped a respawn at a place that is not finite", this);
+
+    odometerPosition.reset();
+    Respawn(position, rotation, restoreLife, firstTime, playerId);
+}
+
+void VehicleController::OnDeathCall(int playerId, const Sent& sent)
+{
+    if (IsFromOwner(sent))
+        Death(playerId);
+}
+
+void VehicleController::OnAnimatorParamsCall(int playerId, float speed, float reloadTime, const Sent& sent)
+{
+    if (!IsFromOwner(sent))
+        return;
+    if (!std::isfinite(speed) || !std::isfinite(reloadTime))
+        return Logger::Warning("Dropped animation speeds that are not finite", this);
+
+    UpdateAnimatorParams(playerId, speed, reloadTime);
+}
+
+void VehicleController::OnPunchCall(const Sent& sent)
+{
+    if (IsFromOwner(sent))
+        Punch();
+}
+
+void VehicleController::OnInvulnerabilityCall(bool on, const Sent& sent)
+{
+    if (IsFromOwner(sent))
+        ToggleInvulnerability(on);
+}
+
+void VehicleController::InitConsumables(const OrderedMap<int, int>& inventory)
+{
+    for (const auto& [consumableId, count] : inventory) {
+        if (const auto info = GameData::consumableInfos.GetOr(consumableId))
+            consumables.Set(consumableId, std::make_shared<BattleConsumable>(*this, info));
+        else
+            Logger::Error(fmt::format("The catalogue has no consumable {}", consumableId), this);
+    }
+}
+
+std::shared_ptr<BattleConsumable> VehicleController::GetConsumable(int consumableId) const
+{
+    return consumables.GetOr(consumableId);
+}
+
+bool VehicleController::UseConsumable(int consumableId)
+{
+    const std::shared_ptr<BattleConsumable> consumable = GetConsumable(consumableId);
+    return IsAlive() && isAvailable && consumable && consumable->Use();
+}
+
+void VehicleController::RespawnCooldownConsumables()
+{
+    for (const auto& [consumableId, consumable] : consumables)
+        consumable->RespawnCooldown();
+}
+
+void VehicleController::RemoveAllItems()
+{
+    if (IEPanel::Instance())
+        IEPanel::RemoveAllItemsCells();
+}
