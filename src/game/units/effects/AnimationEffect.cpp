@@ -1,4 +1,4 @@
-#include "game/units/visuals/AnimationEffect.h"
+#include "game/units/effects/AnimationEffect.h"
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/content/Fields.h"
