@@ -29,6 +29,7 @@ public:
     /// Does nothing while the present state allows no change.
     void SetState(HangarCamState& state);
     bool CanMoveOnTouch() const;
+    void AddNonRotationWindow(std::string pageName) { nonCamRotationWindows.push_back(std::move(pageName)); }
     /// Until look points are given, a click on a module moves nothing.
     void SetLookPoints(const CameraLookPoints& points);
     /// Flies to the close-up of the module that the module shop has on view.

@@ -35,6 +35,7 @@ public:
     /// Has the unit shop put the player's own unit back on the stand.
     void ShowCurrentVehicleAgain() const;
 
+    bool IsBattleEntering() const { return isBattleEntering; }
     void OnArrowClick() { Play(Sound::SmallArrow); }
 
     PlayerStrip strip;

@@ -83,6 +83,7 @@ Routine QualityManager::SetMaterial(Ref<SceneObject> object)
 
     if (const auto switchers = object->GetAllInChildren<MaterialSwitcher>(); !switchers.empty()) {
         co_await SetMaterial(switchers);
+        Settings::RefreshBodykit(object);
         co_return;
     }
     const MaterialQualityLevel quality = MaterialQualityOf(GraphicsLevel(Settings::GraphicsLevel()));
@@ -92,6 +93,7 @@ Routine QualityManager::SetMaterial(Ref<SceneObject> object)
         if (i % RENDERERS_A_FRAME == 0)
             co_await NextFrame();
     }
+    Settings::RefreshBodykit(object);
 }
 
 Routine QualityManager::SetMaterial(std::vector<Ref<MaterialSwitcher>> switchers)

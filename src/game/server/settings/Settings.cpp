@@ -1,4 +1,5 @@
 #include "game/server/settings/Settings.h"
+#include "game/customisation/model/BodykitController.h"
 
 #include "engine/audio/SoundMixer.h"
 #include "engine/content/Fields.h"
@@ -304,4 +305,12 @@ void Settings::ShowLanguage(int index)
     const auto language = static_cast<LocalizationLanguage>(index);
     lblLanguage->SetText(EnumName(language));
     Localizer::SetLanguage(language);
+}
+
+void Settings::RefreshBodykit(const Ref<SceneObject>& object)
+{
+    if (const Ref<BodykitController> bodykit = object ? object->Get<BodykitController>() : nullptr) {
+        bodykit->RefreshDefaultMaterials();
+        bodykit->RefreshCurrentMaterials();
+    }
 }

@@ -68,6 +68,9 @@ public:
     static float MusicVolume();
     static float SoundVolume();
 
+    /// Paints a unit's pattern again after its materials have changed.
+    static void RefreshBodykit(const Ref<SceneObject>& object);
+
     static int GraphicsLevel() { return graphicsLevel; }
 
     /// Applies the graphics level to the scene; start it with `RunOn`. A call while one runs is skipped.
