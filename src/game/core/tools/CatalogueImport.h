@@ -40,7 +40,7 @@ void ImportComponentsVehicleInfo(const std::vector<Ref<Vehicle>>& vehicles, cons
     RecordTakers takers;
     for (const Ref<Vehicle>& vehicle : vehicles)
         takers.Add(vehicle->IdFromObjectName(),
-                   [&](const Value& record) { vehicle->info->LoadFromDictionary(record); });
+                   [&](const Value& record) { vehicle->Info()->LoadFromDictionary(record); });
     takers.ImportVehicles(data, key);
 }
 

@@ -32,6 +32,7 @@ public:
 protected:
     /// An amount with the icons of both currencies.
     struct PriceWidgets {
+        void DescribeAsOld(Fields& field);
         void Show(const std::optional<::Price>& shown) const;
 
         Ref<Label> label;

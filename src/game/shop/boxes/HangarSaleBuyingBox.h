@@ -7,7 +7,7 @@ class HangarSaleBuyingBox : public HangarBuyingBox {
 public:
     void Describe(Fields& field) override;
 
-    /// Takes the list price, and does nothing unless the unit in view is on sale.
+    /// Takes the list price.
     void SetPrice(const std::optional<::Price>& listPrice) override;
     void SetOldPrice(const std::optional<::Price>& value) { oldPriceWidgets.Show(value); }
 

@@ -39,6 +39,7 @@ private:
 
     void BuyFuel();
     void OnFuelBought();
+    void OnFuelRefused() { isBusy = false; }
     void InviteFriends();
     void Cancel();
     void UpdateFuel();

@@ -84,6 +84,8 @@ protected:
     /// Empties the strip, and gives each item that the player may see a cell.
     Cells RebuildCells();
     void ClearStrip() const;
+    /// Has the hangar work out the scales of the bars for this page.
+    void RecalcMaxStats(Shop::ItemType target) const;
     /// After every fill: the pattern and weapon pages publish that they are filled.
     void UpdateKitsShopSelectorStickers() const;
 

@@ -3,6 +3,7 @@
 #include "engine/async/Cancellation.h"
 #include "engine/async/Task.h"
 #include "game/shop/pages/ShopPage.h"
+#include "game/shop/units/SoldierGuard.h"
 #include "game/shop/units/VehicleShopItemCell.h"
 
 namespace Http {
@@ -76,13 +77,16 @@ private:
     void OnBuyClick();
     void OnInstallClick() { InstallVehicle(); }
     void FinishPurchase(int id);
-    void OnInstallAnswer(const Http::Response& answer, bool succeeded);
+    Task<> RequestPurchase(int id, FinishCallback finished);
+    Task<> RequestInstallation(int id);
+    Task<> RequestFirstGun(int id);
 
     static inline Ref<VehicleShop> instance;
     static inline bool isLowMemoryDevice = false;
     static inline int lastWeaponId = -1;
     static inline bool needsWeaponRestore = false;
 
+    SoldierGuard guard;
     CancelSource loading;
     CancelSource selection;
     CancelSource switchSoldier;

@@ -36,6 +36,8 @@ private:
 
     Ref<ActivatedUpDownButton> comingSoonActivationScript;
     std::vector<Ref<SceneObject>> objectsForTankGroups;
+    std::string collection; ///< The folder of the units' pictures.
+    Ref<SceneObject> ownedMark;
     Ref<::UserVehicle::Factory> userVehicleFactory;
     std::shared_ptr<::UserVehicle> userVehicle;
 };
