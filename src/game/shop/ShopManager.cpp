@@ -11,7 +11,7 @@
 #include "game/customisation/upgrades/TankModuleInfos.h"
 #include "game/shop/units/VehicleShop.h"
 #include "game/startup/GameData.h"
-#include "game/units/weapons/HangarWeaponsHolder.h"
+#include "game/units/kits/HangarWeaponsHolder.h"
 
 REGISTER_COMPONENT(ShopManager);
 

@@ -7,10 +7,8 @@
 #include "game/hangar/models/HangarVehiclesHolder.h"
 #include "game/shop/Shop.h"
 #include "game/shop/units/UserVehicle.h"
-#include "game/units/soldier/SoldierController.h"
-#include "game/units/weapons/HangarWeaponsHolder.h"
-#include "game/units/weapons/WeaponKit.h"
-#include "game/units/weapons/WeaponsSpawner.h"
+#include "game/units/kits/HangarWeaponsHolder.h"
+#include "game/units/kits/WeaponKit.h"
 
 #include <algorithm>
 
@@ -38,10 +36,13 @@ bool IsAnySoldierOnStand()
     });
 }
 
-bool IsArmed(const SoldierController& soldier)
+/// False while the hangar has no weapon models to give out.
+bool IsWeaponAwaited()
 {
-    const Ref<WeaponsSpawner> spawner = soldier.weaponSpawner;
-    return spawner && spawner->CurrentWeapon() && spawner->CurrentWeapon()->IsWeaponParametersSet();
+    const Ref<HangarWeaponsHolder> weapons = HangarWeaponsHolder::Instance();
+    if (!weapons || !weapons->IsReady())
+        return false;
+    return !weapons->CurrentWeapon() || !weapons->CurrentWeapon()->Object().IsActiveInScene();
 }
 
 void WarnOfCopy(const SceneObject& copy)
@@ -93,7 +94,7 @@ void SoldierGuard::CleanupAllSoldierClones()
 
 void SoldierGuard::ClearStand()
 {
-    for (const Ref<SoldierController>& soldier : Scenes::FindAll<SoldierController>()) {
+    for (const Ref<HangarVehicle>& soldier : Scenes::FindAll<HangarVehicle>()) {
         SceneObject& object = soldier->Object();
         const std::string parentName = object.Parent() ? object.Parent()->Name() : "null";
         if (parentName == "Soldiers") {
@@ -150,13 +151,13 @@ Task<> SoldierGuard::SmartRecoverIfNoActiveSoldier()
     }
 }
 
-Task<> SoldierGuard::WaitForWeaponReadyAsync(Ref<SoldierController> soldier, CancelToken token)
+Task<> SoldierGuard::WaitForWeaponReadyAsync(CancelToken token)
 {
     int delay = WEAPON_POLL_STEP_MS;
     for (int waited = 0; waited < WEAPON_WAIT_MS && !token.IsCancelled();) {
-        if (IsArmed(*soldier))
+        if (!IsWeaponAwaited())
             co_return;
-        for (const Ref<SoldierController>& other : Scenes::FindAll<SoldierController>()) {
+        for (const Ref<HangarVehicle>& other : Scenes::FindAll<HangarVehicle>()) {
             if (other->Object().Name().find("Clone") != std::string::npos) {
                 WarnOfCopy(other->Object());
                 other->Object().Destroy();
@@ -177,13 +178,12 @@ Task<> SoldierGuard::EnsureCurrentWeaponLoadedAsync()
         CleanUpSoldierClones();
 
         const Ref<HangarVehicle> model = Shop::CurrentVehicle ? Shop::CurrentVehicle->HangarVehicle() : nullptr;
-        const Ref<SoldierController> soldier = model ? model->Object().Get<SoldierController>() : nullptr;
-        if (!soldier || !soldier->weaponSpawner)
+        if (!model)
             co_return;
-        if (!IsArmed(*soldier)) {
+        if (IsWeaponAwaited()) {
             Logger::Info("[VehicleShop] Оружие текущего солдата не загружено, перезагружаю...");
             HangarWeaponsHolder::Instance()->SetActiveWeaponById(Shop::CurrentVehicle->Upgrades()->DecalId(), model);
-            co_await WaitForWeaponReadyAsync(soldier, {});
+            co_await WaitForWeaponReadyAsync({});
         }
         co_await CheckForClonesInSceneAndRecover();
     } catch (const std::exception& error) {

@@ -4,7 +4,6 @@
 #include "game/Engine.h"
 
 class HangarVehicle;
-class SoldierController;
 
 /// Sees to it that exactly one soldier stands on the hangar's stand, with his weapon, however fast the unit shop switches.
 /// A stray copy is an object below "Soldiers" that still has "(Clone)" in its name.
@@ -24,8 +23,8 @@ public:
 
     /// Destroys stray copies at any depth; if that leaves the stand empty, the unit in view comes back.
     Task<> CheckForClonesInSceneAndRecover();
-    /// Gives up, with an error in the log, after two seconds.
-    Task<> WaitForWeaponReadyAsync(Ref<SoldierController> soldier, CancelToken token);
+    /// Until the soldier on the stand holds his weapon. Gives up, with an error in the log, after two seconds.
+    Task<> WaitForWeaponReadyAsync(CancelToken token);
     Task<> EnsureCurrentWeaponLoadedAsync();
 
 private:

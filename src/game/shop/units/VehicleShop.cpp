@@ -20,8 +20,7 @@
 #include "game/shop/units/VehicleComparison.h"
 #include "game/shop/units/VehiclePool.h"
 #include "game/ui/pages/GUIPager.h"
-#include "game/units/soldier/SoldierController.h"
-#include "game/units/weapons/HangarWeaponsHolder.h"
+#include "game/units/kits/HangarWeaponsHolder.h"
 
 REGISTER_COMPONENT(VehicleShop);
 
@@ -33,7 +32,7 @@ constexpr float EMPTY_STAND_SECONDS = 0.05f;
 
 bool IsFirstVisitOnIos()
 {
-    return HangarController::FirstEnter() && Device::Platform() == DevicePlatform::IOS;
+    return HangarController::FirstEnter() && Device::Platform() == DevicePlatform::IPhone;
 }
 
 /// 12 for "btnVehicle_12", and 0 without a number.
@@ -220,8 +219,8 @@ Task<> VehicleShop::ShowVehicleAsync(int id, bool showPrice, bool playSound, boo
     if (const Ref<HangarVehicle> model = SoldierGuard::ModelInView()) {
         model->Object().SetActive(true);
         SoldierGuard::KeepOneOnStand();
-        if (const Ref<SoldierController> soldier = model->Object().Get<SoldierController>())
-            co_await guard.WaitForWeaponReadyAsync(soldier, token);
+        if (!model->Info()->isComingSoon)
+            co_await guard.WaitForWeaponReadyAsync(token);
     }
     token.ThrowIfCancelled();
     FillParameters();

@@ -12,7 +12,7 @@
 #include "game/shop/ShopManager.h"
 #include "game/shop/units/VehiclePool.h"
 #include "game/shop/units/VehicleShop.h"
-#include "game/units/weapons/HangarWeaponsHolder.h"
+#include "game/units/kits/HangarWeaponsHolder.h"
 
 #include <fmt/ranges.h>
 

@@ -18,7 +18,7 @@
 #include "game/shop/units/VehicleShop.h"
 #include "game/startup/SignalManager.h"
 #include "game/ui/buttons/ActivatedUpDownButton.h"
-#include "game/units/weapons/HangarWeaponsHolder.h"
+#include "game/units/kits/HangarWeaponsHolder.h"
 
 namespace {
 

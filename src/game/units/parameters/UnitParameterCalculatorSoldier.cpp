@@ -1,7 +1,7 @@
 #include "game/units/parameters/UnitParameterCalculatorSoldier.h"
 
 #include "engine/content/Fields.h"
-#include "engine/inject/Installer.h"
+#include "engine/inject/InstallerList.h"
 #include "game/customisation/VehicleUpgrades.h"
 #include "game/customisation/bodykits/Decal.h"
 #include "game/customisation/bodykits/Pattern.h"
@@ -12,7 +12,7 @@
 #include <stdexcept>
 
 /// Binds the calculator, and the factory of the units that use it.
-class UnitParameterCalculatorSoldierInstaller : public AssetInstaller {
+class UnitParameterCalculatorSoldierInstaller : public SettingsInstaller {
 public:
     void Install(Container& container) override
     {
