@@ -50,12 +50,11 @@ public:
         if (mask) {
             const glm::ivec2 size(mask->Width(), mask->Height());
             const glm::ivec2 texel = glm::min(glm::ivec2(glm::fract(uv * maskScale) * Vector2(size)), size - 1);
-            weights = glm::mix(weights, Rgb(mask->PixelAt(texel.x, texel.y).ToColor()), channels.a);
+            weights += channels.a * Rgb(mask->PixelAt(texel.x, texel.y).ToColor());
         }
-        Vector3 dye(1);
-        for (int i = 0; i < 3; ++i)
-            dye = glm::mix(dye, colors[i], weights[i]);
-        return Rgb(vertex.color.ToColor()) * dye;
+        const float total = weights.r + weights.g + weights.b;
+        const Vector3 dye = weights.r * colors[0] + weights.g * colors[1] + weights.b * colors[2];
+        return Rgb(vertex.color.ToColor()) * (dye / std::max(total, 1.0f) + std::max(1 - total, 0.0f));
     }
 
 private:

@@ -5,6 +5,7 @@
 #include "game/core/json/Conversion.h"
 #include "game/core/json/JsonPrefs.h"
 #include "game/customisation/bodykits/Decal.h"
+#include "game/shop/units/VehicleInfo.h"
 
 #include <algorithm>
 
@@ -49,6 +50,19 @@ VehicleUpgrades::VehicleUpgrades(int vehicleId, int battlesCount, std::optional<
       decalId(decalId),
       moduleLevels(levels ? std::move(*levels) : NoUpgrades())
 {
+}
+
+VehicleUpgrades::VehicleUpgrades(const VehicleInfo& unit) : VehicleUpgrades(unit.id, 0)
+{
+}
+
+std::shared_ptr<VehicleUpgrades> VehicleUpgrades::GetFullModuleUpgrades(const VehicleInfo& unit)
+{
+    using enum ModuleType;
+    Levels top;
+    for (const ModuleType type : {Armor, Cannon, Engine, Reloader, Tracks})
+        top.Set(type, unit.GetMaxUpgradeLevel(type));
+    return std::make_shared<VehicleUpgrades>(unit.id, 0, std::move(top));
 }
 
 std::shared_ptr<VehicleUpgrades> VehicleUpgrades::FromDictionary(const Value& dictionary)

@@ -9,6 +9,7 @@
 #include <vector>
 
 class Decal;
+class VehicleInfo;
 
 /// What the player has done with one unit that he owns. The profile, the hangar and the battle share one record, so it
 /// is held by `shared_ptr` and never copied.
@@ -24,6 +25,8 @@ public:
     VehicleUpgrades(int vehicleId, int battlesCount, std::optional<Levels> levels = {},
                     ModuleType awaitedModule = ModuleType::None, double moduleReadyTime = 0, int camouflageId = 0,
                     int decalId = 0);
+    /// The record of a unit that is not owned.
+    explicit VehicleUpgrades(const VehicleInfo& unit);
     VehicleUpgrades(const VehicleUpgrades&) = delete;
     VehicleUpgrades& operator=(const VehicleUpgrades&) = delete;
     virtual ~VehicleUpgrades() = default;
@@ -32,6 +35,9 @@ public:
     static std::shared_ptr<VehicleUpgrades> FromDictionary(const engine::Value& dictionary);
     static std::optional<Levels> ParseModules(const engine::Value& dictionary);
     engine::Value ToDictionary() const;
+
+    /// A record with every module of the unit at its top level.
+    static std::shared_ptr<VehicleUpgrades> GetFullModuleUpgrades(const VehicleInfo& unit);
 
     const Levels& ModuleLevels() const { return moduleLevels; }
     int GetModuleLevel(ModuleType type) const { return type == ModuleType::None ? 0 : moduleLevels.GetOr(type); }

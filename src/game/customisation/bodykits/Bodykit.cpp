@@ -5,6 +5,7 @@
 #include "engine/widgets/Sprite.h"
 #include "game/customisation/bodykits/BodykitInEditor.h"
 #include "game/server/ProfileInfo.h"
+#include "game/shop/Shop.h"
 #include "game/ui/localisation/Localizer.h"
 
 Bodykit::Bodykit(const BodykitInEditor& source)
@@ -35,7 +36,9 @@ bool Bodykit::LockCondition() const
 
 std::optional<Price> Bodykit::Price() const
 {
-    return std::nullopt;
+    if (!Shop::CurrentVehicle)
+        return std::nullopt;
+    return PriceForGroup(Shop::CurrentVehicleGroup());
 }
 
 Price Bodykit::PriceForGroup(int unitGroup) const

@@ -38,7 +38,7 @@ UserVehicle::UserVehicle(std::shared_ptr<VehicleInfo> info, Ref<IMessageBrokerGl
 
 std::shared_ptr<UserVehicle> UserVehicle::SetUp(std::shared_ptr<VehicleUpgrades> record)
 {
-    upgrades = record ? std::move(record) : std::make_shared<VehicleUpgrades>(info->id, 0);
+    upgrades = record ? std::move(record) : std::make_shared<VehicleUpgrades>(*info);
     parameters = calculator->NewCalculation()
                      .FillBaseParameters(*info)
                      .FillModuleGains(*info, *upgrades)

@@ -97,14 +97,17 @@ bool VehicleComparison::FillBars(const Ref<UnitParameterCalculator>& calculator)
     const auto fill = [&](const Ref<DeltaProgressBar>& bar, UnitParameter key, float maximum, float gain = 0) {
         HangarController::FillParameterDelta(bar, maximum, now.GetOr(key) + gain, then.GetOr(key) + gain);
     };
+    const auto ofGroup = [&](const ParameterMaxima::Table& maxima) {
+        return maxima.contains(inView.vehicleGroup) ? maxima.at(inView.vehicleGroup) : 0;
+    };
     using enum UnitParameter;
     fill(menu.armorBar, Armor, Largest(compared, &VehicleInfo::baseArmor));
     fill(menu.attackBar, Damage, Largest(compared, &VehicleInfo::baseDamage));
-    fill(menu.rocketAttackBar, RocketDamage, hangar.RocketDamageMax().GetOr(inView.vehicleGroup));
+    fill(menu.rocketAttackBar, RocketDamage, ofGroup(hangar.RocketDamageMax()));
     fill(menu.speedBar, Speed, Largest(compared, &VehicleInfo::baseSpeed));
     fill(menu.rofBar, RoF, Largest(compared, &VehicleInfo::baseROF));
-    fill(menu.ircmRofBar, IRCMRoF, hangar.IRCMROFMax().GetOr(inView.vehicleGroup));
-    fill(menu.reloadSpeedBar, ReloadTime, hangar.ReloadMax().GetOr(inView.vehicleGroup));
+    fill(menu.ircmRofBar, IRCMRoF, ofGroup(hangar.IRCMROFMax()));
+    fill(menu.reloadSpeedBar, ReloadTime, ofGroup(hangar.ReloadMax()));
     fill(menu.magazineBar, Magazine, LargestMagazineGain() + then.GetOr(Magazine), weapon->magazineGain);
     return true;
 }

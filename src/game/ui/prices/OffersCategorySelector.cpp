@@ -1,6 +1,7 @@
 #include "game/ui/prices/OffersCategorySelector.h"
 
 #include "engine/content/Fields.h"
+#include "engine/tween/Tweened.h"
 #include "engine/widgets/ToggleButton.h"
 #include "engine/widgets/ToggleGroup.h"
 
