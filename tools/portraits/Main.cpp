@@ -39,7 +39,8 @@ public:
     explicit Paint(const Material& material)
         : mask(material.GetTexture("_Mask")),
           maskScale(material.TextureScale("_Mask")),
-          colors{Rgb(material.GetColor("_ColorR")), Rgb(material.GetColor("_ColorG")), Rgb(material.GetColor("_ColorB"))}
+          colors{Rgb(material.GetColor("_ColorR")), Rgb(material.GetColor("_ColorG")),
+                 Rgb(material.GetColor("_ColorB"))}
     {
     }
 
@@ -96,7 +97,8 @@ public:
                 for (int i = 0; i < SAMPLES * SAMPLES; ++i)
                     sum += samples[(y * SAMPLES + i / SAMPLES) * COLUMNS + x * SAMPLES + i % SAMPLES].color;
                 if (sum.a > 0)
-                    picture.SetPixel(x, y, Pixel::From({sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a / (SAMPLES * SAMPLES)}));
+                    picture.SetPixel(
+                        x, y, Pixel::From({sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a / (SAMPLES * SAMPLES)}));
             }
         }
         return picture.EncodePng();

@@ -52,9 +52,7 @@ VehicleUpgrades::VehicleUpgrades(int vehicleId, int battlesCount, std::optional<
 {
 }
 
-VehicleUpgrades::VehicleUpgrades(const VehicleInfo& unit) : VehicleUpgrades(unit.id, 0)
-{
-}
+VehicleUpgrades::VehicleUpgrades(const VehicleInfo& unit) : VehicleUpgrades(unit.id, 0) {}
 
 std::shared_ptr<VehicleUpgrades> VehicleUpgrades::GetFullModuleUpgrades(const VehicleInfo& unit)
 {

@@ -32,7 +32,8 @@ Task<> ShopManager::Load_Async()
         co_return;
     }
 
-    HelpTools::ImportComponentsModuleInfos(*TankModuleInfos::Instance(), Value(GameData::vehiclesDataStorage), "modules");
+    HelpTools::ImportComponentsModuleInfos(*TankModuleInfos::Instance(), Value(GameData::vehiclesDataStorage),
+                                           "modules");
     co_await VehicleShop::ForcedFillPanel_Async();
     co_await PatternShop::Instance()->ForcedFillPanel_Async();
     co_await Until([] { return HangarWeaponsHolder::Instance()->IsReady(); });

@@ -25,7 +25,8 @@ struct UnitParameterCalculatorTest : testing::Test {
     {
         unit.LoadFromDictionary(*Json::Parse(R"({"id": 1, "price": {"currency": "gold", "value": 1}, "baseDamage": 100,
             "baseMagazine": 30, "cannonUpgrades": [{"primaryGain": 5}, {"primaryGain": 12}]})"));
-        TankModules::cannon = std::make_shared<TankModuleInfos::Module>(TankModuleInfos::Module{ModuleType::Cannon, Damage});
+        TankModules::cannon =
+            std::make_shared<TankModuleInfos::Module>(TankModuleInfos::Module{ModuleType::Cannon, Damage});
         calculator.item->damageGain = 0.1f;
         calculator.item->magazineGain = 5;
         calculator.NewCalculation().FillBaseParameters(unit);

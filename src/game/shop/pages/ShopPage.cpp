@@ -84,7 +84,8 @@ void ShopPageBase::LogDuplicateIds(const ItemList& items)
     for (auto first = items.begin(); first != items.end(); ++first) {
         for (auto later = first + 1; later != items.end(); ++later) {
             if ((*first)->Id() == (*later)->Id())
-                Log::Error(Format("[Shop] Найден дубликат id! {0} ID: {1}", (*first)->Description(), (*first)->Id()), true);
+                Log::Error(Format("[Shop] Найден дубликат id! {0} ID: {1}", (*first)->Description(), (*first)->Id()),
+                           true);
         }
     }
 }
@@ -189,4 +190,3 @@ Ref<ActivatedUpDownButton> ShopPageBase::InstallBoxUpDown()
 {
     return MenuController::Instance()->installBoxUpDown;
 }
-

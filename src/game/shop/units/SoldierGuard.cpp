@@ -101,7 +101,8 @@ void SoldierGuard::ClearStand()
             object.SetActive(false);
             continue;
         }
-        Logger::Error("[VehicleShop] Удалён клон солдата вне контейнера Soldiers: " + object.Name() + ", parent: " + parentName);
+        Logger::Error("[VehicleShop] Удалён клон солдата вне контейнера Soldiers: " + object.Name() +
+                      ", parent: " + parentName);
         object.Destroy();
     }
 }

@@ -5,8 +5,8 @@
 
 class HangarVehicle;
 
-/// Sees to it that exactly one soldier stands on the hangar's stand, with his weapon, however fast the unit shop switches.
-/// A stray copy is an object below "Soldiers" that still has "(Clone)" in its name.
+/// Sees to it that exactly one soldier stands on the hangar's stand, with his weapon, however fast the unit shop
+/// switches. A stray copy is an object below "Soldiers" that still has "(Clone)" in its name.
 class SoldierGuard : public Tracked {
 public:
     /// None without a unit in view, or if that is one of an earlier hangar.

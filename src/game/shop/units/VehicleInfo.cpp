@@ -121,26 +121,41 @@ const std::vector<ModuleUpgrade>& VehicleInfo::UpgradesOf(ModuleType type) const
 {
     static const std::vector<ModuleUpgrade> NO_STEPS;
     switch (type) {
-    case ModuleType::Cannon: return cannonUpgrades;
-    case ModuleType::Reloader: return reloaderUpgrades;
-    case ModuleType::Armor: return armorUpgrades;
-    case ModuleType::Engine: return engineUpgrades;
-    case ModuleType::Tracks: return tracksUpgrades;
-    default: return NO_STEPS;
+    case ModuleType::Cannon:
+        return cannonUpgrades;
+    case ModuleType::Reloader:
+        return reloaderUpgrades;
+    case ModuleType::Armor:
+        return armorUpgrades;
+    case ModuleType::Engine:
+        return engineUpgrades;
+    case ModuleType::Tracks:
+        return tracksUpgrades;
+    default:
+        return NO_STEPS;
     }
 }
 
 float VehicleInfo::GetBaseParameterValue(UnitParameter parameter) const
 {
     switch (parameter) {
-    case UnitParameter::Armor: return baseArmor;
-    case UnitParameter::Damage: return baseDamage;
-    case UnitParameter::Speed: return baseSpeed;
-    case UnitParameter::RoF: return baseROF;
-    case UnitParameter::RocketDamage: return baseRocketDamage;
-    case UnitParameter::IRCMRoF: return baseIRCMROF;
-    case UnitParameter::Magazine: return static_cast<float>(baseMagazine);
-    case UnitParameter::ReloadTime: return baseReloadTime;
-    default: return 0;
+    case UnitParameter::Armor:
+        return baseArmor;
+    case UnitParameter::Damage:
+        return baseDamage;
+    case UnitParameter::Speed:
+        return baseSpeed;
+    case UnitParameter::RoF:
+        return baseROF;
+    case UnitParameter::RocketDamage:
+        return baseRocketDamage;
+    case UnitParameter::IRCMRoF:
+        return baseIRCMROF;
+    case UnitParameter::Magazine:
+        return static_cast<float>(baseMagazine);
+    case UnitParameter::ReloadTime:
+        return baseReloadTime;
+    default:
+        return 0;
     }
 }

@@ -95,7 +95,8 @@ void VehicleShop::OnEnable()
     if (!Selectors.empty()) {
         const int id = Shop::VehicleInView ? Shop::VehicleInView->Info()->id : Selectors.begin()->first;
         if (const Ref<VehicleShopItemCell> cell = Selectors.GetOr(id))
-            SelectVehicle(cell->toggle, cell->UserVehicle() ? cell->UserVehicle()->HangarVehicle() : nullptr, true, false);
+            SelectVehicle(cell->toggle, cell->UserVehicle() ? cell->UserVehicle()->HangarVehicle() : nullptr, true,
+                          false);
     }
     broker->Publish(UnitShopFilledMessage{});
 }
@@ -253,7 +254,8 @@ void VehicleShop::DeactivateAllHangarVehicles()
         if (const Ref<HangarVehicle> model = cell->UserVehicle()->HangarVehicle())
             model->Object().SetActive(false);
         else
-            Logger::Warning(Format("[VehicleShop] DeactivateAllHangarVehicles: HangarVehicle is null for UserVehicle {0}", id));
+            Logger::Warning(
+                Format("[VehicleShop] DeactivateAllHangarVehicles: HangarVehicle is null for UserVehicle {0}", id));
     }
 }
 

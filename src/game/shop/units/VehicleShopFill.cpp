@@ -194,7 +194,8 @@ VehicleShopFill::Units VehicleShopFill::UnitsToShow()
 {
     Units units = VehiclePool::Items();
     std::erase_if(units, [](const std::shared_ptr<VehicleInfo>& unit) {
-        return (unit->isHidden && !unit->IsPurchased()) || !HangarVehiclesHolder::Instance()->GetByIdOrDefault(unit->id);
+        return (unit->isHidden && !unit->IsPurchased()) ||
+               !HangarVehiclesHolder::Instance()->GetByIdOrDefault(unit->id);
     });
     return units;
 }

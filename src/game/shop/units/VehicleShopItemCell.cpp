@@ -74,8 +74,8 @@ Ref<HangarVehicle> VehicleShopItemCell::PrepareSlot(int id) const
         Logger::Warning(Format("[VehicleShopItemCell] HangarVehiclesHolder.Instance is null for vehicle {0}", id));
         return nullptr;
     }
-    Attempt(LogLevel::Warning, "[VehicleShopItemCell] Error initializing HangarVehicleSwitcher for vehicle {0}: {1}", id,
-            [&] { holder->TryInitHangarVehicleSwitcher(id); });
+    Attempt(LogLevel::Warning, "[VehicleShopItemCell] Error initializing HangarVehicleSwitcher for vehicle {0}: {1}",
+            id, [&] { holder->TryInitHangarVehicleSwitcher(id); });
     return holder->GetByIdOrDefault(id);
 }
 

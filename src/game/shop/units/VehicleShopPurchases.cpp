@@ -143,8 +143,8 @@ void VehicleShop::GetFirstGun()
 Task<> VehicleShop::RequestFirstGun(int id)
 {
     SetWaiting(true);
-    const Http::Response answer =
-        co_await Http::Ask("/shop/buyDecal", WebForm().Add("tankId", id).Add("decalId", VehicleUpgrades::DEFAULT_DECAL));
+    const Http::Response answer = co_await Http::Ask(
+        "/shop/buyDecal", WebForm().Add("tankId", id).Add("decalId", VehicleUpgrades::DEFAULT_DECAL));
     if (answer.HaveErrors() && DecalShop::Instance())
         DecalShop::Instance()->SelectBodyKit(VehicleUpgrades::DEFAULT_DECAL);
     SetWaiting(false);

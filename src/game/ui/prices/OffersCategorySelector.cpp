@@ -44,5 +44,6 @@ void OffersCategorySelector::MoveSelector(const Ref<ToggleButton>& tab)
     if (!tab || !tab->IsOn())
         return;
     currentTween.Kill();
-    currentTween = TweenLocalPosition(&Object()).To(tab->Object().LocalPosition(), SLIDE_SECONDS).Eased(Easing::InOutQuad);
+    currentTween =
+        TweenLocalPosition(&Object()).To(tab->Object().LocalPosition(), SLIDE_SECONDS).Eased(Easing::InOutQuad);
 }
