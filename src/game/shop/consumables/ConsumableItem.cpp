@@ -47,6 +47,7 @@ void ConsumableItem::Describe(Fields& field)
 void ConsumableItem::Initialize(const std::vector<std::any>& parameters)
 {
     consumableId = std::any_cast<int>(parameters.at(0));
+    Object().SetName(fmt::format("Consumable_{}", consumableId));
     UpdateComponents();
     btnBuy->SetActivated(!Info().IsHidden());
     checkBoxForBattle->SetOn(false);
