@@ -1,5 +1,6 @@
 #include "engine/content/Fields.h"
 #include "engine/inject/Container.h"
+#include "game/customisation/upgrades/HangarModuleWindow.h"
 #include "game/hangar/ActionBoxManager.h"
 #include "game/hangar/HangarController.h"
 #include "game/media/audio/interface/HangarSoundController.h"
@@ -29,6 +30,8 @@ private:
         const SceneObject& hangar = container.Resolve<HangarController>()->Object();
         container.Bind<ActionBoxManager>().FromInstance(
             hangar.GetInChildren<ActionBoxManager>(Search::IncludeInactive));
+        container.Bind<HangarModuleWindow>().FromInstance(
+            hangar.GetInChildren<HangarModuleWindow>(Search::IncludeInactive));
     }
 
     Ref<SceneObject> screenExtension;
