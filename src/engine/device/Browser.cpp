@@ -20,10 +20,10 @@ namespace {
 std::vector<std::string> opened;
 std::vector<pid_t> launched;
 
-bool IsWebAddress(std::string_view address)
+bool HasScheme(std::string_view address, std::initializer_list<std::string_view> schemes)
 {
     const std::string lower = Text::Lower(address);
-    return (lower.starts_with("http://") || lower.starts_with("https://")) &&
+    return std::ranges::any_of(schemes, [&](std::string_view scheme) { return lower.starts_with(scheme); }) &&
            std::ranges::none_of(Text::Decode(address), Text::IsControl);
 }
 
@@ -58,17 +58,27 @@ bool Launch(std::string address)
     return true;
 }
 
+bool Show(std::string_view address)
+{
+    Logger::Info(fmt::format("Opening {}", WithoutQuery(address)));
+    opened.emplace_back(address);
+    return Device::IsHeadless() || Launch(opened.back());
+}
+
 } // namespace
 
 bool Open(std::string_view address)
 {
-    if (!IsWebAddress(address)) {
+    if (!HasScheme(address, {"http://", "https://"})) {
         Logger::Warning(fmt::format("Not opening '{}': it is no http or https address", WithoutQuery(address)));
         return false;
     }
-    Logger::Info(fmt::format("Opening {}", WithoutQuery(address)));
-    opened.emplace_back(address);
-    return Device::IsHeadless() || Launch(opened.back());
+    return Show(address);
+}
+
+bool OpenStorePage(std::string_view address)
+{
+    return HasScheme(address, {"market://", "itms-apps://", "rustore://", "amzn://"}) ? Show(address) : Open(address);
 }
 
 const std::vector<std::string>& Opened()

@@ -34,6 +34,7 @@ void ScrollArea::Describe(Fields& field)
     field("value", value);
     field("background", background);
     field("slider", slider);
+    field("window", window);
     field("allowsSwipes", allowsSwipes);
     field("onChange", onChange);
 }
@@ -80,7 +81,7 @@ std::optional<Rect> ScrollArea::WindowFor(const SceneObject& descendant) const
     const auto around = outer ? outer->WindowFor(descendant) : std::nullopt;
     if (!content || !descendant.IsWithin(*content))
         return around;
-    const Rect own = Flatten(WorldBounds());
+    const Rect own = Flatten(window ? AreaToWorld(*window, AreaOf(*window).value_or(Rect())) : WorldBounds());
     return around ? around->Intersection(own) : own;
 }
 

@@ -82,6 +82,7 @@ private:
     Ref<SceneObject> content;
     Ref<Touchable> background;
     Ref<Slider> slider;
+    Ref<SceneObject> window; ///< If given, its rectangle clips the content in place of the area's own.
     Ref<ScrollArea> outer;
     MethodLink onChange;
     bool vertical = true;

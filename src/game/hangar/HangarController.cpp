@@ -46,6 +46,7 @@ void HangarController::Describe(Fields& field)
     field.Method(BIND(PlayNextSound));
     field.Method(BIND(PlayBackSound));
     field.Method(BIND(ShowCommonStat));
+    field.Method(BIND(OnSettingsClick));
 }
 
 void HangarController::OnWake()

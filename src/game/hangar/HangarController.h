@@ -12,6 +12,7 @@
 
 class Bodykit;
 class DeltaProgressBar;
+class HangarVehicle;
 class UnitParameterCalculator;
 
 /// Starts the hangar scene, runs its clock, answers the main menu's buttons and leads into battle and back.
@@ -94,6 +95,8 @@ public:
     void EnsureSoldierActiveById(int id);
     Task<> InitializeCurrentSoldierWeaponAsync();
     Task<> RestoreWeaponAfterShopExit();
+    /// Waits until the hangar is ready, and gives the weapon to the soldier whose slot woke last.
+    static Task<> InitHangarAndGiveWeaponAsync(int weaponId);
 
     // The menu.
 
@@ -167,6 +170,12 @@ private:
     void ProfileInfoLoadedFromServerMessageHandler();
     static std::vector<int> GetSoldierIdsFromPack(const std::string& packId);
     Task<> HandlePackPurchase(std::vector<int> newSoldierIds);
+
+    // Soldiers.
+    void DeactivateAllSoldiers();
+    Task<> CheckForClonesAndRecover();
+    Task<> ArmSoldier(int weaponId, Ref<HangarVehicle> slot);
+    Task<> WaitForWeaponFullyLoaded(Ref<SceneObject> soldier);
 
     // Out of the game.
     Task<> QuitGameAsync();

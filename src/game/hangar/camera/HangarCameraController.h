@@ -104,11 +104,12 @@ private:
 
     Ref<SceneObject> cachedTopPanel;
     Ref<SceneObject> cachedBottomPanel;
-    Rect touchableArea;          ///< In pixels. Its height is negative: it hangs from the top panel.
+    Rect touchableArea;          ///< In pixels.
     float rotationSpeed = 0;     ///< Degrees a second.
     float idleRotationSpeed = 0; ///< What it decays to.
 
     bool weaponShopIsOpen = false;
+    Ref<SceneObject> hiddenSoldier;
     Vector3 savedSoldierPosition{};
     Vector3 savedWrapperEulerAngles{};
     Vector3 normalCamWrapperPos{};

@@ -9,8 +9,6 @@ struct UnitSelectedMessage;
 /// The turntable. It turns the selected unit, or in the weapon shop the weapon stand, which is its own object.
 class HangarItemRotation : public Component {
 public:
-    static constexpr const char* WEAPON_SHOP_PAGE = "DecalShop";
-
     static Ref<HangarItemRotation> Instance() { return instance; }
 
     void Construct(Ref<IMessageBrokerGlobal> globalBroker);

@@ -10,7 +10,6 @@ class IMessageBrokerGlobal;
 class MapSelector;
 class ProfileInfo;
 namespace engine {
-class ScrollArea;
 class ToggleGroup;
 class Value;
 } // namespace engine
@@ -44,6 +43,7 @@ private:
     void CreateMapSelectionFrames();
     void FindAvailableMaps();
     std::vector<Value> EntriesWithTiles() const;
+    void AddFrame(const Ref<SceneObject>& tile, const Value& entry);
     void InitFrame(int index, const Value& entry);
     void GroupFrames();
     void OnPlayerLevelChanged();
@@ -58,7 +58,6 @@ private:
     Ref<SceneObject> mapsContainer;
     Ref<SceneObject> firstFramePos;
     float mapFramesOffset = 560;
-    Ref<ScrollArea> scrollableArea;
     Ref<ToggleGroup> modeButtonGroup;
 
     Ref<IMessageBrokerGlobal> broker;

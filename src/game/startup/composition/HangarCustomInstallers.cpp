@@ -3,6 +3,7 @@
 #include "game/customisation/upgrades/HangarModuleWindow.h"
 #include "game/hangar/ActionBoxManager.h"
 #include "game/hangar/HangarController.h"
+#include "game/hangar/UseCasesConductorHangar.h"
 #include "game/media/audio/interface/HangarSoundController.h"
 #include "game/media/voice/VoiceSwitcher.h"
 #include "game/startup/composition/ContextInstaller.h"
@@ -32,6 +33,7 @@ private:
             hangar.GetInChildren<ActionBoxManager>(Search::IncludeInactive));
         container.Bind<HangarModuleWindow>().FromInstance(
             hangar.GetInChildren<HangarModuleWindow>(Search::IncludeInactive));
+        container.Bind<UseCasesConductorHangar>().WithSteps();
     }
 
     Ref<SceneObject> screenExtension;

@@ -7,6 +7,7 @@
 #include "game/media/audio/AudioDispatcher.h"
 #include "game/media/materials/MaterialManager.h"
 #include "game/media/quality/QualityManager.h"
+#include "game/social/avatars/Registry.h"
 #include "game/server/ProfileInfo.h"
 #include "game/server/http/Manager.h"
 #include "game/server/pages/ExternalRedirectService.h"
@@ -49,6 +50,7 @@ void ProjectBindings::BindManagers(Container& container)
     container.Bind<Http::Manager>();
     container.Bind<Localizer>();
     container.Bind<AudioDispatcher>();
+    container.Bind<Avatars::Registry>().Named("AvatarsRegistry");
     container.Bind<WebPageManager, IWebPageManager>();
     container.Bind<ExternalRedirectService>().WithSteps();
     container.Bind<SignalBus>();

@@ -6,9 +6,20 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "game/hangar/models/HangarVehiclesHolder.h"
 #include "game/core/logging/DT.h"
 
 REGISTER_COMPONENT(HangarLoadTimeTracker);
+
+namespace {
+
+bool HasUnits()
+{
+    const Ref<HangarVehiclesHolder> holder = HangarVehiclesHolder::Instance();
+    return holder && !holder->HangarVehicles().empty();
+}
+
+} // namespace
 
 namespace {
 
@@ -101,6 +112,7 @@ void HangarLoadTimeTracker::OnSceneLoaded(const std::string& scene)
                 "\n==============================\n",
                 Time::Real());
         DT::Log("[LoadTimer] SCENE_LOADED: {0:0.000}", Elapsed());
+        WaitForHangarReady([] { return bool(HangarVehiclesHolder::Instance()); }, HasUnits);
     } else {
         DT::Log("[BOOT] HangarLoadTimeTracker: Сцена {0} не отслеживается (ожидается '{1}' или '{2}')", scene,
                 LoadingSceneName, HangarSceneName);

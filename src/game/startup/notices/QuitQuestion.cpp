@@ -14,8 +14,13 @@ std::string ColorCode(Color color)
 
 } // namespace
 
+std::string GameNameText(std::string_view key, Color textColor, Color gameColor)
+{
+    return Localizer::GetText(key, ColorCode(textColor), ColorCode(gameColor), Device::ProductName(),
+                              ColorCode(textColor));
+}
+
 std::string QuitQuestionText(Color textColor, Color gameColor)
 {
-    return Localizer::GetText("QuitGameConfirm", ColorCode(textColor), ColorCode(gameColor), Device::ProductName(),
-                              ColorCode(textColor));
+    return GameNameText("QuitGameConfirm", textColor, gameColor);
 }

@@ -17,6 +17,7 @@ public:
     void AddButton(const Ref<PanelButton>& button, int index = AT_END);
     int GetActiveButtonsCount() const;
     const std::vector<Ref<PanelButton>>& Buttons() const { return buttons; }
+    float SpaceBetweenButtons() const { return spaceBetweenButtons; }
 
     /// While the panel is hidden this waits until it shows.
     void Align();

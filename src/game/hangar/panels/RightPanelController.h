@@ -1,0 +1,63 @@
+#pragma once
+
+#include "game/Engine.h"
+
+#include <utility>
+
+class IMessageBrokerGlobal;
+class VerticalPanel;
+namespace engine {
+class ScrollArea;
+class Touchable;
+} // namespace engine
+
+/// Makes the right panel's column a drawer. Closed, the column is shifted up until only its pull button shows.
+class RightPanelController : public Component {
+public:
+    void Construct(Ref<IMessageBrokerGlobal> globalBroker);
+    void Describe(Fields& field) override;
+
+    bool IsShow() const { return isShow; }
+    void SetActiveArea(bool active);
+
+private:
+    void OnWake() override;
+    void OnDisable() override { isScrolling = false; }
+    void OnUpdate() override;
+    void OnLateUpdate() override;
+
+    void OnHangarStarted();
+    void OnPullClick() { MoveContent(!isShow); }
+    void OnRelease();
+
+    void UpdateContainerPosition();
+    /// 0 when the drawer is closed, and `height` when it is fully open.
+    float PullDistance() const;
+    void SetPullDistance(float distance);
+    void MoveContent(bool open);
+    Task<> Slide(bool open, CancelToken token);
+    void HidePanel();
+    void SetShown(bool shown);
+    bool NeedResetPanel() const;
+
+    Ref<SceneObject> btnBaseKit;
+    Ref<Touchable> btnPull;
+    Ref<ScrollArea> scrollableArea;
+    Ref<VerticalPanel> verticalPanel;
+    Ref<SceneObject> arrowSprite;
+    Ref<SceneObject> indicator;
+    Ref<SceneObject> btnSale; ///< The two sale buttons sit above the drawer.
+    Ref<SceneObject> btnFlashSale;
+    Ref<SceneObject> questIndicator;
+    Ref<SceneObject> chatIndicator;
+    Ref<SceneObject> wheelOfFortuneIndicator;
+
+    Ref<IMessageBrokerGlobal> broker;
+    bool isStarted = false;
+    bool isShow = false;
+    bool isScrolling = false;
+    bool isMoving = false;
+    std::pair<bool, bool> shownSales;
+    float height = 0;
+    CancelSource moving;
+};
