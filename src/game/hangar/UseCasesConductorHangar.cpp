@@ -2,13 +2,13 @@
 
 #include "engine/base/Format.h"
 #include "game/core/messages/MessageBroker.h"
+#include "game/customisation/upgrades/HangarModuleWindow.h"
 #include "game/hangar/ActionBoxManager.h"
 #include "game/hangar/HangarController.h"
 #include "game/hangar/MenuController.h"
 #include "game/server/pages/IWebPageManager.h"
 #include "game/services/ads/AdsTypes.h"
 #include "game/ui/pages/GUIPager.h"
-#include "game/customisation/upgrades/HangarModuleWindow.h"
 
 namespace {
 
@@ -34,7 +34,8 @@ void UseCasesConductorHangar::Initialize()
 {
     subscriptions.Add(hangarBroker->Receive<RightPanelButtonsMessage>().Subscribe(BIND(OnRightPanelButton)));
     subscriptions.Add(hangarBroker->Receive<AfterBattleStatisticPageMessage>().Subscribe(BIND(OnAfterBattleButton)));
-    subscriptions.Add(hangarBroker->Receive<FromRewardedVideoControllerMessage>().Subscribe(BIND(OnRewardedVideoReport)));
+    subscriptions.Add(
+        hangarBroker->Receive<FromRewardedVideoControllerMessage>().Subscribe(BIND(OnRewardedVideoReport)));
     subscriptions.Add(hangarBroker->Receive<FromStatisticsPageMessages>().Subscribe(BIND(OnStatisticsButton)));
     subscriptions.Add(hangarBroker->Receive<TestMessage>().Subscribe(BIND(OnTestMessage)));
 }

@@ -149,7 +149,8 @@ void HangarCameraController::UpdateTouchableArea()
     const Ref<RightPanel> drawer = RightPanel::Instance();
     const bool drawerShows = drawer && drawer->Object().IsActiveInScene();
     const float right = drawerShows ? OnScreen(drawer->ScrollableArea()->Object()).Min().x : Screen::Size().x;
-    touchableArea = Rect::FromMinMax({0, OnScreen(*cachedBottomPanel).Max().y}, {right, OnScreen(*cachedTopPanel).Min().y});
+    touchableArea =
+        Rect::FromMinMax({0, OnScreen(*cachedBottomPanel).Max().y}, {right, OnScreen(*cachedTopPanel).Min().y});
 }
 
 void HangarCameraController::IdleUpdate()
@@ -176,7 +177,8 @@ void HangarCameraController::ApproximateToDefaultRotationSpeed()
 
 void HangarCameraController::RotateCamera()
 {
-    if (const Ref<HangarItemRotation> turntable = HangarItemRotation::Instance(); turntable && std::abs(rotationSpeed) > UNSEEN_SPEED)
+    if (const Ref<HangarItemRotation> turntable = HangarItemRotation::Instance();
+        turntable && std::abs(rotationSpeed) > UNSEEN_SPEED)
         turntable->Rotate(rotationSpeed);
 }
 

@@ -9,9 +9,9 @@
 #include "game/shop/Shop.h"
 #include "game/shop/units/UserVehicle.h"
 #include "game/shop/units/VehicleShop.h"
-#include "game/units/soldier/SoldierController.h"
 #include "game/units/kits/HangarWeaponsHolder.h"
 #include "game/units/kits/WeaponKit.h"
+#include "game/units/soldier/SoldierController.h"
 
 namespace {
 

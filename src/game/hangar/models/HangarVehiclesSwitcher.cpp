@@ -11,14 +11,14 @@
 #include "game/core/messages/MessageBroker.h"
 #include "game/customisation/VehicleUpgrades.h"
 #include "game/customisation/bodykits/Pattern.h"
+#include "game/customisation/model/BodykitController.h"
 #include "game/hangar/models/HangarVehicle.h"
 #include "game/hangar/models/HangarVehiclesHolder.h"
 #include "game/shop/ShopItemPool.h"
-#include "game/customisation/model/BodykitController.h"
-#include "game/units/kits/HangarWeaponsHolder.h"
+#include "game/shop/pages/ShopPage.h"
 #include "game/shop/units/VehicleInfo.h"
 #include "game/shop/units/VehicleShopItemCell.h"
-#include "game/shop/pages/ShopPage.h"
+#include "game/units/kits/HangarWeaponsHolder.h"
 
 REGISTER_COMPONENT(HangarVehiclesSwitcher);
 

@@ -5,11 +5,11 @@
 #include "engine/widgets/Sprite.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
+#include "game/hangar/HangarPages.h"
 #include "game/server/ProfileInfo.h"
 #include "game/startup/GameData.h"
-#include "game/ui/pages/GUIPager.h"
-#include "game/hangar/HangarPages.h"
 #include "game/ui/animation/AnimUIController.h"
+#include "game/ui/pages/GUIPager.h"
 
 REGISTER_COMPONENT(FuelBarManager);
 
@@ -69,7 +69,8 @@ void FuelBarManager::OnApplyLoadedData()
     if (profile->MaxFuel() < 1)
         profile->SetMaxFuel(GameData::STANDART_FUEL_CAN_AMOUNT);
     if (GameData::refuellingTime > 0)
-        profile->SetFuel(profile->Fuel() + (GameData::CurrentTimeStamp() - profile->lastVisit) / GameData::refuellingTime);
+        profile->SetFuel(profile->Fuel() +
+                         (GameData::CurrentTimeStamp() - profile->lastVisit) / GameData::refuellingTime);
     SetFilledCanAmount(WholeFuel());
 }
 

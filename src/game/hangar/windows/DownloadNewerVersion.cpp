@@ -8,9 +8,9 @@
 #include "game/hangar/HangarController.h"
 #include "game/server/ProfileInfo.h"
 #include "game/social/SocialSettings.h"
+#include "game/startup/notices/QuitQuestion.h"
 #include "game/ui/pages/GUIPager.h"
 #include "game/ui/pages/MessageBox.h"
-#include "game/startup/notices/QuitQuestion.h"
 
 REGISTER_COMPONENT(DownloadNewerVersion);
 

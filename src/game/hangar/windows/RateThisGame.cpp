@@ -3,6 +3,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Touchable.h"
+#include "game/battle_ui/statistics/StatTable.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
 #include "game/hangar/HangarController.h"
@@ -11,10 +12,9 @@
 #include "game/server/ProfileInfo.h"
 #include "game/server/http/Manager.h"
 #include "game/startup/GameData.h"
+#include "game/startup/notices/QuitQuestion.h"
 #include "game/ui/pages/GUIPager.h"
 #include "game/ui/pages/IQueueablePage.h"
-#include "game/battle_ui/statistics/StatTable.h"
-#include "game/startup/notices/QuitQuestion.h"
 
 /// Asks a player who has just won a battle to rate the game. Only five stars lead to the store, and earn the award.
 class RateThisGame : public Component, public IQueueablePage {

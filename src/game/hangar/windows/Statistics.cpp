@@ -21,8 +21,9 @@ constexpr struct {
     const char* label;
     const char* key;
 } TOTALS[] = {
-    {"battlesCount", "BattlesCount"}, {"givenDamage", "TotalGivenDemage"}, {"shoots", "TotalShoots"},
-    {"hits", "TotalHits"},            {"accuracy", "OverralAccuracy"},     {"frags", "TotalFrags"},
+    {"battlesCount", "BattlesCount"},  {"givenDamage", "TotalGivenDemage"},
+    {"shoots", "TotalShoots"},         {"hits", "TotalHits"},
+    {"accuracy", "OverralAccuracy"},   {"frags", "TotalFrags"},
     {"maxKillsRow", "MaxKillsInARow"}, {"deaths", "TotalDeaths"},
 };
 
@@ -70,7 +71,7 @@ void Statistics::ShowStatistics()
 {
     GUIPager::SetActivePage("Statistics", true, true);
     for (std::size_t index = 0; index < totals.size(); ++index)
-        totals[index]->SetText(BattleStatisticsManager::GetOverallBattleStatStringSafely(TOTALS[index].key));
+        totals[index]->SetText(std::to_string(BattleStatisticsManager::OverallBattleStats().GetOr(TOTALS[index].key)));
     SetupButtons();
 }
 

@@ -29,7 +29,8 @@ std::string AsPathSegment(std::string_view uid)
 {
     std::string segment;
     for (const unsigned char letter : uid)
-        segment += std::isalnum(letter) || letter == '-' || letter == '_' ? std::string(1, static_cast<char>(letter)) : fmt::format("%{:02X}", letter);
+        segment += std::isalnum(letter) || letter == '-' || letter == '_' ? std::string(1, static_cast<char>(letter))
+                                                                          : fmt::format("%{:02X}", letter);
     return segment;
 }
 

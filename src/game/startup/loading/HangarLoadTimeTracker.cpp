@@ -6,8 +6,8 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
-#include "game/hangar/models/HangarVehiclesHolder.h"
 #include "game/core/logging/DT.h"
+#include "game/hangar/models/HangarVehiclesHolder.h"
 
 REGISTER_COMPONENT(HangarLoadTimeTracker);
 
