@@ -1,0 +1,72 @@
+#include "engine/device/Folders.h"
+#include "engine/value/Json.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+
+using namespace engine;
+
+namespace {
+
+/// Plays a script in the real program, and gives the lines that it printed. None if it failed.
+std::vector<std::string> Play(const std::string& steps)
+{
+    const std::filesystem::path folder = Folders::Data() / "shops";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "steps.play") << steps;
+
+    const std::string command =
+        fmt::format(R"("{0}/lumbrook" --headless --fixed-step --data-dir "{1}" --script "{1}/steps.play" >"{1}/out" 2>/dev/null)",
+                    Folders::Program().string(), folder.string());
+    std::vector<std::string> lines;
+    if (std::system(command.c_str()) == 0) {
+        std::ifstream output(folder / "out");
+        for (std::string line; std::getline(output, line);)
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string Include(const char* part)
+{
+    return fmt::format("include \"{}/tests/play/parts/{}.play\"\n", Folders::Project().string(), part);
+}
+
+/// All that the hangar does until its shops are full, so more than the filling alone. The goal is 50 ms.
+void FillingTheShops(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const auto lines = Play(Include("pick-server") + "wait scene Hangar_Lumbrook_Standart within 60\ntimings\n"
+                                                         "wait log \"ShopManager loaded successfully\"\ntimings\n");
+        if (lines.empty())
+            return state.SkipWithError("the script failed");
+        state.SetIterationTime(Json::Parse(lines.back()).value()["cpu_ms"].DoubleOr(0) / 1000);
+    }
+}
+BENCHMARK(FillingTheShops)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+/// The scene's tree must be as large after 200 switches as before.
+void SwitchingSoldiers(benchmark::State& state)
+{
+    std::string steps = Include("hangar") + "sleep 1\ntap btnShopWindow\nsleep 1\ntree\nprint \"switching\"\n";
+    for (int i = 0; i < 200; ++i)
+        steps += fmt::format("wait tappable btnVehicle_{0}\ntap btnVehicle_{0}\nsleep 0.{1}\n", 4 - i % 4, i % 3);
+    steps += "sleep 1\ntree\n";
+
+    for (auto _ : state) {
+        const auto lines = Play(steps);
+        const auto middle = std::ranges::find(lines, "switching");
+        if (middle == lines.end())
+            return state.SkipWithError("the script failed");
+        state.counters["objects_before"] = static_cast<double>(middle - lines.begin());
+        state.counters["objects_after"] = static_cast<double>(lines.end() - middle - 1);
+    }
+}
+BENCHMARK(SwitchingSoldiers)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
