@@ -156,8 +156,11 @@ try {
 
     for (const std::string& path : Resources::List("Soldier/Units")) {
         Portrait portrait;
-        for (const Ref<MeshRenderer>& renderer : Resources::LoadTemplate(path)->GetAllInChildren<MeshRenderer>())
+        const Ref<SceneObject> soldier = Resources::Spawn(path);
+        for (const Ref<MeshRenderer>& renderer : soldier->GetAllInChildren<MeshRenderer>())
             portrait.Draw(*renderer);
+        soldier->DestroyNow();
+
         std::ofstream file;
         file.exceptions(std::ios::failbit | std::ios::badbit);
         file.open(folder / (std::filesystem::path(path).stem().string() + ".png"), std::ios::binary);
