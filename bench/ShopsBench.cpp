@@ -20,9 +20,9 @@ std::vector<std::string> Play(const std::string& steps)
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "steps.play") << steps;
 
-    const std::string command =
-        fmt::format(R"("{0}/lumbrook" --headless --fixed-step --data-dir "{1}" --script "{1}/steps.play" >"{1}/out" 2>/dev/null)",
-                    Folders::Program().string(), folder.string());
+    const std::string command = fmt::format(
+        R"("{0}/lumbrook" --headless --fixed-step --data-dir "{1}" --script "{1}/steps.play" >"{1}/out" 2>/dev/null)",
+        Folders::Program().string(), folder.string());
     std::vector<std::string> lines;
     if (std::system(command.c_str()) == 0) {
         std::ifstream output(folder / "out");
