@@ -2,6 +2,7 @@
 #include "engine/base/Numbers.h"
 #include "engine/scene/Scenes.h"
 #include "game/battle_ui/statistics/StatTable.h"
+#include "game/hangar/camera/HangarCameraController.h"
 #include "game/server/ProfileInfo.h"
 #include "game/startup/GameData.h"
 
@@ -24,6 +25,18 @@ const StepDefinition REACH_LEVEL("reach-level", [](ScriptLine& line) {
 const StepDefinition SWITCH_SLOT("switch-slot", [](ScriptLine& line) {
     const std::string name = line.Word("a slot's name");
     return Do([name, on = line.Word("on or off") == "on"] { Scenes::Find("Soldiers")->Find(name)->SetActive(on); });
+});
+
+/// Flies the camera to a close-up that looks along x.
+const StepDefinition APPROACH_MODULE("approach-module", [](ScriptLine&) {
+    return Do([] {
+        const Ref<SceneObject> point = SceneObject::Create("LookPoint");
+        point->SetPose({1, 1, 2}, Euler(0, 90, 0));
+        const Ref<CameraLookPoints> points = point->Add<CameraLookPoints>();
+        points->armor = {point, point};
+        HangarCameraController::Instance()->SetLookPoints(*points);
+        HangarCameraController::Instance()->OnModuleClicked(ModuleType::Armor);
+    });
 });
 
 /// `chosen MAP MODE` is what the player has chosen.

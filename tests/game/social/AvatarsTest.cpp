@@ -1,3 +1,7 @@
+#include "engine/content/Resources.h"
+#include "game/server/ProfileInfo.h"
+#include "game/social/avatars/Avatar.h"
+#include "game/social/models/Player.h"
 #include "game/social/avatars/Registry.h"
 #include "support/ConnectedGame.h"
 
@@ -44,4 +48,24 @@ TEST(Avatars, AFullAtlasRefusesAtOnce)
         asker.Ask(std::to_string(user));
 
     EXPECT_EQ(asker.answers, (Answers{{false, -1}}));
+}
+
+TEST(Avatars, OwnMarksFollowTheVipAccountAndAStrangersHisRecord)
+{
+    ConnectedGame game;
+    const Ref<ProfileInfo> profile = ProfileInfo::Instance();
+    const Ref<SceneObject> view = Resources::Spawn("Widgets/Avatar");
+    const auto shown = [&] { return static_cast<int>(view->GetInChildren<PlayerStateVisualizer>()->PlayerState()); };
+    EXPECT_EQ(shown(), 0) << "there is no player yet";
+
+    const auto player = std::make_shared<Tanks::Models::Player>();
+    player->id = profile->profileId;
+    view->Get<Avatar>()->Init(player);
+    EXPECT_EQ(shown(), 5);
+    profile->SetIsPlayerVIP(true);
+    EXPECT_EQ(shown(), 21);
+
+    ++player->id;
+    view->Get<Avatar>()->Init(player);
+    EXPECT_EQ(shown(), 1) << "never seen, so neither online nor offline";
 }

@@ -55,7 +55,7 @@ void HangarVehiclesHolder::Construct(Ref<IMessageBrokerHangar> hangarBroker)
 
 void HangarVehiclesHolder::Describe(Fields& field)
 {
-    field("hideY", hideY);
+    field("_hideY", hideY);
 }
 
 void HangarVehiclesHolder::OnWake()
