@@ -13,7 +13,13 @@ TEST(FuelBar, ShowsWholeCansAndOpensTheExtraTwoForAVip)
     const Ref<SceneObject> bar = Resources::Spawn("Hangar/FuelBar");
     const auto row = [&](const std::string& name) { return bar->Find("Cans/" + name)->Get<Sprite>(); };
 
-    const struct { bool vip; int capacity; double fuel; float filled, extra, extraAlpha; bool warns; } cases[] = {
+    const struct {
+        bool vip;
+        int capacity;
+        double fuel;
+        float filled, extra, extraAlpha;
+        bool warns;
+    } cases[] = {
         {false, 10, 2.9, 2, 2, 0.3f, true},
         {false, 10, 3, 3, 2, 0.3f, false},
         {true, 12, 10, 10, 0, 1, false},

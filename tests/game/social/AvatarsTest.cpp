@@ -1,8 +1,8 @@
 #include "engine/content/Resources.h"
 #include "game/server/ProfileInfo.h"
 #include "game/social/avatars/Avatar.h"
-#include "game/social/models/Player.h"
 #include "game/social/avatars/Registry.h"
+#include "game/social/models/Player.h"
 #include "support/ConnectedGame.h"
 
 #include <gtest/gtest.h>
