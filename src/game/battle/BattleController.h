@@ -40,7 +40,7 @@ public:
     BattleController();
     ~BattleController() override;
 
-    void Construct(Ref<ProfileInfo> profile, Ref<MatchMaker> matchMaker);
+    void Construct(Ref<ProfileInfo> profileInfo, Ref<MatchMaker> maker);
     void Describe(Fields& field) override;
 
     /// None between battles.
@@ -177,6 +177,7 @@ protected:
     BattleClock clock;
 
 private:
+    static void ClearRegistry();
     void FindLayers();
     static void FillWeaponsDict();
     void SubscribeToEvents();
@@ -185,6 +186,7 @@ private:
     void OnMainTankAppeared();
     void OnTankConnected(const EventInfo_I& player);
     void OnTankLeftTheGame(const EventInfo_I& player);
+    void Unregister(int playerId);
     void AddTankIndicators();
     void SpendDoubleExperience();
 
@@ -194,6 +196,7 @@ private:
     void OnGoldAcquired();
     static void AddTimeOnline(float seconds);
 
+    void Finish(EndBattleCause cause);
     void AnnounceEnd(EndBattleCause cause);
     void DisconnectAndShow_Continue();
     void OnTroubleDisconnect();

@@ -3,7 +3,13 @@
 #include "engine/content/Fields.h"
 #include "engine/realtime/Realtime.h"
 #include "engine/value/Json.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/GameManager.h"
 #include "game/battle/MapId.h"
+#include "game/battle/map/MoveStatistic.h"
+#include "game/battle_ui/statistics/StatTable.h"
+#include "game/battle_ui/top_panel/ScoreCounter.h"
+#include "game/units/core/VehicleController.h"
 #include "game/battle/statistics/BattleStatisticsManager.h"
 #include "game/core/events/Dispatcher.h"
 #include "game/core/logging/Log.h"
@@ -50,12 +56,17 @@ std::int64_t Counter(std::string_view name)
 
 Value RunningStatistics()
 {
-    Value stats = ValueDictionary{{"odometer", static_cast<float>(Counter("Mileage"))}};
+    const Ref<VehicleController> unit = BattleController::MyVehicle();
+    Value stats = ValueDictionary{{"odometer", unit ? unit->Odometer() : static_cast<float>(Counter("Mileage"))}};
     for (const std::string_view name : REPORTED_COUNTERS) {
         std::string key(name);
         key[0] = static_cast<char>(std::tolower(key[0]));
         stats.Set(key, Counter(name));
     }
+    if (unit)
+        stats.Set("clientArmor", unit->Armor());
+    if (MoveStatistic::GetInstance().IsEnabled())
+        stats.Set("positionMarks", MoveStatistic::GetInstance().TakeMarksAsJson());
     return stats;
 }
 
@@ -77,7 +88,7 @@ Value DescribeRoom(const RealtimeRoom& room)
 Value DescribePlayer(const BattleServer::Parameters& parameters)
 {
     const ProfileInfo& profile = *ProfileInfo::Instance();
-    return ValueDictionary{{"teamId", 0},
+    return ValueDictionary{{"teamId", GameManager::MatchedTeam()},
                            {"isVip", profile.IsPlayerVIP()},
                            {"isNewbie", profile.IsNewbie()},
                            {"level", profile.Level()},
@@ -264,7 +275,7 @@ void BattleServer::ReL()
 void BattleServer::OnItemTaken(const EventInfo_III& item)
 {
     const int takerId = item.int3;
-    if (takerId == Realtime::LocalPlayer()->Actor() && !IsTutorial())
+    if (takerId == BattleController::MyPlayerId() && !IsTutorial())
         DoRequest("/battle/takeItem", {{"item", EnumName(static_cast<BonusType>(item.int1))}, {"amount", item.int2}});
 }
 
@@ -275,18 +286,23 @@ void BattleServer::EndBattle(std::string disconnectCause, Delegate<bool> finishe
     if (!GameData::InBattle() || isWaitingForBattleEnd)
         return;
 
-    ValueDictionary report{{"place", 0},
+    ValueDictionary report{{"place", StatTable::MyVehicleRank()},
                            {"isProperBattleEnd", Counter("ProperEndBattle")},
                            {"isPhotonDisconnect", Counter("PhotonDisconnect")},
-                           {"isEnoughPlayers", false},
+                           {"isEnoughPlayers", StatTable::IsEnoughPlayers()},
                            {"disconnectCause", disconnectCause},
                            {"controllerStats", controllers->Stop()}};
+    if (GameData::IsTeamMode()) {
+        report["myTeamScore"] = ScoreCounter::FriendTeamScore();
+        report["enemyTeamScore"] = ScoreCounter::EnemyTeamScore();
+    }
 
     isWaitingForBattleEnd = true;
     secondsToNextBatch = -1;
     retriesLeft = sendEventsRetryCount;
     onFinished = std::move(finished);
     DoRequest(FINAL_REPORT, std::move(report));
+    MoveStatistic::GetInstance().Disable();
 }
 
 void BattleServer::DoRequest(std::string_view path, ValueDictionary event)
@@ -294,8 +310,9 @@ void BattleServer::DoRequest(std::string_view path, ValueDictionary event)
     event["stats"] = RunningStatistics();
     event["ping"] = Realtime::RoundTripTime();
     event["timestamp"] = Manager::Timestamp();
-    event["timeInBattle"] = 0;
-    event["timeInBattlePhoton"] = 0;
+    const bool hasClock = !BattleController::BattleIsOver();
+    event["timeInBattle"] = hasClock ? ToInt(BattleController::TimeInBattleLocal()) : 0;
+    event["timeInBattlePhoton"] = hasClock ? ToInt(BattleController::TimeInBattlePhoton()) : 0;
     event["path"] = path;
     event["eventId"] = eventsCounter++;
     events.push_back(Json::Write(std::move(event)));

@@ -1,0 +1,56 @@
+#include "game/battle/tasks/BattleTasksDisplayScheduler.h"
+
+#include "game/battle/tasks/BattleTasksPanelItem.h"
+
+#include <algorithm>
+
+void BattleTasksDisplayScheduler::EnqueueTask(std::shared_ptr<const BattleTaskData> task)
+{
+    queue.push_back(std::move(task));
+    TryDisplayNextTask();
+}
+
+void BattleTasksDisplayScheduler::SetCanTaskDisplaying(bool allowed)
+{
+    canTasksDisplaying = allowed;
+    for (const Line& line : linesInUse)
+        line->SetVisibility(allowed);
+    TryDisplayNextTask();
+}
+
+void BattleTasksDisplayScheduler::TryDisplayNextTask()
+{
+    if (!canTasksDisplaying || queue.empty())
+        return;
+    const auto freeLine =
+        std::ranges::find_if(lines, [&](const Line& line) { return std::ranges::count(linesInUse, line) == 0; });
+    if (freeLine == lines.end())
+        return;
+
+    const auto task = std::move(queue.front());
+    queue.pop_front();
+    linesInUse.push_back(*freeLine);
+    DisplayTaskInPanelItem(*freeLine, task);
+}
+
+Routine BattleTasksDisplayScheduler::DisplayTaskInPanelItem(Line line, std::shared_ptr<const BattleTaskData> task)
+{
+    line->SetTaskData(*task);
+    co_await Seconds(itemDisplayingTime);
+    OnTaskDisplayingFinished(line);
+}
+
+Routine BattleTasksDisplayScheduler::OnTaskDisplayingFinished(Line line)
+{
+    line->SetVisibility(false);
+    std::erase(linesInUse, line);
+    std::erase(lines, line);
+    lines.push_back(line);
+
+    std::vector<Task<>> shifts;
+    for (int slot = 0; slot < CountOf(lines); ++slot)
+        shifts.push_back(lines[slot]->AnimateItemShift(slot));
+    for (Task<>& shift : shifts)
+        co_await shift;
+    TryDisplayNextTask();
+}

@@ -1,0 +1,20 @@
+#include "game/units/devices/BaseTurret.h"
+
+#include "engine/physics/Collider.h"
+#include "game/battle/StaticContainer.h"
+#include "game/units/core/VehicleController.h"
+
+int BaseTurret::ID() const
+{
+    return networkView->ViewId();
+}
+
+float BaseTurret::Height() const
+{
+    return bodyCollider->WorldBounds().Size().y;
+}
+
+bool BaseTurret::IsFriend(const Ref<VehicleController>& unit) const
+{
+    return unit && (unit->PlayerId() == ownerId || StaticContainer::AreFriends(ownerId, unit->PlayerId()));
+}
