@@ -142,12 +142,7 @@ void BattleController::OnStart()
     for (const int team : {NO_TEAM, 0, 1})
         matchMaker->PlayersCountByTeams[team].clear();
     if (profile->IsBattleTutorial())
-        AddBattleTutorialComponent();
-}
-
-void BattleController::AddBattleTutorialComponent()
-{
-    Preferences::Delete("DefaultButtonSettings");
+        Preferences::Delete("DefaultButtonSettings");
 }
 
 void BattleController::OnDestroy()

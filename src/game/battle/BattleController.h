@@ -181,7 +181,6 @@ private:
     void FindLayers();
     static void FillWeaponsDict();
     void SubscribeToEvents();
-    void AddBattleTutorialComponent();
 
     void OnMainTankAppeared();
     void OnTankConnected(const EventInfo_I& player);

@@ -168,7 +168,7 @@ void BattleController::Finish(EndBattleCause cause)
                      EventInfo_I(static_cast<int>(cause)));
     BattleStatisticsManager::SetOtherBattleStats();
     SpendDoubleExperience();
-    BattleConnectManager::Instance()->ForcedDisconnect(TextExtensions::ToFriendlyString(cause), true,
+    BattleConnectManager::Instance()->ForcedDisconnect(EnumExtensions::ToFriendlyString(cause), true,
                                                        BIND(DisconnectAndShow_Continue));
 }
 

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "backend/game_server/Profile.h"
+
+namespace backend {
+
+/// What one player has done, won and spent in one battle. The profile is left alone until the final report, since the
+/// client keeps its own count meanwhile.
+class BattleLedger {
+public:
+    /// Takes the fuel of the start report, and gives the new battle's id.
+    static int64_t Open(Call& call, const engine::Value& report);
+
+    /// Refuses a battle that is not the caller's.
+    BattleLedger(Call& call, int64_t battleId);
+    void Store() const;
+
+    int64_t Id() const { return id; }
+    bool IsClosed() const { return !result.IsNull(); }
+
+    // Each event throws, and changes nothing, if it is faulty or cannot be paid.
+    void Kill(const engine::Value& event);
+    void AssistKill(const engine::Value& event);
+    void Death(const engine::Value& event);
+    void TakeItem(const engine::Value& event);
+    void BuyProlongation(const engine::Value& event);
+    void BuyBonus(const engine::Value& event);
+    void BuyHastenRespawn(const engine::Value& event);
+    void End(const engine::Value& event);
+
+    /// Adds the result to the answer, with the members of the profile that a battle changes.
+    void AnswerFinalReport();
+
+private:
+    static void CloseAbandoned(Call& call);
+
+    int64_t Counter(std::string_view name) const { return stats[name].LongOr(0); }
+    void Count(std::string_view name, int64_t amount = 1) { stats.Set(name, Counter(name) + amount); }
+    void EarnExperience(double points);
+    void Spend(int64_t gold);
+    void BuyAtDoublingPrice(std::string_view purchases, int64_t firstPrice);
+
+    engine::Value AwardFor(const engine::Value& finalReport) const;
+    void WriteIncome();
+    void PayIncome();
+    void Settle(int64_t gold);
+
+    Call& call;
+    int64_t id;
+    engine::Value report; ///< Of the start.
+    engine::Value stats;  ///< What the answer to the final report will say.
+    engine::Value result; ///< Null until that report.
+};
+
+} // namespace backend
