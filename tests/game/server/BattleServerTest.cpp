@@ -52,7 +52,7 @@ protected:
         return db.Row("SELECT IFNULL(group_concat(number || ' ' || path, ', '), '') FROM battle_events")->Text(0);
     }
 
-    ConnectedGame game;
+    ConnectedGame game{R"({"options": {"Maps": [{"mapId": 1000, "fuelRequired": 0}]}})"};
     Http::BattleServer& reports = *Http::Manager::BattleServer();
     std::shared_ptr<VehicleUpgrades> unit = VehicleUpgrades::FromDictionary(ValueDictionary{{"tankId", 1}});
     std::shared_ptr<Http::BattleServer::Parameters> parameters = std::make_shared<Http::BattleServer::Parameters>();
@@ -187,21 +187,6 @@ TEST_F(BattleReports, EachBattleTellsItsOwnSharesOfTheControllers)
     EXPECT_NEAR(first["Joystick"].DoubleOr(0), 0.25, 0.02);
     EXPECT_NEAR(first["Mouse"].DoubleOr(0), 0.75, 0.02) << "the mouse was clicking the on-screen controls";
     EXPECT_FALSE(play({Keyboard}).Has("Joystick"));
-}
-
-TEST(BattleOnTheServer, IsItsPlayersAloneAndClosesWithItsEnd)
-{
-    TestBackend backend;
-    const auto player = backend.NewPlayer();
-    const int64_t id = backend.Post(player, "/battle/start", {{"json", "{}"}})["battleId"].AsLong();
-    const auto report = [&](const TestBackend::Player& sender, const char* path, int eventId) {
-        const std::string event = Json::Write(ValueDictionary{{"path", path}, {"eventId", eventId}});
-        return backend.Post(sender, "/battle/events", {{"battleId", id}, {"events[]", event}})["error"].IntOr(0);
-    };
-    EXPECT_EQ(report(backend.NewPlayer(), "/battle/kill", 0), 6001);
-    EXPECT_EQ(report(player, "/battle/dance", 0), 6005);
-    EXPECT_EQ(report(player, "/battle/end", 0), 0);
-    EXPECT_EQ(report(player, "/battle/kill", 1), 6004);
 }
 
 } // namespace

@@ -237,8 +237,8 @@ bool EnemyVisibility::CanSeeTurret(const Unit& observer, const Turret& target)
 bool EnemyVisibility::CanSeePlayer(const Turret& observer, const Unit& target)
 {
     return target && target->IsAlive() &&
-           IsClearOfScenery(observer->BodyCollider()->WorldBounds().Center(),
-                            target->BodyCollider()->WorldBounds().Center());
+           IsClearOfScenery(observer->BodyCollider()->WorldBounds().center,
+                            target->BodyCollider()->WorldBounds().center);
 }
 
 bool EnemyVisibility::CanSeeTurret(const Turret& observer, const Turret& target)

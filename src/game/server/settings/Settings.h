@@ -77,6 +77,8 @@ public:
     static Routine SetQuality();
 
     static std::string SerializedTransferableSettings();
+    /// Gives the text of a player's property "st" to his unit and his statistics.
+    static void ChangePlayerSettings(std::string_view text, int playerId);
 
     static inline bool transferableSettingsChanged = false;
     static inline std::string playerName;         ///< As typed at the last submit.

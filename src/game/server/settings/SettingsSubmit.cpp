@@ -6,6 +6,8 @@
 #include "engine/widgets/ToggleButton.h"
 #include "engine/widgets/ToggleGroup.h"
 #include "engine/widgets/Touchable.h"
+#include "game/battle/BattleController.h"
+#include "game/units/core/VehicleController.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
 #include "game/core/tools/PictureTools.h"
@@ -147,4 +149,18 @@ std::optional<TransferableSettings> TransferableSettings::Parse(std::string_view
     if (parts.size() < 2)
         return std::nullopt;
     return TransferableSettings{parts[0], Text::Trim(parts[1]) == "True"};
+}
+
+void Settings::ChangePlayerSettings(std::string_view text, int playerId)
+{
+    const std::optional<TransferableSettings> chosen = TransferableSettings::Parse(text);
+    const Ref<VehicleController> unit = BattleController::FindVehicle(playerId);
+    if (!chosen || !unit)
+        return;
+    unit->data->playerName = chosen->name;
+    unit->data->hideMyFlag = chosen->hidesFlag;
+    if (const std::shared_ptr<PlayerStat>& record = unit->Statistics()) {
+        record->playerName = chosen->name;
+        record->countryCode = chosen->hidesFlag ? "" : unit->data->country;
+    }
 }

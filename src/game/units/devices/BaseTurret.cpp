@@ -11,7 +11,7 @@ int BaseTurret::ID() const
 
 float BaseTurret::Height() const
 {
-    return bodyCollider->WorldBounds().Size().y;
+    return bodyCollider->WorldBounds().size.y;
 }
 
 bool BaseTurret::IsFriend(const Ref<VehicleController>& unit) const

@@ -1,0 +1,148 @@
+#include "engine/value/Json.h"
+#include "support/TestBackend.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace engine;
+
+constexpr const char* OPTIONS = R"({
+    "options": {"Maps": [{"mapId": 801, "fuelRequired": 2}, {"mapId": 802, "fuelRequired": 11}, {"mapId": 1000, "fuelRequired": 1}],
+                "ProfileInfo": {"vipExpRate": 1.5, "vipSilverRate": 1.2},
+                "GameData": {"percentageExpForAssist": 0.5, "hastenPrice": 1, "isFreeSandboxRespawn": false}},
+    "server": {"newProfile": {"Gold": 5, "Silver": 0}}})";
+
+class BattlePay : public testing::Test {
+protected:
+    Value Start(int mapId = 801, int fuel = 2, int mode = 1)
+    {
+        const Value report = ValueDictionary{
+            {"mapId", mapId}, {"fuel", fuel}, {"mode", mode}, {"tank", ValueDictionary{{"tankId", 1}}}};
+        const Value answer = backend.Post(player, "/battle/start", {{"json", Json::Write(report)}});
+        battleId = answer["battleId"].LongOr(0);
+        batch.clear();
+        return answer;
+    }
+
+    void Queue(const std::string& name, ValueDictionary event = {})
+    {
+        event["path"] = "/battle/" + name;
+        event["eventId"] = CountOf(batch);
+        batch.push_back(Json::Write(std::move(event)));
+    }
+
+    /// Sends every event of the battle, also those that the server has already.
+    Value Send()
+    {
+        WebForm form{{"battleId", battleId}};
+        for (const std::string& event : batch)
+            form.Add("events[]", event);
+        return backend.Post(player, "/battle/events", form);
+    }
+
+    Value End(ValueDictionary report = {})
+    {
+        Queue("end", std::move(report));
+        return Send();
+    }
+
+    TestBackend backend{OPTIONS};
+    TestBackend::Player player = backend.NewPlayer();
+    int64_t battleId = 0;
+    std::vector<std::string> batch;
+};
+
+TEST_F(BattlePay, TheStartCostsTheFuelOfTheMapOrOfChance)
+{
+    EXPECT_EQ(Start(801, 0)["error"], 1000);
+    EXPECT_EQ(Start(802, 11)["error"], 3000);
+    EXPECT_EQ(Start(801, 2)["profileChanges"]["Fuel"].DoubleOr(0), 8);
+    const Value answer = Start(802, 1);
+    EXPECT_EQ(answer["profileChanges"]["Fuel"].DoubleOr(0), 7);
+    EXPECT_TRUE(answer["profileChanges"].Has("LastVisit"));
+    EXPECT_GE(answer["bots"]["names"].Count(), 9);
+}
+
+TEST_F(BattlePay, TheIncomeIsPaidOnceAtTheEndAndDoubledOnce)
+{
+    Start();
+    Queue("kill", {{"experience", 100}, {"victimId", -900}});
+    Queue("assistKill", {{"experience", 51}});
+    Queue("kill", {{"experience", -5}});
+    Queue("dance");
+    Queue("takeItem", {{"item", "Silver"}, {"amount", 100}});
+    Queue("takeItem", {{"item", "GoldRush"}, {"amount", 2}});
+    Queue("takeItem", {{"item", "Fuel"}, {"amount", 0}});
+    const Value early = Send();
+    EXPECT_EQ(early["status"], 1);
+    EXPECT_FALSE(early.Has("profileChanges"));
+
+    for (const Value& answer : {End(), Send()}) {
+        EXPECT_EQ(answer["stats"]["frags"], 1);
+        EXPECT_EQ(answer["stats"]["experienceVIP"], 376);
+        EXPECT_EQ(answer["stats"]["silverVIP"], 120);
+        const Value& changes = answer["profileChanges"];
+        EXPECT_EQ(changes["Experience"], 251);
+        EXPECT_EQ(changes["Silver"], 100);
+        EXPECT_EQ(changes["Gold"], 7);
+        EXPECT_EQ(changes["Fuel"].DoubleOr(0), 9);
+        EXPECT_EQ(changes["DoubleExpTanks"], Value::NewList());
+    }
+
+    Start();
+    Queue("kill", {{"experience", 100}});
+    EXPECT_EQ(End()["profileChanges"]["Experience"], 351);
+}
+
+TEST_F(BattlePay, PurchasesDoubleAndMaySpendWhatWasPickedUp)
+{
+    Start();
+    Queue("buyProlongation"); // 4 of 5
+    Queue("buyProlongation"); // 8 are too many.
+    Queue("takeItem", {{"item", "Gold"}, {"amount", 12}});
+    Queue("buyProlongation");
+    Queue("buyBonus");
+    Queue("buyBonus");
+    Queue("buyHastenRespawn");
+    EXPECT_EQ(End()["profileChanges"]["Gold"], 5 + 12 - 4 - 8 - 1 - 2 - 1);
+}
+
+TEST_F(BattlePay, AnAbandonedBattleStillChargesItsPurchases)
+{
+    Start();
+    Queue("buyProlongation");
+    Send();
+    EXPECT_EQ(Start()["profileChanges"]["Gold"], 1);
+    EXPECT_EQ(End()["profileChanges"]["Gold"], 1);
+}
+
+TEST_F(BattlePay, AnAwardNeedsAProperEndAndEnoughPlayers)
+{
+    const struct { const char* why; int mode, place, proper; bool enough; int myScore, award; } cases[] = {
+        {"first", 1, 1, 1, true, 0, 3},          {"third", 1, 3, 1, true, 0, 1},
+        {"fourth", 1, 4, 1, true, 0, 0},         {"alone", 1, 1, 1, false, 0, 0},
+        {"left early", 1, 1, 0, true, 0, 0},     {"the team won", 2, 5, 1, true, 11, 2},
+        {"a draw", 2, 1, 1, true, 10, 0},
+    };
+    int gold = 5;
+    for (const auto& [why, mode, place, proper, enough, myScore, award] : cases) {
+        Start(801, 1, mode);
+        const Value answer = End({{"place", place}, {"isProperBattleEnd", proper}, {"isEnoughPlayers", enough},
+                                  {"myTeamScore", myScore}, {"enemyTeamScore", 10}});
+        EXPECT_EQ(answer["result"]["award"]["value"].IntOr(0), award) << why;
+        EXPECT_EQ(answer["profileChanges"]["Gold"], gold += award) << why;
+    }
+}
+
+TEST_F(BattlePay, ABattleIsItsPlayersAloneAndClosesWithItsEnd)
+{
+    Start();
+    EXPECT_EQ(backend.Post(backend.NewPlayer(), "/battle/events", {{"battleId", battleId}})["error"], 6001);
+    End();
+    batch.clear();
+    Queue("death");
+    EXPECT_EQ(Send()["error"], 6004);
+}
+
+} // namespace
