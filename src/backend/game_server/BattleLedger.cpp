@@ -68,7 +68,8 @@ int64_t BattleLedger::Open(Call& call, const Value& report)
 /// A battle that never reported its end pays nothing, but what was bought in it is still owed.
 void BattleLedger::CloseAbandoned(Call& call)
 {
-    while (const auto row = call.db.Row("SELECT id FROM battles WHERE player = ? AND result = 'null'", call.PlayerId())) {
+    while (const auto row =
+               call.db.Row("SELECT id FROM battles WHERE player = ? AND result = 'null'", call.PlayerId())) {
         BattleLedger battle(call, row->Int(0));
         if (const int64_t balance = battle.Counter("gold") - battle.Counter("goldSpent"); balance < 0)
             battle.Settle(balance);
@@ -191,7 +192,8 @@ Value BattleLedger::AwardFor(const Value& finalReport) const
         return hasWon ? awards["awardForTeamWin"] : Value();
     }
     const int place = result["place"].IntOr(0);
-    return place >= 1 && place <= awards["awardsByPlace"].Count() ? awards["awardsByPlace"].Items()[place - 1] : Value();
+    return place >= 1 && place <= awards["awardsByPlace"].Count() ? awards["awardsByPlace"].Items()[place - 1]
+                                                                  : Value();
 }
 
 void BattleLedger::WriteIncome()

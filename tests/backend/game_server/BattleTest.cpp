@@ -17,8 +17,8 @@ class BattlePay : public testing::Test {
 protected:
     Value Start(int mapId = 801, int fuel = 2, int mode = 1)
     {
-        const Value report = ValueDictionary{
-            {"mapId", mapId}, {"fuel", fuel}, {"mode", mode}, {"tank", ValueDictionary{{"tankId", 1}}}};
+        const Value report =
+            ValueDictionary{{"mapId", mapId}, {"fuel", fuel}, {"mode", mode}, {"tank", ValueDictionary{{"tankId", 1}}}};
         const Value answer = backend.Post(player, "/battle/start", {{"json", Json::Write(report)}});
         battleId = answer["battleId"].LongOr(0);
         batch.clear();
@@ -119,17 +119,24 @@ TEST_F(BattlePay, AnAbandonedBattleStillChargesItsPurchases)
 
 TEST_F(BattlePay, AnAwardNeedsAProperEndAndEnoughPlayers)
 {
-    const struct { const char* why; int mode, place, proper; bool enough; int myScore, award; } cases[] = {
-        {"first", 1, 1, 1, true, 0, 3},          {"third", 1, 3, 1, true, 0, 1},
-        {"fourth", 1, 4, 1, true, 0, 0},         {"alone", 1, 1, 1, false, 0, 0},
-        {"left early", 1, 1, 0, true, 0, 0},     {"the team won", 2, 5, 1, true, 11, 2},
+    const struct {
+        const char* why;
+        int mode, place, proper;
+        bool enough;
+        int myScore, award;
+    } cases[] = {
+        {"first", 1, 1, 1, true, 0, 3},   {"third", 1, 3, 1, true, 0, 1},      {"fourth", 1, 4, 1, true, 0, 0},
+        {"alone", 1, 1, 1, false, 0, 0},  {"left early", 1, 1, 0, true, 0, 0}, {"the team won", 2, 5, 1, true, 11, 2},
         {"a draw", 2, 1, 1, true, 10, 0},
     };
     int gold = 5;
     for (const auto& [why, mode, place, proper, enough, myScore, award] : cases) {
         Start(801, 1, mode);
-        const Value answer = End({{"place", place}, {"isProperBattleEnd", proper}, {"isEnoughPlayers", enough},
-                                  {"myTeamScore", myScore}, {"enemyTeamScore", 10}});
+        const Value answer = End({{"place", place},
+                                  {"isProperBattleEnd", proper},
+                                  {"isEnoughPlayers", enough},
+                                  {"myTeamScore", myScore},
+                                  {"enemyTeamScore", 10}});
         EXPECT_EQ(answer["result"]["award"]["value"].IntOr(0), award) << why;
         EXPECT_EQ(answer["profileChanges"]["Gold"], gold += award) << why;
     }

@@ -7,11 +7,11 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Slider.h"
-#include "game/battle/BattleController.h"
 #include "game/core/messages/MessageBroker.h"
 #include "game/media/audio/AudioDispatcher.h"
 #include "game/server/ProfileInfo.h"
 #include "game/ui/localisation/Localizer.h"
+#include "support/BareBattle.h"
 #include "support/ConnectedGame.h"
 #include "support/PlainUnit.h"
 
@@ -21,28 +21,7 @@
 class SoundedGame : public testing::Test {
 protected:
     using Unit = PlainUnit;
-
-    struct Battle : BattleController {
-        void OnWake() override { instance = this; }
-        void OnStart() override {}
-        void OnUpdate() override {}
-        void OnDestroy() override {}
-        void SetTimeRemaining(int seconds) { clock.battleDuration = static_cast<float>(seconds); }
-
-        /// The first one is the player's.
-        Ref<Unit> Join(int id, int team)
-        {
-            const Ref<Unit> unit = SceneObject::Create("Unit")->Add<Unit>();
-            unit->data->teamId = team;
-            unit->data->armor = 100;
-            allVehicles.Set(id, unit);
-            if (!myVehicle) {
-                myVehicle = unit;
-                myPlayerId = id;
-            }
-            return unit;
-        }
-    };
+    using Battle = BareBattle;
 
     SoundedGame()
     {

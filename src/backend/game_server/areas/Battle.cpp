@@ -41,8 +41,8 @@ void StartBattle(Call& call)
 void Apply(Call& call, BattleLedger& battle, const Value& event)
 {
     const auto skip = [&](std::string_view why) {
-        Logger::Warning(fmt::format("[Server] Battle {} skips the event '{}': {}", battle.Id(),
-                                    event["path"].TextOr(""), why));
+        Logger::Warning(
+            fmt::format("[Server] Battle {} skips the event '{}': {}", battle.Id(), event["path"].TextOr(""), why));
     };
     const auto handler = EVENT_HANDLERS.find(event["path"].TextOr(""));
     if (handler == EVENT_HANDLERS.end() || !event["eventId"].IsInteger())

@@ -25,8 +25,9 @@ VehicleEffect EffectOfBoughtBonus(BonusType type)
         return VehicleEffect(VehicleEffect::GetNewId(), parameter, ModifierType::Product, factor, BOUGHT_BONUS_SECONDS,
                              Realtime::NetworkTime(), type, icon);
     };
-    return type == BonusType::Reload ? boost(EffectDataParameterType::RoF, BOUGHT_RELOAD_FACTOR, IEIcon::Bonus_ROF)
-                                     : boost(EffectDataParameterType::Attack, BOUGHT_ATTACK_FACTOR, IEIcon::Bonus_Attack);
+    return type == BonusType::Reload
+               ? boost(EffectDataParameterType::RoF, BOUGHT_RELOAD_FACTOR, IEIcon::Bonus_ROF)
+               : boost(EffectDataParameterType::Attack, BOUGHT_ATTACK_FACTOR, IEIcon::Bonus_Attack);
 }
 
 /// None unless the id is the player's.

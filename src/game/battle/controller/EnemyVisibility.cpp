@@ -186,7 +186,8 @@ std::vector<Turret> EnemyVisibility::TurretVisibilityCheck()
     const std::vector<Turret> turrets = BattleController::allTurrets.Values();
     std::vector<Turret> seen;
     const auto addSeenBy = [&](const auto& observer) {
-        AddThose(seen, turrets, [&](const Turret& turret) { return !IsOurs(turret) && CanSeeTurret(observer, turret); });
+        AddThose(seen, turrets,
+                 [&](const Turret& turret) { return !IsOurs(turret) && CanSeeTurret(observer, turret); });
     };
     std::ranges::for_each(Lookouts(me), addSeenBy);
     for (const Turret& turret : turrets) {
@@ -204,7 +205,8 @@ std::vector<Turret> EnemyVisibility::DeathMatchTurretVisibilityCheck()
     const std::vector<Turret> turrets = BattleController::allTurrets.Values();
     const auto isSeen = [&](const Turret& turret) {
         return isMine(turret) || CanSeeTurret(BattleController::MyVehicle(), turret) ||
-               std::ranges::any_of(turrets, [&](const Turret& own) { return isMine(own) && CanSeeTurret(own, turret); });
+               std::ranges::any_of(turrets,
+                                   [&](const Turret& own) { return isMine(own) && CanSeeTurret(own, turret); });
     };
 
     std::vector<Turret> seen;

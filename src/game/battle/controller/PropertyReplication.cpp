@@ -143,7 +143,8 @@ void PropertyReplication::ApplyToRoom(const Properties& changed)
         ApplyToUnit(botId, properties);
 }
 
-void PropertyReplication::ConvertBotsPropertyToPlayers(std::string_view key, const WireValue& value, BotProperties& bots)
+void PropertyReplication::ConvertBotsPropertyToPlayers(std::string_view key, const WireValue& value,
+                                                       BotProperties& bots)
 {
     key.remove_prefix(BOT_PREFIX.size());
     const size_t firstDigit = std::min(key.find_first_of("0123456789"), key.size());

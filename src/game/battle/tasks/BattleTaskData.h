@@ -9,7 +9,9 @@ public:
     static constexpr float NOTABLE_PROGRESS_FRACTION = 10;
 
     BattleTaskData(std::string action, int amount, int progress)
-        : Action(std::move(action)), Amount(amount), Progress(progress),
+        : Action(std::move(action)),
+          Amount(amount),
+          Progress(progress),
           NotableProgress(amount >= 1 ? static_cast<float>(amount) / NOTABLE_PROGRESS_FRACTION : 1),
           PreviousDisplayedProgress(NotableProgress * std::floor(static_cast<float>(progress) / NotableProgress))
     {

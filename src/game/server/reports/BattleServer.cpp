@@ -7,10 +7,9 @@
 #include "game/battle/GameManager.h"
 #include "game/battle/MapId.h"
 #include "game/battle/map/MoveStatistic.h"
+#include "game/battle/statistics/BattleStatisticsManager.h"
 #include "game/battle_ui/statistics/StatTable.h"
 #include "game/battle_ui/top_panel/ScoreCounter.h"
-#include "game/units/core/VehicleController.h"
-#include "game/battle/statistics/BattleStatisticsManager.h"
 #include "game/core/events/Dispatcher.h"
 #include "game/core/logging/Log.h"
 #include "game/customisation/VehicleUpgrades.h"
@@ -19,6 +18,7 @@
 #include "game/server/reports/ControllerUsage.h"
 #include "game/startup/GameData.h"
 #include "game/startup/SignalManager.h"
+#include "game/units/core/VehicleController.h"
 
 #include <fmt/format.h>
 

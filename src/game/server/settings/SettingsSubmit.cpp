@@ -7,7 +7,6 @@
 #include "engine/widgets/ToggleGroup.h"
 #include "engine/widgets/Touchable.h"
 #include "game/battle/BattleController.h"
-#include "game/units/core/VehicleController.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
 #include "game/core/tools/PictureTools.h"
@@ -19,6 +18,7 @@
 #include "game/shop/units/VehicleShop.h"
 #include "game/startup/GameData.h"
 #include "game/ui/pages/GUIPager.h"
+#include "game/units/core/VehicleController.h"
 
 #include <utility>
 
