@@ -1,7 +1,9 @@
 #include "game/hangar/MenuController.h"
 
 #include "engine/audio/SoundClip.h"
+#include "engine/base/Numbers.h"
 #include "engine/content/Fields.h"
+#include "engine/content/Resources.h"
 #include "engine/realtime/Realtime.h"
 #include "game/core/logging/Log.h"
 #include "game/core/messages/MessageBroker.h"
@@ -18,6 +20,7 @@
 #include "game/shop/units/VehicleInfo.h"
 #include "game/social/SocialSettings.h"
 #include "game/startup/GameData.h"
+#include "game/tutorials/TutorialSprite.h"
 #include "game/ui/buttons/ActivatedUpDownButton.h"
 #include "game/ui/indicators/DeltaProgressBar.h"
 #include "game/ui/localisation/LabelLocalizationAgent.h"
@@ -26,6 +29,8 @@
 REGISTER_COMPONENT(MenuController);
 
 namespace {
+
+constexpr float TUTORIAL_PART_Z = 5;
 
 ActionBoxType BoxFor(const VehicleInfo& unit, const ProfileInfo& profile)
 {
@@ -168,6 +173,24 @@ void MenuController::GoToBank(Bank::Tab tab, bool addToHistory, bool voiceRequir
         OpenBank(tab, addToHistory, voiceRequired);
     else
         Log::Error("Bank is not initialized;");
+}
+
+Ref<SceneObject> MenuController::InstantiateTutorialPart(const TutorialHolder& holder, std::string_view path, TutorialHolder::CamAnchors anchor, Vector3 position, float yPos, Vector3 eulerAngles, std::string partName, bool needsLocalization, Ref<SceneObject> parent)
+{
+    const Ref<SceneObject> original = Resources::LoadTemplate(path);
+    original->Get<TutorialSprite>()->Initialize();
+    if (!parent)
+        parent = ItemAt(holder.Anchors(), static_cast<int>(anchor));
+
+    const Ref<SceneObject> part = original->Copy();
+    part->SetParent(parent, Keep::World);
+    part->SetLocalEulerAngles(eulerAngles);
+    part->SetLocalPosition({parent->PointToLocal(position).x, yPos, TUTORIAL_PART_Z});
+    if (!partName.empty())
+        part->SetName(std::move(partName));
+    if (needsLocalization)
+        part->Add<LabelLocalizationAgent>();
+    return part;
 }
 
 void MenuController::OnBackClick()

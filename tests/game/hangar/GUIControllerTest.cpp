@@ -1,6 +1,6 @@
 #include "game/hangar/GUIController.h"
 
-#include "engine/scene/FrameLoop.h"
+#include "support/Frames.h"
 #include "engine/widgets/ScrollArea.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@ TEST(GUIController, HandlersOfOneNameRunInOrderAndOutliveASecondController)
     GUIController::ListenButtonClick("btnBack", {controller, [&] { calls += "!"; }});
 
     const Ref<GUIController> second = SceneObject::Create("Second")->Add<GUIController>();
-    FrameLoop::RunFrame(0.02);
+    RunFrames(1);
     EXPECT_FALSE(second);
 
     controller->ButtonClick(button);
@@ -37,7 +37,7 @@ TEST(GUIController, AListJumpsOrGlidesToItsPosition)
     float pending = GUIController::ScrollPanel(area, 1);
     EXPECT_EQ(pending, 1);
     for (int frame = 0; frame < 100 && pending >= 0; ++frame) {
-        FrameLoop::RunFrame(0.02);
+        RunFrames(1);
         pending = GUIController::ScrollPanel(area, pending);
     }
     EXPECT_EQ(pending, GUIController::NOTHING_TO_SCROLL);
