@@ -78,7 +78,8 @@ void HangarController::OnStart()
     RealStart_Async();
 }
 
-void HangarController::OnUpdate()
+// Late, so that a window with its own answer to the key, like the terms, has given it.
+void HangarController::OnLateUpdate()
 {
     if (IsBackKeyPressed())
         OnBackClick();

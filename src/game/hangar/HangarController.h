@@ -123,7 +123,7 @@ private:
     void OnWake() override;
     void OnEnable() override;
     void OnStart() override;
-    void OnUpdate() override;
+    void OnLateUpdate() override;
     void OnDisable() override;
     void OnDestroy() override;
 

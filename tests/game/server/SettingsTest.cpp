@@ -40,7 +40,7 @@ TEST(Settings, WhatWasSubmittedSurvivesRestarts)
                            "scene=LoadingScene", "--set", "device.processor_frequency=2400", "--set",
                            fmt::format("device.memory={}", megabytes)});
         game.Send(std::exchange(isFirstLaunch, false) ? "include " + scripts + "/../parts/hangar.play"
-                                                      : "wait tappable btnSettings within 60");
+                                                      : "wait log \"Heavy components initialization completed\" within 60");
         game.Send(script);
         EXPECT_EQ(game.Finish(), 0) << game.Output();
     };
@@ -63,14 +63,12 @@ TEST(Settings, WhatWasSubmittedSurvivesRestarts)
 
     const auto start = [&](std::string_view script) {
         ChildProgram game("lumbrook", {"--headless", "--fixed-step", "--script", "-", "--data-dir", data.Path()});
-        game.Send(std::exchange(isFirstLaunch, false) ? "include " + scripts + "/../parts/hangar.play"
-                                                      : "wait tappable btnSettings within 60");
         game.Send(script);
         EXPECT_EQ(game.Finish(), 0) << game.Output();
     };
     start("wait tappable Server_Asia/Button\ntap Server_Asia/Button\nwait log \"Server choosed: Asia\"");
     start("wait log \"Server choosed: Asia\"");
-    play(3072, "wait tappable ToSettings\ntap btnSettings\ntap btnChooseServer");
+    play(3072, "tap btnSettings\ntap btnChooseServer");
     start("wait tappable Server_Europe/Button");
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/Numbers.h"
 #include "engine/content/Fields.h"
-#include "engine/input/RawInput.h"
+#include "engine/input/PlayerControls.h"
 #include "engine/widgets/InterfaceCamera.h"
 #include "engine/widgets/ToggleGroup.h"
 #include "engine/widgets/Widget.h"
@@ -77,7 +77,7 @@ void MenuBase::AskToQuit(Delegate<MessageBox::Answer> onAnswer) const
 
 bool MenuBase::IsBackKeyPressed()
 {
-    if (!GUIPager::HasInstance() || !RawInput::WasPressed(Key::Escape))
+    if (!GUIPager::HasInstance() || !PlayerControls::Get().WasPressed("Back"))
         return false;
     const std::string page = GUIPager::ActivePageName();
     if (page == GUIPager::MAIN_MENU)
