@@ -19,8 +19,8 @@ constexpr int HOLD_PRIORITY = 3;
 
 void HangarController::Construct(Ref<IMessageBrokerGlobal> globalBroker, Ref<ProfileInfo> profileInfo,
                                  Ref<CorvaneSplashScreen> splashScreen, Ref<HangarSoundController> sounds,
-                                 IfBound<Ref<UserVehicle::Factory>> unitFactory,
-                                 IfBound<Ref<UnitParameterCalculator>> parameterCalculator,
+                                 Ref<UserVehicle::Factory> unitFactory,
+                                 Ref<UnitParameterCalculator> parameterCalculator,
                                  Ref<ThirdPartyAdsManager> ads)
 {
     HangarLog::Info("DI Construct called");
@@ -28,8 +28,8 @@ void HangarController::Construct(Ref<IMessageBrokerGlobal> globalBroker, Ref<Pro
     profile = profileInfo;
     splash = splashScreen;
     soundController = sounds;
-    userVehicleFactory = unitFactory.service;
-    calculator = parameterCalculator.service;
+    userVehicleFactory = unitFactory;
+    calculator = parameterCalculator;
     adsManager = ads;
     HangarLog::Info(Format("DI Construct finished. m_instantiator null: {0}, m_messageBrokerGlobal null: {1}, "
                            "m_profileInfo null: {2}",

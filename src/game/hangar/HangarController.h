@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/base/CalendarTime.h"
-#include "engine/inject/Injection.h"
 #include "game/hangar/controller/MenuBase.h"
 #include "game/hangar/controller/MoneyCounter.h"
 #include "game/hangar/controller/ParameterMaxima.h"
@@ -26,8 +25,8 @@ public:
 
     void Construct(Ref<IMessageBrokerGlobal> globalBroker, Ref<ProfileInfo> profileInfo,
                    Ref<CorvaneSplashScreen> splashScreen, Ref<HangarSoundController> sounds,
-                   IfBound<Ref<UserVehicle::Factory>> unitFactory,
-                   IfBound<Ref<UnitParameterCalculator>> parameterCalculator, Ref<ThirdPartyAdsManager> ads);
+                   Ref<UserVehicle::Factory> unitFactory,
+                   Ref<UnitParameterCalculator> parameterCalculator, Ref<ThirdPartyAdsManager> ads);
     void Describe(Fields& field) override;
 
     // The start-up.

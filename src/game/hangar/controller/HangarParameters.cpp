@@ -30,15 +30,6 @@ UnitsByGroup UnitsInShop()
     return groups;
 }
 
-std::shared_ptr<VehicleUpgrades> FullModuleUpgrades(const VehicleInfo& unit)
-{
-    using enum ModuleType;
-    const auto record = std::make_shared<VehicleUpgrades>(unit.id, 0);
-    for (const ModuleType type : {Armor, Cannon, Engine, Reloader, Tracks})
-        record->SetModuleLevel(type, unit.GetMaxUpgradeLevel(type));
-    return record;
-}
-
 template <class T>
 Values Read(const T& source, float (T::*valueOf)(UnitParameter) const, Parameters parameters)
 {
@@ -79,7 +70,7 @@ GroupValues HangarController::MeasureGroup(const std::vector<std::shared_ptr<Use
             group.base.push_back(Read(*info, &VehicleInfo::GetBaseParameterValue, parameters));
         if (HasAnyFlag(types, Shop::ItemType::Module)) {
             const std::shared_ptr<UserVehicle> upgraded = userVehicleFactory->Create(info);
-            upgraded->SetUp(unit->HangarVehicle(), FullModuleUpgrades(*info));
+            upgraded->SetUp(unit->HangarVehicle(), VehicleUpgrades::GetFullModuleUpgrades(*info));
             upgraded->LeaveClock();
             group.fullyUpgraded.push_back(Read(*upgraded, &UserVehicle::GetParameterValue, parameters));
         }
