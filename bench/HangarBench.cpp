@@ -20,8 +20,9 @@ void TimeScript(benchmark::State& state, std::string_view steps, int count)
     const fs::path game = fs::read_symlink("/proc/self/exe").replace_filename("lumbrook");
     const fs::path data = fs::temp_directory_path() / fmt::format("lumbrook-hangar-{}", getpid());
     const fs::path parts = engine::Folders::Project() / "tests/play/parts";
-    const std::string command = fmt::format(
-        R"("{0}" --headless --fixed-step --data-dir "{1}" --script "{1}/bench.play" 2>/dev/null)", game.string(), data.string());
+    const std::string command =
+        fmt::format(R"("{0}" --headless --fixed-step --data-dir "{1}" --script "{1}/bench.play" 2>/dev/null)",
+                    game.string(), data.string());
 
     for (auto _ : state) {
         fs::create_directories(data);
@@ -47,7 +48,8 @@ void HangarReady(benchmark::State& state)
                          wait log "Profile data load success" within 60
                          print asked
                          wait log "LoadCriticalComponentsParallel finished" within 60
-                         print ready)", 1);
+                         print ready)",
+               1);
 }
 BENCHMARK(HangarReady)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 

@@ -20,8 +20,7 @@ constexpr int HOLD_PRIORITY = 3;
 void HangarController::Construct(Ref<IMessageBrokerGlobal> globalBroker, Ref<ProfileInfo> profileInfo,
                                  Ref<CorvaneSplashScreen> splashScreen, Ref<HangarSoundController> sounds,
                                  Ref<UserVehicle::Factory> unitFactory,
-                                 Ref<UnitParameterCalculator> parameterCalculator,
-                                 Ref<ThirdPartyAdsManager> ads)
+                                 Ref<UnitParameterCalculator> parameterCalculator, Ref<ThirdPartyAdsManager> ads)
 {
     HangarLog::Info("DI Construct called");
     broker = globalBroker;

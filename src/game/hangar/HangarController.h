@@ -25,8 +25,8 @@ public:
 
     void Construct(Ref<IMessageBrokerGlobal> globalBroker, Ref<ProfileInfo> profileInfo,
                    Ref<CorvaneSplashScreen> splashScreen, Ref<HangarSoundController> sounds,
-                   Ref<UserVehicle::Factory> unitFactory,
-                   Ref<UnitParameterCalculator> parameterCalculator, Ref<ThirdPartyAdsManager> ads);
+                   Ref<UserVehicle::Factory> unitFactory, Ref<UnitParameterCalculator> parameterCalculator,
+                   Ref<ThirdPartyAdsManager> ads);
     void Describe(Fields& field) override;
 
     // The start-up.

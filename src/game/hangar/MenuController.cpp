@@ -175,7 +175,10 @@ void MenuController::GoToBank(Bank::Tab tab, bool addToHistory, bool voiceRequir
         Log::Error("Bank is not initialized;");
 }
 
-Ref<SceneObject> MenuController::InstantiateTutorialPart(const TutorialHolder& holder, std::string_view path, TutorialHolder::CamAnchors anchor, Vector3 position, float yPos, Vector3 eulerAngles, std::string partName, bool needsLocalization, Ref<SceneObject> parent)
+Ref<SceneObject> MenuController::InstantiateTutorialPart(const TutorialHolder& holder, std::string_view path,
+                                                         TutorialHolder::CamAnchors anchor, Vector3 position,
+                                                         float yPos, Vector3 eulerAngles, std::string partName,
+                                                         bool needsLocalization, Ref<SceneObject> parent)
 {
     const Ref<SceneObject> original = Resources::LoadTemplate(path);
     original->Get<TutorialSprite>()->Initialize();

@@ -48,7 +48,10 @@ public:
 
     /// Hangs a copy of a template on the parent, or else on one of the holder's anchors: at the x of a world position,
     /// and at a local height. With localisation its name is its text's key.
-    static Ref<SceneObject> InstantiateTutorialPart(const TutorialHolder& holder, std::string_view path, TutorialHolder::CamAnchors anchor, Vector3 position, float yPos, Vector3 eulerAngles, std::string partName, bool needsLocalization, Ref<SceneObject> parent = nullptr);
+    static Ref<SceneObject> InstantiateTutorialPart(const TutorialHolder& holder, std::string_view path,
+                                                    TutorialHolder::CamAnchors anchor, Vector3 position, float yPos,
+                                                    Vector3 eulerAngles, std::string partName, bool needsLocalization,
+                                                    Ref<SceneObject> parent = nullptr);
 
     // Plain forms of the menu's handlers, for a scene that wires its buttons here and not to `HangarController`.
 

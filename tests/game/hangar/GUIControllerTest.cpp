@@ -1,7 +1,7 @@
 #include "game/hangar/GUIController.h"
 
-#include "support/Frames.h"
 #include "engine/widgets/ScrollArea.h"
+#include "support/Frames.h"
 
 #include <gtest/gtest.h>
 

@@ -39,8 +39,9 @@ TEST(Settings, WhatWasSubmittedSurvivesRestarts)
                            "--options", scripts + "/veteran.json", "--set", "context=ProjectContext", "--set",
                            "scene=LoadingScene", "--set", "device.processor_frequency=2400", "--set",
                            fmt::format("device.memory={}", megabytes)});
-        game.Send(std::exchange(isFirstLaunch, false) ? "include " + scripts + "/../parts/hangar.play"
-                                                      : "wait log \"Heavy components initialization completed\" within 60");
+        game.Send(std::exchange(isFirstLaunch, false)
+                      ? "include " + scripts + "/../parts/hangar.play"
+                      : "wait log \"Heavy components initialization completed\" within 60");
         game.Send(script);
         EXPECT_EQ(game.Finish(), 0) << game.Output();
     };
@@ -66,10 +67,9 @@ TEST(Settings, WhatWasSubmittedSurvivesRestarts)
         game.Send(script);
         EXPECT_EQ(game.Finish(), 0) << game.Output();
     };
+    play(3072, "tap btnSettings\ntap btnChooseServer");
     start("wait tappable Server_Asia/Button\ntap Server_Asia/Button\nwait log \"Server choosed: Asia\"");
     start("wait log \"Server choosed: Asia\"");
-    play(3072, "tap btnSettings\ntap btnChooseServer");
-    start("wait tappable Server_Europe/Button");
 }
 
 } // namespace

@@ -47,8 +47,7 @@ void HangarController::ApplyMaxFuelRule()
 
 void HangarController::ShowFuelCapacity() const
 {
-    if (fuelBarManager)
-        fuelBarManager->SetTotalCanAmount(profile->MaxFuel());
+    fuelBarManager->SetTotalCanAmount(profile->MaxFuel());
 }
 
 CalendarTime HangarController::UnixTimeStampToDateTime(double unixTimeStamp)

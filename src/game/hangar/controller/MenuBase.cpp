@@ -28,7 +28,7 @@ void MenuBase::Describe(Fields& field)
     strip.Describe(field);
     field("GuiCamera2D", guiCamera2D);
     field("bottomGuiPanel", bottomGuiPanel);
-    field("fuelBarManager", fuelBarManager);
+    field.Required("fuelBarManager", fuelBarManager);
     field.Required("hasDoubleExpTanksIndicator", hasDoubleExpTanksIndicator);
     field.Required("doubleExpWrapper", doubleExpWrapper);
     field("bankCurrencyToggle", bankCurrencyToggle);
@@ -96,8 +96,7 @@ void MenuBase::RefuelByTime(double timeInterval)
 
 void MenuBase::ShowFuel() const
 {
-    if (fuelBarManager)
-        fuelBarManager->SetFilledCanAmount(ToInt(profile->Fuel()));
+    fuelBarManager->SetFilledCanAmount(ToInt(profile->Fuel()));
 }
 
 void MenuBase::ShowDoubleExp(int vehicleId) const
