@@ -20,6 +20,7 @@
 #include "game/shop/boxes/HangarSaleRentBox.h"
 #include "game/shop/units/UserVehicle.h"
 #include "game/shop/units/VehicleInfo.h"
+#include "game/shop/units/VehicleShop.h"
 #include "game/startup/GameData.h"
 #include "game/ui/localisation/LabelLocalizationAgent.h"
 #include "game/ui/pages/GUIPager.h"
@@ -303,13 +304,21 @@ void BodyKitShop::Send(const std::string& path, const Ref<HangarBuyingBox>& box,
                        FinishCallback finish)
 {
     const WebForm form = WebForm().Add("tankId", unit.Info()->id).Add(bodykitFieldName, itemId);
-    Purchase::Send(path, form, box, {this, [this, finish](const Http::Response& answer, bool success) {
-                                         // By now the player may look at another item, or be on another page, whose
-                                         // cells `Selectors` then holds.
-                                         if (success && IsInShop())
-                                             ShowBodykit(bodykitInViewId, false, true);
-                                         finish(answer, success);
-                                     }});
+    const auto onAnswer = [this, item = ItemOfCell(itemId), finish](const Http::Response& answer, bool success) {
+        if (success)
+            ShowInstalled(item);
+        finish(answer, success);
+    };
+    Purchase::Send(path, form, box, {this, onAnswer});
+}
+
+/// By the time of the answer the player may look at another item, or be on another page.
+void BodyKitShop::ShowInstalled(const std::shared_ptr<Bodykit>& item)
+{
+    if (IsInShop())
+        ShowBodykit(bodykitInViewId, false, true);
+    else if (item && item->id == CurrentBodykitId() && !VehicleShop::Instance()->IsInShop())
+        EndBodykitTrialWith(item);
 }
 
 void BodyKitShop::OnRentSuccess(const Bodykit& item)

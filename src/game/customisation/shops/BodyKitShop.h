@@ -84,6 +84,7 @@ private:
 
     void ShowRentBox(const Ref<HangarRentBox>& box) const;
     bool CheckForSaleActionBoxes() const;
+    void ShowInstalled(const std::shared_ptr<Bodykit>& item);
     void OnInstallSuccess(const Bodykit& item);
     void Send(const std::string& path, const Ref<HangarBuyingBox>& box, const UserVehicle& unit, int itemId,
               FinishCallback finish);
