@@ -21,9 +21,14 @@ void PriceRenderer::SetPrice(const Price& value)
     UpdateElements();
 }
 
+void PriceRenderer::SetSpriteCoins(const std::string& picture)
+{
+    sprCoins->SetPicture(picture);
+}
+
 void PriceRenderer::UpdateElements()
 {
-    sprCoins->SetPicture(Text::Lower(EnumName(price.currency)) + (GameData::IsGame(Game::Quellmoor) ? "_b" : ""));
+    SetSpriteCoins(Text::Lower(EnumName(price.currency)) + (GameData::IsGame(Game::Quellmoor) ? "_b" : ""));
     ShowAmount();
 }
 

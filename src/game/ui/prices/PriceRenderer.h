@@ -15,6 +15,7 @@ public:
 
     const Price& GetPrice() const { return price; }
     void SetPrice(const Price& value);
+    void SetSpriteCoins(const std::string& picture);
 
     Ref<Sprite> sprCoins;
     Ref<Label> amount;
