@@ -71,7 +71,7 @@ void Statistics::ShowStatistics()
 {
     GUIPager::SetActivePage("Statistics", true, true);
     for (std::size_t index = 0; index < totals.size(); ++index)
-        totals[index]->SetText(std::to_string(BattleStatisticsManager::OverallBattleStats().GetOr(TOTALS[index].key)));
+        totals[index]->SetText(BattleStatisticsManager::GetOverallBattleStatStringSafely(TOTALS[index].key));
     SetupButtons();
 }
 
