@@ -93,7 +93,6 @@ public:
     /// A change is sent to everybody.
     void SetIsTryRun(bool value);
     virtual Vector3 GetAdjustedVelocity() const;
-    Vector3 AngularVelocity() const override;
     float RotationSpeed() const override;
     float ZoomRotationSpeed() const override;
     float XAxisAcceleration() const override { return xAxisAcceleration; }
@@ -160,6 +159,8 @@ public:
     void OnExplosionHitEvent(const SceneObject& explosion);
     void Respawn(Vector3 position, Quaternion rotation, bool restoreLife, bool firstTime, int playerId) override;
     bool RecentlyRespawned() const { return recentlyRespawned; }
+    /// One who is created without armour waits for his respawn.
+    void CheckForDead();
 
     // From the template.
     Ref<BodyAnimator> animator;
@@ -197,6 +198,9 @@ protected:
 private:
     /// A brain steers him through his navigation agent, and physics does not.
     bool IsSteeredByBrain() const;
+    static bool IsBeyondDeadZone(Vector2 axes);
+
+    static void PlayAt(const Ref<SoundSource>& source, const SoundSetItem* sounds, Vector3 position);
 
     void SubscribeToEvents();
     void FitCollidersToHandheld();
@@ -233,8 +237,8 @@ private:
 
     bool CastSight(Vector3 origin, Vector3 direction, float distance, int mask);
     void OnWeaponAimed();
-    bool IsDangerousItem(const Ref<Collider>& collider) const;
-    bool CheckValidTarget() const;
+    bool IsDangerousItem(const Ref<Collider>& collider);
+    bool CheckValidTarget();
     void AnnounceAim(int targetId, bool aimed);
 
     void PlayShotEffect() const;
@@ -251,7 +255,6 @@ private:
     Routine Fade();
     void OnTankRespawned(const EventInfo_I& unit);
     void OnMainTankAppeared();
-    void CheckForDead();
     void TankJoinedBattleHandler(const EventInfo_I& unit);
     void RepublishHealth();
 

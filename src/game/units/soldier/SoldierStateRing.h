@@ -6,7 +6,7 @@
 
 /// What the owner of a soldier sends in one tick.
 struct SoldierState {
-    bool IsFinite() const;
+    bool IsSound() const; ///< Every number is finite.
 
     double timestamp = 0; ///< Network time.
     Vector3 pos;
