@@ -4,6 +4,13 @@
 
 #include <string>
 
+class StaticGunSightNRV;
+
+namespace engine {
+class Camera;
+class Sprite;
+} // namespace engine
+
 /// The root of the battle's interface.
 class BattleGUI : public Component {
 public:
@@ -13,4 +20,15 @@ public:
     /// The statistics table or the settings.
     static bool IsWindowOnScreen();
     static void HideGunSight();
+
+    static Ref<BattleGUI> Instance() { return instance; }
+    Ref<Camera> GuiCamera() const;
+    const Ref<Sprite>& StaticGunsight() const { return staticGunsight; }
+
+    Ref<StaticGunSightNRV> gunsightNRV;
+
+private:
+    static inline Ref<BattleGUI> instance;
+
+    Ref<Sprite> staticGunsight;
 };

@@ -19,6 +19,9 @@ public:
     /// 0 if all are taken.
     static int GetNewBotLayer();
 
+    /// The bot turns on its attacker.
+    static void BotTakesDamage(int botId, int attackerId);
+
     /// Only on the master.
     void RemoveBot(Ref<VehicleController> bot, bool withGenerationDelay);
 

@@ -9,9 +9,12 @@ public:
 
     virtual void ReturnToStart() = 0;
 
-    Ref<SceneObject> CamTransform() const;
-    bool IsZoomed() const;
+    Ref<SceneObject> CamTransform() const { return camTransform; }
+    bool IsZoomed() const { return isZoomed; }
 
 protected:
     static inline Ref<BattleCamera> instance;
+
+    Ref<SceneObject> camTransform;
+    bool isZoomed = false;
 };

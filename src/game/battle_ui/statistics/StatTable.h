@@ -16,6 +16,7 @@ public:
     static bool OnScreen() { return instance && instance->onScreen; }
     static TableState State() { return instance ? instance->state : TableState::None; }
     static bool IsQuitPartActive();
+    static bool IsExitCountdownActive();
 
     /// The player's place, and whether he had anybody to play against. The final report sends both.
     static int MyVehicleRank() { return myVehicleRank; }

@@ -2,11 +2,10 @@
 
 #include "engine/base/Enum.h"
 #include "game/Engine.h"
+#include "game/units/visuals/EngineState.h"
 
 class VehicleController;
 
-NAMED_ENUM(EngineState, None, Idle, ForwardAcceleration, BackwardAcceleration, Movement, ReverseMovement, ForwardBrake,
-           BackwardBrake);
 NAMED_ENUM(VehicleRotationState, None, Idle, Left, Right);
 
 /// Tells from the changes of a unit's speeds what its engine does, and announces each new state to this client.

@@ -10,9 +10,11 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/components/SoundSetItem.h"
+#include "game/core/extensions/AudioSourceExtensions.h"
 #include "game/hangar/camera/HangarItemRotation.h"
 #include "game/units/kits/HangarWeaponsHolder.h"
 #include "game/units/kits/IKHangarController.h"
+#include "game/units/soldier/SoldierController.h"
 
 REGISTER_COMPONENT(WeaponKit);
 
@@ -39,6 +41,29 @@ void WeaponKit::Describe(Fields& field)
     field("shotSource", shotSource);
     field("pitchDelta", pitchDelta);
     field("shotSoundsSet", shotSoundsSet);
+}
+
+void WeaponKit::GetWeaponParams(const Ref<SoldierController>& soldier)
+{
+    soldierRoot = &soldier->Object();
+    Logger::Info("[WeaponKit] GetWeaponParams " + Object().Name() + ", soldier=" + soldierRoot->Name());
+    Logger::Warning("НАШЁЛ Soldier assigned in GetWeaponParams: " + soldierRoot->Name());
+    weaponRenderers = Object().GetAllInChildren<MeshRenderer>(Search::IncludeInactive);
+    gunLocation = Object().Parent();
+    rightHand = soldier->weaponHolderInHand;
+    soldier->GetWeaponParams(this, leftHandTarget, rightHandTarget, lookTarget, cannonEnd);
+
+    Object().SetLayer(soldierRoot->Layer());
+    for (const Ref<SceneObject>& part : Object().Children())
+        part->SetLayer(soldierRoot->Layer());
+
+    if (shotSource && shotSoundsSet)
+        AudioSourceExtensions::CopyProperties(shotSource, *shotSoundsSet);
+    if (reloadSource && reloadProperties)
+        AudioSourceExtensions::CopyProperties(reloadSource, reloadProperties);
+
+    defaultPose = {Object().LocalPosition(), Object().LocalEulerAngles()};
+    isBound = true;
 }
 
 void WeaponKit::Aiming(bool on)
@@ -99,6 +124,12 @@ void WeaponKit::PlayShotSound()
 {
     if (shotSource && shotSoundsSet)
         shotSoundsSet->PlayRandom(shotSource, Random::Range(1 - pitchDelta, 1 + pitchDelta));
+}
+
+void WeaponKit::PlayReloadSound(bool start)
+{
+    if (reloadSource && reloadOnSound && reloadOffSound)
+        AudioSourceExtensions::PlayVolumed(reloadSource, start ? reloadOnSound : reloadOffSound);
 }
 
 void WeaponKit::SetParent(const Ref<SceneObject>& parent)

@@ -9,6 +9,7 @@
 #include <vector>
 
 class IKHangarController;
+class SoldierController;
 class SoundSetItem;
 
 namespace engine {
@@ -34,6 +35,8 @@ public:
 
     // In a battle.
 
+    /// Binds the model to the soldier. Its present parent is where he aims it from.
+    void GetWeaponParams(const Ref<SoldierController>& soldier);
     bool IsInitialized() const { return isBound; }
     bool IsWeaponParametersSet() const { return isBound; }
 
@@ -46,6 +49,7 @@ public:
     bool IsVisible() const;
     void SetIsVisible(bool visible);
     void PlayShotSound();
+    void PlayReloadSound(bool start);
 
     // In the hangar.
 

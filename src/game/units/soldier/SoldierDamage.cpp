@@ -1,5 +1,6 @@
 // How a soldier is hurt, stunned and killed.
 
+#include "engine/base/Finite.h"
 #include "engine/physics/Collider.h"
 #include "engine/realtime/Realtime.h"
 #include "game/battle/statistics/BattleStatisticsManager.h"

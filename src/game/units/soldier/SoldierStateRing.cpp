@@ -1,10 +1,12 @@
 #include "game/units/soldier/SoldierStateRing.h"
 
+#include "engine/base/Finite.h"
+
 #include <algorithm>
 
 bool SoldierState::IsSound() const
 {
-    return IsFinite(pos) && IsFinite(rot) && IsFinite(Vector3(controls, 0)) && IsFinite(Vector3(aimingAngles, 0)) &&
+    return IsFinite(pos) && IsFinite(rot) && IsFinite(controls) && IsFinite(aimingAngles) &&
            IsFinite(camSightPoint) && IsFinite(gunSightPoint);
 }
 
