@@ -257,7 +257,8 @@ void ContentNode::Expand(const std::vector<ContentNode>& parameters)
     for (ContentNode& child : children)
         child.Expand(parameters);
     if (key.starts_with('$')) {
-        if (const auto named = std::ranges::find(parameters, key.substr(1), &ContentNode::key); named != parameters.end())
+        if (const auto named = std::ranges::find(parameters, key.substr(1), &ContentNode::key);
+            named != parameters.end())
             key = named->Scalar();
     }
     if (!IsScalar() || quoted || !scalar.starts_with('$'))

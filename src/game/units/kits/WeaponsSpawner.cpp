@@ -43,8 +43,8 @@ Task<> WeaponsSpawner::GetWeapon_Async()
     }
 
     // Each step has a frame of its own, since ten soldiers may arrive at once.
-    const Ref<WeaponKit> original =
-        co_await BundleResourceManager::LoadResourceAsync<WeaponKit>("battle_weapons", path.substr(path.rfind('/') + 1));
+    const Ref<WeaponKit> original = co_await BundleResourceManager::LoadResourceAsync<WeaponKit>(
+        "battle_weapons", path.substr(path.rfind('/') + 1));
     if (!original)
         co_return;
     co_await NextFrame();

@@ -6,8 +6,8 @@
 
 bool SoldierState::IsSound() const
 {
-    return IsFinite(pos) && IsFinite(rot) && IsFinite(controls) && IsFinite(aimingAngles) &&
-           IsFinite(camSightPoint) && IsFinite(gunSightPoint);
+    return IsFinite(pos) && IsFinite(rot) && IsFinite(controls) && IsFinite(aimingAngles) && IsFinite(camSightPoint) &&
+           IsFinite(gunSightPoint);
 }
 
 void SoldierStateRing::Add(const SoldierState& state)
