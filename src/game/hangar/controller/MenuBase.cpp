@@ -6,6 +6,7 @@
 #include "engine/widgets/InterfaceCamera.h"
 #include "engine/widgets/ToggleGroup.h"
 #include "engine/widgets/Widget.h"
+#include "game/battle/statistics/BattleStatisticsManager.h"
 #include "game/core/messages/MessageBroker.h"
 #include "game/customisation/upgrades/ModuleShop.h"
 #include "game/hangar/HangarPages.h"
@@ -123,6 +124,7 @@ void MenuBase::ShowCurrentVehicleAgain() const
 Routine MenuBase::LeaveForBattle(GameManager::MapId map)
 {
     const bool isTutorial = profile->IsBattleTutorial();
+    BattleStatisticsManager::ResetBattleStats();
     ShowFuel();
 
     splash->SetActive(true, true);
