@@ -27,6 +27,11 @@ const StepDefinition ADD_GOLD("add-gold", [](ScriptLine& line) {
     });
 });
 
+/// `stay-away SECONDS` dates the last visit back.
+const StepDefinition STAY_AWAY("stay-away", [](ScriptLine& line) {
+    return Do([seconds = line.Number("seconds")] { ProfileInfo::Instance()->lastVisit -= seconds; });
+});
+
 /// `start-operation NAME` tells the watchdog of a loading step that never ends.
 const StepDefinition START_OPERATION("start-operation", [](ScriptLine& line) {
     return Do([name = line.Word("an operation's name")] { HangarCrashPrevention::Instance()->StartOperation(name); });

@@ -41,7 +41,7 @@ TEST(Settings, WhatWasSubmittedSurvivesRestarts)
                            fmt::format("device.memory={}", megabytes)});
         game.Send(std::exchange(isFirstLaunch, false)
                       ? "include " + scripts + "/../parts/hangar.play"
-                      : "wait log \"Heavy components initialization completed\" within 60");
+                      : "wait log \"WarmupShadersAsync finished\" within 60");
         game.Send(script);
         EXPECT_EQ(game.Finish(), 0) << game.Output();
     };
