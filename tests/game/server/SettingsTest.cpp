@@ -39,9 +39,8 @@ TEST(Settings, WhatWasSubmittedSurvivesRestarts)
                            "--options", scripts + "/veteran.json", "--set", "context=ProjectContext", "--set",
                            "scene=LoadingScene", "--set", "device.processor_frequency=2400", "--set",
                            fmt::format("device.memory={}", megabytes)});
-        game.Send(std::exchange(isFirstLaunch, false)
-                      ? "include " + scripts + "/../parts/hangar.play"
-                      : "wait log \"WarmupShadersAsync finished\" within 60");
+        game.Send(std::exchange(isFirstLaunch, false) ? "include " + scripts + "/../parts/hangar.play"
+                                                      : "wait log \"WarmupShadersAsync finished\" within 60");
         game.Send(script);
         EXPECT_EQ(game.Finish(), 0) << game.Output();
     };
