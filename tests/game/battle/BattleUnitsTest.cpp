@@ -9,7 +9,8 @@
 #include "game/startup/GameData.h"
 #include "game/units/kits/WeaponKit.h"
 #include "support/BareBattle.h"
-#include "support/ConnectedGame.h"
+#include "support/Frames.h"
+#include "support/HubServices.h"
 #include "support/Solids.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,7 @@ class BattleUnits : public testing::Test, public Tracked {
 protected:
     BattleUnits()
     {
+        StartHubServices();
         Resources::Spawn("Common/Dispatcher");
         for (auto& [tutorial, isDone] : ProfileInfo::Instance()->accomplishedTutorials)
             isDone = true;
@@ -67,7 +69,7 @@ protected:
         return std::exchange(heard, {});
     }
 
-    ConnectedGame game;
+    CapturedLog log;
     Ref<BareBattle> battle = SceneObject::Create("Battle")->Add<BareBattle>();
     Ref<VehicleController> me;
     Events heard;
@@ -114,12 +116,12 @@ TEST_F(BattleUnits, FriendsAreTheTeamOrInDeathmatchTheClan)
 TEST_F(BattleUnits, ABotTakesItsPropertiesFromTheRoom)
 {
     const auto bot = Join(905, 1, {5, 0, 0});
-    PropertyReplication().OnRoomPropertiesUpdate({{"btmar905", 150}, {"btat905", "many"}, {"bthl905", 120},
-                                                  {"btdt905", 2}, {"btrg905", 9}, {"bthl906", 1}});
+    PropertyReplication().OnRoomPropertiesUpdate(
+        {{"btmar905", 150}, {"btat905", "many"}, {"bthl905", 120}, {"btdt905", 2}, {"btrg905", 9}, {"bthl906", 1}});
     EXPECT_EQ(heard, Events{"TankHealthChanged 120"});
     EXPECT_EQ(BattleController::GameStat()->At(905)->deaths, 2);
     EXPECT_EQ(bot->Regeneration(), 0) << "only its owner takes that";
-    EXPECT_TRUE(game.log.Has("The property 'at' was not applied"));
+    EXPECT_TRUE(log.Has("The property 'at' was not applied"));
 }
 
 TEST_F(BattleUnits, TheStatisticsCountSeriesAndGiveThePlace)

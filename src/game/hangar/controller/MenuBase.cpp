@@ -126,6 +126,7 @@ Routine MenuBase::LeaveForBattle(GameManager::MapId map)
     const bool isTutorial = profile->IsBattleTutorial();
     BattleStatisticsManager::ResetBattleStats();
     ShowFuel();
+    BattleStatisticsManager::ResetBattleStats();
 
     splash->SetActive(true, true);
     splash->SetActiveWaitingIndicator(false);

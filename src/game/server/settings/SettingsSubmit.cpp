@@ -105,6 +105,8 @@ void Settings::SaveToProfile()
     }
     if (profile.avatarOption != avatarAndFlagBtnGroup->SelectedIndex()) {
         profile.avatarOption = avatarAndFlagBtnGroup->SelectedIndex();
+        if (BattleController::Instance())
+            broker->Publish(AvatarSettingsChangedMessage{});
         transferableSettingsChanged = true;
     }
 }

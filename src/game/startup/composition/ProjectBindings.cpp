@@ -1,4 +1,5 @@
 #include "game/startup/composition/ProjectBindings.h"
+#include "game/matchmaking/MatchMaker.h"
 
 #include "engine/inject/Container.h"
 #include "game/core/components/CustomGameDataContainer.h"
@@ -55,6 +56,7 @@ void ProjectBindings::BindManagers(Container& container)
     container.Bind<ExternalRedirectService>().WithSteps();
     container.Bind<SignalBus>();
     container.Bind<SignalManager>();
+    container.Bind<MatchMaker>();
 }
 
 void ProjectBindings::DeclareSignals(Container& container)
