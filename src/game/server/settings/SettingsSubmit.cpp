@@ -106,7 +106,7 @@ void Settings::SaveToProfile()
     if (profile.avatarOption != avatarAndFlagBtnGroup->SelectedIndex()) {
         profile.avatarOption = avatarAndFlagBtnGroup->SelectedIndex();
         if (BattleController::Instance())
-            broker->Publish(AvatarSettingsChangedMessage{});
+            messageBrokerGlobal->Publish(AvatarSettingsChangedMessage{});
         transferableSettingsChanged = true;
     }
 }
