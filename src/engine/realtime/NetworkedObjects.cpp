@@ -92,7 +92,9 @@ void NetworkedObjects::SendStates()
 void NetworkedObjects::OnCreate(const protocol::CreateObject& creation)
 {
     auto data = DecodeArray(creation.data);
-    if (data && !FindInRoom(creation.viewId) && (creation.forRoom || client.Room().FindPlayer(creation.sender)))
+    if (!data)
+        return Logger::Error(fmt::format("Player {} created an object with data that cannot be read", creation.sender));
+    if (!FindInRoom(creation.viewId) && (creation.forRoom || client.Room().FindPlayer(creation.sender)))
         Build(*NetworkedTemplate(creation.templatePath), creation, std::move(*data));
 }
 
@@ -107,14 +109,21 @@ void NetworkedObjects::OnCall(const protocol::RemoteCall& call)
     const auto object = FindInRoom(call.viewId);
     if (const auto arguments = object ? DecodeArray(call.arguments) : std::nullopt)
         object->Run(call.method, *arguments, SentBy(call.sender, call.time));
+    else
+        Logger::Warning(fmt::format("Dropped a call of player {}: {}", call.sender,
+                                    object ? "it cannot be read" : "its object has gone"));
 }
 
 void NetworkedObjects::OnStates(const protocol::States& states)
 {
     for (const auto& [viewId, values] : states.objects) {
         const auto object = FindInRoom(viewId);
-        if (const auto state = object && !object->IsMine() ? DecodeArray(values) : std::nullopt)
+        if (!object || object->IsMine())
+            continue;
+        if (const auto state = DecodeArray(values))
             object->DeliverState(*state, SentBy(states.sender, states.time));
+        else
+            Logger::Warning(fmt::format("Dropped a state of player {}: it cannot be read", states.sender));
     }
 }
 

@@ -170,6 +170,8 @@ protected:
     void OnRoomPropertiesUpdate(const Properties& changed) override;
     void OnPlayerPropertiesUpdate(const PlayerHandle& player, const Properties& changed) override;
 
+    void FindLayers();
+
     static inline Ref<BattleController> instance;
 
     Ref<VehicleController> myVehicle;
@@ -178,7 +180,6 @@ protected:
 
 private:
     static void ClearRegistry();
-    void FindLayers();
     static void FillWeaponsDict();
     void SubscribeToEvents();
 

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "game/battle/BattleController.h"
+#include "game/core/events/Dispatcher.h"
+#include "support/ConnectedGame.h"
+#include "support/PlainUnit.h"
+#include "support/TestRelay.h"
+
+#include <gtest/gtest.h>
+
+/// Takes damage, dies and respawns in the simplest way.
+class DummyUnit : public PlainUnit {
+public:
+    void Respawn(Vector3 position, Quaternion, bool, bool, int) override { Object().SetPosition(position); }
+    void Death(int) override { ++deaths; }
+
+    int deaths = 0;
+
+private:
+    void UpdateUnit() override;
+    void OnVehicleTakesDamage(const EventInfo_U& damage) override;
+};
+
+/// Counts the local deliveries of a battle event.
+struct EventCount : Tracked {
+    explicit EventCount(EventId id) { Dispatcher::Subscribe(id, BIND(Note)); }
+    void Note() { ++count; }
+
+    int count = 0;
+};
+
+/// A battle without a map or an interface. This client is the master of its room, and `other` the second player.
+class UnitsInRoom : public testing::Test {
+protected:
+    static constexpr const char* DUMMY = "Units/Dummy";
+
+    UnitsInRoom();
+
+    static std::shared_ptr<TankData> Record(int teamId = 0);
+    static void UseTeamMode();
+    static Ref<DummyUnit> CreateOwn();
+    static Ref<DummyUnit> CreateBot(int botId, int teamId = 0);
+    Ref<DummyUnit> CreateCopy(const std::shared_ptr<TankData>& record = Record());
+
+    /// Has the other player raise a battle event, and waits for it.
+    template <class Info>
+    void SendFromOther(EventId id, const Info& info)
+    {
+        const auto envelope =
+            std::make_shared<Dispatcher::PhotonEventAdapter>(static_cast<int>(id), std::make_shared<Info>(info));
+        other->RaiseEvent(Dispatcher::DISPATCHER_EVENT_CODE, envelope, {SendTo::Others});
+        RunFrames(2);
+    }
+
+    ConnectedGame game;
+    TestRelay relay;
+    Peer other{relay};
+};

@@ -1,0 +1,239 @@
+#include "UnitsInRoom.h"
+
+#include "engine/physics/PhysicsBody.h"
+#include "game/battle/statistics/BattleStatisticsManager.h"
+#include "game/server/ProfileInfo.h"
+#include "game/shop/units/VehicleInfo.h"
+#include "game/startup/GameData.h"
+#include "game/units/weapons/Weapon.h"
+
+namespace {
+
+using Unit = UnitsInRoom;
+
+std::string LayerOf(const Ref<DummyUnit>& unit, const char* part)
+{
+    return Layers::Name(unit->Object().Find(part)->Layer());
+}
+
+TEST_F(Unit, TheOwnOneEntersTheBattleAndLeavesIt)
+{
+    const EventCount joins(EventId::TankJoinedBattle), leaves(EventId::TankLeftTheGame);
+    const auto unit = CreateOwn();
+    EXPECT_TRUE(unit->IsMain() && unit->IsAvailable() && !unit->Rb()->IsKinematic());
+    EXPECT_EQ(BattleController::FindVehicle(1), unit);
+    EXPECT_EQ(BattleController::GameStat()->At(1), unit->Statistics());
+    EXPECT_EQ(LayerOf(unit, "Mesh_Body") + " " + LayerOf(unit, "Bumper"), "Player TankBumper");
+    EXPECT_TRUE(game.log.Has("statistics enabled"));
+    EXPECT_EQ(unit->HitMask(), 0);
+
+    RunFrames(2);
+    EXPECT_EQ(unit->HitMask(), BattleController::HitMask() & ~Layers::Mask({"Player"}));
+    EXPECT_EQ(other->Room().FindPlayer(1)->Get("ex"), WireValue(true));
+
+    unit->SetIsAvailable(false);
+    EXPECT_EQ(LayerOf(unit, "Mesh_Body") + " " + LayerOf(unit, "Bumper"), "ParallelWorld ParallelWorld");
+    EXPECT_TRUE(unit->Rb()->IsKinematic() && !unit->IsVisible());
+    EXPECT_EQ(Realtime::LocalPlayer()->Get("ex"), WireValue(false));
+
+    unit->Object().DestroyNow();
+    EXPECT_EQ(joins.count, 1);
+    EXPECT_EQ(leaves.count, 1);
+    EXPECT_EQ(game.log.Errors(), Lines{});
+}
+
+TEST_F(Unit, ACopyTakesWhatWasPublishedAndItsAvailabilityOnlyOnce)
+{
+    other->LocalPlayer()->Set({{"hl", 40}});
+    const auto record = Record();
+    record->playerId = 1;
+    const auto copy = CreateCopy(record);
+    EXPECT_EQ(copy->PlayerId(), 2) << "the id is the sender's, whatever he claims";
+    EXPECT_EQ(copy->Armor(), 40);
+    EXPECT_TRUE(copy->IsInParallelWorld());
+
+    for (const bool exists : {true, false}) {
+        other->LocalPlayer()->Set({{"ex", exists}});
+        RunFrames(2);
+        EXPECT_EQ(LayerOf(copy, "Mesh_Body"), "Enemy");
+    }
+}
+
+TEST_F(Unit, WithoutASoundRecordThereIsNone)
+{
+    const auto endless = Record();
+    endless->speed = INFINITY;
+    const EventCount leaves(EventId::TankLeftTheGame);
+    for (const WireArray& data : {WireArray{}, WireArray{7}, WireArray{nullptr}, WireArray{endless}}) {
+        game.log.entries.clear();
+        const int viewId = other.Create(DUMMY, false, data);
+        RunFrames(3);
+        EXPECT_FALSE(NetworkedObject::Find(viewId));
+        EXPECT_EQ(game.log.Errors().size(), 1u);
+    }
+    EXPECT_EQ(leaves.count, 0);
+    EXPECT_TRUE(CreateCopy());
+}
+
+TEST_F(Unit, OneWithThePlayersOwnProfileIsReported)
+{
+    const auto record = Record();
+    record->profileId = ProfileInfo::Instance()->profileId;
+    CreateCopy(record);
+    EXPECT_FALSE(BattleController::FindVehicle(2));
+    EXPECT_TRUE(RunUntil([&] { return game.log.Has("/player/log"); }));
+}
+
+TEST_F(Unit, OnlyTheOwnerCommandsAPlayersUnit)
+{
+    const auto own = CreateOwn(), bot = CreateBot(900), copy = CreateCopy();
+    for (const auto& unit : {own, bot, copy}) {
+        const int viewId = unit->NetworkView()->ViewId();
+        other.Call(viewId, SendTo::Others, "Death", {unit->PlayerId()});
+        other.Call(viewId, SendTo::Others, "ToggleInvulnerability", {true});
+        other.Call(viewId, SendTo::Others, "Respawn", {Vector3(5, 0, 0), NO_ROTATION, true, false, unit->PlayerId()});
+        RunFrames(2);
+
+        const bool obeys = unit != own;
+        EXPECT_EQ(unit->deaths, obeys ? 1 : 0);
+        EXPECT_EQ(unit->IsInvulnerable(), obeys);
+        EXPECT_EQ(unit->Object().Position().x, obeys ? 5 : 0);
+    }
+}
+
+TEST_F(Unit, ABotsLayerIsAnEnemyOfTheOtherTeamWhileItExists)
+{
+    UseTeamMode();
+    const auto own = CreateOwn(), mate = CreateBot(900, 0);
+    RunFrames(2);
+    const auto enemy = CreateBot(901, 1);
+    RunFrames(2);
+    EXPECT_EQ(own->EnemyLayerMask(), Layers::Mask({"Enemy", "Bot2"}));
+    EXPECT_EQ(mate->EnemyLayerMask(), own->EnemyLayerMask());
+    EXPECT_EQ(enemy->EnemyLayerMask(), Layers::Mask({"Player", "Friend", "Bot1"}));
+    EXPECT_EQ(Realtime::Room().Get("btex901"), WireValue(true));
+
+    enemy->Object().DestroyNow();
+    EXPECT_EQ(own->EnemyLayerMask(), Layers::Mask({"Enemy"}));
+}
+
+TEST_F(Unit, ParametersStayWithinTheirBounds)
+{
+    const auto unit = CreateOwn();
+    unit->SetMaxArmor(-80);
+    EXPECT_EQ(unit->Armor(), 80);
+    unit->SetArmor(-5);
+    EXPECT_TRUE(unit->IsDead() && unit->Armor() == 0);
+    unit->SetSpeed(-40);
+    EXPECT_EQ(unit->MaxSpeed(), 4);
+    unit->SetROF(-1);
+    EXPECT_EQ(unit->ROF(), 0);
+    for (const auto& [armor, bonus] : {std::pair{126, 10}, {137, 15}}) {
+        unit->SetMaxArmor(armor);
+        EXPECT_EQ(unit->ExperienceBonus(), bonus);
+    }
+}
+
+TEST_F(Unit, DamageDependsOnTheZoneAndTheVictim)
+{
+    const struct {
+        bool head, newbie, ignoresCrits;
+        int least, most;
+    } cases[] = {{false, false, false, 90, 110},
+                 {true, false, false, 270, 330},
+                 {true, true, false, 135, 165},
+                 {true, false, true, 90, 110}};
+    const auto unit = CreateOwn();
+    unit->vehicleInfo = std::make_shared<VehicleInfo>();
+    for (const auto& [head, newbie, ignoresCrits, least, most] : cases) {
+        unit->data->newbie = newbie;
+        unit->vehicleInfo->isIgnoringCritHits = ignoresCrits;
+        std::vector<int> hits(500);
+        std::ranges::generate(hits, [&] { return unit->CalcDamage(100, head); });
+        EXPECT_NEAR(std::ranges::min(hits), least, 1);
+        EXPECT_NEAR(std::ranges::max(hits), most, 1);
+    }
+}
+
+TEST_F(Unit, ABurstOfHitsIsPublishedOnceAfterTheInterval)
+{
+    const auto own = CreateOwn(), bot = CreateBot(900);
+    for (int hit = 0; hit < 2; ++hit) {
+        Dispatcher::Send(EventId::ShellHit, EventInfo_IIIIV(900, 15, 2, 0, {}));
+        RunSeconds(0.13f);
+    }
+    EXPECT_TRUE(Realtime::Room().Get("bthl900").IsNull());
+    RunSeconds(0.1f);
+    EXPECT_EQ(Realtime::Room().Get("bthl900"), WireValue(70));
+    EXPECT_EQ(own->Armor(), 100);
+}
+
+TEST_F(Unit, InvulnerabilityRunsOut)
+{
+    const auto unit = CreateOwn();
+    unit->RespawnInvulnerability();
+    RunSeconds(0.9f);
+    EXPECT_TRUE(unit->IsInvulnerable());
+    EXPECT_EQ(BattleStatisticsManager::BattleStats()["IsImmortal"], 1);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(unit->IsInvulnerable());
+    EXPECT_EQ(BattleStatisticsManager::BattleStats()["IsImmortal"], 0);
+}
+
+TEST_F(Unit, TheOdometerCountsTheWayOverGroundButNoRespawn)
+{
+    const auto unit = CreateOwn();
+    const auto walk = [&] {
+        for (int step = 0; step < 10; ++step) {
+            RunFrames();
+            unit->Object().SetPosition(unit->Object().Position() + Vector3(0.6f, 1, 0.8f));
+        }
+        RunFrames();
+    };
+    walk();
+    unit->NetworkView()->Call(SendTo::All, "Respawn", Vector3(90, 0, 0), NO_ROTATION, true, false, 1);
+    walk();
+    unit->SetArmor(0);
+    walk();
+    EXPECT_NEAR(unit->Odometer(), 20, 0.01f);
+}
+
+TEST_F(Unit, TheMasterDropsAPlayerWhoseCopyStaysSilent)
+{
+    GameData::maxInactivityTime = 2;
+    const auto copy = CreateCopy();
+    RunSeconds(1.5f);
+    copy->MarkActivity();
+    RunSeconds(1.5f);
+    EXPECT_TRUE(other->InRoom());
+    RunSeconds(1);
+    EXPECT_FALSE(other->InRoom() || copy);
+}
+
+TEST_F(Unit, AnEmptyWeaponReloadsByItselfOnlyForABot)
+{
+    const EventCount reloads(EventId::MainVehWeaponReloaded);
+    for (const auto& unit : {CreateBot(900), CreateOwn()}) {
+        Weapon weapon(*unit, ShellType::Usual);
+        const auto run = [&](float seconds) { RunSeconds(seconds), weapon.UpdateWeapon(); };
+        weapon.FillReloadingData(*unit->data);
+        weapon.ForceReload();
+        weapon.RegisterShot();
+        EXPECT_EQ(weapon.ReloadingProgress(), 0.5f);
+        run(0.4f);
+        EXPECT_FALSE(weapon.IsReady());
+        run(0.15f);
+        EXPECT_TRUE(weapon.IsReady());
+
+        weapon.RegisterShot();
+        EXPECT_EQ(weapon.IsReloading(), unit->IsBot());
+        weapon.ForceReload();
+        run(1.5f);
+        EXPECT_NEAR(weapon.ReloadingProgress(), 0.5f, 0.01f);
+        run(1.55f);
+        EXPECT_EQ(weapon.Counter(), 2);
+        EXPECT_EQ(reloads.count, unit->IsBot() ? 0 : 1);
+    }
+}
+
+} // namespace
