@@ -126,7 +126,6 @@ Routine MenuBase::LeaveForBattle(GameManager::MapId map)
     const bool isTutorial = profile->IsBattleTutorial();
     BattleStatisticsManager::ResetBattleStats();
     ShowFuel();
-    BattleStatisticsManager::ResetBattleStats();
 
     splash->SetActive(true, true);
     splash->SetActiveWaitingIndicator(false);
