@@ -8,6 +8,7 @@
 #include "engine/inject/Injection.h"
 #include "engine/realtime/WireCodec.h"
 #include "engine/widgets/InterfaceCamera.h"
+#include "game/battle/bonuses/BonusInfo.h"
 #include "game/core/events/Dispatcher.h"
 #include "game/core/json/JsonPrefs.h"
 #include "game/core/messages/GlobalMessages.h"
@@ -125,6 +126,7 @@ void GameData::PhotonSerializersRegistration()
     using Envelope = Dispatcher::PhotonEventAdapter;
     WireCodec::Register<Envelope>('A', &Envelope::SerializeAdapter, &Envelope::DeserializeAdapter);
     WireCodec::Register<TankData>(TankData::TYPE_CODE, &TankData::Serialize, &TankData::Deserialize);
+    WireCodec::Register<BonusInfo>(BonusInfo::TYPE_CODE, &BonusInfo::Serialize, &BonusInfo::Deserialize);
 }
 
 std::optional<std::string> GameData::GetForcedGUID()

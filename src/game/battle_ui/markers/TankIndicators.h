@@ -13,6 +13,8 @@ public:
     static void FillingPoolTankIndicator();
     static Ref<TankIndicator> AddIndicator(const Ref<VehicleController>& unit);
     static void RemoveIndicator(int playerId);
+    static void SetGoldRushAward(int award);
+    static void SetGoldRushLeader(int playerId);
     /// Shows the damage as a number on the victim's marker.
     static void TargetTakesHit(int damage, int victimId, Vector3 point);
 

@@ -10,6 +10,8 @@ public:
     static void SetNickName(const std::string& text);
     static void SetEarnedGold(int gold);
     static void SetEarnedSilver(int silver);
+    static void SetGoldRushAward(int award);
+    static void SwitchGoldRush(bool enable);
 
     /// Shows or hides the offer.
     static void ShowCriticalTime(bool showCritTime, int displayedPrice);

@@ -12,6 +12,7 @@
 #include "game/core/logging/Log.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
+#include "game/battle/map/Map.h"
 #include "game/media/quality/QualityManager.h"
 #include "game/server/settings/DeviceClass.h"
 #include "game/server/settings/Settings.h"
@@ -37,6 +38,8 @@ struct SettingQuality {
 /// The root of the scenery: a hangar's is named as its scene is, and a map's "Level_Lumbrook_1".
 Ref<SceneObject> FindLevelObject()
 {
+    if (const Ref<SceneObject> root = Map::LevelObjectsRoot())
+        return root;
     return Scenes::Find(Text::Replace(Scenes::ActiveName(), "scnb_", "Level_"));
 }
 
