@@ -105,7 +105,8 @@ void BonusDispatcher::OnImMaster(const EventInfo_B& isCreator)
 {
     if (Device::IsDevelopmentBuild()) {
         Logger::Error(fmt::format("I'm MASTER! at time {}, network time {}",
-                                  LocalZone::FromUtc(GameData::CorrectedDateTime()).ToString("HH:mm:ss yyyy-MM-dd"), Realtime::NetworkTime()));
+                                  LocalZone::FromUtc(GameData::CorrectedDateTime()).ToString("HH:mm:ss yyyy-MM-dd"),
+                                  Realtime::NetworkTime()));
     }
 
     CleanRoom(true);

@@ -126,7 +126,8 @@ void BonusItem::Activate(const Ref<VehicleController>& soldier)
     // The effect does not wait for the grant, and stays if another unit wins the bonus.
     if (tankEffect.type != EffectDataParameterType::None) {
         const auto& [type, modType, value, duration, icon] = tankEffect;
-        soldier->ApplyEffect(VehicleEffect(0, type, modType, value, duration, Realtime::NetworkTime(), bonusType, icon));
+        soldier->ApplyEffect(
+            VehicleEffect(0, type, modType, value, duration, Realtime::NetworkTime(), bonusType, icon));
     }
     Dispatcher::Send(EventId::TryingTakeItem, EventInfo_II(Id(), soldier->PlayerId()), EventTargetType::ToAll);
 }

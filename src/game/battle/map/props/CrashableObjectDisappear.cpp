@@ -6,7 +6,7 @@ REGISTER_COMPONENT(CrashableObjectDisappear);
 
 void CrashableObjectDisappear::CrashItself()
 {
-PlayEffects();
-Object().SetActive(false);
-PlayCrashSound();
+    PlayEffects();
+    Object().SetActive(false);
+    PlayCrashSound();
 }

@@ -7,13 +7,13 @@ REGISTER_COMPONENT(CrashableObjectReplace);
 void CrashableObjectReplace::Describe(Fields& field)
 {
     NoisyCrashable::Describe(field);
-field.Required("crashObject", crashObject);
+    field.Required("crashObject", crashObject);
 }
 
 void CrashableObjectReplace::CrashItself()
 {
-PlayEffects();
-LeaveBehind(*crashObject);
-Object().SetActive(false);
-PlayCrashSound();
+    PlayEffects();
+    LeaveBehind(*crashObject);
+    Object().SetActive(false);
+    PlayCrashSound();
 }

@@ -10,5 +10,5 @@ public:
 private:
     void CrashItself() override;
 
-Ref<SceneObject> crashObject;
+    Ref<SceneObject> crashObject;
 };

@@ -10,6 +10,6 @@ public:
 private:
     void CrashItself() override;
 
-std::vector<Ref<SceneObject>> crashObjects;
-float maxRandomRotationAngle = 0;
+    std::vector<Ref<SceneObject>> crashObjects;
+    float maxRandomRotationAngle = 0;
 };

@@ -5,15 +5,15 @@
 /// A tree that falls, and then vanishes but for its stump.
 class CrashableObjectTree : public NoisyCrashable {
 public:
-static constexpr float TRUNK_HIDING_DURATION = 3;
+    static constexpr float TRUNK_HIDING_DURATION = 3;
 
     void Describe(Fields& field) override;
 
 private:
     void CrashItself() override;
-Routine HideTrunk();
+    Routine HideTrunk();
 
-Ref<SceneObject> stump;
-Ref<PhysicsBody> rigidbody;
-Routine hiding;
+    Ref<SceneObject> stump;
+    Ref<PhysicsBody> rigidbody;
+    Routine hiding;
 };

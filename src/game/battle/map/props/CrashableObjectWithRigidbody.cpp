@@ -8,20 +8,20 @@ REGISTER_COMPONENT(CrashableObjectWithRigidbody);
 void CrashableObjectWithRigidbody::Describe(Fields& field)
 {
     NoisyCrashable::Describe(field);
-field("rigidbody", rigidbody);
+    field("rigidbody", rigidbody);
 }
 
 void CrashableObjectWithRigidbody::CrashItself()
 {
-PlayEffects();
-removal.Stop();
-removal = Remove();
-SetLoose(rigidbody);
-PlayCrashSound();
+    PlayEffects();
+    removal.Stop();
+    removal = Remove();
+    SetLoose(rigidbody);
+    PlayCrashSound();
 }
 
 Routine CrashableObjectWithRigidbody::Remove()
 {
-co_await Seconds(OBJECT_HIDING_DURATION);
-Object().Destroy();
+    co_await Seconds(OBJECT_HIDING_DURATION);
+    Object().Destroy();
 }

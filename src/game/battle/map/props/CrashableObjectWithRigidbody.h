@@ -5,14 +5,14 @@
 /// A prop that is knocked away, and then vanishes.
 class CrashableObjectWithRigidbody : public NoisyCrashable {
 public:
-static constexpr float OBJECT_HIDING_DURATION = 3;
+    static constexpr float OBJECT_HIDING_DURATION = 3;
 
     void Describe(Fields& field) override;
 
 private:
     void CrashItself() override;
-Routine Remove();
+    Routine Remove();
 
-Ref<PhysicsBody> rigidbody;
-Routine removal;
+    Ref<PhysicsBody> rigidbody;
+    Routine removal;
 };
