@@ -163,6 +163,8 @@ public:
     std::shared_ptr<SoundSetItem> hitStandartSoundItem;
 
 protected:
+    void FindLayers();
+    static void FillWeaponsDict();
     void OnWake() override;
     void OnStart() override;
     void OnUpdate() override;
@@ -170,7 +172,6 @@ protected:
     void OnRoomPropertiesUpdate(const Properties& changed) override;
     void OnPlayerPropertiesUpdate(const PlayerHandle& player, const Properties& changed) override;
 
-    void FindLayers();
 
     static inline Ref<BattleController> instance;
 
@@ -180,7 +181,6 @@ protected:
 
 private:
     static void ClearRegistry();
-    static void FillWeaponsDict();
     void SubscribeToEvents();
 
     void OnMainTankAppeared();

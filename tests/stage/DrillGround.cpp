@@ -1,0 +1,163 @@
+// Soldiers without the rest of a battle: no clock, no interface and no spawn points. A script is at the controls.
+
+#include "app/script/Vocabulary.h"
+#include "engine/content/Fields.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/realtime/Realtime.h"
+#include "engine/scene/Scenes.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/statistics/BattleStatisticsManager.h"
+#include "game/battle_ui/cameras/BattleCamera.h"
+#include "game/core/events/Dispatcher.h"
+#include "game/matchmaking/MatchMaker.h"
+#include "game/server/ProfileInfo.h"
+#include "game/units/kits/WeaponKit.h"
+#include "game/units/soldier/SoldierController.h"
+#include "game/units/weapons/FirearmsController.h"
+
+using namespace app;
+
+namespace {
+
+struct Controls {
+    Vector2 axes;
+    Vector2 look; ///< To the right and up, in degrees.
+    bool trigger = false;
+} controls;
+
+class DrillSoldier final : public SoldierController {
+    float XAxisControl() const override { return controls.axes.x; }
+    float YAxisControl() const override { return controls.axes.y; }
+    bool FirePrimaryBtn() const override { return controls.trigger; }
+    bool PunchBtn() const override { return false; }
+};
+
+Ref<SoldierController> FindSoldier(bool own)
+{
+    for (const Ref<SoldierController>& soldier : Scenes::FindAll<SoldierController>()) {
+        if (soldier->IsMine() == own)
+            return soldier;
+    }
+    return nullptr;
+}
+
+class DrillBattle final : public BattleController {
+    void OnWake() override
+    {
+        instance = this;
+        FindLayers();
+        FillWeaponsDict();
+    }
+    void OnUpdate() override {}
+};
+
+/// Looks over the own soldier's shoulder, wherever the scene's camera is.
+class DrillEye final : public BattleCamera {
+    void ReturnToStart() override {}
+    void OnWake() override
+    {
+        instance = this;
+        camTransform = &Object();
+    }
+    void OnLateUpdate() override
+    {
+        const Quaternion rotation = Euler(-controls.look.y, controls.look.x, 0);
+        if (const Ref<SoldierController> soldier = FindSoldier(true))
+            Object().SetPose(soldier->Object().Position() + rotation * Vector3(0.55f, 1.75f, -2.4f), rotation);
+    }
+};
+
+REGISTER_COMPONENT(DrillSoldier);
+REGISTER_COMPONENT(DrillBattle);
+REGISTER_COMPONENT(DrillEye);
+
+void Enlist(Vector3 place)
+{
+    const auto record = std::make_shared<TankData>();
+    record->profileId = ProfileInfo::Instance()->profileId;
+    record->decalId = 3;
+    record->armor = record->maxArmor = 500;
+    record->attack = 100;
+    record->speed = 30;
+    record->rof = 600;
+    record->magazine = 30;
+    record->reloadTime = 2;
+    NetworkedObject::Create("Samples/DrillSoldier", place, NO_ROTATION, {record});
+}
+
+float Measure(SoldierController& soldier, const std::string& what)
+{
+    const Vector3 position = soldier.Object().Position();
+    const Ref<WeaponKit> weapon = soldier.GetWeaponKit();
+    const OrderedMap<std::string, float> figures = {
+        {"x", position.x},
+        {"y", position.y},
+        {"z", position.z},
+        {"heading", DeltaAngle(0, soldier.Body()->EulerAngles().y)},
+        {"speed", Length(WithY(soldier.Velocity(), 0))},
+        {"armour", soldier.Armor()},
+        {"rounds", soldier.Firearms()->Counter()},
+        {"visible", soldier.IsVisible()},
+        {"weapon", weapon ? weapon->id : 0},
+        {"weapon-height", weapon ? weapon->Object().Position().y - position.y : 0},
+        {"aim-error", weapon ? Angle(weapon->Object().Forward(), soldier.CamSightPoint() - position) : 180},
+    };
+    const float* figure = figures.Find(what);
+    return figure ? *figure : static_cast<float>(BattleStatisticsManager::BattleStats().GetOr(what));
+}
+
+Vector2 ReadPair(ScriptLine& line)
+{
+    return Vector2{line.Number("a number"), line.Number("another number")};
+}
+
+/// drill ground | axes X Y | look RIGHT UP | fire | cease | hurt DAMAGE | enlist X Z | respawn X Z | kill-copy
+const StepDefinition DRILL("drill", [](ScriptLine& line) {
+    const std::string action = line.Word("an action");
+    if (action == "ground")
+        return Do([] { Scenes::Load("DrillGround"); });
+    if (action == "fire" || action == "cease")
+        return Do([action] { controls.trigger = action == "fire"; });
+    if (action == "kill-copy")
+        return Do([] { FindSoldier(false)->NetworkView()->Call(SendTo::All, "Death", FindSoldier(false)->PlayerId()); });
+    if (action == "hurt") {
+        return Do([damage = ToInt(line.Number("the damage"))] {
+            Dispatcher::Send(EventId::ShellHit, EventInfo_IIIIV(FindSoldier(true)->PlayerId(), damage, 77, 0, {}));
+        });
+    }
+
+    const Vector2 pair = ReadPair(line);
+    const Vector3 place(pair.x, 0.05f, pair.y);
+    if (action == "enlist")
+        return Do([place] { Enlist(place); });
+    if (action == "respawn") {
+        return Do([place] {
+            const Ref<SoldierController> soldier = FindSoldier(true);
+            soldier->NetworkView()->Call(SendTo::All, "Respawn", place, NO_ROTATION, true, false, soldier->PlayerId());
+        });
+    }
+    return Do([action, pair] { (action == "axes" ? controls.axes : controls.look) = pair; });
+});
+
+/// `soldier [copy] WHAT LEAST [MOST]`, where WHAT is a figure of `Measure` or a counter of the battle.
+const ConditionDefinition SOLDIER("soldier", [](ScriptLine& line) -> ScriptCondition {
+    const bool own = !line.Accept("copy");
+    const std::string what = line.Word("a figure");
+    const float least = line.Number("its value");
+    const float most = line.NextIsNumber() ? line.Number("its largest value") : least;
+    return [=] {
+        const Ref<SoldierController> soldier = FindSoldier(own);
+        return soldier && Measure(*soldier, what) >= least && Measure(*soldier, what) <= most;
+    };
+});
+
+const TreeAnnotation SOLDIER_FIGURES([](SceneObject& object) {
+    std::string text;
+    if (const Ref<DrillSoldier> soldier = object.Get<DrillSoldier>()) {
+        for (const char* what : {"x", "y", "z", "heading", "speed", "armour", "rounds", "weapon-height", "aim-error"})
+            text += fmt::format("{}={:.2f} ", what, Measure(*soldier, what));
+    }
+    return text;
+});
+
+} // namespace
