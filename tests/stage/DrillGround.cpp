@@ -119,7 +119,8 @@ const StepDefinition DRILL("drill", [](ScriptLine& line) {
     if (action == "fire" || action == "cease")
         return Do([action] { controls.trigger = action == "fire"; });
     if (action == "kill-copy")
-        return Do([] { FindSoldier(false)->NetworkView()->Call(SendTo::All, "Death", FindSoldier(false)->PlayerId()); });
+        return Do(
+            [] { FindSoldier(false)->NetworkView()->Call(SendTo::All, "Death", FindSoldier(false)->PlayerId()); });
     if (action == "hurt") {
         return Do([damage = ToInt(line.Number("the damage"))] {
             Dispatcher::Send(EventId::ShellHit, EventInfo_IIIIV(FindSoldier(true)->PlayerId(), damage, 77, 0, {}));

@@ -172,7 +172,6 @@ protected:
     void OnRoomPropertiesUpdate(const Properties& changed) override;
     void OnPlayerPropertiesUpdate(const PlayerHandle& player, const Properties& changed) override;
 
-
     static inline Ref<BattleController> instance;
 
     Ref<VehicleController> myVehicle;

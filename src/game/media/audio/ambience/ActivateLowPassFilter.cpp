@@ -3,7 +3,7 @@
 #include "engine/audio/LowPassFilter.h"
 #include "engine/content/Fields.h"
 #include "engine/physics/Collider.h"
-#include "game/units/core/VehicleController.h"
+#include "game/units/soldier/SoldierController.h"
 
 REGISTER_COMPONENT(ActivateLowPassFilter);
 
@@ -14,7 +14,7 @@ void ActivateLowPassFilter::Describe(Fields& field)
 
 void ActivateLowPassFilter::OnTriggerEntered(Collider& other)
 {
-    const Ref<VehicleController> soldier = other.Object().Get<VehicleController>();
+    const Ref<SoldierController> soldier = other.Object().Get<SoldierController>();
     if (!soldier || !soldier->IsMain())
         return;
 

@@ -3,7 +3,7 @@
 #include "engine/physics/ContactListener.h"
 #include "game/Engine.h"
 
-class VehicleController;
+class SoldierController;
 
 namespace engine {
 class LowPassFilter;
@@ -23,5 +23,5 @@ private:
     void EnableFilters(bool enabled) const;
 
     std::vector<Ref<LowPassFilter>> filtres;
-    Ref<VehicleController> me;
+    Ref<SoldierController> me;
 };
