@@ -62,9 +62,13 @@ class DrillEye final : public BattleCamera {
     void OnLateUpdate() override
     {
         const Quaternion rotation = Euler(-controls.look.y, controls.look.x, 0);
-        if (const Ref<SoldierController> soldier = FindSoldier(true))
+        if (!soldier)
+            soldier = FindSoldier(true);
+        if (soldier)
             Object().SetPose(soldier->Object().Position() + rotation * Vector3(0.55f, 1.75f, -2.4f), rotation);
     }
+
+    Ref<SoldierController> soldier;
 };
 
 REGISTER_COMPONENT(DrillSoldier);
