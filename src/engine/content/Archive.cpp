@@ -7,6 +7,12 @@
 #include <fmt/format.h>
 #include <physfs.h>
 
+// PhysicsFS 3.0 miscounts the users of a mounted block of memory, and never frees its own 128 bytes for it.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libphysfs";
+}
+
 namespace engine {
 
 REGISTER_ASSET(ArchiveManifest);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/base/OrderedMap.h"
 #include "game/Engine.h"
+#include "game/bots/BotBehaviours.h"
 
 class VehicleController;
 
@@ -21,6 +23,9 @@ public:
 
     /// The bot turns on its attacker.
     static void BotTakesDamage(int botId, int attackerId);
+
+    /// How often each kind of bot is drawn. The matchmaker sets them with the group.
+    static inline OrderedMap<BotBehaviours, int> botTypePriorities;
 
     /// Only on the master.
     void RemoveBot(Ref<VehicleController> bot, bool withGenerationDelay);

@@ -4,6 +4,7 @@
 #include "engine/base/Text.h"
 #include "engine/device/Preferences.h"
 #include "engine/widgets/Label.h"
+#include "game/battle/GameManager.h"
 #include "game/battle/statistics/BattleStatisticsManager.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
@@ -27,7 +28,6 @@ constexpr int EXPERIENCE_OFFSET = 500; ///< With it added, experience doubles ev
 constexpr double EXPERIENCE_AT_LEVEL_2 = 1000;
 constexpr int LARGEST_TANK = 20;
 constexpr int FIRST_VEHICLE_ID = 1;
-constexpr int NEWBIE_BATTLES = 5;
 constexpr const char* WAS_IN_BATTLE_KEY = "WasInBattle";
 
 /// The corrected clock is no further than this until the server has told the time.
@@ -299,7 +299,7 @@ bool ProfileInfo::IsEnterNickTutorialCompleted() const
 
 bool ProfileInfo::IsNewbie() const
 {
-    return BattlesFought() < NEWBIE_BATTLES && currentVehicle == FIRST_VEHICLE_ID;
+    return BattlesFought() < GameManager::NEWBIE_BATTLES_AMOUNT && currentVehicle == GameManager::NEWBIE_VEHICLE_ID;
 }
 
 void ProfileInfo::SetPlayerName(std::string name)

@@ -9,11 +9,14 @@
 #include "engine/realtime/WireCodec.h"
 #include "engine/widgets/InterfaceCamera.h"
 #include "game/battle/bonuses/BonusInfo.h"
+#include "game/battle/connection/PlayerDisconnectInfo.h"
 #include "game/core/events/Dispatcher.h"
 #include "game/core/json/JsonPrefs.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
 #include "game/hangar/HangarController.h"
+#include "game/matchmaking/rooms/RoomCountryInfo.h"
+#include "game/matchmaking/squads/room/SendData.h"
 #include "game/server/ProfileInfo.h"
 #include "game/server/choice/ServerChooser.h"
 #include "game/server/http/Manager.h"
@@ -122,11 +125,14 @@ void GameData::OnWake()
 
 void GameData::PhotonSerializersRegistration()
 {
-    // The codes 'A', 'T', 'B', 'D' and 'R' are given out here, and 'S' by the squads.
     using Envelope = Dispatcher::PhotonEventAdapter;
     WireCodec::Register<Envelope>('A', &Envelope::SerializeAdapter, &Envelope::DeserializeAdapter);
     WireCodec::Register<TankData>(TankData::TYPE_CODE, &TankData::Serialize, &TankData::Deserialize);
     WireCodec::Register<BonusInfo>(BonusInfo::TYPE_CODE, &BonusInfo::Serialize, &BonusInfo::Deserialize);
+    WireCodec::Register<PlayerDisconnectInfo>(PlayerDisconnectInfo::TYPE_CODE, &PlayerDisconnectInfo::Serialize,
+                                              &PlayerDisconnectInfo::Deserialize);
+    WireCodec::Register<RoomCountryInfo>('R', &RoomCountryInfo::Serialize, &RoomCountryInfo::Deserialize);
+    WireCodec::Register<SendData>(SendData::TYPE_CODE, &SendData::SerializeMethod, &SendData::DeserializeMethod);
 }
 
 std::optional<std::string> GameData::GetForcedGUID()

@@ -205,7 +205,7 @@ TEST(SoundClip, ComesFromTheResourcesAndRefusesDamage)
 {
     const auto theme = Resources::Load<SoundClip>("Lumbrook/Music/Hangar");
     ASSERT_TRUE(theme);
-    EXPECT_EQ(theme->name, "Theme");
+    EXPECT_EQ(theme->name, "Hangar");
     EXPECT_EQ(theme->Channels(), 2);
     EXPECT_NEAR(theme->Length(), 64 * 60 / 92.0, 0.001);
 

@@ -7,15 +7,9 @@
 namespace Clock {
 namespace {
 
-bool IsAsian(LocalizationLanguage language)
-{
-    using enum LocalizationLanguage;
-    return language == Chinese || language == Korean || language == Vietnamese || language == Japanese;
-}
-
 void ChooseTitles(bool isIgnoreAsian)
 {
-    const bool latin = isIgnoreAsian && IsAsian(Localizer::Language());
+    const bool latin = isIgnoreAsian && Localizer::IsAsianFont(Localizer::Language());
     daysTitle = latin ? "d" : Localizer::GetText("TimeDays");
     hoursTitle = latin ? "h" : Localizer::GetText("TimeHours");
     minutesTitle = latin ? "m" : Localizer::GetText("TimeMinutes");

@@ -6,6 +6,7 @@
 #include "game/hangar/HangarPages.h"
 #include "game/hangar/maps/MapFramesCreator.h"
 #include "game/hangar/maps/MapSelector.h"
+#include "game/matchmaking/squads/SquadFacade.h"
 #include "game/rewards/quests/QuestsInfo.h"
 #include "game/rewards/quests/QuestsUI.h"
 #include "game/server/ProfileInfo.h"
@@ -21,12 +22,26 @@ bool WasRandomMapChosen(const ProfileInfo& profile)
     return profile.lastMapId == static_cast<int>(GameManager::MapId::random_map);
 }
 
+/// Null if nobody in the squad has less.
+SquadMember MemberShortOf(int fuelRequired)
+{
+    int leastFuel = 12;
+    SquadMember holder = SquadFacade::MyPlayer();
+    for (const SquadMember& member : SquadFacade::Players()) {
+        if (member != holder && member->Fuel() < leastFuel) {
+            holder = member;
+            leastFuel = member->Fuel();
+        }
+    }
+    return leastFuel < fuelRequired ? holder : nullptr;
+}
+
 } // namespace
 
 void HangarController::OnBattleQuestsClick()
 {
     Play(Sound::MapSelect);
-    if (Preferences::GetInt(FIRST_BATTLE_KEY) == 0 && !Device::IsDevelopmentBuild()) {
+    if (Preferences::GetInt(FIRST_BATTLE_KEY) == 0 && !Device::IsDevelopmentBuild() && !SquadFacade::InSquad()) {
         EnterFirstBattle();
     } else if (GameData::IsGame(Game::Lumbrook) || QuestsInfo::IsAllQuestsCompleted()) {
         ChooseMap();
@@ -48,7 +63,10 @@ void HangarController::EnterFirstBattle()
 
 void HangarController::ChooseMap()
 {
-    Open(HangarPages::MAP_SELECTION, Backing::Dark, VoiceEventKey::MapSelection);
+    if (SquadFacade::InSquad() && !SquadFacade::IsCaptain())
+        Open(HangarPages::CONSUMABLES, Backing::Dark);
+    else
+        Open(HangarPages::MAP_SELECTION, Backing::Dark, VoiceEventKey::MapSelection);
 }
 
 int HangarController::FuelRequiredFor(GameManager::MapId map) const
@@ -71,6 +89,9 @@ void HangarController::EnterBattle(GameManager::MapId map)
         return Announce(VoiceEventKey::NotEnoughFuel);
     }
 
+    if (const SquadMember member = SquadFacade::IsCaptain() ? MemberShortOf(fuelRequired) : nullptr)
+        return SquadFacade::PlayerNotEnoughFuel(member->ID);
+
     isBattleEntering = true;
     profile->fuelRequired = fuelRequired;
     EnterBattleAsync(map);
@@ -80,11 +101,16 @@ Task<> HangarController::EnterBattleAsync(GameManager::MapId map)
 {
     co_await NextFrame();
     Realtime::SetOffline(profile->IsBattleTutorial());
+    if (!SquadFacade::InSquad() || SquadFacade::IsCaptain())
+        SquadFacade::StartBattle(static_cast<int>(map), WasRandomMapChosen(*profile));
     BattleEntering(map);
 }
 
 Routine HangarController::BattleEntering(GameManager::MapId map)
 {
-    broker->Publish(WentToBattleMessage{});
+    if (SquadFacade::InSquad())
+        broker->Publish(SquadWentToBattleMessage{});
+    else
+        broker->Publish(WentToBattleMessage{});
     co_await LeaveForBattle(map);
 }

@@ -10,6 +10,7 @@
 #include "game/hangar/HangarCrashPrevention.h"
 #include "game/hangar/controller/HangarLog.h"
 #include "game/hangar/panels/FuelBarManager.h"
+#include "game/matchmaking/squads/SquadFacade.h"
 #include "game/media/archives/CacheManager.h"
 #include "game/server/ProfileInfo.h"
 #include "game/server/settings/Settings.h"
@@ -82,6 +83,7 @@ Task<> HangarController::InitializeHeavyComponentsAsync()
 
     co_await Seconds(HEAVY_COMPONENTS_DELAY);
     co_await NextFrame();
+    SquadFacade::Initialize(broker, profile);
     co_await NextFrame();
 
     ShowFuelCapacity();
@@ -118,6 +120,7 @@ Task<> HangarController::RealStart_Async()
     ShowUserInfo();
     hasDoubleExpTanksIndicator->SetActive(!profile->doubleExpVehicles.empty());
     isInitialized = true;
+    GameManager::SetPropertiesNUll();
     if (firstEnter && Device::Platform() == DevicePlatform::IPhone)
         co_await InitializeCurrentSoldierWeaponAsync();
     GameData::allOffersList.clear();

@@ -14,6 +14,8 @@
 #include "game/media/audio/interface/HangarSoundController.h"
 #include "game/server/ProfileInfo.h"
 #include "game/services/ads/ThirdPartyAdsManager.h"
+#include "game/shop/Shop.h"
+#include "game/shop/units/UserVehicle.h"
 #include "game/shop/units/VehicleShop.h"
 #include "game/social/SocialSettings.h"
 #include "game/startup/CorvaneSplashScreen.h"
@@ -126,6 +128,8 @@ Routine MenuBase::LeaveForBattle(GameManager::MapId map)
     const bool isTutorial = profile->IsBattleTutorial();
     BattleStatisticsManager::ResetBattleStats();
     ShowFuel();
+    GameManager::SetMainVehicle(
+        *(isTutorial ? Shop::GetVehicle(GameData::CurrentTutorialVehicleId()) : Shop::CurrentVehicle), isTutorial);
 
     splash->SetActive(true, true);
     splash->SetActiveWaitingIndicator(false);

@@ -5,6 +5,7 @@
 #include "game/core/messages/MessageBroker.h"
 #include "game/hangar/HangarController.h"
 #include "game/hangar/MenuController.h"
+#include "game/matchmaking/squads/SquadFacade.h"
 #include "game/rewards/quests/QuestsInfo.h"
 #include "game/server/profile/ProfileReader.h"
 #include "game/server/settings/Settings.h"
@@ -81,6 +82,9 @@ void ProfileReader::ApplyChanges()
                                    prefs.Contains("DoubleExpTanks"));
     TakeIfPresent("Ads", profile.adsDict);
     LoadFlashSale();
+    if (prefs.Contains("Platoons"))
+        SquadFacade::HandleProfileInfoChanges(prefs.Value("Platoons"),
+                                              prefs.Value("PlayerPlatoonData")["platoonsInfo"]);
     SetGameMode();
 }
 

@@ -5,7 +5,6 @@
 #include "engine/value/Json.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/GameManager.h"
-#include "game/battle/MapId.h"
 #include "game/battle/map/MoveStatistic.h"
 #include "game/battle/statistics/BattleStatisticsManager.h"
 #include "game/battle_ui/statistics/StatTable.h"
@@ -175,7 +174,7 @@ void BattleServer::StartBattle(const RealtimeRoom& room, std::shared_ptr<Vehicle
     const Value mapId = NumberOf(room, "mp");
     const Value report = ValueDictionary{{"tank", unit->ToDictionary()},
                                          {"room", DescribeRoom(room)},
-                                         {"map", EnumName(static_cast<MapId>(mapId.IntOr(0)))},
+                                         {"map", EnumName(static_cast<GameManager::MapId>(mapId.IntOr(0)))},
                                          {"mapId", mapId},
                                          {"player", DescribePlayer(*parameters)},
                                          {"level", NumberOf(room, "lv")},

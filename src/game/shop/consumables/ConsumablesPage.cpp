@@ -2,6 +2,7 @@
 
 #include "engine/base/Numbers.h"
 #include "engine/content/Fields.h"
+#include "engine/realtime/Realtime.h"
 #include "engine/widgets/ScreenAnchor.h"
 #include "engine/widgets/ToggleGroup.h"
 #include "engine/widgets/Touchable.h"
@@ -11,12 +12,16 @@
 #include "game/hangar/HangarController.h"
 #include "game/hangar/camera/HangarCameraController.h"
 #include "game/hangar/maps/MapFramesCreator.h"
+#include "game/matchmaking/squads/SquadFacade.h"
 #include "game/server/ProfileInfo.h"
 #include "game/server/http/Manager.h"
 #include "game/shop/consumables/ConsumableInventory.h"
 #include "game/shop/consumables/ConsumableItem.h"
+#include "game/startup/CorvaneSplashScreen.h"
 #include "game/startup/GameData.h"
 #include "game/ui/elements/StateEventSender.h"
+#include "game/ui/localisation/Localizer.h"
+#include "game/ui/pages/MessageBox.h"
 #include "game/ui/scrolling/ScrollableItemsBehaviour.h"
 #include "game/ui/scrolling/SimpleItemsPanel.h"
 #include "game/units/consumables/ConsumableInfo.h"
@@ -130,6 +135,18 @@ void ConsumablesPage::OnClick(const Ref<Touchable>& button)
 {
     if (button->Object().Name() != "btnToBattle")
         return;
+
+    if (SquadFacade::InSquad()) {
+        if (!SquadFacade::IsCaptain()) {
+            if (!CorvaneSplashScreen::IsShowed())
+                MessageBox::Show(MessageBox::Type::Info, Localizer::GetText("squadBlockStartButtonMessage"));
+            return;
+        }
+        if (!Realtime::InRoom())
+            return;
+        if (!SquadFacade::IsAllPlayersReady())
+            return MessageBox::Show(MessageBox::Type::Info, Localizer::GetText("squadNotReadyToBattle"));
+    }
 
     const auto chosen = static_cast<GameManager::MapId>(profile->lastMapId);
     HangarController::Instance()->EnterBattle(MapFramesCreator::GetMapForBattle(chosen));

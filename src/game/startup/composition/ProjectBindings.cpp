@@ -5,6 +5,7 @@
 #include "game/core/components/CustomGameDataContainer.h"
 #include "game/core/events/Dispatcher.h"
 #include "game/core/tasks/CoroutineHelper.h"
+#include "game/matchmaking/MatchMaker.h"
 #include "game/media/audio/AudioDispatcher.h"
 #include "game/media/materials/MaterialManager.h"
 #include "game/media/quality/QualityManager.h"
@@ -56,7 +57,7 @@ void ProjectBindings::BindManagers(Container& container)
     container.Bind<ExternalRedirectService>().WithSteps();
     container.Bind<SignalBus>();
     container.Bind<SignalManager>();
-    container.Bind<MatchMaker>();
+    container.Bind<MatchMaker>().WithSteps();
 }
 
 void ProjectBindings::DeclareSignals(Container& container)

@@ -1,5 +1,6 @@
 #include "engine/content/Fields.h"
 #include "engine/inject/Container.h"
+#include "game/matchmaking/rooms/RoomInfoManager.h"
 #include "game/media/audio/MusicBox.h"
 #include "game/services/ads/AdsServiceFactory.h"
 #include "game/services/ads/ThirdPartyAdsManager.h"
@@ -27,6 +28,7 @@ private:
         container.Bind<AdviceManager>().FromTemplate(adviceManager).WithSteps();
         container.Bind<UseCasesConductorGlobal>().WithSteps();
         container.Bind<RuntimeTools>().WithSteps();
+        container.Bind<RoomInfoManager>();
         container.Bind<FirebaseAnalyticsWrapper>().WithSteps();
         ProjectBindings::BindFoundations(container);
         container.Bind<ThirdPartyAdsManager>().WithSteps();

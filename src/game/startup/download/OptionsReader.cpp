@@ -8,6 +8,7 @@
 #include "game/core/logging/Log.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
+#include "game/matchmaking/MatchMaker.h"
 #include "game/server/ProfileInfo.h"
 #include "game/services/ads/ThirdPartyAdsManager.h"
 #include "game/social/IMailRuData.h"
@@ -338,6 +339,8 @@ bool OptionsReader::LoadMatchmaking(const JsonPrefs& matchmaker)
         return false;
     }
 
+    if (const Ref<MatchMaker> matchMaker = MatchMaker::Instance())
+        matchMaker->SetMatchmakerRules(matchmaker.Value("rules"));
     if (matchmaker.Contains("specialCountries"))
         LoadSpecialCountries(matchmaker.ValueObjectList("specialCountries", nullptr));
     else
@@ -354,6 +357,8 @@ void OptionsReader::LoadSpecialCountries(const JsonPrefs::List& countries)
     for (const Value& country : *countries)
         codes.insert(Text::Lower(country.ToString()));
     profile->fromSpecialCountry = codes.contains(profile->CountryCode());
+    if (const Ref<MatchMaker> matchMaker = MatchMaker::Instance())
+        matchMaker->SetSpecialCountries(std::move(codes));
 }
 
 void OptionsReader::LoadRealtimeSettings(const JsonPrefs& settings)

@@ -1,0 +1,69 @@
+#include "game/battle/entry/SquadHandshake.h"
+
+#include "engine/realtime/Realtime.h"
+#include "game/matchmaking/squads/SquadFacade.h"
+
+#include <ranges>
+
+using Command = SendData::Command;
+
+SquadHandshake::SquadHandshake(int& team) : matchedTeam(team)
+{
+    Realtime::EventReceived() += BIND(OnEvent);
+}
+
+Task<bool> SquadHandshake::WaitSquadPlayers()
+{
+    const std::vector<SquadMember> members = SquadFacade::Players();
+    allSquadPlayersAreReady = members.size() <= 1;
+    if (allSquadPlayersAreReady)
+        co_return true;
+
+    const bool isCaptain = SquadFacade::IsCaptain();
+    playerReadiness.clear();
+    for (const SquadMember& member : members)
+        playerReadiness[member->ID] = false;
+    SquadFacade::SquadController()->SendCommandToAll(Command::READY);
+
+    if (Realtime::InRoom()) {
+        const float deadline = Time::Now() + (isCaptain ? CAPTAIN_PATIENCE : MEMBER_PATIENCE);
+        co_await Until([this, deadline] { return allSquadPlayersAreReady || Time::Now() >= deadline; });
+        if (!allSquadPlayersAreReady && !isCaptain)
+            co_return false;
+        if (!allSquadPlayersAreReady)
+            StartBattle();
+    }
+    co_await Until([this] { return allSquadPlayersAreReady; });
+    co_return true;
+}
+
+void SquadHandshake::OnEvent(const RealtimeEvent& event)
+{
+    const auto word = allSquadPlayersAreReady ? nullptr : SendData::Of(event);
+    if (!word || !SquadFacade::ContainsPlayer(word->senderID))
+        return;
+
+    if (word->command == Command::READY) {
+        OnReady(word->senderID);
+    } else if (word->command == Command::START_BATTLE && word->senderID == SquadFacade::Captain()->ID) {
+        matchedTeam = word->data.As<int>();
+        allSquadPlayersAreReady = true;
+    }
+}
+
+void SquadHandshake::OnReady(int playerID)
+{
+    if (SquadFacade::IsCaptain()) {
+        playerReadiness[playerID] = true;
+        if (std::ranges::all_of(std::views::values(playerReadiness), std::identity()))
+            StartBattle();
+    } else if (playerID == SquadFacade::Captain()->ID) {
+        // He may have begun his pass after this member's first word.
+        SquadFacade::SquadController()->SendCommandToOthers(Command::READY);
+    }
+}
+
+void SquadHandshake::StartBattle() const
+{
+    SquadFacade::SquadController()->SendCommandToAll(Command::START_BATTLE, matchedTeam);
+}
