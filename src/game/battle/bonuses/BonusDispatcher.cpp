@@ -172,7 +172,7 @@ bool BonusDispatcher::CheckPlayersAmount()
 
 Routine BonusDispatcher::CheckRoomBonuses(bool iAmCreator)
 {
-    while (!Http::Manager::BattleServer()->options.loaded && Realtime::IsMaster() && !IsTutorial())
+    while (!GameManager::BattleOptionsReceived() && Realtime::IsMaster() && !IsTutorial())
         co_await NextFrame();
 
     if (mapBonusChances.empty())

@@ -128,12 +128,12 @@ void PropertyReplication::ApplyToRoom(const Properties& changed)
 {
     BotProperties botProperties;
     ForEachValue(changed, [&](std::string_view key, const WireValue& value) {
-        if (key == "stake") {
+        if (key == GoldRush::STAKE_KEY) {
             GoldRush::SetTotalStake(value.As<int>());
-        } else if (key == "goldLeader") {
+        } else if (key == GoldRush::LEADER_KEY) {
             GoldRush::SetLeader(value.As<int>());
             BattleController::Instance()->RefreshStatTable();
-        } else if (key == "awardPermission") {
+        } else if (key == GoldRush::PERMISSION_KEY) {
             GoldRush::SetAwardPermission(value.As<bool>());
         } else if (key.starts_with(BOT_PREFIX)) {
             ConvertBotsPropertyToPlayers(key, value, botProperties);

@@ -1,0 +1,189 @@
+#include "engine/content/Resources.h"
+#include "game/battle/bonuses/BonusDispatcher.h"
+#include "game/battle/bonuses/BonusItem.h"
+#include "game/battle/bonuses/GoldRush.h"
+#include "game/startup/GameData.h"
+#include "game/units/UnitsInRoom.h"
+
+#include <set>
+
+namespace {
+
+class Bonuses : public UnitsInRoom, public Tracked {
+protected:
+    Bonuses()
+    {
+        Resources::Spawn("Kit/Ground");
+        Resources::Spawn("Levels/Depot/Points");
+        Dispatcher::Subscribe(EventId::ItemTaken, BIND(NoteGrant), 0);
+    }
+
+    void NoteGrant(const EventInfo_III& grant)
+    {
+        grants.push_back(fmt::format("{} {} to {}", static_cast<BonusType>(grant.int1), grant.int2, grant.int3));
+        grant.CancelForNextPriority();
+    }
+
+    static void DropOnly(int gold, int silver, int experience)
+    {
+        GameData::BonusChancesData() = {3, 0, gold, silver, experience};
+    }
+
+    void KillRival() { Dispatcher::Send(EventId::TankKilled, EventInfo_II(rival->PlayerId(), me->PlayerId())); }
+
+    std::vector<Ref<BonusItem>>& items = SceneObject::Create("Bonuses")->Add<BonusDispatcher>()->BonusItems;
+    const Ref<DummyUnit> me = CreateOwn();
+    const Ref<DummyUnit> rival = CreateCopy();
+    std::vector<std::string> grants;
+};
+
+TEST(BonusInfo, TravelsWithItsPointOnlyIfItHasOne)
+{
+    WireBytes bytes = {0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0xF0, 0x3F, 0, 0, 0, 9};
+    EXPECT_EQ(BonusInfo::Serialize({.amount = 258, .appearanceTime = 1, .ownerId = 9}), bytes);
+    EXPECT_EQ(BonusInfo::Deserialize(bytes)->pointIndex, 0);
+
+    bytes.insert(bytes.end(), {0, 0, 0, 4});
+    EXPECT_EQ(BonusInfo::Deserialize(bytes)->pointIndex, 4);
+    EXPECT_EQ(BonusInfo::Serialize(*BonusInfo::Deserialize(bytes)), bytes);
+    bytes.pop_back();
+    EXPECT_THROW(BonusInfo::Deserialize(bytes), WireError);
+}
+
+TEST_F(Bonuses, AmountsFollowTheVictimsArmour)
+{
+    const struct {
+        int armor, silver, experience;
+    } cases[] = {{30, 50, 30}, {150, 140, 150}, {153, 160, 155}, {2, 50, 0}};
+    for (const auto& [armor, silver, experience] : cases) {
+        rival->data->maxArmor = armor;
+        EXPECT_EQ(BonusDispatcher::SilverBonusAmount(rival, 0), silver) << armor;
+        EXPECT_EQ(BonusDispatcher::ExperienceBonusAmount(rival, me, true), experience) << armor;
+    }
+    DropOnly(0, 0, 1);
+    KillRival();
+    EXPECT_TRUE(items.empty()) << "no experience, no drop";
+    EXPECT_EQ(BonusDispatcher::ExperienceBonusAmount(me, me, true), 0);
+}
+
+TEST_F(Bonuses, ADropGoesToTheFirstWhoAsksAndIsWorthLessToAClanMate)
+{
+    DropOnly(0, 1, 0);
+    KillRival();
+    ASSERT_EQ(items.size(), 1);
+    const Ref<BonusItem> silver = items[0];
+    EXPECT_TRUE(silver->Visible());
+    EXPECT_NEAR(silver->BonusPosition().y, 0.8, 0.01);
+
+    me->SetArmor(0);
+    silver->Activate(me);
+    EXPECT_TRUE(grants.empty()) << "the dead take nothing";
+    me->SetArmor(100);
+    me->SetIsAvailable(true);
+    silver->Activate(me);
+    Dispatcher::Send(EventId::TryingTakeItem, EventInfo_II(silver->Id(), 900));
+    RunFrames();
+    EXPECT_TRUE(items.empty());
+
+    me->data->clanName = rival->data->clanName = "Owls";
+    KillRival();
+    items.at(0)->Activate(me);
+    EXPECT_EQ(grants, (std::vector<std::string>{"Silver 100 to 1", "Silver 40 to 1"}));
+}
+
+TEST_F(Bonuses, TheMasterKeepsFourOnTheMapWhichShowAfterTenSeconds)
+{
+    // A new profile is in the tutorial, which waits neither for options nor for players.
+    me->SetEnabled(false); // Or the battle ends for his idleness.
+    Dispatcher::Send(EventId::NowImMaster, EventInfo_B(true));
+    RunSeconds(9.8f);
+    ASSERT_EQ(items.size(), 4) << "the copies that load the templates are gone";
+    std::set<int> points;
+    for (const Ref<BonusItem>& item : items) {
+        EXPECT_FALSE(item->Visible());
+        EXPECT_TRUE(item->bonusType == BonusType::Health || item->bonusType == BonusType::Fuel);
+        points.insert(item->info.pointIndex);
+    }
+    EXPECT_EQ(points.size(), 4);
+    RunSeconds(0.4f);
+    EXPECT_TRUE(items[0]->Visible());
+
+    for (const Ref<BonusItem>& item : items)
+        Dispatcher::Send(EventId::TryingTakeItem, EventInfo_II(item->Id(), me->PlayerId()));
+    RunSeconds(49);
+    EXPECT_TRUE(items.empty());
+    RunSeconds(2);
+    EXPECT_EQ(items.size(), 4);
+    EXPECT_EQ(BonusDispatcher::MapBonusCount(), 4);
+}
+
+TEST_F(Bonuses, MapBonusesNeedThreeUnitsOfMoreThanOneClan)
+{
+    EXPECT_FALSE(BonusDispatcher::CheckPlayersAmount());
+    const auto bot = CreateBot(900);
+    me->data->clanName = rival->data->clanName = "Owls";
+    for (const auto& [clan, isEnough] : {std::pair{"", true}, {"Owls", false}, {"Bats", true}}) {
+        bot->data->clanName = clan;
+        EXPECT_EQ(BonusDispatcher::CheckPlayersAmount(), isEnough) << clan;
+    }
+}
+
+TEST_F(Bonuses, ALateJoinerRetiresWhatLiesThereAndRemovesItAsMaster)
+{
+    DropOnly(1, 0, 0);
+    KillRival();
+    Realtime::HandMasterTo(2);
+    RunFrames(2);
+    Dispatcher::Send(EventId::MainTankAppeared);
+    const Ref<BonusItem> gold = items.at(0);
+    EXPECT_FALSE(gold->Visible());
+
+    other->HandMasterTo(1);
+    RunFrames(2);
+    Dispatcher::Send(EventId::NowImMaster, EventInfo_B(false));
+    RunFrames();
+    EXPECT_FALSE(gold);
+}
+
+TEST_F(Bonuses, TheGoldRushsLeaderIsTheBestPlayerOtherThanTheMaster)
+{
+    struct Row {
+        int id;
+        float score;
+        int kills, deaths;
+    };
+    const struct {
+        const char* why;
+        std::vector<Row> rows;
+        int leader;
+    } cases[] = {
+        {"the master is passed over", {{1, 90, 0, 0}, {2, 10, 0, 0}, {3, 50, 0, 0}}, 3},
+        {"fractions of a point do not count", {{2, 10.9f, 1, 0}, {3, 10.2f, 2, 5}}, 3},
+        {"fewer deaths, then the earlier", {{2, 10, 1, 2}, {3, 10, 1, 1}, {4, 10, 1, 1}}, 3},
+        {"nobody else", {{1, 90, 0, 0}}, 0},
+    };
+    for (const auto& [why, rows, leader] : cases) {
+        PlayerStats records;
+        for (const auto& [id, score, kills, deaths] : rows) {
+            PlayerStat& record = *(records[id] = std::make_shared<PlayerStat>());
+            std::tie(record.playerId, record.score, record.kills, record.deaths) = std::tie(id, score, kills, deaths);
+        }
+        EXPECT_EQ(GoldRush::FindLeader(records), leader) << why;
+    }
+}
+
+TEST_F(Bonuses, StakesFillThePotUpToNinetyOnlyWhileTheGoldRushIsOn)
+{
+    GoldRush::PlayerStake(5);
+    GoldRush::ActivateForBattle();
+    GoldRush::PlayerStake(50);
+    EXPECT_EQ(Realtime::Room().Get("goldLeader").As<int>(), rival->PlayerId());
+    EXPECT_EQ(GoldRush::TotalStake(), 50);
+    SendFromOther(EventId::GoldRushPlayerStakes, EventInfo_I(std::numeric_limits<int>::max()));
+    EXPECT_EQ(Realtime::Room().Get("stake").As<int>(), 90);
+
+    GoldRush::Disactivate();
+    EXPECT_EQ(GoldRush::TotalStake(), 0);
+}
+
+} // namespace
