@@ -24,7 +24,8 @@ protected:
         SceneObject::Create("PoolManager")->Add<PoolManager>();
         const std::string name = fmt::format("lumbrook/scnb_lumbrook_{}", GetParam());
         archive = Archive::Open(name, Files::Read(Folders::FindContent("shipped/AppBundles/" + name).value()));
-        for (const Ref<SceneObject>& root : TreeBuilder::BuildScene(Resources::ReadYaml(archive->PathOf("Scenes/" + scene)).value())) {
+        for (const Ref<SceneObject>& root :
+             TreeBuilder::BuildScene(Resources::ReadYaml(archive->PathOf("Scenes/" + scene)).value())) {
             if (root->Name().starts_with("Level_"))
                 root->EnterScene();
             else if (root->Name() == "Points")
