@@ -77,6 +77,18 @@ TEST_F(WebPictures, AreRequestedOnceUnlessTheirFileWasCutShort)
     EXPECT_EQ(Files::Read(file), stored);
 }
 
+TEST_F(WebPictures, ALateOneDoesNotReplaceThePictureAskedForSince)
+{
+    const std::string stored = url + "?stored";
+    Files::Write(Folders::Cache() / "images" / (Digest::Md5(stored) + ".png"), Texture(4, 4).EncodePng());
+    const Ref<SceneObject> downloader = Ask(url);
+    const Ref<SceneObject> changed = Ask(url);
+    changed->Get<SpriteFromUrl>()->Download(stored);
+    ASSERT_TRUE(Shows(downloader));
+    RunSeconds(2);
+    EXPECT_EQ(changed->Get<Sprite>()->GetTexture()->Width(), 4);
+}
+
 TEST_F(WebPictures, NeedAWebAddress)
 {
     for (const std::string address : {"ftp://host/kit.png", "/kit.png", "http://", "file:///etc/passwd"}) {

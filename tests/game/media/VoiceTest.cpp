@@ -1,5 +1,6 @@
 #include "SoundedGame.h"
 #include "game/battle/BonusType.h"
+#include "game/battle_ui/cameras/BattleCamera.h"
 #include "game/core/events/Dispatcher.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/media/voice/VoiceManager.h"
@@ -7,11 +8,21 @@
 
 namespace {
 
+class StillCamera : public BattleCamera {
+    void ReturnToStart() override {}
+    void OnWake() override
+    {
+        instance = this;
+        camTransform = &Object();
+    }
+};
+
 class Voice : public SoundedGame {
 protected:
     Voice()
     {
         FinishTutorials();
+        camera->Add<StillCamera>();
         SceneObject::Create("VoiceSwitcher")->Add<VoiceSwitcher>();
         Localizer::SetLanguage(LocalizationLanguage::Russian);
         ProfileInfo::Instance()->languageIndex = static_cast<int>(LocalizationLanguage::Russian);
@@ -86,6 +97,7 @@ TEST_F(Voice, TellsOfWhatHappensToThePlayer)
     EXPECT_EQ(answerTo(EventId::TankKilled, EventInfo_II(TURRET, ME)), "");
     EXPECT_EQ(answerTo(EventId::TankKilled, EventInfo_II(ME, TURRET)), "MyTankDestroyed");
     EXPECT_EQ(answerTo(EventId::TankTakesDamage, EventInfo_U({ENEMY, 10, ME})), "GoodShot");
+    EXPECT_EQ(answerTo(EventId::TargetAimed, EventInfo_IIB(ME, ENEMY, true)), "") << "he has no gun that is ready";
     EXPECT_EQ(answerTo(EventId::ItemTaken, EventInfo_III(int(BonusType::Health), 0, ME)), "PickedUpBonusArmor");
     EXPECT_EQ(answerTo(EventId::ItemTaken, EventInfo_III(int(BonusType::Landmine), 0, ME)), "");
     EXPECT_EQ(answerTo(EventId::BattleChatCommand, EventInfo_U({MATE, 2})), "ChatHelpMe");

@@ -7,6 +7,7 @@
 #include "engine/inject/Contexts.h"
 #include "engine/scene/Application.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/LayoutRect.h"
 #include "engine/widgets/ScrollArea.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Touchable.h"
@@ -193,6 +194,48 @@ TEST_F(GameInterface, HidingALotClosesTheGap)
     panel->GetScrollableItemsBehaviour()->SetActiveBankLot(1, false);
     EXPECT_EQ(panel->scrollableItems[2]->Object().LocalPosition().x, 150 + 316);
     EXPECT_EQ(The<ScrollArea>("ItemRow")->ContentLength(), 2 * 316);
+}
+
+TEST_F(GameInterface, AGridFillsItsRowsAndCountsThem)
+{
+    const auto panel = Resources::Spawn("Widgets/ItemGrid")->Get<SimpleItemsPanel>();
+    panel->lotPrefab = SceneObject::CreateOutsideScene("Lot");
+    panel->lotPrefab->Add<PlainLot>();
+    for (int i = 0; i < 7; ++i)
+        panel->CreateItem<PlainLot>();
+    panel->GetScrollableItemsBehaviour()->UpdateContentLength();
+    EXPECT_EQ(panel->scrollableItems[4]->Object().LocalPosition(), Vector3(150 + 316, -50 - 116, 0));
+    EXPECT_EQ(panel->Object().Get<ScrollArea>()->ContentLength(), 3 * 116);
+}
+
+TEST_F(GameInterface, AColumnHasEachTopPaddingBelowItsItem)
+{
+    root = Resources::Spawn("FittingGallery");
+    RunFrames(3);
+    const auto top = [&](const char* name) { return The<Sprite>(name)->WorldBounds().Max().y; };
+    EXPECT_EQ(top("Upper"), top("ColumnLayout"));
+    EXPECT_EQ(top("Lower"), top("Upper") - 40 - 7);
+}
+
+TEST_F(GameInterface, AListAndItsMasksFitBetweenTheBars)
+{
+    root = Resources::Spawn("FittingGallery");
+    RunSeconds(0.2f);
+    const Bounds list = The<LayoutRect>("FittedList")->WorldBounds();
+    EXPECT_EQ(list.Max().y, 1080 - 100);
+    EXPECT_EQ(list.Min().y, 60);
+    EXPECT_EQ(The<Sprite>("TopMask")->WorldBounds().Min().y, list.Max().y);
+    EXPECT_EQ(The<Sprite>("BottomMask")->WorldBounds().Max().y, list.Min().y);
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GameInterface, AStripRewindsFromItsEndInASecond)
+{
+    root = Resources::Spawn("FittingGallery");
+    RunSeconds(0.5f);
+    EXPECT_NEAR(The<ScrollArea>("RewindingStrip")->Value(), 0.5f, 0.05f);
+    RunSeconds(0.6f);
+    EXPECT_EQ(The<ScrollArea>("RewindingStrip")->Value(), 0);
 }
 
 TEST_F(GameInterface, ButtonsStackByPriority)

@@ -3,7 +3,9 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "game/core/messages/GlobalMessages.h"
+#include "game/core/tools/TimedRoutines.h"
 #include "game/ui/animation/AnimUIController.h"
+#include "game/ui/elements/ActivationScript.h"
 #include "game/ui/elements/ConditionHelper.h"
 #include "game/ui/helpers/BackgroundChanger.h"
 #include "game/ui/helpers/PeriodicTask.h"
@@ -101,6 +103,15 @@ TEST_F(Motion, ABlinkAlternatesUntilItIsStopped)
     }
     At<TweenBlink>("Icons/BlinkingIcon")->Stop();
     EXPECT_FALSE(RunUntil([&] { return Shows("Icons/BlinkingIcon/Icon"); }, 1));
+}
+
+TEST_F(Motion, ALabelBlinksThroughItsElement)
+{
+    const Ref<SceneObject> object = Resources::Spawn("Widgets/Label");
+    MiscToolsCommon::BlinkingRoutine(MiscToolsCommon::GetSceneObjectInterfaceElement(object), 1);
+    EXPECT_EQ(object->Get<Label>()->Alpha(), 0);
+    RunSeconds(1.5f);
+    EXPECT_EQ(object->Get<Label>()->Alpha(), 1);
 }
 
 TEST_F(Motion, ACounterPopsAndHidesAtZero)
@@ -242,7 +253,7 @@ TEST_F(Motion, BackgroundsAndPicturesAreSwitchedByName)
     EXPECT_TRUE(Shows("RewardBackground/Red") && !Shows("RewardBackground/Gold"));
 
     At<SpriteFromRes>("ProductPicture")->SetTexture("Missing");
-    EXPECT_TRUE(log.Has("Cant find texture content/Lumbrook/Textures/1x/Missing"));
+    EXPECT_TRUE(log.Has("Cant find texture content/Lumbrook/Textures/2x/Missing"));
     EXPECT_EQ(At<Sprite>("ProductPicture/Picture")->GetTexture()->name, "Blank");
     root->SetActive(false);
     EXPECT_EQ(At<Sprite>("ProductPicture/Picture")->GetTexture()->name, "white");

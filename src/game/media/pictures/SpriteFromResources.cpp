@@ -59,7 +59,8 @@ void SpriteFromResources::SetTexture(std::string path, float width, float height
 
 void SpriteFromResources::SetTextureDimensions(float width, float height)
 {
-    sprFromTex->SetSize({width, height});
+    if (sprFromTex->Fit() == SpriteFit::Stretch)
+        sprFromTex->SetSize({width, height});
 }
 
 Task<> SpriteFromResources::SetTextureAsync(std::string path)

@@ -164,7 +164,7 @@ Task<> SpriteFromUrl::DownloadAndStore(std::string key)
         TextureExtensions::ScaleDownTexture(*texture, size[0], size[1]);
     (*cachedSprites)[key] = texture;
     co_await WriteToDevice(key, texture->EncodePng());
-    Show(texture, true);
+    ShowIfStillWanted(key, texture);
 }
 
 Task<> SpriteFromUrl::WaitForDownload(std::string key)
@@ -175,7 +175,14 @@ Task<> SpriteFromUrl::WaitForDownload(std::string key)
             texture = entry->second;
         co_await Seconds(POLL_SECONDS);
     }
-    Show(texture, true);
+    ShowIfStillWanted(key, texture);
+}
+
+void SpriteFromUrl::ShowIfStillWanted(const std::string& key, std::shared_ptr<Texture> texture)
+{
+    // Another address may have been given during the wait.
+    if (key == Key())
+        Show(std::move(texture), true);
 }
 
 void SpriteFromUrl::Show(std::shared_ptr<Texture> texture, bool force)

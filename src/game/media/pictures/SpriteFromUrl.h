@@ -31,6 +31,7 @@ private:
     std::string Key() const;
     Task<> DownloadAndStore(std::string key);
     Task<> WaitForDownload(std::string key);
+    void ShowIfStillWanted(const std::string& key, std::shared_ptr<Texture> texture);
     void Show(std::shared_ptr<Texture> texture, bool force);
 
     static inline int instancesCount = 0;

@@ -2,8 +2,8 @@
 
 #include "engine/base/Numbers.h"
 #include "engine/content/Fields.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Lights.h"
+#include "game/battle_ui/cameras/BattleCamera.h"
 
 REGISTER_COMPONENT(LensScale);
 
@@ -21,7 +21,7 @@ void LensScale::OnWake()
 
 void LensScale::OnUpdate()
 {
-    if (const Ref<Camera> camera = Camera::Main())
+    if (const Ref<BattleCamera> camera = BattleCamera::Instance())
         lens->brightness =
-            Lerp(nearSize, farSize, Distance(camera->Object().Position(), Object().Position()) / maxDistance);
+            Lerp(nearSize, farSize, Distance(camera->CamTransform()->Position(), Object().Position()) / maxDistance);
 }

@@ -3,7 +3,7 @@
 #include "engine/audio/SoundClip.h"
 #include "engine/base/Random.h"
 #include "engine/content/Fields.h"
-#include "engine/render/Camera.h"
+#include "game/battle_ui/cameras/BattleCamera.h"
 #include "game/media/audio/AudioDispatcher.h"
 #include "game/startup/GameData.h"
 
@@ -35,9 +35,9 @@ void VoiceClip::Play()
 
     if (GameData::IsHangarScene()) {
         AudioDispatcher::PlayClip(currentSound);
-    } else if (const Ref<Camera> camera = Camera::Main()) {
+    } else if (const Ref<BattleCamera> camera = BattleCamera::Instance()) {
         AudioDispatcher::PlayClipAtPosition(currentSound, DEFAULT_VOICE_VOLUME_RATIO, AudioDispatcher::Channel::Voice,
-                                            &camera->Object());
+                                            camera->CamTransform());
     } else {
         return;
     }

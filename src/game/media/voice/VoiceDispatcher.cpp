@@ -9,6 +9,7 @@
 #include "game/core/messages/MessageBroker.h"
 #include "game/media/voice/VoiceManager.h"
 #include "game/units/core/VehicleController.h"
+#include "game/units/weapons/FirearmsController.h"
 
 REGISTER_COMPONENT(VoiceDispatcher);
 
@@ -116,7 +117,11 @@ void VoiceDispatcher::OnItemTaken(const EventInfo_III& item)
 
 void VoiceDispatcher::OnTargetAimed(const EventInfo_IIB& aiming)
 {
-    if (aiming.bool1 && IsMe(aiming.int1))
+    const Ref<VehicleController> unit = BattleController::MyVehicle();
+    if (!aiming.bool1 || !IsMe(aiming.int1) || !unit)
+        return;
+
+    if (const auto firearms = unit->Object().Get<FirearmsController>(); firearms && firearms->IsReady())
         Play(VoiceEventKey::ShotRequired);
 }
 

@@ -6,11 +6,20 @@
 #include "engine/widgets/InterfaceCamera.h"
 #include "engine/widgets/ScreenAnchor.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/SpriteSheet.h"
 #include "game/core/logging/DT.h"
 #include "game/core/logging/Log.h"
 #include "game/startup/GameData.h"
 
 namespace {
+
+/// A picture need only exist in this folder; the finer ones are optional.
+constexpr std::string_view BASIC_RESOLUTION = "1x";
+
+std::string TexturePath(std::string_view resolution, std::string_view name)
+{
+    return Format("{0}/Textures/{1}/{2}", EnumName(GameData::CurInterface()), resolution, name);
+}
 
 std::string NamesUpToGrandparent(const SceneObject& object)
 {
@@ -49,9 +58,10 @@ void SpriteFromRes::SetTexture(std::string name)
 {
     Init();
     texName = std::move(name);
-    const std::string path =
-        Format("{0}/Textures/{1}/{2}", EnumName(GameData::CurInterface()), RESOLUTION_FOLDER, texName);
-    const std::shared_ptr<Texture> texture = Resources::Load<Texture>(path);
+    const std::string path = TexturePath(SpriteSheet::Variant(), texName);
+    std::shared_ptr<Texture> texture = Resources::Load<Texture>(path);
+    if (!texture)
+        texture = Resources::Load<Texture>(TexturePath(BASIC_RESOLUTION, texName));
     if (!texture) {
         DT::LogError("SpriteFromRes. Cant find texture {0}", "content/" + path);
         DT::LogError("{0}", Object().Name());

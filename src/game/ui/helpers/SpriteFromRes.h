@@ -15,9 +15,6 @@ class Texture;
 /// Shows one of the product's large pictures, by its name, and lets go of it while hidden.
 class SpriteFromRes : public Component {
 public:
-    /// The folder under "Textures" that suits the interface's resolution.
-    static constexpr std::string_view RESOLUTION_FOLDER = "1x";
-
     void Describe(Fields& field) override;
 
     void Init();
