@@ -3,6 +3,7 @@
 #include "game/customisation/VehicleUpgrades.h"
 #include "game/server/http/Manager.h"
 #include "game/server/reports/BattleServer.h"
+#include "game/server/ProfileInfo.h"
 
 using namespace app;
 
@@ -14,6 +15,7 @@ void ReportBattle()
     for (const UnitParameter parameter : EnumValues<UnitParameter>())
         (*parameters)[parameter] = 1;
 
+    ProfileInfo::Instance()->fuelRequired = 1;
     Http::BattleServer& reports = *Http::Manager::BattleServer();
     reports.PrepareToBattle();
     reports.StartBattle(Realtime::Room(), VehicleUpgrades::FromDictionary(ValueDictionary{{"tankId", 1}}), parameters,

@@ -64,6 +64,7 @@ public:
 
     /// Puts the whole profile into the answer, in place of changes. It overwrites all that the client holds.
     void SendWhole() { sendsWhole = true; }
+    bool SendsWhole() const { return sendsWhole; }
 
     /// Takes the client's share of the profile from a save, and sends the whole if the client's copy is out of date.
     void TakeSave(const engine::Value& saved, int64_t timestamp, int64_t lastTimestamp);

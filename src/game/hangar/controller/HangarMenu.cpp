@@ -17,6 +17,8 @@
 #include "game/startup/GameData.h"
 #include "game/ui/localisation/Localizer.h"
 #include "game/ui/pages/GUIPager.h"
+#include "game/matchmaking/squads/SquadFacade.h"
+#include "game/matchmaking/squads/window/SquadWindow.h"
 
 namespace {
 
@@ -123,6 +125,13 @@ void HangarController::OnSquadClick()
                                 Localizer::GetText("squadLevelMessageError", rules.playerLevel));
     if (!profile->CanBuy(rules.price))
         return RefillGasTank::Instance()->ShowRefillGasTankWindow();
+
+    if (!SquadFacade::InSquad()) {
+        if (!SquadFacade::ReadyToCreate())
+            return;
+        SquadFacade::CreateSquad();
+    }
+    SquadWindow::Instance()->Show();
 }
 
 void HangarController::OnBackClick()

@@ -1,23 +1,15 @@
 #include "game/startup/notices/QuitQuestion.h"
 
-#include "engine/base/Numbers.h"
 #include "engine/device/Device.h"
 #include "game/ui/localisation/Localizer.h"
+#include "game/core/tools/WidgetTools.h"
 
-namespace {
-
-std::string ColorCode(Color color)
-{
-    const auto byte = [](float part) { return ToInt(part * 255); };
-    return fmt::format("^C{:02X}{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b), byte(color.a));
-}
-
-} // namespace
+using HelpTools::ToInlineColorFormatString;
 
 std::string GameNameText(std::string_view key, Color textColor, Color gameColor)
 {
-    return Localizer::GetText(key, ColorCode(textColor), ColorCode(gameColor), Device::ProductName(),
-                              ColorCode(textColor));
+    return Localizer::GetText(key, ToInlineColorFormatString(textColor), ToInlineColorFormatString(gameColor), Device::ProductName(),
+                              ToInlineColorFormatString(textColor));
 }
 
 std::string QuitQuestionText(Color textColor, Color gameColor)

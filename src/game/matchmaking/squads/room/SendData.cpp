@@ -37,10 +37,15 @@ constexpr const char* COMMAND_TYPE = "PhotonSquad.PhotonSquadController+Command"
 template <class Field>
 void Put(PayloadBytes& stream, Field field)
 {
-    if constexpr (std::same_as<Field, const char*>)
-        Put(stream, std::string(field));
-    else
-        stream(field);
+    stream(field);
+}
+
+/// Every name here is shorter than 128, so its length is one byte.
+void Put(PayloadBytes& stream, const char* name)
+{
+    const std::string_view text = name;
+    Put(stream, static_cast<Byte>(text.size()));
+    stream.Append(WireBytes(text.begin(), text.end()));
 }
 
 template <class... Fields>

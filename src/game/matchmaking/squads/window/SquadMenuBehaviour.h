@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/matchmaking/squads/room/PhotonPlayerModel.h"
+#include "game/social/menus/MenuBehaviour.h"
+#include "game/ui/menus/ContextMenu.h"
+
+class SquadContextMenu : public ContextMenu {};
+
+/// The menu of a member's row.
+class SquadMenuBehaviour : public MenuBehaviour {
+public:
+    static Ref<SquadMenuBehaviour> Instance() { return instance; }
+
+    void Describe(Fields& field) override;
+    void ShowContextMenu(SquadMember member);
+
+private:
+    void OnWake() override { instance = this; }
+    void OnKickButton();
+    void ShowPlayerInfo();
+
+    static inline Ref<SquadMenuBehaviour> instance;
+
+    SquadMember selectedPlayer;
+};

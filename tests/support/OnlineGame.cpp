@@ -1,0 +1,49 @@
+#include "support/OnlineGame.h"
+
+#include "engine/value/Json.h"
+
+#include <fstream>
+
+namespace {
+
+std::string WriteOptions(const TemporaryFolder& folder, std::string_view patch)
+{
+    engine::Value options = engine::Json::Parse(patch).value();
+    engine::Value& profile = options.AsDictionary()["server"];
+    if (!profile.Has("newProfile"))
+        profile.Set("newProfile", engine::Value::NewDictionary());
+    profile.At("newProfile").Set("NickEntered", true);
+    profile.At("newProfile").Set("CompletedTutorials", engine::Json::Parse(R"({
+        "battleTutorial": true, "enterName": true, "goToBattle": true,
+        "vehicleUpgrade": true, "buyCamouflage": true, "buyVehicle": true})").value());
+
+    const std::filesystem::path file = folder.Path() / "options.json";
+    std::ofstream(file) << engine::Json::Write(options);
+    return file;
+}
+
+} // namespace
+
+OnlineBackend::OnlineBackend(std::string_view optionsPatch)
+    : program(data.Path(), {"--options", WriteOptions(data, optionsPatch)})
+{
+}
+
+OnlineGame::OnlineGame(const OnlineBackend& backend)
+    : program("lumbrook-stage", {"--headless", "--script", "-", "--language", "en", "--data-dir", data.Path(), "--server",
+                                 backend.Program().ServerUrl(), "--relay", backend.Program().RelayAddress(), "--set",
+                                 "context=ProjectContext", "--set", "scene=LoadingScene"})
+{
+    EXPECT_TRUE(Plays(R"(wait tappable Server_Europe/Button within 90
+                         tap Server_Europe/Button
+                         wait tappable btnToBattle within 90)"));
+}
+
+testing::AssertionResult OnlineGame::Plays(std::string_view steps)
+{
+    program.Send(steps);
+    program.Send(R"(print "[played]")");
+    if (program.WaitForLine("[played]"))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << program.Output();
+}
