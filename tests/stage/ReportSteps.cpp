@@ -1,9 +1,9 @@
 #include "app/script/Vocabulary.h"
 #include "engine/realtime/Realtime.h"
 #include "game/customisation/VehicleUpgrades.h"
+#include "game/server/ProfileInfo.h"
 #include "game/server/http/Manager.h"
 #include "game/server/reports/BattleServer.h"
-#include "game/server/ProfileInfo.h"
 
 using namespace app;
 

@@ -13,9 +13,11 @@ std::string WriteOptions(const TemporaryFolder& folder, std::string_view patch)
     if (!profile.Has("newProfile"))
         profile.Set("newProfile", engine::Value::NewDictionary());
     profile.At("newProfile").Set("NickEntered", true);
-    profile.At("newProfile").Set("CompletedTutorials", engine::Json::Parse(R"({
+    profile.At("newProfile")
+        .Set("CompletedTutorials", engine::Json::Parse(R"({
         "battleTutorial": true, "enterName": true, "goToBattle": true,
-        "vehicleUpgrade": true, "buyCamouflage": true, "buyVehicle": true})").value());
+        "vehicleUpgrade": true, "buyCamouflage": true, "buyVehicle": true})")
+                                       .value());
 
     const std::filesystem::path file = folder.Path() / "options.json";
     std::ofstream(file) << engine::Json::Write(options);
@@ -30,9 +32,9 @@ OnlineBackend::OnlineBackend(std::string_view optionsPatch)
 }
 
 OnlineGame::OnlineGame(const OnlineBackend& backend)
-    : program("lumbrook-stage", {"--headless", "--script", "-", "--language", "en", "--data-dir", data.Path(), "--server",
-                                 backend.Program().ServerUrl(), "--relay", backend.Program().RelayAddress(), "--set",
-                                 "context=ProjectContext", "--set", "scene=LoadingScene"})
+    : program("lumbrook-stage", {"--headless", "--script", "-", "--language", "en", "--data-dir", data.Path(),
+                                 "--server", backend.Program().ServerUrl(), "--relay", backend.Program().RelayAddress(),
+                                 "--set", "context=ProjectContext", "--set", "scene=LoadingScene"})
 {
     EXPECT_TRUE(Plays(R"(wait tappable Server_Europe/Button within 90
                          tap Server_Europe/Button

@@ -18,7 +18,10 @@ struct Platoons : testing::Test {
         return Ask(player, action, std::move(form))["status"] == 1;
     }
     /// The changes in the answer to a request that has nothing to do with platoons.
-    Value NewsFor(const Player& player) { return backend.Post(player, "/shop/installTank", {{"tankId", 1}})["profileChanges"]; }
+    Value NewsFor(const Player& player)
+    {
+        return backend.Post(player, "/shop/installTank", {{"tankId", 1}})["profileChanges"];
+    }
 
     TestBackend backend{R"({"options": {"Platoons": {"maxPlayers": 2}}})"};
     Player owner = backend.NewPlayer(), guest = backend.NewPlayer(), stranger = backend.NewPlayer();

@@ -11,7 +11,9 @@ using enum SendData::Command;
 constexpr std::string_view GO_TO_MAP_801 =
     "\x00\x01\0\0\0\xFF\xFF\xFF\xFF\x01\0\0\0\0\0\0\0"
     "\x0C\x02\0\0\0\x08Lumbrook"
-    "\x05\x01\0\0\0\x14PhotonSquad.SendData\x03\0\0\0\x08senderID\x07" "command\x04" "data"
+    "\x05\x01\0\0\0\x14PhotonSquad.SendData\x03\0\0\0\x08senderID\x07"
+    "command\x04"
+    "data"
     "\x00\x04\x02\x08\x29PhotonSquad.PhotonSquadController+Command\x02\0\0\0\x02\0\0\0"
     "\x07\0\0\0"
     "\x05\xFD\xFF\xFF\xFF\x29PhotonSquad.PhotonSquadController+Command\x01\0\0\0\x07value__\x00\x02\x02\0\0\0\x02"

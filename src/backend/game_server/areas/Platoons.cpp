@@ -135,8 +135,9 @@ Value PlatoonsOf(Call& call)
 
     const auto member = [&](int64_t id) { return ValueDictionary{{"id", id}, {"nickName", NickNameOf(call, id)}}; };
     Value players = Value::NewList();
-    for (const SqlRow& row : call.db.Rows("SELECT player FROM platoon_members WHERE platoon = ? AND player != ? ORDER BY joined",
-                                          platoon->id, platoon->owner))
+    for (const SqlRow& row :
+         call.db.Rows("SELECT player FROM platoon_members WHERE platoon = ? AND player != ? ORDER BY joined",
+                      platoon->id, platoon->owner))
         players.Add(member(row.Int(0)));
     return ValueList{ValueDictionary{
         {"id", platoon->id}, {"player", member(platoon->owner)}, {"data", ValueDictionary{{"players", players}}}}};
@@ -145,9 +146,10 @@ Value PlatoonsOf(Call& call)
 Value TakeNewInvites(Call& call)
 {
     Value invites = Value::NewList();
-    for (const SqlRow& row : call.db.Rows("SELECT id, owner, created FROM platoon_invites JOIN platoons ON platoon = id "
-                                          "WHERE player = ? AND NOT delivered ORDER BY created",
-                                          call.PlayerId())) {
+    for (const SqlRow& row :
+         call.db.Rows("SELECT id, owner, created FROM platoon_invites JOIN platoons ON platoon = id "
+                      "WHERE player = ? AND NOT delivered ORDER BY created",
+                      call.PlayerId())) {
         invites.Add(ValueDictionary{{"isInviteAccepted", false},
                                     {"platoonId", row.Int(0)},
                                     {"playerId", row.Int(1)},

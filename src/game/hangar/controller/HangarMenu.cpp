@@ -9,6 +9,8 @@
 #include "game/hangar/HangarPages.h"
 #include "game/hangar/panels/RightPanel.h"
 #include "game/hangar/windows/Statistics.h"
+#include "game/matchmaking/squads/SquadFacade.h"
+#include "game/matchmaking/squads/window/SquadWindow.h"
 #include "game/server/ProfileInfo.h"
 #include "game/server/settings/Settings.h"
 #include "game/shop/fuel/RefillGasTank.h"
@@ -17,8 +19,6 @@
 #include "game/startup/GameData.h"
 #include "game/ui/localisation/Localizer.h"
 #include "game/ui/pages/GUIPager.h"
-#include "game/matchmaking/squads/SquadFacade.h"
-#include "game/matchmaking/squads/window/SquadWindow.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "game/matchmaking/squads/window/InviteMessage.h"
 
 #include "engine/content/Fields.h"
-#include "game/ui/localisation/LabelLocalizationAgent.h"
 #include "game/matchmaking/squads/server/HttpInviteController.h"
 #include "game/matchmaking/squads/window/SquadWindow.h"
+#include "game/ui/localisation/LabelLocalizationAgent.h"
 
 REGISTER_COMPONENT(InviteMessage);
 

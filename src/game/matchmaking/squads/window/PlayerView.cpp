@@ -3,10 +3,10 @@
 #include "engine/content/Fields.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Touchable.h"
-#include "game/social/avatars/Avatar.h"
-#include "game/social/models/Player.h"
 #include "game/matchmaking/squads/window/SquadMenuBehaviour.h"
 #include "game/server/ProfileInfo.h"
+#include "game/social/avatars/Avatar.h"
+#include "game/social/models/Player.h"
 
 REGISTER_COMPONENT(PlayerView);
 

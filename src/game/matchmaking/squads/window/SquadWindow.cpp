@@ -7,18 +7,18 @@
 #include "engine/widgets/InterfaceCamera.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollArea.h"
-#include "game/ui/pages/GUIPager.h"
-#include "game/core/tools/HelpTools.h"
-#include "game/ui/localisation/Localizer.h"
-#include "game/ui/pages/MessageBox.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
+#include "game/core/tools/HelpTools.h"
 #include "game/hangar/maps/MapFramesCreator.h"
 #include "game/matchmaking/squads/SquadFacade.h"
 #include "game/matchmaking/squads/window/PlayerView.h"
 #include "game/matchmaking/squads/window/SquadMenuBehaviour.h"
 #include "game/server/ProfileInfo.h"
 #include "game/startup/GameData.h"
+#include "game/ui/localisation/Localizer.h"
+#include "game/ui/pages/GUIPager.h"
+#include "game/ui/pages/MessageBox.h"
 
 REGISTER_COMPONENT(SquadWindow);
 
@@ -143,7 +143,8 @@ void SquadWindow::OnUpdate()
 
     SetLoading(!Realtime::InRoom());
     if (isLoading)
-        loadingIndicator->SetLocalRotation(loadingIndicator->LocalRotation() * Euler(0, 0, INDICATOR_DEGREES_PER_SECOND * Time::Delta()));
+        loadingIndicator->SetLocalRotation(loadingIndicator->LocalRotation() *
+                                           Euler(0, 0, INDICATOR_DEGREES_PER_SECOND * Time::Delta()));
 }
 
 bool SquadWindow::IsTouchedOutside() const
@@ -219,7 +220,9 @@ void SquadWindow::Reset()
 
 void SquadWindow::RemoveRow(Rows::iterator row)
 {
-    const auto moveUp = [&](SceneObject& object) { object.SetLocalPosition(object.LocalPosition() + Vector3(0, rowStep, 0)); };
+    const auto moveUp = [&](SceneObject& object) {
+        object.SetLocalPosition(object.LocalPosition() + Vector3(0, rowStep, 0));
+    };
     (*row)->Object().Destroy();
     for (row = playerViews.erase(row); row != playerViews.end(); ++row)
         moveUp((*row)->Object());
@@ -299,7 +302,8 @@ void SquadWindow::OnReadinessChanged(bool isReady) const
 void SquadWindow::OnInvitedToSquad(const SquadInvite& invite)
 {
     if (!SquadFacade::InSquad() && !SquadFacade::InviteController()->IsInviteFromPlayerIgnored(*invite.fromPlayer))
-        inviteMessage->Show(invite, {this, [this, invite](InviteMessage::Answer answer) { AnswerInvite(invite, answer); }});
+        inviteMessage->Show(invite,
+                            {this, [this, invite](InviteMessage::Answer answer) { AnswerInvite(invite, answer); }});
 }
 
 void SquadWindow::AnswerInvite(const SquadInvite& invite, InviteMessage::Answer answer)
