@@ -11,6 +11,7 @@
 #include "game/core/events/Dispatcher.h"
 #include "game/matchmaking/MatchMaker.h"
 #include "game/server/ProfileInfo.h"
+#include "game/startup/GameData.h"
 #include "game/units/kits/WeaponKit.h"
 #include "game/units/soldier/SoldierController.h"
 #include "game/units/weapons/FirearmsController.h"
@@ -71,6 +72,18 @@ class DrillEye final : public BattleCamera {
     Ref<SoldierController> soldier;
 };
 
+class DrillMine final : public Component {
+    void OnWake() override { Dispatcher::Subscribe(EventId::DestroyThisObject, BIND(OnShot)); }
+    void OnShot(const EventInfo_II& shot)
+    {
+        if (shot.int1 != NetworkedObject::Of(*this)->ViewId())
+            return;
+        Logger::Info(fmt::format("mine shot by {}", shot.int2));
+        NetworkedObject::Of(*this)->DestroyEverywhere();
+    }
+};
+
+REGISTER_COMPONENT(DrillMine);
 REGISTER_COMPONENT(DrillSoldier);
 REGISTER_COMPONENT(DrillBattle);
 REGISTER_COMPONENT(DrillEye);
@@ -116,6 +129,7 @@ Vector2 ReadPair(ScriptLine& line)
 }
 
 /// drill ground | axes X Y | look RIGHT UP | fire | cease | hurt DAMAGE | enlist X Z | respawn X Z | kill-copy
+/// | side TEAM (as this client sees it) | mine X Z
 const StepDefinition DRILL("drill", [](ScriptLine& line) {
     const std::string action = line.Word("an action");
     if (action == "ground")
@@ -125,6 +139,12 @@ const StepDefinition DRILL("drill", [](ScriptLine& line) {
     if (action == "kill-copy")
         return Do(
             [] { FindSoldier(false)->NetworkView()->Call(SendTo::All, "Death", FindSoldier(false)->PlayerId()); });
+    if (action == "side") {
+        return Do([team = ToInt(line.Number("the team"))] {
+            GameData::SetMode(GameMode::Team);
+            FindSoldier(true)->data->teamId = team;
+        });
+    }
     if (action == "hurt") {
         return Do([damage = ToInt(line.Number("the damage"))] {
             Dispatcher::Send(EventId::ShellHit, EventInfo_IIIIV(FindSoldier(true)->PlayerId(), damage, 77, 0, {}));
@@ -135,6 +155,8 @@ const StepDefinition DRILL("drill", [](ScriptLine& line) {
     const Vector3 place(pair.x, 0.05f, pair.y);
     if (action == "enlist")
         return Do([place] { Enlist(place); });
+    if (action == "mine")
+        return Do([place] { NetworkedObject::Create("Samples/DrillMine", place, NO_ROTATION); });
     if (action == "respawn") {
         return Do([place] {
             const Ref<SoldierController> soldier = FindSoldier(true);

@@ -1,6 +1,7 @@
 #include "support/BackendProgram.h"
 #include "support/TemporaryFolder.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -31,18 +32,33 @@ public:
     }
 };
 
-TEST(SoldierAcrossClients, CopyFollowsItsOwnerThroughWoundsDeathAndRespawn)
-{
-    const TemporaryFolder folder;
-    std::ofstream(folder / "options.json") << R"({"server": {"newProfile": {"NickEntered": true, "CompletedTutorials": {
-        "battleTutorial": true, "enterName": true, "goToBattle": true, "vehicleUpgrade": true, "buyCamouflage": true,
-        "buyVehicle": true}}}})";
-    const BackendProgram backend(folder / "backend", {"--options", folder / "options.json"});
-    Recruit owner(backend, folder / "owner");
-    Recruit watcher(backend, folder / "watcher");
-    watcher.Play("");
+class SoldierAcrossClients : public testing::Test {
+protected:
+    std::filesystem::path WriteOptions() const
+    {
+        std::ofstream(folder / "options.json") << R"({"server": {"newProfile": {"NickEntered": true, "CompletedTutorials": {
+            "battleTutorial": true, "enterName": true, "goToBattle": true, "vehicleUpgrade": true, "buyCamouflage": true,
+            "buyVehicle": true}}}})";
+        return folder / "options.json";
+    }
+
+    void SetUp() override { watcher.Play(""); }
+
+    void TearDown() override
+    {
+        EXPECT_EQ(watcher.Finish(), 0) << watcher.Output();
+        EXPECT_EQ(owner.Finish(), 0) << owner.Output();
+    }
 
     const std::string join = "room join\nwait log \"heard: joined\"\n";
+    const TemporaryFolder folder;
+    const BackendProgram backend{folder / "backend", {"--options", WriteOptions()}};
+    Recruit owner{backend, folder / "owner"};
+    Recruit watcher{backend, folder / "watcher"};
+};
+
+TEST_F(SoldierAcrossClients, CopyFollowsItsOwnerThroughWoundsDeathAndRespawn)
+{
     owner.Play(join + "drill enlist 0 0\ndrill hurt 120\nwait log \"hl=380\"");
     watcher.Play(join + "wait soldier copy weapon 3\nexpect soldier copy armour 380");
 
@@ -59,9 +75,33 @@ TEST(SoldierAcrossClients, CopyFollowsItsOwnerThroughWoundsDeathAndRespawn)
     watcher.Send("wait soldier copy visible 1\nexpect soldier copy x -30.01 -20");
     owner.Play("drill respawn -30 -10");
     watcher.Play("expect soldier copy armour 500\nwait soldier copy rounds 30\nwait soldier copy x -30.01 -29.99");
+}
 
-    EXPECT_EQ(watcher.Finish(), 0) << watcher.Output();
-    EXPECT_EQ(owner.Finish(), 0) << owner.Output();
+TEST_F(SoldierAcrossClients, ShotsSpareAFriendSetOffAMineAndKillAnEnemy)
+{
+    owner.Play(join + "drill enlist 0 0\ndrill side 0\nwait soldier weapon 3");
+    watcher.Play(join + "drill enlist 0.55 10\nwait soldier copy weapon 3");
+
+    // Each time the trigger is held for one round only.
+    const auto shoot = [&](int roundsLeft) {
+        owner.Play(fmt::format("drill fire\nwait soldier rounds 0 {}\ndrill cease", roundsLeft));
+    };
+    owner.Play("drill look 0 -3.5\nwait soldier copy weapon 3\nsleep 0.5\ndrill fire\nexpect soldier rounds 30 for 0.5\n"
+               "drill cease\ndrill side 1");
+    shoot(29);
+    watcher.Play("wait soldier armour 390 410");
+
+    watcher.Play("drill mine 0.55 5");
+    owner.Play("wait object 'Mine(Clone)'\nsleep 0.2");
+    shoot(28);
+    watcher.Play("wait log \"mine shot by 1\"\nexpect soldier TakenHits 1 for 0.5");
+
+    owner.Play("wait no object 'Mine(Clone)'\ndrill look 0 -0.4\nsleep 0.2");
+    shoot(27);
+    watcher.Play("wait soldier armour 60 140");
+
+    owner.Play("wait soldier copy armour 60 140\ndrill fire\nwait soldier copy visible 0\ndrill cease");
+    watcher.Play("expect soldier armour 0\nwait soldier visible 0");
 }
 
 } // namespace

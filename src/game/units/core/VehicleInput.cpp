@@ -70,7 +70,7 @@ void VehicleController::GetInputs()
 void VehicleController::SetShootingMode()
 {
     if (shootingController)
-        shootingController->SetState(ShootingStates::manual);
+        shootingController->ShootingStateMachine().SetState(ShootingStates::manual);
 }
 
 void VehicleController::SteerTurret()

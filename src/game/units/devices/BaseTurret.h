@@ -1,25 +1,26 @@
 #pragma once
 
 #include "game/Engine.h"
+#include "game/units/core/ITargetable.h"
 
 class VehicleController;
 
-namespace engine {
-class Collider;
-class NetworkedObject;
-} // namespace engine
-
 /// The base of the devices that can be shot down: turrets and drones.
-class BaseTurret : public Component {
+class BaseTurret : public Component, public ITargetable {
 public:
     /// The id of its networked object.
-    int ID() const;
+    int ID() const override;
     /// The player id of the unit that placed it.
     int OwnerID() const { return ownerId; }
-    const Ref<NetworkedObject>& NetworkView() const { return networkView; }
+    Ref<NetworkedObject> NetworkView() const override { return networkView; }
 
+    int Armor() const override { return armor; }
+    int MaxArmor() const override { return maxArmor; }
+    bool IsAlive() const override { return armor > 0; }
+    bool IsInvulnerable() const override { return false; }
     bool IsDestroyed() const { return isDestroyed; }
-    const Ref<Collider>& BodyCollider() const { return bodyCollider; }
+    SceneObject& MyTransform() const override { return Object(); }
+    Ref<Collider> BodyCollider() const override { return bodyCollider; }
     float Height() const;
 
     /// True for its owner and for his friends.
@@ -29,5 +30,7 @@ protected:
     Ref<NetworkedObject> networkView;
     Ref<Collider> bodyCollider;
     int ownerId = 0;
+    int maxArmor = 150;
+    int armor = 0;
     bool isDestroyed = false;
 };

@@ -23,7 +23,7 @@ void SoldierController::SetShootingMode()
         return;
 
     isAutoFire = Device::IsHandheld() && Preferences::GetInt("AutoFire", 1) == 1;
-    shootingController->SetState(isAutoFire ? ShootingStates::automatic : ShootingStates::manual);
+    shootingController->ShootingStateMachine().SetState(isAutoFire ? ShootingStates::automatic : ShootingStates::manual);
     if (BattleGUI::Instance())
         GUIControlSpriteGroups::SetActiveSpriteGroups({GUIControlSpriteGroups::PrimaryFireBtnSprites()}, !isAutoFire);
 }

@@ -1,12 +1,17 @@
 #include "game/units/weapons/FirearmsController.h"
 
+#include "engine/base/Random.h"
 #include "engine/content/Fields.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Time.h"
+#include "engine/widgets/Sprite.h"
+#include "game/battle/BattleController.h"
 #include "game/battle/StaticContainer.h"
 #include "game/core/events/Dispatcher.h"
+#include "game/units/devices/BaseTurret.h"
 #include "game/units/kits/WeaponKit.h"
 #include "game/units/soldier/SoldierController.h"
+#include "game/units/weapons/ShellHitDispatcher.h"
 
 REGISTER_COMPONENT(FirearmsController);
 
@@ -20,16 +25,31 @@ void FirearmsController::Release()
 {
     Dispatcher::Unsubscribe(EventId::StartBurstFire, BIND(OnBurstEvent));
     Dispatcher::Unsubscribe(EventId::StopBurstFire, BIND(OnBurstEvent));
+    aiming.DisconnectAxis();
 }
 
 void FirearmsController::SetParams(SoldierController& unit)
 {
     soldier = &unit;
+    if (AutoAiming::IsOfferedTo(unit))
+        aiming.ConnectAxis();
+}
+
+void FirearmsController::SetFireRules(std::function<bool()> shotRule, Delegate<> burstLimitations,
+                                      Delegate<> fastReload, int shotsRemain, float chance)
+{
+    fireRules = {std::move(shotRule), std::move(burstLimitations), std::move(fastReload), shotsRemain, chance};
+}
+
+int FirearmsController::HitMask() const
+{
+    return soldier->HitMask();
 }
 
 void FirearmsController::FillReloadingData(const TankData& data)
 {
     correctOwnerMagazine = shotCounter = data.magazine;
+    getdata = true;
 }
 
 float FirearmsController::Progress() const
@@ -92,39 +112,92 @@ void FirearmsController::OnUpdate()
     }
 }
 
+bool FirearmsController::CanFire() const
+{
+    return !soldier->IsDead() && IsReady() && shotCounter >= 1 && !soldier->IsThrowing() && soldier->FirePermission();
+}
+
 bool FirearmsController::Fire()
 {
-    if (soldier->IsDead() || !IsReady() || shotCounter < 1 || soldier->IsThrowing() || !soldier->FirePermission())
+    if (!CanFire())
         return false;
+    if (soldier->IsBot() && fireRules.proccessShotByBurstRule && !fireRules.proccessShotByBurstRule()) {
+        lastShotTime = Time::Now();
+        return false;
+    }
 
     soldier->MarkActivity();
+    critHit = false;
     const RayHit hit = soldier->AimingHit();
     const bool hasHit = soldier->HasHit();
-    const Ref<VehicleController> victim =
-        hasHit && hit.collider ? hit.collider->Object().GetInParents<VehicleController>() : nullptr;
-    if (victim && (victim->IsDead() || !victim->IsAvailable() || StaticContainer::AreFriends(soldier, victim)))
+    const Ref<VehicleController> victim = hasHit && hit.collider ? Strike(*hit.collider) : nullptr;
+    if (victim && IsSpared(*victim))
         return false;
 
-    const int damage =
-        victim ? victim->CalcDamage(soldier->Attack(), hit.collider->Object().Tag() == CRIT_ZONE_COLLIDER_NAME) : 0;
+    const int damage = victim ? victim->CalcDamage(soldier->Attack(), critHit) : 0;
     RegisterShot();
     soldier->Shoot(victim ? victim->PlayerId() : 0, soldier->PlayerId(), soldier->GunSightPoint(), hit.normal, damage,
                    hasHit, hit.collider);
     if (soldier->IsMine() && !soldier->IsBot())
-        Dispatcher::Send(EventId::MyTankShots, EventInfo_I());
+        Dispatcher::Send(EventId::MyTankShots, EventInfo_I(EnumNumber(ShellType::Usual)));
     return hasHit;
+}
+
+Ref<VehicleController> FirearmsController::Strike(const Collider& collider)
+{
+    const std::string& tag = collider.Object().Tag();
+    if (tag == "Landmine") {
+        SetOffLandmine(collider);
+        return nullptr;
+    }
+    if (tag == "Turret" && !collider.IsTrigger()) {
+        DamageTurret(collider);
+        return nullptr;
+    }
+
+    critHit = tag == CRIT_ZONE_COLLIDER_NAME;
+    return collider.Object().GetInParents<VehicleController>();
+}
+
+void FirearmsController::SetOffLandmine(const Collider& collider) const
+{
+    // A bot's mine has no owner, and is the master's to blow up.
+    const Ref<NetworkedObject> mine = NetworkedObject::Of(collider);
+    if (const PlayerHandle owner = mine ? mine->Controller() : nullptr) {
+        Dispatcher::Send(EventId::DestroyThisObject, EventInfo_II(mine->ViewId(), soldier->PlayerId()),
+                         EventTargetType::ToSpecific, owner->Actor());
+    }
+}
+
+void FirearmsController::DamageTurret(const Collider& collider) const
+{
+    const Ref<BaseTurret> turret = collider.Object().GetInParents<BaseTurret>();
+    if (soldier->IsMine() && turret && turret->Armor() > 0)
+        ShellHitDispatcher::AccumulateDamage(turret->ID(), soldier->PlayerId(), soldier->Attack(), {},
+                                             ShellType::Usual);
+}
+
+bool FirearmsController::IsSpared(const VehicleController& victim) const
+{
+    return victim.IsDead() || !victim.IsAvailable() ||
+           StaticContainer::AreFriends(soldier->PlayerId(), victim.PlayerId());
 }
 
 void FirearmsController::RegisterShot()
 {
-    if (reloading)
+    if (!getdata || reloading)
         return;
 
+    registerShotEvent();
     lastShotTime = Time::Now();
     --shotCounter;
     reloadingProgress = Progress();
+
     if (shotCounter < 1)
         soldier->ForceReload();
+    else if (soldier->IsBot() && Random::Range(0.f, 1.f) <= fireRules.chanceOfFastReload &&
+             shotCounter <= fireRules.shotsRemainForFastReload)
+        fireRules.botFastReload();
 }
 
 void FirearmsController::ForceReload()
@@ -136,6 +209,7 @@ void FirearmsController::ForceReload()
 void FirearmsController::Reload(float time, bool /*isMain*/)
 {
     reloading = true;
+
     reloadRoutine.Stop();
     reloadRoutine = Reloading(time < 0 ? soldier->ReloadTime() : time);
 }
@@ -150,32 +224,28 @@ Routine FirearmsController::Reloading(float time)
     shotCounter = 0;
     soldier->PlayReloadSound(true);
 
-    const float start = Time::Now();
+    const float reloadingStartTime = Time::Now();
     co_await NextFrame();
-    for (float elapsed = 0; elapsed < time; co_await NextFrame()) {
-        elapsed = Time::Now() - start;
-        reloadingProgress = elapsed / time;
+    for (float timeInReload = 0; timeInReload < time; co_await NextFrame()) {
+        timeInReload = Time::Now() - reloadingStartTime;
+        reloadingProgress = timeInReload / time;
     }
 
-    EndReload();
+    FillMagazine();
     if (!soldier->IsThrowing())
         soldier->SetIsAiming(true);
-}
-
-void FirearmsController::EndReload()
-{
-    shotCounter = correctOwnerMagazine;
-    reloading = false;
-    soldier->SetOnReloadParams(false);
     soldier->SetIsReloading(false);
+    EndReload();
 }
 
 void FirearmsController::InstantReload()
 {
     reloadRoutine.Stop();
     reloadingProgress = 1;
-    EndReload();
+    FillMagazine();
     soldier->SetIsAiming(true);
+    soldier->SetIsReloading(false);
+    EndReload();
 }
 
 void FirearmsController::CancelReload(int playerId)
@@ -185,6 +255,17 @@ void FirearmsController::CancelReload(int playerId)
 
     reloadRoutine.Stop();
     reloadingProgress = 0;
-    reloading = false;
     soldier->SetOnReloadParams(false);
+    EndReload();
+}
+
+void FirearmsController::FillMagazine()
+{
+    shotCounter = correctOwnerMagazine;
+    soldier->SetOnReloadParams(false);
+}
+
+void FirearmsController::EndReload()
+{
+    reloading = false;
 }

@@ -7,25 +7,37 @@
 
 REGISTER_COMPONENT(ShootingController);
 
+ShootingController::ShootingController()
+    : shootingStateMachine({{ShootingStates::noShoot, std::make_shared<Shooting::NoShootState>(*this)},
+                            {ShootingStates::manual, std::make_shared<Shooting::ManualShootState>(*this)},
+                            {ShootingStates::automatic, std::make_shared<Shooting::AutomaticShootingState>(*this)}})
+{
+}
+
 void ShootingController::OnWake()
 {
     currentCreature = Object().Get<VehicleController>();
     Dispatcher::Subscribe(EventId::TankKilled, BIND(DeathHandler));
 }
 
-void ShootingController::OnUpdate()
+bool ShootingController::FirePrimaryBtn() const
 {
-    if (state == ShootingStates::noShoot)
-        return;
+    return currentCreature->FirePrimaryBtn();
+}
 
-    const bool isPulled =
-        currentCreature->FirePrimaryBtn() || (state == ShootingStates::automatic && currentCreature->TargetAimed());
-    if (std::exchange(buttonPressed, isPulled) == isPulled)
-        return;
-    if (isPulled)
-        Shoot();
-    else
-        StopFire();
+bool ShootingController::FirePrimaryBtnDown() const
+{
+    return currentCreature->FirePrimaryBtnDown();
+}
+
+bool ShootingController::DoubleTap() const
+{
+    return currentCreature->DoubleTap();
+}
+
+bool ShootingController::PunchBtn() const
+{
+    return currentCreature->PunchBtn();
 }
 
 void ShootingController::Shoot()
@@ -42,6 +54,12 @@ void ShootingController::StopFire()
         return;
     currentCreature->turretController->FireStop();
     Announce(EventId::StopBurstFire, EventId::SelfStopBurstFire);
+}
+
+void ShootingController::Punch()
+{
+    if (currentCreature->IsMine())
+        Dispatcher::Send(EventId::OnPunchActivated, EventInfo_I(currentCreature->PlayerId()));
 }
 
 void ShootingController::Announce(EventId toOthers, EventId locally) const

@@ -1,31 +1,39 @@
 #pragma once
 
-#include "engine/base/Enum.h"
 #include "game/Engine.h"
 #include "game/core/events/EventId.h"
+#include "game/units/weapons/ShootingStates.h"
 
 class VehicleController;
 struct EventInfo_II;
 
-NAMED_ENUM(ShootingStates, noShoot, manual, automatic);
-
-/// Turns a unit's trigger into bursts.
-class ShootingController : public Component {
+/// Turns a unit's trigger into bursts. The gun repeats the shots by itself, on every client.
+class ShootingController : public Component, public ShootingStateMachine::IStateMachineSlave {
 public:
-    /// Chooses the state of its machine, which does nothing until then.
-    void SetState(ShootingStates value) { state = value; }
+    using Machine = ShootingStateMachine::StateMachine<ShootingStates, Shooting::ShootState>;
 
-    /// Only on the owner: they start and end a burst on every client.
+    ShootingController();
+
+    /// It does nothing until it is given a state.
+    Machine& ShootingStateMachine() { return shootingStateMachine; }
+    const Ref<VehicleController>& CurrentCreature() const { return currentCreature; }
+
+    bool FirePrimaryBtn() const;
+    bool FirePrimaryBtnDown() const;
+    bool DoubleTap() const;
+    bool PunchBtn() const;
+
+    /// These three act only on the owner.
     void Shoot();
     void StopFire();
+    void Punch();
 
 private:
     void OnWake() override;
-    void OnUpdate() override;
+    void OnUpdate() override { shootingStateMachine.Update(); }
     void Announce(EventId toOthers, EventId locally) const;
     void DeathHandler(const EventInfo_II& kill);
 
+    Machine shootingStateMachine;
     Ref<VehicleController> currentCreature;
-    ShootingStates state = ShootingStates::noShoot;
-    bool buttonPressed = false;
 };
