@@ -36,7 +36,8 @@ class SoldierAcrossClients : public testing::Test {
 protected:
     std::filesystem::path WriteOptions() const
     {
-        std::ofstream(folder / "options.json") << R"({"server": {"newProfile": {"NickEntered": true, "CompletedTutorials": {
+        std::ofstream(folder / "options.json")
+            << R"({"server": {"newProfile": {"NickEntered": true, "CompletedTutorials": {
             "battleTutorial": true, "enterName": true, "goToBattle": true, "vehicleUpgrade": true, "buyCamouflage": true,
             "buyVehicle": true}}}})";
         return folder / "options.json";
@@ -86,8 +87,9 @@ TEST_F(SoldierAcrossClients, ShotsSpareAFriendSetOffAMineAndKillAnEnemy)
     const auto shoot = [&](int roundsLeft) {
         owner.Play(fmt::format("drill fire\nwait soldier rounds 0 {}\ndrill cease", roundsLeft));
     };
-    owner.Play("drill look 0 -3.5\nwait soldier copy weapon 3\nsleep 0.5\ndrill fire\nexpect soldier rounds 30 for 0.5\n"
-               "drill cease\ndrill side 1");
+    owner.Play(
+        "drill look 0 -3.5\nwait soldier copy weapon 3\nsleep 0.5\ndrill fire\nexpect soldier rounds 30 for 0.5\n"
+        "drill cease\ndrill side 1");
     shoot(29);
     watcher.Play("wait soldier armour 390 410");
 

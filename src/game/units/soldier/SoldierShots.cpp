@@ -23,7 +23,8 @@ void SoldierController::SetShootingMode()
         return;
 
     isAutoFire = Device::IsHandheld() && Preferences::GetInt("AutoFire", 1) == 1;
-    shootingController->ShootingStateMachine().SetState(isAutoFire ? ShootingStates::automatic : ShootingStates::manual);
+    shootingController->ShootingStateMachine().SetState(isAutoFire ? ShootingStates::automatic
+                                                                   : ShootingStates::manual);
     if (BattleGUI::Instance())
         GUIControlSpriteGroups::SetActiveSpriteGroups({GUIControlSpriteGroups::PrimaryFireBtnSprites()}, !isAutoFire);
 }

@@ -1,8 +1,8 @@
 #include "game/units/weapons/AutoAiming.h"
 
+#include "engine/device/Device.h"
 #include "engine/input/InputFrame.h"
 #include "engine/input/PlayerControls.h"
-#include "engine/device/Device.h"
 #include "game/battle_ui/cameras/BattleCamera.h"
 #include "game/battle_ui/controls/Input.h"
 #include "game/units/core/VehicleController.h"

@@ -72,8 +72,7 @@ float TurretController::TurretRotationZoomSpeedQualifier() const
     if (!TargetAimed())
         return WITHOUT_TARGET * vehicle->turretRotationSpeedQualifier;
 
-    const float share =
-        ZOOMED_FIELD_OF_VIEW / SquaredDistance(vehicle->Object().Position(), TargetPoint());
+    const float share = ZOOMED_FIELD_OF_VIEW / SquaredDistance(vehicle->Object().Position(), TargetPoint());
     return std::clamp(share, SLOWEST, 1.f) * vehicle->turretRotationSpeedQualifier;
 }
 
