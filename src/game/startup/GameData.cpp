@@ -1,5 +1,4 @@
 #include "game/startup/GameData.h"
-#include "game/units/core/TankData.h"
 
 #include "engine/base/Text.h"
 #include "engine/content/Fields.h"
@@ -10,6 +9,7 @@
 #include "engine/widgets/InterfaceCamera.h"
 #include "game/battle/bonuses/BonusInfo.h"
 #include "game/battle/connection/PlayerDisconnectInfo.h"
+#include "game/battle_ui/BattleGUI.h"
 #include "game/core/events/Dispatcher.h"
 #include "game/core/json/JsonPrefs.h"
 #include "game/core/messages/GlobalMessages.h"
@@ -24,6 +24,7 @@
 #include "game/startup/download/OptionsDownload.h"
 #include "game/startup/download/OptionsReader.h"
 #include "game/ui/pages/MessageBox.h"
+#include "game/units/core/TankData.h"
 
 #include <algorithm>
 
@@ -168,7 +169,10 @@ bool GameData::IsHangarScene()
 
 Ref<InterfaceCamera> GameData::CurSceneGuiCamera()
 {
-    return IsHangarScene() ? HangarController::Instance()->GuiCamera() : nullptr;
+    if (const Ref<HangarController> hangar = HangarController::Instance(); hangar && hangar->GuiCamera())
+        return hangar->GuiCamera();
+    const Ref<BattleGUI> hud = BattleGUI::Instance();
+    return hud ? hud->GuiCamera().As<InterfaceCamera>() : nullptr;
 }
 
 bool GameData::LoadServerOptions(JsonPrefs document)

@@ -24,6 +24,7 @@ private:
     void BindOwn(Container& container) override
     {
         container.Bind<VoiceSwitcher>();
+        container.Bind<UseCasesConductorHangar>().WithSteps();
         container.Bind<ScreenExtensionHangar>().FromTemplate(screenExtension).WithSteps();
         container.Bind<HangarController>().FromTemplate(hangarController).WithSteps();
         container.Bind<HangarSoundController>().FromTemplate(soundController);
@@ -33,7 +34,6 @@ private:
             hangar.GetInChildren<ActionBoxManager>(Search::IncludeInactive));
         container.Bind<HangarModuleWindow>().FromInstance(
             hangar.GetInChildren<HangarModuleWindow>(Search::IncludeInactive));
-        container.Bind<UseCasesConductorHangar>().WithSteps();
     }
 
     Ref<SceneObject> screenExtension;

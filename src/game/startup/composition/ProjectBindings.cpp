@@ -1,5 +1,4 @@
 #include "game/startup/composition/ProjectBindings.h"
-#include "game/matchmaking/MatchMaker.h"
 
 #include "engine/inject/Container.h"
 #include "game/core/components/CustomGameDataContainer.h"

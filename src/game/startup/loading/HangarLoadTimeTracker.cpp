@@ -13,21 +13,17 @@ REGISTER_COMPONENT(HangarLoadTimeTracker);
 
 namespace {
 
-bool HasUnits()
-{
-    const Ref<HangarVehiclesHolder> holder = HangarVehiclesHolder::Instance();
-    return holder && !holder->HangarVehicles().empty();
-}
-
-} // namespace
-
-namespace {
-
 constexpr int LOW_MEMORY_MEGABYTES = 4096;
 constexpr double MODERATE_SECONDS = 10;
 constexpr double TOO_LONG_SECONDS = 15;
 
 const bool STARTS_BY_ITSELF = (Scenes::beforeFirstScene += &HangarLoadTimeTracker::EnsureTrackerExists, true);
+
+bool HasUnits()
+{
+    const Ref<HangarVehiclesHolder> holder = HangarVehiclesHolder::Instance();
+    return holder && !holder->HangarVehicles().empty();
+}
 
 bool HasLittleMemory()
 {

@@ -1,14 +1,8 @@
 #include "game/startup/options/battle/GameDataGroup.h"
 
+#include "game/battle/GameManager.h"
 #include "game/core/json/Conversion.h"
 #include "game/core/logging/Log.h"
-
-namespace {
-
-constexpr float CRIT_DAMAGE_RATIO = 3;
-constexpr float NORM_DAMAGE_RATIO = 1;
-
-} // namespace
 
 void GameDataGroup::Read(const JsonPrefs& section)
 {
@@ -50,8 +44,8 @@ void GameDataGroup::Read(const JsonPrefs& section)
     playerSandboxLevel = section.ValueInt("playerSandboxLevel", 6);
     isReconnectEnabled = section.ValueBool("isReconnectEnabled", true);
     reconnectTimeout = section.ValueFloat("reconnectTimeout", reconnectTimeout);
-    critDamageRatio = section.ValueFloat("critDamageRatio", CRIT_DAMAGE_RATIO);
-    normDamageRatio = section.ValueFloat("normDamageRatio", NORM_DAMAGE_RATIO);
+    critDamageRatio = section.ValueFloat("critDamageRatio", GameManager::CRIT_DAMAGE_RATIO);
+    normDamageRatio = section.ValueFloat("normDamageRatio", GameManager::NORM_DAMAGE_RATIO);
     levelUpAwardCoefficientSilver = section.ValueInt("levelUpAwardCoeffSilver", 500);
     levelUpAwardCoefficientGold = section.ValueFloat("levelUpAwardCoeffGold", 1);
     ReadGameModes(section.Value("gameModes"));
