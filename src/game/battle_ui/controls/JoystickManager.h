@@ -11,11 +11,19 @@ class JoystickManager : public Component {
 public:
     static Ref<JoystickManager> Instance() { return instance; }
 
-    /// The left joystick, then the right one.
+    void Describe(Fields& field) override;
+
+    /// The left joystick, then the right one if there is one.
     const std::vector<Ref<JoystickController>>& Items() const { return joysticks; }
+    float HorizontalGyroQualifier() const { return horizontalGyroQualifier; }
+    float VerticalGyroQualifier() const { return verticalGyroQualifier; }
 
 private:
+    void OnWake() override { instance = this; }
+
     static inline Ref<JoystickManager> instance;
 
     std::vector<Ref<JoystickController>> joysticks;
+    float horizontalGyroQualifier = 0;
+    float verticalGyroQualifier = 0;
 };

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/Engine.h"
+
+/// The keys under which the settings of the controls are stored.
+namespace ControlPreferences {
+
+inline constexpr const char* TURRET_ROTATION_SENSITIVITY = "TurretRotationSensitivity";
+inline constexpr const char* SENSITIVITY_X = "MoveJXSensibility";
+inline constexpr const char* SENSITIVITY_Y = "MoveJYSensibility";
+inline constexpr const char* DEAD_ZONE_X = "MoveJDeadZoneX";
+inline constexpr const char* DEAD_ZONE_Y = "MoveJDeadZoneY";
+/// An integer: 0 for a floating joystick, anything else for a fixed one.
+inline constexpr const char* CONTROL_TYPE = "TurretControlType";
+
+inline constexpr float DEFAULT_TURRET_SENSITIVITY = 0.5f;
+
+} // namespace ControlPreferences
