@@ -20,6 +20,7 @@ public:
     /// The statistics table or the settings.
     static bool IsWindowOnScreen();
     static void HideGunSight();
+    static bool IsTargetPlatformForShowingJoysticks();
 
     static Ref<BattleGUI> Instance() { return instance; }
     Ref<Camera> GuiCamera() const;

@@ -23,6 +23,6 @@ void HintManager::Initialize()
     const std::vector<KeyBinding> bindings = map ? map->BindingsOf(actionId) : std::vector<KeyBinding>();
     if (bindings.empty())
         return;
-    label->SetText(Text::Replace(Text::ToLower(EnumName(bindings.front().key)), "alpha", ""));
+    label->SetText(Text::Replace(Text::Lower(EnumName(bindings.front().key)), "alpha", ""));
     wrapper->SetActive(true);
 }

@@ -12,12 +12,12 @@ constexpr std::array<const char*, 3> AXES = {"x", "y", "z"};
 /// "fire_pos", "bonus1_s".
 std::string MemberName(int button, std::string_view suffix)
 {
-    return Text::ToLower(EnumName(static_cast<LayoutButton>(button))).append(suffix);
+    return Text::Lower(EnumName(static_cast<LayoutButton>(button))).append(suffix);
 }
 
 Value Written(Vector3 vector)
 {
-    return Value::Dictionary({{"x", vector.x}, {"y", vector.y}, {"z", vector.z}});
+    return Value::NewDictionary().Set("x", vector.x).Set("y", vector.y).Set("z", vector.z);
 }
 
 /// What is absent reads as zero.
@@ -40,7 +40,7 @@ bool Read(const Value& stored, Vector3& vector)
 
 void ButtonSettingsJSON::ToJSON(const ButtonSettingsJSON& layout, bool isDefault)
 {
-    Value stored = Value::Dictionary();
+    Value stored = Value::NewDictionary();
     for (int button = 0; button < LAYOUT_BUTTON_COUNT; ++button)
         stored.Set(MemberName(button, "_pos"), Written(layout.positions[button]));
     for (int button = 0; button < LAYOUT_BUTTON_COUNT; ++button)

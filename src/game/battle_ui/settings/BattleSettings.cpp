@@ -183,4 +183,4 @@ void BattleSettings::OnClickReceiver()
     StatTable::Instance()->OnExitToHangarClick();
 }
 
-void BattleSettings::OnCheckBoxClick() { BattleSoundManager::PlayCheckBoxClick(); }
+void BattleSettings::OnCheckBoxClick() { BattleSoundManager::PlayCheckBox(); }

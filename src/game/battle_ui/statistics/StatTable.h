@@ -4,6 +4,12 @@
 #include "game/Engine.h"
 #include "game/battle/PlayerStat.h"
 
+class StatTableRow;
+
+namespace engine {
+class Label;
+}
+
 /// The table of all players' results, with the respawn countdown and the ways out of the battle.
 class StatTable : public Component {
 public:
@@ -26,6 +32,13 @@ public:
 
     /// Raised when the respawn countdown ends.
     static inline Event<> OnStopTimer;
+
+    static Ref<StatTable> Instance() { return instance; }
+    const std::vector<Ref<StatTableRow>>& FriendRows() const;
+    const std::vector<Ref<StatTableRow>>& EnemyRows() const;
+    void OnExitToHangarClick();
+
+    Ref<Label> VehInViewName;
 
 private:
     static inline Ref<StatTable> instance;

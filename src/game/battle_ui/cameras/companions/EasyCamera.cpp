@@ -10,7 +10,7 @@ void EasyCamera::Set(const Camera& source)
 {
     const Ref<Camera> camera = Object().Get<Camera>();
     if (!camera) {
-        Logger::Error("{} doesn't contain Camera component!", Object().Name());
+        Logger::Error(Object().Name() + " doesn't contain Camera component!");
         return;
     }
     Object().SetPose(source.Object().Position(), source.Object().Rotation());
