@@ -7,7 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/statistics/BattleStatisticsManager.h"
-#include "game/battle_ui/cameras/BattleCamera.h"
+#include "game/battle_ui/cameras/HumanCameraLBK.h"
 #include "game/core/events/Dispatcher.h"
 #include "game/matchmaking/MatchMaker.h"
 #include "game/server/ProfileInfo.h"
@@ -53,8 +53,8 @@ class DrillBattle final : public BattleController {
 };
 
 /// Looks over the own soldier's shoulder, wherever the scene's camera is.
-class DrillEye final : public BattleCamera {
-    void ReturnToStart() override {}
+class DrillEye final : public HumanCameraLBK {
+    void OnStart() override {}
     void OnWake() override
     {
         instance = this;

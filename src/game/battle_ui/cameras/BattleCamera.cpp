@@ -27,6 +27,9 @@
 #include "game/media/quality/QualityManager.h"
 #include "game/media/scenery/MapParticles.h"
 #include "game/units/core/VehicleController.h"
+#include "game/media/scenery/PerLayerCulling.h"
+#include "engine/input/PlayerControls.h"
+#include "engine/widgets/Sprite.h"
 
 #include <algorithm>
 

@@ -116,6 +116,8 @@ protected:
     /// How far a sphere gets before it meets something that stops the camera.
     std::optional<float> FindObstacle(Vector3 source, float radius, Vector3 direction, float length) const;
 
+    static inline Ref<BattleCamera> instance;
+
     // From the template or the holder.
     float sphereCastRadius = 0.16f;
     float defaultCamFOV = 60;
@@ -156,8 +158,6 @@ private:
     void OnGUIToggle(const BattleEvent& event);
     void StopPassingInput();
     void TimerHandler() { noSmooth = false; }
-
-    static inline Ref<BattleCamera> instance;
 
     std::shared_ptr<PerLayerCulling> cullingProperties;
     float turretIndicationZoomSqrDist = 2000;

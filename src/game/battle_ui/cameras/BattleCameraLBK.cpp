@@ -3,6 +3,7 @@
 #include "game/battle/BattleController.h"
 #include "game/battle_ui/cameras/BattleCamera.h"
 #include "game/units/soldier/SoldierController.h"
+#include "game/core/events/Dispatcher.h"
 
 namespace {
 

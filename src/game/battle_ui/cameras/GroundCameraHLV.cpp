@@ -5,7 +5,7 @@
 #include "game/core/LiteralKeys.h"
 #include "game/core/tools/MiscTools.h"
 #include "game/units/core/VehicleController.h"
-#include "game/units/soldier/IKController.h"
+#include "game/units/kits/IKController.h"
 #include "game/units/soldier/SoldierController.h"
 
 void GroundCameraHLV::LaunchAwakeSequence(const HumanCamera& holder)

@@ -137,6 +137,8 @@ public:
     Vector3 GunSightPoint() const { return gunSightPoint; }
     bool HasHit() const { return hasHit; }
     const RayHit& AimingHit() const { return gunsightHit; }
+    /// A target is under his sight.
+    bool HasAimed() const { return hasAimed; }
     void Gunsight();
     void BotGunsight();
     virtual void CloneGunsight();

@@ -2,6 +2,7 @@
 
 #include "game/battle_ui/controls/AbstractClassForButtons.h"
 #include "game/units/weapons/ShellType.h"
+#include "game/Engine.h"
 
 struct EventInfo_I;
 
