@@ -1,6 +1,6 @@
 #include "SoundedGame.h"
 #include "game/battle/BonusType.h"
-#include "game/battle_ui/cameras/BattleCamera.h"
+#include "game/battle_ui/cameras/HumanCameraLBK.h"
 #include "game/core/events/Dispatcher.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/media/voice/VoiceManager.h"
@@ -8,8 +8,9 @@
 
 namespace {
 
-class StillCamera : public BattleCamera {
-    void ReturnToStart() override {}
+class StillCamera : public HumanCameraLBK {
+    void OnStart() override {}
+    void OnLateUpdate() override {}
     void OnWake() override
     {
         instance = this;

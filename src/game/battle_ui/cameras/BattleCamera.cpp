@@ -5,12 +5,14 @@
 #include "engine/device/Preferences.h"
 #include "engine/input/GamePad.h"
 #include "engine/input/InputFrame.h"
+#include "engine/input/PlayerControls.h"
 #include "engine/input/RawInput.h"
 #include "engine/input/TouchController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PostEffects.h"
+#include "engine/widgets/Sprite.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/map/Map.h"
 #include "game/battle_ui/cameras/CameraState.h"
@@ -26,10 +28,8 @@
 #include "game/media/quality/GraphicsLevel.h"
 #include "game/media/quality/QualityManager.h"
 #include "game/media/scenery/MapParticles.h"
-#include "game/units/core/VehicleController.h"
 #include "game/media/scenery/PerLayerCulling.h"
-#include "engine/input/PlayerControls.h"
-#include "engine/widgets/Sprite.h"
+#include "game/units/core/VehicleController.h"
 
 #include <algorithm>
 
@@ -114,8 +114,8 @@ void BattleCamera::SetControllerStates()
 
 bool BattleCamera::HasConnectedJoystick()
 {
-    joystickConnected =
-        std::ranges::any_of(RawInput::GamePads(), [](const GamePad& pad) { return pad.hardwareName != FALSE_GAME_PAD; });
+    joystickConnected = std::ranges::any_of(RawInput::GamePads(),
+                                            [](const GamePad& pad) { return pad.hardwareName != FALSE_GAME_PAD; });
     return joystickConnected;
 }
 
@@ -272,7 +272,8 @@ void BattleCamera::MoveEyeInStatTable() const
     const Ref<StatTable> table = StatTable::Instance();
     if (!table || !vehicleInView)
         return;
-    for (const Ref<StatTableRow>& row : BattleController::Instance()->IsTeamMode() ? table->FriendRows() : table->EnemyRows()) {
+    for (const Ref<StatTableRow>& row :
+         BattleController::Instance()->IsTeamMode() ? table->FriendRows() : table->EnemyRows()) {
         if (!row)
             continue;
         row->SetPlayerName(row->PlayerName());
@@ -293,14 +294,21 @@ float BattleCamera::CameraYAxis() const
     return joystickConnected && Approximately(value, 0) ? touchInputController.YAxis() : value;
 }
 
-bool BattleCamera::MouseLeftBtnPressed() const { return RawInput::IsHeld(MouseButton::Left); }
+bool BattleCamera::MouseLeftBtnPressed() const
+{
+    return RawInput::IsHeld(MouseButton::Left);
+}
 
-bool BattleCamera::MouseRightBtnClicked() const { return RawInput::WasPressed(MouseButton::Right); }
+bool BattleCamera::MouseRightBtnClicked() const
+{
+    return RawInput::WasPressed(MouseButton::Right);
+}
 
 void BattleCamera::InputUpdateHandler()
 {
     PassOnMouseButton();
-    Input::TouchController().SetAxis(TURRET_HORIZONTAL_AXIS, CursorManager::UnlockButtonIsDown() ? 0 : xAxisCameraValue);
+    Input::TouchController().SetAxis(TURRET_HORIZONTAL_AXIS,
+                                     CursorManager::UnlockButtonIsDown() ? 0 : xAxisCameraValue);
 }
 
 void BattleCamera::PassOnMouseButton() const
@@ -363,7 +371,8 @@ void BattleCamera::ResetFOV()
 void BattleCamera::SetFOV()
 {
     if (!HelpTools::Approximately(cam->fieldOfView, camFOV, FOV_TOLERANCE))
-        cam->fieldOfView = SmoothDampAngle(cam->fieldOfView, camFOV, camFOVsmoothVelocity, cameraZoomInOutSmoothTime, Time::Delta());
+        cam->fieldOfView =
+            SmoothDampAngle(cam->fieldOfView, camFOV, camFOVsmoothVelocity, cameraZoomInOutSmoothTime, Time::Delta());
 }
 
 void BattleCamera::CullTreesBeyond(float distance)
@@ -373,7 +382,9 @@ void BattleCamera::CullTreesBeyond(float distance)
 
 void BattleCamera::Follow(Vector3 point, float smoothTime)
 {
-    Object().SetPosition(noSmooth ? vehicleInView->CameraEndPoint()->Position() : SmoothDamp(Object().Position(), point, camSmoothVelocity, smoothTime, Time::Delta()));
+    Object().SetPosition(noSmooth
+                             ? vehicleInView->CameraEndPoint()->Position()
+                             : SmoothDamp(Object().Position(), point, camSmoothVelocity, smoothTime, Time::Delta()));
 }
 
 void BattleCamera::SkipSmoothing()

@@ -42,7 +42,10 @@ public:
     float ZoomedCamFOV() const { return zoomedCamFOV; }
     float TurretIndicationZoomSqrDist() const { return turretIndicationZoomSqrDist; }
     /// Null in a product whose crane stands still.
-    const std::shared_ptr<HumanCameraMovementSettingsSO>& HumanCameraMovementSettings() const { return movementSettings; }
+    const std::shared_ptr<HumanCameraMovementSettingsSO>& HumanCameraMovementSettings() const
+    {
+        return movementSettings;
+    }
 
     // Whom it shows.
     Ref<VehicleController> VehicleInView() const { return vehicleInView; }

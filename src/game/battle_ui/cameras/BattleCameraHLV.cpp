@@ -55,7 +55,8 @@ void BattleCameraHLV::CheckObstacles()
 {
     const Vector3 source = Object().Position();
     const Vector3 direction = Normalized(camTransform->Position() - source);
-    if (const std::optional<float> distance = FindObstacle(source, sphereCastRadius, direction, Length(defaultCameraLocalPos)))
+    if (const std::optional<float> distance =
+            FindObstacle(source, sphereCastRadius, direction, Length(defaultCameraLocalPos)))
         camLocalPos.z = crane->PointToLocal(source + direction * *distance).z;
     else
         camLocalPos = defaultCameraLocalPos;

@@ -4,7 +4,8 @@
 
 struct EventInfo_I;
 
-/// The sister product's frame of the battle camera: it stands straight behind the unit, at a distance that the player sets.
+/// The sister product's frame of the battle camera: it stands straight behind the unit, at a distance that the player
+/// sets.
 class BattleCameraHLV : public BattleCamera {
 public:
     void ZoomIn() override;

@@ -2,8 +2,8 @@
 
 #include "game/battle/BattleController.h"
 #include "game/battle_ui/cameras/BattleCamera.h"
-#include "game/units/soldier/SoldierController.h"
 #include "game/core/events/Dispatcher.h"
+#include "game/units/soldier/SoldierController.h"
 
 namespace {
 

@@ -29,7 +29,8 @@ void CameraSpectator::WatchForTap()
 void CameraSpectator::RecordMouseAndTouch()
 {
     const std::span<const Touch> touches = RawInput::Touches();
-    if (Device::IsHandheld() ? !touches.empty() && touches.front().phase == TouchPhase::Began : RawInput::WasPressed(MouseButton::Left))
+    if (Device::IsHandheld() ? !touches.empty() && touches.front().phase == TouchPhase::Began
+                             : RawInput::WasPressed(MouseButton::Left))
         Dispatcher::Send(EventId::SwitchToAnotherVeh);
 }
 

@@ -26,7 +26,8 @@ float CameraSteering::LimitPitch(float pitch)
     return Repeat(std::clamp(DeltaAngle(0, pitch), -VERT_MAX_ANGLE, VERT_MAX_ANGLE), 360);
 }
 
-CameraSteering::CameraSteering(BattleCamera& camera, float sensForStickyAim) : camera(camera), sensForStickyAim(sensForStickyAim)
+CameraSteering::CameraSteering(BattleCamera& camera, float sensForStickyAim)
+    : camera(camera), sensForStickyAim(sensForStickyAim)
 {
     Dispatcher::Subscribe(EventId::BattleSettingsSubmited, BIND(OnBattleSettingsApplied));
     Dispatcher::Subscribe(EventId::MainTankAppeared, BIND(OnMainTankAppeared));

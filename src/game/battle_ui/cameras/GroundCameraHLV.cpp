@@ -57,7 +57,8 @@ void GroundCameraHLV::SwitchToKiller()
 void GroundCameraHLV::TakeUnitIntoView()
 {
     OnVehicleSwitch();
-    cameraCollisionMask = vehicleInView->OthersLayerMask() | MiscTools::GetLayerMask({Layer::Key::Terrain, Layer::Key::Default});
+    cameraCollisionMask =
+        vehicleInView->OthersLayerMask() | MiscTools::GetLayerMask({Layer::Key::Terrain, Layer::Key::Default});
 }
 
 void GroundCameraHLV::OnVehicleSwitch()

@@ -42,7 +42,9 @@ void HumanCameraIdle::MoveCrane(BattleCamera& camera, const HumanCameraMovementS
 
 void HumanCameraFire::MoveCrane(BattleCamera& camera, const HumanCameraMovementSettingsSO& settings)
 {
-    const auto wayFrom = [&](Vector3 place) { return std::abs(SquaredLength(settings.lowPosition) - SquaredLength(place)); };
+    const auto wayFrom = [&](Vector3 place) {
+        return std::abs(SquaredLength(settings.lowPosition) - SquaredLength(place));
+    };
     const float share = wayFrom(camera.Crane()->LocalPosition()) / wayFrom(settings.highPosition);
     Glide(camera, settings.lowPosition, settings.fireFov, share * settings.fireTransitionTime);
 }

@@ -51,7 +51,10 @@ public:
     void SetStrategy(IHumanCameraStrategy& strategy);
     void ExecuteStrategy() { humanCameraStrategy->Move(); }
     bool CheckCurrentStrategy(const IHumanCameraStrategy& strategy) const { return &strategy == humanCameraStrategy; }
-    Vector3 GetCraneLocalPosition() const { return humanCameraStrategy ? humanCameraStrategy->CraneTargetLocalPosition() : Vector3(); }
+    Vector3 GetCraneLocalPosition() const
+    {
+        return humanCameraStrategy ? humanCameraStrategy->CraneTargetLocalPosition() : Vector3();
+    }
 
 private:
     IHumanCameraStrategy* humanCameraStrategy = nullptr;

@@ -50,7 +50,8 @@ void HumanCameraHLV::TouchSpecificZoomMotion()
         return;
     Object().SetPosition(vehicleInView->CameraEndPoint()->Position());
     if (const Vector3 offset = camTransform->LocalPosition(); SquaredLength(offset) > ZOOM_ARRIVAL)
-        camTransform->SetLocalPosition(SmoothDamp(offset, Vector3(), zoomVelocity, cameraZoomInOutSmoothTime, Time::Delta()));
+        camTransform->SetLocalPosition(
+            SmoothDamp(offset, Vector3(), zoomVelocity, cameraZoomInOutSmoothTime, Time::Delta()));
     RotateCamera(zoomSensitivityQualifier);
     SetFOV();
 }

@@ -18,7 +18,8 @@ REGISTER_COMPONENT(HumanCameraLBK);
 void HumanCameraLBK::LaunchAwakeSequence(const HumanCamera& holder)
 {
     cameraCollider = holder.cameraCollider;
-    movementSettings = Resources::Load<HumanCameraMovementSettingsSO>("Lumbrook/ScriptableObjects/CameraSettings/HumanCameraMovementSettingsSO");
+    movementSettings = Resources::Load<HumanCameraMovementSettingsSO>(
+        "Lumbrook/ScriptableObjects/CameraSettings/HumanCameraMovementSettingsSO");
     GroundCameraLBK::LaunchAwakeSequence(holder);
 
     steering = std::make_unique<CameraSteering>(*this, holder.sensForStickyAim);
@@ -121,7 +122,8 @@ void HumanCameraLBK::RotateCamera(float factor)
     if (!turn)
         return;
     SceneObject& root = Object();
-    root.SetEulerAngles({CameraSteering::LimitPitch(root.LocalEulerAngles().x - turn->y), root.EulerAngles().y + turn->x, 0});
+    root.SetEulerAngles(
+        {CameraSteering::LimitPitch(root.LocalEulerAngles().x - turn->y), root.EulerAngles().y + turn->x, 0});
     MoveCraneHorizontaly();
 }
 

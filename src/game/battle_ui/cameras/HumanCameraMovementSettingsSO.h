@@ -14,6 +14,6 @@ public:
     Vector3 highPosition;
     float idleTransitionTime = 0;
     float fireFov = 0;
-    Vector3 lowPosition; ///< It must not be as long as `highPosition`.
+    Vector3 lowPosition;          ///< It must not be as long as `highPosition`.
     float fireTransitionTime = 0; ///< For the whole way from high to low.
 };

@@ -5,22 +5,52 @@
 #include "game/battle_ui/controls/Input.h"
 #include "game/battle_ui/controls/TouchReceiver.h"
 
-void InputControllerType::RegularSpecificCameraMotion() { camera.TouchSpecificMotion(); }
+void InputControllerType::RegularSpecificCameraMotion()
+{
+    camera.TouchSpecificMotion();
+}
 
-void InputControllerType::ZoomSpecificCameraMotion() { camera.TouchSpecificZoomMotion(); }
+void InputControllerType::ZoomSpecificCameraMotion()
+{
+    camera.TouchSpecificZoomMotion();
+}
 
-float MouseInputController::XAxis() const { return RawInput::MouseAxis("Mouse X"); }
+float MouseInputController::XAxis() const
+{
+    return RawInput::MouseAxis("Mouse X");
+}
 
-float MouseInputController::YAxis() const { return RawInput::MouseAxis("Mouse Y"); }
+float MouseInputController::YAxis() const
+{
+    return RawInput::MouseAxis("Mouse Y");
+}
 
-void MouseInputController::RegularSpecificCameraMotion() { camera.MouseSpecificMotion(); }
+void MouseInputController::RegularSpecificCameraMotion()
+{
+    camera.MouseSpecificMotion();
+}
 
-void MouseInputController::ZoomSpecificCameraMotion() { camera.MouseSpecificZoomMotion(); }
+void MouseInputController::ZoomSpecificCameraMotion()
+{
+    camera.MouseSpecificZoomMotion();
+}
 
-float TouchInputController::XAxis() const { return TouchReceiver::DeltaTouchPosition().x; }
+float TouchInputController::XAxis() const
+{
+    return TouchReceiver::DeltaTouchPosition().x;
+}
 
-float TouchInputController::YAxis() const { return TouchReceiver::DeltaTouchPosition().y; }
+float TouchInputController::YAxis() const
+{
+    return TouchReceiver::DeltaTouchPosition().y;
+}
 
-float JoystickInputController::XAxis() const { return Input::GetAxis("CamHorizontal"); }
+float JoystickInputController::XAxis() const
+{
+    return Input::GetAxis("CamHorizontal");
+}
 
-float JoystickInputController::YAxis() const { return Input::GetAxis("CamVertical"); }
+float JoystickInputController::YAxis() const
+{
+    return Input::GetAxis("CamVertical");
+}

@@ -6,7 +6,8 @@
 #include "game/server/ProfileInfo.h"
 #include "game/startup/CorvaneSplashScreen.h"
 
-void AbstractClassForButtons::Construct(Ref<IMessageBrokerGlobal> broker, Ref<ProfileInfo> profile, Ref<CorvaneSplashScreen> splashScreen)
+void AbstractClassForButtons::Construct(Ref<IMessageBrokerGlobal> broker, Ref<ProfileInfo> profile,
+                                        Ref<CorvaneSplashScreen> splashScreen)
 {
     messageBrokerGlobal = std::move(broker);
     profileInfo = std::move(profile);

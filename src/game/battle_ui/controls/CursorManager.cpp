@@ -22,11 +22,20 @@ void SetCursorFree(bool isFree)
 
 } // namespace
 
-bool CursorManager::UnlockButtonIsDown() { return Input::GetButton("UnlockMouse"); }
+bool CursorManager::UnlockButtonIsDown()
+{
+    return Input::GetButton("UnlockMouse");
+}
 
-bool CursorManager::MouseLeftBtnDown() { return RawInput::WasPressed(MouseButton::Left); }
+bool CursorManager::MouseLeftBtnDown()
+{
+    return RawInput::WasPressed(MouseButton::Left);
+}
 
-void CursorManager::Construct(Ref<IMessageBrokerGlobal> broker) { messageBrokerGlobal = std::move(broker); }
+void CursorManager::Construct(Ref<IMessageBrokerGlobal> broker)
+{
+    messageBrokerGlobal = std::move(broker);
+}
 
 void CursorManager::OnWake()
 {
@@ -61,7 +70,10 @@ void CursorManager::OnWindowToggle(const BattleEvent& event)
     FollowWindows(false);
 }
 
-void CursorManager::OnShowCursor(const EventInfo_B& shown) { FollowWindows(shown.bool1); }
+void CursorManager::OnShowCursor(const EventInfo_B& shown)
+{
+    FollowWindows(shown.bool1);
+}
 
 void CursorManager::OnMessageBoxToggle(const MessageBoxChangeVisibilityMessage& message)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/core/events/EventId.h"
 #include "game/Engine.h"
+#include "game/core/events/EventId.h"
 
 #include <set>
 

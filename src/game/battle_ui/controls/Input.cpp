@@ -26,12 +26,27 @@ PlayerControls& Input::InputPlayer()
     return player;
 }
 
-engine::TouchController& Input::TouchController() { return InputPlayer().OnScreenController(); }
+engine::TouchController& Input::TouchController()
+{
+    return InputPlayer().OnScreenController();
+}
 
-float Input::GetAxis(std::string_view action) { return InputPlayer().AxisValue(action); }
+float Input::GetAxis(std::string_view action)
+{
+    return InputPlayer().AxisValue(action);
+}
 
-bool Input::GetButton(std::string_view action) { return InputPlayer().IsHeld(action); }
+bool Input::GetButton(std::string_view action)
+{
+    return InputPlayer().IsHeld(action);
+}
 
-bool Input::GetButtonDown(std::string_view action) { return InputPlayer().WasPressed(action); }
+bool Input::GetButtonDown(std::string_view action)
+{
+    return InputPlayer().WasPressed(action);
+}
 
-bool Input::GetButtonUp(std::string_view action) { return InputPlayer().WasReleased(action); }
+bool Input::GetButtonUp(std::string_view action)
+{
+    return InputPlayer().WasReleased(action);
+}

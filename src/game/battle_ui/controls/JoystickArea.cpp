@@ -8,7 +8,10 @@
 
 REGISTER_COMPONENT(JoystickArea);
 
-void JoystickArea::Describe(Fields& field) { field.Required("joystick", joystick); }
+void JoystickArea::Describe(Fields& field)
+{
+    field.Required("joystick", joystick);
+}
 
 void JoystickArea::OnWake()
 {
@@ -28,4 +31,7 @@ void JoystickArea::OnDown(const Ref<Touchable>& item)
         joystick->Object().SetPosition({*point, 0});
 }
 
-void JoystickArea::Release() { joystick->OnJoystickRelease(); }
+void JoystickArea::Release()
+{
+    joystick->OnJoystickRelease();
+}

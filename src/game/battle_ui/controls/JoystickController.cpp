@@ -32,9 +32,15 @@ constexpr float KNOB_DEPTH = 1;
 
 } // namespace
 
-bool JoystickController::CanAct() { return !CursorManager::IsGUIOnScreen() || BattleChatCommands::OnScreen(); }
+bool JoystickController::CanAct()
+{
+    return !CursorManager::IsGUIOnScreen() || BattleChatCommands::OnScreen();
+}
 
-bool JoystickController::IsFloating() { return Preferences::GetInt(ControlPreferences::CONTROL_TYPE) == 0; }
+bool JoystickController::IsFloating()
+{
+    return Preferences::GetInt(ControlPreferences::CONTROL_TYPE) == 0;
+}
 
 Vector2 JoystickController::Response(Vector2 deflection, Vector2 deadZone, Vector2 sensitivity)
 {
@@ -59,9 +65,15 @@ void JoystickController::Describe(Fields& field)
     field("trimmedBorder", trimmedBorder);
 }
 
-Rect JoystickController::Coord() const { return ScreenRectOf(boundingSprite); }
+Rect JoystickController::Coord() const
+{
+    return ScreenRectOf(boundingSprite);
+}
 
-bool JoystickController::NeedDeadzone() const { return boundingSprite->IsActiveAndEnabled(); }
+bool JoystickController::NeedDeadzone() const
+{
+    return boundingSprite->IsActiveAndEnabled();
+}
 
 bool JoystickController::Visible() const
 {
@@ -100,8 +112,10 @@ void JoystickController::OnWake()
 void JoystickController::OnStart()
 {
     using namespace ControlPreferences;
-    deadZone = {Preferences::GetFloat(DEAD_ZONE_X, DEFAULT_DEAD_ZONE), Preferences::GetFloat(DEAD_ZONE_Y, DEFAULT_DEAD_ZONE)};
-    sensitivity = {Preferences::GetFloat(SENSITIVITY_X, DEFAULT_SENSITIVITY), Preferences::GetFloat(SENSITIVITY_Y, DEFAULT_SENSITIVITY)};
+    deadZone = {Preferences::GetFloat(DEAD_ZONE_X, DEFAULT_DEAD_ZONE),
+                Preferences::GetFloat(DEAD_ZONE_Y, DEFAULT_DEAD_ZONE)};
+    sensitivity = {Preferences::GetFloat(SENSITIVITY_X, DEFAULT_SENSITIVITY),
+                   Preferences::GetFloat(SENSITIVITY_Y, DEFAULT_SENSITIVITY)};
 }
 
 void JoystickController::OnUpdate()
@@ -120,7 +134,10 @@ void JoystickController::OnDestroy()
         TouchReceiver::lockedFingerId = -1;
 }
 
-void JoystickController::OnJoystickDown() { TakeFingerIn(*item->GetHitBox()); }
+void JoystickController::OnJoystickDown()
+{
+    TakeFingerIn(*item->GetHitBox());
+}
 
 std::optional<Vector2> JoystickController::TakeFingerIn(const HitBox& box)
 {

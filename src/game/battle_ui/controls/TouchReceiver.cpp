@@ -8,7 +8,10 @@
 
 REGISTER_COMPONENT(TouchReceiver);
 
-void TouchReceiver::OnWake() { Dispatcher::Subscribe(EventId::BattleBtnPressed, BIND(OnBattleBtnPressed)); }
+void TouchReceiver::OnWake()
+{
+    Dispatcher::Subscribe(EventId::BattleBtnPressed, BIND(OnBattleBtnPressed));
+}
 
 void TouchReceiver::OnLateUpdate()
 {

@@ -9,7 +9,10 @@ namespace {
 
 constexpr std::string_view FIRST_RUN_KEY = "DefaultInputMapsSaved";
 
-std::string BaseKey() { return "Lumbrook|playerName=" + PlayerControls::Get().Name(); }
+std::string BaseKey()
+{
+    return "Lumbrook|playerName=" + PlayerControls::Get().Name();
+}
 
 std::string BehaviourKey(const InputBehaviour& behaviour)
 {
@@ -24,9 +27,15 @@ std::string MapKey(int category)
 
 } // namespace
 
-bool SavedKeyMaps::IsFirstRun() { return !Preferences::Has(FIRST_RUN_KEY); }
+bool SavedKeyMaps::IsFirstRun()
+{
+    return !Preferences::Has(FIRST_RUN_KEY);
+}
 
-void SavedKeyMaps::EndFirstRun() { Preferences::SetInt(FIRST_RUN_KEY, 1); }
+void SavedKeyMaps::EndFirstRun()
+{
+    Preferences::SetInt(FIRST_RUN_KEY, 1);
+}
 
 void SavedKeyMaps::Save()
 {

@@ -29,7 +29,8 @@ bool IsPlacedHere(LayoutButton button)
 
 void BattleButtonsManager::Describe(Fields& field)
 {
-    constexpr std::array<const char*, LAYOUT_BUTTON_COUNT> NAMES = {"fire", "zoom", "reload", "joystick", "bonus1", "bonus2", "bonus3", "punch"};
+    constexpr std::array<const char*, LAYOUT_BUTTON_COUNT> NAMES = {"fire",   "zoom",   "reload", "joystick",
+                                                                    "bonus1", "bonus2", "bonus3", "punch"};
     for (int button = 0; button < LAYOUT_BUTTON_COUNT; ++button)
         field.Required(NAMES[button], buttons[button]);
 }
@@ -40,9 +41,15 @@ void BattleButtonsManager::OnStart()
     UpdateButtonPosition();
 }
 
-void BattleButtonsManager::OnEnable() { BattleInterfaceSetting::OnChangeSettings += BIND(UpdateButtonPosition); }
+void BattleButtonsManager::OnEnable()
+{
+    BattleInterfaceSetting::OnChangeSettings += BIND(UpdateButtonPosition);
+}
 
-void BattleButtonsManager::OnDisable() { BattleInterfaceSetting::OnChangeSettings -= BIND(UpdateButtonPosition); }
+void BattleButtonsManager::OnDisable()
+{
+    BattleInterfaceSetting::OnChangeSettings -= BIND(UpdateButtonPosition);
+}
 
 void BattleButtonsManager::UpdateButtonPosition()
 {

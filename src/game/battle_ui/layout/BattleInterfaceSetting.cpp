@@ -18,7 +18,8 @@ REGISTER_COMPONENT(BattleInterfaceSetting);
 
 void BattleInterfaceSetting::Describe(Fields& field)
 {
-    constexpr std::array<const char*, LAYOUT_BUTTON_COUNT> NAMES = {"fireBtn", "zoomBtn", "reloadBtn", "joystick", "bonusBtn1", "bonusBtn2", "bonusBtn3", "punch"};
+    constexpr std::array<const char*, LAYOUT_BUTTON_COUNT> NAMES = {"fireBtn",   "zoomBtn",   "reloadBtn", "joystick",
+                                                                    "bonusBtn1", "bonusBtn2", "bonusBtn3", "punch"};
     for (int button = 0; button < LAYOUT_BUTTON_COUNT; ++button)
         field.Required(NAMES[button], buttons[button]);
     field.Required("btnUpScale", btnUpScale);
@@ -41,7 +42,8 @@ int BattleInterfaceSetting::ButtonCount()
 
 void BattleInterfaceSetting::OnWake()
 {
-    MiscTools::SetObjectsActivity(true, ButtonOf(LayoutButton::Zoom), ButtonOf(LayoutButton::Joystick), ButtonOf(LayoutButton::Reload));
+    MiscTools::SetObjectsActivity(true, ButtonOf(LayoutButton::Zoom), ButtonOf(LayoutButton::Joystick),
+                                  ButtonOf(LayoutButton::Reload));
     MiscTools::SetObjectsActivity(false, but1, but2);
     if (!instance)
         instance = this;
@@ -119,9 +121,15 @@ void BattleInterfaceSetting::Apply(const ButtonSettingsJSON& layout)
     }
 }
 
-Ref<SceneObject> BattleInterfaceSetting::CurTransform() const { return selected ? &selected->Object() : nullptr; }
+Ref<SceneObject> BattleInterfaceSetting::CurTransform() const
+{
+    return selected ? &selected->Object() : nullptr;
+}
 
-bool BattleInterfaceSetting::CheckBounds(const Ref<HitBox>& box) const { return iac->CheckBounds(box); }
+bool BattleInterfaceSetting::CheckBounds(const Ref<HitBox>& box) const
+{
+    return iac->CheckBounds(box);
+}
 
 void BattleInterfaceSetting::Select(const Ref<ButtonItem>& button)
 {
@@ -139,7 +147,8 @@ void BattleInterfaceSetting::Select(const Ref<ButtonItem>& button)
 
 void BattleInterfaceSetting::OnButtonDown(const Ref<ButtonItem>& button)
 {
-    const bool mayPickUpAgain = curState == ButtonState::Scaling && (RawInput::Touches().size() == 1 || Device::Platform() != DevicePlatform::Android);
+    const bool mayPickUpAgain = curState == ButtonState::Scaling &&
+                                (RawInput::Touches().size() == 1 || Device::Platform() != DevicePlatform::Android);
     if (button != selected) {
         Select(button);
     } else if (!mayPickUpAgain) {

@@ -12,7 +12,8 @@ class HitBox;
 class Touchable;
 } // namespace engine
 
-/// The editor in which the player moves and resizes copies of the battle's buttons. The hangar and the battle each have one.
+/// The editor in which the player moves and resizes copies of the battle's buttons. The hangar and the battle each have
+/// one.
 class BattleInterfaceSetting : public Component {
 public:
     NAMED_ENUM(ButtonState, Idle, Move, Scaling);

@@ -29,7 +29,10 @@ void ButtonItem::ButUp()
     Object().GetInParents<BattleInterfaceSetting>()->OnButtonUp(this);
 }
 
-void ButtonItem::SetSelected(bool isSelected) { sprite->SetColor(isSelected ? Color{0, 1, 0, 1} : Color::WHITE); }
+void ButtonItem::SetSelected(bool isSelected)
+{
+    sprite->SetColor(isSelected ? Color{0, 1, 0, 1} : Color::WHITE);
+}
 
 void ButtonItem::StartDrag()
 {
@@ -38,6 +41,12 @@ void ButtonItem::StartDrag()
     Pointers::Updated() += BIND(Follow);
 }
 
-void ButtonItem::StopDrag() { Pointers::Updated() -= BIND(Follow); }
+void ButtonItem::StopDrag()
+{
+    Pointers::Updated() -= BIND(Follow);
+}
 
-void ButtonItem::Follow() { Object().SetPosition({dragitem->PressWorldPosition() + grip, Object().Position().z}); }
+void ButtonItem::Follow()
+{
+    Object().SetPosition({dragitem->PressWorldPosition() + grip, Object().Position().z});
+}

@@ -63,8 +63,17 @@ std::optional<ButtonSettingsJSON> ButtonSettingsJSON::Parse(std::string_view tex
     return layout;
 }
 
-std::optional<ButtonSettingsJSON> ButtonSettingsJSON::FromJson() { return Parse(Preferences::GetText(BTN_SETTINGS)); }
+std::optional<ButtonSettingsJSON> ButtonSettingsJSON::FromJson()
+{
+    return Parse(Preferences::GetText(BTN_SETTINGS));
+}
 
-std::optional<ButtonSettingsJSON> ButtonSettingsJSON::DefaultSettings() { return Parse(Preferences::GetText(DEF_BTN_SETTINGS)); }
+std::optional<ButtonSettingsJSON> ButtonSettingsJSON::DefaultSettings()
+{
+    return Parse(Preferences::GetText(DEF_BTN_SETTINGS));
+}
 
-bool ButtonSettingsJSON::CheckDefaultSettings() { return Preferences::Has(DEF_BTN_SETTINGS); }
+bool ButtonSettingsJSON::CheckDefaultSettings()
+{
+    return Preferences::Has(DEF_BTN_SETTINGS);
+}

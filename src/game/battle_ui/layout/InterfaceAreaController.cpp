@@ -7,7 +7,10 @@
 
 REGISTER_COMPONENT(InterfaceAreaController);
 
-void InterfaceAreaController::Describe(Fields& field) { field("redzone", redzone); }
+void InterfaceAreaController::Describe(Fields& field)
+{
+    field("redzone", redzone);
+}
 
 bool InterfaceAreaController::CheckBounds(const Ref<HitBox>& box) const
 {

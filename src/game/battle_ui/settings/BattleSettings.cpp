@@ -32,7 +32,10 @@ constexpr float LEAST_DISTANCE_SHARE = 0.1f;
 BattleSettings::BattleSettings() = default;
 BattleSettings::~BattleSettings() = default;
 
-void BattleSettings::Construct(Ref<IMessageBrokerGlobal> broker) { messageBrokerGlobal = std::move(broker); }
+void BattleSettings::Construct(Ref<IMessageBrokerGlobal> broker)
+{
+    messageBrokerGlobal = std::move(broker);
+}
 
 void BattleSettings::Describe(Fields& field)
 {
@@ -52,15 +55,30 @@ void BattleSettings::Describe(Fields& field)
     field.Method(BIND(OnCheckBoxClick));
 }
 
-bool BattleSettings::OnScreen() { return instance && instance->wrapper->IsActiveSelf(); }
+bool BattleSettings::OnScreen()
+{
+    return instance && instance->wrapper->IsActiveSelf();
+}
 
-float BattleSettings::SoundVolume() const { return volumeSettings->SoundVolume(); }
+float BattleSettings::SoundVolume() const
+{
+    return volumeSettings->SoundVolume();
+}
 
-void BattleSettings::SetSoundVolume(float value) { volumeSettings->SetSoundVolume(value); }
+void BattleSettings::SetSoundVolume(float value)
+{
+    volumeSettings->SetSoundVolume(value);
+}
 
-float BattleSettings::MusicVolume() const { return volumeSettings->MusicVolume(); }
+float BattleSettings::MusicVolume() const
+{
+    return volumeSettings->MusicVolume();
+}
 
-void BattleSettings::SetMusicVolume(float value) { volumeSettings->SetMusicVolume(value); }
+void BattleSettings::SetMusicVolume(float value)
+{
+    volumeSettings->SetMusicVolume(value);
+}
 
 void BattleSettings::OnWake()
 {
@@ -71,7 +89,8 @@ void BattleSettings::OnWake()
     Dispatcher::Subscribe(EventId::OnBattleChatCommandsChangeVisibility, BIND(OnOtherWindowToggle));
     messageBrokerGlobal->Receive<MessageBoxChangeVisibilityMessage>().Subscribe(BIND(OnMessageBoxToggle));
 
-    volumeSettings = std::make_unique<VolumeSettings>(&SoundMixer::Master(), soundVolumeScrollbar, musicVolumeScrollbar);
+    volumeSettings =
+        std::make_unique<VolumeSettings>(&SoundMixer::Master(), soundVolumeScrollbar, musicVolumeScrollbar);
     instance = this;
     volumeSettings->OnAwake();
     ShowStoredValues();
@@ -80,7 +99,8 @@ void BattleSettings::OnWake()
 
 void BattleSettings::ShowStoredValues()
 {
-    turretRotationSensitivity = Preferences::GetFloat(ControlPreferences::TURRET_ROTATION_SENSITIVITY, ControlPreferences::DEFAULT_TURRET_SENSITIVITY);
+    turretRotationSensitivity = Preferences::GetFloat(ControlPreferences::TURRET_ROTATION_SENSITIVITY,
+                                                      ControlPreferences::DEFAULT_TURRET_SENSITIVITY);
     turretRotationSensitivityScrollbar->SetValue(turretRotationSensitivity);
     if (camToTankDistanceScrollbar)
         camToTankDistanceScrollbar->SetValue(camToTankScrollValue);
@@ -110,7 +130,10 @@ void BattleSettings::OnMainTankAppeared()
     ApplyBattleSettings();
 }
 
-void BattleSettings::OnSensitivityChanged() { turretRotationSensitivity = turretRotationSensitivityScrollbar->Value(); }
+void BattleSettings::OnSensitivityChanged()
+{
+    turretRotationSensitivity = turretRotationSensitivityScrollbar->Value();
+}
 
 void BattleSettings::ChangeCameraDistance()
 {
@@ -169,7 +192,10 @@ void BattleSettings::OnMessageBoxToggle(const MessageBoxChangeVisibilityMessage&
     OnOtherWindowToggle(EventInfo_B(message.isActive));
 }
 
-void BattleSettings::OnBattleSettingsBtnPressed() { Dispatcher::Send(EventId::BattleBtnPressed); }
+void BattleSettings::OnBattleSettingsBtnPressed()
+{
+    Dispatcher::Send(EventId::BattleBtnPressed);
+}
 
 void BattleSettings::OnSubmitClick()
 {
@@ -183,4 +209,7 @@ void BattleSettings::OnClickReceiver()
     StatTable::Instance()->OnExitToHangarClick();
 }
 
-void BattleSettings::OnCheckBoxClick() { BattleSoundManager::PlayCheckBox(); }
+void BattleSettings::OnCheckBoxClick()
+{
+    BattleSoundManager::PlayCheckBox();
+}

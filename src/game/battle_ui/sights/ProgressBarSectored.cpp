@@ -20,7 +20,10 @@ void ProgressBarSectored::Describe(Fields& field)
     field("animationMaxAlpha", animationMaxAlpha);
 }
 
-void ProgressBarSectored::OnWake() { Dispatcher::Subscribe(EventId::SACLOSAimed, BIND(OnSACLOSAimed)); }
+void ProgressBarSectored::OnWake()
+{
+    Dispatcher::Subscribe(EventId::SACLOSAimed, BIND(OnSACLOSAimed));
+}
 
 void ProgressBarSectored::Init()
 {

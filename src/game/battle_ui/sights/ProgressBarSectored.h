@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/ui/indicators/ProgressBar.h"
 #include "game/Engine.h"
+#include "game/ui/indicators/ProgressBar.h"
 
 #include <vector>
 

@@ -23,7 +23,10 @@ void ReloadIndicator::OnStart()
     Dispatcher::Subscribe(EventId::SquadBattleEnd, BIND(OnBattleEnd));
 }
 
-void ReloadIndicator::StatTableChangeVisibility(const EventInfo_B& shown) { isStatTableShow = shown.bool1; }
+void ReloadIndicator::StatTableChangeVisibility(const EventInfo_B& shown)
+{
+    isStatTableShow = shown.bool1;
+}
 
 void ReloadIndicator::SetPercentage(float value)
 {

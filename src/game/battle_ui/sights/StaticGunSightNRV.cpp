@@ -59,7 +59,10 @@ void StaticGunSightNRV::MyTankShots()
     sprStaticGunSight->SetScale(Vector2(scaleBig));
 }
 
-void StaticGunSightNRV::OnSoldierRespawned() { sprStaticGunSight->SetColor(Color::WHITE); }
+void StaticGunSightNRV::OnSoldierRespawned()
+{
+    sprStaticGunSight->SetColor(Color::WHITE);
+}
 
 void StaticGunSightNRV::ChangeColor()
 {

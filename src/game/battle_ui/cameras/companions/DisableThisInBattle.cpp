@@ -6,9 +6,15 @@
 
 REGISTER_COMPONENT(DisableThisInBattle);
 
-void DisableThisInBattle::Describe(Fields& field) { field.Required("cameraUI3D", cameraUI3D); }
+void DisableThisInBattle::Describe(Fields& field)
+{
+    field.Required("cameraUI3D", cameraUI3D);
+}
 
-void DisableThisInBattle::OnWake() { Dispatcher::Subscribe(EventId::MainTankAppeared, BIND(DisalbeCamera)); }
+void DisableThisInBattle::OnWake()
+{
+    Dispatcher::Subscribe(EventId::MainTankAppeared, BIND(DisalbeCamera));
+}
 
 void DisableThisInBattle::DisalbeCamera()
 {

@@ -8,9 +8,15 @@
 
 REGISTER_COMPONENT(VehicleCameraCollision);
 
-void VehicleCameraCollision::OnWake() { Dispatcher::Subscribe(EventId::MainTankAppeared, BIND(OnMainTankAppeared)); }
+void VehicleCameraCollision::OnWake()
+{
+    Dispatcher::Subscribe(EventId::MainTankAppeared, BIND(OnMainTankAppeared));
+}
 
-void VehicleCameraCollision::OnMainTankAppeared() { myVehicle = BattleController::MyVehicle(); }
+void VehicleCameraCollision::OnMainTankAppeared()
+{
+    myVehicle = BattleController::MyVehicle();
+}
 
 void VehicleCameraCollision::ShowOwnerOf(const Collider& collider, bool visible)
 {

@@ -5,6 +5,12 @@
 
 REGISTER_COMPONENT(ConsumablesDeadZone);
 
-void ConsumablesDeadZone::Describe(Fields& field) { field.Required("boundingSprite", boundingSprite); }
+void ConsumablesDeadZone::Describe(Fields& field)
+{
+    field.Required("boundingSprite", boundingSprite);
+}
 
-Rect ConsumablesDeadZone::Coord() const { return ScreenRectOf(boundingSprite); }
+Rect ConsumablesDeadZone::Coord() const
+{
+    return ScreenRectOf(boundingSprite);
+}

@@ -20,11 +20,20 @@ void FireButtonBase::Describe(Fields& field)
     field.Method(BIND(FireButton_Up));
 }
 
-bool FireButtonBase::NeedDeadzone() const { return sprFireButton->IsActiveAndEnabled(); }
+bool FireButtonBase::NeedDeadzone() const
+{
+    return sprFireButton->IsActiveAndEnabled();
+}
 
-void FireButtonBase::OnWake() { Dispatcher::Subscribe(EventId::WeaponReloaded, BIND(OnReloaded)); }
+void FireButtonBase::OnWake()
+{
+    Dispatcher::Subscribe(EventId::WeaponReloaded, BIND(OnReloaded));
+}
 
-void FireButtonBase::OnEnable() { InputFrame::Polled() += BIND(InputSourceUpdateHandler); }
+void FireButtonBase::OnEnable()
+{
+    InputFrame::Polled() += BIND(InputSourceUpdateHandler);
+}
 
 void FireButtonBase::OnDisable()
 {
@@ -48,4 +57,7 @@ void FireButtonBase::OnReloaded(const EventInfo_I& shell)
         isReloading = false;
 }
 
-void FireButtonBase::InputSourceUpdateHandler() { Input::TouchController().SetButtonAt(EnumNumber(shellType), isPressed); }
+void FireButtonBase::InputSourceUpdateHandler()
+{
+    Input::TouchController().SetButtonAt(EnumNumber(shellType), isPressed);
+}

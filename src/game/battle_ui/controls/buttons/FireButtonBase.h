@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/Engine.h"
 #include "game/battle_ui/controls/AbstractClassForButtons.h"
 #include "game/units/weapons/ShellType.h"
-#include "game/Engine.h"
 
 struct EventInfo_I;
 

@@ -15,7 +15,10 @@ void FireButtonTSL::Describe(Fields& field)
     field("sprIconReloadingColor", sprIconReloadingColor);
 }
 
-Rect FireButtonTSL::Coord() const { return ScreenRectOf(Object().GetInChildren<Sprite>()); }
+Rect FireButtonTSL::Coord() const
+{
+    return ScreenRectOf(Object().GetInChildren<Sprite>());
+}
 
 bool FireButtonTSL::FireButton_Down()
 {

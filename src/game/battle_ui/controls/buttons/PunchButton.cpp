@@ -41,9 +41,15 @@ void PunchButton::OnStart()
     Hide();
 }
 
-void PunchButton::OnDestroy() { IsPunchReady = IsVisible = false; }
+void PunchButton::OnDestroy()
+{
+    IsPunchReady = IsVisible = false;
+}
 
-void PunchButton::OnClick() { Dispatcher::Send(EventId::OnPunchActivated, EventInfo_I(soldierId)); }
+void PunchButton::OnClick()
+{
+    Dispatcher::Send(EventId::OnPunchActivated, EventInfo_I(soldierId));
+}
 
 void PunchButton::OnSetActive(const EventInfo_IB& request)
 {
@@ -81,7 +87,10 @@ void PunchButton::Hide()
     IsPunchReady = IsVisible = false;
 }
 
-void PunchButton::ShowReload(float share) { reloadSprite->SetClipRect({0, 0, share, 1}); }
+void PunchButton::ShowReload(float share)
+{
+    reloadSprite->SetClipRect({0, 0, share, 1});
+}
 
 Routine PunchButton::Reload()
 {

@@ -18,7 +18,10 @@ void ZoomButton::Describe(Fields& field)
     field("InZoomColor", inZoomColor);
 }
 
-Rect ZoomButton::Coord() const { return ScreenRectOf(sprZoom->Object().Get<Sprite>()); }
+Rect ZoomButton::Coord() const
+{
+    return ScreenRectOf(sprZoom->Object().Get<Sprite>());
+}
 
 void ZoomButton::OnWake()
 {
