@@ -1,8 +1,7 @@
 #include "game/units/weapons/AutoAiming.h"
 
-#include "engine/device/Device.h"
 #include "engine/input/InputFrame.h"
-#include "engine/input/PlayerControls.h"
+#include "engine/input/TouchController.h"
 #include "game/battle_ui/cameras/BattleCamera.h"
 #include "game/battle_ui/controls/Input.h"
 #include "game/units/core/VehicleController.h"
@@ -10,7 +9,7 @@
 bool AutoAiming::IsOfferedTo(const VehicleController& unit)
 {
     const Ref<BattleCamera> camera = BattleCamera::Instance();
-    return unit.IsMain() && camera && Device::IsHandheld();
+    return unit.IsMain() && camera && !camera->IsMouseControlled();
 }
 
 void AutoAiming::ConnectAxis()
@@ -25,5 +24,5 @@ void AutoAiming::DisconnectAxis()
 
 void AutoAiming::WriteAxis()
 {
-    PlayerControls::Get().OnScreenController().SetAxis(AUTO_AIMING_AXIS, autoAimingAxisValue);
+    Input::TouchController().SetAxis(AUTO_AIMING_AXIS, autoAimingAxisValue);
 }

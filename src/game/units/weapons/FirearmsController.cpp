@@ -7,6 +7,11 @@
 #include "engine/widgets/Sprite.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/StaticContainer.h"
+#include "game/battle_ui/BattleGUI.h"
+#include "game/battle_ui/cameras/BattleCamera.h"
+#include "game/battle_ui/sights/ReloadIndicator.h"
+#include "game/battle_ui/sights/SelfTankProgressBars.h"
+#include "game/battle_ui/sights/StaticGunSightNRV.h"
 #include "game/core/events/Dispatcher.h"
 #include "game/units/devices/BaseTurret.h"
 #include "game/units/kits/WeaponKit.h"
@@ -192,6 +197,8 @@ void FirearmsController::RegisterShot()
     lastShotTime = Time::Now();
     --shotCounter;
     reloadingProgress = Progress();
+    if (progressBar)
+        progressBar->UpdateBar(reloadingProgress, shotCounter);
 
     if (shotCounter < 1)
         soldier->ForceReload();
@@ -209,6 +216,9 @@ void FirearmsController::ForceReload()
 void FirearmsController::Reload(float time, bool /*isMain*/)
 {
     reloading = true;
+    ShowReloadInSight();
+    if (IsPlayers() && BattleCamera::Instance())
+        BattleCamera::Instance()->ReloadZoomOut();
 
     reloadRoutine.Stop();
     reloadRoutine = Reloading(time < 0 ? soldier->ReloadTime() : time);
@@ -222,6 +232,10 @@ Routine FirearmsController::Reloading(float time)
     soldier->SetFire(false);
     soldier->SetOnReloadParams(true);
     shotCounter = 0;
+    if (progressBar && progressBar->reloadIndicator) {
+        progressBar->reloadIndicator->SetReloadTime(time);
+        progressBar->reloadIndicator->SetPercentage(0);
+    }
     soldier->PlayReloadSound(true);
 
     const float reloadingStartTime = Time::Now();
@@ -229,6 +243,7 @@ Routine FirearmsController::Reloading(float time)
     for (float timeInReload = 0; timeInReload < time; co_await NextFrame()) {
         timeInReload = Time::Now() - reloadingStartTime;
         reloadingProgress = timeInReload / time;
+        ShowReloadProgress(reloadingProgress);
     }
 
     FillMagazine();
@@ -255,6 +270,7 @@ void FirearmsController::CancelReload(int playerId)
 
     reloadRoutine.Stop();
     reloadingProgress = 0;
+    ShowReloadProgress(0);
     soldier->SetOnReloadParams(false);
     EndReload();
 }
@@ -262,10 +278,38 @@ void FirearmsController::CancelReload(int playerId)
 void FirearmsController::FillMagazine()
 {
     shotCounter = correctOwnerMagazine;
+    ShowReloadProgress(1);
     soldier->SetOnReloadParams(false);
 }
 
 void FirearmsController::EndReload()
 {
     reloading = false;
+    ShowReloadInSight();
+}
+
+void FirearmsController::ShowReloadProgress(float progress) const
+{
+    if (!progressBar)
+        return;
+
+    progressBar->UpdateBar(progress, shotCounter);
+    if (progressBar->reloadIndicator)
+        progressBar->reloadIndicator->SetPercentage(progress);
+}
+
+void FirearmsController::ShowReloadInSight() const
+{
+    const Ref<BattleGUI> hud = BattleGUI::Instance();
+    if (!IsPlayers() || !hud || !hud->gunsightNRV)
+        return;
+
+    hud->gunsightNRV->reloading = reloading;
+    if (!reloading)
+        hud->StaticGunsight()->SetColor(Color::WHITE);
+}
+
+bool FirearmsController::IsPlayers() const
+{
+    return soldier->PlayerId() == BattleController::MyPlayerId();
 }

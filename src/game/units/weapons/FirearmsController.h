@@ -98,6 +98,9 @@ private:
     Routine Reloading(float time);
     void FillMagazine();
     void EndReload();
+    void ShowReloadProgress(float progress) const;
+    void ShowReloadInSight() const;
+    bool IsPlayers() const;
 
     Ref<SoldierController> soldier;
     Ref<SelfTankProgressBars> progressBar;

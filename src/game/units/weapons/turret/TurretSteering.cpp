@@ -45,6 +45,9 @@ void TurretController::AnnounceTurning(float yaw)
 
 void TurretController::Turn(float input, float toCentre)
 {
+    if (BattleSettings::Instance())
+        input = HelpTools::ApplySensitivity(input, BattleSettings::TurretRotationSensitivity());
+
     const float fullStep = vehicle->Speed() * TurretRotationSpeedQualifier() * Time::Delta();
     const float step = std::clamp(input, -1.f, 1.f) * fullStep;
     if (turretCentering && std::abs(step) > std::abs(toCentre))
@@ -68,11 +71,11 @@ float TurretController::TurretRotationZoomSpeedQualifier() const
 {
     constexpr float WITHOUT_TARGET = 0.5f;
     constexpr float SLOWEST = 0.2f;
-    constexpr float ZOOMED_FIELD_OF_VIEW = 10;
     if (!TargetAimed())
         return WITHOUT_TARGET * vehicle->turretRotationSpeedQualifier;
 
-    const float share = ZOOMED_FIELD_OF_VIEW / SquaredDistance(vehicle->Object().Position(), TargetPoint());
+    const float share =
+        BattleCamera::Instance()->ZoomedCamFOV() / SquaredDistance(vehicle->Object().Position(), TargetPoint());
     return std::clamp(share, SLOWEST, 1.f) * vehicle->turretRotationSpeedQualifier;
 }
 
