@@ -15,4 +15,9 @@ inline constexpr const char* CONTROL_TYPE = "TurretControlType";
 
 inline constexpr float DEFAULT_TURRET_SENSITIVITY = 0.5f;
 
+// What the settings show and reset to. Until they have stored something, the joystick has values of its own.
+inline constexpr float PAGE_SENSITIVITY = 0.5f;
+inline constexpr float PAGE_DEAD_ZONE_X = 0.07f;
+inline constexpr float PAGE_DEAD_ZONE_Y = 0.3f;
+
 } // namespace ControlPreferences

@@ -19,6 +19,7 @@
 #include "game/startup/GameData.h"
 #include "game/ui/localisation/Localizer.h"
 #include "game/ui/pages/GUIPager.h"
+#include "game/battle_ui/layout/BattleInterfaceSetting.h"
 
 namespace {
 
@@ -98,6 +99,8 @@ void HangarController::OnSettingsClick()
 void HangarController::OnBattleInterface()
 {
     GUIPager::SetActivePage(HangarPages::BATTLE_INTERFACE, false, true);
+    if (const Ref<BattleInterfaceSetting> editor = BattleInterfaceSetting::Instance())
+        editor->Enable();
 }
 
 void HangarController::OnQuestsOk()

@@ -28,6 +28,7 @@
 #include "game/ui/localisation/Localizer.h"
 #include "game/ui/pages/MessageBox.h"
 #include "game/ui/pages/ShowHideGUIPage.h"
+#include "game/battle_ui/settings/BattleSettings.h"
 
 REGISTER_COMPONENT(Settings);
 
@@ -113,12 +114,16 @@ void Settings::Describe(Fields& field)
 
 float Settings::MusicVolume()
 {
-    return instance ? instance->volumeSettings->MusicVolume() : 0;
+    if (instance)
+        return instance->volumeSettings->MusicVolume();
+    return BattleSettings::Instance() ? BattleSettings::Instance()->MusicVolume() : 0;
 }
 
 float Settings::SoundVolume()
 {
-    return instance ? instance->volumeSettings->SoundVolume() : 0;
+    if (instance)
+        return instance->volumeSettings->SoundVolume();
+    return BattleSettings::Instance() ? BattleSettings::Instance()->SoundVolume() : 0;
 }
 
 void Settings::Create()

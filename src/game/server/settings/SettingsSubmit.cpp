@@ -19,6 +19,8 @@
 #include "game/startup/GameData.h"
 #include "game/ui/pages/GUIPager.h"
 #include "game/units/core/VehicleController.h"
+#include "game/battle_ui/controls/JoystickController.h"
+#include "game/battle_ui/controls/JoystickManager.h"
 
 #include <utility>
 
@@ -127,6 +129,10 @@ void Settings::OnSubmitted()
             HangarController::Instance()->ShowCurrentVehicleAgain();
     } else {
         OnSubmittedInBattle();
+    }
+    if (const Ref<JoystickManager> controls = JoystickManager::Instance()) {
+        for (const Ref<JoystickController>& joystick : controls->Items())
+            joystick->SetVisible(joystick->IsOn() && profileInfo->controlOption != TILT_CONTROL);
     }
     MiscToolsCommon::SetScreenAutoOrientation(profileInfo->controlOption != TILT_CONTROL);
 }
