@@ -57,7 +57,9 @@ const ConditionDefinition SPRITE_AT("sprite-at", [](ScriptLine& line) {
     return Within(line, [path = line.Word("a path")]() -> Figures {
         for (const Ref<Sprite>& sprite : Scenes::FindAll<Sprite>()) {
             if (const SceneObject& object = sprite->Object(); object.PathEndsWith(path))
-                return {{"x", object.Position().x}, {"y", object.Position().y}, {"scale", object.WorldScale().x * sprite->Scale().x}};
+                return {{"x", object.Position().x},
+                        {"y", object.Position().y},
+                        {"scale", object.WorldScale().x * sprite->Scale().x}};
         }
         return {};
     });

@@ -168,4 +168,7 @@ void UserRemapKeyboard::SetBlinking(bool blinks) const
         blink->SetActiveAnimation(blinks);
 }
 
-void UserRemapKeyboard::PlayClick() const { messageBrokerGlobal->Publish(PlaySoundMessage{PlaySoundMessage::ButtonSounds::Common}); }
+void UserRemapKeyboard::PlayClick() const
+{
+    messageBrokerGlobal->Publish(PlaySoundMessage{PlaySoundMessage::ButtonSounds::Common});
+}

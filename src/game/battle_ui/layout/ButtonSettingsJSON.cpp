@@ -17,7 +17,10 @@ std::string MemberName(int button, std::string_view suffix)
 
 Value Written(Vector3 vector)
 {
-    return Value::NewDictionary().Set("x", vector.x).Set("y", vector.y).Set("z", vector.z);
+    Value written = Value::NewDictionary();
+    for (int axis = 0; axis < CountOf(AXES); ++axis)
+        written.Set(AXES[axis], vector[axis]);
+    return written;
 }
 
 /// What is absent reads as zero.

@@ -127,4 +127,7 @@ void AdvancedSettingsUserInput::ResetToDefault()
     ProfileChanged();
 }
 
-void AdvancedSettingsUserInput::Play(Sound sound) const { messageBrokerGlobal->Publish(PlaySoundMessage{sound}); }
+void AdvancedSettingsUserInput::Play(Sound sound) const
+{
+    messageBrokerGlobal->Publish(PlaySoundMessage{sound});
+}

@@ -22,7 +22,10 @@ void Fullscreen::Describe(Fields& field)
     field.Method(BIND(GoFullscreen));
 }
 
-Rect Fullscreen::Coord() const { return ScreenRectOf(Object().GetInChildren<Sprite>()); }
+Rect Fullscreen::Coord() const
+{
+    return ScreenRectOf(Object().GetInChildren<Sprite>());
+}
 
 void Fullscreen::ChangeState()
 {
@@ -31,7 +34,10 @@ void Fullscreen::ChangeState()
     Dispatcher::Send(EventId::BattleBtnPressed);
 }
 
-void Fullscreen::GoWindow() { Screen::SetResolution(WINDOW.width, WINDOW.height, false); }
+void Fullscreen::GoWindow()
+{
+    Screen::SetResolution(WINDOW.width, WINDOW.height, false);
+}
 
 void Fullscreen::GoFullscreen()
 {

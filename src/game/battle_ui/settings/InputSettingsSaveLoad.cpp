@@ -25,17 +25,35 @@ void InputSettingsSaveLoad::OnWake()
     turretTypeIndex = Preferences::GetInt(CONTROL_TYPE);
 }
 
-void InputSettingsSaveLoad::SetTurretSensibility(float value) { Preferences::SetFloat(TURRET_SENSIBILITY, turretSensibility = value); }
+void InputSettingsSaveLoad::SetTurretSensibility(float value)
+{
+    Preferences::SetFloat(TURRET_SENSIBILITY, turretSensibility = value);
+}
 
-void InputSettingsSaveLoad::SetSensetivityX(float value) { Preferences::SetFloat(SENSITIVITY_X, sensetivityX = value); }
+void InputSettingsSaveLoad::SetSensetivityX(float value)
+{
+    Preferences::SetFloat(SENSITIVITY_X, sensetivityX = value);
+}
 
-void InputSettingsSaveLoad::SetSensetivityY(float value) { Preferences::SetFloat(SENSITIVITY_Y, sensetivityY = value); }
+void InputSettingsSaveLoad::SetSensetivityY(float value)
+{
+    Preferences::SetFloat(SENSITIVITY_Y, sensetivityY = value);
+}
 
-void InputSettingsSaveLoad::SetDeadZoneX(float value) { Preferences::SetFloat(DEAD_ZONE_X, deadZoneX = value); }
+void InputSettingsSaveLoad::SetDeadZoneX(float value)
+{
+    Preferences::SetFloat(DEAD_ZONE_X, deadZoneX = value);
+}
 
-void InputSettingsSaveLoad::SetDeadZoneY(float value) { Preferences::SetFloat(DEAD_ZONE_Y, deadZoneY = value); }
+void InputSettingsSaveLoad::SetDeadZoneY(float value)
+{
+    Preferences::SetFloat(DEAD_ZONE_Y, deadZoneY = value);
+}
 
-void InputSettingsSaveLoad::SetTurretTypeIndex(int index) { Preferences::SetInt(CONTROL_TYPE, turretTypeIndex = index); }
+void InputSettingsSaveLoad::SetTurretTypeIndex(int index)
+{
+    Preferences::SetInt(CONTROL_TYPE, turretTypeIndex = index);
+}
 
 void InputSettingsSaveLoad::ResetToDefault()
 {

@@ -1,6 +1,7 @@
 #include "engine/device/Device.h"
 #include "engine/widgets/ToggleGroup.h"
 #include "game/bank/vip/VipShopPage.h"
+#include "game/battle_ui/layout/BattleInterfaceSetting.h"
 #include "game/core/logging/Log.h"
 #include "game/customisation/bodykits/Decal.h"
 #include "game/customisation/bodykits/Pattern.h"
@@ -19,7 +20,6 @@
 #include "game/startup/GameData.h"
 #include "game/ui/localisation/Localizer.h"
 #include "game/ui/pages/GUIPager.h"
-#include "game/battle_ui/layout/BattleInterfaceSetting.h"
 
 namespace {
 

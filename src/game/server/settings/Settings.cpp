@@ -12,6 +12,7 @@
 #include "engine/widgets/ToggleButton.h"
 #include "engine/widgets/ToggleGroup.h"
 #include "engine/widgets/Touchable.h"
+#include "game/battle_ui/settings/BattleSettings.h"
 #include "game/core/logging/Log.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/HangarMessages.h"
@@ -28,7 +29,6 @@
 #include "game/ui/localisation/Localizer.h"
 #include "game/ui/pages/MessageBox.h"
 #include "game/ui/pages/ShowHideGUIPage.h"
-#include "game/battle_ui/settings/BattleSettings.h"
 
 REGISTER_COMPONENT(Settings);
 

@@ -7,6 +7,8 @@
 #include "engine/widgets/ToggleGroup.h"
 #include "engine/widgets/Touchable.h"
 #include "game/battle/BattleController.h"
+#include "game/battle_ui/controls/JoystickController.h"
+#include "game/battle_ui/controls/JoystickManager.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
 #include "game/core/tools/PictureTools.h"
@@ -19,8 +21,6 @@
 #include "game/startup/GameData.h"
 #include "game/ui/pages/GUIPager.h"
 #include "game/units/core/VehicleController.h"
-#include "game/battle_ui/controls/JoystickController.h"
-#include "game/battle_ui/controls/JoystickManager.h"
 
 #include <utility>
 

@@ -21,7 +21,10 @@ void BaseScreenControl::Describe(Fields& field)
     field("m_isActive", isActive);
 }
 
-bool BaseScreenControl::IsPressed() const { return uiItem && uiItem->IsPressed(); }
+bool BaseScreenControl::IsPressed() const
+{
+    return uiItem && uiItem->IsPressed();
+}
 
 void BaseScreenControl::OnEnable()
 {
@@ -34,7 +37,8 @@ void BaseScreenControl::Init()
 {
     Log("Init");
     if (!uiItem || !controlSprite) {
-        ::Log::Error(fmt::format("{} {}: {} is null!", TypeName(typeid(*this)), Object().Name(), uiItem ? "controlSprite" : "uiItem"));
+        ::Log::Error(fmt::format("{} {}: {} is null!", TypeName(typeid(*this)), Object().Name(),
+                                 uiItem ? "controlSprite" : "uiItem"));
         return;
     }
     uiItem->down += BIND(OnDown);

@@ -5,6 +5,12 @@
 
 REGISTER_COMPONENT(HandBrakeButton);
 
-bool HandBrakeButton::IsPressed() { return instance && instance->btnHandBrake->IsPressed(); }
+bool HandBrakeButton::IsPressed()
+{
+    return instance && instance->btnHandBrake->IsPressed();
+}
 
-void HandBrakeButton::Describe(Fields& field) { field.Required("btnHandBrake", btnHandBrake); }
+void HandBrakeButton::Describe(Fields& field)
+{
+    field.Required("btnHandBrake", btnHandBrake);
+}

@@ -10,8 +10,8 @@ class InputWrapper : public Component {
 public:
     static constexpr float MULTIPLE_CLICK_RATE = 0.25f;
 
-    /// Whether the action was pressed in this frame, for at least the `times`-th time in a row. Only the presses that it
-    /// is asked about count, so ask in every frame, and once.
+    /// Whether the action was pressed in this frame, for at least the `times`-th time in a row. Only the presses that
+    /// it is asked about count, so ask in every frame, and once.
     static bool GetButtonDown(const std::string& action, int times);
 
 private:

@@ -14,11 +14,20 @@ void ScreenController::Button::Describe(Fields& field)
     field.Required("guiButton", guiButton);
 }
 
-void ScreenController::Describe(Fields& field) { field("buttons", buttons); }
+void ScreenController::Describe(Fields& field)
+{
+    field("buttons", buttons);
+}
 
-void ScreenController::OnEnable() { InputFrame::Polled() += BIND(InputSourceUpdateHandler); }
+void ScreenController::OnEnable()
+{
+    InputFrame::Polled() += BIND(InputSourceUpdateHandler);
+}
 
-void ScreenController::OnDisable() { InputFrame::Polled() -= BIND(InputSourceUpdateHandler); }
+void ScreenController::OnDisable()
+{
+    InputFrame::Polled() -= BIND(InputSourceUpdateHandler);
+}
 
 void ScreenController::InputSourceUpdateHandler()
 {
