@@ -173,6 +173,8 @@ void BattleCamera::OnDestroy()
     if (instance.Get() != this)
         return;
     instance = nullptr;
+    // The units that are destroyed with the scene still say that they leave.
+    Dispatcher::Unsubscribe(EventId::TankLeftTheGame, BIND(OnVehicleLeft));
     StopPassingInput();
 }
 
