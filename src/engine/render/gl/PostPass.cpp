@@ -43,7 +43,8 @@ void main() {
         vec2 room = min(uv, 1.0 - uv) - abs(offset);
         crease += clamp(sunk * 2.0 - 0.05, 0.0, 1.0) * clamp(2.0 - sunk * 2.0, 0.0, 1.0) * step(0.0, min(room.x, room.y));
     }
-    color.rgb *= 1.0 - occlusionStrength * crease * 0.25;
+    // Far away, the steps of the depth buffer would pass for creases.
+    color.rgb *= 1.0 - occlusionStrength * crease * 0.25 * smoothstep(1.0 / 60.0, 1.0 / 20.0, nearness);
 #endif
 
 #ifdef SHAFTS
