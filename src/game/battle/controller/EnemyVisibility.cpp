@@ -104,8 +104,15 @@ bool IsClearOfScenery(Vector3 from, Vector3 to)
 
 } // namespace
 
+bool EnemyVisibility::IsShown(int playerId)
+{
+    const Unit unit = BattleController::FindVehicle(playerId);
+    return running && unit && std::ranges::find(running->oldChecked, unit) != running->oldChecked.end();
+}
+
 void EnemyVisibility::Start()
 {
+    running = this;
     changeVis.Stop();
     changeVis = ChangeVisability();
 }

@@ -17,6 +17,9 @@ public:
     /// Looks at once, and from then on for as long as this lives.
     void Start();
 
+    /// Whether the unit was visible at the last look.
+    static bool IsShown(int playerId);
+
     /// The first enemy turret that the unit sees, or none.
     static Turret TurretVisible(const Unit& unit);
 
@@ -38,6 +41,8 @@ private:
     static void AddTurretsVisible(const std::vector<Unit>& candidates, std::vector<Unit>& seen);
     static std::vector<Turret> TurretVisibilityCheck();
     static std::vector<Turret> DeathMatchTurretVisibilityCheck();
+
+    static inline Ref<EnemyVisibility> running;
 
     Routine changeVis;
 
