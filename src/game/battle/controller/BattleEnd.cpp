@@ -74,7 +74,7 @@ void BattleController::HandleMenuKeys()
         if (BattleSettings::OnScreen())
             BattleSettings::SetActive(false);
         else if (BattleChatCommands::OnScreen())
-            BattleChatCommands::Hide();
+            BattleChatCommands::Instance()->Hide();
         else if (!StatTable::OnScreen() && myVehicle)
             StatTable::Show(gameStat, myPlayerId, TableState::Quit);
     }

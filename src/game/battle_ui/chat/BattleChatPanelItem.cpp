@@ -5,7 +5,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "game/battle/BattleController.h"
-#include "game/battle_ui/PeerLabels.h"
+#include "game/battle_ui/PlayerLabels.h"
 #include "game/ui/layout/UniAlignerBase.h"
 #include "game/units/core/VehicleController.h"
 #include "game/units/weapons/ShellType.h"
@@ -72,7 +72,7 @@ void BattleChatPanelItem::Setup(const BattleChatPanelItemData& record)
 void BattleChatPanelItem::ShowSender() const
 {
     const Ref<VehicleController> sender = BattleController::FindVehicle(data->photonPlayerId);
-    PeerLabels::ShowFlag(*sprFlag, data->Country());
+    PlayerLabels::ShowFlag(*sprFlag, data->Country());
     sprFlag->Object().SetActive(!sender || !sender->data->hideMyFlag);
     lblPlayerNick->SetText(Clipped(*lblPlayerNick, data->PlayerNickname()));
     lblPlayerNick->SetColor(ColorOf(data->photonPlayerId));
@@ -93,7 +93,7 @@ void BattleChatPanelItem::ShowCommand() const
 
 std::string BattleChatPanelItem::Clipped(const Label& label, std::string_view name) const
 {
-    std::string text = Text::Left(PeerLabels::OneLine(name), MOST_CHARACTERS);
+    std::string text = Text::Left(PlayerLabels::OneLine(name), MOST_CHARACTERS);
     while (!text.empty() && label.Measure(text).width > lblPlayerNickMaxWidth)
         text = Text::Left(text, Text::Length(text) - 1);
     return text;

@@ -3,7 +3,7 @@
 #include "engine/content/Fields.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
-#include "game/battle_ui/PeerLabels.h"
+#include "game/battle_ui/PlayerLabels.h"
 #include "game/battle_ui/markers/TankIndicator.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
@@ -41,7 +41,7 @@ void IndicatorFlag::OnWake()
 
 void IndicatorFlag::ShowCountry(std::string_view country)
 {
-    PeerLabels::ShowFlag(*sprFlag, country);
+    PlayerLabels::ShowFlag(*sprFlag, country);
 }
 
 void IndicatorFlag::ApplyAvatarOption()

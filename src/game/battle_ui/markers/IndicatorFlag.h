@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Engine.h"
+#include "game/battle_ui/IFlag.h"
 
 class IMessageBrokerGlobal;
 class TankIndicator;
@@ -9,15 +10,13 @@ namespace engine {
 class Sprite;
 } // namespace engine
 
-NAMED_ENUM(AvatarOption, showEverything, showOnlyFlags, showNothing, showOnlyAvatars);
-
 /// Decides whether a marker shows its player's flag and avatar. Without the flag, the name takes its place.
-class IndicatorFlag : public Component {
+class IndicatorFlag : public Component, public IFlag {
 public:
     void Construct(Ref<IMessageBrokerGlobal> broker);
     void Describe(Fields& field) override;
 
-    void ApplyAvatarOption();
+    void ApplyAvatarOption() override;
     void FlagSetActive(bool hide);
     void ShowCountry(std::string_view country);
 

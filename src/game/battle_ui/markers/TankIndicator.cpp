@@ -9,7 +9,7 @@
 #include "engine/widgets/Sprite.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/StaticContainer.h"
-#include "game/battle_ui/PeerLabels.h"
+#include "game/battle_ui/PlayerLabels.h"
 #include "game/battle_ui/markers/IndicatorFlag.h"
 #include "game/core/events/Dispatcher.h"
 #include "game/core/messages/GlobalMessages.h"
@@ -145,7 +145,7 @@ void TankIndicator::ReStart()
         return;
 
     ClanNameWrapper().SetActive(!vehicle->data->clanName.empty());
-    clanName->SetText(PeerLabels::OneLine(vehicle->data->clanName));
+    clanName->SetText(PlayerLabels::OneLine(vehicle->data->clanName));
     awardGroup->SetLocalPosition(awardGroupDefPos + Axis::UP * AWARD_RISE);
     RestoreIndicatorProp();
 }
@@ -161,7 +161,7 @@ void TankIndicator::RestoreIndicatorProp()
 void TankIndicator::ShowPlayerName()
 {
     shownName = vehicle->PlayerName();
-    playerName->SetText(PeerLabels::OneLine(shownName));
+    playerName->SetText(PlayerLabels::OneLine(shownName));
     AlignSprKillerAim();
 }
 

@@ -7,7 +7,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "game/battle/BattleController.h"
-#include "game/battle_ui/PeerLabels.h"
+#include "game/battle_ui/PlayerLabels.h"
 #include "game/battle_ui/statistics/StatTable.h"
 #include "game/core/events/Dispatcher.h"
 #include "game/core/tools/TimedRoutines.h"
@@ -152,7 +152,7 @@ void Notifier::ShowBonus_OnMySideAssistAtk(const std::string& victimName)
 void Notifier::ShowKill(BonusType type, const std::string& victimName)
 {
     if (const BonusData* bonus = FindBonus(type)) {
-        ShowBonus(bonus->name, bonus->sprite, Localizer::GetText(bonus->locKey, PeerLabels::OneLine(victimName)), 0, nullptr);
+        ShowBonus(bonus->name, bonus->sprite, Localizer::GetText(bonus->locKey, PlayerLabels::OneLine(victimName)), 0, nullptr);
         instance->Animate(type);
     }
 }
@@ -268,7 +268,7 @@ void Notifier::ShowOutOfMapNotify()
         return;
 
     instance->outOfMapNotify->Object().SetActive(true);
-    instance->outOfMapRoutine = RunOn(*instance, [] { return FadingRoutine(instance->outOfMapNotify, BLINK_INTERVAL, 0); });
+    instance->outOfMapRoutine = RunOn(*instance, [] { return MiscToolsCommon::FadingRoutine(instance->outOfMapNotify, BLINK_INTERVAL, 0); });
 }
 
 void Notifier::StopOutOfMapNotify()

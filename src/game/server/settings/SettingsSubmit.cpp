@@ -7,6 +7,8 @@
 #include "engine/widgets/ToggleGroup.h"
 #include "engine/widgets/Touchable.h"
 #include "game/battle/BattleController.h"
+#include "game/battle_ui/markers/TankIndicator.h"
+#include "game/battle_ui/markers/TankIndicators.h"
 #include "game/battle_ui/controls/JoystickController.h"
 #include "game/battle_ui/controls/JoystickManager.h"
 #include "game/core/messages/GlobalMessages.h"
@@ -170,5 +172,9 @@ void Settings::ChangePlayerSettings(std::string_view text, int playerId)
     if (const std::shared_ptr<PlayerStat>& record = unit->Statistics()) {
         record->playerName = chosen->name;
         record->countryCode = chosen->hidesFlag ? "" : unit->data->country;
+    }
+    if (const Ref<TankIndicator> marker = TankIndicators::GetIndicator(playerId)) {
+        marker->ShowPlayerName();
+        broker->Publish(FlagSettingsChangedMessage{});
     }
 }
