@@ -84,11 +84,11 @@ void BattleChatPanel::OnMessageBoxChangeVisibility(const MessageBoxChangeVisibil
 
 void BattleChatPanel::OnStatTableHideClick()
 {
-    SetActive(StatTable::Instance()->IsHideRight());
+    SetActive(StatTable::IsHideRight());
 }
 
 void BattleChatPanel::OnUpdate()
 {
-    if (IsActive() && StatTable::OnScreen() && !StatTable::Instance()->IsHideRight())
+    if (IsActive() && StatTable::OnScreen() && !StatTable::IsHideRight())
         Hide();
 }

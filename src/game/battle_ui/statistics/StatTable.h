@@ -20,6 +20,8 @@ public:
     static void Refresh(const PlayerStats& statistics, int ownId);
 
     static bool OnScreen() { return instance && instance->onScreen; }
+    /// The rows are slid out, and the player watches the battle.
+    static bool IsHideRight() { return instance && instance->isHideRight; }
     static TableState State() { return instance ? instance->state : TableState::None; }
     static bool IsQuitPartActive();
     static bool IsExitCountdownActive();
@@ -45,6 +47,7 @@ private:
     static inline int myVehicleRank = 0;
     static inline bool isEnoughPlayers = false;
 
+    bool isHideRight = false;
     bool onScreen = false;
     TableState state = TableState::None;
 };

@@ -175,6 +175,7 @@ void Settings::ChangePlayerSettings(std::string_view text, int playerId)
     }
     if (const Ref<TankIndicator> marker = TankIndicators::GetIndicator(playerId)) {
         marker->ShowPlayerName();
-        broker->Publish(FlagSettingsChangedMessage{});
+        if (instance)
+            instance->messageBrokerGlobal->Publish(FlagSettingsChangedMessage{});
     }
 }
