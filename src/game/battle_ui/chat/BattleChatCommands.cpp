@@ -46,7 +46,8 @@ void BattleChatCommands::OnWake()
     instance = this;
     InterfaceModuleBase::OnWake();
     Dispatcher::Subscribe(EventId::BattleChatCommand, BIND(DropIfForged), BEFORE_ALL_RECEIVERS);
-    for (const EventId id : {EventId::OnStatTableChangeVisibility, EventId::OnNotifierChangeVisibility, EventId::OnBattleSettingsChangeVisibility})
+    for (const EventId id : {EventId::OnStatTableChangeVisibility, EventId::OnNotifierChangeVisibility,
+                             EventId::OnBattleSettingsChangeVisibility})
         Dispatcher::Subscribe(id, BIND(OnWindowChangeVisibility));
 }
 
@@ -55,7 +56,8 @@ void BattleChatCommands::DropIfForged(const BattleEvent& event)
 {
     const EventInfo_U& command = event;
     const bool isSound = command.Length() == 2 && command[0].Is<int>() && command[1].Is<int>() &&
-                         command[0].As<int>() == event.sender && chatVoiceDict.Contains(static_cast<Id>(command[1].As<int>()));
+                         command[0].As<int>() == event.sender &&
+                         chatVoiceDict.Contains(static_cast<Id>(command[1].As<int>()));
     if (!isSound)
         command.CancelForNextPriority();
 }
@@ -90,7 +92,8 @@ void BattleChatCommands::SendChatMessage(int senderId, int commandId)
 {
     lastCommandSendTime = Time::Real();
     for (const int receiver : GetReceiversList())
-        Dispatcher::Send(EventId::BattleChatCommand, EventInfo_U({senderId, commandId}), EventTargetType::ToSpecific, receiver);
+        Dispatcher::Send(EventId::BattleChatCommand, EventInfo_U({senderId, commandId}), EventTargetType::ToSpecific,
+                         receiver);
 }
 
 std::vector<int> BattleChatCommands::GetReceiversList()

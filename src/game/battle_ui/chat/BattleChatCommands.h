@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/base/OrderedMap.h"
-#include "game/media/voice/VoiceEventKey.h"
 #include "game/battle_ui/modules/InterfaceModuleBase.h"
+#include "game/media/voice/VoiceEventKey.h"
 
 #include <vector>
 

@@ -35,7 +35,8 @@ void BattleChatPanel::OnWake()
     Dispatcher::Subscribe(EventId::TankKilled, BIND(OnTankKilled));
     Dispatcher::Subscribe(EventId::BattleChatCommand, BIND(OnBattleChatCommand));
     Dispatcher::Subscribe(EventId::StatTableHideClick, BIND(OnStatTableHideClick));
-    for (const EventId id : {EventId::OnStatTableChangeVisibility, EventId::OnBattleChatCommandsChangeVisibility, EventId::OnBattleSettingsChangeVisibility})
+    for (const EventId id : {EventId::OnStatTableChangeVisibility, EventId::OnBattleChatCommandsChangeVisibility,
+                             EventId::OnBattleSettingsChangeVisibility})
         Dispatcher::Subscribe(id, BIND(OnWindowChangeVisibility));
     CreateRows();
 }
@@ -44,7 +45,8 @@ void BattleChatPanel::CreateRows()
 {
     const float step = (itemHeight + distanceBetweenItems) * (itemsDirection ? -1.f : 1.f);
     for (int i = 0; i < GameData::battleChatPanelItemsMaxCount; ++i) {
-        const Ref<BattleChatPanelItem> row = lineTemplate->Object().Copy({.parent = itemsParent})->Get<BattleChatPanelItem>();
+        const Ref<BattleChatPanelItem> row =
+            lineTemplate->Object().Copy({.parent = itemsParent})->Get<BattleChatPanelItem>();
         row->Object().SetLocalPosition({0, step * static_cast<float>(i), 0});
         row->SetActive(false);
         rows.push_back(row);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/battle_ui/chat/BattleChatPanelItemData.h"
-#include "game/core/events/EventInfo.h"
 #include "game/battle_ui/modules/InterfaceModuleBase.h"
+#include "game/core/events/EventInfo.h"
 
 #include <deque>
 #include <vector>

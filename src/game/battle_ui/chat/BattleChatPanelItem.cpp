@@ -20,12 +20,18 @@ constexpr int MOST_CHARACTERS = 64;
 const char* KillIcon(ShellType cause)
 {
     switch (cause) {
-    case ShellType::Landmine: return "consumable_mine";
-    case ShellType::Grenade: return "bonus_grenade";
-    case ShellType::Turret: return "consumable_turret";
-    case ShellType::TurretDrone: return "consumable_turret_drone";
-    case ShellType::ExplosiveDrone: return "consumable_explosive_drone";
-    default: return "killerIcon";
+    case ShellType::Landmine:
+        return "consumable_mine";
+    case ShellType::Grenade:
+        return "bonus_grenade";
+    case ShellType::Turret:
+        return "consumable_turret";
+    case ShellType::TurretDrone:
+        return "consumable_turret_drone";
+    case ShellType::ExplosiveDrone:
+        return "consumable_explosive_drone";
+    default:
+        return "killerIcon";
     }
 }
 
@@ -105,7 +111,8 @@ Color BattleChatPanelItem::ColorOf(int playerId) const
     const Ref<VehicleController> unit = BattleController::FindVehicle(playerId);
     if (unit == me)
         return ownColor;
-    return unit && BattleController::Instance()->IsTeamMode() && unit->TeamId() == me->TeamId() ? allyColor : enemyColor;
+    return unit && BattleController::Instance()->IsTeamMode() && unit->TeamId() == me->TeamId() ? allyColor
+                                                                                                : enemyColor;
 }
 
 void BattleChatPanelItem::OnUpdate()

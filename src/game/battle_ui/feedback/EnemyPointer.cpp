@@ -42,7 +42,8 @@ void EnemyPointer::OnUpdate()
     if (!me || !vehicle)
         return;
 
-    const Vector2 place = Normalized(Vector2(me->Object().PointToLocal(vehicle->Object().Position()))) * EnemyPointers::FieldSize();
+    const Vector2 place =
+        Normalized(Vector2(me->Object().PointToLocal(vehicle->Object().Position()))) * EnemyPointers::FieldSize();
     Object().SetLocalPosition({place, 0});
     PointUpAlong(Object(), place);
 }

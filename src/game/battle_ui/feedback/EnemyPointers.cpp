@@ -85,7 +85,8 @@ void EnemyPointers::EnablePoints()
 
 void EnemyPointers::OnTankAvailabilityChanged(const EventInfo_II& change)
 {
-    if (const Ref<EnemyPointer> pointer = pointers.GetOr(change.int1); pointer && BattleController::MyVehicle() && change.int2 == 0)
+    if (const Ref<EnemyPointer> pointer = pointers.GetOr(change.int1);
+        pointer && BattleController::MyVehicle() && change.int2 == 0)
         pointer->Object().SetActive(false);
 }
 
@@ -119,7 +120,8 @@ void EnemyPointers::SelectEnemies()
             continue;
         }
         const float distance = SquaredDistance(me->Object().Position(), pointer->vehicle->Object().Position());
-        orderedEnemies.insert(std::ranges::lower_bound(orderedEnemies, distance, {}, &EnemyInfo::sqrDistance), {pointer, distance});
+        orderedEnemies.insert(std::ranges::lower_bound(orderedEnemies, distance, {}, &EnemyInfo::sqrDistance),
+                              {pointer, distance});
     }
 
     int place = 0;

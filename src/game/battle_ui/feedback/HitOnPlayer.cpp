@@ -15,7 +15,8 @@ std::optional<HitOnPlayer> HitOnPlayer::Read(const EventInfo_U& hit)
     if (!BattleController::MyVehicle() || hit[VICTIM].As<int>() != BattleController::MyPlayerId())
         return std::nullopt;
 
-    return HitOnPlayer{hit[DAMAGE].As<int>(), BattleController::FindVehicle(hit[ATTACKER].As<int>()), hit[INVULNERABLE].As<bool>()};
+    return HitOnPlayer{hit[DAMAGE].As<int>(), BattleController::FindVehicle(hit[ATTACKER].As<int>()),
+                       hit[INVULNERABLE].As<bool>()};
 }
 
 void PointUpAlong(SceneObject& object, Vector2 direction)

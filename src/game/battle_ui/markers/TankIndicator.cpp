@@ -304,7 +304,8 @@ void TankIndicator::CreateDamageNumbers()
 
     lblPopupDamageStartScale = lblPopupDamageOriginal->Scale().x;
     usePopupDamageAnimation = popupItemsCount > 0 && popupDamageAnimationTime > 0 && popupDamageAnimationDistance > 0 &&
-                              lblPopupDamageStartScale > 0 && lblPopupDamageStartScale <= popupDamageAnimationMaxScale &&
+                              lblPopupDamageStartScale > 0 &&
+                              lblPopupDamageStartScale <= popupDamageAnimationMaxScale &&
                               popupDamageAnimationScalingExtremum > 0 && popupDamageAnimationScalingExtremum < 1;
     if (!usePopupDamageAnimation)
         Logger::Info("Wrong Parameters for PopupDamage!", this);

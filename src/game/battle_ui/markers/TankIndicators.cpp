@@ -85,8 +85,10 @@ Ref<TankIndicator> TankIndicators::AddIndicator(const Ref<VehicleController>& un
 
     // All but living team mates wait for `ShowEnemy`.
     const Ref<VehicleController> me = BattleController::MyVehicle();
-    const bool shown = me && BattleController::Instance()->IsTeamMode() && me->TeamId() == unit->TeamId() && unit->IsAlive();
-    const bool rayHits = shown && Physics::Raycast(me->WeaponPosition(), unit->WeaponPosition() - me->WeaponPosition(), SIGHT_RAY_LENGTH);
+    const bool shown =
+        me && BattleController::Instance()->IsTeamMode() && me->TeamId() == unit->TeamId() && unit->IsAlive();
+    const bool rayHits = shown && Physics::Raycast(me->WeaponPosition(), unit->WeaponPosition() - me->WeaponPosition(),
+                                                   SIGHT_RAY_LENGTH);
     indicator->SetEnabled(shown);
     indicator->SetHidden(!rayHits);
 

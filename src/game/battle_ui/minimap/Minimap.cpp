@@ -80,7 +80,8 @@ void Minimap::OnStart()
     scaleKoef = glm::abs(sprMap->Size() / Vector2(extent.x, extent.z));
 
     const Vector2 size = sprMap->Size();
-    sprMap->SetTexture(Resources::Load<Texture>(fmt::format("{}/Minimap/minimap_{}", GameData::CurInterface(), Scenes::ActiveName())));
+    sprMap->SetTexture(
+        Resources::Load<Texture>(fmt::format("{}/Minimap/minimap_{}", GameData::CurInterface(), Scenes::ActiveName())));
     sprMap->SetSize(size);
     sprMap->Object().SetActive(true);
 }
@@ -126,7 +127,8 @@ void Minimap::ShowIcon(int playerId)
     } else {
         const PlayerStats* statistics = BattleController::GameStat();
         const std::shared_ptr<PlayerStat> record = statistics ? statistics->GetOr(playerId) : nullptr;
-        Logger::Error(fmt::format("CreateIcon. Player {} was not found in BattleController.allVehicles!", record ? record->playerName : std::to_string(playerId)));
+        Logger::Error(fmt::format("CreateIcon. Player {} was not found in BattleController.allVehicles!",
+                                  record ? record->playerName : std::to_string(playerId)));
     }
 }
 

@@ -28,7 +28,8 @@ void MinimapIcon::Describe(Fields& field)
 
 void MinimapIcon::Setup(const Ref<BaseTurret>& turret)
 {
-    const bool isFriendly = turret->OwnerID() == BattleController::MyPlayerId() || turret->IsFriend(BattleController::MyVehicle());
+    const bool isFriendly =
+        turret->OwnerID() == BattleController::MyPlayerId() || turret->IsFriend(BattleController::MyVehicle());
     Follow(turret->Object(), isFriendly, false);
 }
 
@@ -45,7 +46,8 @@ void MinimapIcon::OnUpdate()
 {
     const Ref<Minimap> map = Minimap::Instance();
     if (targetTransform && BattleController::MyVehicle() && map && map->IsMeasured())
-        image->Object().SetLocalPosition({map->PointOnMap(targetTransform->Position()), image->Object().LocalPosition().z});
+        image->Object().SetLocalPosition(
+            {map->PointOnMap(targetTransform->Position()), image->Object().LocalPosition().z});
 }
 
 void MinimapTankIcon::Setup(int playerId)
@@ -87,7 +89,9 @@ void MinimapTankIcon::OnUpdate()
 
 void MinimapTankIcon::TurnWithAim() const
 {
-    const Vector3 aim = GameData::CurInterface() == Interface::Lumbrook ? player->CamSightPoint() - player->WeaponPosition() : player->WeaponForward();
+    const Vector3 aim = GameData::CurInterface() == Interface::Lumbrook
+                            ? player->CamSightPoint() - player->WeaponPosition()
+                            : player->WeaponForward();
     if (const Ref<Minimap> map = Minimap::Instance(); map && map->IsMeasured())
         image->Object().SetLocalRotation(AngleAxis(map->HeadingOnMap(aim), Axis::FORWARD));
 }

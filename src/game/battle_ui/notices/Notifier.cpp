@@ -134,7 +134,8 @@ const Notifier::BonusData* Notifier::ExpectBonus(BonusType type)
 void Notifier::ShowBonus(BonusType type, int amount)
 {
     if (const BonusData* bonus = ExpectBonus(type)) {
-        ShowBonus(bonus->name, bonus->sprite, Localizer::GetText(bonus->locKey), amount, BattleController::BonusGetSound());
+        ShowBonus(bonus->name, bonus->sprite, Localizer::GetText(bonus->locKey), amount,
+                  BattleController::BonusGetSound());
         instance->Animate(type);
     }
 }
@@ -152,7 +153,8 @@ void Notifier::ShowBonus_OnMySideAssistAtk(const std::string& victimName)
 void Notifier::ShowKill(BonusType type, const std::string& victimName)
 {
     if (const BonusData* bonus = FindBonus(type)) {
-        ShowBonus(bonus->name, bonus->sprite, Localizer::GetText(bonus->locKey, PlayerLabels::OneLine(victimName)), 0, nullptr);
+        ShowBonus(bonus->name, bonus->sprite, Localizer::GetText(bonus->locKey, PlayerLabels::OneLine(victimName)), 0,
+                  nullptr);
         instance->Animate(type);
     }
 }
@@ -238,7 +240,9 @@ void Notifier::Animate(BonusType type)
 
     const bool risesSlowly = IsAnyOf(type, {Fuel, Boost, Attack, Health, KillAssist, Kill, Megakill});
     topText->SetLocalPosition({0, TOP_TEXT_Y - TEXT_RISE, 0});
-    tweens.push_back(TweenLocalY(topText).To(TOP_TEXT_Y, risesSlowly ? POP_IN : BEAT).Eased(risesSlowly ? Easing::InQuad : Easing::OutQuad));
+    tweens.push_back(TweenLocalY(topText)
+                         .To(TOP_TEXT_Y, risesSlowly ? POP_IN : BEAT)
+                         .Eased(risesSlowly ? Easing::InQuad : Easing::OutQuad));
 
     bottomText->SetLocalPosition({0, BOTTOM_TEXT_Y - TEXT_RISE, 0});
     tweens.push_back(TweenLocalY(bottomText).To(BOTTOM_TEXT_Y, POP_IN));
@@ -268,7 +272,8 @@ void Notifier::ShowOutOfMapNotify()
         return;
 
     instance->outOfMapNotify->Object().SetActive(true);
-    instance->outOfMapRoutine = RunOn(*instance, [] { return MiscToolsCommon::FadingRoutine(instance->outOfMapNotify, BLINK_INTERVAL, 0); });
+    instance->outOfMapRoutine =
+        RunOn(*instance, [] { return MiscToolsCommon::FadingRoutine(instance->outOfMapNotify, BLINK_INTERVAL, 0); });
 }
 
 void Notifier::StopOutOfMapNotify()
