@@ -1,12 +1,18 @@
 #include "app/script/Vocabulary.h"
 #include "engine/device/Preferences.h"
+#include "game/battle/BattleController.h"
 #include "game/customisation/bodykits/Pattern.h"
 #include "game/customisation/model/BodykitController.h"
+#include "game/hangar/MenuController.h"
 #include "game/shop/Shop.h"
+#include "game/shop/boxes/HangarRentingBox.h"
 #include "game/shop/consumables/ConsumableInventory.h"
 #include "game/shop/units/UserVehicle.h"
 #include "game/units/kits/HangarWeaponsHolder.h"
 #include "game/units/kits/WeaponKit.h"
+#include "game/units/soldier/SoldierController.h"
+
+#include <cmath>
 
 using namespace app;
 
@@ -51,5 +57,33 @@ const ConditionDefinition WEAPON_ON_SHOW("weapon-on-show", [](ScriptLine& line) 
         return weapon && weapon->id == id;
     };
 });
+
+/// `rent-left SHARE`, as the renting box's bar shows it.
+const ConditionDefinition RENT_LEFT("rent-left", [](ScriptLine& line) -> ScriptCondition {
+    return [share = line.Number("a share")] {
+        return std::abs(MenuController::Instance()->rentingBox->Progress() - share) < 0.01;
+    };
+});
+
+/// `fights-with PATTERN WEAPON`, of the player's soldier in a battle.
+const ConditionDefinition FIGHTS_WITH("fights-with", [](ScriptLine& line) -> ScriptCondition {
+    const int patternId = ReadId(line);
+    return [patternId, weaponId = ReadId(line)] {
+        const auto soldier = BattleController::MyVehicle().As<SoldierController>();
+        if (!soldier || !soldier->CurrentWeapon())
+            return false;
+        const auto& pattern = soldier->GetBodykitController()->CurrentCamo();
+        return (pattern ? pattern->id : 0) == patternId && soldier->CurrentWeapon()->id == weaponId;
+    };
+});
+
+/// `carries ID COUNT`, of a consumable in a battle.
+const ConditionDefinition CARRIES("carries", [](ScriptLine& line) -> ScriptCondition {
+    const int id = ReadId(line);
+    return [id, count = ReadId(line)] { return BattleController::battleInventory.GetOr(id) == count; };
+});
+
+const StepDefinition LEAVE_BATTLE("leave-battle",
+                                  [](ScriptLine&) { return Do([] { BattleController::ExitToHangar(true); }); });
 
 } // namespace

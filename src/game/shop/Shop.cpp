@@ -9,7 +9,16 @@
 #include "game/shop/units/VehicleInfo.h"
 #include "game/shop/units/VehicleShop.h"
 
+#include <stdexcept>
+
 REGISTER_COMPONENT(Shop);
+
+UserVehicle& Shop::RequireCurrentVehicle()
+{
+    if (!CurrentVehicle)
+        throw std::runtime_error("The catalogue has no unit for the player");
+    return *CurrentVehicle;
+}
 
 int Shop::CurrentVehicleId()
 {

@@ -21,6 +21,8 @@ public:
     static inline std::shared_ptr<UserVehicle> VehicleInView;
 
     /// 0 without a current unit.
+    /// `CurrentVehicle`, for those who cannot do without one. Throws if a broken catalogue has left none.
+    static UserVehicle& RequireCurrentVehicle();
     static int CurrentVehicleId();
     static int CurrentVehicleGroup();
 

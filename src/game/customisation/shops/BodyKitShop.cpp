@@ -264,12 +264,12 @@ void BodyKitShop::OnRentClick()
         return;
 
     broker->Publish(PlaySoundMessage{Sound::Buying});
-    BuyBodykit(*Shop::CurrentVehicle, *item, {this, [this, item](const Http::Response& answer, bool success) {
-                                                  if (success)
-                                                      OnRentSuccess(*item);
-                                                  else
-                                                      Purchase::ShowRefusal(answer);
-                                              }});
+    BuyBodykit(Shop::RequireCurrentVehicle(), *item, {this, [this, item](const Http::Response& answer, bool success) {
+                                                          if (success)
+                                                              OnRentSuccess(*item);
+                                                          else
+                                                              Purchase::ShowRefusal(answer);
+                                                      }});
 }
 
 void BodyKitShop::OnResumeRentingClick()
@@ -282,12 +282,13 @@ void BodyKitShop::OnResumeRentingClick()
         MenuController::SetActionBoxType(ActionBoxType::Rent);
         return;
     }
-    InstallBodykit(*Shop::CurrentVehicle, *item, {this, [this, item](const Http::Response& answer, bool success) {
-                                                      if (success)
-                                                          OnInstallSuccess(*item);
-                                                      else
-                                                          Purchase::ShowRefusal(answer);
-                                                  }});
+    InstallBodykit(Shop::RequireCurrentVehicle(), *item,
+                   {this, [this, item](const Http::Response& answer, bool success) {
+                        if (success)
+                            OnInstallSuccess(*item);
+                        else
+                            Purchase::ShowRefusal(answer);
+                    }});
 }
 
 void BodyKitShop::BuyBodykit(const UserVehicle& unit, const Bodykit& item, FinishCallback finish)

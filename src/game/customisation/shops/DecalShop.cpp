@@ -30,7 +30,7 @@ ShopPageBase::ItemList DecalShop::ShopItems() const
 
 int DecalShop::CurrentBodykitId() const
 {
-    return Shop::CurrentVehicle->Upgrades()->DecalId();
+    return Shop::RequireCurrentVehicle().Upgrades()->DecalId();
 }
 
 std::optional<PurchasedDecal> DecalShop::GetOwned(int id) const
@@ -51,7 +51,7 @@ void DecalShop::TryOnBodykit(const std::shared_ptr<Bodykit>& item)
 
 void DecalShop::EndBodykitTrialWith(const std::shared_ptr<Bodykit>& item)
 {
-    Shop::CurrentVehicle->EndDecalTrialWith(std::dynamic_pointer_cast<Decal>(item));
+    Shop::RequireCurrentVehicle().EndDecalTrialWith(std::dynamic_pointer_cast<Decal>(item));
 }
 
 void DecalShop::OnRentSuccess(const Bodykit& item)

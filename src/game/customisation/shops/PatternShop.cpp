@@ -32,7 +32,7 @@ ShopPageBase::ItemList PatternShop::ShopItems() const
 
 int PatternShop::CurrentBodykitId() const
 {
-    return Shop::CurrentVehicle->Upgrades()->CamouflageId();
+    return Shop::RequireCurrentVehicle().Upgrades()->CamouflageId();
 }
 
 std::optional<PurchasedPattern> PatternShop::GetOwned(int id) const
@@ -47,12 +47,12 @@ Task<> PatternShop::ForcedFillPanel_Async()
 
 void PatternShop::TryOnBodykit(const std::shared_ptr<Bodykit>& item)
 {
-    Shop::CurrentVehicle->TryOnCamouflage(std::dynamic_pointer_cast<Pattern>(item));
+    Shop::RequireCurrentVehicle().TryOnCamouflage(std::dynamic_pointer_cast<Pattern>(item));
 }
 
 void PatternShop::EndBodykitTrialWith(const std::shared_ptr<Bodykit>& item)
 {
-    Shop::CurrentVehicle->EndCamouflageTrialWith(std::dynamic_pointer_cast<Pattern>(item));
+    Shop::RequireCurrentVehicle().EndCamouflageTrialWith(std::dynamic_pointer_cast<Pattern>(item));
 }
 
 void PatternShop::OnRentSuccess(const Bodykit& item)

@@ -55,12 +55,12 @@ std::string ButtonName(ModuleType type)
 
 const VehicleUpgrades& CurrentRecord()
 {
-    return *Shop::CurrentVehicle->Upgrades();
+    return *Shop::RequireCurrentVehicle().Upgrades();
 }
 
 bool HasNextLevel(ModuleType type)
 {
-    return CurrentRecord().GetModuleLevel(type) < Shop::CurrentVehicle->Info()->GetMaxUpgradeLevel(type);
+    return CurrentRecord().GetModuleLevel(type) < Shop::RequireCurrentVehicle().Info()->GetMaxUpgradeLevel(type);
 }
 
 Price PriceOf(ModuleType type, int level)
@@ -163,7 +163,7 @@ void ModuleShop::ModuleClick(const std::string& buttonName, bool simulate)
         moduleToggleGroup->SetSelectedIndex(IndexOf(type));
 
     const int level = CurrentRecord().GetModuleLevel(type);
-    const int topLevel = Shop::CurrentVehicle->Info()->GetMaxUpgradeLevel(type);
+    const int topLevel = Shop::RequireCurrentVehicle().Info()->GetMaxUpgradeLevel(type);
     HangarModuleWindow::SetData(type, level + 1, level >= 1 ? std::min(level + 1, topLevel) : 1);
     WatchDelivery(CurrentRecord().awaitedModule == type);
     if (const auto camera = HangarCameraController::Instance())
@@ -191,7 +191,7 @@ void ModuleShop::OnModuleLevelChanged(ModuleType type, int level)
     UnitParameters preview;
     calculator->NewCalculationByCurrentUnit()
         .Calculate(now)
-        .FillModuleGain(*Shop::CurrentVehicle->Info(), CurrentRecord(), type, level)
+        .FillModuleGain(*Shop::RequireCurrentVehicle().Info(), CurrentRecord(), type, level)
         .Calculate(preview);
     ShowParameterPreview(now, preview);
 
@@ -254,12 +254,12 @@ void ModuleShop::OnBuyClick()
         return;
 
     broker->Publish(PlaySoundMessage{Sound::Buying});
-    BuyModule(*Shop::CurrentVehicle, type, {this, [this, type](const Http::Response& answer, bool success) {
-                                                if (success)
-                                                    OnModuleBought(type);
-                                                else
-                                                    Purchase::ShowRefusal(answer, BIND(FocusOnAwaitedModule));
-                                            }});
+    BuyModule(Shop::RequireCurrentVehicle(), type, {this, [this, type](const Http::Response& answer, bool success) {
+                                                        if (success)
+                                                            OnModuleBought(type);
+                                                        else
+                                                            Purchase::ShowRefusal(answer, BIND(FocusOnAwaitedModule));
+                                                    }});
 }
 
 void ModuleShop::BuyModule(const UserVehicle& unit, ModuleType type, FinishCallback finish)

@@ -126,10 +126,16 @@ void MenuBase::ShowCurrentVehicleAgain() const
 Routine MenuBase::LeaveForBattle(GameManager::MapId map)
 {
     const bool isTutorial = profile->IsBattleTutorial();
+    const auto unit = isTutorial ? Shop::GetVehicle(GameData::CurrentTutorialVehicleId()) : Shop::CurrentVehicle;
+    if (!unit) {
+        Logger::Error("The catalogue has no unit to go into battle with");
+        isBattleEntering = false;
+        co_return;
+    }
+
     BattleStatisticsManager::ResetBattleStats();
     ShowFuel();
-    GameManager::SetMainVehicle(
-        *(isTutorial ? Shop::GetVehicle(GameData::CurrentTutorialVehicleId()) : Shop::CurrentVehicle), isTutorial);
+    GameManager::SetMainVehicle(*unit, isTutorial);
 
     splash->SetActive(true, true);
     splash->SetActiveWaitingIndicator(false);

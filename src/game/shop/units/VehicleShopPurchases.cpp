@@ -41,7 +41,7 @@ void SetWaiting(bool waiting)
 void VehicleShop::OnBuyClick()
 {
     const Ref<HangarController> hangar = HangarController::Instance();
-    if (hangar->isWaitingForSaving)
+    if (hangar->isWaitingForSaving || !Shop::VehicleInView)
         return;
 
     // The box follows a tapped cell only when its model stands, so it is the unit that is asked about its terms.

@@ -45,8 +45,8 @@ UnitParameterCalculator& UnitParameterCalculatorSoldier::NewCalculationByCurrent
     if (!Shop::CurrentVehicle)
         throw std::logic_error("There is no current unit");
 
-    const VehicleInfo& unit = *Shop::CurrentVehicle->Info();
-    const VehicleUpgrades& upgrades = *Shop::CurrentVehicle->Upgrades();
+    const VehicleInfo& unit = *Shop::RequireCurrentVehicle().Info();
+    const VehicleUpgrades& upgrades = *Shop::RequireCurrentVehicle().Upgrades();
     return NewCalculation()
         .FillBaseParameters(unit)
         .FillModuleGains(unit, upgrades)
