@@ -2,7 +2,12 @@
 
 #include "engine/base/Text.h"
 #include "game/Engine.h"
+#include "game/battle/BattleController.h"
 #include "game/core/tools/Chance.h"
+#include "game/ui/localisation/Localizer.h"
+#include "game/units/core/VehicleController.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -31,4 +36,32 @@ BotNames::BotNames(const Value& startAnswer)
         names.push_back({entry["name"].ToString(), Text::Lower(entry["countryCode"].ToString())});
     }
     MiscToolsCommon::Shuffle(names);
+}
+
+BotNames BotNames::GetDummyNames()
+{
+    constexpr int COUNT = 4;
+    BotNames dummies;
+    for (int number = 1; number <= COUNT; ++number)
+        dummies.names.push_back({.name = Format("{0} {1}", Localizer::GetText("tutorialBotName"), number)});
+    return dummies;
+}
+
+bool BotNames::CheckBotNameForUnique(const std::string& botName)
+{
+    return std::ranges::none_of(BattleController::allVehicles, [&](const auto& entry) {
+        return entry.second && entry.second->PlayerName() == botName;
+    });
+}
+
+BotName BotNames::GetName(bool uniqueForBattle)
+{
+    for (std::size_t tried = 0; tried < names.size(); ++tried) {
+        names.push_back(names.front());
+        names.pop_front();
+        if (!uniqueForBattle || CheckBotNameForUnique(names.back().name))
+            return names.back();
+    }
+    Logger::Warning("There is no free name for a bot");
+    return {};
 }

@@ -5,7 +5,7 @@
 #include "engine/content/Fields.h"
 #include "engine/device/Device.h"
 #include "game/battle/connection/BattleConnectManager.h"
-#include "game/bots/BotAI.h"
+#include "game/bots/brain/BotAI.h"
 #include "game/core/events/Dispatcher.h"
 #include "game/core/extensions/TextExtensions.h"
 #include "game/social/SocialSettings.h"

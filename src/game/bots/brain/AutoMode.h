@@ -2,5 +2,12 @@
 
 #include "game/Engine.h"
 
+class SoldierController;
+
 /// On a player's soldier, it lets a bot's brain play him.
-class AutoMode : public Component {};
+class AutoMode : public Component {
+    void OnStart() override;
+    void OnDestroy() override;
+
+    Ref<SoldierController> sComponent;
+};

@@ -19,6 +19,7 @@
 #include "game/startup/options/GameDataContainer.h"
 #include "game/startup/settings/ServiceSettings.h"
 #include "game/ui/localisation/Localizer.h"
+#include "game/bots/settings/BotConsumableSettings.h"
 #include "game/ui/screen/ScreenExtensionData.h"
 
 namespace {
@@ -52,6 +53,7 @@ void ProjectBindings::BindManagers(Container& container)
     container.Bind<Localizer>();
     container.Bind<AudioDispatcher>();
     container.Bind<Avatars::Registry>().Named("AvatarsRegistry");
+    container.Bind<BotConsumableSettings>();
     container.Bind<WebPageManager, IWebPageManager>();
     container.Bind<ExternalRedirectService>().WithSteps();
     container.Bind<SignalBus>();

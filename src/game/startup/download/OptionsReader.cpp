@@ -15,6 +15,7 @@
 #include "game/startup/GameData.h"
 #include "game/startup/download/OptionsSections.h"
 #include "game/startup/download/ServerDataCache.h"
+#include "game/bots/settings/BotConsumableSettings.h"
 #include "game/units/consumables/ConsumableInfo.h"
 
 #include <set>
@@ -227,6 +228,8 @@ bool OptionsReader::LoadServerOptions(const JsonPrefs& options)
 
     if (!Require(options, "BotSettings"))
         return false;
+if (const Ref<BotConsumableSettings> bots = BotConsumableSettings::Instance())
+bots->LoadBotSettings(options.Value("BotSettings"));
     OptionsSections::Bots(Inside(options, "BotSettings"), 0, 0).Commit();
 
     if (!Require(options, "MatchmakerSettings") || !LoadMatchmaking(Inside(options, "MatchmakerSettings")))

@@ -1,0 +1,28 @@
+#include "support/OnlineGame.h"
+
+namespace {
+
+TEST(BotsAcrossClients, MakeRoomForAPlayerAndFightOnUnderEachMaster)
+{
+    const OnlineBackend backend(
+        R"({"options": {"GameData": {"maxInactivityTime": 1000, "respawnTime": 2},
+            "BotSettings": {"minBotEngageDelay": 0, "maxBotEngageDelay": 0}}})");
+    OnlineGame first(backend);
+    OnlineGame second(backend);
+    const std::string fight = "wait bots own 8\nwait bots walking 3 8\nwait bots firing 1 8 within 60\n";
+
+    ASSERT_TRUE(first.Plays("enter-battle 801\nwait bots all 9 within 90"));
+    ASSERT_TRUE(second.Plays("enter-battle 801\nwait object Vehicle_2 within 90\nwait bots all 8"));
+    ASSERT_TRUE(first.Plays("wait bots all 8"));
+    ASSERT_TRUE(second.Plays("wait bots scored 1 8 within 90"));
+
+    ASSERT_TRUE(first.Plays("hand-bots-over\nwait bots own 0"));
+    ASSERT_TRUE(second.Plays(fight + "sleep 1\nhand-bots-over"));
+    ASSERT_TRUE(first.Plays(fight + "wait bots dead 1 8 within 60"));
+    EXPECT_EQ(first.Program().Finish(), 0) << first.Program().Output();
+
+    ASSERT_TRUE(second.Plays("wait bots own 8 9\nwait bots dead 0 within 60\nwait bots firing 1 9 within 60"));
+    EXPECT_EQ(second.Program().Finish(), 0) << second.Program().Output();
+}
+
+} // namespace

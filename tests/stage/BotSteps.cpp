@@ -1,0 +1,238 @@
+// Steps that count, hurt and watch the bots of a real battle.
+
+#include "app/script/Vocabulary.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Collider.h"
+#include "engine/realtime/Realtime.h"
+#include "engine/scene/Time.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/PlayerStat.h"
+#include "game/battle/StaticContainer.h"
+#include "game/bots/brain/SoldierBotAI.h"
+#include "game/core/events/Dispatcher.h"
+#include "game/units/soldier/SoldierController.h"
+#include "game/units/weapons/FirearmsController.h"
+
+#include <chrono>
+
+using namespace app;
+
+namespace {
+
+std::vector<Ref<SoldierController>> Bots()
+{
+    std::vector<Ref<SoldierController>> bots;
+    for (const auto& [playerId, unit] : BattleController::allVehicles) {
+        if (unit && unit->IsBot())
+            bots.push_back(unit.As<SoldierController>());
+    }
+    return bots;
+}
+
+/// Follows every bot from frame to frame, and fails the script when one misbehaves.
+class BotWatch : public Tracked {
+public:
+    BotWatch()
+    {
+        Dispatcher::Subscribe(EventId::TankKilled, BIND(OnKill));
+        Dispatcher::Subscribe(EventId::ShellHit, BIND(OnHit));
+        Dispatcher::Subscribe(EventId::ItemTaken, BIND(OnBonus));
+    }
+
+    float Seconds() const { return Time::Now() - start; }
+
+    void Look()
+    {
+        for (const Ref<SoldierController>& bot : Bots()) {
+            Record& record = records[bot->PlayerId()];
+            record.seconds += Time::Delta();
+            LookAtWalk(*bot, record);
+            LookAtFire(*bot, record);
+        }
+        if (!fault.empty())
+            throw ScriptError(fault);
+    }
+
+    void Judge() const
+    {
+        int bonuses = 0;
+        for (const auto& [id, record] : records) {
+            const std::string report =
+                fmt::format("bot {}: {:.0f} s, {:.0f} m, {} shots, {} hits, {} kills, {} deaths, {} bonuses", id,
+                            record.seconds, record.metres, record.shots, record.hits, record.kills, record.deaths,
+                            record.bonuses);
+            Logger::Info(report);
+            bonuses += record.bonuses;
+            const bool tookPart = record.metres > 50 && record.shots > 0 && record.kills + record.deaths > 0;
+            if (record.seconds > Seconds() * 0.75f && !tookPart)
+                throw ScriptError("idle " + report);
+        }
+        if (bonuses == 0)
+            throw ScriptError("no bot took a bonus");
+    }
+
+private:
+    struct Record {
+        float seconds = 0;
+        float metres = 0;
+        float secondsStuck = 0;
+        Vector3 place{};
+        int rounds = 0;
+        int shots = 0;
+        int hits = 0;
+        int kills = 0;
+        int deaths = 0;
+        int bonuses = 0;
+    };
+
+    void LookAtWalk(const SoldierController& bot, Record& record)
+    {
+        const Vector3 place = bot.Object().Position();
+        const BotState state = bot.soldierBotAI->GetBotState();
+        const float moved = Distance(place, record.place);
+        record.secondsStuck += Time::Delta();
+        if (moved > 1 || bot.IsDead() || state == BotState::PositionHold) {
+            record.metres += moved < 2 ? moved : 0;
+            record.place = place;
+            record.secondsStuck = 0;
+        }
+
+        const bool isOffTheMap = moved > 1 && bot.IsAlive() && !Navigation::NearestPoint(place, 1);
+        if (record.secondsStuck > 15 || isOffTheMap)
+            fault = fmt::format("bot {} is {} at {:.1f} {:.1f} {:.1f} in the state {}", bot.PlayerId(),
+                                isOffTheMap ? "off the map" : "stuck", place.x, place.y, place.z, state);
+    }
+
+    void LookAtFire(const SoldierController& bot, Record& record)
+    {
+        const int rounds = bot.Firearms()->Counter();
+        if (std::exchange(record.rounds, rounds) != rounds + 1)
+            return;
+
+        ++record.shots;
+        const RayHit& hit = bot.AimingHit();
+        if (!bot.HasHit() || !hit.collider || !hit.collider->Object().GetInParents<SoldierController>())
+            return;
+
+        // The bot has moved since it looked, so a corner may be in one line; a wall is in those beside it too.
+        const auto isBlocked = [&](float aside) {
+            return Physics::CastLine(bot.WeaponPosition() + bot.Body()->Right() * aside, hit.point,
+                                     Layers::Mask({"Default", "Terrain"}), TriggerRule::Skip);
+        };
+        if (isBlocked(0) && isBlocked(-0.4f) && isBlocked(0.4f))
+            fault = fmt::format("bot {} shoots through a wall", bot.PlayerId());
+    }
+
+    void OnKill(const EventInfo_II& kill)
+    {
+        if (Record* victim = records.Find(kill.int1))
+            ++victim->deaths;
+        if (Record* killer = records.Find(kill.int2))
+            ++killer->kills;
+    }
+
+    void OnHit(const EventInfo_IIIIV& hit)
+    {
+        if (Record* attacker = records.Find(hit.int3))
+            ++attacker->hits;
+        if (StaticContainer::AreFriends(hit.int1, hit.int3))
+            fault = fmt::format("bot {} has hurt its team mate {}", hit.int3, hit.int1);
+    }
+
+    void OnBonus(const EventInfo_III& taken)
+    {
+        if (Record* taker = records.Find(taken.int3))
+            ++taker->bonuses;
+    }
+
+    const float start = Time::Now();
+    OrderedMap<int, Record> records;
+    std::string fault;
+};
+
+const StepDefinition WATCH_BOTS("watch-bots", [](ScriptLine& line) {
+    return Deferred([seconds = line.Seconds()]() -> ScriptStep {
+        return [seconds, watch = std::make_shared<BotWatch>()] {
+            watch->Look();
+            if (watch->Seconds() < seconds)
+                return false;
+            watch->Judge();
+            return true;
+        };
+    });
+});
+
+/// hurt-bot ID DAMAGE, as the player, on the master.
+const StepDefinition HURT_BOT("hurt-bot", [](ScriptLine& line) {
+    const int id = ToInt(line.Number("a bot's id"));
+    return Do([id, damage = ToInt(line.Number("the damage"))] {
+        BattleController::FindVehicle(id)->TurnOffInvulnerabilty();
+        Dispatcher::Send(EventId::ShellHit, EventInfo_IIIIV(id, damage, BattleController::MyPlayerId(), 0, {}));
+    });
+});
+
+const StepDefinition HAND_BOTS_OVER("hand-bots-over", [](ScriptLine&) {
+    return Do([] {
+        const int heir = Realtime::OtherPlayers().at(0)->Actor();
+        BotAI::LostMasterStatusEvent(heir);
+        Realtime::HandMasterTo(heir);
+    });
+});
+
+/// Steps the brains in place of the frame loop for a minute, and logs their mean time in a frame.
+const StepDefinition TIME_BRAINS("time-brains", [](ScriptLine&) -> ScriptStep {
+    constexpr int FRAMES = 3600;
+    return [frames = 0, spent = std::chrono::duration<double, std::milli>()]() mutable {
+        for (const Ref<SoldierController>& bot : Bots()) {
+            bot->soldierBotAI->SetEnabled(false);
+            const auto start = std::chrono::steady_clock::now();
+            bot->soldierBotAI->Think();
+            spent += std::chrono::steady_clock::now() - start;
+        }
+        if (++frames < FRAMES)
+            return false;
+        Logger::Info(fmt::format("Brains took {:.4f}ms", spent.count() / FRAMES));
+        return true;
+    };
+});
+
+bool Fits(const SoldierController& bot, const std::string& trait)
+{
+    const Ref<VehicleController> me = BattleController::MyVehicle();
+    const OrderedMap<std::string, bool> traits = {
+        {"all", true},
+        {"dead", bot.IsDead()},
+        {"whole", bot.Armor() == bot.MaxArmor()},
+        {"own", bot.IsMine()},
+        {"friendly", bot.IsMainsFriend()},
+        {"nameless", bot.PlayerName() == "Bot"},
+        {"plain", bot.data->patternId == 0 && bot.VehicleGroup() == 1},
+        {"walking", bot.IsAlive() && bot.IsMove()},
+        {"firing", !bot.Firearms()->IsBurstFireEnded()},
+        {"scored", bot.Statistics()->kills > 0},
+        {"after-me", me && bot.soldierBotAI && bot.soldierBotAI->Target() == me},
+    };
+    return traits.At(trait);
+}
+
+/// `bots TRAIT LEAST [MOST]` counts those that have a trait of `Fits`.
+const ConditionDefinition BOTS("bots", [](ScriptLine& line) -> ScriptCondition {
+    const std::string trait = line.Word("a trait");
+    const int least = ToInt(line.Number("their number"));
+    const int most = line.NextIsNumber() ? ToInt(line.Number("their largest number")) : least;
+    return [=] {
+        const auto count = std::ranges::count_if(Bots(), [&](const auto& bot) { return Fits(*bot, trait); });
+        return count >= least && count <= most;
+    };
+});
+
+/// `bot ID TRAIT`
+const ConditionDefinition BOT("bot", [](ScriptLine& line) -> ScriptCondition {
+    const int id = ToInt(line.Number("a bot's id"));
+    return [id, trait = line.Word("a trait")] {
+        const Ref<VehicleController> bot = BattleController::FindVehicle(id);
+        return bot && Fits(*bot.As<SoldierController>(), trait);
+    };
+});
+
+} // namespace
