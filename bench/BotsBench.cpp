@@ -36,6 +36,9 @@ void Bots(benchmark::State& state, const char* what)
 
 // The goals are 0.05 ms and 100 ms.
 BENCHMARK_CAPTURE(Bots, FrameOfNineBrains, "Brains")->UseManualTime()->Iterations(3)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Bots, NavigationPoints, "UpdatePositions")->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Bots, NavigationPoints, "UpdatePositions")
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

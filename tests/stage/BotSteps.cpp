@@ -57,10 +57,9 @@ public:
     {
         int bonuses = 0;
         for (const auto& [id, record] : records) {
-            const std::string report =
-                fmt::format("bot {}: {:.0f} s, {:.0f} m, {} shots, {} hits, {} kills, {} deaths, {} bonuses", id,
-                            record.seconds, record.metres, record.shots, record.hits, record.kills, record.deaths,
-                            record.bonuses);
+            const std::string report = fmt::format(
+                "bot {}: {:.0f} s, {:.0f} m, {} shots, {} hits, {} kills, {} deaths, {} bonuses", id, record.seconds,
+                record.metres, record.shots, record.hits, record.kills, record.deaths, record.bonuses);
             Logger::Info(report);
             bonuses += record.bonuses;
             const bool tookPart = record.metres > 50 && record.shots > 0 && record.kills + record.deaths > 0;

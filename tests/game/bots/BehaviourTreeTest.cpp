@@ -30,7 +30,8 @@ TEST(BehaviourTree, BranchesStepTheirChildrenByTheirOwnRules)
         std::string results;
     } cases[] = {
         {"a root runs through what ends at once", BT::Root()->OpenBranch({no(), yes(), BT::Wait(0)}), "SS"},
-        {"an abort is final", BT::Root()->OpenBranch({BT::If(firstTimes(1))->OpenBranch({yes(), no()}), BT::Terminate()}), "CAA"},
+        {"an abort is final",
+         BT::Root()->OpenBranch({BT::If(firstTimes(1))->OpenBranch({yes(), no()}), BT::Terminate()}), "CAA"},
         {"a sequence starts again after a failure", BT::Sequence()->OpenBranch({yes(), no(), yes()}), "CFCF"},
         {"a selector stops at a success", BT::Selector()->OpenBranch({no(), yes(), no()}), "CSCS"},
         {"a selector without one fails", BT::Selector()->OpenBranch({no(), no()}), "CF"},

@@ -48,9 +48,12 @@ void BotAI::Initialize(SoldierController& unit)
     if (!IsInAutoMode())
         kickBotAt = ItemAt(unit.NetworkView()->CreationData(), BotCreator::LEAVE_TIME).As<double>();
 
-    periodicTasks = {{BIND(SelectEnemyAsTarget), 0.25f}, {BIND(CalculateCurrentTargetDistance), 0.5f},
-                     {BIND(VisibleTurretsSearch), 1},    {BIND(FindAnyBonus), 1},
-                     {BIND(UseGrenade), 1},              {BIND(CurrentTargetVisibilityCheck), 2}};
+    periodicTasks = {{BIND(SelectEnemyAsTarget), 0.25f},
+                     {BIND(CalculateCurrentTargetDistance), 0.5f},
+                     {BIND(VisibleTurretsSearch), 1},
+                     {BIND(FindAnyBonus), 1},
+                     {BIND(UseGrenade), 1},
+                     {BIND(CurrentTargetVisibilityCheck), 2}};
     unit.Status().SetBotAiActive(true);
 }
 
@@ -100,8 +103,8 @@ void BotAI::InstallFireRules()
     soldier->Firearms()->SetFireRules(
         [brain] { return !brain || brain->botAimingBehaviour->ProccessShotByBurstRule(); },
         {this, [this] { botAimingBehaviour->CalculateBurstLimitations(); }},
-        {this, [this] { botAimingBehaviour->FastReload(); }},
-        botSettings->ShotsRemainForFastReload(), botSettings->ChanceOfFastReload());
+        {this, [this] { botAimingBehaviour->FastReload(); }}, botSettings->ShotsRemainForFastReload(),
+        botSettings->ChanceOfFastReload());
 }
 
 int BotAI::GiveObstacleAvoidancePriority()

@@ -46,145 +46,149 @@ BotDecisionBehaviour::BotDecisionBehaviour(BotAI& brain) : botAi(brain)
 
 bool BotDecisionBehaviour::HaveActualEnemy() const
 {
-return bool(botAi.Target());
+    return bool(botAi.Target());
 }
 
 bool BotDecisionBehaviour::HaveVisibleEnemy() const
 {
-return HaveActualEnemy() && botAi.IsTargetVisible();
+    return HaveActualEnemy() && botAi.IsTargetVisible();
 }
 
 bool BotDecisionBehaviour::HaveActualBonus() const
 {
-return bool(botAi.CheckBonusItemExists());
+    return bool(botAi.CheckBonusItemExists());
 }
 
 bool BotDecisionBehaviour::IsReloading() const
 {
-return botAi.IsReloading();
+    return botAi.IsReloading();
 }
 
 bool BotDecisionBehaviour::KeepDistanceCondition() const
 {
-return HaveVisibleEnemy() && botAi.TargetDistance() < KEEPING_DISTANCE;
+    return HaveVisibleEnemy() && botAi.TargetDistance() < KEEPING_DISTANCE;
 }
 
 bool BotDecisionBehaviour::EnemyChasingCondition() const
 {
-return HaveActualEnemy() && botAi.TargetDistance() > KEEPING_DISTANCE;
+    return HaveActualEnemy() && botAi.TargetDistance() > KEEPING_DISTANCE;
 }
 
 bool BotDecisionBehaviour::PositionHoldCondition() const
 {
-return (!IsReloading() && HaveVisibleEnemy() && IsSuitableDistanceForHoldPosition() && !TargetIsLookingOnMe()) || PathEnded();
+    return (!IsReloading() && HaveVisibleEnemy() && IsSuitableDistanceForHoldPosition() && !TargetIsLookingOnMe()) ||
+           PathEnded();
 }
 
 bool BotDecisionBehaviour::RestorationCondition() const
 {
-return ArmorEqualOrLessThanPercent() && ArmorLessThanEnemy() && HaveActualBonus();
+    return ArmorEqualOrLessThanPercent() && ArmorLessThanEnemy() && HaveActualBonus();
 }
 
 bool BotDecisionBehaviour::ArmorGreaterThanPercent() const
 {
-const VehicleController& unit = *botAi.SlaveController();
-return static_cast<float>(unit.Armor()) / static_cast<float>(unit.MaxArmor()) * 100 > CHANGE_STATE_ARMOR_PERCENT;
+    const VehicleController& unit = *botAi.SlaveController();
+    return static_cast<float>(unit.Armor()) / static_cast<float>(unit.MaxArmor()) * 100 > CHANGE_STATE_ARMOR_PERCENT;
 }
 
 bool BotDecisionBehaviour::ArmorLessThanEnemy() const
 {
-return HaveActualEnemy() && botAi.SlaveController()->Armor() < botAi.Target()->Armor();
+    return HaveActualEnemy() && botAi.SlaveController()->Armor() < botAi.Target()->Armor();
 }
 
 bool BotDecisionBehaviour::ArmorMoreThanEnemy() const
 {
-return HaveActualEnemy() && botAi.SlaveController()->Armor() > botAi.Target()->Armor();
+    return HaveActualEnemy() && botAi.SlaveController()->Armor() > botAi.Target()->Armor();
 }
 
 bool BotDecisionBehaviour::BerserkerCondition() const
 {
-return !GameData::IsGame(Game::Lumbrook) && GameData::IsTeamMode() && BotDispatcher::HasInstance() && BotDispatcher::Instance()->PlayersIsDead();
+    return !GameData::IsGame(Game::Lumbrook) && GameData::IsTeamMode() && BotDispatcher::HasInstance() &&
+           BotDispatcher::Instance()->PlayersIsDead();
 }
 
 bool BotDecisionBehaviour::IsSuitableDistanceForHoldPosition() const
 {
-return botAi.TargetDistance() > MIN_HOLD_POSITION_DISTANCE && botAi.TargetDistance() < MAX_HOLD_POSITION_DISTANCE;
+    return botAi.TargetDistance() > MIN_HOLD_POSITION_DISTANCE && botAi.TargetDistance() < MAX_HOLD_POSITION_DISTANCE;
 }
 
 bool BotDecisionBehaviour::PathEnded() const
 {
-return botAi.CheckIfPathEnded();
+    return botAi.CheckIfPathEnded();
 }
 
 bool BotDecisionBehaviour::TargetIsLookingOnMe() const
 {
-return botAi.TargetIsLookingOnMe();
+    return botAi.TargetIsLookingOnMe();
 }
 
 bool BotDecisionBehaviour::TargetIsTryingToShootMe() const
 {
-return botAi.TargetIsTryShootingOnMe();
+    return botAi.TargetIsTryShootingOnMe();
 }
 
 bool BotDecisionBehaviour::GoForBonusOrEnemy()
 {
-const Ref<BonusItem> bonus = botAi.CheckBonusItemExists();
-const Ref<VehicleController> enemy = botAi.Target();
-if (!bonus && !enemy)
-return false;
+    const Ref<BonusItem> bonus = botAi.CheckBonusItemExists();
+    const Ref<VehicleController> enemy = botAi.Target();
+    if (!bonus && !enemy)
+        return false;
 
-const auto distanceTo = [this](const SceneObject& object) { return SquaredDistance(botAi.BodyPosition(), object.Position()); };
-if (bonus && (!enemy || distanceTo(bonus->Object()) < distanceTo(*enemy->Body())))
-GoForBonus();
-else
-GoForEnemy();
-return true;
+    const auto distanceTo = [this](const SceneObject& object) {
+        return SquaredDistance(botAi.BodyPosition(), object.Position());
+    };
+    if (bonus && (!enemy || distanceTo(bonus->Object()) < distanceTo(*enemy->Body())))
+        GoForBonus();
+    else
+        GoForEnemy();
+    return true;
 }
 
 void BotDecisionBehaviour::GoForBonus()
 {
-if (!botAi.GetBonusPosition(false))
-GoForRandomPosition();
+    if (!botAi.GetBonusPosition(false))
+        GoForRandomPosition();
 }
 
 void BotDecisionBehaviour::GoForEnemy()
 {
-botAi.FindBotDestinationCloseToTarget();
-botAi.UpdatePath();
+    botAi.FindBotDestinationCloseToTarget();
+    botAi.UpdatePath();
 }
 
 void BotDecisionBehaviour::DirectGoForEnemy()
 {
-botAi.DirectDestinationToTargetPosition();
-botAi.UpdatePath();
+    botAi.DirectDestinationToTargetPosition();
+    botAi.UpdatePath();
 }
 
 void BotDecisionBehaviour::GoForRandomPosition()
 {
-if (!SamePosition(botAi.LastDeathOfAllyPosition(), {}))
-botAi.GoToLastDeathOfAlly();
-else if (GameData::IsGame(Game::Halvering) && GameData::IsTeamMode())
-botAi.FindEnemyTeam();
-else
-botAi.FindDestinationWithoutTarget();
+    if (!SamePosition(botAi.LastDeathOfAllyPosition(), {}))
+        botAi.GoToLastDeathOfAlly();
+    else if (GameData::IsGame(Game::Halvering) && GameData::IsTeamMode())
+        botAi.FindEnemyTeam();
+    else
+        botAi.FindDestinationWithoutTarget();
 }
 
 void BotDecisionBehaviour::KeepDistanceToTarget()
 {
-if (botAi.TargetDistance() < KEEPING_DISTANCE) {
-botAi.CreateKeepDistancePath();
-botAi.UpdatePath();
-}
+    if (botAi.TargetDistance() < KEEPING_DISTANCE) {
+        botAi.CreateKeepDistancePath();
+        botAi.UpdatePath();
+    }
 }
 
 void BotDecisionBehaviour::EscapeOutSight()
 {
-if (TargetIsTryingToShootMe()) {
-botAi.EscapeOutSight();
-botAi.UpdatePath();
-}
+    if (TargetIsTryingToShootMe()) {
+        botAi.EscapeOutSight();
+        botAi.UpdatePath();
+    }
 }
 
 void BotDecisionBehaviour::HoldPosition(bool on)
 {
-botAi.SetShootingMode(on);
+    botAi.SetShootingMode(on);
 }

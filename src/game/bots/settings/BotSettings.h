@@ -28,7 +28,8 @@ public:
     std::shared_ptr<T> GetSettings() const
     {
         for (const BotSettingsToEnumLink& link : botSettingsList) {
-            if (const BaseBotConsumableSettings* settings = link.settings.get(); settings && typeid(*settings) == typeid(T))
+            if (const BaseBotConsumableSettings* settings = link.settings.get();
+                settings && typeid(*settings) == typeid(T))
                 return std::static_pointer_cast<T>(link.settings);
         }
         return nullptr;

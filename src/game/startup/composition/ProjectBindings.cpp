@@ -1,6 +1,7 @@
 #include "game/startup/composition/ProjectBindings.h"
 
 #include "engine/inject/Container.h"
+#include "game/bots/settings/BotConsumableSettings.h"
 #include "game/core/components/CustomGameDataContainer.h"
 #include "game/core/events/Dispatcher.h"
 #include "game/core/tasks/CoroutineHelper.h"
@@ -19,7 +20,6 @@
 #include "game/startup/options/GameDataContainer.h"
 #include "game/startup/settings/ServiceSettings.h"
 #include "game/ui/localisation/Localizer.h"
-#include "game/bots/settings/BotConsumableSettings.h"
 #include "game/ui/screen/ScreenExtensionData.h"
 
 namespace {

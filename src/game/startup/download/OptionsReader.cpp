@@ -4,6 +4,7 @@
 #include "engine/realtime/Realtime.h"
 #include "game/bank/products/BankData.h"
 #include "game/bank/products/CorvaneProduct.h"
+#include "game/bots/settings/BotConsumableSettings.h"
 #include "game/core/json/CollectionExtensions.h"
 #include "game/core/logging/Log.h"
 #include "game/core/messages/GlobalMessages.h"
@@ -15,7 +16,6 @@
 #include "game/startup/GameData.h"
 #include "game/startup/download/OptionsSections.h"
 #include "game/startup/download/ServerDataCache.h"
-#include "game/bots/settings/BotConsumableSettings.h"
 #include "game/units/consumables/ConsumableInfo.h"
 
 #include <set>
@@ -228,8 +228,8 @@ bool OptionsReader::LoadServerOptions(const JsonPrefs& options)
 
     if (!Require(options, "BotSettings"))
         return false;
-if (const Ref<BotConsumableSettings> bots = BotConsumableSettings::Instance())
-bots->LoadBotSettings(options.Value("BotSettings"));
+    if (const Ref<BotConsumableSettings> bots = BotConsumableSettings::Instance())
+        bots->LoadBotSettings(options.Value("BotSettings"));
     OptionsSections::Bots(Inside(options, "BotSettings"), 0, 0).Commit();
 
     if (!Require(options, "MatchmakerSettings") || !LoadMatchmaking(Inside(options, "MatchmakerSettings")))

@@ -4,10 +4,10 @@
 #include "engine/base/Format.h"
 #include "engine/device/Device.h"
 #include "game/bank/products/BankData.h"
+#include "game/bots/settings/BotConsumableSettings.h"
 #include "game/server/http/Manager.h"
 #include "game/startup/GameData.h"
 #include "game/startup/download/OptionsReader.h"
-#include "game/bots/settings/BotConsumableSettings.h"
 #include "game/startup/download/OptionsSections.h"
 
 using OptionsSections::Inside;
@@ -84,8 +84,8 @@ Task<> ProcessBotSettingsSection(JsonPrefs options, CancelToken token)
     }
 
     try {
-if (const Ref<BotConsumableSettings> bots = BotConsumableSettings::Instance())
-bots->LoadBotSettings(options.Value("BotSettings"));
+        if (const Ref<BotConsumableSettings> bots = BotConsumableSettings::Instance())
+            bots->LoadBotSettings(options.Value("BotSettings"));
         co_await ReadOnWorker(BotsWithDefaults, Inside(options, "BotSettings"));
         Logger::Info(Format("BotSettings loaded successfully: isBotsEnabled={0}, botLifetime={1}",
                             GameData::isBotsEnabled, GameData::botLifetime));
