@@ -32,7 +32,7 @@ REGISTER_COMPONENT(ConsumablesPage);
 
 void ConsumablesPage::Describe(Fields& field)
 {
-    field.Required("wrapper", wrapper);
+    InterfaceModuleBase::Describe(field);
     field("tabs", tabs);
     field("pages", pages);
     field.Required("consumableItemsPanel", consumableItemsPanel);
@@ -42,25 +42,14 @@ void ConsumablesPage::Describe(Fields& field)
     field.Method(BIND(OnTabChanged));
 }
 
-void ConsumablesPage::Construct(Ref<IMessageBrokerGlobal> globalBroker, Ref<ProfileInfo> profileInfo)
-{
-    broker = globalBroker;
-    profile = profileInfo;
-}
-
 void ConsumablesPage::OnWake()
 {
+    InterfaceModuleBase::OnWake();
     instance = this;
-    wrapper->stateChanged += BIND(OnWrapperStateChanged);
-    broker->Receive<AfterHangarInitMessage>().Subscribe(BIND(BuildList));
+    messageBrokerGlobal->Receive<AfterHangarInitMessage>().Subscribe(BIND(BuildList));
     for (const Ref<ScreenAnchor>& anchor : wrapper->Object().GetAllInChildren<ScreenAnchor>(Search::IncludeInactive))
         anchor->SetCamera(GameData::CurSceneGuiCamera());
     ConsumableInventory::LoadInventory();
-}
-
-void ConsumablesPage::SetActive(bool active)
-{
-    wrapper->Object().SetActive(active);
 }
 
 void ConsumablesPage::BuildList()
@@ -107,7 +96,7 @@ void ConsumablesPage::BuyConsumable(int consumableId, Delegate<> beforeRequest, 
         return;
 
     const Price price = GameData::consumableInfos.At(consumableId)->Price().ToPrice();
-    if (!profile->CanBuy(price)) {
+    if (!profileInfo->CanBuy(price)) {
         HangarController::Instance()->GoToBank(Bank::CurrencyToTab(price.currency), true, false);
         return;
     }
@@ -119,7 +108,7 @@ void ConsumablesPage::BuyConsumable(int consumableId, Delegate<> beforeRequest, 
                              isWaitingServerAnswer = false;
                              afterResult();
                              if (success)
-                                 broker->Publish(ConsumableBoughtMessage{consumableId});
+                                 messageBrokerGlobal->Publish(ConsumableBoughtMessage{consumableId});
                              else
                                  Log::Error("Не смог купить расходку. " + answer.error, true);
                          }});
@@ -148,6 +137,6 @@ void ConsumablesPage::OnClick(const Ref<Touchable>& button)
             return MessageBox::Show(MessageBox::Type::Info, Localizer::GetText("squadNotReadyToBattle"));
     }
 
-    const auto chosen = static_cast<GameManager::MapId>(profile->lastMapId);
+    const auto chosen = static_cast<GameManager::MapId>(profileInfo->lastMapId);
     HangarController::Instance()->EnterBattle(MapFramesCreator::GetMapForBattle(chosen));
 }

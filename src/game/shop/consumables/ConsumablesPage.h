@@ -1,16 +1,12 @@
 #pragma once
 
 #include "engine/base/Enum.h"
-#include "game/Engine.h"
-#include "game/ui/elements/IInterfaceModule.h"
+#include "game/battle_ui/modules/InterfaceModuleBase.h"
 
 #include <vector>
 
 class ConsumableInventory;
-class IMessageBrokerGlobal;
-class ProfileInfo;
 class SimpleItemsPanel;
-class StateEventSender;
 
 namespace engine {
 class ToggleGroup;
@@ -18,7 +14,7 @@ class Touchable;
 } // namespace engine
 
 /// The last page before a battle, where the player buys consumables and chooses the three that he takes along.
-class ConsumablesPage : public Component, public IInterfaceModule {
+class ConsumablesPage : public InterfaceModuleBase {
 public:
     static constexpr const char* PAGE_NAME = "ConsumablesPage";
 
@@ -27,8 +23,6 @@ public:
     static Ref<ConsumablesPage> Instance() { return instance; }
 
     void Describe(Fields& field) override;
-    void Construct(Ref<IMessageBrokerGlobal> globalBroker, Ref<ProfileInfo> profileInfo);
-    void SetActive(bool active) override;
 
     Ref<ConsumableInventory> InventoryPanel() const { return inventoryPanel; }
 
@@ -37,10 +31,10 @@ public:
 
     void OnClick(const Ref<Touchable>& button);
     void OnTabChanged();
-    void OnWrapperStateChanged(const Ref<StateEventSender>& sender, bool shown);
 
 protected:
     void OnWake() override;
+    void OnWrapperStateChanged(const Ref<StateEventSender>& sender, bool shown) override;
 
 private:
     void BuildList();
@@ -48,7 +42,6 @@ private:
 
     static inline Ref<ConsumablesPage> instance;
 
-    Ref<StateEventSender> wrapper;
     Ref<ToggleGroup> tabs;
     std::vector<Ref<SceneObject>> pages; ///< One for each tab.
     Ref<SimpleItemsPanel> consumableItemsPanel;
@@ -58,6 +51,4 @@ private:
     bool isWaitingServerAnswer = false;
     bool isListBuilt = false;
     bool isAutoSetExecuted = false;
-    Ref<IMessageBrokerGlobal> broker;
-    Ref<ProfileInfo> profile;
 };

@@ -12,6 +12,7 @@
 #include "game/customisation/VehicleUpgrades.h"
 #include "game/hangar/GUIController.h"
 #include "game/hangar/HangarController.h"
+#include "game/hangar/HangarPages.h"
 #include "game/hangar/MenuController.h"
 #include "game/hangar/models/HangarVehicle.h"
 #include "game/hangar/models/HangarVehiclesSwitcher.h"
@@ -45,6 +46,13 @@ bool IsOnStand(int id)
 {
     const Ref<HangarVehicle> model = SoldierGuard::ModelInView();
     return model && Shop::VehicleInView->Info()->id == id && model->Object().IsActiveSelf();
+}
+
+/// These pages use the same bars and action boxes.
+bool IsOtherShopOpen()
+{
+    const std::string page = GUIPager::ActivePageName();
+    return page == HangarPages::ARMORY || page == HangarPages::PATTERN_SHOP || page == HangarPages::DECAL_SHOP;
 }
 
 void PutWeaponAway()
@@ -261,6 +269,10 @@ void VehicleShop::DeactivateAllHangarVehicles()
 
 void VehicleShop::FillParameters()
 {
+    // A show can end after the player has gone on, as when an installation is answered late.
+    if (IsOtherShopOpen())
+        return;
+
     try {
         if (!VehicleComparison::FillBars(calculator))
             return;

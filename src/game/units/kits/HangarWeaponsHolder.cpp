@@ -132,8 +132,9 @@ void HangarWeaponsHolder::SetActiveWeaponById(int id)
 void HangarWeaponsHolder::TakeWeapon()
 {
     Logger::Info("[HangarWeaponsHolder] TakeWeapon " + NameOf(currentWeapon));
-    const Ref<HangarVehicle> model = ModelInView();
-    currentWeapon->TakeWeapon(model->IKHangarController(), model->WeaponWrapper());
+    // The stand is empty for a moment between two soldiers, and the next one is armed as he comes.
+    if (const Ref<HangarVehicle> model = ModelInView(); model && model->WeaponWrapper())
+        currentWeapon->TakeWeapon(model->IKHangarController(), model->WeaponWrapper());
 }
 
 void HangarWeaponsHolder::ReleaseWeapon()
