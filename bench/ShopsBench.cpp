@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -21,7 +20,8 @@ std::vector<std::string> Play(const std::string& steps)
     std::ofstream(folder / "steps.play") << steps;
 
     const std::string command = fmt::format(
-        R"("{0}/lumbrook" --headless --fixed-step --data-dir "{1}" --script "{1}/steps.play" >"{1}/out" 2>/dev/null)",
+        R"("{0}/lumbrook-stage" --set context=ProjectContext --set scene=LoadingScene --headless --fixed-step )"
+        R"(--data-dir "{1}" --script "{1}/steps.play" >"{1}/out" 2>/dev/null)",
         Folders::Program().string(), folder.string());
     std::vector<std::string> lines;
     if (std::system(command.c_str()) == 0) {
@@ -53,18 +53,16 @@ BENCHMARK(FillingTheShops)->UseManualTime()->Iterations(3)->Unit(benchmark::kMil
 /// The scene's tree must be as large after 200 switches as before.
 void SwitchingSoldiers(benchmark::State& state)
 {
-    std::string steps = Include("hangar") + "sleep 1\ntap btnShopWindow\nsleep 1\ntree\nprint \"switching\"\n";
+    std::string steps = Include("hangar") + "sleep 1\ntap btnShopWindow\nsleep 1\ntimings\n";
     for (int i = 0; i < 200; ++i)
         steps += fmt::format("wait tappable btnVehicle_{0}\ntap btnVehicle_{0}\nsleep 0.{1}\n", 4 - i % 4, i % 3);
-    steps += "sleep 1\ntree\n";
+    steps += "sleep 1\ntimings\n";
 
     for (auto _ : state) {
         const auto lines = Play(steps);
-        const auto middle = std::ranges::find(lines, "switching");
-        if (middle == lines.end())
+        if (lines.empty())
             return state.SkipWithError("the script failed");
-        state.counters["objects_before"] = static_cast<double>(middle - lines.begin());
-        state.counters["objects_after"] = static_cast<double>(lines.end() - middle - 1);
+        state.counters["objects_gained"] = Json::Parse(lines.back()).value()["objects"].DoubleOr(0);
     }
 }
 BENCHMARK(SwitchingSoldiers)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 #include "app/script/Vocabulary.h"
 #include "engine/device/Preferences.h"
+#include "engine/scene/Scenes.h"
 #include "game/battle/BattleController.h"
 #include "game/customisation/bodykits/Pattern.h"
 #include "game/customisation/model/BodykitController.h"
@@ -85,5 +86,13 @@ const ConditionDefinition CARRIES("carries", [](ScriptLine& line) -> ScriptCondi
 
 const StepDefinition LEAVE_BATTLE("leave-battle",
                                   [](ScriptLine&) { return Do([] { BattleController::ExitToHangar(true); }); });
+
+/// `timings` tells by how many the scene's objects have grown, inactive ones included.
+const TimingsCounter OBJECTS("objects", [] {
+    std::int64_t count = 0;
+    for (const Ref<SceneObject>& root : Scenes::Roots())
+        root->Walk([&](SceneObject&) { return ++count > 0; });
+    return count;
+});
 
 } // namespace
