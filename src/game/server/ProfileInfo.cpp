@@ -4,6 +4,7 @@
 #include "engine/base/Text.h"
 #include "engine/device/Preferences.h"
 #include "engine/widgets/Label.h"
+#include "game/battle_ui/top_panel/TopPanelValues.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/statistics/BattleStatisticsManager.h"
 #include "game/core/messages/GlobalMessages.h"
@@ -178,8 +179,10 @@ void ProfileInfo::PublishMoney() const
 
 bool ProfileInfo::CanBuy(const Price& price) const
 {
-    if (price.currency == PriceCurrency::Gold)
-        return gold >= price.value;
+    if (price.currency == PriceCurrency::Gold) {
+        const Ref<TopPanelValues> panel = TopPanelValues::Instance();
+        return gold >= price.value || (panel && panel->CurrentClientGold() >= price.value);
+    }
     return price.currency == PriceCurrency::Silver && silver >= price.value;
 }
 

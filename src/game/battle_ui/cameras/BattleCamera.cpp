@@ -274,10 +274,7 @@ void BattleCamera::MoveEyeInStatTable() const
     const Ref<StatTable> table = StatTable::Instance();
     if (!table || !vehicleInView)
         return;
-    for (const Ref<StatTableRow>& row :
-         BattleController::Instance()->IsTeamMode() ? table->FriendRows() : table->EnemyRows()) {
-        if (!row)
-            continue;
+    for (const Ref<StatTableRow>& row : table->Rows()) {
         row->SetPlayerName(row->PlayerName());
         if (row->Enlightment)
             row->Enlightment->Object().SetActive(row->Id() == vehicleInView->PlayerId());

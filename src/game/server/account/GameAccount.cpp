@@ -4,6 +4,7 @@
 #include "engine/device/Device.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TextField.h"
+#include "game/social/friends/FriendsManager.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
 #include "game/core/tools/WidgetTools.h"
@@ -100,8 +101,10 @@ void GameAccount::OnLoginAnswer(bool succeeded, const Http::Response& answer)
 {
     if (!succeeded)
         return ShowServerError(answer);
-    if (profile->LoadProfile(answer.Data()["profile"]))
-        return GUIPager::SetActivePage(GUIPager::MAIN_MENU);
+    if (profile->LoadProfile(answer.Data()["profile"])) {
+        GUIPager::SetActivePage(GUIPager::MAIN_MENU);
+        return FriendsManager::ForceUpdateFriends();
+    }
 
     Logger::Error("Can't load profile! result: " + answer.Text());
     Http::Manager::ReportStats("Login", "loadFailed", {{"response", answer.Text()}});

@@ -1,0 +1,93 @@
+#include "backend/game_server/Profile.h"
+#include "backend/game_server/Routes.h"
+
+namespace backend {
+namespace {
+
+using namespace engine;
+
+constexpr int PENDING = 0;
+constexpr int ACCEPTED = 1;
+
+Value Entry(Call& call, const Profile& player, int64_t status)
+{
+    const auto visit = call.db.Row("SELECT COALESCE(MAX(started), 0) FROM sessions JOIN devices "
+                                   "ON devices.id = sessions.device WHERE devices.player = ?",
+                                   player.Id());
+    return ValueDictionary{{"id", player.Id()},
+                           {"nickName", player.Get("NickName")},
+                           {"score", player.Experience()},
+                           {"isVip", player.IsVip()},
+                           {"lastActiveTime", player.Id() == call.PlayerId() ? call.now : visit->Int(0)},
+                           {"status", status}};
+}
+
+/// The caller, his friends, and those who have asked him or whom he has asked.
+void ListFriends(Call& call)
+{
+    ValueList list{Entry(call, call.Player(), ACCEPTED)};
+    for (const SqlRow& row : call.db.Rows("SELECT asked, status FROM friendships WHERE asker = ?1 UNION "
+                                          "SELECT asker, status FROM friendships WHERE asked = ?1",
+                                          call.PlayerId()))
+        list.push_back(Entry(call, Profile(call, row.Int(0)), row.Int(1)));
+    call.answer.Set("stats", list);
+}
+
+int64_t OtherPlayer(Call& call)
+{
+    const int64_t id = call.Int("playerId");
+    if (id == call.PlayerId() || !call.db.Row("SELECT 1 FROM players WHERE id = ?", id))
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+    return id;
+}
+
+/// False if the other player has not asked.
+bool Accept(Call& call)
+{
+    return call.db.Run("UPDATE friendships SET status = ? WHERE asker = ? AND asked = ?", ACCEPTED, OtherPlayer(call),
+                       call.PlayerId()) > 0;
+}
+
+void AddFriend(Call& call)
+{
+    if (!Accept(call))
+        call.db.Run("INSERT OR IGNORE INTO friendships VALUES (?, ?, ?)", call.PlayerId(), OtherPlayer(call), PENDING);
+    ListFriends(call);
+}
+
+void AcceptFriend(Call& call)
+{
+    if (!Accept(call))
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+    ListFriends(call);
+}
+
+void DeclineFriend(Call& call)
+{
+    call.db.Run("DELETE FROM friendships WHERE asker = ? AND asked = ? AND status = ?", OtherPlayer(call),
+                call.PlayerId(), PENDING);
+    ListFriends(call);
+}
+
+void RemoveFriend(Call& call)
+{
+    call.db.Run("DELETE FROM friendships WHERE (asker = ?1 AND asked = ?2) OR (asker = ?2 AND asked = ?1)",
+                call.PlayerId(), OtherPlayer(call));
+    ListFriends(call);
+}
+
+const Area FRIENDS("friends", [](Routes& routes) {
+    routes.Tables(R"(
+        CREATE TABLE IF NOT EXISTS friendships (
+            asker INTEGER NOT NULL REFERENCES players, asked INTEGER NOT NULL REFERENCES players,
+            status INTEGER NOT NULL, PRIMARY KEY (asker, asked));
+    )");
+    routes.Post("/statistics/friends", ListFriends);
+    routes.Post("/player/addFriend", AddFriend);
+    routes.Post("/player/acceptFriend", AcceptFriend);
+    routes.Post("/player/declineFriend", DeclineFriend);
+    routes.Post("/player/removeFriend", RemoveFriend);
+});
+
+} // namespace
+} // namespace backend

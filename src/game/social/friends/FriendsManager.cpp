@@ -1,0 +1,234 @@
+#include "game/social/friends/FriendsManager.h"
+
+#include "engine/base/Format.h"
+#include "engine/base/Random.h"
+#include "engine/base/Text.h"
+#include "engine/content/Fields.h"
+#include "engine/device/Preferences.h"
+#include "engine/value/Json.h"
+#include "game/core/events/Dispatcher.h"
+#include "game/core/logging/Log.h"
+#include "game/core/messages/GlobalMessages.h"
+#include "game/core/messages/MessageBroker.h"
+#include "game/core/tasks/CoroutineHelper.h"
+#include "game/core/tools/Clock.h"
+#include "game/server/ProfileInfo.h"
+#include "game/server/http/Manager.h"
+#include "game/server/http/Response.h"
+#include "game/social/SocialSettings.h"
+#include "game/startup/GameData.h"
+#include "game/ui/localisation/Localizer.h"
+#include "game/ui/menus/ContextMenu.h"
+#include "game/ui/pages/MessageBox.h"
+
+#include <algorithm>
+
+REGISTER_COMPONENT(FriendsManager);
+
+namespace {
+
+constexpr float FAKE_MIN_DELAY = 0.5f;
+constexpr float FAKE_MAX_DELAY = 1;
+constexpr float FAKE_FAILURE_CHANCE = 0.1f;
+
+void Call(const Delegate<>& callback)
+{
+    if (callback)
+        callback();
+}
+
+void Tell(std::string text, bool showCursor = false)
+{
+    MessageBox::Show(MessageBox::Type::Info, std::move(text),
+                     showCursor ? Delegate<>(&FriendsManager::ShowCursor) : Delegate<>());
+}
+
+void TellOutcome(bool isSent, const std::string& nickName, bool showCursor)
+{
+    const std::string delay = Clock::GetTimerString(FriendsManager::friendsUpdateInterval, true);
+    Tell(isSent ? Localizer::GetText("ChatSentRequestToAddAsFriend", nickName, delay)
+                : Localizer::GetText("lblRequestToAddAsFriendFailed"),
+         showCursor);
+}
+
+Routine PretendRequest(std::string nickName, Delegate<> success, Delegate<> failure)
+{
+    co_await Seconds(Random::Range(FAKE_MIN_DELAY, FAKE_MAX_DELAY));
+    const bool isSent = Random::Range(0.0f, 1.0f) >= FAKE_FAILURE_CHANCE;
+    Call(isSent ? success : failure);
+    TellOutcome(isSent, nickName, true);
+}
+
+} // namespace
+
+void FriendsManager::Construct(Ref<IMessageBrokerGlobal> globalBroker)
+{
+    broker = globalBroker;
+    if (!instance)
+        instance = this;
+}
+
+void FriendsManager::OnWake()
+{
+    if (!instance)
+        instance = this;
+    Friends.emplace();
+}
+
+void FriendsManager::OnStart()
+{
+    if (const Ref<SocialSettings> settings = SocialSettings::Instance())
+        settings->LoginSucceed += BIND(OnSocialLogin);
+}
+
+void FriendsManager::GetSocialFriends()
+{
+    socialFriendsUids = SocialSettings::GetSocialService()->GetFriendsAppUsersIds();
+    if (!socialFriendsUids.empty())
+        social = Text::Lower(EnumName(SocialSettings::Platform()));
+    ForceUpdateFriends();
+}
+
+void FriendsManager::AddSocialFriendsToRequest(WebForm& form)
+{
+    if (social.empty() || socialFriendsUids.empty())
+        return;
+    form.Add("friends", Json::Write(ValueList(socialFriendsUids.begin(), socialFriendsUids.end())));
+    form.Add("social", social);
+}
+
+Task<Http::Response> FriendsManager::Ask(std::string path, std::optional<int> playerId)
+{
+    WebForm form;
+    if (playerId)
+        form.Add("playerId", *playerId);
+    AddSocialFriendsToRequest(form);
+    return Http::Ask(std::move(path), std::move(form));
+}
+
+void FriendsManager::UpdateFriends()
+{
+    if (nextFriendsUpdateTime < GameData::CurrentTimeStamp())
+        ForceUpdateFriends();
+}
+
+void FriendsManager::ForceUpdateFriends()
+{
+    Refresh();
+    nextFriendsUpdateTime = GameData::CurrentTimeStamp() + friendsUpdateInterval;
+}
+
+Task<> FriendsManager::Refresh()
+{
+    const Http::Response answer = co_await Ask("/statistics/friends", std::nullopt);
+    if (answer.HaveErrors())
+        Logger::Info("Friends update failed");
+    else
+        Apply(answer.Data());
+}
+
+void FriendsManager::Apply(const Value& answer)
+{
+    if (!instance || !answer.Has("stats") || answer["status"].IntOr(0) != 1)
+        return;
+
+    FriendsScoresData = answer["stats"];
+    Friends.emplace();
+    for (const Value& record : FriendsScoresData.Items()) {
+        const auto entry = std::make_shared<Tanks::Models::ScoresFriend>(JsonPrefs(record));
+        Friends->Set(entry->id, entry);
+    }
+    instance->broker->Publish(FriendsScoresHighlightedItemsReadyMessage{});
+}
+
+void FriendsManager::AddToFriends(const Player& player, Delegate<> success, Delegate<> failure, bool showCursor)
+{
+    if (player.id == ProfileInfo::Instance()->profileId)
+        return;
+    if (Preferences::Has(REQUEST_KEY + std::to_string(player.id)))
+        AcceptInstead(player, success, failure);
+    else
+        SendRequest(player, success, failure, showCursor);
+}
+
+Task<> FriendsManager::SendRequest(Player player, Delegate<> success, Delegate<> failure, bool showCursor)
+{
+    const Http::Response answer = co_await Ask("/player/addFriend", player.id);
+    if (!answer.HaveErrors())
+        Apply(answer.Data());
+    Call(answer.HaveErrors() ? failure : success);
+    TellOutcome(!answer.HaveErrors(), player.nickName, showCursor);
+}
+
+void FriendsManager::AcceptInstead(const Player& player, Delegate<> success, Delegate<> failure)
+{
+    const auto onAccepted = [nickName = player.nickName, success] {
+        Tell(Localizer::GetText("ChatAcceptedRequestToAddAsFriend", nickName));
+        Call(success);
+    };
+    AcceptFriendshipRequest(player.id, {Http::Manager::Instance().Get(), onAccepted}, failure);
+    ForceUpdateFriends();
+}
+
+void FriendsManager::AddToFriendsFake(std::string nickName, Delegate<> success, Delegate<> failure)
+{
+    CoroutineHelper::Start([&] { return PretendRequest(nickName, success, failure); });
+}
+
+Task<> FriendsManager::AcceptFriendshipRequest(int playerId, Delegate<> success, Delegate<> failure)
+{
+    const Http::Response answer = co_await Ask("/player/acceptFriend", playerId);
+    Conclude(answer, "Can't accept request to add as friend. Error: ", success, failure);
+}
+
+Task<> FriendsManager::DeclineFriendshipRequest(int playerId, Delegate<> success, Delegate<> failure)
+{
+    const Http::Response answer = co_await Ask("/player/declineFriend", playerId);
+    Conclude(answer, "Can't reject request to add as friend. Error: ", success, failure);
+}
+
+void FriendsManager::Conclude(const Http::Response& answer, const std::string& complaint, const Delegate<>& success,
+                              const Delegate<>& failure)
+{
+    if (answer.HaveErrors()) {
+        Log::Error(complaint + answer.error);
+        return Call(failure);
+    }
+    Apply(answer.Data());
+    Call(success);
+}
+
+Task<> FriendsManager::RemoveFromFriends(int playerId, Delegate<> success)
+{
+    const Http::Response answer = co_await Ask("/player/removeFriend", playerId);
+    if (answer.HaveErrors())
+        co_return Tell(Localizer::GetText("lblRemoveFriendFailed"));
+
+    if (const auto former = Friends ? Friends->GetOr(playerId) : nullptr)
+        Preferences::Delete(Format("ChatWith{0}({1})", playerId, former->nickName));
+    Apply(answer.Data());
+    Call(success);
+}
+
+bool FriendsManager::CheckIfAlreadyFriends(int playerId)
+{
+    const auto entry = Friends ? Friends->GetOr(playerId) : nullptr;
+    return entry && entry->status == FriendStatus::STATUS_ACCEPTED;
+}
+
+bool FriendsManager::IsAlreadyFriends(const Player& player, ContextMenu& menu)
+{
+    const bool isSocialFriend = player.social && std::ranges::count(socialFriendsUids, player.social->uid) > 0;
+    for (const char* item : {"AddRemoveFriends", "SendMessage"}) {
+        if (isSocialFriend || player.id == ProfileInfo::Instance()->profileId)
+            menu.HideMenuItem(item);
+        else
+            menu.ShowMenuItem(item);
+    }
+    return CheckIfAlreadyFriends(player.id);
+}
+
+void FriendsManager::ShowCursor()
+{
+    Dispatcher::Send(EventId::ShowCursor, EventInfo_B(true));
+}
