@@ -186,4 +186,22 @@ TEST_F(Bonuses, StakesFillThePotUpToNinetyOnlyWhileTheGoldRushIsOn)
     EXPECT_EQ(GoldRush::TotalStake(), 0);
 }
 
+TEST_F(Bonuses, TheLeaderDropsThePotWhenHeIsKilledOrOutOfTime)
+{
+    for (const bool isKilled : {true, false}) {
+        GoldRush::ActivateForBattle();
+        GoldRush::PlayerStake(2);
+        if (isKilled)
+            KillRival();
+        else
+            Dispatcher::Send(EventId::TankOutOfTime, EventInfo_I(rival->PlayerId()));
+
+        EXPECT_EQ(GoldRush::Leader(), 0);
+        EXPECT_EQ(Realtime::Room().Get("goldLeader").As<int>(), 0);
+        Dispatcher::Send(EventId::TryingTakeItem, EventInfo_II(items.at(0)->Id(), me->PlayerId()));
+        EXPECT_EQ(std::exchange(grants, {}), std::vector<std::string>{"GoldRush 2 to 1"});
+        RunFrames();
+    }
+}
+
 } // namespace

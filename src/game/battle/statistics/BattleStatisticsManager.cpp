@@ -36,7 +36,7 @@ const std::map<BonusType, CountedItem> COUNTED_ITEMS = {
     {BonusType::MissileShell, {"EarnedMissiles"}},
 };
 
-std::int64_t& Counter(std::string_view name)
+std::int64_t& BattleCount(std::string_view name)
 {
     return BattleStatisticsManager::BattleStats().At(name);
 }
@@ -48,14 +48,15 @@ bool IsMe(int playerId)
 
 void WriteAccuracy(std::string_view accuracy, std::string_view hits, std::string_view shots)
 {
-    if (Counter(shots) > 0)
-        Counter(accuracy) = ToInt(static_cast<float>(Counter(hits)) * 100 / static_cast<float>(Counter(shots)));
+    if (BattleCount(shots) > 0)
+        BattleCount(accuracy) =
+            ToInt(static_cast<float>(BattleCount(hits)) * 100 / static_cast<float>(BattleCount(shots)));
 }
 
 void MarkProperEnd()
 {
-    Counter("ProperEndBattle") = 1;
-    Counter("PhotonDisconnect") = 0;
+    BattleCount("ProperEndBattle") = 1;
+    BattleCount("PhotonDisconnect") = 0;
 }
 
 /// Among those of his team, which in deathmatch is everybody.
@@ -135,14 +136,14 @@ void BattleStatisticsManager::CountShoots(const EventInfo_I& shot)
 {
     switch (static_cast<ShellType>(shot.int1)) {
     case ShellType::Usual:
-        ++Counter("Shoots");
+        ++BattleCount("Shoots");
         ReportTaskProgress(BattleTaskAction::Shoot);
         break;
     case ShellType::Missile_SACLOS:
-        ++Counter("Shoots_SACLOS");
+        ++BattleCount("Shoots_SACLOS");
         break;
     case ShellType::IRCM:
-        ++Counter("Shoots_IRCM");
+        ++BattleCount("Shoots_IRCM");
         break;
     default:
         break;
@@ -162,7 +163,7 @@ void BattleStatisticsManager::CountFragsInARawPerBattle(const EventInfo_II& kill
     if (IsMe(kill.int1)) {
         killsInARow = 0;
     } else if (IsMe(kill.int2)) {
-        std::int64_t& longestSeries = Counter("MaxKillsInARowPerBattle");
+        std::int64_t& longestSeries = BattleCount("MaxKillsInARowPerBattle");
         longestSeries = std::max<std::int64_t>(longestSeries, ++killsInARow);
     }
     Dispatcher::Send(EventId::BattleQuestUpdated);
@@ -175,19 +176,19 @@ void BattleStatisticsManager::CountTakenItems(const EventInfo_III& item)
     const auto counted = COUNTED_ITEMS.find(static_cast<BonusType>(item.int1));
     const bool isCounted = counted != COUNTED_ITEMS.end();
     if (isCounted)
-        ++Counter(counted->second.counter);
+        ++BattleCount(counted->second.counter);
     Dispatcher::Send(EventId::BattleQuestUpdated);
     ReportTaskProgress(isCounted ? counted->second.task : BattleTaskAction::Default);
 }
 
 void BattleStatisticsManager::OnGoldAcquired(const EventInfo_I& gold)
 {
-    Counter("EarnedGold") += gold.int1;
+    BattleCount("EarnedGold") += gold.int1;
 }
 
 void BattleStatisticsManager::OnSilverAcquired(const EventInfo_I& silver)
 {
-    Counter("EarnedSilver") += silver.int1;
+    BattleCount("EarnedSilver") += silver.int1;
     ReportTaskProgress(BattleTaskAction::EarnSilver, silver.int1);
 }
 
@@ -205,7 +206,7 @@ void BattleStatisticsManager::OnVehicleConnected()
 
 void BattleStatisticsManager::SaveRoomLevel()
 {
-    Counter("RoomLevel") = Realtime::Room().Get("lv").Or(0);
+    BattleCount("RoomLevel") = Realtime::Room().Get("lv").Or(0);
 }
 
 void BattleStatisticsManager::SetOtherBattleStats()
@@ -219,7 +220,7 @@ void BattleStatisticsManager::SetOtherBattleStats()
 
 void BattleStatisticsManager::WriteMileage()
 {
-    Counter("Mileage") = ToInt(BattleController::MyVehicle()->Odometer());
+    BattleCount("Mileage") = ToInt(BattleController::MyVehicle()->Odometer());
 }
 
 void BattleStatisticsManager::CalcAccuracy()
@@ -230,13 +231,13 @@ void BattleStatisticsManager::CalcAccuracy()
 
 void BattleStatisticsManager::SaveMyVehicleId()
 {
-    Counter("MyPlayerId") = BattleController::MyPlayerId();
+    BattleCount("MyPlayerId") = BattleController::MyPlayerId();
 }
 
 void BattleStatisticsManager::SavePlayedTime()
 {
     if (BattleController::Instance())
-        Counter("PlayedTime") = ToInt(BattleController::TimeInBattlePhoton());
+        BattleCount("PlayedTime") = ToInt(BattleController::TimeInBattlePhoton());
 }
 
 void BattleStatisticsManager::SetMainStats()
@@ -245,9 +246,9 @@ void BattleStatisticsManager::SetMainStats()
     if (!me)
         return;
     const PlayerStat& record = *me->Statistics();
-    Counter("EarnedExperience") = RoundToInt(record.score);
-    Counter("Frags") = record.kills;
-    Counter("Deaths") = record.deaths;
+    BattleCount("EarnedExperience") = RoundToInt(record.score);
+    BattleCount("Frags") = record.kills;
+    BattleCount("Deaths") = record.deaths;
 }
 
 void BattleStatisticsManager::SetProperBattleEnd(const EventInfo_I& player)

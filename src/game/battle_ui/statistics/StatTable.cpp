@@ -1,10 +1,10 @@
 #include "game/battle_ui/statistics/StatTable.h"
 
 #include "engine/content/Fields.h"
+#include "engine/realtime/Realtime.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Touchable.h"
-#include "engine/realtime/Realtime.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/GameManager.h"
 #include "game/battle_ui/controls/Input.h"
@@ -148,7 +148,7 @@ void StatTable::Open(const PlayerStats& statistics, int ownId, TableState newSta
 {
     Object().SetActive(true);
     onScreen = true;
-    openedInFrame = Time::FrameCount();
+    openedInFrame = Time::FrameNumber();
     Initialize();
     state = newState;
     ShowTeamScores();
@@ -216,7 +216,7 @@ void StatTable::ShowTeamScores()
 // one press from doing both.
 void StatTable::OnLateUpdate()
 {
-    if (openedInFrame == Time::FrameCount())
+    if (openedInFrame == Time::FrameNumber())
         return;
     if (state == TableState::AfterDeath && btnHasten->Activated() && Input::GetButtonDown("Hasten Respawn"))
         OnHasten();

@@ -110,7 +110,8 @@ void TopPanelValues::SetNickName(const std::string& text)
 
 void TopPanelValues::ApplyAvatarOption()
 {
-    const bool showsFlag = !profileInfo->isHideMyFlag && AvatarOption(profileInfo->avatarOption) != AvatarOption::showOnlyAvatars;
+    const bool showsFlag =
+        !profileInfo->isHideMyFlag && AvatarOption(profileInfo->avatarOption) != AvatarOption::showOnlyAvatars;
     if (showsFlag)
         PlayerLabels::ShowFlag(*countryFlag, profileInfo->FlagSprite());
     countryFlag->Object().SetActive(showsFlag);

@@ -48,7 +48,7 @@ constexpr std::string_view REPORTED_COUNTERS[] = {"Shoots",
                                                   "GivenDamageExplosiveDrone",
                                                   "TakenDamageExplosiveDrone"};
 
-std::int64_t Counter(std::string_view name)
+std::int64_t BattleCount(std::string_view name)
 {
     return BattleStatisticsManager::BattleStats().at(std::string(name));
 }
@@ -56,11 +56,11 @@ std::int64_t Counter(std::string_view name)
 Value RunningStatistics()
 {
     const Ref<VehicleController> unit = BattleController::MyVehicle();
-    Value stats = ValueDictionary{{"odometer", unit ? unit->Odometer() : static_cast<float>(Counter("Mileage"))}};
+    Value stats = ValueDictionary{{"odometer", unit ? unit->Odometer() : static_cast<float>(BattleCount("Mileage"))}};
     for (const std::string_view name : REPORTED_COUNTERS) {
         std::string key(name);
         key[0] = static_cast<char>(std::tolower(key[0]));
-        stats.Set(key, Counter(name));
+        stats.Set(key, BattleCount(name));
     }
     if (unit)
         stats.Set("clientArmor", unit->Armor());
@@ -286,8 +286,8 @@ void BattleServer::EndBattle(std::string disconnectCause, Delegate<bool> finishe
         return;
 
     ValueDictionary report{{"place", StatTable::MyVehicleRank()},
-                           {"isProperBattleEnd", Counter("ProperEndBattle")},
-                           {"isPhotonDisconnect", Counter("PhotonDisconnect")},
+                           {"isProperBattleEnd", BattleCount("ProperEndBattle")},
+                           {"isPhotonDisconnect", BattleCount("PhotonDisconnect")},
                            {"isEnoughPlayers", StatTable::IsEnoughPlayers()},
                            {"disconnectCause", disconnectCause},
                            {"controllerStats", controllers->Stop()}};

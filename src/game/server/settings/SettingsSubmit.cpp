@@ -11,6 +11,8 @@
 #include "game/battle_ui/controls/JoystickManager.h"
 #include "game/battle_ui/markers/TankIndicator.h"
 #include "game/battle_ui/markers/TankIndicators.h"
+#include "game/battle_ui/statistics/StatTable.h"
+#include "game/battle_ui/top_panel/TopPanelValues.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
 #include "game/core/tools/PictureTools.h"
@@ -142,7 +144,12 @@ void Settings::OnSubmitted()
 void Settings::OnSubmittedInBattle()
 {
     wrapper->SetActive(false);
+    if (StatTable::OnScreen() && StatTable::State() != StatTable::TableState::AfterDeath)
+        StatTable::Instance()->Object().SetActive(true);
+    TopPanelValues::SetNickName(profileInfo->PlayerName());
     messageBrokerGlobal->Publish(FlagSettingsChangedMessage{});
+    TopPanelValues::SetEarnedGold(profileInfo->Gold());
+    TopPanelValues::SetEarnedSilver(profileInfo->Silver());
     if (std::exchange(transferableSettingsChanged, false))
         Realtime::LocalPlayer()->Set({{"st", SerializedTransferableSettings()}});
 }

@@ -31,7 +31,8 @@ FriendMessageManager::Marks FriendMessageManager::StringToDict(std::string_view 
         const std::optional<int> friendId = pieces.size() >= 2 ? Text::ParseInt(pieces[0]) : std::nullopt;
         const std::optional<int> messageId = friendId ? Text::ParseInt(pieces[1]) : std::nullopt;
         if (!messageId || marks.Contains(*friendId)) {
-            Logger::Warning("<color=yellow>Error: faulty or repeated message mark \"" + std::string(mark) + "\"</color>");
+            Logger::Warning("<color=yellow>Error: faulty or repeated message mark \"" + std::string(mark) +
+                            "\"</color>");
             return {};
         }
         marks.Set(*friendId, *messageId);

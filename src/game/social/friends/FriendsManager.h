@@ -66,7 +66,8 @@ private:
     static Task<> Refresh();
     static Task<> SendRequest(Player player, Delegate<> success, Delegate<> failure, bool showCursor);
     static void AcceptInstead(const Player& player, Delegate<> success, Delegate<> failure);
-    static void Conclude(const Http::Response& answer, const std::string& complaint, const Delegate<>& success, const Delegate<>& failure);
+    static void Conclude(const Http::Response& answer, const std::string& complaint, const Delegate<>& success,
+                         const Delegate<>& failure);
     static void Apply(const Value& answer);
 
     static inline Ref<FriendsManager> instance;
