@@ -1,0 +1,19 @@
+#include "app/script/Vocabulary.h"
+#include "game/battle/BattleController.h"
+#include "game/core/events/Dispatcher.h"
+#include "game/units/core/VehicleController.h"
+
+using namespace app;
+
+namespace {
+
+/// `perish`: the player is killed, by his own hand so that it needs nobody else.
+const StepDefinition PERISH("perish", [](ScriptLine&) {
+    return Do([] {
+        const int me = BattleController::MyPlayerId();
+        Dispatcher::Send(EventId::ShellHit,
+                         EventInfo_IIIIV(me, 100 * BattleController::MyVehicle()->MaxArmor(), me, 0, {}));
+    });
+});
+
+} // namespace
