@@ -8,6 +8,7 @@
 #include "game/battle/StaticContainer.h"
 #include "game/battle_ui/BattleGUI.h"
 #include "game/battle_ui/cameras/BattleCamera.h"
+#include "game/battle_ui/controls/buttons/FireButtonBase.h"
 #include "game/media/pools/PoolManager.h"
 #include "game/server/settings/Settings.h"
 #include "game/startup/GameData.h"
@@ -132,6 +133,10 @@ void TurretController::BaseSecondaryFire(ShellType shellType)
 {
     vehicle->MarkActivity();
     weapons.at(shellType)->RegisterShot();
+    if (IsMine() && BattleGUI::Instance()) {
+        if (const Ref<FireButtonBase> button = BattleGUI::FireButtons().GetOr(StaticContainer::DefaultShellType()))
+            button->SimulateReloading();
+    }
     PlayShootAnimation();
 }
 
