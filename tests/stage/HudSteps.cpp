@@ -1,6 +1,7 @@
 #include "app/script/Vocabulary.h"
 #include "game/battle/BattleController.h"
 #include "game/core/events/Dispatcher.h"
+#include "game/server/ProfileInfo.h"
 #include "game/units/core/VehicleController.h"
 
 using namespace app;
@@ -14,6 +15,11 @@ const StepDefinition PERISH("perish", [](ScriptLine&) {
         Dispatcher::Send(EventId::ShellHit,
                          EventInfo_IIIIV(me, 100 * BattleController::MyVehicle()->MaxArmor(), me, 0, {}));
     });
+});
+
+/// `spend-double-experience`, which the first battle of a day has, and which rules the prolongation out.
+const StepDefinition SPEND_DOUBLE_EXPERIENCE("spend-double-experience", [](ScriptLine&) {
+    return Do([] { ProfileInfo::Instance()->doubleExpVehicles.clear(); });
 });
 
 } // namespace
