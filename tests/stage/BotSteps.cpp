@@ -76,6 +76,7 @@ private:
         float metres = 0;
         float secondsStuck = 0;
         Vector3 place{};
+        Vector3 eye{};
         int rounds = 0;
         int shots = 0;
         int hits = 0;
@@ -104,6 +105,8 @@ private:
 
     void LookAtFire(const SoldierController& bot, Record& record)
     {
+        // It looked before its agent took this frame's step.
+        const Vector3 eye = std::exchange(record.eye, bot.WeaponPosition());
         const int rounds = bot.Firearms()->Counter();
         if (std::exchange(record.rounds, rounds) != rounds + 1)
             return;
@@ -113,13 +116,9 @@ private:
         if (!bot.HasHit() || !hit.collider || !hit.collider->Object().GetInParents<SoldierController>())
             return;
 
-        // The bot has moved since it looked, so a corner may be in one line; a wall is in those beside it too.
-        const auto isBlocked = [&](float aside) {
-            return Physics::CastLine(bot.WeaponPosition() + bot.Body()->Right() * aside, hit.point,
-                                     Layers::Mask({"Default", "Terrain"}), TriggerRule::Skip);
-        };
-        if (isBlocked(0) && isBlocked(-0.4f) && isBlocked(0.4f))
-            fault = fmt::format("bot {} shoots through a wall", bot.PlayerId());
+        if (const auto wall =
+                Physics::CastLine(eye, hit.point, Layers::Mask({"Default", "Terrain"}), TriggerRule::Skip))
+            fault = fmt::format("bot {} shoots through {}", bot.PlayerId(), wall->collider->Object().Name());
     }
 
     void OnKill(const EventInfo_II& kill)
