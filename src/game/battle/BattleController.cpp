@@ -32,6 +32,9 @@
 #include "game/units/core/VehicleController.h"
 #include "game/units/devices/BaseTurret.h"
 #include "game/units/kits/WeaponKit.h"
+#include "game/tutorials/TutorialsController.h"
+#include "engine/content/Resources.h"
+#include "game/battle_ui/BattleGUI.h"
 
 #include <algorithm>
 
@@ -142,7 +145,16 @@ void BattleController::OnStart()
     for (const int team : {NO_TEAM, 0, 1})
         matchMaker->PlayersCountByTeams[team].clear();
     if (profile->IsBattleTutorial())
-        Preferences::Delete("DefaultButtonSettings");
+        AddBattleTutorialComponent();
+}
+
+void BattleController::AddBattleTutorialComponent()
+{
+    SceneObject::Create("Tutorials controller")->Add<TutorialsController>();
+    Resources::LoadTemplate(GameManager::CurrentResourcesFolder() + "/GuiPrefabs/Battle/Tutorials/BattleTutorial")
+        ->Copy({.parent = &BattleGUI::Instance()->Object()})
+        ->SetName("Battle tutorial");
+    Preferences::Delete("DefaultButtonSettings");
 }
 
 void BattleController::OnDestroy()

@@ -181,6 +181,7 @@ protected:
 private:
     static void ClearRegistry();
     void SubscribeToEvents();
+    static void AddBattleTutorialComponent();
 
     void OnMainTankAppeared();
     void OnTankConnected(const EventInfo_I& player);

@@ -11,6 +11,8 @@
 #include "game/startup/CorvaneSplashScreen.h"
 #include "game/startup/GameData.h"
 #include "game/ui/pages/GUIPager.h"
+#include "game/rewards/results/AfterBattleStatistic.h"
+#include "game/battle/statistics/BattleStatisticsManager.h"
 
 namespace {
 
@@ -75,8 +77,10 @@ void HangarController::ShowPostBattleScreen()
     splash->SetActiveWaitingIndicator(false);
     if (firstEnter)
         EnterNickName::Instance()->PopUpNicknameWindow();
-    else
+    else if (BattleStatisticsManager::BattleStats().GetOr("ConnectionFailed") == 1)
         GUIPager::SetActivePage(GUIPager::MAIN_MENU);
+    else
+        AfterBattleStatistic::Instance()->Show();
     broker->Publish(OnReadyToStartWindowsQueueMessage{});
 }
 

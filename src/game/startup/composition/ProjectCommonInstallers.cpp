@@ -4,6 +4,7 @@
 #include "game/startup/CorvaneSplashScreen.h"
 #include "game/startup/GameData.h"
 #include "game/startup/composition/ContextInstaller.h"
+#include "game/tutorials/TutorialSettigns.h"
 
 /// The services that live for the whole run in every product of the studio.
 class ProjectCommonInstallers : public ContextInstaller {
@@ -13,6 +14,7 @@ public:
         ContextInstaller::Describe(field);
         field.Required("splashScreen", splashScreen);
         field.Required("gameData", gameData);
+        field.Required("tutorialSettings", tutorialSettings);
     }
 
 private:
@@ -21,10 +23,12 @@ private:
         container.Bind<ProfileInfo>().WithSteps();
         container.Bind<CorvaneSplashScreen>().FromTemplate(splashScreen);
         container.Bind<GameData>().FromTemplate(gameData);
+        container.Bind<TutorialSettigns>().FromInstance(tutorialSettings);
     }
 
     Ref<SceneObject> splashScreen;
     Ref<SceneObject> gameData;
+    std::shared_ptr<TutorialSettigns> tutorialSettings;
 };
 
 REGISTER_ASSET(ProjectCommonInstallers);

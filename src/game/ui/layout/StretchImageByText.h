@@ -15,6 +15,8 @@ public:
     /// It also serves as the handler of a battle event.
     void StretchImage();
 
+    float addToTextLength = 15;
+
 protected:
     void OnWake() override;
     void OnEnable() override { StretchImage(); }
@@ -24,7 +26,6 @@ private:
     bool HasParts() const;
 
     Ref<Sprite> sprite; ///< If none is given, the first one below the object.
-    float addToTextLength = 15;
     float addToTextHeight = 15;
     bool dontStretchHeight = false;
 };

@@ -1,0 +1,158 @@
+#include "game/rewards/results/AfterBattleStatistic.h"
+
+#include "engine/content/Fields.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "game/ui/pages/GUIPager.h"
+#include "game/core/messages/HangarMessages.h"
+#include "game/ui/localisation/Localizer.h"
+#include "game/battle_ui/top_panel/ScoreCounter.h"
+#include "game/services/ads/ThirdPartyAdsManager.h"
+#include "game/ui/layout/UniAlignerBase.h"
+#include "game/core/messages/GlobalMessages.h"
+#include "game/core/messages/MessageBroker.h"
+#include "game/media/voice/VoiceEventKey.h"
+#include "game/rewards/results/AfterBattleIncomeFrame.h"
+#include "game/rewards/results/AfterBattleStatisticFrame.h"
+#include "game/server/ProfileInfo.h"
+#include "game/server/http/Manager.h"
+#include "game/server/reports/BattleServer.h"
+#include "game/startup/GameData.h"
+
+REGISTER_COMPONENT(AfterBattleStatistic);
+
+namespace {
+
+using Button = AfterBattleStatisticPageMessage::ButtonType;
+
+const Http::BattleResult& Result()
+{
+    return Http::Manager::BattleServer()->result;
+}
+
+void SetAllActive(const std::vector<Ref<SceneObject>>& objects, bool active)
+{
+    for (const Ref<SceneObject>& object : objects) {
+        if (object)
+            object->SetActive(active);
+    }
+}
+
+} // namespace
+
+void AfterBattleStatistic::Construct(Ref<IMessageBrokerGlobal> globalBroker, Ref<IMessageBrokerHangar> sceneBroker,
+                                     Ref<ProfileInfo> profileInfo, Ref<ThirdPartyAdsManager> adsManager)
+{
+    broker = globalBroker;
+    hangarBroker = sceneBroker;
+    profile = profileInfo;
+    ads = adsManager;
+}
+
+void AfterBattleStatistic::Describe(Fields& field)
+{
+    field.Required("battleStatisticFrame", battleStatisticFrame);
+    field.Required("commonIncomeFrame", commonIncomeFrame);
+    field.Required("vipIncomeFrame", vipIncomeFrame);
+    field.Required("lblBattleResult", lblBattleResult);
+    field.Required("winnerReward", winnerReward);
+    field.Required("lblWinnerReward", lblWinnerReward);
+    field("lblWinnerRewardCurrency", lblWinnerRewardCurrency);
+    field.Required("btnGetDoubleReward", btnGetDoubleReward);
+    field("objectsActivatedIfVip", objectsActivatedIfVip);
+    field("objectsDisactivatedIfVip", objectsDisactivatedIfVip);
+    field("winObjects", winObjects);
+    field("defeatObjects", defeatObjects);
+    field("aligners", aligners);
+    field("lblBattleResult_DeathmatchColor", deathmatchColor);
+    field("lblBattleResult_TeamMode_WinColor", winColor);
+    field("lblBattleResult_TeamMode_DefeatColor", defeatColor);
+    field.Method(BIND(OnBtnOkMainClick));
+    field.Method(BIND(OnBtnBuyVipClick));
+    field.Method(BIND(OnBtnGetDoubleReward));
+}
+
+void AfterBattleStatistic::OnWake()
+{
+    instance = this;
+    btnGetDoubleReward->SetActive(false);
+}
+
+void AfterBattleStatistic::Show()
+{
+    SetAllActive(objectsActivatedIfVip, profile->IsPlayerVIP());
+    SetAllActive(objectsDisactivatedIfVip, !profile->IsPlayerVIP());
+    SetAllActive(winObjects, false);
+    SetAllActive(defeatObjects, false);
+    winnerReward->SetActive(false);
+    lblBattleResult->Object().SetActive(true);
+    lblBattleResult->SetColor(deathmatchColor);
+    ShowOutcome();
+
+    battleStatisticFrame->FillStatisticFrame();
+    battleStatisticFrame->CheckIfFrameIsEmpty();
+    commonIncomeFrame->Init(false);
+    vipIncomeFrame->Init(true);
+    for (const Ref<UniAlignerBase>& aligner : aligners) {
+        if (aligner)
+            aligner->Align();
+    }
+    GUIPager::SetActivePage("AfterBattleScreen", false, true);
+}
+
+void AfterBattleStatistic::ShowOutcome()
+{
+    const Http::BattleResult& result = Result();
+    if (!result.isProperBattleEnd) {
+        lblBattleResult->SetText(Localizer::GetText("lblNotEndBattle"));
+    } else if (!result.isEnoughPlayers) {
+        lblBattleResult->SetText(Localizer::GetText("lblNotEnoughPlayers"));
+    } else if (GameData::IsMode(GameMode::Deathmatch)) {
+        lblBattleResult->SetText(result.place > GameData::maxPlayers ? "" : Localizer::GetText("lblAwardAfterBattle", result.place));
+        ShowReward();
+    } else if (GameData::IsMode(GameMode::Team)) {
+        const bool hasWon = ScoreCounter::FriendTeamScore() > ScoreCounter::EnemyTeamScore();
+        lblBattleResult->SetText(Localizer::GetText(hasWon ? "lblTeamWin" : "lblTeamLoose"));
+        lblBattleResult->SetColor(hasWon ? winColor : defeatColor);
+        SetAllActive(hasWon ? winObjects : defeatObjects, true);
+        if (hasWon) {
+            ShowReward();
+            ProfileInfo::SetMoneySpecificColorIfCan(lblWinnerReward, result.award);
+        }
+    }
+}
+
+void AfterBattleStatistic::ShowReward()
+{
+    winnerReward->SetActive(true);
+    lblWinnerReward->SetText(Result().award.ValueFormat_N0());
+    if (lblWinnerRewardCurrency)
+        lblWinnerRewardCurrency->SetPicture(Result().award.SpriteName());
+    playMoneySound = true;
+    broker->Publish(VoiceRequiredMessage{static_cast<int>(VoiceEventKey::AfterBattleStatistic)});
+}
+
+bool AfterBattleStatistic::IsRewardedAdReady() const
+{
+    const auto service = ads->GetServiceByGamePlacementID(GamePlacementID::AfterBattle);
+    return service && service->IsInitialized() &&
+           service->HasAdContentForGamePlacement(GamePlacementID::AfterBattle, AdsType::Rewarded);
+}
+
+void AfterBattleStatistic::OnBtnOkMainClick()
+{
+    hangarBroker->Publish(AfterBattleStatisticPageMessage{Button::btnOkMain, playMoneySound});
+}
+
+void AfterBattleStatistic::OnBtnBuyVipClick()
+{
+    hangarBroker->Publish(AfterBattleStatisticPageMessage{Button::btnBuyVip, false});
+}
+
+void AfterBattleStatistic::OnBtnGetDoubleReward()
+{
+    if (IsRewardedAdReady())
+        hangarBroker->Publish(AfterBattleStatisticPageMessage{Button::btnGetDoubleReward, false});
+    else
+        Logger::Warning("Rewarded ad not ready or SDK not initialized");
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/base/Color.h"
+#include "game/Engine.h"
+
+#include <vector>
+
+class AfterBattleIncomeFrame;
+class AfterBattleStatisticFrame;
+class IMessageBrokerGlobal;
+class IMessageBrokerHangar;
+class ProfileInfo;
+class ThirdPartyAdsManager;
+class UniAlignerBase;
+
+namespace engine {
+class Label;
+class Sprite;
+} // namespace engine
+
+/// The page that follows a battle. It only shows what the server's answer says; it credits nothing.
+class AfterBattleStatistic : public Component {
+public:
+    static Ref<AfterBattleStatistic> Instance() { return instance; }
+
+    void Construct(Ref<IMessageBrokerGlobal> globalBroker, Ref<IMessageBrokerHangar> sceneBroker,
+                   Ref<ProfileInfo> profileInfo, Ref<ThirdPartyAdsManager> adsManager);
+    void Describe(Fields& field) override;
+
+    /// Once in each hangar.
+    void Show();
+    void ShowHideRewardButton(bool show) const { btnGetDoubleReward->SetActive(show && IsRewardedAdReady()); }
+
+private:
+    using Objects = std::vector<Ref<SceneObject>>;
+
+    void OnWake() override;
+    void ShowOutcome();
+    void ShowReward();
+    bool IsRewardedAdReady() const;
+    void OnBtnOkMainClick();
+    void OnBtnBuyVipClick();
+    void OnBtnGetDoubleReward();
+
+    static inline Ref<AfterBattleStatistic> instance;
+
+    Ref<AfterBattleStatisticFrame> battleStatisticFrame;
+    Ref<AfterBattleIncomeFrame> commonIncomeFrame;
+    Ref<AfterBattleIncomeFrame> vipIncomeFrame;
+    Ref<Label> lblBattleResult;
+    Ref<SceneObject> winnerReward;
+    Ref<Label> lblWinnerReward;
+    Ref<Sprite> lblWinnerRewardCurrency;
+    Ref<SceneObject> btnGetDoubleReward;
+    Objects objectsActivatedIfVip;
+    Objects objectsDisactivatedIfVip;
+    Objects winObjects;
+    Objects defeatObjects;
+    std::vector<Ref<UniAlignerBase>> aligners;
+    Color deathmatchColor = Color::WHITE;
+    Color winColor = Color::WHITE;
+    Color defeatColor = Color::WHITE;
+
+    Ref<IMessageBrokerGlobal> broker;
+    Ref<IMessageBrokerHangar> hangarBroker;
+    Ref<ProfileInfo> profile;
+    Ref<ThirdPartyAdsManager> ads;
+    bool playMoneySound = false;
+};

@@ -1,0 +1,165 @@
+#include "game/tutorials/steps/Tutorial.h"
+
+#include "engine/widgets/HitBox.h"
+#include "game/ui/buttons/ActivatedUpDownButton.h"
+#include "game/ui/pages/GUIPager.h"
+#include "game/core/messages/GlobalMessages.h"
+#include "game/hangar/HangarController.h"
+#include "game/hangar/MenuController.h"
+#include "game/hangar/panels/RightPanel.h"
+#include "game/server/ProfileInfo.h"
+#include "game/startup/SignalManager.h"
+#include "game/startup/Signals.h"
+#include "game/tutorials/TutorialSettigns.h"
+#include "game/tutorials/TutorialsController.h"
+#include "game/tutorials/buttons/MainMenuButtons.h"
+
+using enum TutorialHolder::CamAnchors;
+
+void Tutorial::Construct(Ref<IMessageBrokerGlobal> globalBroker, Ref<ProfileInfo> profileInfo,
+                         std::shared_ptr<TutorialSettigns> tutorialSettings)
+{
+    broker = globalBroker;
+    profile = profileInfo;
+    settings = std::move(tutorialSettings);
+}
+
+void Tutorial::SetParams(TutorialPages shownOn, Tutorials partOf)
+{
+    page = shownOn;
+    index = partOf;
+}
+
+void Tutorial::OnWake()
+{
+    holder = Object().Get<TutorialHolder>();
+    DoMessageBrokerSubscriptions();
+}
+
+void Tutorial::DoMessageBrokerSubscriptions()
+{
+    broker->Receive<AfterHangarInitMessage>().Subscribe(BIND(AfterHangarInitMessageHandler));
+    RefreshOn<TutorialIndexChangedMessage, PageChangedMessage, TutorialsInitializedMessage>();
+    broker->Receive<HangarTutorialSkippedMessage>().Subscribe(BIND(HangarTutorialSkippedMessageHandler));
+    broker->Receive<ProfileInfoLoadedFromServerMessage>().Subscribe(BIND(ProfileInfoLoadedFromServerMessageHandler));
+
+    // What the player does of his own accord, before its turn, counts too.
+    broker->Receive<CamouflageBoughtMessage>().Subscribe(BIND(CamouflageBoughtMessageHandler));
+    broker->Receive<ModuleReceivedMessage>().Subscribe(BIND(ModuleReceivedMessageHandler));
+    broker->Receive<UnitBoughtMessage>().Subscribe(BIND(UnitBoughtMessageHandler));
+}
+
+Task<> Tutorial::DelayedInit()
+{
+    co_await Until([] { return HangarController::Instance() && HangarController::Instance()->IsInitialized(); });
+    Init();
+}
+
+void Tutorial::Init()
+{
+    if (!isInitialized) {
+        Object().SetName(std::string(Type()->Name()));
+        InstantiateTutorialParts();
+        isInitialized = true;
+    }
+    Refresh();
+}
+
+bool Tutorial::IsCurrent() const
+{
+    return profile->TutorialIndex() == static_cast<int>(index);
+}
+
+bool Tutorial::IsOnPage() const
+{
+    return GUIPager::ActivePageName() == EnumName(page);
+}
+
+// A step that follows a purchase does not go by the index, and would take the right panel with it.
+void Tutorial::HangarTutorialSkippedMessageHandler()
+{
+    isSkipped = true;
+    Refresh();
+}
+
+Routine Tutorial::RefreshingRoutine()
+{
+    const bool isShown = IsShown();
+    Show(isShown);
+    if (hidesRightPanel)
+        broker->Publish(ChangeElementStateRequestMessage{this, {typeid(RightPanel)}, !isShown});
+
+    co_await EndOfFrame();
+    if (voice && IsShown())
+        broker->Publish(VoiceRequiredMessage{static_cast<int>(*std::exchange(voice, std::nullopt))});
+}
+
+void Tutorial::CloseTutorial()
+{
+    if (!IsCurrent())
+        return;
+    TutorialsController::Instance()->DestroyGroup(index);
+    Object().Destroy();
+    profile->accomplishedTutorials.Set(index, true);
+
+    const int next = profile->TutorialIndex();
+    SignalManager::Bus()->Fire(HangarTutorialStepCompletedSignal{next});
+    broker->Publish(TutorialIndexChangedMessage{next});
+    profile->SaveToServer();
+}
+
+void Tutorial::Accomplish(Tutorials tutorial) const
+{
+    profile->accomplishedTutorials.Set(tutorial, true);
+    RecentlyFinishedTutorialIndex = tutorial;
+    profile->SaveToServer();
+}
+
+const MainMenuButtons& Tutorial::Buttons()
+{
+    return TutorialsController::Buttons();
+}
+
+void Tutorial::PlaceTutor(int messageNumber) const
+{
+    const Vector3 place = Buttons().vehicleShopBtn->Position() + Vector3(settings->characterXOffset, 0, 0);
+    const Ref<SceneObject> character = MenuController::InstantiateTutorialPart(
+        *holder, "Tutorials/sprCharacterFromResLBK", upperLeft, place, settings->characterYOffset, {}, "Character", false, nullptr);
+    MenuController::InstantiateTutorialPart(*holder, settings->tutorialMessagePath, middleLeft,
+                                            character->Position() + Vector3(settings->messageXOffset, 0, 0),
+                                            settings->messageYOffset, {}, fmt::format("tutorialMessage_{}", messageNumber),
+                                            true, character);
+}
+
+Ref<SceneObject> Tutorial::PlaceArrow(TutorialHolder::CamAnchors anchor, float x, float y, float angle, std::string name) const
+{
+    return MenuController::InstantiateTutorialPart(*holder, "Tutorials/ArrowPointerWrapper", anchor, {x, 0, 0}, y,
+                                                   {0, 0, angle}, std::move(name), false, nullptr);
+}
+
+void Tutorial::PlaceArrowOver(const SceneObject& button) const
+{
+    const float y = button.LocalPosition().y + settings->arrowYOffset + button.Get<HitBox>()->Area().height;
+    PlaceArrow(lowerLeft, button.Position().x, y, 0, "ArrowPointerWrapper");
+}
+
+void Tutorial::PlaceArrowAtBuyButton(const ActivatedUpDownButton& button) const
+{
+    PlaceArrow(lowerLeft, button.Object().Position().x - settings->buyBtnArrowXOffset,
+               button.Object().LocalPosition().y + settings->buyBtnArrowYOffset, 90);
+}
+
+void Tutorial::PlaceBackArrow() const
+{
+    const SceneObject& button = *Buttons().backBtn;
+    PlaceArrow(upperLeft, button.Position().x + settings->backArrowXOffset,
+               button.LocalPosition().y + settings->backArrowYOffset, -135, "backArrow");
+}
+
+Ref<SceneObject> Tutorial::PlaceArrowOverCell(SceneObject& cell) const
+{
+    const Ref<SceneObject> arrow = PlaceArrow(lowerLeft, cell.Position().x, 0, 0, "ArrowPointerWrapper");
+    arrow->SetParent(&cell, Keep::World);
+    arrow->SetPosition({cell.Position().x, cell.Position().y + settings->arrowYOffset, arrow->Position().z});
+    return arrow;
+}
