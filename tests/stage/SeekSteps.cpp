@@ -3,10 +3,10 @@
 #include "engine/input/RawInput.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
-#include "game/battle_ui/cameras/BattleCamera.h"
+#include "game/battle/BattleController.h"
 #include "game/battle/bonuses/BonusDispatcher.h"
 #include "game/battle/bonuses/BonusItem.h"
-#include "game/battle/BattleController.h"
+#include "game/battle_ui/cameras/BattleCamera.h"
 #include "game/units/core/VehicleController.h"
 
 using namespace app;
@@ -58,12 +58,15 @@ void PlayFrame(bool isEnemy)
 
     const Vector3 here = me->Object().Position();
     const Vector3 eye = BattleCamera::Instance()->CamTransform()->Position();
-    const auto isInSight = [&](Vector3 from) { return !Physics::CastLine(from, *goal + CHEST, Layers::Mask({"Default", "Terrain"}), TriggerRule::Skip); };
+    const auto isInSight = [&](Vector3 from) {
+        return !Physics::CastLine(from, *goal + CHEST, Layers::Mask({"Default", "Terrain"}), TriggerRule::Skip);
+    };
     if (isEnemy && Distance(here, *goal) < 15 && isInSight(eye) && isInSight(here + CHEST))
         return Hold(false, TurnTo(*goal + CHEST - eye) < 3);
 
     const std::vector<Vector3> path = Navigation::FindPath(here, *goal);
-    const auto corner = std::ranges::find_if(path, [=](Vector3 point) { return std::hypot(point.x - here.x, point.z - here.z) > 0.5f; });
+    const auto corner = std::ranges::find_if(
+        path, [=](Vector3 point) { return std::hypot(point.x - here.x, point.z - here.z) > 0.5f; });
     const Vector3 step = (corner != path.end() ? *corner : *goal) - here;
     Hold(TurnTo({step.x, 0, step.z}) < 30, false);
 }

@@ -5,6 +5,7 @@
 #include "engine/audio/SoundClip.h"
 #include "engine/base/Format.h"
 #include "engine/content/Fields.h"
+#include "engine/content/Resources.h"
 #include "engine/device/Preferences.h"
 #include "engine/scene/Layers.h"
 #include "engine/widgets/Pointers.h"
@@ -29,12 +30,10 @@
 #include "game/server/http/Manager.h"
 #include "game/server/reports/BattleServer.h"
 #include "game/startup/GameData.h"
+#include "game/tutorials/TutorialsController.h"
 #include "game/units/core/VehicleController.h"
 #include "game/units/devices/BaseTurret.h"
 #include "game/units/kits/WeaponKit.h"
-#include "game/tutorials/TutorialsController.h"
-#include "engine/content/Resources.h"
-#include "game/battle_ui/BattleGUI.h"
 
 #include <algorithm>
 

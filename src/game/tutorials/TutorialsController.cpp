@@ -94,8 +94,9 @@ void TutorialsController::MakeSteps(Tutorials tutorial)
             MakeGroup<GoToModuleShopTutorial, BuyModuleUpgradeTutorial, GoToBattleAfterModuleUpgradeTutorial>(tutorial),
             TutorialPages::Armory);
     case Tutorials::buyCamouflage:
-        return addBackArrow(MakeGroup<GoToPatternShopTutorial, BuyPatternTutorial, GoToBattleAfterBuyingCamoTutorial>(tutorial),
-                            TutorialPages::PatternShop);
+        return addBackArrow(
+            MakeGroup<GoToPatternShopTutorial, BuyPatternTutorial, GoToBattleAfterBuyingCamoTutorial>(tutorial),
+            TutorialPages::PatternShop);
     default:
         return;
     }

@@ -1,18 +1,18 @@
 #include "engine/async/Combinators.h"
 #include "engine/device/Preferences.h"
+#include "game/battle/statistics/BattleStatisticsManager.h"
 #include "game/core/logging/Log.h"
 #include "game/core/messages/MessageBroker.h"
 #include "game/hangar/HangarController.h"
 #include "game/hangar/controller/HangarLog.h"
 #include "game/hangar/models/HangarVehiclesHolder.h"
+#include "game/rewards/results/AfterBattleStatistic.h"
 #include "game/server/ProfileInfo.h"
 #include "game/server/settings/EnterNickName.h"
 #include "game/services/ads/ThirdPartyAdsManager.h"
 #include "game/startup/CorvaneSplashScreen.h"
 #include "game/startup/GameData.h"
 #include "game/ui/pages/GUIPager.h"
-#include "game/rewards/results/AfterBattleStatistic.h"
-#include "game/battle/statistics/BattleStatisticsManager.h"
 
 namespace {
 

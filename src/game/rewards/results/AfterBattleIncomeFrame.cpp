@@ -4,10 +4,10 @@
 #include "engine/content/Fields.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
-#include "game/ui/localisation/Localizer.h"
 #include "game/core/tools/NumberTools.h"
 #include "game/server/http/Manager.h"
 #include "game/server/reports/BattleServer.h"
+#include "game/ui/localisation/Localizer.h"
 
 REGISTER_COMPONENT(AfterBattleIncomeFrame);
 REGISTER_COMPONENT(IncomeFrameRow);

@@ -3,13 +3,9 @@
 #include "engine/content/Fields.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
-#include "game/ui/pages/GUIPager.h"
-#include "game/core/messages/HangarMessages.h"
-#include "game/ui/localisation/Localizer.h"
 #include "game/battle_ui/top_panel/ScoreCounter.h"
-#include "game/services/ads/ThirdPartyAdsManager.h"
-#include "game/ui/layout/UniAlignerBase.h"
 #include "game/core/messages/GlobalMessages.h"
+#include "game/core/messages/HangarMessages.h"
 #include "game/core/messages/MessageBroker.h"
 #include "game/media/voice/VoiceEventKey.h"
 #include "game/rewards/results/AfterBattleIncomeFrame.h"
@@ -17,7 +13,11 @@
 #include "game/server/ProfileInfo.h"
 #include "game/server/http/Manager.h"
 #include "game/server/reports/BattleServer.h"
+#include "game/services/ads/ThirdPartyAdsManager.h"
 #include "game/startup/GameData.h"
+#include "game/ui/layout/UniAlignerBase.h"
+#include "game/ui/localisation/Localizer.h"
+#include "game/ui/pages/GUIPager.h"
 
 REGISTER_COMPONENT(AfterBattleStatistic);
 
@@ -108,7 +108,8 @@ void AfterBattleStatistic::ShowOutcome()
     } else if (!result.isEnoughPlayers) {
         lblBattleResult->SetText(Localizer::GetText("lblNotEnoughPlayers"));
     } else if (GameData::IsMode(GameMode::Deathmatch)) {
-        lblBattleResult->SetText(result.place > GameData::maxPlayers ? "" : Localizer::GetText("lblAwardAfterBattle", result.place));
+        lblBattleResult->SetText(
+            result.place > GameData::maxPlayers ? "" : Localizer::GetText("lblAwardAfterBattle", result.place));
         ShowReward();
     } else if (GameData::IsMode(GameMode::Team)) {
         const bool hasWon = ScoreCounter::FriendTeamScore() > ScoreCounter::EnemyTeamScore();

@@ -4,9 +4,9 @@
 #include "engine/content/Fields.h"
 #include "engine/widgets/Label.h"
 #include "game/battle/statistics/BattleStatisticsManager.h"
-#include "game/ui/localisation/Localizer.h"
 #include "game/server/http/Manager.h"
 #include "game/server/reports/BattleServer.h"
+#include "game/ui/localisation/Localizer.h"
 
 REGISTER_COMPONENT(BattleStatisticsFrameRow);
 REGISTER_COMPONENT(AfterBattleStatisticFrame);

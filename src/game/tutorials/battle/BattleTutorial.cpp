@@ -5,29 +5,29 @@
 #include "engine/device/Device.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
-#include "game/battle_ui/cameras/BattleCamera.h"
-#include "game/battle/statistics/BattleStatisticsManager.h"
+#include "game/battle/BattleController.h"
 #include "game/battle/bonuses/BonusDispatcher.h"
 #include "game/battle/bonuses/BonusItem.h"
-#include "game/core/events/Dispatcher.h"
+#include "game/battle/statistics/BattleStatisticsManager.h"
 #include "game/battle_ui/GUIControlSpriteGroups.h"
+#include "game/battle_ui/cameras/BattleCamera.h"
 #include "game/battle_ui/controls/JoystickController.h"
 #include "game/battle_ui/controls/JoystickManager.h"
-#include "game/ui/localisation/Localizer.h"
-#include "game/social/SocialSettings.h"
-#include "game/battle/BattleController.h"
 #include "game/bots/BotDispatcher.h"
+#include "game/core/events/Dispatcher.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
 #include "game/core/tools/PictureTools.h"
 #include "game/core/tools/TimedRoutines.h"
 #include "game/hangar/HangarController.h"
 #include "game/server/ProfileInfo.h"
+#include "game/social/SocialSettings.h"
 #include "game/startup/GameData.h"
 #include "game/startup/SignalManager.h"
 #include "game/startup/Signals.h"
 #include "game/tutorials/battle/BattleTutorial_PC_Part.h"
 #include "game/tutorials/battle/SkipLessonButton.h"
+#include "game/ui/localisation/Localizer.h"
 #include "game/units/core/TankData.h"
 #include "game/units/core/VehicleController.h"
 
@@ -230,7 +230,8 @@ Routine BattleTutorial::MoveLesson()
 
     Groups::SetActiveSpriteGroups(Groups::MoveJoystickSprites(), true);
     for (const Ref<Sprite>& sprite : Groups::MoveJoystickSprites())
-        blinkingRoutines.push_back(RunOn(*this, [&] { return MiscToolsCommon::BlinkingRoutine(Ref<Widget>(sprite), BLINKING_INTERVAL); }));
+        blinkingRoutines.push_back(
+            RunOn(*this, [&] { return MiscToolsCommon::BlinkingRoutine(Ref<Widget>(sprite), BLINKING_INTERVAL); }));
     EnableMoving();
 
     co_await CheckIfMoveLessonIsDone();
@@ -295,7 +296,7 @@ Routine BattleTutorial::ShowReminder()
     co_await Seconds(EmersionLength());
 }
 
-Routine BattleTutorial::PointUntil(bool BattleTutorial::*isDone, TargetSearch findClosest)
+Routine BattleTutorial::PointUntil(bool BattleTutorial::* isDone, TargetSearch findClosest)
 {
     SetUpArrow();
     Ref<SceneObject> target;
@@ -315,7 +316,8 @@ Routine BattleTutorial::PointUntil(bool BattleTutorial::*isDone, TargetSearch fi
 void BattleTutorial::SetUpArrow() const
 {
     arrow->SetParent(BattleCamera::Instance()->CamTransform());
-    arrow->SetLocalPosition(GameData::IsGame(Game::Halvering) ? Vector3(0.94f, 0.427f, -1.215f) : Vector3(0, 0.38f, 1.5f));
+    arrow->SetLocalPosition(GameData::IsGame(Game::Halvering) ? Vector3(0.94f, 0.427f, -1.215f)
+                                                              : Vector3(0, 0.38f, 1.5f));
     arrow->SetLocalEulerAngles({});
     arrow->SetLocalScale(Vector3(0.15f));
 }

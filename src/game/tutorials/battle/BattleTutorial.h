@@ -73,7 +73,7 @@ private:
 
     void SetUpArrow() const;
     void TurnArrow(Vector3 target) const;
-    Routine PointUntil(bool BattleTutorial::*isDone, TargetSearch findClosest);
+    Routine PointUntil(bool BattleTutorial::* isDone, TargetSearch findClosest);
 
     static inline Ref<BattleTutorial> instance;
     static inline BattleLessons currentBattleLesson{};

@@ -1,8 +1,8 @@
 #include "game/tutorials/battle/BattleTutorialTanks.h"
 
 #include "engine/content/Fields.h"
-#include "game/battle_ui/cameras/BattleCamera.h"
 #include "game/battle/BattleController.h"
+#include "game/battle_ui/cameras/BattleCamera.h"
 #include "game/tutorials/battle/SwipeLessonAnimation.h"
 #include "game/units/core/VehicleController.h"
 

@@ -22,7 +22,8 @@ private:
     Routine MoveLesson()
     {
         BattleTutorial::SetCurrentBattleLesson(BattleTutorial::BattleLessons::move);
-        co_await battleTutorial->ShowTutorMessage("tutorialMessageKey_86", static_cast<int>(VoiceEventKey::TankMoveLessonButtons));
+        co_await battleTutorial->ShowTutorMessage("tutorialMessageKey_86",
+                                                  static_cast<int>(VoiceEventKey::TankMoveLessonButtons));
         SetBtnsSprite(*spr, "arrowBtns");
         SetBtnsSprite(*sprAlt, "wasdBtns");
         BattleTutorial::EnableMoving();
@@ -33,7 +34,8 @@ private:
     Routine RotateTurretLesson()
     {
         BattleTutorial::SetCurrentBattleLesson(BattleTutorial::BattleLessons::turret);
-        co_await battleTutorial->ShowTutorMessage("tutorialMessageKey_87", static_cast<int>(VoiceEventKey::TurretLessonButtons));
+        co_await battleTutorial->ShowTutorMessage("tutorialMessageKey_87",
+                                                  static_cast<int>(VoiceEventKey::TurretLessonButtons));
         ShowMouse(true);
         const Routine hint = AnimationMouse();
         co_await Tanks().CheckIfTurretLessonIsDone();

@@ -3,8 +3,8 @@
 #include "engine/content/Fields.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
-#include "game/ui/layout/StretchImageByText.h"
 #include "game/tutorials/battle/BattleTutorial.h"
+#include "game/ui/layout/StretchImageByText.h"
 
 void BattleTutorial_PC_Part::Describe(Fields& field)
 {

@@ -3,8 +3,8 @@
 #include "engine/content/Fields.h"
 #include "engine/device/Device.h"
 #include "engine/widgets/Widget.h"
-#include "game/core/tasks/CoroutineHelper.h"
 #include "game/core/events/Dispatcher.h"
+#include "game/core/tasks/CoroutineHelper.h"
 #include "game/startup/GameData.h"
 #include "game/tutorials/battle/BattleTutorial.h"
 
@@ -37,7 +37,8 @@ void SkipLessonButton::OnWake()
 // The fades run on the lasting host, since the statistics table switches this object off.
 void SkipLessonButton::OnLessonStarted(const EventInfo_I& lesson)
 {
-    if (btnSkipLesson && (GameData::IsGame(Game::Lumbrook) || lesson.int1 == static_cast<int>(BattleTutorial::BattleLessons::move)))
+    if (btnSkipLesson &&
+        (GameData::IsGame(Game::Lumbrook) || lesson.int1 == static_cast<int>(BattleTutorial::BattleLessons::move)))
         CoroutineHelper::Start([&] { return Showing(); });
 }
 

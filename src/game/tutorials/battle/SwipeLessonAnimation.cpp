@@ -57,7 +57,8 @@ Routine SwipeLessonAnimation::Animate()
         co_await Fade(sprCircle, 1, circleFadingRatio);
         co_await Seconds(PAUSE);
 
-        for (const float goal = handWrapper->LocalPosition().x + HAND_MOVE_LENGTH; handWrapper->LocalPosition().x < goal;) {
+        for (const float goal = handWrapper->LocalPosition().x + HAND_MOVE_LENGTH;
+             handWrapper->LocalPosition().x < goal;) {
             handWrapper->SetLocalPosition(handWrapper->LocalPosition() + Vector3(moveSpeed, 0, 0));
             co_await EndOfFrame();
         }

@@ -54,7 +54,10 @@ public:
 private:
     void DoMessageBrokerSubscriptions() override;
     void InstantiateTutorialParts() override {}
-    bool IsActive() const override { return NeedsCamouflage() && !IsNeededPatternSelected() && !CanBuySelectedCamouflage; }
+    bool IsActive() const override
+    {
+        return NeedsCamouflage() && !IsNeededPatternSelected() && !CanBuySelectedCamouflage;
+    }
     void Show(bool isShown) const override;
 
     bool IsNeededPatternSelected() const { return selectedPatternCellId == NeededPatternCellId; }

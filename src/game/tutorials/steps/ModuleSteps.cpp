@@ -1,11 +1,11 @@
 #include "game/tutorials/steps/ModuleSteps.h"
 
 #include "engine/content/Fields.h"
-#include "game/shop/boxes/HangarBuyingBox.h"
-#include "game/customisation/VehicleUpgrades.h"
 #include "game/core/messages/GlobalMessages.h"
+#include "game/customisation/VehicleUpgrades.h"
 #include "game/hangar/MenuController.h"
 #include "game/server/ProfileInfo.h"
+#include "game/shop/boxes/HangarBuyingBox.h"
 #include "game/tutorials/buttons/MainMenuButtons.h"
 
 REGISTER_COMPONENT(GoToModuleShopTutorial);

@@ -6,7 +6,10 @@
 
 class GoToModuleShopTutorial : public Tutorial {
 public:
-    explicit GoToModuleShopTutorial(TutorialPages page = TutorialPages::MainMenu) : Tutorial(Tutorials::vehicleUpgrade, page) {}
+    explicit GoToModuleShopTutorial(TutorialPages page = TutorialPages::MainMenu)
+        : Tutorial(Tutorials::vehicleUpgrade, page)
+    {
+    }
 
     static bool HasUpgradedModule();
 
@@ -25,7 +28,8 @@ private:
     void InstantiateTutorialParts() override;
 };
 
-class GoToBattleAfterModuleUpgradeTutorial : public KnownStep<GoToBattleAfterModuleUpgradeTutorial, GoToModuleShopTutorial> {
+class GoToBattleAfterModuleUpgradeTutorial
+    : public KnownStep<GoToBattleAfterModuleUpgradeTutorial, GoToModuleShopTutorial> {
 public:
     GoToBattleAfterModuleUpgradeTutorial() { hidesRightPanel = true; }
 

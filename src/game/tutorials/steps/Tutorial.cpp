@@ -1,8 +1,6 @@
 #include "game/tutorials/steps/Tutorial.h"
 
 #include "engine/widgets/HitBox.h"
-#include "game/ui/buttons/ActivatedUpDownButton.h"
-#include "game/ui/pages/GUIPager.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/hangar/HangarController.h"
 #include "game/hangar/MenuController.h"
@@ -13,6 +11,8 @@
 #include "game/tutorials/TutorialSettigns.h"
 #include "game/tutorials/TutorialsController.h"
 #include "game/tutorials/buttons/MainMenuButtons.h"
+#include "game/ui/buttons/ActivatedUpDownButton.h"
+#include "game/ui/pages/GUIPager.h"
 
 using enum TutorialHolder::CamAnchors;
 
@@ -123,15 +123,17 @@ const MainMenuButtons& Tutorial::Buttons()
 void Tutorial::PlaceTutor(int messageNumber) const
 {
     const Vector3 place = Buttons().vehicleShopBtn->Position() + Vector3(settings->characterXOffset, 0, 0);
-    const Ref<SceneObject> character = MenuController::InstantiateTutorialPart(
-        *holder, "Tutorials/sprCharacterFromResLBK", upperLeft, place, settings->characterYOffset, {}, "Character", false, nullptr);
+    const Ref<SceneObject> character =
+        MenuController::InstantiateTutorialPart(*holder, "Tutorials/sprCharacterFromResLBK", upperLeft, place,
+                                                settings->characterYOffset, {}, "Character", false, nullptr);
     MenuController::InstantiateTutorialPart(*holder, settings->tutorialMessagePath, middleLeft,
                                             character->Position() + Vector3(settings->messageXOffset, 0, 0),
-                                            settings->messageYOffset, {}, fmt::format("tutorialMessage_{}", messageNumber),
-                                            true, character);
+                                            settings->messageYOffset, {},
+                                            fmt::format("tutorialMessage_{}", messageNumber), true, character);
 }
 
-Ref<SceneObject> Tutorial::PlaceArrow(TutorialHolder::CamAnchors anchor, float x, float y, float angle, std::string name) const
+Ref<SceneObject> Tutorial::PlaceArrow(TutorialHolder::CamAnchors anchor, float x, float y, float angle,
+                                      std::string name) const
 {
     return MenuController::InstantiateTutorialPart(*holder, "Tutorials/ArrowPointerWrapper", anchor, {x, 0, 0}, y,
                                                    {0, 0, angle}, std::move(name), false, nullptr);

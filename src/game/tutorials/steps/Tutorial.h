@@ -60,7 +60,8 @@ protected:
     void PlaceArrowOver(const SceneObject& button) const;
     void PlaceArrowAtBuyButton(const ActivatedUpDownButton& button) const;
     void PlaceBackArrow() const;
-    Ref<SceneObject> PlaceArrow(TutorialHolder::CamAnchors anchor, float x, float y, float angle, std::string name = {}) const;
+    Ref<SceneObject> PlaceArrow(TutorialHolder::CamAnchors anchor, float x, float y, float angle,
+                                std::string name = {}) const;
 
     /// It becomes the cell's child, and so scrolls with it.
     Ref<SceneObject> PlaceArrowOverCell(SceneObject& cell) const;

@@ -2,13 +2,13 @@
 
 #include "engine/content/Fields.h"
 #include "engine/widgets/ToggleButton.h"
+#include "game/core/messages/GlobalMessages.h"
+#include "game/customisation/VehicleUpgrades.h"
+#include "game/hangar/MenuController.h"
+#include "game/server/ProfileInfo.h"
 #include "game/shop/boxes/HangarBuyingBox.h"
 #include "game/shop/catalogue/IShopItemData.h"
 #include "game/shop/units/VehicleShop.h"
-#include "game/customisation/VehicleUpgrades.h"
-#include "game/core/messages/GlobalMessages.h"
-#include "game/hangar/MenuController.h"
-#include "game/server/ProfileInfo.h"
 #include "game/tutorials/buttons/MainMenuButtons.h"
 
 REGISTER_COMPONENT(GoToVehicleShopTutorial);

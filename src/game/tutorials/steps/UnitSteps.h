@@ -50,7 +50,10 @@ class SelectVehicleTutorial : public KnownStep<SelectVehicleTutorial, InVehicleS
 private:
     void DoMessageBrokerSubscriptions() override;
     void InstantiateTutorialParts() override {}
-    bool IsActive() const override { return KnownStep::IsActive() && !IsNeededVehicleSelected() && !JustInstalledVehicle; }
+    bool IsActive() const override
+    {
+        return KnownStep::IsActive() && !IsNeededVehicleSelected() && !JustInstalledVehicle;
+    }
     void Show(bool isShown) const override;
     void OnShopFilled();
 
@@ -63,7 +66,8 @@ private:
     bool IsActive() const override { return KnownStep::IsActive() && IsNeededVehicleSelected(); }
 };
 
-class GoToBattleAfterBuyingVehicleTutorial : public KnownStep<GoToBattleAfterBuyingVehicleTutorial, GoToVehicleShopTutorial> {
+class GoToBattleAfterBuyingVehicleTutorial
+    : public KnownStep<GoToBattleAfterBuyingVehicleTutorial, GoToVehicleShopTutorial> {
 public:
     GoToBattleAfterBuyingVehicleTutorial() : KnownStep(TutorialPages::MainMenu) { hidesRightPanel = true; }
 
