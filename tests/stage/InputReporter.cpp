@@ -5,7 +5,8 @@
 
 using namespace engine;
 
-/// Logs what the game sees of the devices and the window. L locks and frees the cursor, and T switches text entry on.
+/// Logs what the game sees of the devices and the window. L locks and frees the cursor, T switches text entry on, and
+/// F changes between the full screen and a window.
 class InputReporter : public Component {
 private:
     template <class... Values>
@@ -16,6 +17,7 @@ private:
 
     void OnWake() override { PlayerControls::Get().SetKeyMapsEnabled("Tank", true); }
     void OnFocus(bool focused) override { Say("focus {}", focused ? "gained" : "lost"); }
+    void OnPause(bool paused) override { Say("{}", paused ? "paused" : "resumed"); }
     void OnQuit() override { Say("quitting"); }
 
     void OnUpdate() override
@@ -65,6 +67,14 @@ private:
             RawInput::SetCursorLocked(!RawInput::IsCursorLocked());
         if (RawInput::WasPressed(Key::T))
             RawInput::SetTextEntry(true);
+        if (RawInput::WasPressed(Key::F))
+            ChangeWindowMode();
+    }
+
+    static void ChangeWindowMode()
+    {
+        const Resolution size = Screen::IsFullscreen() ? Resolution{640, 400} : Screen::DisplayResolution();
+        Screen::SetResolution(size.width, size.height, !Screen::IsFullscreen());
     }
 
     void ReportActions()

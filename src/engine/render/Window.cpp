@@ -116,9 +116,17 @@ void FitWindowToScreen()
 {
     const auto& [size, fullscreen] = ScreenState::Get().mode;
     SDL_Window* window = Shared().window->Handle();
+    const bool wasFullscreen = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN;
     SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    if (!fullscreen)
-        SDL_SetWindowSize(window, size.x, size.y);
+    if (fullscreen)
+        return;
+
+    SDL_SetWindowSize(window, size.x, size.y);
+    // It was made as large as the display, and would shrink into a corner.
+    if (wasFullscreen) {
+        const int middle = SDL_WINDOWPOS_CENTERED_DISPLAY(std::max(SDL_GetWindowDisplayIndex(window), 0));
+        SDL_SetWindowPosition(window, middle, middle);
+    }
 }
 
 void BeginFrame()

@@ -154,6 +154,15 @@ TEST_F(SoldierAnimation, ARespawnOfTheLivingDoesNotCutTheNextDeathShort)
     EXPECT_GT(Joint("Head")->Position().y, 1.3f);
 }
 
+TEST_F(SoldierAnimation, APunchThatArrivesAfterDeathIsNotKeptForTheRespawn)
+{
+    Set({{"isDead", 1}, {"IsPunchTrigger", 1}});
+    RunFrames(10);
+    Set({{"isDead", 0}});
+    RunFrames(3);
+    EXPECT_EQ(animator->CurrentStateName(1), "Hold");
+}
+
 TEST_F(SoldierAnimation, OnlyAPoseThatIsReadIsComputedAndItHasTheIkGoals)
 {
     const Vector3 grip = soldier->PointToWorld({0.1f, 1.2f, 0.3f});
@@ -202,6 +211,14 @@ TEST_F(SoldierAnimation, WhatIsNotFiniteIsRefused)
     Set({{"speedFactor", INFINITE}, {"xAxis", std::nanf("")}});
     EXPECT_EQ(log.Count("not finite"), 2);
     EXPECT_EQ(animator->Float(MotionId("speedFactor")), 1);
+}
+
+TEST(MotionGraph, ATurningClipGivesRadiansASecondAndTurnsNothing)
+{
+    const Ref<SceneObject> turner = Resources::Spawn("Samples/Turner");
+    RunFrames(5);
+    EXPECT_LT(Distance(turner->Get<BodyAnimator>()->AngularVelocity(), Axis::UP * PI), 0.001f);
+    EXPECT_EQ(turner->Forward(), Axis::FORWARD);
 }
 
 TEST(MotionGraph, FaultsNameTheirPlace)

@@ -7,6 +7,14 @@
 
 namespace {
 
+/// Waits for the game to log this, which it then forgets with all that came before.
+void ExpectIn(ChildProgram& game, const std::string& entry)
+{
+    game.Send(fmt::format("wait log \"{}\"\nclear log\nsleep 0\nprint step-held", entry));
+    if (!game.WaitForLine("step-held"))
+        throw std::runtime_error(game.Output());
+}
+
 class RealWindow : public testing::Test {
 protected:
     void SetUp() override
@@ -16,13 +24,7 @@ protected:
         display.Do({"windowfocus", "--sync", window});
     }
 
-    /// Waits for the game to log this, which it then forgets with all that came before.
-    void Expect(const std::string& entry)
-    {
-        game.Send(fmt::format("wait log \"{}\"\nclear log\nsleep 0\nprint step-held", entry));
-        if (!game.WaitForLine("step-held"))
-            throw std::runtime_error(game.Output());
-    }
+    void Expect(const std::string& entry) { ExpectIn(game, entry); }
 
     VirtualDisplay display;
     TemporaryFolder folder;
@@ -80,6 +82,33 @@ TEST_F(RealWindow, ALockedCursorReportsItsMovement)
     Expect("Left down at 320 180");
     display.Do({"mousemove_relative", "30", "20", "mouseup", "1"});
     Expect("Left up at 320 180 after 30 -20");
+}
+
+TEST(ManagedWindow, ChangesItsModeAndPausesAPhoneWhileMinimised)
+{
+    VirtualDisplay display;
+    ChildProgram manager("/usr/bin/openbox", {"--startup", "echo managing"});
+    ASSERT_TRUE(manager.WaitForLine("managing")) << manager.Output();
+    TemporaryFolder folder;
+    ChildProgram game("lumbrook-stage", {"--device", "phone", "--data-dir", folder / "data", "--set", "scene=InputRoom",
+                                         "--script", "-"});
+    ExpectIn(game, "screen 1280x1024");
+    const std::string window = display.Do({"search", "--sync", "--onlyvisible", "--name", "Lumbrook"});
+
+    display.Do({"windowactivate", "--sync", window, "key", "f"});
+    ExpectIn(game, "screen 640x400");
+    // Only a window in the middle of the display gets this click.
+    display.Do({"mousemove", "900", "650", "click", "1"});
+    ExpectIn(game, "Left up");
+
+    display.Do({"windowminimize", window});
+    ExpectIn(game, "paused");
+    display.Do({"windowactivate", "--sync", window});
+    ExpectIn(game, "resumed");
+
+    display.Do({"key", "f"});
+    ExpectIn(game, "screen 1280x1024");
+    EXPECT_EQ(game.Finish(), 0) << game.Output();
 }
 
 } // namespace
