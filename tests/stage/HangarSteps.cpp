@@ -1,10 +1,13 @@
 #include "app/script/Vocabulary.h"
 #include "game/hangar/HangarController.h"
 #include "game/hangar/HangarCrashPrevention.h"
+#include "game/hangar/camera/HangarItemRotation.h"
+#include "game/hangar/models/HangarVehiclesHolder.h"
 #include "game/hangar/panels/FuelBarManager.h"
 #include "game/server/ProfileInfo.h"
 #include "game/server/settings/Settings.h"
 #include "game/ui/pages/GUIPager.h"
+#include "game/units/kits/WeaponKit.h"
 
 using namespace app;
 
@@ -48,6 +51,25 @@ const ConditionDefinition CANS("cans", [](ScriptLine& line) -> ScriptCondition {
     return [filled, total] {
         const Ref<FuelBarManager> bar = FuelBarManager::Instance();
         return bar && bar->FilledCanAmount() == filled && bar->TotalCanAmount() == total;
+    };
+});
+
+/// The ids of the weapons that can be seen below an object.
+std::vector<int> WeaponsUnder(const Ref<SceneObject>& parent)
+{
+    std::vector<int> ids;
+    for (const Ref<WeaponKit>& weapon : parent->GetAllInChildren<WeaponKit>())
+        ids.push_back(weapon->id);
+    return ids;
+}
+
+/// `weapon ID held|displayed`: it is the only one in sight, in the soldier's hands or on the stand.
+const ConditionDefinition WEAPON("weapon", [](ScriptLine& line) -> ScriptCondition {
+    const auto id = static_cast<int>(line.Number("a weapon's id"));
+    return [id, isHeld = line.Word("held or displayed") == "held"] {
+        const std::vector<int> held = WeaponsUnder(HangarVehiclesHolder::FindSoldiersRoot());
+        const std::vector<int> displayed = WeaponsUnder(HangarItemRotation::Instance()->Weapons());
+        return (isHeld ? held : displayed) == std::vector{id} && (isHeld ? displayed : held).empty();
     };
 });
 

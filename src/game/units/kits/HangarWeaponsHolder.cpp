@@ -5,6 +5,7 @@
 #include "engine/content/Fields.h"
 #include "engine/content/Resources.h"
 #include "engine/device/Device.h"
+#include "game/hangar/HangarPages.h"
 #include "game/hangar/models/HangarVehicle.h"
 #include "game/media/archives/BundleResourceManager.h"
 #include "game/shop/Shop.h"
@@ -21,6 +22,11 @@ bool IsLowMemoryDevice()
 {
     constexpr int MOST_MEGABYTES = 4096;
     return Device::MemoryMegabytes() >= 1 && Device::MemoryMegabytes() <= MOST_MEGABYTES;
+}
+
+bool IsWeaponShopOpen()
+{
+    return GUIPager::ActivePageName() == HangarPages::DECAL_SHOP;
 }
 
 std::string NameOf(const Ref<WeaponKit>& weapon)
@@ -96,9 +102,14 @@ void HangarWeaponsHolder::SetActiveWeaponById(int id, const Ref<HangarVehicle>& 
     Logger::Info(Format("[HangarWeaponsHolder] SetActiveWeaponById (vehicle) id={0}, currentWeapon={1}", id,
                         NameOf(currentWeapon)));
     if (isReady && !isRefilling)
-        GiveWeapon(id, vehicle);
-    else
-        OnInitializtionComplete += {vehicle, [this, id, vehicle] { GiveWeapon(id, vehicle); }};
+        return GiveWeapon(id, vehicle);
+
+    // Only once: by the next refill the soldier may hold another weapon. He may also have left the stand by this one.
+    const auto giveOnce = [this, id, vehicle, isDue = std::make_shared<bool>(true)] {
+        if (std::exchange(*isDue, false) && vehicle->WeaponWrapper())
+            GiveWeapon(id, vehicle);
+    };
+    OnInitializtionComplete += {vehicle, giveOnce};
 }
 
 void HangarWeaponsHolder::GiveWeapon(int id, const Ref<HangarVehicle>& vehicle)
@@ -110,6 +121,10 @@ void HangarWeaponsHolder::GiveWeapon(int id, const Ref<HangarVehicle>& vehicle)
     Logger::Info(Format("[HangarWeaponsHolder] Activating weapon {0} for vehicle {1}", NameOf(currentWeapon),
                         vehicle->Object().Name()));
     currentWeapon->TakeWeapon(vehicle->IKHangarController(), vehicle->WeaponWrapper());
+
+    // A soldier who arrives while the weapon shop is open stands out of sight.
+    if (IsWeaponShopOpen())
+        currentWeapon->ReleaseWeapon();
 }
 
 void HangarWeaponsHolder::SetActiveWeaponById(int id)
@@ -123,7 +138,7 @@ void HangarWeaponsHolder::SetActiveWeaponById(int id)
 
     currentWeapon = Weapon(id);
     Logger::Info("[HangarWeaponsHolder] Activating weapon " + NameOf(currentWeapon));
-    if (GUIPager::ActivePageName() == "DecalShop")
+    if (IsWeaponShopOpen())
         currentWeapon->ReleaseWeapon();
     else
         TakeWeapon();
@@ -133,14 +148,15 @@ void HangarWeaponsHolder::TakeWeapon()
 {
     Logger::Info("[HangarWeaponsHolder] TakeWeapon " + NameOf(currentWeapon));
     // The stand is empty for a moment between two soldiers, and the next one is armed as he comes.
-    if (const Ref<HangarVehicle> model = ModelInView(); model && model->WeaponWrapper())
+    if (const Ref<HangarVehicle> model = ModelInView(); currentWeapon && model && model->WeaponWrapper())
         currentWeapon->TakeWeapon(model->IKHangarController(), model->WeaponWrapper());
 }
 
 void HangarWeaponsHolder::ReleaseWeapon()
 {
     Logger::Info("[HangarWeaponsHolder] ReleaseWeapon " + NameOf(currentWeapon));
-    currentWeapon->ReleaseWeapon();
+    if (currentWeapon)
+        currentWeapon->ReleaseWeapon();
 }
 
 void HangarWeaponsHolder::DeactivateWeapon()
