@@ -17,11 +17,12 @@ namespace fs = std::filesystem;
 /// Plays the real program, and takes the time from the script's first `print` to its second, divided by `count`.
 void TimeScript(benchmark::State& state, std::string_view steps, int count)
 {
-    const fs::path game = fs::read_symlink("/proc/self/exe").replace_filename("lumbrook");
+    const fs::path game = fs::read_symlink("/proc/self/exe").replace_filename("lumbrook-stage");
     const fs::path data = fs::temp_directory_path() / fmt::format("lumbrook-hangar-{}", getpid());
     const fs::path parts = engine::Folders::Project() / "tests/play/parts";
     const std::string command =
-        fmt::format(R"("{0}" --headless --fixed-step --data-dir "{1}" --script "{1}/bench.play" 2>/dev/null)",
+        fmt::format(R"("{0}" --headless --fixed-step --set context=ProjectContext --set scene=LoadingScene )"
+                    R"(--data-dir "{1}" --script "{1}/bench.play" 2>/dev/null)",
                     game.string(), data.string());
 
     for (auto _ : state) {
@@ -59,5 +60,16 @@ void IdleMainMenuFrame(benchmark::State& state)
     TimeScript(state, "include {}/hangar.play\nsleep 5\nprint idle\nsleep 60\nprint done\n", 60 * 60);
 }
 BENCHMARK(IdleMainMenuFrame)->UseManualTime()->Iterations(3)->Unit(benchmark::kMicrosecond);
+
+/// A frame at 1280x720, drawn and read back. The goal is 33 ms with the software driver.
+void DrawnMainMenuFrame(benchmark::State& state)
+{
+    constexpr int FRAMES = 100;
+    std::string steps = "include {}/hangar.play\nsleep 5\ndraw\nprint warm\n";
+    for (int frame = 0; frame < FRAMES; ++frame)
+        steps += "sleep 0\ndraw\n";
+    TimeScript(state, steps + "print done\n", FRAMES);
+}
+BENCHMARK(DrawnMainMenuFrame)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace

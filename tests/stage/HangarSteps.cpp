@@ -1,4 +1,5 @@
 #include "app/script/Vocabulary.h"
+#include "engine/render/Screen.h"
 #include "game/hangar/HangarController.h"
 #include "game/hangar/HangarCrashPrevention.h"
 #include "game/hangar/camera/HangarItemRotation.h"
@@ -16,6 +17,9 @@ namespace {
 const StepDefinition OPEN_PAGE("open-page", [](ScriptLine& line) {
     return Do([page = line.Word("a page's name")] { GUIPager::SetActivePage(page); });
 });
+
+/// Draws the frame, which a headless game otherwise does not.
+const StepDefinition DRAW("draw", [](ScriptLine&) { return Do([] { Screen::Capture(); }); });
 
 const StepDefinition ENTER_BATTLE("enter-battle", [](ScriptLine& line) {
     return Do([map = static_cast<int>(line.Number("a map's id"))] {
