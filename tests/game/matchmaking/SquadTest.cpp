@@ -28,7 +28,18 @@ struct Squad : testing::Test {
                                      expect object PlayerRow(Clone)/NotReady)"));
     }
 
-    OnlineBackend backend{R"({"options": {"Platoons": {"playerLvl": 1}}})"};
+    void ChooseMap()
+    {
+        ASSERT_TRUE(captain.Plays(R"(tap 1000 700
+                                     tap btnToBattle
+                                     wait tappable Content/scnb_Lumbrook_1
+                                     sleep 1
+                                     tap Content/scnb_Lumbrook_1
+                                     wait page ConsumablesPage
+                                     wait in-squad-room)"));
+    }
+
+    OnlineBackend backend{R"({"options": {"Platoons": {"playerLvl": 1}, "BotSettings": {"isBotsEnabled": false}}})"};
     OnlineGame captain{backend};
     OnlineGame member{backend};
 };
@@ -49,6 +60,73 @@ TEST_F(Squad, ObeysOnlyItsCaptain)
     ASSERT_NO_FATAL_FAILURE(InviteMember());
     ASSERT_TRUE(captain.Plays("tap btnDissolve"));
     ASSERT_TRUE(member.Plays(R"(wait text "The squad has been dissolved.")"));
+    EXPECT_EQ(captain.Program().Finish(), 0) << captain.Program().Output();
+    EXPECT_EQ(member.Program().Finish(), 0) << member.Program().Output();
+}
+
+TEST_F(Squad, MemberWhoHasLeftDeclinesAndThenIgnoresInvitations)
+{
+    ASSERT_TRUE(member.Plays("tap btnLeave"));
+    ASSERT_TRUE(captain.Plays(R"(wait no text "Soldier2" in Members)"));
+
+    for (const char* reaction : {"wait tappable btnNo\ntap btnNo", "wait tappable btnIgnore\ntap btnIgnore",
+                                 "expect no object Invitation for 2"}) {
+        ASSERT_TRUE(captain.Plays(R"(invite 2
+                                     wait text "Soldier2 has been invited."
+                                     tap "OK")"));
+        ASSERT_TRUE(member.Plays(std::string("save-profile\n") + reaction + "\nsleep 0.5")) << reaction;
+    }
+    EXPECT_TRUE(member.Plays("expect object btnSquad/NotInSquad"));
+}
+
+TEST_F(Squad, StaysInTheHangarUntilAllAreReadyAndHaveFuel)
+{
+    ASSERT_NO_FATAL_FAILURE(ChooseMap());
+    ASSERT_TRUE(captain.Plays(R"(tap btnToBattle
+                                 wait text "Not everybody in the squad is ready."
+                                 tap "OK")"));
+    ASSERT_TRUE(member.Plays(R"(keep-fuel 0
+                                sleep 1.5
+                                tap btnReady)"));
+    ASSERT_TRUE(captain.Plays(R"(wait squad-ready
+                                 wait tappable btnToBattle
+                                 tap btnToBattle
+                                 wait text "Soldier2 does not have enough fuel.")"));
+    ASSERT_TRUE(member.Plays(R"(wait text "Soldier2 does not have enough fuel."
+                                tap "OK"
+                                wait tappable btnToBattle
+                                tap btnToBattle
+                                wait page ConsumablesPage
+                                wait tappable btnToBattle
+                                tap btnToBattle
+                                wait text "Only the squad's captain can start a battle.")"));
+    EXPECT_TRUE(captain.Plays("expect page ConsumablesPage"));
+}
+
+TEST_F(Squad, FightsInOneTeamAndComesBackTogether)
+{
+    ASSERT_TRUE(member.Plays("tap btnReady"));
+    ASSERT_NO_FATAL_FAILURE(ChooseMap());
+    ASSERT_TRUE(captain.Plays(R"(wait squad-ready
+                                 tap btnToBattle)"));
+    for (OnlineGame* game : {&captain, &member})
+        ASSERT_TRUE(game->Plays("wait players 2 2 within 60"));
+
+    for (OnlineGame* game : {&captain, &member})
+        ASSERT_TRUE(game->Plays(R"(wait no object lblStatusBar
+                                   sleep 1
+                                   key Escape
+                                   sleep 0.5
+                                   tap StatTable/Parts/Quit/btnExit)"));
+    for (OnlineGame* game : {&captain, &member})
+        ASSERT_TRUE(game->Plays(R"(wait tappable btnSquad within 60
+                                   wait in-squad-room
+                                   tap btnSquad
+                                   wait text "Soldier2" in Members)"));
+
+    ASSERT_TRUE(captain.Plays("wait object PlayerRow(Clone)/NotReady"));
+    ASSERT_TRUE(member.Plays("tap btnReady"));
+    ASSERT_TRUE(captain.Plays("wait no object PlayerRow(Clone)/NotReady"));
     EXPECT_EQ(captain.Program().Finish(), 0) << captain.Program().Output();
     EXPECT_EQ(member.Program().Finish(), 0) << member.Program().Output();
 }

@@ -54,6 +54,8 @@ void SquadHandshake::OnEvent(const RealtimeEvent& event)
 void SquadHandshake::OnReady(int playerID)
 {
     if (SquadFacade::IsCaptain()) {
+        if (!playerReadiness.contains(playerID))
+            return;
         playerReadiness[playerID] = true;
         if (std::ranges::all_of(std::views::values(playerReadiness), std::identity()))
             StartBattle();
@@ -63,7 +65,10 @@ void SquadHandshake::OnReady(int playerID)
     }
 }
 
-void SquadHandshake::StartBattle() const
+void SquadHandshake::StartBattle()
 {
+    // Once in a pass: a second word could end a member's next pass with the team of this one.
+    if (std::exchange(playerReadiness, {}).empty())
+        return;
     SquadFacade::SquadController()->SendCommandToAll(Command::START_BATTLE, matchedTeam);
 }

@@ -23,9 +23,9 @@ public:
 private:
     void OnEvent(const RealtimeEvent& event);
     void OnReady(int playerID);
-    void StartBattle() const;
+    void StartBattle();
 
     int& matchedTeam;
     bool allSquadPlayersAreReady = true;
-    std::map<int, bool> playerReadiness; ///< The captain's, by member.
+    std::map<int, bool> playerReadiness; ///< The captain's, by member, until he has sent his word.
 };

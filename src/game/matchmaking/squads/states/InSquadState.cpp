@@ -45,6 +45,9 @@ void InSquadState::OnRoomJoined()
         Realtime::LeaveRoom();
         return Logger::Error("room name invalid");
     }
+    // What changed while the connection was under way has not been written.
+    Realtime::LocalPlayer()->Set(squadController.MyPlayer()->GetPlayerParameters());
+
     ResetOtherSquadPlayersReadiness();
 
     const auto squad = squadController.Squad();

@@ -2,6 +2,7 @@
 
 #include "engine/content/Fields.h"
 #include "game/matchmaking/squads/SquadFacade.h"
+#include "game/social/friends/FriendsManager.h"
 
 REGISTER_COMPONENT(SquadContextMenu);
 REGISTER_COMPONENT(SquadMenuBehaviour);
@@ -10,6 +11,8 @@ void SquadMenuBehaviour::Describe(Fields& field)
 {
     MenuBehaviour::Describe(field);
     field.Method(BIND(OnKickButton));
+    field.Method(BIND(OnAddToFriends));
+    field.Method(BIND(OnRemoveFromFriends));
     field.Method(BIND(ShowPlayerInfo));
 }
 
@@ -28,6 +31,20 @@ void SquadMenuBehaviour::ShowContextMenu(SquadMember member)
 void SquadMenuBehaviour::OnKickButton()
 {
     SquadFacade::KickPlayer(*selectedPlayer);
+    contextMenu->HideContextMenu();
+}
+
+void SquadMenuBehaviour::OnAddToFriends()
+{
+    const auto player = Tanks::Models::Player::Create(selectedPlayer->ID, selectedPlayer->NickName(), 0,
+                                                      SocialPlatform::Undefined, "", 0, false, nullptr);
+    FriendsManager::AddToFriends(*player, {}, {});
+    contextMenu->HideContextMenu();
+}
+
+void SquadMenuBehaviour::OnRemoveFromFriends()
+{
+    FriendsManager::RemoveFromFriends(selectedPlayer->ID, {});
     contextMenu->HideContextMenu();
 }
 

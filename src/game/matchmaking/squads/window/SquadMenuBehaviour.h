@@ -17,6 +17,8 @@ public:
 private:
     void OnWake() override { instance = this; }
     void OnKickButton();
+    void OnAddToFriends();
+    void OnRemoveFromFriends();
     void ShowPlayerInfo();
 
     static inline Ref<SquadMenuBehaviour> instance;
