@@ -2,6 +2,7 @@
 
 #include "engine/value/Json.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace {
@@ -27,8 +28,22 @@ std::string WriteOptions(const TemporaryFolder& folder, std::string_view patch)
 } // namespace
 
 OnlineBackend::OnlineBackend(std::string_view optionsPatch)
-    : program(data.Path(), {"--options", WriteOptions(data, optionsPatch)})
+    : program(data.Path(), {"--options", WriteOptions(data, optionsPatch), "--set", "server.log=true"})
 {
+}
+
+testing::AssertionResult OnlineBackend::Hears(std::initializer_list<std::string_view> parts)
+{
+    const auto fits = [&](const std::string& request) {
+        return std::ranges::all_of(parts, [&](std::string_view part) { return request.find(part) != request.npos; });
+    };
+    while (std::ranges::none_of(requests, fits)) {
+        const std::optional<std::string> line = program.ReadLine();
+        if (!line)
+            return testing::AssertionFailure() << program.Output();
+        requests.push_back(*line);
+    }
+    return testing::AssertionSuccess();
 }
 
 OnlineGame::OnlineGame(const OnlineBackend& backend)

@@ -12,9 +12,13 @@ public:
 
     const BackendProgram& Program() const { return program; }
 
+    /// Waits for a request whose logged line has all of these parts. Earlier ones count too.
+    testing::AssertionResult Hears(std::initializer_list<std::string_view> parts);
+
 private:
     TemporaryFolder data;
     BackendProgram program;
+    std::vector<std::string> requests;
 };
 
 /// One more player of that backend, in a `lumbrook-stage` of his own that runs in real time. He starts in the hangar.

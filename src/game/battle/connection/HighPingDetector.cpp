@@ -212,8 +212,9 @@ void HighPingDetector::HighPingDisconnect()
 
 void HighPingDetector::OnPause(bool paused)
 {
+    // The next frame comes only after the pause, and the room would be without a working master until then.
     if (paused)
-        StepDownInNextFrame();
+        ForceSwitchMasterFromMe();
 }
 
 void HighPingDetector::OnFocus(bool focused)

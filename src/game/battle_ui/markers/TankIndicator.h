@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/async/Routine.h"
+#include "engine/base/Color.h"
 #include "game/battle_ui/chat/BattleChatPanelItemData.h"
 
 #include <optional>

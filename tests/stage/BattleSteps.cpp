@@ -1,0 +1,153 @@
+// Steps that move, kill and count in a real battle, and read what the built-in server has been told about it.
+
+#include "app/script/ScriptRunner.h"
+#include "app/script/Vocabulary.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/realtime/Realtime.h"
+#include "engine/value/Json.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/PlayerStat.h"
+#include "game/battle/bonuses/BonusDispatcher.h"
+#include "game/battle/bonuses/BonusItem.h"
+#include "game/battle/bonuses/GoldRush.h"
+#include "game/battle_ui/markers/TankIndicator.h"
+#include "game/battle_ui/markers/TankIndicators.h"
+#include "game/core/events/Dispatcher.h"
+#include "game/server/ProfileInfo.h"
+#include "game/units/core/VehicleController.h"
+
+using namespace app;
+
+namespace {
+
+int Whole(ScriptLine& line, std::string_view what)
+{
+    return ToInt(line.Number(what));
+}
+
+void StandAt(Vector3 place)
+{
+    const Ref<VehicleController> me = BattleController::MyVehicle();
+    me->Object().SetPosition(place);
+    me->Rb()->SetPosition(place);
+}
+
+std::vector<Ref<BonusItem>> VisibleBonuses()
+{
+    std::vector<Ref<BonusItem>> bonuses = BonusDispatcher::Instance()->BonusItems;
+    std::erase_if(bonuses, [](const Ref<BonusItem>& bonus) { return !bonus->Visible(); });
+    return bonuses;
+}
+
+/// `stand-at X Y Z`
+const StepDefinition STAND_AT("stand-at", [](ScriptLine& line) {
+    return Do([place = Vector3{line.Number("x"), line.Number("y"), line.Number("z")}] { StandAt(place); });
+});
+
+/// On the oldest one, if there still is one.
+const StepDefinition STAND_ON_BONUS("stand-on-bonus", [](ScriptLine&) {
+    return Do([] {
+        if (const auto bonuses = VisibleBonuses(); !bonuses.empty())
+            StandAt(bonuses.front()->BonusPosition());
+    });
+});
+
+/// `kill ID` hits that player until he is dead, which takes until his protection after a spawn is over.
+const StepDefinition KILL("kill", [](ScriptLine& line) -> ScriptStep {
+    return [id = Whole(line, "a player's id"), nextHit = 0.f]() mutable {
+        const Ref<VehicleController> victim = BattleController::FindVehicle(id);
+        if (!victim)
+            throw ScriptError("there is no such player");
+        if (victim->IsAlive() && Time::Now() >= nextHit) {
+            nextHit = Time::Now() + 1;
+            Dispatcher::Send(EventId::ShellHit,
+                             EventInfo_IIIIV(id, 10 * victim->MaxArmor(), BattleController::MyPlayerId(), 0, {}),
+                             EventTargetType::ToSpecific, id);
+        }
+        return victim->IsDead();
+    };
+});
+
+const ConditionDefinition MASTER("master", [](ScriptLine&) { return &Realtime::IsMaster; });
+
+const ConditionDefinition ABOVE_GROUND("above-ground", [](ScriptLine&) {
+    return [] { return BattleController::MyVehicle()->Object().Position().y > -1; };
+});
+
+/// `bonuses N` are to be seen.
+const ConditionDefinition BONUSES("bonuses", [](ScriptLine& line) -> ScriptCondition {
+    return [count = Whole(line, "their number")] { return CountOf(VisibleBonuses()) == count; };
+});
+
+/// `marker ID` shows over that player.
+const ConditionDefinition MARKER("marker", [](ScriptLine& line) -> ScriptCondition {
+    return [id = Whole(line, "a player's id")] {
+        const Ref<TankIndicator> marker = TankIndicators::GetIndicator(id);
+        return marker && !marker->Hidden();
+    };
+});
+
+/// `standing ID KILLS DEATHS` is that player's record in the table.
+const ConditionDefinition STANDING("standing", [](ScriptLine& line) -> ScriptCondition {
+    const int id = Whole(line, "a player's id");
+    const int kills = Whole(line, "his kills");
+    return [id, kills, deaths = Whole(line, "his deaths")] {
+        const auto record = BattleController::GameStat()->GetOr(id);
+        return record && record->kills == kills && record->deaths == deaths;
+    };
+});
+
+/// `pot GOLD LEADER`
+const ConditionDefinition POT("pot", [](ScriptLine& line) -> ScriptCondition {
+    const int gold = Whole(line, "the gold in it");
+    return [gold, leader = Whole(line, "the leader's id")] {
+        return GoldRush::TotalStake() == gold && GoldRush::Leader() == leader;
+    };
+});
+
+/// `owns gold|silver|fuel AMOUNT`
+const ConditionDefinition OWNS("owns", [](ScriptLine& line) -> ScriptCondition {
+    const std::string goods = line.Word("gold, silver or fuel");
+    return [goods, amount = Whole(line, "an amount")] {
+        const ProfileInfo& profile = *ProfileInfo::Instance();
+        return amount == (goods == "gold" ? profile.Gold() : goods == "silver" ? profile.Silver() : ToInt(profile.Fuel()));
+    };
+});
+
+bool Includes(const Value& whole, const Value& part)
+{
+    if (!part.IsDictionary())
+        return Json::Write(whole) == Json::Write(part);
+    for (const auto& [key, member] : part.Entries()) {
+        if (!Includes(whole[key], member))
+            return false;
+    }
+    return true;
+}
+
+/// The report of a start, or one of a batch's events, in the server's log of a request.
+bool HoldsReport(std::string_view request, const std::string& path, const Value& wanted)
+{
+    const bool isStart = path == "/battle/start";
+    const std::string_view field = isStart ? " json=" : " events[]=";
+    for (size_t at = request.find(field); at != request.npos; at = request.find(field, at + 1)) {
+        const std::string_view rest = request.substr(at + field.size());
+        const std::string_view upToNext = rest.substr(0, rest.find(field));
+        const Value report = Json::Parse(upToNext.substr(0, upToNext.rfind('}') + 1)).value_or(Value());
+        if ((isStart || report["path"].TextOr("") == path) && Includes(report, wanted))
+            return true;
+    }
+    return false;
+}
+
+/// `reported PATH 'JSON'`: a report has had these members. It needs `--set server.log=true`.
+const ConditionDefinition REPORTED("reported", [](ScriptLine& line) -> ScriptCondition {
+    const std::string path = line.Word("a report's path");
+    const Value wanted = Json::Parse(line.Word("its members")).value();
+    return [path, wanted] {
+        return std::ranges::any_of(ScriptRunner::Current().Log().Last(200),
+                                   [&](const LogEntry& entry) { return HoldsReport(entry.text, path, wanted); });
+    };
+});
+
+} // namespace
