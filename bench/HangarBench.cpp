@@ -72,7 +72,7 @@ void DrawnMainMenuFrame(benchmark::State& state)
 }
 BENCHMARK(DrawnMainMenuFrame)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
-/// From the tap on the battle button, through the loading scene and the relay, to the player's soldier. The goal is 1 s.
+/// From the tap on the battle button to the soldier in his room. The goal is 1 s.
 void BattleReady(benchmark::State& state)
 {
     TimeScript(state, "include {0}/hangar.play\nsleep 5\nprint asked\ninclude {0}/enter-battle.play\nprint ready\n", 1);

@@ -110,7 +110,9 @@ const ConditionDefinition OWNS("owns", [](ScriptLine& line) -> ScriptCondition {
     const std::string goods = line.Word("gold, silver or fuel");
     return [goods, amount = Whole(line, "an amount")] {
         const ProfileInfo& profile = *ProfileInfo::Instance();
-        return amount == (goods == "gold" ? profile.Gold() : goods == "silver" ? profile.Silver() : ToInt(profile.Fuel()));
+        return amount == (goods == "gold"     ? profile.Gold()
+                          : goods == "silver" ? profile.Silver()
+                                              : ToInt(profile.Fuel()));
     };
 });
 

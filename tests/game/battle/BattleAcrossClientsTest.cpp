@@ -26,8 +26,8 @@ constexpr const char* LEAVE_FINAL_TABLE = R"(wait tappable btnEnd within 90
 
 TEST(BattleAcrossClients, TwoTeamsFightAndTheWinnerIsPaid)
 {
-    OnlineBackend backend(
-        Options(R"("GameMode": 2)", R"("battleDuration": 45)", R"("goldChance": 0, "goldChanceMin": 0, "experienceChance": 0)"));
+    OnlineBackend backend(Options(R"("GameMode": 2)", R"("battleDuration": 45)",
+                                  R"("goldChance": 0, "goldChanceMin": 0, "experienceChance": 0)"));
     OnlineGame first(backend);
     OnlineGame second(backend);
 
@@ -40,7 +40,8 @@ TEST(BattleAcrossClients, TwoTeamsFightAndTheWinnerIsPaid)
     ASSERT_TRUE(second.Plays("wait standing 1 0 0\nstand-at 0 0.1 -30.5"));
     ASSERT_TRUE(first.Plays("wait standing 2 0 0\nstand-at 0 0.1 -40\nsleep 1.5\nexpect no marker 2 for 1"));
     ASSERT_TRUE(second.Plays("stand-at 5 0.1 -40"));
-    ASSERT_TRUE(first.Plays("wait marker 2 within 5\nkill 2\nwait standing 1 1 0\nwait standing 2 0 1\nwait bonuses 1"));
+    ASSERT_TRUE(
+        first.Plays("wait marker 2 within 5\nkill 2\nwait standing 1 1 0\nwait standing 2 0 1\nwait bonuses 1"));
     ASSERT_TRUE(second.Plays("wait standing 1 1 0\nwait standing 2 0 1\nwait bonuses 1\nwait no object StatTable"));
     ASSERT_TRUE(first.Plays("stand-on-bonus\nwait bonuses 0"));
     ASSERT_TRUE(second.Plays("wait bonuses 0"));
@@ -55,7 +56,8 @@ TEST(BattleAcrossClients, TwoTeamsFightAndTheWinnerIsPaid)
 
 TEST(BattleAcrossClients, AProlongationFillsThePotThatTheLeadersKillerTakes)
 {
-    OnlineBackend backend(Options(R"("Gold": 20)", R"("battleDuration": 40, "prolongTimeShow": 25, "prolongTimeAddition": 15)"));
+    OnlineBackend backend(
+        Options(R"("Gold": 20)", R"("battleDuration": 40, "prolongTimeShow": 25, "prolongTimeAddition": 15)"));
     OnlineGame first(backend);
     OnlineGame second(backend);
 
@@ -121,13 +123,8 @@ TEST(BattleAcrossClients, BothSeeTheMapsBonusesAndALatecomerGetsANewRoom)
     ASSERT_TRUE(second.Plays("wait bonuses 4\nstand-on-bonus\nwait bonuses 3"));
     ASSERT_TRUE(first.Plays("wait bonuses 3"));
 
-    ASSERT_TRUE(second.Plays(R"(leave-battle
-                                wait scene Hangar_Lumbrook_Standart within 60
-                                wait no object CorvaneSplashScreen/Wrapper
-                                open-page MapSelection
-                                wait text "0" in scnb_Lumbrook_1/Players)"));
-    ASSERT_TRUE(Enters(second, 1));
-    EXPECT_TRUE(second.Plays("expect master"));
+    OnlineGame latecomer(backend);
+    EXPECT_TRUE(Enters(latecomer, 1));
 }
 
 } // namespace

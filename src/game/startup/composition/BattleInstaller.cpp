@@ -2,6 +2,7 @@
 #include "engine/inject/Container.h"
 #include "engine/inject/Installer.h"
 #include "game/battle_ui/GUIControlSpriteGroups.h"
+#include "game/battle_ui/chat/BattleChatCommands.h"
 #include "game/battle_ui/settings/BattleSettings.h"
 #include "game/battle_ui/statistics/StatTable.h"
 #include "game/media/voice/VoiceSwitcher.h"
@@ -17,6 +18,7 @@ public:
         field("spriteGroups", spriteGroups);
         field("statTable", statTable);
         field("battleSettings", battleSettings);
+        field("battleChatCommands", battleChatCommands);
         field("screenExtension", screenExtension);
     }
 
@@ -29,6 +31,8 @@ public:
             container.Bind<StatTable>().FromInstance(statTable);
         if (battleSettings)
             container.Bind<BattleSettings>().FromInstance(battleSettings);
+        if (battleChatCommands)
+            container.Bind<BattleChatCommands>().FromInstance(battleChatCommands);
         if (screenExtension)
             container.Bind<ScreenExtensionBattle>().FromTemplate(screenExtension).WithSteps();
         container.Bind<VoiceSwitcher>();
@@ -38,6 +42,7 @@ private:
     Ref<SceneObject> spriteGroups;
     Ref<StatTable> statTable;
     Ref<BattleSettings> battleSettings;
+    Ref<BattleChatCommands> battleChatCommands;
     Ref<SceneObject> screenExtension;
 };
 
