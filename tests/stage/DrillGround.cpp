@@ -36,7 +36,7 @@ class DrillSoldier final : public SoldierController {
 Ref<SoldierController> FindSoldier(bool own)
 {
     for (const Ref<SoldierController>& soldier : Scenes::FindAll<SoldierController>()) {
-        if (soldier->IsMine() == own)
+        if (soldier->IsMain() == own)
             return soldier;
     }
     return nullptr;
@@ -113,6 +113,10 @@ float Measure(SoldierController& soldier, const std::string& what)
         {"heading", DeltaAngle(0, soldier.Body()->EulerAngles().y)},
         {"speed", Length(WithY(soldier.Velocity(), 0))},
         {"armour", soldier.Armor()},
+        {"wounds", soldier.MaxArmor() - soldier.Armor()},
+        {"attack", soldier.Attack()},
+        {"invulnerable", soldier.IsInvulnerable()},
+        {"odometer", soldier.Odometer()},
         {"rounds", soldier.Firearms()->Counter()},
         {"visible", soldier.IsVisible()},
         {"weapon", weapon ? weapon->id : 0},
@@ -166,7 +170,8 @@ const StepDefinition DRILL("drill", [](ScriptLine& line) {
     return Do([action, pair] { (action == "axes" ? controls.axes : controls.look) = pair; });
 });
 
-/// `soldier [copy] WHAT LEAST [MOST]`, where WHAT is a figure of `Measure` or a counter of the battle.
+/// `soldier [copy] WHAT LEAST [MOST]`, where WHAT is a figure of `Measure` or a counter of the battle. The copy
+/// is any other soldier; this also serves in a real battle.
 const ConditionDefinition SOLDIER("soldier", [](ScriptLine& line) -> ScriptCondition {
     const bool own = !line.Accept("copy");
     const std::string what = line.Word("a figure");
@@ -180,7 +185,7 @@ const ConditionDefinition SOLDIER("soldier", [](ScriptLine& line) -> ScriptCondi
 
 const TreeAnnotation SOLDIER_FIGURES([](SceneObject& object) {
     std::string text;
-    if (const Ref<DrillSoldier> soldier = object.Get<DrillSoldier>()) {
+    if (const Ref<SoldierController> soldier = object.Get<SoldierController>()) {
         for (const char* what : {"x", "y", "z", "heading", "speed", "armour", "rounds", "weapon-height", "aim-error"})
             text += fmt::format("{}={:.2f} ", what, Measure(*soldier, what));
     }

@@ -65,17 +65,19 @@ void Contacts::FindOverlaps(std::span<PlacedCollider* const> changed, ColliderTr
     }
 }
 
-void Contacts::FindCollisions(std::vector<Simulation::Touch> touches)
+void Contacts::FindCollisions(const Simulation& simulation)
 {
     const auto pairOf = [](const Simulation::Touch& touch) { return Pair(touch.first, touch.second); };
-    std::ranges::stable_sort(touches, {}, pairOf);
+    simulation.ListTouches(touches);
+    std::ranges::sort(touches, {}, pairOf);
 
-    const std::vector<Pair> before = std::exchange(touching, {});
+    touchingBefore.swap(touching);
+    touching.clear();
     for (const Simulation::Touch& touch : touches) {
         if (!touching.empty() && touching.back() == pairOf(touch))
             continue;
         touching.push_back(pairOf(touch));
-        if (!std::ranges::binary_search(before, touching.back()))
+        if (!std::ranges::binary_search(touchingBefore, touching.back()))
             news.push_back({Kind::Collided, touching.back(), touch.relativeSpeed});
     }
 }

@@ -25,7 +25,7 @@ public:
 
     /// Only pairs with one of the `changed` colliders are tested; all others stay as they were.
     void FindOverlaps(std::span<PlacedCollider* const> changed, ColliderTree& tree);
-    void FindCollisions(std::vector<Simulation::Touch> touches);
+    void FindCollisions(const Simulation& simulation);
 
     /// Listeners may do anything meanwhile. The news of a collider that has gone before its turn is dropped.
     void Report();
@@ -59,6 +59,8 @@ private:
     std::unordered_map<ColliderId, PlacedCollider*> colliders;
     std::map<Pair, Overlap> overlaps;
     std::vector<Pair> touching; ///< Sorted.
+    std::vector<Pair> touchingBefore;
+    std::vector<Simulation::Touch> touches;
     std::vector<News> news;
     std::vector<Hearer> hearers;
     std::vector<PlacedCollider*> candidates;

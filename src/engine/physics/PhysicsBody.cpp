@@ -263,7 +263,8 @@ void PhysicsBody::Assemble(Simulation& simulation)
     const Pose pose = ObjectPose();
     const Quaternion toLocal = glm::conjugate(pose.rotation);
     const Vector3 center = centerOfMass ? *centerOfMass : MiddleOfParts();
-    std::vector<SolidPart> solidParts;
+    // Kept between calls: a body that turns is checked in every step.
+    static std::vector<SolidPart> solidParts;
     for (const PlacedCollider* part : parts) {
         if (CanMove(*part))
             solidParts.push_back({part->id, part->layer, part->shape,
@@ -272,10 +273,10 @@ void PhysicsBody::Assemble(Simulation& simulation)
     }
     constexpr float SAME_PLACE = 1e-3f;
     if (solid && solid->IsMadeOf(solidParts) && Distance(center, simulatedCenter) < SAME_PLACE)
-        return;
+        return solidParts.clear();
     simulatedCenter = center;
     solid.reset();
-    solid = std::make_unique<FreeSolid>(simulation, std::move(solidParts));
+    solid = std::make_unique<FreeSolid>(simulation, std::exchange(solidParts, {}));
     disturbed = true;
 }
 

@@ -178,15 +178,14 @@ void PhysicsWorld::Simulate(float seconds)
         return;
 
     simulation.Step(seconds);
-    contacts.FindCollisions(simulation.Touches());
+    contacts.FindCollisions(simulation);
 
     movedBodies.clear();
     for (PhysicsBody* body : freeBodies) {
+        // Parents first, or a dropped weapon would be dragged along after it has been put in its place.
         if (body->EndStep())
-            movedBodies.push_back(body);
+            movedBodies.insert(std::ranges::upper_bound(movedBodies, DepthOf(body), {}, DepthOf), body);
     }
-    // Parents first, or a dropped weapon would be dragged along after it has been put in its place.
-    std::ranges::stable_sort(movedBodies, {}, DepthOf);
     for (PhysicsBody* body : movedBodies)
         body->Show(body->present);
 }

@@ -96,9 +96,9 @@ void Simulation::Step(float seconds)
     native->world.stepSimulation(seconds, 0);
 }
 
-std::vector<Simulation::Touch> Simulation::Touches() const
+void Simulation::ListTouches(std::vector<Touch>& touches) const
 {
-    std::vector<Touch> touches;
+    touches.clear();
     for (int index = 0; index < native->dispatcher.getNumManifolds(); ++index) {
         const btPersistentManifold& manifold = *native->dispatcher.getManifoldByIndexInternal(index);
         const SolidParts& first = PartsOf(manifold.getBody0());
@@ -109,7 +109,6 @@ std::vector<Simulation::Touch> Simulation::Touches() const
         const auto [low, high] = std::minmax({PartAt(first, point.m_index0).id, PartAt(second, point.m_index1).id});
         touches.push_back({low, high, Distance(first.velocityBeforeStep, second.velocityBeforeStep)});
     }
-    return touches;
 }
 
 /// A body that rests on something doesn't notice by itself that the thing has moved or gone.

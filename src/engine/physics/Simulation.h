@@ -40,7 +40,7 @@ public:
     void Step(float seconds);
 
     /// What touched during the last step, in no order and perhaps more than once.
-    std::vector<Touch> Touches() const;
+    void ListTouches(std::vector<Touch>& touches) const;
 
 private:
     friend class FixedSolid;

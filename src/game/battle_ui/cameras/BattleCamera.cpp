@@ -259,7 +259,8 @@ void BattleCamera::OnBattleEnd()
 
 void BattleCamera::SetVehicleVisible()
 {
-    if (vehicleInView)
+    // A soldier who has left the fight stays hidden.
+    if (vehicleInView && vehicleInView->IsAvailable())
         vehicleInView->SetIsVisible(true);
 }
 

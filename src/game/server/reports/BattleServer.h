@@ -65,6 +65,8 @@ public:
     bool IsWaitingForBattleEnd() const { return isWaitingForBattleEnd; }
     void SetIsWaitingForBattleEnd(bool waiting) { isWaitingForBattleEnd = waiting; }
     const ObservableValue<int>& BattleId() const { return battleId; }
+    /// The events that the server has yet to accept, as JSON.
+    const std::deque<std::string>& QueuedEvents() const { return events; }
 
     BattleOptions options;
     BotNames botNames;

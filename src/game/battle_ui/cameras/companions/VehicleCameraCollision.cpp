@@ -22,5 +22,5 @@ void VehicleCameraCollision::ShowOwnerOf(const Collider& collider, bool visible)
 {
     const Ref<SceneObject> parent = collider.Object().Parent();
     if (myVehicle && parent && (parent.Get() == &myVehicle->Object() || parent == myVehicle->Turret()))
-        myVehicle->SetIsVisible(visible);
+        myVehicle->SetIsVisible(visible && myVehicle->IsAvailable());
 }
