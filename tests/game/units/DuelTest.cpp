@@ -36,4 +36,16 @@ TEST(Duel, HitsAKillAndABoughtBonusLookTheSameOnBothClients)
     EXPECT_EQ(victim.Program().Finish(), 0) << victim.Program().Output();
 }
 
+TEST(Duel, APlayerWhoMeetsHimselfLeaves)
+{
+    const OnlineBackend backend(
+        R"({"options": {"GameData": {"maxInactivityTime": 1000}, "BotSettings": {"isBotsEnabled": false}}})");
+    OnlineGame first(backend);
+    OnlineGame second(backend);
+    ASSERT_TRUE(first.Plays("enter-battle 801\nwait object Vehicle_1 within 90\npose-as 2"));
+    ASSERT_TRUE(second.Plays("enter-battle 801\nwait object Vehicle_2 within 90"));
+    EXPECT_TRUE(first.Plays("wait no soldier armour 0 99999 within 10"));
+    EXPECT_TRUE(second.Plays("wait no soldier copy armour 0 99999 within 10"));
+}
+
 } // namespace
