@@ -142,8 +142,8 @@ bool HoldsReport(std::string_view request, const std::string& path, const Value&
     return false;
 }
 
-/// `reported PATH 'JSON'`: a report has had these members. It needs `--set server.log=true`.
-const ConditionDefinition REPORTED("reported", [](ScriptLine& line) -> ScriptCondition {
+/// `server-heard PATH 'JSON'`: a report has had these members. It needs `--set server.log=true`.
+const ConditionDefinition SERVER_HEARD("server-heard", [](ScriptLine& line) -> ScriptCondition {
     const std::string path = line.Word("a report's path");
     const Value wanted = Json::Parse(line.Word("its members")).value();
     return [path, wanted] {
