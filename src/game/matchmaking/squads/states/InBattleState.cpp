@@ -3,6 +3,8 @@
 #include "game/battle/GameManager.h"
 #include "game/battle/connection/BattleConnectManager.h"
 #include "game/core/tasks/CoroutineHelper.h"
+#include "game/ui/localisation/Localizer.h"
+#include "game/ui/pages/MessageBox.h"
 
 void InBattleState::Enter()
 {
@@ -15,6 +17,10 @@ void InBattleState::Dispose()
     findStarted = false;
     search.Stop();
     PhotonSquadControllerState::Dispose();
+
+    // The battle's own message went with its scene, a frame after it appeared.
+    if (hasGivenUp)
+        MessageBox::Show(MessageBox::Type::Info, Localizer::GetText("squadCaptainMissing"));
 }
 
 void InBattleState::OnLobbyJoined()
@@ -34,6 +40,7 @@ Routine InBattleState::JoinToCaptainRoom()
         const Ref<BattleConnectManager> battle = BattleConnectManager::Instance();
         if (battle && ++seconds > MAX_SECONDS_IN_BATTLE_SCENE) {
             findStarted = false;
+            hasGivenUp = true;
             battle->ToHangar(GameManager::NO_RESPONSE_CAUSE);
             co_return;
         }

@@ -18,5 +18,6 @@ private:
     void OnCaptainFound(const std::vector<bool>& online, const std::vector<std::string>& rooms);
 
     bool findStarted = false;
+    bool hasGivenUp = false;
     Routine search;
 };
