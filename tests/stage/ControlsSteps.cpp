@@ -10,6 +10,7 @@
 #include "game/battle_ui/cameras/HumanCameraLBK.h"
 #include "game/battle_ui/controls/Input.h"
 #include "game/battle_ui/sights/StaticGunSightNRV.h"
+#include "game/server/ProfileInfo.h"
 #include "game/units/core/VehicleController.h"
 
 using namespace app;
@@ -23,7 +24,7 @@ Figures MeasureCamera()
     const auto camera = dynamic_cast<HumanCameraLBK*>(BattleCamera::Instance().Get());
     const Ref<VehicleController> me = BattleController::MyVehicle();
     if (!camera || !me)
-        return {};
+        return {{"cursor-locked", RawInput::IsCursorLocked()}};
     const Vector3 angles = camera->Object().EulerAngles();
     return {
         {"pitch", DeltaAngle(0, angles.x)},
@@ -31,10 +32,19 @@ Figures MeasureCamera()
         {"sensitivity", camera->Steering().Sensitivity()},
         {"shows-me", camera->VehicleInView() == me && me->IsVisible()},
         {"cursor-locked", RawInput::IsCursorLocked()},
+        {"voice-off", ProfileInfo::Instance()->isVoiceDisabled},
         {"firing", Input::GetButton("Fire Primary")},
         {"forward", Input::GetAxis("Move Forward/Backward")},
         {"speed", Length(WithY(me->Velocity(), 0))},
     };
+}
+
+Figures StoredSliders()
+{
+    Figures figures;
+    for (const char* key : {"MusicVolume", "SoundVolume", "TurretRotationSensitivity"})
+        figures.Set(key, Preferences::GetFloat(key, -1));
+    return figures;
 }
 
 ScriptCondition Within(ScriptLine& line, std::function<Figures()> measure)
@@ -64,6 +74,12 @@ const ConditionDefinition SPRITE_AT("sprite-at", [](ScriptLine& line) {
         return {};
     });
 });
+
+/// `stored KEY LEAST [MOST]`, of a fraction in the preferences.
+const ConditionDefinition STORED("stored", [](ScriptLine& line) { return Within(line, StoredSliders); });
+
+const StepDefinition AUTO_FIRE_OFF("switch-auto-fire-off",
+                                   [](ScriptLine&) { return Do([] { Preferences::SetInt("AutoFire", 0); }); });
 
 const TreeAnnotation CAMERA_FIGURES([](SceneObject& object) {
     std::string text;

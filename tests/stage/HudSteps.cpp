@@ -1,5 +1,9 @@
 #include "app/script/Vocabulary.h"
+#include "engine/render/QuadBatch.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/InterfaceCamera.h"
 #include "game/battle/BattleController.h"
+#include "game/battle_ui/BattleGUI.h"
 #include "game/core/events/Dispatcher.h"
 #include "game/server/ProfileInfo.h"
 #include "game/units/core/VehicleController.h"
@@ -20,6 +24,18 @@ const StepDefinition PERISH("perish", [](ScriptLine&) {
 /// `spend-double-experience`, which the first battle of a day has, and which rules the prolongation out.
 const StepDefinition SPEND_DOUBLE_EXPERIENCE("spend-double-experience", [](ScriptLine&) {
     return Do([] { ProfileInfo::Instance()->doubleExpVehicles.clear(); });
+});
+
+/// `hud-draw-calls MOST`
+const ConditionDefinition HUD_DRAW_CALLS("hud-draw-calls", [](ScriptLine& line) -> ScriptCondition {
+    return [most = ToInt(line.Number("their largest number"))] {
+        const Ref<Camera> camera = BattleGUI::Instance()->GuiCamera();
+        QuadBatch batch;
+        batch.Begin(*camera);
+        camera->Object().Get<Canvas>()->AddQuads(batch);
+        batch.Finish();
+        return CountOf(batch.Calls()) <= most;
+    };
 });
 
 } // namespace

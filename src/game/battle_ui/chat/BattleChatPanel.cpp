@@ -3,6 +3,7 @@
 #include "engine/content/Fields.h"
 #include "game/battle/BattleController.h"
 #include "game/battle_ui/chat/BattleChatPanelItem.h"
+#include "game/battle_ui/settings/BattleSettings.h"
 #include "game/battle_ui/statistics/StatTable.h"
 #include "game/core/events/Dispatcher.h"
 #include "game/core/messages/GlobalMessages.h"
@@ -77,6 +78,12 @@ void BattleChatPanel::Add(const BattleChatPanelItemData& record)
         else
             rows[i]->SetActive(false);
     }
+}
+
+void BattleChatPanel::OnWindowChangeVisibility(const EventInfo_B& visible)
+{
+    // The commands close because the settings have opened, and say so last.
+    SetActive(!visible.bool1 && !BattleSettings::OnScreen());
 }
 
 void BattleChatPanel::OnMessageBoxChangeVisibility(const MessageBoxChangeVisibilityMessage& message)

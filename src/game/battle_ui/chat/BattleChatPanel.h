@@ -29,7 +29,7 @@ private:
     void OnBattleChatCommand(const EventInfo_U& command) { Add(BattleChatPanelItemData::OfCommand(command)); }
     void OnTankKilledInfo(const EventInfo_II& cause) { lastDamage = cause; }
     void OnTankKilled(const EventInfo_II& kill);
-    void OnWindowChangeVisibility(const EventInfo_B& visible) { SetActive(!visible.bool1); }
+    void OnWindowChangeVisibility(const EventInfo_B& visible);
     void OnMessageBoxChangeVisibility(const MessageBoxChangeVisibilityMessage& message);
     void OnStatTableHideClick();
 

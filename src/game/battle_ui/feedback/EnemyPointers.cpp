@@ -110,7 +110,7 @@ void EnemyPointers::Remove(int playerId)
 void EnemyPointers::SelectEnemies()
 {
     const Ref<VehicleController> me = BattleController::MyVehicle();
-    if (!me || !cameraTransform)
+    if (!me || !cameraTransform || !Object().IsActiveInScene())
         return;
 
     std::vector<EnemyInfo> orderedEnemies;

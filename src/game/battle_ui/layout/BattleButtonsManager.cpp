@@ -39,16 +39,9 @@ void BattleButtonsManager::OnStart()
 {
     bis = BattleInterfaceSetting::Instance();
     UpdateButtonPosition();
-}
 
-void BattleButtonsManager::OnEnable()
-{
+    // Also while hidden, as the controls are under the settings, where the layout is edited.
     BattleInterfaceSetting::OnChangeSettings += BIND(UpdateButtonPosition);
-}
-
-void BattleButtonsManager::OnDisable()
-{
-    BattleInterfaceSetting::OnChangeSettings -= BIND(UpdateButtonPosition);
 }
 
 void BattleButtonsManager::UpdateButtonPosition()

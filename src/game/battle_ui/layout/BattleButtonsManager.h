@@ -12,8 +12,6 @@ public:
 
 private:
     void OnStart() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
     std::array<Ref<SceneObject>, LAYOUT_BUTTON_COUNT> buttons;
     Ref<BattleInterfaceSetting> bis;

@@ -1,10 +1,10 @@
 #include "game/battle_ui/statistics/StatTableRow.h"
 
 #include "engine/base/Format.h"
-#include "engine/base/Text.h"
 #include "engine/content/Fields.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/TextLayout.h"
 #include "engine/widgets/Touchable.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/bonuses/GoldRush.h"
@@ -35,12 +35,6 @@ void ShowIf(const Ref<Sprite>& mark, bool shown)
 void ShowNumber(Label& label, int number)
 {
     label.SetText(Format(GameData::cultureInfo, "{0}", number));
-}
-
-/// So that a label with colour codes shows it as it is.
-std::string WithoutCodes(std::string_view text)
-{
-    return Text::Replace(text, "^", "^^");
 }
 
 } // namespace
@@ -131,7 +125,7 @@ void StatTableRow::ShowName()
     HelpTools::ClampLabelText(lblPlayerName, lblPlayerNameMaxWidth);
     if (!clanSuffix.empty()) {
         lblPlayerName->SetColorCodes(true);
-        lblPlayerName->SetText(WithoutCodes(lblPlayerName->Text()) + clanSuffix);
+        lblPlayerName->SetText(EscapeColorCodes(lblPlayerName->Text()) + clanSuffix);
     }
     if (playerTextFit)
         playerTextFit->FitText();
@@ -145,7 +139,7 @@ void StatTableRow::SetClanName(const std::string& clan)
         HelpTools::ClampLabelText(lblClanName, lblClanNameMaxWidth);
     } else {
         const std::string color = HelpTools::ToInlineColorFormatString(clanNameColor);
-        clanSuffix = name.empty() ? "" : Format(clanNameFormatString, color, WithoutCodes(name));
+        clanSuffix = name.empty() ? "" : Format(clanNameFormatString, color, EscapeColorCodes(name));
         ShowName();
     }
     if (clanTextFit)

@@ -221,11 +221,14 @@ Routine TopPanelValues::CountLivingUnits()
         co_await NextFrame();
 
     for (; BattleController::Instance(); co_await Seconds(LIVING_UNITS_INTERVAL)) {
+        const Ref<VehicleController> me = BattleController::MyVehicle();
+        if (!me)
+            continue;
         int friends = 0;
         int enemies = 0;
         for (const auto& [id, unit] : BattleController::allVehicles) {
             if (unit && unit->IsAlive())
-                ++(unit->TeamId() == BattleController::MyData()->teamId ? friends : enemies);
+                ++(unit->TeamId() == me->TeamId() ? friends : enemies);
         }
         deathMatchEnemyAliveCount->SetText(std::to_string(friends + enemies));
         teamAliveFriendsCount->SetText(std::to_string(friends));

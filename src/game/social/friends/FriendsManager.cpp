@@ -6,6 +6,7 @@
 #include "engine/content/Fields.h"
 #include "engine/device/Preferences.h"
 #include "engine/value/Json.h"
+#include "engine/widgets/TextLayout.h"
 #include "game/core/events/Dispatcher.h"
 #include "game/core/logging/Log.h"
 #include "game/core/messages/GlobalMessages.h"
@@ -46,7 +47,7 @@ void Tell(std::string text, bool showCursor = false)
 void TellOutcome(bool isSent, const std::string& nickName, bool showCursor)
 {
     const std::string delay = Clock::GetTimerString(FriendsManager::friendsUpdateInterval, true);
-    Tell(isSent ? Localizer::GetText("ChatSentRequestToAddAsFriend", nickName, delay)
+    Tell(isSent ? Localizer::GetText("ChatSentRequestToAddAsFriend", EscapeColorCodes(nickName), delay)
                 : Localizer::GetText("lblRequestToAddAsFriendFailed"),
          showCursor);
 }
@@ -163,7 +164,7 @@ Task<> FriendsManager::SendRequest(Player player, Delegate<> success, Delegate<>
 void FriendsManager::AcceptInstead(const Player& player, Delegate<> success, Delegate<> failure)
 {
     const auto onAccepted = [nickName = player.nickName, success] {
-        Tell(Localizer::GetText("ChatAcceptedRequestToAddAsFriend", nickName));
+        Tell(Localizer::GetText("ChatAcceptedRequestToAddAsFriend", EscapeColorCodes(nickName)));
         Call(success);
     };
     AcceptFriendshipRequest(player.id, {Http::Manager::Instance().Get(), onAccepted}, failure);

@@ -13,8 +13,8 @@
 
 namespace {
 
-/// The logic of a frame with nine markers in view, and the draw calls that they take.
-void NineMarkers(benchmark::State& state)
+/// A frame of the whole HUD with nine markers in view, and its draw calls. The goals are 0.05 ms and 20.
+void HudWithNineMarkers(benchmark::State& state)
 {
     Logger::SetPrinting(false);
     Window::Open({.size = glm::ivec2(1280, 720), .headless = true, .limitFrameRate = false});
@@ -27,8 +27,16 @@ void NineMarkers(benchmark::State& state)
     const Ref<BareBattle> battle = world->Add<BareBattle>();
     battle->Join(1, 0)->Object().SetParent(world);
 
-    const Ref<SceneObject> screen = Resources::Spawn("Widgets/Screen");
-    Resources::LoadTemplate("Battle/Markers")->Copy({.parent = screen});
+    const Ref<SceneObject> near = SceneObject::Create("MapCornerBL");
+    const Ref<SceneObject> far = SceneObject::Create("MapCornerTR");
+    near->SetParent(world);
+    far->SetParent(near);
+    far->SetLocalPosition({100, 0, 100});
+
+    const Ref<SceneObject> hud = Resources::Spawn("Battle/Screen");
+    const Ref<SceneObject> screen = hud->Find("InterfaceCamera");
+    FrameLoop::RunFrame();
+    Dispatcher::Send(EventId::MainTankAppeared);
     for (int id = 2; id <= 10; ++id) {
         const Ref<PlainUnit> unit = battle->Join(id, 1);
         unit->data->playerName = fmt::format("Soldier {}", id);
@@ -46,10 +54,10 @@ void NineMarkers(benchmark::State& state)
     batch.Finish();
     state.counters["draw_calls"] = static_cast<double>(batch.Calls().size());
 
-    screen->DestroyNow();
+    hud->DestroyNow();
     world->DestroyNow();
     Window::Close();
 }
-BENCHMARK(NineMarkers)->Unit(benchmark::kMillisecond);
+BENCHMARK(HudWithNineMarkers)->Unit(benchmark::kMillisecond);
 
 } // namespace
