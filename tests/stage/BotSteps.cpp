@@ -1,13 +1,17 @@
 // Steps that count, hurt and watch the bots of a real battle.
 
 #include "app/script/Vocabulary.h"
+#include "backend/game_server/Database.h"
+#include "engine/device/Folders.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/navigation/NavigationAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/realtime/Realtime.h"
 #include "engine/scene/Time.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/PlayerStat.h"
 #include "game/battle/StaticContainer.h"
+#include "game/bots/brain/AutoMode.h"
 #include "game/bots/brain/SoldierBotAI.h"
 #include "game/core/events/Dispatcher.h"
 #include "game/units/soldier/SoldierController.h"
@@ -29,6 +33,22 @@ std::vector<Ref<SoldierController>> Bots()
     return bots;
 }
 
+/// A bot has moved a little since it looked, so its line of fire may seem to graze a corner or the top of a low wall.
+/// A wall that is really in the way also stops the lines that run beside that one.
+Ref<Collider> WallBetween(Vector3 eye, Vector3 struck)
+{
+    constexpr float TOLERANCE = 0.1f;
+    const Vector3 aside = Normalized(Cross(struck - eye, Axis::UP));
+    std::optional<RayHit> wall;
+    for (const Vector3& way : {aside, -aside, Axis::UP, Axis::DOWN, Vector3()}) {
+        const Vector3 shift = way * TOLERANCE;
+        wall = Physics::CastLine(eye + shift, struck + shift, Layers::Mask({"Default", "Terrain"}), TriggerRule::Skip);
+        if (!wall)
+            return nullptr;
+    }
+    return wall->collider;
+}
+
 /// Follows every bot from frame to frame, and fails the script when one misbehaves.
 class BotWatch : public Tracked {
 public:
@@ -37,6 +57,8 @@ public:
         Dispatcher::Subscribe(EventId::TankKilled, BIND(OnKill));
         Dispatcher::Subscribe(EventId::ShellHit, BIND(OnHit));
         Dispatcher::Subscribe(EventId::ItemTaken, BIND(OnBonus));
+        for (const EventId credit : {EventId::SilverAcquired, EventId::GoldAcquired, EventId::ExperienceAcquired})
+            Dispatcher::Subscribe(credit, BIND(OnCredit));
     }
 
     float Seconds() const { return Time::Now() - start; }
@@ -68,6 +90,8 @@ public:
         }
         if (bonuses == 0)
             throw ScriptError("no bot took a bonus");
+        if (wasPlayerCredited && !hasPlayerTakenBonus)
+            throw ScriptError("the player was credited with what a bot took");
     }
 
 private:
@@ -116,9 +140,8 @@ private:
         if (!bot.HasHit() || !hit.collider || !hit.collider->Object().GetInParents<SoldierController>())
             return;
 
-        if (const auto wall =
-                Physics::CastLine(eye, hit.point, Layers::Mask({"Default", "Terrain"}), TriggerRule::Skip))
-            fault = fmt::format("bot {} shoots through {}", bot.PlayerId(), wall->collider->Object().Name());
+        if (const Ref<Collider> wall = WallBetween(eye, hit.point))
+            fault = fmt::format("bot {} shoots through {}", bot.PlayerId(), wall->Object().Name());
     }
 
     void OnKill(const EventInfo_II& kill)
@@ -141,11 +164,16 @@ private:
     {
         if (Record* taker = records.Find(taken.int3))
             ++taker->bonuses;
+        hasPlayerTakenBonus |= taken.int3 == BattleController::MyPlayerId();
     }
+
+    void OnCredit() { wasPlayerCredited = true; }
 
     const float start = Time::Now();
     OrderedMap<int, Record> records;
     std::string fault;
+    bool hasPlayerTakenBonus = false;
+    bool wasPlayerCredited = false;
 };
 
 const StepDefinition WATCH_BOTS("watch-bots", [](ScriptLine& line) {
@@ -167,6 +195,28 @@ const StepDefinition HURT_BOT("hurt-bot", [](ScriptLine& line) {
         BattleController::FindVehicle(id)->TurnOffInvulnerabilty();
         Dispatcher::Send(EventId::ShellHit, EventInfo_IIIIV(id, damage, BattleController::MyPlayerId(), 0, {}));
     });
+});
+
+/// fall-to-bot ID: that bot kills the player.
+const StepDefinition FALL_TO_BOT("fall-to-bot", [](ScriptLine& line) {
+    return Do([id = ToInt(line.Number("a bot's id"))] {
+        const Ref<VehicleController> me = BattleController::MyVehicle();
+        me->TurnOffInvulnerabilty();
+        Dispatcher::Send(EventId::ShellHit, EventInfo_IIIIV(me->PlayerId(), 100 * me->MaxArmor(), id, 0, {}));
+    });
+});
+
+/// stun-bot ID, with a blast beside it.
+const StepDefinition STUN_BOT("stun-bot", [](ScriptLine& line) {
+    return Do([id = ToInt(line.Number("a bot's id"))] {
+        const Vector3 blast = BattleController::FindVehicle(id)->Object().Position() + Axis::RIGHT;
+        Dispatcher::Send(EventId::StunBehaviourStart, EventInfo_IV(id, blast));
+    });
+});
+
+/// A brain drives the player's soldier from here on.
+const StepDefinition AUTO_MODE("auto-mode", [](ScriptLine&) {
+    return Do([] { BattleController::MyVehicle()->Object().Add<AutoMode>(); });
 });
 
 const StepDefinition HAND_BOTS_OVER("hand-bots-over", [](ScriptLine&) {
@@ -206,6 +256,7 @@ bool Fits(const SoldierController& bot, const std::string& trait)
         {"nameless", bot.PlayerName() == "Bot"},
         {"plain", bot.data->patternId == 0 && bot.VehicleGroup() == 1},
         {"walking", bot.IsAlive() && bot.IsMove()},
+        {"halted", bot.Object().Get<NavigationAgent>()->IsStopped()},
         {"firing", !bot.Firearms()->IsBurstFireEnded()},
         {"scored", bot.Statistics()->kills > 0},
         {"after-me", me && bot.soldierBotAI && bot.soldierBotAI->Target() == me},
@@ -230,6 +281,22 @@ const ConditionDefinition BOT("bot", [](ScriptLine& line) -> ScriptCondition {
     return [id, trait = line.Word("a trait")] {
         const Ref<VehicleController> bot = BattleController::FindVehicle(id);
         return bot && Fits(*bot.As<SoldierController>(), trait);
+    };
+});
+
+/// `travelled METRES`: the player has come that far on foot.
+const ConditionDefinition TRAVELLED("travelled", [](ScriptLine& line) -> ScriptCondition {
+    return [metres = line.Number("a distance")] { return BattleController::MyVehicle()->Odometer() >= metres; };
+});
+
+/// `reported "PATH" KEY NUMBER`: the built-in server has such an event of a battle.
+const ConditionDefinition REPORTED("reported", [](ScriptLine& line) -> ScriptCondition {
+    const std::string path = line.Text("an event's path");
+    const std::string key = "$." + line.Word("a key");
+    return [path, key, number = ToInt(line.Number("its value"))] {
+        backend::Database db(Folders::Data() / "server.sqlite");
+        return db.Row("SELECT 1 FROM battle_events WHERE path = ? AND json_extract(event, ?) = ?", path, key, number)
+            .has_value();
     };
 });
 

@@ -25,4 +25,21 @@ TEST(BotsAcrossClients, MakeRoomForAPlayerAndFightOnUnderEachMaster)
     EXPECT_EQ(second.Program().Finish(), 0) << second.Program().Output();
 }
 
+TEST(BotsAcrossClients, KeepTheTeamsLevelAndOutliveAMasterWhoFallsSilent)
+{
+    const OnlineBackend backend(
+        R"({"server": {"newProfile": {"GameMode": 2}}, "options": {"GameData": {"maxInactivityTime": 1000},
+            "BotSettings": {"minBotEngageDelay": 0, "maxBotEngageDelay": 0}}})");
+    OnlineGame first(backend);
+    OnlineGame second(backend);
+
+    ASSERT_TRUE(first.Plays("reach-level 3\nenter-battle 801\nwait bots all 9 within 90"));
+    ASSERT_TRUE(second.Plays("reach-level 3\nenter-battle 801\nwait object Vehicle_2 within 90\nwait bots all 8"));
+    ASSERT_TRUE(first.Plays("wait bots all 8\nexpect bots friendly 3 4"));
+
+    first.Program().Kill();
+    ASSERT_TRUE(second.Plays("wait bots own 8 9 within 60\nwait bots walking 3 9\nwait bots firing 1 9 within 60"));
+    EXPECT_EQ(second.Program().Finish(), 0) << second.Program().Output();
+}
+
 } // namespace
