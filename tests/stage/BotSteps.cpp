@@ -293,9 +293,11 @@ const ConditionDefinition TRAVELLED("travelled", [](ScriptLine& line) -> ScriptC
 const ConditionDefinition REPORTED("reported", [](ScriptLine& line) -> ScriptCondition {
     const std::string path = line.Text("an event's path");
     const std::string key = "$." + line.Word("a key");
-    return [path, key, number = ToInt(line.Number("its value"))] {
-        backend::Database db(Folders::Data() / "server.sqlite");
-        return db.Row("SELECT 1 FROM battle_events WHERE path = ? AND json_extract(event, ?) = ?", path, key, number)
+    const int number = ToInt(line.Number("its value"));
+    return [path, key, number, db = std::shared_ptr<backend::Database>()]() mutable {
+        if (!db)
+            db = std::make_shared<backend::Database>(Folders::Data() / "server.sqlite");
+        return db->Row("SELECT 1 FROM battle_events WHERE path = ? AND json_extract(event, ?) = ?", path, key, number)
             .has_value();
     };
 });

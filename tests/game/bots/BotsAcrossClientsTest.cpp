@@ -33,8 +33,8 @@ TEST(BotsAcrossClients, KeepTheTeamsLevelAndOutliveAMasterWhoFallsSilent)
     OnlineGame first(backend);
     OnlineGame second(backend);
 
-    ASSERT_TRUE(first.Plays("reach-level 3\nenter-battle 801\nwait bots all 9 within 90"));
-    ASSERT_TRUE(second.Plays("reach-level 3\nenter-battle 801\nwait object Vehicle_2 within 90\nwait bots all 8"));
+    ASSERT_TRUE(first.Plays("enter-battle 801\nwait bots all 9 within 90"));
+    ASSERT_TRUE(second.Plays("enter-battle 801\nwait object Vehicle_2 within 90\nwait bots all 8"));
     ASSERT_TRUE(first.Plays("wait bots all 8\nexpect bots friendly 3 4"));
 
     first.Program().Kill();
