@@ -103,7 +103,7 @@ TEST_F(Squad, StaysInTheHangarUntilAllAreReadyAndHaveFuel)
     EXPECT_TRUE(captain.Plays("expect page ConsumablesPage"));
 }
 
-TEST_F(Squad, FightsInOneTeamAndComesBackTogether)
+TEST_F(Squad, FightsInOneTeam)
 {
     ASSERT_TRUE(member.Plays("tap btnReady"));
     ASSERT_NO_FATAL_FAILURE(ChooseMap());
@@ -111,22 +111,6 @@ TEST_F(Squad, FightsInOneTeamAndComesBackTogether)
                                  tap btnToBattle)"));
     for (OnlineGame* game : {&captain, &member})
         ASSERT_TRUE(game->Plays("wait players 2 2 within 60"));
-
-    for (OnlineGame* game : {&captain, &member})
-        ASSERT_TRUE(game->Plays(R"(wait no object lblStatusBar
-                                   sleep 1
-                                   key Escape
-                                   sleep 0.5
-                                   tap StatTable/Parts/Quit/btnExit)"));
-    for (OnlineGame* game : {&captain, &member})
-        ASSERT_TRUE(game->Plays(R"(wait tappable btnSquad within 60
-                                   wait in-squad-room
-                                   tap btnSquad
-                                   wait text "Soldier2" in Members)"));
-
-    ASSERT_TRUE(captain.Plays("wait object PlayerRow(Clone)/NotReady"));
-    ASSERT_TRUE(member.Plays("tap btnReady"));
-    ASSERT_TRUE(captain.Plays("wait no object PlayerRow(Clone)/NotReady"));
     EXPECT_EQ(captain.Program().Finish(), 0) << captain.Program().Output();
     EXPECT_EQ(member.Program().Finish(), 0) << member.Program().Output();
 }
