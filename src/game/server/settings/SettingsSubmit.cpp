@@ -25,6 +25,7 @@
 #include "game/startup/GameData.h"
 #include "game/ui/pages/GUIPager.h"
 #include "game/units/core/VehicleController.h"
+#include "game/customisation/model/BodykitController.h"
 
 #include <utility>
 
@@ -129,6 +130,8 @@ void Settings::OnSubmitted()
 {
     if (GameData::IsHangarScene()) {
         GUIPager::ToMainMenu();
+        if (Shop::VehicleInView && Shop::VehicleInView->BodykitController())
+            Shop::VehicleInView->BodykitController()->SetShadowPlane();
         if (VehicleShop::Instance())
             HangarController::Instance()->ShowCurrentVehicleAgain();
     } else {
@@ -146,6 +149,10 @@ void Settings::OnSubmittedInBattle()
     wrapper->SetActive(false);
     if (StatTable::OnScreen() && StatTable::State() != StatTable::TableState::AfterDeath)
         StatTable::Instance()->Object().SetActive(true);
+    for (const auto& [id, unit] : BattleController::allVehicles) {
+        if (const auto bodykit = unit && BattleController::MyVehicle() ? unit->Object().Get<BodykitController>() : nullptr)
+            bodykit->SetShadowPlane();
+    }
     TopPanelValues::SetNickName(profileInfo->PlayerName());
     messageBrokerGlobal->Publish(FlagSettingsChangedMessage{});
     TopPanelValues::SetEarnedGold(profileInfo->Gold());
