@@ -16,6 +16,7 @@
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
 #include "game/core/tools/PictureTools.h"
+#include "game/customisation/model/BodykitController.h"
 #include "game/hangar/HangarController.h"
 #include "game/hangar/MenuController.h"
 #include "game/media/audio/VolumeSettings.h"
@@ -25,7 +26,6 @@
 #include "game/startup/GameData.h"
 #include "game/ui/pages/GUIPager.h"
 #include "game/units/core/VehicleController.h"
-#include "game/customisation/model/BodykitController.h"
 
 #include <utility>
 
@@ -150,7 +150,8 @@ void Settings::OnSubmittedInBattle()
     if (StatTable::OnScreen() && StatTable::State() != StatTable::TableState::AfterDeath)
         StatTable::Instance()->Object().SetActive(true);
     for (const auto& [id, unit] : BattleController::allVehicles) {
-        if (const auto bodykit = unit && BattleController::MyVehicle() ? unit->Object().Get<BodykitController>() : nullptr)
+        if (const auto bodykit =
+                unit && BattleController::MyVehicle() ? unit->Object().Get<BodykitController>() : nullptr)
             bodykit->SetShadowPlane();
     }
     TopPanelValues::SetNickName(profileInfo->PlayerName());
