@@ -52,6 +52,9 @@ TEST_F(ShippedCatalogue, EveryUnitCanFightAndEveryGroupHasOneForItsBots)
         for (const UnitParameter parameter : {Armor, Damage})
             EXPECT_EQ(unit.baseParams.At(parameter), Round(unit.baseParams.At(parameter)));
         EXPECT_NE(unit.baseParams.At(TurretRotationSpeed), 1) << "would be immune to devices";
+        for (const ModuleType module :
+             {ModuleType::Cannon, ModuleType::Reloader, ModuleType::Armor, ModuleType::Engine, ModuleType::Tracks})
+            EXPECT_TRUE(unit.moduleUpgrades.Contains(module)) << EnumName(module);
         EXPECT_GE(unit.vehicleGroup, 1);
         if (!unit.isHidden && !unit.isComingSoon)
             groupsWithBots.insert(unit.vehicleGroup);
@@ -143,6 +146,7 @@ TEST_F(ShippedCatalogue, EveryConsumableHasWhatItsKindNeeds)
     for (const Value& entry : catalogue["consumables"].Items()) {
         const ConsumableInfo info(entry);
         SCOPED_TRACE(info.name);
+        EXPECT_EQ(ConsumableInfoCommon(entry).itemData.isEnabled, !info.templateName.empty());
         EXPECT_EQ(info.target, ConsumableTargetType::None);
         EXPECT_LE(info.AvailabilityLevel(), 1);
         EXPECT_EQ(info.IsHidden(), info.id == PUNCH);
@@ -164,16 +168,49 @@ TEST_F(ShippedCatalogue, EveryConsumableHasWhatItsKindNeeds)
             EXPECT_EQ(info.radius > 0 && info.activationRadius > 0 && info.powerValue > 0 &&
                           info.powerParameter != None && info.powerContext != DamageCalcContext::None,
                       needs.explodes);
+            if (needs.explodes)
+                EXPECT_LE(info.powerValue, 1) << "a share of the victim's maximum armour";
         } else if (info.id != PUNCH) {
             medkits.insert(info.id);
             ASSERT_EQ(effects.size(), 1u);
             EXPECT_EQ(effects[0].type, Armor);
             EXPECT_EQ(effects[0].modType, ModifierType::Product);
+            EXPECT_LE(effects[0].ModValue(), 1) << "a share of the maximum";
             EXPECT_EQ(info.duration, 0) << "the heal would be taken back";
         }
     }
     EXPECT_TRUE(kinds.empty());
     EXPECT_EQ(medkits, (std::set{2, 3}));
+}
+
+TEST_F(ShippedCatalogue, LeavesOutWhatTheGameCannotSellOrShowYet)
+{
+    const Value& options = document["options"];
+    const Value& ownedByNewPlayer = document["server"]["newProfile"]["Tanks"]["1"]["ownedCamouflages"];
+    const struct {
+        const char* what;
+        bool holds;
+    } cases[] = {
+        {"crews are switched off", !options["Crews"]["isEnabled"].BoolOr(true)},
+        {"no store product", options["DonateCatalog"].Count() == 0},
+        {"no rewarded video placement", options["AdsVideoSettings"].Count() == 0},
+        {"no kit", options["Kits"].Count() == 0},
+        {"no other game to offer", options["CorvaneOffer"]["games"].Count() == 0},
+        {"no ad service", options["AdsServices"].Count() == 0},
+        {"no reusable device", catalogue["nonConsumables"].Count() == 0},
+        {"no consumable kit", catalogue["kits"].Count() == 0},
+        {"no decoration", catalogue["decorations"].Count() == 0},
+        {"the first pattern is left for the camouflage tutorial",
+         ownedByNewPlayer.IsNull() || ownedByNewPlayer.Count() == 0},
+    };
+    for (const auto& [what, holds] : cases)
+        EXPECT_TRUE(holds) << what;
+
+    // Nothing can be bought with VIP or in a special offer until those shops exist.
+    for (const char* list : {"tanks", "patterns", "decals", "consumables"})
+        for (const Value& entry : catalogue[list].Items())
+            for (const char* key : {"vip", "isVip", "special", "isSpecial"})
+                EXPECT_FALSE(entry[key].BoolOr(false)) << list << " " << entry["id"].IntOr(0) << " " << key;
 }
 
 } // namespace
