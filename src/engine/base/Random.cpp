@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <random>
 
 namespace engine {
@@ -65,15 +66,45 @@ Quaternion RandomSource::Rotation()
     return aim * AngleAxis(Range(0.f, 360.f), Axis::FORWARD);
 }
 
+namespace {
+
+std::uint64_t& ProgramSeed()
+{
+    static std::uint64_t seed = std::random_device{}();
+    return seed;
+}
+
+std::map<std::uint64_t, RandomSource>& Streams()
+{
+    static std::map<std::uint64_t, RandomSource> streams;
+    return streams;
+}
+
+} // namespace
+
 RandomSource& Random::Source()
 {
-    static RandomSource source(std::random_device{}());
+    static RandomSource source(ProgramSeed());
     return source;
 }
 
 void Random::SetSeed(std::uint64_t seed)
 {
+    ProgramSeed() = seed;
     Source() = RandomSource(seed);
+    Streams().clear();
+}
+
+RandomSource& Random::Stream(std::uint64_t stream)
+{
+    // A golden-ratio step apart, so that neighbouring streams start far from each other.
+    const auto made = [&] {
+        return RandomSource(RandomSource(ProgramSeed() ^ stream * 0x9E3779B97F4A7C15).NextBits());
+    };
+    auto found = Streams().find(stream);
+    if (found == Streams().end())
+        found = Streams().emplace(stream, made()).first;
+    return found->second;
 }
 
 } // namespace engine

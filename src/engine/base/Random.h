@@ -49,6 +49,10 @@ namespace Random {
 
 RandomSource& Source();
 void SetSeed(std::uint64_t seed);
+/// A source of its own, for the main thread, that only the program's seed and `stream` decide, however much was drawn
+/// from the others: what it draws does not hang on the frames that went before its first use. A new seed starts it
+/// over.
+RandomSource& Stream(std::uint64_t stream);
 /// A seed for another source, so that the program's one seed decides them all.
 inline std::uint64_t NextSeed()
 {

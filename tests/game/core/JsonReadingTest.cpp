@@ -2,9 +2,14 @@
 #include "game/Engine.h"
 #include "game/core/json/CollectionExtensions.h"
 #include "game/core/json/JsonPrefs.h"
+#include "game/core/tools/MiscTools.h"
+#include "game/startup/GameData.h"
 #include "support/Frames.h"
 
 #include <gtest/gtest.h>
+
+#include <clocale>
+#include <locale>
 
 namespace {
 
@@ -62,6 +67,29 @@ TEST(JsonPrefs, TextThatIsNotJsonIsLoggedAndReadsAsDefaults)
     ASSERT_EQ(log.Errors().size(), 2u);
     EXPECT_TRUE(log.Errors()[0].starts_with("JsonPrefs: Can't deserialize JSON data, error: "));
     EXPECT_EQ(log.Errors()[1], "JsonPrefs: Deserialized data is null, {oops");
+}
+
+TEST(JsonPrefs, NumbersReadTheSameUnderARussianSystemLocale)
+{
+    struct DecimalComma : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+        char do_thousands_sep() const override { return ' '; }
+    };
+    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new DecimalComma));
+    const Culture playersCulture = std::exchange(GameData::cultureInfo, Culture::Named("ru-RU"));
+    std::setlocale(LC_ALL, "ru_RU.UTF-8"); // where the machine has it
+
+    const JsonPrefs prefs = JsonPrefs::FromJson(R"({"f": 1.5, "t": " 2.25 ", "g": "1,5", "big": 1234567})");
+    EXPECT_EQ(prefs.ValueDouble("f"), 1.5);
+    EXPECT_EQ(prefs.ValueFloat("t"), 2.25f);
+    EXPECT_EQ(prefs.ValueDouble("g"), 15);
+    EXPECT_EQ(prefs.ValueString("f"), "1.5");
+    EXPECT_EQ(prefs.ToString(), R"({"f":1.5,"t":" 2.25 ","g":"1,5","big":1234567})");
+    EXPECT_NE(MiscTools::GetCultureSpecificFormatOfNumber(1234567), "1,234,567") << "the player still reads Russian";
+
+    std::setlocale(LC_ALL, "C");
+    GameData::cultureInfo = playersCulture;
+    std::locale::global(before);
 }
 
 TEST(Extract, LeavesTheOutputAndReportsOnlyWhatIsNecessary)

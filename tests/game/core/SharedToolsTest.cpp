@@ -59,11 +59,20 @@ TEST(SharedTools, WeightedPicksFollowTheWeightsAndTheSeed)
     EXPECT_EQ(CollectionExtensions::GetRandomItemOrDefault(std::vector<int>()), 0);
 }
 
-TEST(SharedTools, TheProgramsSeedDecidesTheSharedSource)
+TEST(SharedTools, TheSameSeedGivesTheSamePicksAndShuffles)
 {
-    Random::SetSeed(7);
-    RandomSource expected(RandomSource(7).NextBits());
-    EXPECT_EQ(MiscToolsCommon::random().NextBits(), expected.NextBits());
+    using namespace MiscToolsCommon;
+    const auto run = [](std::uint64_t seed, int earlierDraws) {
+        Random::SetSeed(seed);
+        for (int i = 0; i < earlierDraws; ++i)
+            Random::Fraction();
+        std::vector names{1, 2, 3, 4, 5, 6, 7, 8};
+        Shuffle(names);
+        return std::pair(names, GetRandomFromSeveral<int>({1, 2, 3}, {10, 20, 30}, 6));
+    };
+    EXPECT_EQ(run(7, 0), run(7, 0));
+    EXPECT_EQ(run(7, 0), run(7, 25)) << "the engine's own draws before the first pick do not count";
+    EXPECT_NE(run(7, 0), run(8, 0));
 }
 
 TEST(SharedTools, StampsCountFrom1971AndTheClocksFrom1970)

@@ -5,6 +5,9 @@
 namespace MiscToolsCommon {
 namespace {
 
+// Which of the streams of the program's seed is the game's own.
+constexpr std::uint64_t SHARED_STREAM = 1;
+
 int Total(const std::vector<int>& weights)
 {
     return std::accumulate(weights.begin(), weights.end(), 0, WrappingAdd<int>);
@@ -26,8 +29,7 @@ std::optional<int> IndexOfDraw(const std::vector<int>& weights, int draw)
 
 RandomSource& random()
 {
-    static RandomSource source(Random::NextSeed());
-    return source;
+    return Random::Stream(SHARED_STREAM);
 }
 
 int GetRandomIndex(const std::vector<int>& weights)
