@@ -6,7 +6,7 @@ namespace MiscToolsCommon {
 namespace {
 
 // Which of the streams of the program's seed is the game's own.
-constexpr std::uint64_t SHARED_STREAM = 1;
+constexpr std::uint64_t SHARED_STREAM = 2;
 
 int Total(const std::vector<int>& weights)
 {
