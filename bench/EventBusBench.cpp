@@ -1,3 +1,4 @@
+#include "Allocations.h"
 #include "game/core/events/Dispatcher.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
@@ -13,12 +14,21 @@ struct Receiver : Tracked {
     std::int64_t total = 0;
 };
 
+/// Sends once before counting, so that only what every further send allocates is shown.
+void Measure(benchmark::State& state, const auto& send)
+{
+    send();
+    const std::int64_t before = AllocationsSoFar();
+    for (auto _ : state)
+        send();
+    state.counters["allocations"] = static_cast<double>(AllocationsSoFar() - before);
+}
+
 void LocalBattleEvent(benchmark::State& state)
 {
     Receiver receiver;
     Dispatcher::Subscribe(EventId::TankKilled, {&receiver, &Receiver::OnKill});
-    for (auto _ : state)
-        Dispatcher::Send(EventId::TankKilled, EventInfo_II(1, 2));
+    Measure(state, [] { Dispatcher::Send(EventId::TankKilled, EventInfo_II(1, 2)); });
 }
 BENCHMARK(LocalBattleEvent);
 
@@ -27,8 +37,7 @@ void PublishedMessage(benchmark::State& state)
     Receiver receiver;
     MessageBrokerGlobal broker;
     broker.Receive<UnitBoughtMessage>().Subscribe({&receiver, &Receiver::OnBought});
-    for (auto _ : state)
-        broker.Publish(UnitBoughtMessage{1});
+    Measure(state, [&] { broker.Publish(UnitBoughtMessage{1}); });
 }
 BENCHMARK(PublishedMessage);
 

@@ -9,28 +9,9 @@
 #include "game/media/pools/Effect.h"
 #include "game/media/pools/PoolManager.h"
 
+#include "Allocations.h"
+
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-
-static thread_local std::int64_t allocations = 0;
-
-void* operator new(std::size_t size)
-{
-    ++allocations;
-    if (void* block = std::malloc(size ? size : 1))
-        return block;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* block) noexcept
-{
-    std::free(block);
-}
-
-void operator delete(void* block, std::size_t) noexcept
-{
-    std::free(block);
-}
 
 namespace {
 
@@ -50,12 +31,12 @@ void Measure(benchmark::State& state, const auto& take, const auto& giveBack)
     take();
     giveBack();
 
-    const std::int64_t before = allocations;
+    const std::int64_t before = AllocationsSoFar();
     for (auto _ : state) {
         take();
         giveBack();
     }
-    const auto made = static_cast<double>(allocations - before);
+    const auto made = static_cast<double>(AllocationsSoFar() - before);
     state.counters["allocations"] = made;
 }
 
