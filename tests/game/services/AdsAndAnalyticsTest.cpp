@@ -1,4 +1,5 @@
 #include "engine/base/Files.h"
+#include "engine/content/Resources.h"
 #include "engine/device/Config.h"
 #include "engine/device/Folders.h"
 #include "engine/inject/Contexts.h"
@@ -10,7 +11,10 @@
 #include "game/services/ads/AdsVideoLoadDelayManager.h"
 #include "game/services/ads/ThirdPartyAdsManager.h"
 #include "game/services/analytics/AnalyticsEventParameters.h"
+#include "game/services/analytics/AnalyticsItemParameters.h"
 #include "game/services/analytics/FirebaseAnalyticsWrapper.h"
+#include "game/services/analytics/GAEvent.h"
+#include "game/services/analytics/GPGSWrapper.h"
 #include "game/startup/options/GameDataContainer.h"
 #include "game/startup/options/services/AdsVideoSettingsGroup.h"
 #include "support/ConnectedGame.h"
@@ -45,23 +49,29 @@ struct EmptyNetwork : ThirdPartyAdsService {
     TypeAdsService type;
 };
 
+/// An ad manager whose factory makes the engine's own network as it is, and an `EmptyNetwork` for the others.
+std::unique_ptr<Container> AdServices()
+{
+    auto services = std::make_unique<Container>(&Contexts::Project());
+    services->Bind<GameDataContainer>();
+    services->BindFactory<AdsServiceFactory>([](Container& container, TypeAdsService type) {
+        return type == TypeAdsService::EngineAds ? CustomAdsServiceFactory::Create(container, type)
+                                                 : std::make_shared<EmptyNetwork>(type);
+    });
+    services->Bind<ThirdPartyAdsManager>();
+    services->Start();
+    return services;
+}
+
 TEST(Ads, ShowFallsBackThroughTheServicesOfItsPlaceAndClosesOnce)
 {
     const ConnectedGame game;
     ProfileInfo::Instance()->accomplishedTutorials[Tutorials::battleTutorial] = true;
-    Container services(&Contexts::Project());
-    services.Bind<GameDataContainer>();
-    services.BindFactory<AdsServiceFactory>([](Container& container, TypeAdsService type) {
-        return type == TypeAdsService::EngineAds ? CustomAdsServiceFactory::Create(container, type)
-                                                 : std::make_shared<EmptyNetwork>(type);
-    });
-    services.Bind<ThirdPartyAdsManager>();
-    services.Start();
-
-    const auto ads = services.Resolve<ThirdPartyAdsManager>();
+    const std::unique_ptr<Container> services = AdServices();
+    const auto ads = services->Resolve<ThirdPartyAdsManager>();
     for (const TypeAdsService type :
          {TypeAdsService::EngineAds, TypeAdsService::ApplovinMax, TypeAdsService::PlayerWon}) {
-        services.Resolve<GameDataContainer>()->AdsVideoSettings->AdsVideoSettingInfos.emplace_back(
+        services->Resolve<GameDataContainer>()->AdsVideoSettings->AdsVideoSettingInfos.emplace_back(
             Value(ValueDictionary{{"typeAdsService", EnumName(type)},
                                   {"wheelOfFortune", false},
                                   {"dailyBattleBonus", false},
@@ -82,6 +92,29 @@ TEST(Ads, ShowFallsBackThroughTheServicesOfItsPlaceAndClosesOnce)
     EXPECT_FALSE(ads->IsShowing());
 }
 
+TEST(Ads, OnlyADeviceWithEnoughMemoryAndARecentSystemMayRunTheMediationService)
+{
+    const ConnectedGame game;
+    const std::unique_ptr<Container> services = AdServices();
+    // Nothing takes the decision back during a run, so the weak devices come first.
+    const struct {
+        int memory;
+        int apiLevel;
+        bool strong;
+    } devices[] = {
+        {1536, 33, false},
+        {4096, 23, false},
+        {1537, 24, true},
+    };
+    for (const auto& [memory, apiLevel, strong] : devices) {
+        Config::Set("device.memory", std::to_string(memory));
+        Config::Set("device.api_level", std::to_string(apiLevel));
+        Broker()->Publish(ApplyLoadedDataMessage{});
+        RunSeconds(2.1f);
+        EXPECT_EQ(ThirdPartyAdsManager::IsThisDeviceForAppLovin(), strong) << memory << " MB, API " << apiLevel;
+    }
+}
+
 TEST(Ads, OnlyFailuresInQuickSuccessionBlockLoading)
 {
     AdsVideoLoadDelayManager delay(4, 3, 2);
@@ -97,8 +130,8 @@ TEST(Ads, OnlyFailuresInQuickSuccessionBlockLoading)
     EXPECT_FALSE(delay.IsBlocked().Get());
 }
 
-/// What the local service has recorded after one event before the hangar's start and one after it.
-std::string JournalOfTwoEvents()
+/// What the local service has recorded after one event before the hangar's start and two after it.
+std::string JournalOfThreeEvents()
 {
     const auto analytics = Contexts::Project().Create<FirebaseAnalyticsWrapper>();
     analytics->Initialize();
@@ -107,17 +140,20 @@ std::string JournalOfTwoEvents()
     Broker()->Publish<AfterHangarInitMessage>();
     FirebaseAnalyticsWrapper::LogEvent(AnalyticsEventParameters()
                                            .SetCategory(AnalyticsEnums::Category::VehicleBuying)
-                                           .SetLabel(AnalyticsEnums::Subject::VehicleID, "12"));
+                                           .SetLabel(AnalyticsEnums::Subject::VehicleID, "12")
+                                           .SetValue(4));
+    FirebaseAnalyticsWrapper::LogEvent(AnalyticsEventParameters().SetAction(AnalyticsEnums::Action::Bought));
     return Files::TryRead(Folders::Data() / "vendors/analytics.jsonl").value_or("");
 }
 
 TEST(Analytics, RecordsOnlyFromTheHangarsStart)
 {
     const ConnectedGame game;
-    const std::string journal = JournalOfTwoEvents();
+    const std::string journal = JournalOfThreeEvents();
     for (const char* property : {"CPU", "GPU", "RAM", "screen", "level"})
         EXPECT_THAT(journal, HasSubstr(fmt::format(R"("userProperty":"{}")", property)));
-    EXPECT_THAT(journal, HasSubstr(R"("eventLabel":"Vehicle ID 12")"));
+    EXPECT_THAT(journal, HasSubstr(R"("eventLabel":"Vehicle ID 12","eventValue":4)"));
+    EXPECT_THAT(journal, HasSubstr(R"({"event":"custom_event","parameters":{"eventAction":"Bought "}})"));
     EXPECT_THAT(journal, Not(HasSubstr("TooEarly")));
 }
 
@@ -125,8 +161,57 @@ TEST(Analytics, StaysOffWhenItsDependenciesAreMissing)
 {
     const ConnectedGame game;
     Config::Set("analytics.start", "fail");
-    EXPECT_EQ(JournalOfTwoEvents(), "");
+    EXPECT_EQ(JournalOfThreeEvents(), "");
     EXPECT_TRUE(game.log.Has("Could not resolve all Firebase dependencies: UnavailableOther"));
+}
+
+TEST(Analytics, AmountsOfMoneyFallIntoBands)
+{
+    using enum GAEvent::Subject;
+    const struct {
+        int amount;
+        PriceCurrency currency;
+        GAEvent::Subject band;
+    } cases[] = {
+        {1, PriceCurrency::Gold, From0To1},
+        {2, PriceCurrency::Gold, From2To5},
+        {6, PriceCurrency::Gold, From6To10},
+        {25, PriceCurrency::Gold, From11To25},
+        {26, PriceCurrency::Gold, MoreThan25},
+        {1000, PriceCurrency::Silver, From0To1000},
+        {1001, PriceCurrency::Silver, From1001To2000},
+        {3000, PriceCurrency::Silver, From2001To3000},
+        {3001, PriceCurrency::Silver, From3001To4000},
+        {4001, PriceCurrency::Silver, MoreThan4000},
+    };
+    for (const auto& [amount, currency, band] : cases)
+        EXPECT_EQ(GAEvent::Converter::ToQuantitySubject(amount, currency), band) << amount << " " << EnumName(currency);
+    EXPECT_THROW(GAEvent::Converter::ToQuantitySubject(1, PriceCurrency{2}), std::out_of_range);
+}
+
+TEST(Analytics, AnItemWithoutItsIdentityIsNotSent)
+{
+    const CapturedLog log;
+    AnalyticsItemParameters item{.transactionID = "receipt", .name = "Gold chest"};
+    EXPECT_EQ(item.Validate(), nullptr);
+    EXPECT_TRUE(log.Has("No SKU provided - Item hit cannot be sent."));
+
+    item.sku = "gold.chest";
+    EXPECT_EQ(item.Validate(), &item);
+    EXPECT_TRUE(log.Has("Price in item hit is 0."));
+    EXPECT_TRUE(log.Has("Quantity in item hit is 0."));
+}
+
+TEST(GameServices, BalanceChangesAreReportedFromTheSecondReportOn)
+{
+    const ConnectedGame game;
+    Resources::Spawn("Common/ServiceSettings");
+    Config::Set("game_services.user", "player-7");
+    GPGSWrapper::LogBalanceChange(1000, 5);
+    GPGSWrapper::LogBalanceChange(400, 5);
+    GPGSWrapper::LogBalanceChange(400, 8);
+    EXPECT_EQ(Files::TryRead(Folders::Data() / "vendors/game_services.jsonl"),
+              "{\"event\":\"silver_spent\",\"amount\":600}\n{\"event\":\"gold_gained\",\"amount\":3}\n");
 }
 
 } // namespace

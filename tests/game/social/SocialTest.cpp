@@ -7,7 +7,9 @@
 #include "game/social/SocialSettings.h"
 #include "game/social/clans/Clan.h"
 #include "game/social/models/Room.h"
+#include "game/social/models/WeeklyAward.h"
 #include "game/social/networks/SocialNetworkGroup.h"
+#include "game/startup/GameData.h"
 #include "support/ConnectedGame.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +51,31 @@ TEST(SocialNetworkGroup, AJoinAfterARefusalCountsOnce)
     EXPECT_EQ(joins, 1);
 }
 
+TEST(SocialNetworkGroup, JoiningTheVkGroupIsReportedOnceAndTheFbGroupEveryTime)
+{
+    const ConnectedGame game;
+    SceneObject::Create("SocialSettings")->Add<SocialSettings>();
+    GameData::socialGroups = Json::Parse(R"({"fb": "11", "vk": "22"})")->SharedDictionary();
+    const struct {
+        const char* group;
+        bool reportedBefore;
+        bool reported;
+    } cases[] = {
+        {"11", false, true}, {"11", true, true}, {"22", false, true}, {"22", true, false}, {"33", false, false},
+    };
+    SocialService network;
+    for (const auto& [id, reportedBefore, reported] : cases) {
+        ProfileInfo::Instance()->socialActivity.assign(reportedBefore, SocialAction::joined);
+        const int before = game.log.Count("/player/socialActivity");
+        SocialNetworkGroup group({id, "Veterans"}, false, &network);
+        group.Join();
+        network.GroupJoined(id);
+        RunSeconds(1);
+        EXPECT_EQ(game.log.Count("/player/socialActivity") - before, reported ? 1 : 0)
+            << id << (reportedBefore ? ", reported before" : "");
+    }
+}
+
 TEST(ChatModels, AFriendsRoomPreviewsTheLastMessageOfEachAcceptedFriend)
 {
     const ConnectedGame game;
@@ -76,6 +103,54 @@ TEST(ChatModels, AFriendsRoomPreviewsTheLastMessageOfEachAcceptedFriend)
     EXPECT_EQ(talk.messages.at(0).sender, list.At(2));
     EXPECT_EQ(talk.messages.at(1).sender->id, 1);
     EXPECT_TRUE(FriendsRoom(answer, profile, nullptr).addAsFriendRequests.empty());
+}
+
+TEST(SocialModels, APlayerHasTheFirstSocialIdOfHisRecordAndIsOnlineForFiveMinutes)
+{
+    const std::int64_t now = RoundToLong(GameData::CorrectedCurrentTimeStamp());
+    const struct {
+        std::string json;
+        std::optional<SocialPlatform> platform;
+        bool online;
+    } cases[] = {
+        {R"({"vkontakte": "", "odnoklassniki": "123", "lastActiveTime": 0})", SocialPlatform::Odnoklassniki, false},
+        {fmt::format(R"({{"mail": "m1", "lastActiveTime": {}}})", now - 299), SocialPlatform::Mail, true},
+        {fmt::format(R"({{"lastActiveTime": {}}})", now - 300), std::nullopt, false},
+    };
+    for (const auto& [json, platform, online] : cases) {
+        const Player player(JsonPrefs::FromJson(json));
+        EXPECT_EQ(player.social ? std::optional(player.social->platform) : std::nullopt, platform) << json;
+        EXPECT_EQ(player.IsOnline(), online) << json;
+    }
+    EXPECT_EQ(Player(JsonPrefs::FromJson(R"({"odnoklassniki": "123"})")).social->uid, "123");
+}
+
+TEST(SocialModels, AChatHasTheRoomsOfItsAnswerAndAnAwardNeedsAPlaceAndAPrice)
+{
+    const Chat chat(*Json::Parse(R"({"ban": 5, "messages": {"clan": {"name": "Owls"}, "city": 3}})"));
+    EXPECT_EQ(chat.rooms.Keys(), std::vector{ChatRoom::Clan});
+    EXPECT_EQ(chat.ban, 5);
+
+    const struct {
+        const char* json;
+        const char* error;
+    } awards[] = {
+        {R"({"place": 0})", "place: Cannot be zero or negative!"},
+        {R"({"place": 1})", "price: Cannot be null!"},
+        {R"({"place": 1, "price": {"value": 3}})", "price: Cannot be null!"},
+    };
+    for (const auto& [json, error] : awards) {
+        try {
+            WeeklyAward(WeeklyAwardsArea::World, *Json::Parse(json));
+            ADD_FAILURE() << json;
+        } catch (const std::invalid_argument& failure) {
+            EXPECT_STREQ(failure.what(), error) << json;
+        }
+    }
+    EXPECT_EQ(
+        WeeklyAward(WeeklyAwardsArea::Clans, *Json::Parse(R"({"place": 2, "price": {"currency": "gold", "value": 3}})"))
+            .award.value,
+        3);
 }
 
 } // namespace
