@@ -7,6 +7,7 @@
 #include "game/social/clans/Clan.h"
 #include "game/startup/GameData.h"
 #include "support/ConnectedGame.h"
+#include "support/HubServices.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,28 @@ TEST(Http, AnUnknownTokenEndsTheProgram)
     EXPECT_EQ(game.Ask("/player/rejectNickName").ServerError(), Http::Error::PLAYER_UNKNOWN_TOKEN);
     EXPECT_TRUE(game.log.Has("Error! PlayerUnknownToken : "));
     EXPECT_TRUE(game.log.Has("GameData.QuitGame()"));
+}
+
+TEST(Http, OnlyTheStatusDecidesAndAnyBanFlagEndsTheProgram)
+{
+    ConnectedGame game;
+    game.Inject(R"(/player/rejectNickName once answer {"status": "1"})");
+    EXPECT_FALSE(game.Ask("/player/rejectNickName").HaveErrors());
+    EXPECT_FALSE(game.log.Has("GameData.QuitGame()"));
+
+    game.Inject(R"(/player/rejectNickName once answer {"status": 0, "error": 3000, "banned": false})");
+    EXPECT_EQ(game.Ask("/player/rejectNickName").ServerError(), Http::Error::SHOP_NOT_ENOUGH_MONEY);
+    EXPECT_TRUE(game.log.Has("GameData.QuitGame()"));
+}
+
+TEST(Http, ServerErrorsReadInThePlayersLanguage)
+{
+    EXPECT_EQ(Http::Manager::LocalizeServerErrCode(Http::Error::BATTLE_CLOSED), "Error 6004");
+    StartHubServices();
+    ASSERT_TRUE(RunUntil(Localizer::Loaded));
+    Localizer::SetLanguage(LocalizationLanguage::English);
+    EXPECT_EQ(Http::Manager::LocalizeServerErrCode(Http::Error::INTERNAL_INVALID_PASSWORD), "Wrong password.");
+    EXPECT_EQ(Http::Manager::LocalizeServerErrCode(77), "Something went wrong (error 77). Please try again.");
 }
 
 TEST(Http, AServerIsAvailableWhenItAnswers200Or405)
