@@ -150,6 +150,20 @@ TEST_F(BattleReports, ARefusedOrClosedBattleLetsTheProfileSaveAgain)
     EXPECT_FALSE(reports.IsWaitingForBattleEnd());
 }
 
+TEST_F(BattleReports, ABattleWithoutAnIdSendsNothingAndHoldsNothingUp)
+{
+    game.Inject(R"(/battle/start once answer {"status": 1})");
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(GameData::InBattle());
+    reports.Death(7);
+    RunSeconds(30);
+    End();
+    RunSeconds(1);
+    EXPECT_EQ(Batches(), 0);
+    EXPECT_FALSE(reports.IsWaitingForBattleEnd() || GameData::InBattle()) << "the next save would be refused";
+    EXPECT_TRUE(endings.empty());
+}
+
 TEST_F(BattleReports, TheStartAnswerOverwritesTheUnitAndSetsTheBattleUp)
 {
     game.Inject(R"(/battle/start answer {"status": 1, "battleId": 9,)"
