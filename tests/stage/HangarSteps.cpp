@@ -77,12 +77,14 @@ const ConditionDefinition WEAPON("weapon", [](ScriptLine& line) -> ScriptConditi
     };
 });
 
-/// `status "part"` of a line such as "Veteran, 15 gold, quality 2, music 0.20".
+/// `status "part"` of a line such as "Veteran, 15 gold, quality 2, music 0.20, level 5, battle tutorial done".
 const ConditionDefinition STATUS("status", [](ScriptLine& line) -> ScriptCondition {
     return [part = line.Text("a part of the status")] {
         const Ref<ProfileInfo> profile = ProfileInfo::Instance();
-        const std::string status = fmt::format("{}, {} gold, quality {}, music {:.2f}", profile->PlayerName(),
-                                               profile->Gold(), Settings::GraphicsLevel(), Settings::MusicVolume());
+        const std::string status =
+            fmt::format("{}, {} gold, quality {}, music {:.2f}, level {}, battle tutorial {}", profile->PlayerName(),
+                        profile->Gold(), Settings::GraphicsLevel(), Settings::MusicVolume(), profile->Level(),
+                        profile->IsBattleTutorialCompleted() ? "done" : "ahead");
         return status.find(part) != std::string::npos;
     };
 });

@@ -32,10 +32,31 @@ TEST(GameAccount, ASecondDeviceLogsInAndStaysThatPlayer)
                                      wait text "Your address is registered.")");
     play(secondDevice, toTheForm + R"(expect log "Playing as Soldier2"
                                       tap Password
-                                      type "hedgerow"
+                                      type "hedgerox"
+                                      tap btnLogin
+                                      wait text "Wrong password."
+                                      tap MessageBox/Wrapper/Window/btnOk
+                                      expect log "Playing as Soldier2"
+                                      tap Password
+                                      key Backspace
+                                      type "w"
                                       tap btnLogin
                                       wait log "Playing as Soldier1 with 5000 silver")");
-    play(secondDevice, R"(wait log "Playing as Soldier1")");
+    play(secondDevice, R"(wait log "Playing as Soldier1"
+                          wait tappable Menu/Feedback
+                          tap Menu/Feedback
+                          tap FeedbackForm/Wrapper/Window/Body/Message
+                          type "The bridge on the depot map can't be crossed."
+                          tap FeedbackForm/Wrapper/Window/Body/Email
+                          type "wren.example.org"
+                          tap btnReport
+                          wait text "Please enter a valid e-mail address."
+                          tap MessageBox/Wrapper/Window/btnOk
+                          expect no log "Feedback" for 1
+                          tap FeedbackForm/Wrapper/Window/Body/Email
+                          type "@"
+                          tap btnReport
+                          wait log "Feedback successfully submitted to the server.")");
 }
 
 } // namespace

@@ -2,12 +2,15 @@
 
 #include "engine/base/Text.h"
 #include "engine/device/Config.h"
+#include "engine/device/Folders.h"
 #include "engine/value/Json.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/customisation/VehicleUpgrades.h"
 #include "game/customisation/upgrades/TankModuleInfos.h"
+#include "support/ChildProgram.h"
 #include "support/Frames.h"
 #include "support/HubServices.h"
+#include "support/TemporaryFolder.h"
 #include "support/TestBackend.h"
 
 #include <gtest/gtest.h>
@@ -226,6 +229,27 @@ TEST_F(PlayerProfile, AFailedSaveIsReportedAndHoldsNothingUp)
     profile->SaveToServer([] { throw std::runtime_error("a faulty callback"); });
     profile->SaveToServer({this, [this] { Save("asked for by a waiting callback"); }});
     EXPECT_EQ(Answers(), "asked for by a waiting callback+");
+}
+
+TEST(StoredPlayer, ComesBackWholeAfterEveryRestart)
+{
+    const ::TemporaryFolder data;
+    const std::string parts = (Folders::Project() / "tests/play/parts").string();
+    const auto start = [&](std::string_view script) {
+        ChildProgram game("lumbrook-stage",
+                          {"--headless", "--fixed-step", "--script", "-", "--language", "en", "--data-dir", data.Path(),
+                           "--set", "context=ProjectContext", "--set", "scene=LoadingScene"});
+        game.Send(script);
+        game.Send(R"(wait scene Hangar_Lumbrook_Standart within 60
+                     wait status "120 gold"
+                     expect status "level 3, battle tutorial done")");
+        EXPECT_EQ(game.Finish(), 0) << game.Output();
+    };
+    // Only the first start creates the player from these options; the later ones find him stored.
+    const std::string player = R"({"Gold": 120, "Experience": 915, "CompletedTutorials": {"battleTutorial": true}})";
+    start(R"(server options '{"server": {"newProfile": )" + player + "}}'\ninclude " + parts + "/pick-server.play");
+    start("");
+    start("");
 }
 
 } // namespace
