@@ -3,6 +3,7 @@
 #include "engine/base/Text.h"
 #include "engine/device/Config.h"
 #include "engine/device/Folders.h"
+#include "engine/device/Preferences.h"
 #include "engine/value/Json.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/customisation/VehicleUpgrades.h"
@@ -191,6 +192,44 @@ TEST_F(PlayerProfile, ChangesAnnounceWhatTheyTouch)
     EXPECT_TRUE(profile->flashSale.IsNull());
 }
 
+TEST_F(PlayerProfile, TheFirstSaveOfARunBringsTheStoredPlayer)
+{
+    Save("first");
+    EXPECT_EQ(Answers(), "first+");
+
+    std::vector<std::string> requests;
+    for (const LogEntry& entry : log.entries) {
+        if (entry.text.starts_with("[Server] POST"))
+            requests.push_back(entry.text);
+    }
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_TRUE(requests[0].starts_with("[Server] POST /options/load ")) << requests[0];
+    EXPECT_TRUE(Text::Contains(requests[0], " requestNum=1")) << requests[0];
+    EXPECT_FALSE(Text::Contains(requests[0], " token=")) << requests[0];
+    EXPECT_TRUE(requests[1].starts_with("[Server] POST /player/save ")) << requests[1];
+    for (const char* field : {" token=***", " lastTimestamp=0", R"("Silver":5000)"})
+        EXPECT_TRUE(Text::Contains(requests[1], field)) << field;
+
+    EXPECT_FALSE(profile->AppGuid().empty());
+    EXPECT_EQ(Preferences::GetText("GUID_Europe"), profile->AppGuid());
+    EXPECT_TRUE(log.Has("Profile data load required"));
+    EXPECT_TRUE(log.Has("Profile data load success"));
+}
+
+TEST_F(PlayerProfile, AStoredProfileWithoutGoldIsAFailedSaveThatTheServerHearsOf)
+{
+    const std::string withoutGold = R"({"Silver": 2, "NickName": "A", "Experience": 0, "Fuel": 3, "MaxFuel": 10,
+                                         "LastVisit": 4, "CurrentTank": 1, "Tanks": {"1": {}}})";
+    const Value answer = ValueDictionary{
+        {"status", 1}, {"profile", ValueDictionary{{"data", Parsed(withoutGold)}, {"timestamp", 1}, {"playerId", 1}}}};
+    server.Server().InjectedFaults().AddAll("/player/save once answer " + Json::Write(answer));
+    Save("without gold");
+    EXPECT_EQ(Answers(), "without gold-");
+    EXPECT_TRUE(log.Has("Can't read Gold value"));
+    EXPECT_TRUE(log.Has("[Server] POST /player/log"));
+    EXPECT_TRUE(log.Has("action=savingFailed"));
+}
+
 TEST_F(PlayerProfile, SavesThatWaitShareOneRequest)
 {
     for (const char* name : {"a", "b", "c", "d"})
@@ -218,7 +257,7 @@ TEST_F(PlayerProfile, ASaveThatABattleOvertakesIsToldSo)
 TEST_F(PlayerProfile, AFailedSaveIsReportedAndHoldsNothingUp)
 {
     server.Server().InjectedFaults().AddAll(
-        R"(/player/save once answer '{"status": 1, "profile": {"data": {}, "timestamp": 1, "playerId": 1}}')");
+        R"(/player/save once answer {"status": 1, "profile": {"data": {}, "timestamp": 1, "playerId": 1}})");
     Save("unreadable");
     EXPECT_EQ(Answers(), "unreadable-");
     server.Server().InjectedFaults().AddAll("/player/save once refuse 1002");
