@@ -131,6 +131,28 @@ TEST_F(GameInterface, BackRetracesThePages)
     EXPECT_TRUE(GUIPager::Instance()->PagesHistory().empty());
 }
 
+TEST_F(GameInterface, OnlyARealSwitchIsAnnounced)
+{
+    std::vector<std::string> announced;
+    broker->Receive<PageChangedMessage>().Subscribe({root.Get(), [&](const PageChangedMessage& change) {
+                                                         announced.push_back(change.previousPageName + ">" +
+                                                                             change.activePageName);
+                                                     }});
+    for (const char* page : {"MainMenu", "Bank", "Bank", "Nowhere", "Armory"})
+        GUIPager::SetActivePage(page);
+    EXPECT_EQ(announced, (std::vector<std::string>{">MainMenu", "MainMenu>Bank", "Bank>Armory"}));
+    EXPECT_TRUE(log.Has("There is no page with name Nowhere in pager. All pages disactivated."));
+
+    // Outside the hangar an unknown name leaves every page hidden.
+    GUIPager::SetActivePage("Nowhere");
+    EXPECT_EQ(GUIPager::ActivePageName(), "");
+    for (const char* page : {"MainMenu", "Bank", "Armory"})
+        EXPECT_FALSE(root->Find(page)->IsActiveSelf()) << page;
+    GUIPager::EnqueuePage("Nowhere");
+    EXPECT_TRUE(log.Has("Pages doesn't have Nowhere page"));
+    EXPECT_FALSE(GUIPager::QueueContainsPage("Nowhere"));
+}
+
 TEST_F(GameInterface, QueuedPagesAndThenActionsWaitForTheMainMenu)
 {
     GUIPager::EnqueueAction([] { throw std::runtime_error("faulty"); });
