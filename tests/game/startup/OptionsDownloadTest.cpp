@@ -1,6 +1,7 @@
 #include "backend/game_server/Database.h"
 #include "backend/game_server/Sessions.h"
 #include "engine/base/Text.h"
+#include "engine/device/Browser.h"
 #include "engine/device/Config.h"
 #include "engine/device/Preferences.h"
 #include "engine/scene/Application.h"
@@ -8,6 +9,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Touchable.h"
 #include "game/core/messages/GlobalMessages.h"
+#include "game/startup/notices/UseCasesConductorGlobal.h"
 #include "game/ui/pages/MessageBox.h"
 #include "support/Frames.h"
 #include "support/HubServices.h"
@@ -187,6 +189,19 @@ TEST(OptionsDownload, BanHandsOverItsMessageAndAWorkingToken)
     EXPECT_FALSE(Application::IsQuitRequested());
     backend::Database db(start.server.DatabaseFile());
     EXPECT_TRUE(backend::Sessions::Find(db, Http::Manager::SessionToken()));
+
+    // Support opens the page each time it is pressed, and the page takes the banned player's token.
+    Config::Set("browser", "true");
+    UseCasesConductorGlobal conductor(start.broker);
+    conductor.Initialize();
+    const size_t before = Browser::Opened().size();
+    for (int press = 0; press < 2; ++press)
+        start.broker->Publish(FromPlayerBannedWindowMessage{FromPlayerBannedWindowMessage::ButtonType::btnSupport});
+    ASSERT_EQ(Browser::Opened().size(), before + 2);
+    EXPECT_EQ(Browser::Opened().back(),
+              start.server.Url("/public/profile/feedback?token=" + Http::Manager::SessionToken()));
+    EXPECT_EQ(Fetch(WebRequest::Get(Browser::Opened().back())).status, 200);
+    EXPECT_FALSE(Application::IsQuitRequested());
 }
 
 TEST(OptionsDownload, ImportantUpdateStopsBeforeTheSections)

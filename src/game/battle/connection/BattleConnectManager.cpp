@@ -102,7 +102,7 @@ void BattleConnectManager::OnMainTankAppeared()
 
 void BattleConnectManager::ForcedDisconnect(std::string cause, bool exitState, Delegate<> afterDisconnectCallback)
 {
-    SignalManager::Bus()->Fire(BattleLeftSignal{std::move(cause), exitState});
+    SignalManager::Bus()->TryFire(BattleLeftSignal{std::move(cause), exitState});
     ForcedDisconnecting(std::move(afterDisconnectCallback));
 }
 

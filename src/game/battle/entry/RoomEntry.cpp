@@ -127,7 +127,7 @@ void GameManager::JoinRoom(const std::string& roomName)
         Realtime::CreateRoom({}, setup);
     else
         Realtime::JoinOrCreateRoom(roomName, setup);
-    SignalManager::Bus()->Fire(BattleJoinedSignal{profile->IsBattleTutorial()});
+    SignalManager::Bus()->TryFire(BattleJoinedSignal{profile->IsBattleTutorial()});
 }
 
 void GameManager::OnPhotonJoinedRoom()

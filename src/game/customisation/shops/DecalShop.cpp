@@ -57,5 +57,5 @@ void DecalShop::EndBodykitTrialWith(const std::shared_ptr<Bodykit>& item)
 void DecalShop::OnRentSuccess(const Bodykit& item)
 {
     BodyKitShop::OnRentSuccess(item);
-    SignalManager::Bus()->Fire(DecalBoughtSignal{{item.id}, DiscountInView()});
+    SignalManager::Bus()->TryFire(DecalBoughtSignal{{item.id}, DiscountInView()});
 }

@@ -58,7 +58,7 @@ void PatternShop::EndBodykitTrialWith(const std::shared_ptr<Bodykit>& item)
 void PatternShop::OnRentSuccess(const Bodykit& item)
 {
     BodyKitShop::OnRentSuccess(item);
-    SignalManager::Bus()->Fire(CamouflageBoughtSignal{{item.id}, DiscountInView()});
+    SignalManager::Bus()->TryFire(CamouflageBoughtSignal{{item.id}, DiscountInView()});
     broker->Publish(CamouflageBoughtMessage{item.id});
 }
 

@@ -40,7 +40,7 @@ void Settings::SetNickName(std::string name, Delegate<bool> callback)
             callback(true);
             transferableSettingsChanged = true;
         }
-        SignalManager::Bus()->Fire(NickNameChangedSignal{});
+        SignalManager::Bus()->TryFire(NickNameChangedSignal{});
     };
     const auto onRefused = [this, callback](const Http::Response& answer) {
         OnNickNameRefused(answer);

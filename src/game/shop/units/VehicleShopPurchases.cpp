@@ -79,7 +79,7 @@ Task<> VehicleShop::RequestPurchase(int id, FinishCallback finished)
 
     const bool bought = !answer.HaveErrors();
     if (bought)
-        SignalManager::Bus()->Fire(VehicleBoughtSignal{{id}});
+        SignalManager::Bus()->TryFire(VehicleBoughtSignal{{id}});
     SetWaiting(false);
     BuyingBox()->SetButtonActivated(true);
     if (finished)

@@ -86,7 +86,7 @@ void BattleTutorial::SetCurrentBattleLesson(BattleLessons lesson)
 void BattleTutorial::ReportAccomplished(BattleLessons lesson)
 {
     if (lesson != BattleLessons::turret)
-        SignalManager::Bus()->Fire(BattleTutorialStepCompletedSignal{static_cast<int>(lesson)});
+        SignalManager::Bus()->TryFire(BattleTutorialStepCompletedSignal{static_cast<int>(lesson)});
     Dispatcher::Send(EventId::BattleLessonAccomplished, EventInfo_I(static_cast<int>(lesson)));
 }
 
@@ -152,7 +152,7 @@ void BattleTutorial::Skip()
 
 Routine BattleTutorial::Skipping()
 {
-    SignalManager::Bus()->Fire(BattleTutorialSkippedSignal{});
+    SignalManager::Bus()->TryFire(BattleTutorialSkippedSignal{});
     Dispatcher::Send(EventId::BattleTutorialSkipping);
     arrow->SetActive(false);
     if (tutorMessageVisible)

@@ -103,7 +103,7 @@ void Tutorial::CloseTutorial()
     profile->accomplishedTutorials.Set(index, true);
 
     const int next = profile->TutorialIndex();
-    SignalManager::Bus()->Fire(HangarTutorialStepCompletedSignal{next});
+    SignalManager::Bus()->TryFire(HangarTutorialStepCompletedSignal{next});
     broker->Publish(TutorialIndexChangedMessage{next});
     profile->SaveToServer();
 }
