@@ -4,6 +4,7 @@
 #include "engine/device/Preferences.h"
 #include "game/media/archives/BundleResourceManager.h"
 #include "game/media/archives/CacheManager.h"
+#include "game/media/archives/FileDownloadBundleOperation.h"
 #include "support/Frames.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +97,39 @@ TEST_F(Archives, AWholeArchiveGivesTheComponentsThatItsTemplatesHave)
     EXPECT_EQ(all.Result(), BundleResourceManager::LoadResources<LowPassFilter>("weapons"));
     EXPECT_EQ(one.Result(), all.Result()[1]);
     EXPECT_FALSE(missing.Result());
+}
+
+TEST_F(Archives, ShippedOnesHaveNothingToDownload)
+{
+    Load(ProductBundleName("Hangar_Lumbrook_Standart"));
+    EXPECT_FALSE(AllDownloadSizeCalculated());
+
+    const Task<> sizing = CalculateAllDownloadSize();
+    ASSERT_TRUE(RunUntil([&] { return sizing.IsDone(); }));
+    EXPECT_TRUE(AllDownloadSizeCalculated());
+    EXPECT_EQ(AllDownloadSize(), 0);
+    EXPECT_EQ(CalculateDownloadProgress(), 0);
+}
+
+TEST_F(Archives, AFileLoadReadsTheArchiveOrLogsWhyNot)
+{
+    Pack("lumbrook/weapons", {{"A.yaml", "{name: A, components: [LowPassFilter]}"}});
+    root.Write("shipped/AppBundles/cut", "PK");
+    const struct {
+        const char* name;
+        bool loads;
+    } cases[] = {{"lumbrook/weapons", true}, {"cut", false}, {"missing", false}, {"../AppBundles/cut", false}};
+
+    for (const auto& [name, loads] : cases) {
+        FileDownloadBundleOperation operation(name);
+        EXPECT_FALSE(operation.IsDone()) << name;
+        const Task<> load = operation.DownloadAsync();
+        ASSERT_TRUE(RunUntil([&] { return load.IsDone(); })) << name;
+        EXPECT_TRUE(operation.IsDone()) << name;
+        EXPECT_EQ(operation.Result() != nullptr, loads) << name;
+        EXPECT_FALSE(operation.HasError()) << name;
+    }
+    EXPECT_EQ(log.Count("[BundleDownloadError] "), 3);
 }
 
 TEST(CacheManager, KeepsAnEntryUntilItExpiresAndNeverOverwritesOne)

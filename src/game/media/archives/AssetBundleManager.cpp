@@ -1,5 +1,6 @@
 #include "game/media/archives/AssetBundleManager.h"
 
+#include "engine/base/Numbers.h"
 #include "engine/base/Text.h"
 #include "engine/content/Archive.h"
 #include "game/media/archives/WebDownloadBundleOperation.h"
@@ -28,6 +29,8 @@ std::shared_ptr<const ArchiveManifest> manifest;
 std::map<std::string, AssetBundleRef> loadedBundles;
 std::vector<Operation> downloadQueue; ///< The last one starts first, so dependencies start before those who need them.
 int operationsInProgress = 0;
+std::int64_t allDownloadSize = 0;
+bool allDownloadSizeCalculated = false;
 
 Task<> LoadManifest()
 {
@@ -96,6 +99,7 @@ Task<> DownloadAssetBundleAsync(std::string bundleName)
     QueueProductBundles();
     if (loadedBundles.contains(bundleName))
         co_return;
+    allDownloadSizeCalculated = false;
     QueueWithDependencies(bundleName);
 
     const bool inParallel = GameData::GetSDKLevel() > LAST_SEQUENTIAL_SDK_LEVEL;
@@ -140,6 +144,41 @@ std::shared_ptr<const ArchiveManifest> Manifest()
 Operation CreateDownloadBundleOperation(std::string bundleName)
 {
     return std::make_shared<WebDownloadBundleOperation>(std::move(bundleName));
+}
+
+Task<> CalculateAllDownloadSize()
+{
+    allDownloadSize = 0;
+    // The queue may change while a size is being asked for.
+    const std::vector<Operation> queued = downloadQueue;
+    for (const Operation& operation : std::views::reverse(queued)) {
+        if (!operation->NeedDownload())
+            continue;
+        co_await operation->RetrieveSize();
+        allDownloadSize += operation->Size();
+    }
+    allDownloadSizeCalculated = true;
+}
+
+std::int64_t AllDownloadSize()
+{
+    return allDownloadSize;
+}
+
+bool AllDownloadSizeCalculated()
+{
+    return allDownloadSizeCalculated;
+}
+
+float CalculateDownloadProgress()
+{
+    if (allDownloadSize <= 0)
+        return 0;
+
+    std::int64_t fetched = 0;
+    for (const Operation& operation : downloadQueue)
+        fetched += ToLong(operation->Progress() * static_cast<double>(operation->Size()));
+    return static_cast<float>(static_cast<double>(fetched) / static_cast<double>(allDownloadSize) * 100);
 }
 
 } // namespace AssetBundleManager

@@ -2,6 +2,7 @@
 
 #include "game/Engine.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,5 +35,17 @@ std::shared_ptr<Archive> GetBundle(const std::string& bundleName);
 std::shared_ptr<const ArchiveManifest> Manifest();
 
 std::shared_ptr<DownloadBundleOperation> CreateDownloadBundleOperation(std::string bundleName);
+
+/// Adds up what the queued loads still have to fetch. The shipped archives lie on the device, so it comes to 0.
+Task<> CalculateAllDownloadSize();
+
+/// In bytes, as far as the last `CalculateAllDownloadSize` found.
+std::int64_t AllDownloadSize();
+
+/// Whether `AllDownloadSize` has been added up since the last new archive was asked for.
+bool AllDownloadSizeCalculated();
+
+/// How much of `AllDownloadSize` the queued loads have fetched, in percent; 0 while nothing is known to be fetched.
+float CalculateDownloadProgress();
 
 } // namespace AssetBundleManager

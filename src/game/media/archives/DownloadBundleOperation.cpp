@@ -6,3 +6,9 @@ Task<> DownloadBundleOperation::DownloadAsync(std::function<void()> onComplete)
     if (onComplete)
         onComplete();
 }
+
+Task<> DownloadBundleOperation::RetrieveSize()
+{
+    // A shipped archive's size is known without asking anybody, and nothing is downloaded for it.
+    co_return;
+}
