@@ -13,11 +13,14 @@
 #include "engine/widgets/Touchable.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
+#include "game/ui/elements/PlayerStateVisualizer.h"
 #include "game/ui/localisation/Localizer.h"
 #include "game/ui/pages/GUIPager.h"
 #include "game/ui/pages/MessageBox.h"
+#include "game/ui/panels/PanelButton.h"
 #include "game/ui/panels/PanelSwitch.h"
 #include "game/ui/panels/TabControl.h"
+#include "game/ui/panels/VerticalPanel.h"
 #include "game/ui/scrolling/ScrollableItemsBehaviour.h"
 #include "game/ui/scrolling/SimpleItemsPanel.h"
 #include "game/ui/waiting/WaitingIndicatorBase.h"
@@ -25,6 +28,7 @@
 
 #include <gtest/gtest.h>
 #include <regex>
+#include <tuple>
 
 namespace {
 
@@ -267,6 +271,32 @@ TEST_F(GameInterface, ButtonsStackByPriority)
     The<Sprite>("Second")->Object().SetActive(false);
     EXPECT_EQ(y("Last"), -142);
     EXPECT_EQ(The<ScrollArea>("List")->ContentLength(), 196);
+}
+
+TEST_F(GameInterface, ACentredPanelCentresWhatShows)
+{
+    const auto y = [&](const char* name) { return The<PanelButton>(name)->Object().LocalPosition().y; };
+    EXPECT_EQ((std::vector{y("Upper"), y("Lower")}), (std::vector{88.f, -10.f}));
+    The<PanelButton>("Upper")->Object().SetActive(false);
+    EXPECT_EQ(y("Lower"), 39);
+}
+
+TEST_F(GameInterface, AMarkShowsWhileTheRowHasAllItsFlags)
+{
+    const auto shows = [&](const char* name) { return root->Find(std::string("PlayerMarks/") + name)->IsActiveSelf(); };
+    const struct {
+        PlayerVisualState state;
+        bool online, offline, vip;
+    } cases[] = {
+        {PlayerVisualState::Self | PlayerVisualState::Vip, false, false, true},
+        {PlayerVisualState::Online | PlayerVisualState::Vip, true, false, true},
+        {PlayerVisualState::Offline, false, true, false},
+    };
+    for (const auto& [state, online, offline, vip] : cases) {
+        The<PlayerStateVisualizer>()->SetState(state);
+        EXPECT_EQ((std::tuple{shows("Online"), shows("Offline"), shows("Vip")}), (std::tuple{online, offline, vip}))
+            << EnumName(state);
+    }
 }
 
 TEST_F(GameInterface, APanelSwitchStopsAtItsEnds)

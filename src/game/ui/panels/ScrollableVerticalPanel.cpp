@@ -37,14 +37,19 @@ void ScrollableVerticalPanel::OnLateUpdate()
 void ScrollableVerticalPanel::PlaceButtons()
 {
     OrderButtons();
-    if (alignBy == AlignType::Center) {
+    // Aligned to the bottom, the column leaves its buttons where they are.
+    if (alignBy == AlignType::Center)
         AlignByCenter();
-    } else if (alignBy == AlignType::Top) {
-        StackFrom(-startYPos, DOWN);
-        contentLength = StackHeight();
-    }
+    else if (alignBy == AlignType::Top)
+        AlignByTop();
     if (scrollableArea)
         scrollableArea->SetContentLength(contentLength);
+}
+
+void ScrollableVerticalPanel::AlignByTop()
+{
+    StackFrom(-startYPos, DOWN);
+    contentLength = StackHeight();
 }
 
 void ScrollableVerticalPanel::OrderButtons()

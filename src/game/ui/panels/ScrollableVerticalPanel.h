@@ -16,6 +16,7 @@ public:
 protected:
     void OnStart() override;
     void PlaceButtons() override;
+    void AlignByTop() override;
 
 private:
     void OnLateUpdate() override;

@@ -74,10 +74,24 @@ void VerticalPanel::Align()
 
 void VerticalPanel::PlaceButtons()
 {
-    if (alignBy == AlignType::Center)
-        AlignByCenter();
-    else
-        StackFrom(startYPos, alignBy == AlignType::Top ? DOWN : UP);
+    switch (alignBy) {
+    case AlignType::Top:
+        return AlignByTop();
+    case AlignType::Center:
+        return AlignByCenter();
+    case AlignType::Bottom:
+        return AlignByBottom();
+    }
+}
+
+void VerticalPanel::AlignByTop()
+{
+    StackFrom(startYPos, DOWN);
+}
+
+void VerticalPanel::AlignByBottom()
+{
+    StackFrom(startYPos, UP);
 }
 
 void VerticalPanel::AlignByCenter()

@@ -30,7 +30,9 @@ protected:
     void OnEnable() override;
 
     virtual void PlaceButtons();
-    void AlignByCenter();
+    virtual void AlignByTop();
+    virtual void AlignByBottom();
+    virtual void AlignByCenter();
     void StackFrom(float y, float direction);
 
     /// Of the buttons that show, each with the space after it.
