@@ -165,12 +165,28 @@ TEST_F(NavigationYard, OfTwoWhoMeetTheHigherNumberGivesWay)
 TEST_F(NavigationYard, AnAgentMayEndInItsOwnContact)
 {
     struct Victim : Component, ContactListener {
-        void OnTriggerEntered(Collider&) override { Object().DestroyNow(); }
+        void OnTriggerEntered(Collider&) override { ending(Object()); }
+        std::function<void(SceneObject&)> ending;
+    };
+    const std::pair<const char*, std::function<void(SceneObject&)>> endings[] = {
+        {"destroyed", [](SceneObject& object) { object.DestroyNow(); }},
+        {"switched off", [](SceneObject& object) { object.Get<NavigationAgent>()->SetEnabled(false); }},
+        {"stopped and cleared",
+         [](SceneObject& object) {
+             object.Get<NavigationAgent>()->SetStopped(true);
+             object.Get<NavigationAgent>()->ClearPath();
+         }},
     };
     BoxAt({0, 1, 10}, Vector3(1))->SetTrigger(true);
-    const auto agent = FigureAt({-5, 0, 10})->Object().Add<NavigationAgent>();
-    agent->Object().Add<Victim>();
-    agent->SetDestination({5, 0, 10});
-    RunSeconds(3);
-    EXPECT_TRUE(agent.IsDestroyed());
+    for (const auto& [why, ending] : endings) {
+        const auto agent = FigureAt({-5, 0, 10})->Object().Add<NavigationAgent>();
+        agent->Object().Add<Victim>()->ending = ending;
+        agent->SetDestination({5, 0, 10});
+        RunSeconds(3);
+        EXPECT_TRUE(agent.IsDestroyed() || !agent->HasPath()) << why;
+        if (!agent.IsDestroyed()) {
+            EXPECT_LT(agent->Object().Position().x, 1) << why;
+            agent->Object().DestroyNow();
+        }
+    }
 }

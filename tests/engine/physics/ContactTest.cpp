@@ -123,6 +123,9 @@ TEST(Contacts, AListenerMayEndWhateverItLikes)
         [](SceneObject& object) { object.SetActive(false); },
         [](SceneObject& object) { object.Get<Collider>()->DestroyNow(); },
         [](SceneObject& object) { object.GetOrAdd<PhysicsBody>()->DestroyNow(); },
+        [](SceneObject& object) { object.Get<Collider>()->SetEnabled(false); },
+        [](SceneObject& object) { object.GetOrAdd<PhysicsBody>()->SetEnabled(false); },
+        [](SceneObject& object) { object.GetOrAdd<PhysicsBody>()->SetKinematic(true); },
     };
     const CapturedLog log;
     for (const auto& ending : endings) {
