@@ -19,7 +19,36 @@ QuadBatch::Area Intersection(const QuadBatch::Area& a, const QuadBatch::Area& b)
     return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
 }
 
+/// The cells from the first to the last that an area touches along one axis, counted from -1.
+std::pair<int, int> CellSpan(float min, float max)
+{
+    constexpr int SIDE = 64;
+    const auto cell = [](float x) { return std::clamp(static_cast<int>(std::floor((x + 1) * SIDE / 2)), 0, SIDE - 1); };
+    return {cell(min), cell(max)};
+}
+
 } // namespace
+
+void QuadBatch::Cells::Mark(const Area& area)
+{
+    const auto [firstColumn, lastColumn] = CellSpan(area.min.x, area.max.x);
+    const auto [firstRow, lastRow] = CellSpan(area.min.y, area.max.y);
+    const std::uint64_t columns = (~std::uint64_t{0} >> (SIDE - 1 - (lastColumn - firstColumn))) << firstColumn;
+    for (int row = firstRow; row <= lastRow; ++row)
+        rows[row] |= columns;
+}
+
+bool QuadBatch::Cells::Touch(const Area& area) const
+{
+    const auto [firstColumn, lastColumn] = CellSpan(area.min.x, area.max.x);
+    const auto [firstRow, lastRow] = CellSpan(area.min.y, area.max.y);
+    const std::uint64_t columns = (~std::uint64_t{0} >> (SIDE - 1 - (lastColumn - firstColumn))) << firstColumn;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        if (rows[row] & columns)
+            return true;
+    }
+    return false;
+}
 
 Quad Quad::Upright(Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax, Pixel color)
 {
@@ -64,7 +93,8 @@ void QuadBatch::Add(const QuadStyle& style, std::span<const Quad> quads, const M
     for (Quad& quad : std::span(added).subspan(firstQuad)) {
         for (QuadVertex& corner : quad.corners) {
             corner.position = origin + right * corner.position.x + up * corner.position.y + forward * corner.position.z;
-            corner.color = corner.color == WHITE_PIXEL ? tint : Multiply(corner.color, tint);
+            if (tint != WHITE_PIXEL)
+                corner.color = corner.color == WHITE_PIXEL ? tint : Multiply(corner.color, tint);
             min = glm::min(min, corner.position);
             max = glm::max(max, corner.position);
         }
@@ -118,7 +148,8 @@ int QuadBatch::JoinCall(const Item& item)
     for (int call = CountOf(calls) - 1; call >= earliestMatch; --call) {
         if (isMatch(calls[call]))
             chosen = call;
-        if (call == earliestMatch || std::ranges::any_of(covered[call] | std::views::reverse, overlaps))
+        if (call == earliestMatch ||
+            (coveredCells[call].Touch(item.area) && std::ranges::any_of(covered[call] | std::views::reverse, overlaps)))
             break;
     }
     if (chosen >= 0)
@@ -127,6 +158,8 @@ int QuadBatch::JoinCall(const Item& item)
     calls.push_back({item.state});
     covered.resize(std::max(covered.size(), calls.size()));
     covered[calls.size() - 1].clear();
+    coveredCells.resize(covered.size());
+    coveredCells[calls.size() - 1] = {};
     return CountOf(calls) - 1;
 }
 
@@ -138,6 +171,7 @@ void QuadBatch::Finish()
         item.call = JoinCall(item);
         calls[item.call].quadCount += item.quadCount;
         covered[item.call].push_back(item.area);
+        coveredCells[item.call].Mark(item.area);
     }
 
     int next = 0;

@@ -117,7 +117,16 @@ private:
     std::vector<Quad> added;
     std::vector<Quad> sorted;
     std::vector<Call> calls;
+    /// Which cells of a coarse grid over the viewport a call's things touch, so that most of them need not be
+    /// compared with a thing that looks for an earlier call.
+    struct Cells {
+        static constexpr int SIDE = 64;
+        std::array<std::uint64_t, SIDE> rows{};
+        void Mark(const Area& area);
+        bool Touch(const Area& area) const;
+    };
     std::vector<std::vector<Area>> covered; ///< By call.
+    std::vector<Cells> coveredCells;        ///< By call.
 };
 
 } // namespace engine
