@@ -102,6 +102,25 @@ TEST_F(Program, AFailedRunSaysWhy)
     }
 }
 
+TEST_F(Program, ATapOnlyReachesWhatAPlayerCouldTouch)
+{
+    const struct {
+        const char* script;
+        const char* says;
+    } cases[] = {
+        {"tap Accept", "stdin:2: tap Accept: Accept is hidden, or does not exist"},
+        {"tap Buy\ntap Equip", "stdin:3: tap Equip: Interface/Actions/Equip is covered by Interface/Confirm/Scrim"},
+        {"tap Locked", "stdin:2: tap Locked: Interface/Actions/Locked is disabled"},
+    };
+    for (const auto& [script, says] : cases) {
+        const auto game = Start({"--set", "scene=KitGallery"});
+        game->Send(std::string("wait scene KitGallery\n") + script);
+        EXPECT_EQ(game->Finish(), 1) << script;
+        EXPECT_THAT(game->Output(), HasSubstr(says)) << script;
+        EXPECT_THAT(game->Output(), testing::Not(HasSubstr("clicked"))) << script;
+    }
+}
+
 TEST_F(Program, HoldsItsDataFolderAndSavesAtAPause)
 {
     const auto first = Start();
