@@ -2,6 +2,7 @@
 #include "engine/scene/Application.h"
 #include "game/core/logging/Log.h"
 #include "game/startup/GameData.h"
+#include "game/startup/loading/Loading.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ void GameData::QuitGame()
 
 Task<> GameData::AndroidQuit()
 {
+    Loading::GoToEmptyScene();
     StopConnectivityMonitor();
     try {
         HostSystem::Call("enableDebugging");
