@@ -89,4 +89,23 @@ TEST(Bots, WaypointsKeepApartAndAreDrawnWithinTheRadius)
     EXPECT_GT(WaypointsManager::GetClosestPoint({500, 0, 0}).y, 1e38f);
 }
 
+TEST(Bots, WithTooFewWaypointsLookAroundOnTheMesh)
+{
+    Resources::Spawn("Levels/Level_Lumbrook_1");
+    const Ref<WaypointsManager> waypoints = Resources::Spawn("Samples/SparseWaypoints")->Get<WaypointsManager>();
+    RunFrames();
+    ASSERT_FALSE(WaypointsManager::Inited());
+    ASSERT_FALSE(waypoints->ValidPositions().empty());
+
+    // Not the one point of the list that lies there, but points of the mesh around it.
+    const Vector3 place = waypoints->ValidPositions().front();
+    int elsewhere = 0;
+    for (int i = 0; i < 20; ++i) {
+        const Vector3 found = WaypointsManager::FindRandomPointNearPosition(place, 4, 0, false);
+        EXPECT_LT(Distance(WithY(found, 0), WithY(place, 0)), 10) << found.x << " " << found.z;
+        elsewhere += !SamePosition(found, place);
+    }
+    EXPECT_GT(elsewhere, 10);
+}
+
 } // namespace
