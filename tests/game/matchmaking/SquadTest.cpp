@@ -115,4 +115,20 @@ TEST_F(Squad, FightsInOneTeam)
     EXPECT_EQ(member.Program().Finish(), 0) << member.Program().Output();
 }
 
+TEST_F(Squad, TheCaptainGoesOnWithoutAMemberWhoNeverComes)
+{
+    ASSERT_TRUE(member.Plays("tap btnReady"));
+    ASSERT_NO_FATAL_FAILURE(ChooseMap());
+    ASSERT_TRUE(captain.Plays(R"(wait squad-ready
+                                 tap btnToBattle)"));
+    member.Program().Kill();
+
+    // Each of his two calls for the squad waits half a minute, and then he fights alone.
+    ASSERT_TRUE(captain.Plays(R"(wait log "Поиск комнат" within 60
+                                 expect no object Vehicle_1 for 50
+                                 wait object Vehicle_1 within 30
+                                 expect log "Игроки готовы, вход в бой")"));
+    EXPECT_EQ(captain.Program().Finish(), 0) << captain.Program().Output();
+}
+
 } // namespace
