@@ -86,6 +86,27 @@ TEST_F(Sounds, AFadeInStopsAtOneAndAResumedFadeOutNeverFallsSilent)
     EXPECT_EQ(sound.Volume(), 1.2f);
 }
 
+TEST_F(Sounds, AFadeEndsWithTheControllerThatOwnsItsSound)
+{
+    const Ref<SceneObject> engine = SceneObject::Create("Engine");
+    const Ref<SoundSource> source = engine->Add<SoundSource>();
+    source->SetClip(Silence(30));
+    auto rising = std::make_unique<SoundControllerBase::AudioWrapper>(source, 1);
+    auto falling = std::make_unique<SoundControllerBase::AudioWrapper>(source, 1);
+    rising->Play(0.5f);
+    RunFrames(3);
+    rising.reset();
+    const float volume = source->volume;
+    RunSeconds(1);
+    EXPECT_EQ(source->volume, volume);
+
+    falling->Stop(0.5f);
+    RunFrames(3);
+    falling.reset();
+    engine->DestroyNow();
+    RunSeconds(3);
+}
+
 TEST_F(Sounds, AmbienceFollowsTheSliderWithinASecond)
 {
     const Ref<SceneObject> ambience = Resources::Spawn("Lumbrook/Audio/Ambience");
