@@ -97,6 +97,13 @@ TEST_F(Archives, AWholeArchiveGivesTheComponentsThatItsTemplatesHave)
     EXPECT_EQ(all.Result(), BundleResourceManager::LoadResources<LowPassFilter>("weapons"));
     EXPECT_EQ(one.Result(), all.Result()[1]);
     EXPECT_FALSE(missing.Result());
+
+    const auto cut = BundleResourceManager::LoadResourceAsync<LowPassFilter>("weapons", "A");
+    while (GetBundle("lumbrook/weapons"))
+        Unload("lumbrook/weapons", true);
+    RunFrames(3);
+    EXPECT_FALSE(cut.Result());
+    EXPECT_TRUE(log.Has("The template 'A' of the archive 'lumbrook/weapons' was destroyed before its LowPassFilter"));
 }
 
 TEST_F(Archives, ShippedOnesHaveNothingToDownload)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/TypeName.h"
 #include "engine/content/Archive.h"
 #include "game/core/extensions/ObjectExtensions.h"
 #include "game/media/archives/AssetBundleManager.h"
@@ -51,15 +52,24 @@ Task<Handle<T>> LoadFromBundleAsync(std::string bundleName, std::string assetNam
     const std::shared_ptr<Archive> bundle = AssetBundleManager::GetBundle(bundleName);
     if (!bundle)
         co_return nullptr;
-    co_await NextFrame();
 
     if constexpr (std::derived_from<T, Component>) {
         const Ref<SceneObject> root = bundle->LoadTemplate(assetName);
+        co_await NextFrame();
+        // Unloading the archive in the meantime destroys the templates that were taken from it.
+        if (root.IsDestroyed()) {
+            Logger::Warning(fmt::format("[BundleResourceManager] The template '{}' of the archive '{}' was destroyed "
+                                        "before its {} could be taken",
+                                        assetName, bundleName, TypeName(typeid(T))));
+            co_return nullptr;
+        }
         if (!root)
             co_return nullptr;
         co_return co_await ObjectExtensions::GetComponentAsync<T>(root);
     } else {
-        co_return bundle->Load<T>(assetName);
+        std::shared_ptr<T> asset = bundle->Load<T>(assetName);
+        co_await NextFrame();
+        co_return asset;
     }
 }
 

@@ -39,6 +39,8 @@ void QualityManager::Construct(Ref<IMessageBrokerGlobal> globalBroker)
 
 void QualityManager::OnWake()
 {
+    if (!instance)
+        instance = this;
     currentQualityLevel = Graphics::Preset();
 }
 
