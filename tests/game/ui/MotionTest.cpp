@@ -1,5 +1,8 @@
 #include "engine/content/Resources.h"
+#include "engine/input/InputFeed.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Texture.h"
+#include "engine/widgets/InterfaceCamera.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "game/core/messages/GlobalMessages.h"
@@ -8,6 +11,7 @@
 #include "game/ui/elements/ActivationScript.h"
 #include "game/ui/elements/ConditionHelper.h"
 #include "game/ui/helpers/BackgroundChanger.h"
+#include "game/ui/helpers/ParticleSystemWrapper.h"
 #include "game/ui/helpers/PeriodicTask.h"
 #include "game/ui/helpers/SpriteFromRes.h"
 #include "game/ui/helpers/TextScaleFitMB.h"
@@ -20,6 +24,7 @@
 #include "game/ui/menus/ContextMenuItem.h"
 #include "game/ui/tweens/TweenBlink.h"
 #include "game/ui/tweens/TweenScale.h"
+#include "game/ui/tweens/TweenShake.h"
 #include "support/Frames.h"
 #include "support/HubServices.h"
 
@@ -257,6 +262,81 @@ TEST_F(Motion, BackgroundsAndPicturesAreSwitchedByName)
     EXPECT_EQ(At<Sprite>("ProductPicture/Picture")->GetTexture()->name, "Blank");
     root->SetActive(false);
     EXPECT_EQ(At<Sprite>("ProductPicture/Picture")->GetTexture()->name, "white");
+}
+
+TEST_F(Motion, AShakeStaysInThePlaneOfTheScreenAndSettlesWhereItBegan)
+{
+    for (const std::string_view kind : {"Perlin", "Random", "Periodic"}) {
+        SCOPED_TRACE(kind);
+        const Ref<SceneObject> shaker = root->Find("Shakers")->Find(kind);
+        const Vector3 start = shaker->LocalPosition();
+        const Ref<TweenShake> shake = shaker->Get<TweenShake>();
+        shake->Play();
+        // Of the half second, the last tenth keeps at most four tenths of the reach, or two tenths with noise.
+        const float lastReach = kind == "Perlin" ? 2 : 4;
+        float farthest = 0;
+        for (float elapsed = 0; shake->IsTweenInProgress() && elapsed < 1; elapsed += Time::Delta()) {
+            RunFrames();
+            const Vector3 offset = shaker->LocalPosition() - start;
+            EXPECT_EQ(offset.z, 0);
+            EXPECT_LE(std::max(std::abs(offset.x), std::abs(offset.y)),
+                      elapsed + Time::Delta() >= 0.45f ? lastReach : 10);
+            farthest = std::max(farthest, Length(offset));
+        }
+        EXPECT_GT(farthest, 1);
+        EXPECT_FALSE(shake->IsTweenInProgress());
+        EXPECT_EQ(shaker->LocalPosition(), start);
+    }
+}
+
+TEST_F(Motion, APressShrinksTheButtonAndItGrowsBack)
+{
+    const Ref<SceneObject> button = root->Find("TintedButton");
+    const auto size = [&] { return button->LocalScale().x; };
+    ASSERT_TRUE(RunUntil([&] { return size() < 1; }, 0.1f));
+    ASSERT_TRUE(RunUntil([&] { return size() == 0.9f; }, 0.15f));
+    ASSERT_TRUE(RunUntil([&] { return size() == 1; }, 0.15f));
+    RunSeconds(0.5f);
+    EXPECT_EQ(size(), 1);
+
+    button->SetActive(false);
+    button->SetActive(true);
+    RunFrames(3);
+    EXPECT_LT(size(), 1);
+}
+
+TEST_F(Motion, ADraggedItemKeepsTheGrabbedPointUnderTheFinger)
+{
+    const Ref<InterfaceCamera> camera = root->Get<InterfaceCamera>();
+    const auto pixel = [&](Vector2 point) { return camera->PointToScreen(point + Vector2(960, 540)); };
+    const Ref<SceneObject> handle = root->Find("Handle");
+
+    InputFeed::FingerDown(1, pixel({650, -190}));
+    RunFrames();
+    for (const Vector2& finger : {Vector2(700, -250), Vector2(400, 100)}) {
+        InputFeed::FingerMove(1, pixel(finger));
+        RunFrames();
+        EXPECT_NEAR(handle->LocalPosition().x, finger.x - 30, 0.5f);
+        EXPECT_NEAR(handle->LocalPosition().y, finger.y - 10, 0.5f);
+    }
+    InputFeed::FingerUp(1);
+    RunFrames();
+    InputFeed::FingerDown(2, pixel({-900, -500}));
+    InputFeed::FingerMove(2, pixel({-800, -400}));
+    RunFrames();
+    EXPECT_NEAR(handle->LocalPosition().x, 370, 0.5f);
+}
+
+TEST_F(Motion, EffectsFadeFromTheAlphaTheyHadAtFirst)
+{
+    const Ref<SceneObject> fire = SceneObject::Create("Fire", root);
+    const Ref<ParticleEmitter> flame = SceneObject::Create("Flame", fire)->Add<ParticleEmitter>();
+    flame->startColor = {1, 0.5f, 0, 0.8f};
+    const Ref<ParticleSystemWrapper> wrapper = fire->Add<ParticleSystemWrapper>();
+
+    wrapper->SetChildrenColor({0, 0, 1, 1});
+    wrapper->SetChildrenAlpha(0.5f);
+    EXPECT_EQ(flame->startColor, Color(0, 0, 1, 0.4f));
 }
 
 TEST(PeriodicTask, RunsAtOnceAndThenAfterMoreThanItsDelay)

@@ -37,7 +37,8 @@ void ScaleTween::StartLegs()
         legs = PlayLegs();
 }
 
-// The legs go on at rest too, so a later press only gives the present one new ends.
+// The legs go on at rest too, so a later press only gives the present one new ends. A duration taken away meanwhile
+// ends them at the resting size.
 Routine ScaleTween::PlayLegs()
 {
     while (true) {
@@ -46,6 +47,10 @@ Routine ScaleTween::PlayLegs()
             co_await NextFrame();
         }
         Object().SetLocalScale(tweenTargetScale);
+        if (tweenDuration <= 0) {
+            Object().SetLocalScale(onUpScale);
+            co_return;
+        }
         tweenStartingScale = std::exchange(tweenTargetScale, onUpScale);
     }
 }
