@@ -4,6 +4,7 @@
 #include "engine/render/Texture.h"
 #include "engine/widgets/InterfaceCamera.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollArea.h"
 #include "engine/widgets/Sprite.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/tools/TimedRoutines.h"
@@ -337,6 +338,49 @@ TEST_F(Motion, EffectsFadeFromTheAlphaTheyHadAtFirst)
     wrapper->SetChildrenColor({0, 0, 1, 1});
     wrapper->SetChildrenAlpha(0.5f);
     EXPECT_EQ(flame->startColor, Color(0, 0, 1, 0.4f));
+}
+
+TEST_F(Motion, APanelFollowsARowFromBehindItAtASteadySpeed)
+{
+    const Ref<SceneObject> follower = root->Find("Follower");
+    RunFrames(2);
+    At<ScrollArea>("Lots")->SetContentLength(350);
+    EXPECT_EQ(follower->LocalPosition().x, -300 + 350);
+    RunSeconds(3.4f);
+    EXPECT_GT(follower->LocalPosition().x, -300);
+    RunSeconds(0.2f);
+    EXPECT_EQ(follower->LocalPosition().x, -300);
+}
+
+TEST_F(Motion, APulseReturnsToItsOwnSizeWhenItIsHidden)
+{
+    const Ref<SceneObject> pulse = root->Find("Pulse");
+    for (int shown = 0; shown < 2; ++shown) {
+        RunSeconds(0.05f);
+        EXPECT_EQ(pulse->LocalScale().x, 1);
+        RunSeconds(0.4f);
+        EXPECT_GT(pulse->LocalScale().x, 1.2f);
+        pulse->SetActive(false);
+        EXPECT_EQ(pulse->LocalScale(), Vector3(1));
+        pulse->SetActive(true);
+    }
+}
+
+TEST_F(Motion, AButtonIsTintedWhilePressed)
+{
+    const Ref<InterfaceCamera> camera = root->Get<InterfaceCamera>();
+    const Ref<Sprite> plate = At<Sprite>("TintedButton");
+    const Ref<Label> label = At<Label>("TintedButton/Label");
+    const Color plateAtRest = plate->GetColor(), labelAtRest = label->GetColor();
+
+    InputFeed::FingerDown(1, camera->PointToScreen(Vector2(-670, -180) + Vector2(960, 540)));
+    RunFrames();
+    EXPECT_NE(plate->GetColor(), plateAtRest);
+    EXPECT_NE(label->GetColor(), labelAtRest);
+    InputFeed::FingerUp(1);
+    RunFrames();
+    EXPECT_EQ(plate->GetColor(), plateAtRest);
+    EXPECT_EQ(label->GetColor(), labelAtRest);
 }
 
 TEST(PeriodicTask, RunsAtOnceAndThenAfterMoreThanItsDelay)
