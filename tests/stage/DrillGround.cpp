@@ -132,8 +132,8 @@ Vector2 ReadPair(ScriptLine& line)
     return Vector2{line.Number("a number"), line.Number("another number")};
 }
 
-/// drill ground | axes X Y | look RIGHT UP | fire | cease | hurt DAMAGE | enlist X Z | respawn X Z | kill-copy
-/// | side TEAM (as this client sees it) | mine X Z
+/// drill ground | axes X Y | look RIGHT UP | fire | cease | hurt DAMAGE [SHELL TYPE] | enlist X Z | respawn X Z |
+/// kill-copy | side TEAM (as this client sees it) | mine X Z
 const StepDefinition DRILL("drill", [](ScriptLine& line) {
     const std::string action = line.Word("an action");
     if (action == "ground")
@@ -150,8 +150,11 @@ const StepDefinition DRILL("drill", [](ScriptLine& line) {
         });
     }
     if (action == "hurt") {
-        return Do([damage = ToInt(line.Number("the damage"))] {
-            Dispatcher::Send(EventId::ShellHit, EventInfo_IIIIV(FindSoldier(true)->PlayerId(), damage, 77, 0, {}));
+        const int damage = ToInt(line.Number("the damage"));
+        const int shellType = line.NextIsNumber() ? ToInt(line.Number("the shell type")) : 0;
+        return Do([damage, shellType] {
+            Dispatcher::Send(EventId::ShellHit,
+                             EventInfo_IIIIV(FindSoldier(true)->PlayerId(), damage, 77, shellType, {}));
         });
     }
 
