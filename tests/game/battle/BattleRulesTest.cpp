@@ -1,11 +1,13 @@
 #include "game/battle/controller/BattleClock.h"
 #include "game/battle/controller/PropertyReplication.h"
+#include "game/battle/map/MoveStatistic.h"
 #include "game/battle/statistics/BattleStatisticsManager.h"
 #include "support/Frames.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <regex>
 
 namespace {
 
@@ -38,6 +40,38 @@ TEST(PropertyReplication, FilesRoomKeysUnderTheirBots)
         PropertyReplication::ConvertBotsPropertyToPlayers(key, 2, bots);
     EXPECT_EQ(bots, (PropertyReplication::BotProperties{{905, {{"hl", 2}, {"tdr", 2}}}, {901, {{"", 2}}}}));
     EXPECT_EQ(log.Count("Incorrect bot playedId"), 3);
+}
+
+TEST(PositionMarks, AreTakenEveryIntervalWhileTheConditionHoldsAndReportedOnce)
+{
+    CapturedLog log;
+    MoveStatistic& marks = MoveStatistic::GetInstance();
+    marks.Enable();
+    EXPECT_TRUE(log.Has("Не установлена цель статистики!"));
+    EXPECT_FALSE(marks.IsEnabled());
+
+    const Ref<SceneObject> soldier = SceneObject::Create("Soldier");
+    soldier->SetPosition({1.5f, 0, -2});
+    bool alive = true;
+    marks.SetStatisticTarget(soldier);
+    marks.SetInterval(4);
+    marks.SetMarkCondition([&alive] { return alive; });
+    marks.Enable();
+    RunSeconds(3.9f);
+    EXPECT_EQ(marks.TakeMarksAsJson(), "[]");
+    RunSeconds(0.2f);
+    alive = false;
+    RunSeconds(4);
+    alive = true;
+    RunSeconds(4);
+    const std::string json = marks.TakeMarksAsJson();
+    EXPECT_TRUE(std::regex_match(json, std::regex(R"(\[\[1\.5,0,-2,[-0-9.e+]+\],\[1\.5,0,-2,[-0-9.e+]+\]\])"))) << json;
+    EXPECT_EQ(marks.TakeMarksAsJson(), "[]");
+
+    marks.Disable();
+    RunSeconds(4.1f);
+    EXPECT_EQ(marks.TakeMarksAsJson(), "[]");
+    marks.SetMarkCondition([] { return true; });
 }
 
 TEST(BattleStatistics, RanksByTeamThenMeritAndListsAnIdOnce)
