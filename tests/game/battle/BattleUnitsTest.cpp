@@ -7,6 +7,7 @@
 #include "game/core/events/Dispatcher.h"
 #include "game/server/ProfileInfo.h"
 #include "game/startup/GameData.h"
+#include "game/units/devices/BaseTurret.h"
 #include "game/units/kits/WeaponKit.h"
 #include "support/BareBattle.h"
 #include "support/Frames.h"
@@ -21,6 +22,30 @@ using Events = std::vector<std::string>;
 
 struct ArmedUnit : PlainUnit {
     void OnWake() override { weaponKit = SceneObject::Create("Weapon", &Object())->Add<WeaponKit>(); }
+    Ref<Collider> BodyCollider() const override { return body; }
+
+    Ref<Collider> body;
+};
+
+/// A device of a player that stands where it is put, with an id of its own.
+struct PostedTurret : BaseTurret {
+    int ID() const override { return viewId; }
+    Vector3 AimPoint() const override { return Object().Position(); }
+    Vector3 CritAimPoint() const override { return Object().Position(); }
+    void PlayVictimHitEffect(Vector3, Vector3) override {}
+
+    void Place(int id, int owner, Vector3 position)
+    {
+        viewId = id;
+        ownerId = owner;
+        armor = maxArmor;
+        Object().SetPosition(position);
+        bodyCollider = BoxAt(position + Vector3(0, 1, 0), {1, 2, 1}, &Object());
+        bodyCollider->Object().SetLayer(Layers::Find("Friend"));
+        BattleController::allTurrets.Set(id, this);
+    }
+
+    int viewId = 0;
 };
 
 /// The player is unit 1 of team 0, at the origin and facing along z.
@@ -45,14 +70,14 @@ protected:
         battle->SetBattleMode(mode);
     }
 
-    Ref<VehicleController> Join(int id, int team, Vector3 position)
+    Ref<ArmedUnit> Join(int id, int team, Vector3 position)
     {
-        const Ref<VehicleController> unit = battle->Join<ArmedUnit>(id, team);
+        const Ref<ArmedUnit> unit = battle->Join<ArmedUnit>(id, team);
         unit->id = id;
         unit->data->maxArmor = 100;
         unit->SetIsAvailableWithoutVisible(true);
         unit->Object().SetPosition(position);
-        BoxAt(position + Vector3(0, 1, 0), {1, 2, 1}, &unit->Object());
+        unit->body = BoxAt(position + Vector3(0, 1, 0), {1, 2, 1}, &unit->Object());
         BattleController::GameStat()->Set(id, std::make_shared<PlayerStat>(id, team, 1, "", "", false, id, "", false));
         return unit;
     }
@@ -97,6 +122,31 @@ TEST_F(BattleUnits, AnEnemyShowsWhileAnyoneOfTheTeamSeesHim)
     EXPECT_EQ(HeardInATick(), Events{"ShowEnemy 3"}) << "one's own kind is seen all around";
     enemy->Object().DestroyNow();
     EXPECT_EQ(HeardInATick(), Events{});
+}
+
+TEST_F(BattleUnits, ATurretSeesAllAroundAndAtAnyRangeButNotThroughTheScenery)
+{
+    const auto enemy = Join(3, 1, {30, 0, -600});
+    enemy->body->Object().SetLayer(Layers::Find("Enemy"));
+    const auto ours = SceneObject::Create("Ours")->Add<PostedTurret>();
+    ours->Place(10001, 1, {30, 0, 0});
+    const auto theirs = SceneObject::Create("Theirs")->Add<PostedTurret>();
+    theirs->Place(10002, 3, {-30, 0, -20});
+    EnemyVisibility visibility;
+    visibility.Start();
+    EXPECT_EQ(HeardInATick(), (Events{"ShowEnemy 3", "ShowEnemy 1", "ShowEnemy 10002", "ShowEnemy 10001"}))
+        << "both behind the player, and one of them 600 m away";
+    EXPECT_EQ(EnemyVisibility::TurretVisible(me), nullptr) << "the player does not face it";
+
+    const auto wall = BoxAt({0, 1, -10}, {2, 10, 2});
+    wall->Object().SetLayer(Layers::Find("Terrain"));
+    EXPECT_EQ(HeardInATick(), Events{"HideEnemy 10002"});
+    wall->Object().SetLayer(Layers::Find("Bonus"));
+    EXPECT_EQ(HeardInATick(), Events{"ShowEnemy 10002"});
+
+    theirs->Object().DestroyNow();
+    enemy->SetArmor(0);
+    EXPECT_EQ(HeardInATick(), Events{"HideEnemy 3"}) << "a destroyed turret is forgotten without a word";
 }
 
 TEST_F(BattleUnits, FriendsAreTheTeamOrInDeathmatchTheClan)
