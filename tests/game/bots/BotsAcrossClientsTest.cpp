@@ -42,4 +42,17 @@ TEST(BotsAcrossClients, KeepTheTeamsLevelAndOutliveAMasterWhoFallsSilent)
     EXPECT_EQ(second.Program().Finish(), 0) << second.Program().Output();
 }
 
+TEST(BotsAcrossClients, TheMapsTileCountsTheBotsOfAnOpenRoom)
+{
+    const OnlineBackend backend(
+        R"({"options": {"GameData": {"maxInactivityTime": 1000}, "BotSettings": {"minBotCount": 3, "maxBotCount": 3}}})");
+    OnlineGame first(backend);
+    OnlineGame second(backend);
+
+    ASSERT_TRUE(first.Plays("enter-battle 801\nwait bots all 3 within 90"));
+    ASSERT_TRUE(second.Plays(R"(open-page MapSelection
+                                wait text "4" in scnb_Lumbrook_1/Players within 10)"));
+    EXPECT_EQ(second.Program().Finish(), 0) << second.Program().Output();
+}
+
 } // namespace
