@@ -92,4 +92,21 @@ TEST_F(Matchmaking, ARoomIsJudgedByItsTeamsAndCounts)
     EXPECT_EQ(MatchMaker::TrimmedVehicleCountInRoom(ahead), 4);
 }
 
+TEST(RoomCountryInfo, TravelsAsTenBytesWithItsPlayersInNetworkOrder)
+{
+    const struct {
+        RoomCountryInfo team;
+        WireBytes bytes;
+    } cases[] = {
+        {{"fi", 3}, {0, 0, 0, 3, 2, 0, 0, 0, 'f', 'i'}},
+        {{"", 258}, {0, 0, 1, 2, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const auto& [team, bytes] : cases) {
+        EXPECT_EQ(RoomCountryInfo::Serialize(team), bytes) << team.ToString();
+        const auto read = RoomCountryInfo::Deserialize(bytes);
+        EXPECT_EQ(std::tie(read->countryName, read->players), std::tie(team.countryName, team.players));
+    }
+    EXPECT_THROW(RoomCountryInfo::Deserialize({0, 0, 0, 3, 2, 0, 0, 0, 'f'}), WireError);
+}
+
 } // namespace
