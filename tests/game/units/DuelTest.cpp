@@ -23,6 +23,11 @@ TEST(Duel, HitsAKillAndABoughtBonusLookTheSameOnBothClients)
 
     ASSERT_TRUE(shooter.Plays(R"(sight head
                                  key LeftControl down
+                                 wait soldier rounds 28
+                                 key LeftControl up
+                                 wait soldier copy wounds 360 440
+                                 expect soldier Hits 2
+                                 key LeftControl down
                                  wait soldier copy armour 0
                                  key LeftControl up)"));
     ASSERT_TRUE(victim.Plays("wait tappable btnBuyBonusAttack\ntap btnBuyBonusAttack\nwait soldier visible 0"));
