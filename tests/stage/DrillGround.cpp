@@ -116,6 +116,7 @@ float Measure(SoldierController& soldier, const std::string& what)
         {"wounds", soldier.MaxArmor() - soldier.Armor()},
         {"attack", soldier.Attack()},
         {"invulnerable", soldier.IsInvulnerable()},
+        {"aimed", soldier.TargetAimed()},
         {"odometer", soldier.Odometer()},
         {"rounds", soldier.Firearms()->Counter()},
         {"visible", soldier.IsVisible()},

@@ -89,16 +89,18 @@ TEST_F(SoldierAcrossClients, ShotsSpareAFriendSetOffAMineAndKillAnEnemy)
     };
     owner.Play(
         "drill look 0 -3.5\nwait soldier copy weapon 3\nsleep 0.5\ndrill fire\nexpect soldier rounds 30 for 0.5\n"
-        "drill cease\ndrill side 1");
+        "expect soldier aimed 0\ndrill cease\ndrill side 1\nwait soldier aimed 1 within 0.2");
     shoot(29);
     watcher.Play("wait soldier armour 390 410");
 
+    // A mine is worth a shot even in front of a friend.
+    owner.Play("drill side 0\nwait soldier aimed 0 within 0.2");
     watcher.Play("drill mine 0.55 5");
-    owner.Play("wait object 'Mine(Clone)'\nsleep 0.2");
+    owner.Play("wait object 'Mine(Clone)'\nwait soldier aimed 1 within 0.2\nsleep 0.2");
     shoot(28);
     watcher.Play("wait log \"mine shot by 1\"\nexpect soldier TakenHits 1 for 0.5");
 
-    owner.Play("wait no object 'Mine(Clone)'\ndrill look 0 -0.4\nsleep 0.2");
+    owner.Play("wait no object 'Mine(Clone)'\ndrill side 1\ndrill look 0 -0.4\nsleep 0.2");
     shoot(27);
     watcher.Play("wait soldier armour 60 140");
 
