@@ -2,6 +2,7 @@
 
 #include "app/script/Vocabulary.h"
 #include "engine/content/Fields.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/realtime/Realtime.h"
 #include "engine/scene/Scenes.h"
@@ -12,6 +13,7 @@
 #include "game/matchmaking/MatchMaker.h"
 #include "game/server/ProfileInfo.h"
 #include "game/startup/GameData.h"
+#include "game/units/devices/BaseTurret.h"
 #include "game/units/kits/WeaponKit.h"
 #include "game/units/soldier/SoldierController.h"
 #include "game/units/weapons/FirearmsController.h"
@@ -83,7 +85,32 @@ class DrillMine final : public Component {
     }
 };
 
+/// A turret of the player who placed it, which only tells what hits it.
+class DrillTurret final : public BaseTurret {
+    void OnWake() override
+    {
+        networkView = NetworkedObject::Of(*this);
+        bodyCollider = Object().Get<Collider>();
+        ownerId = ItemAt(networkView->CreationData(), 0).As<int>();
+        armor = maxArmor;
+        BattleController::allTurrets.Set(ID(), this);
+        Dispatcher::Subscribe(EventId::ShellHit, BIND(OnHit));
+    }
+    void OnDestroy() override { BattleController::allTurrets.Remove(ID()); }
+    Vector3 AimPoint() const override { return Object().Position(); }
+    Vector3 CritAimPoint() const override { return Object().Position(); }
+    void PlayVictimHitEffect(Vector3, Vector3) override {}
+    void OnHit(const EventInfo_IIIIV& hit)
+    {
+        if (hit.int1 != ID())
+            return;
+        Logger::Info(fmt::format("turret hit by {} for {}", hit.int3, hit.int2));
+        networkView->DestroyEverywhere();
+    }
+};
+
 REGISTER_COMPONENT(DrillMine);
+REGISTER_COMPONENT(DrillTurret);
 REGISTER_COMPONENT(DrillSoldier);
 REGISTER_COMPONENT(DrillBattle);
 REGISTER_COMPONENT(DrillEye);
@@ -134,7 +161,7 @@ Vector2 ReadPair(ScriptLine& line)
 }
 
 /// drill ground | axes X Y | look RIGHT UP | fire | cease | hurt DAMAGE [SHELL TYPE] | enlist X Z | respawn X Z |
-/// kill-copy | side TEAM (as this client sees it) | mine X Z
+/// kill-copy | side TEAM (as this client sees it) | mine X Z | turret X Z
 const StepDefinition DRILL("drill", [](ScriptLine& line) {
     const std::string action = line.Word("an action");
     if (action == "ground")
@@ -165,6 +192,11 @@ const StepDefinition DRILL("drill", [](ScriptLine& line) {
         return Do([place] { Enlist(place); });
     if (action == "mine")
         return Do([place] { NetworkedObject::Create("Samples/DrillMine", place, NO_ROTATION); });
+    if (action == "turret") {
+        return Do([place] {
+            NetworkedObject::Create("Samples/DrillTurret", place, NO_ROTATION, {FindSoldier(true)->PlayerId()});
+        });
+    }
     if (action == "respawn") {
         return Do([place] {
             const Ref<SoldierController> soldier = FindSoldier(true);

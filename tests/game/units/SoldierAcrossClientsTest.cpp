@@ -78,7 +78,7 @@ TEST_F(SoldierAcrossClients, CopyFollowsItsOwnerThroughWoundsDeathAndRespawn)
     watcher.Play("expect soldier copy armour 500\nwait soldier copy rounds 30\nwait soldier copy x -30.01 -29.99");
 }
 
-TEST_F(SoldierAcrossClients, ShotsSpareAFriendSetOffAMineAndKillAnEnemy)
+TEST_F(SoldierAcrossClients, ShotsSpareAFriendSetOffAMineHitATurretAndKillAnEnemy)
 {
     owner.Play(join + "drill enlist 0 0\ndrill side 0\nwait soldier weapon 3");
     watcher.Play(join + "drill enlist 0.55 10\nwait soldier copy weapon 3");
@@ -100,8 +100,16 @@ TEST_F(SoldierAcrossClients, ShotsSpareAFriendSetOffAMineAndKillAnEnemy)
     shoot(28);
     watcher.Play("wait log \"mine shot by 1\"\nexpect soldier TakenHits 1 for 0.5");
 
-    owner.Play("wait no object 'Mine(Clone)'\ndrill side 1\ndrill look 0 -0.4\nsleep 0.2");
+    // A turret is worth a shot only if it is an enemy's, and it takes the plain attack value.
+    owner.Play("wait no object 'Mine(Clone)'");
+    watcher.Play("drill turret 0.55 5");
+    owner.Play(
+        "wait object 'Turret(Clone)'\nwait soldier aimed 0 within 0.2\ndrill side 1\nwait soldier aimed 1 within 0.2");
     shoot(27);
+    watcher.Play("wait log \"turret hit by 1 for 100\"\nexpect soldier TakenHits 1");
+
+    owner.Play("wait no object 'Turret(Clone)'\ndrill look 0 -0.4\nsleep 0.2");
+    shoot(26);
     watcher.Play("wait soldier armour 60 140");
 
     owner.Play("wait soldier copy armour 60 140\ndrill fire\nwait soldier copy visible 0\ndrill cease");
