@@ -79,8 +79,8 @@ void HangarController::ShowPostBattleScreen()
         EnterNickName::Instance()->PopUpNicknameWindow();
     else if (BattleStatisticsManager::BattleStats().GetOr("ConnectionFailed") == 1)
         GUIPager::SetActivePage(GUIPager::MAIN_MENU);
-    else
-        AfterBattleStatistic::Instance()->Show();
+    else if (const Ref<AfterBattleStatistic> results = AfterBattleStatistic::Instance())
+        results->Show();
     broker->Publish(OnReadyToStartWindowsQueueMessage{});
 }
 
