@@ -36,16 +36,31 @@ void BaseScreenControl::OnEnable()
 void BaseScreenControl::Init()
 {
     Log("Init");
-    if (!uiItem || !controlSprite) {
-        ::Log::Error(fmt::format("{} {}: {} is null!", TypeName(typeid(*this)), Object().Name(),
-                                 uiItem ? "controlSprite" : "uiItem"));
+    const auto complain = [this](std::string_view missing) {
+        ::Log::Error(fmt::format("{} {}: {} is null!", TypeName(typeid(*this)), Object().Name(), missing));
+    };
+    if (!uiItem)
+        complain("uiItem");
+    if (!controlSprite)
+        complain("controlSprite");
+    if (!uiItem || !controlSprite)
         return;
-    }
     uiItem->down += BIND(OnDown);
     uiItem->up += BIND(OnUp);
     uiItem->clicked += BIND(OnClick);
     uiItem->released += BIND(OnRelease);
     isInitialized = true;
+}
+
+void BaseScreenControl::Destroyed()
+{
+    if (uiItem && isInitialized) {
+        uiItem->down -= BIND(OnDown);
+        uiItem->up -= BIND(OnUp);
+        uiItem->clicked -= BIND(OnClick);
+        uiItem->released -= BIND(OnRelease);
+    }
+    Log("Destroyed");
 }
 
 void BaseScreenControl::Enabled()

@@ -26,7 +26,7 @@ public:
 
 protected:
     virtual void Init();
-    virtual void Destroyed() { Log("Destroyed"); }
+    virtual void Destroyed();
     virtual void Enabled();
     virtual void Disabled();
     virtual void OnStateChanged();
