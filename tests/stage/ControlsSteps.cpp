@@ -42,8 +42,10 @@ Figures MeasureCamera()
 Figures StoredSliders()
 {
     Figures figures;
-    for (const char* key : {"MusicVolume", "SoundVolume", "TurretRotationSensitivity"})
+    for (const char* key : {"MusicVolume", "SoundVolume", "TurretRotationSensitivity", "MoveJXSensibility",
+                            "MoveJYSensibility", "MoveJDeadZoneX", "MoveJDeadZoneY"})
         figures.Set(key, Preferences::GetFloat(key, -1));
+    figures.Set("TurretControlType", static_cast<float>(Preferences::GetInt("TurretControlType", -1)));
     return figures;
 }
 
