@@ -30,7 +30,7 @@ private:
     {
         broker->Receive<AfterHangarInitMessage>().Subscribe(BIND(ShowUnreadMessages));
         broker->Receive<ProfileInfoLoadedFromServerMessage>().Subscribe(BIND(ShowUnreadMessages));
-        Object().Get<Touchable>()->clicked += [] { Http::Manager::OpenURL(Http::Manager::ROUTE_SUPPORT); };
+        Object().Get<Touchable>()->clicked += {this, [] { Http::Manager::OpenURL(Http::Manager::ROUTE_SUPPORT); }};
         unreadCounterObject->SetActive(false);
         lblUnreadCounter->SetText("0");
     }
