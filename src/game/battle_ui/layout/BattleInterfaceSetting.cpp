@@ -147,9 +147,13 @@ void BattleInterfaceSetting::Select(const Ref<ButtonItem>& button)
 
 void BattleInterfaceSetting::OnButtonDown(const Ref<ButtonItem>& button)
 {
-    const bool mayPickUpAgain = curState == ButtonState::Scaling &&
-                                (RawInput::Touches().size() == 1 || Device::Platform() != DevicePlatform::Android);
+    const bool isScaling = curState == ButtonState::Scaling;
+    const std::size_t fingers = RawInput::Touches().size();
+    const bool mayPickUpAgain = isScaling && (fingers == 1 || Device::Platform() != DevicePlatform::Android);
     if (button != selected) {
+        // A second finger that lands on another button while one is being resized takes nothing from it.
+        if (isScaling && fingers > 1)
+            return;
         Select(button);
     } else if (!mayPickUpAgain) {
         button->StopDrag();
