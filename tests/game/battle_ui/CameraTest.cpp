@@ -9,6 +9,42 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+/// What the camera announces of its zoom: + for in, - for out.
+struct ZoomLog : Tracked {
+    ZoomLog() { Dispatcher::Subscribe(EventId::ZoomStateChanged, BIND(Note)); }
+    void Note(const EventInfo_B& zoomed) { text += zoomed.bool1 ? '+' : '-'; }
+
+    std::string text;
+};
+
+} // namespace
+
+TEST(BattleCamera, ZoomsOnlyAnAimingSoldierAndStaysOffAfterTheBattle)
+{
+    const Ref<BareBattle> battle = SceneObject::Create("Battle")->Add<BareBattle>();
+    const Ref<PlainUnit> me = battle->Join(1, 0);
+    Resources::Spawn("Battle/Camera");
+    RunFrames(1);
+    Dispatcher::Send(EventId::MainTankAppeared);
+    BattleCamera& camera = *BattleCamera::Instance();
+    ZoomLog log;
+
+    camera.ChangeZoomState();
+    EXPECT_FALSE(camera.IsZoomed()) << "a soldier who neither aims nor sprints";
+    me->SetIsAiming(true);
+    camera.ChangeZoomState();
+    EXPECT_TRUE(camera.IsZoomed());
+    camera.ChangeZoomState();
+    EXPECT_FALSE(camera.IsZoomed());
+    EXPECT_EQ(log.text, "+--") << "the regular state zooms out again as it is entered";
+
+    Dispatcher::Send(EventId::BattleEnd);
+    camera.ChangeZoomState();
+    EXPECT_FALSE(camera.IsZoomed()) << "the camera is off for good";
+}
+
 TEST(CameraSpectator, ShowsTheLeastWatchedOfTheLiving)
 {
     const Ref<BareBattle> battle = SceneObject::Create("Battle")->Add<BareBattle>();

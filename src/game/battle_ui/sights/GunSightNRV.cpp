@@ -27,7 +27,7 @@ void GunSightNRV::OnWake()
 void GunSightNRV::OnSACLOSLaunchRequired(const EventInfo_B& required)
 {
     const Ref<VehicleController> me = BattleController::MyVehicle();
-    const bool canLaunch = required.bool1 && me && me->turretController->IsReady();
+    const bool canLaunch = required.bool1 && me && me->turretController && me->turretController->IsReady();
     sprMissileAimed->SetColor(canLaunch ? missileAimedActiveColor : missileAimedInactiveColor);
 }
 
