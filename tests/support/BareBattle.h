@@ -8,6 +8,13 @@ class BareBattle : public BattleController {
 public:
     void SetTimeRemaining(int seconds) { clock.battleDuration = static_cast<float>(seconds); }
 
+    /// Units join before the player's own soldier is known to be his.
+    void SetMyVehicle(const Ref<VehicleController>& unit)
+    {
+        myVehicle = unit;
+        myPlayerId = unit ? unit->PlayerId() : -1;
+    }
+
     /// The first one is the player's.
     template <class Unit = PlainUnit>
     Ref<Unit> Join(int id, int team)

@@ -2,13 +2,20 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "game/battle_ui/chat/BattleChatCommands.h"
+#include "game/battle_ui/effects/IECell.h"
+#include "game/battle_ui/effects/IEPanel.h"
 #include "game/battle_ui/feedback/EnemyPointer.h"
 #include "game/battle_ui/markers/TankIndicator.h"
 #include "game/battle_ui/markers/TankIndicators.h"
 #include "game/battle_ui/minimap/Minimap.h"
 #include "game/battle_ui/minimap/MinimapIcon.h"
 #include "game/battle_ui/notices/Notifier.h"
+#include "game/battle_ui/top_panel/ScoreCounter.h"
 #include "game/core/events/Dispatcher.h"
+#include "game/core/messages/GlobalMessages.h"
+#include "game/server/ProfileInfo.h"
+#include "game/startup/GameData.h"
+#include "game/tutorials/Tutorials.h"
 #include "game/ui/indicators/ProgressBar.h"
 #include "support/BareBattle.h"
 #include "support/Frames.h"
@@ -27,7 +34,7 @@ protected:
 
     BattleSigns()
     {
-        Contexts::Project().Bind<IMessageBrokerGlobal>().FromInstance(std::make_shared<MessageBrokerGlobal>());
+        Contexts::Project().Bind<IMessageBrokerGlobal>().FromInstance(broker);
         Contexts::Project().Bind<CorvaneSplashScreen>().FromResource("Common/CorvaneSplashScreen");
         Contexts::Project().Bind<ProfileInfo>();
         Contexts::StartProject();
@@ -69,6 +76,16 @@ protected:
         Dispatcher::Send(EventId::TankTakesDamage, EventInfo_U({ME, damage, attackerId, 0, Vector3(0), invulnerable}));
     }
 
+    /// Team mates are friends by the mode of the player's choice, not by the battle's.
+    static void ChooseTeams()
+    {
+        Resources::Spawn("Common/GameData");
+        ProfileInfo::Instance()->accomplishedTutorials[Tutorials::battleTutorial] = true;
+        GameData::gameModes = {GameMode::Team};
+        GameData::SetMode(GameMode::Team);
+    }
+
+    const std::shared_ptr<MessageBrokerGlobal> broker = std::make_shared<MessageBrokerGlobal>();
     const Ref<BareBattle> battle = SceneObject::Create("Battle")->Add<BareBattle>();
     const Ref<PlainUnit> me = Join(ME, 0, Vector3(0));
     Ref<SceneObject> screen;
@@ -172,6 +189,85 @@ TEST_F(BattleSigns, CommandsGoToTheOwnTeamAndAForgedOneShowsNothing)
 
     Dispatcher::Send(EventId::BattleChatCommand, EventInfo_U({2, 0}));
     EXPECT_EQ(Shown(feed), Texts{});
+}
+
+TEST_F(BattleSigns, PointersShowTheNearestUnseenEnemiesAndNeverATeamMate)
+{
+    // A team mate close behind the player, two enemies in front of the camera and five behind it.
+    const struct {
+        int id, team;
+        float z;
+    } units[] = {{2, 0, -13}, {3, 1, 10}, {4, 1, 12}, {5, 1, -14}, {6, 1, -16}, {7, 1, -18}, {8, 1, -20}, {9, 1, -22}};
+    for (const auto& [id, team, z] : units)
+        Join(id, team, {0, 0, z})->SetIsAvailable(true);
+
+    ChooseTeams();
+    // They all join before the player's soldier is known to be his.
+    const Ref<SceneObject> feedback = Show("Battle/HitFeedback");
+    battle->SetMyVehicle(nullptr);
+    RunFrames();
+    for (const auto& unit : units)
+        Dispatcher::Send(EventId::TankJoinedBattle, EventInfo_I(unit.id));
+    battle->SetMyVehicle(me);
+    Dispatcher::Send(EventId::MainTankAppeared);
+    RunSeconds(0.3f);
+
+    std::vector<int> shown;
+    std::vector<float> alphas;
+    for (const Ref<EnemyPointer>& pointer : feedback->GetAllInChildren<EnemyPointer>()) {
+        shown.push_back(pointer->vehicle->PlayerId());
+        alphas.push_back(pointer->Object().GetInChildren<Sprite>()->Alpha());
+    }
+    EXPECT_EQ(shown, (std::vector{5, 6, 7}));
+    ASSERT_EQ(alphas.size(), 3u);
+    for (std::size_t i = 0; i < alphas.size(); ++i)
+        EXPECT_NEAR(alphas[i], 1 - 0.1f * static_cast<float>(i), 1e-5) << shown[i];
+}
+
+TEST_F(BattleSigns, TheMinimapFollowsTheTeamScoresAndNeverHidesTheOwnIcon)
+{
+    ChooseTeams();
+    const Ref<SceneObject> farCorner = SceneObject::Create("MapCornerTR");
+    farCorner->SetParent(SceneObject::Create("MapCornerBL"));
+    farCorner->SetLocalPosition({100, 0, 100});
+    const Ref<SceneObject> minimap = Show("Battle/Minimap");
+    Join(2, 1);
+    RunFrames();
+
+    for (const EventId id : {EventId::ShowEnemy, EventId::HideEnemy}) {
+        Dispatcher::Send(id, EventInfo_I(ME));
+        Dispatcher::Send(id, EventInfo_I(2));
+    }
+    EXPECT_TRUE(Minimap::Instance()->GetItem(ME)->Object().IsActiveSelf());
+    EXPECT_FALSE(Minimap::Instance()->GetItem(2)->Object().IsActiveSelf());
+
+    ScoreCounter::RecalcTeamScore(0, 150);
+    ScoreCounter::RecalcTeamScore(1, 40);
+    broker->Publish(TeamScoreChangedMessage{});
+    EXPECT_EQ(Shown(minimap->Find("Wrapper/Scores")), (Texts{"150", "40"}));
+}
+
+TEST_F(BattleSigns, EffectCellsStayCentredInTheirRow)
+{
+    const Ref<SceneObject> effects = Show("Battle/Hud/Effects");
+    const float width = 84;
+    const auto row = [&] {
+        std::vector<float> places{effects->Find("Cells")->LocalPosition().x};
+        for (const Ref<IECell>& cell : effects->GetAllInChildren<IECell>())
+            places.push_back(cell->Object().LocalPosition().x);
+        return places;
+    };
+
+    EXPECT_FALSE(IEPanel::AddCell(1, ""));
+    for (const int id : {1, 2, 3})
+        IEPanel::AddCell(id, "Boost")->SetTimer(-3);
+    EXPECT_EQ(row(), (std::vector{width, 0.f, -width, -2 * width}));
+    EXPECT_EQ(Shown(effects), (Texts{"0", "0", "0"}));
+
+    IEPanel::RemoveCell(2);
+    IEPanel::RemoveCell(7);
+    RunFrames();
+    EXPECT_EQ(row(), (std::vector{width / 2, 0.f, -width}));
 }
 
 } // namespace
