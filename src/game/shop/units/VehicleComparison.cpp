@@ -20,27 +20,21 @@ bool Refuse(const std::string& reason)
     return false;
 }
 
-/// Empty if nothing is.
-std::string WhatIsMissing(const Ref<UnitParameterCalculator>& calculator)
+/// What the comparison needs of the two units and the catalogue; empty if nothing is missing.
+std::string WhatUnitIsMissing()
 {
     if (!Shop::VehicleInView)
         return "Shop.VehicleInView is null!";
+    if (!Shop::VehicleInView->Info())
+        return "Shop.VehicleInView.Info is null!";
     if (!Shop::CurrentVehicle)
         return "Shop.CurrentVehicle is null!";
+    if (!Shop::CurrentVehicle->Info())
+        return "Shop.CurrentVehicle.Info is null!";
     if (!VehiclePool::Instance())
         return "VehiclePool.Instance is null!";
     if (VehiclePool::Items().empty())
         return "VehiclePool.Items is null or empty!";
-    if (!ShopItemPool<Decal>::Instance())
-        return "DecalPool.Instance or Items is null!";
-    if (!Shop::CurrentVehicle->Upgrades())
-        return "Shop.CurrentVehicle.Upgrades is null!";
-    if (!calculator)
-        return "_calculator is null!";
-    if (!MenuController::Instance())
-        return "MenuController.Instance is null!";
-    if (!HangarController::Instance())
-        return "HangarController.Instance is null!";
     return "";
 }
 
@@ -72,7 +66,7 @@ float LargestMagazineGain()
 
 bool VehicleComparison::FillBars(const Ref<UnitParameterCalculator>& calculator)
 {
-    if (const std::string missing = WhatIsMissing(calculator); !missing.empty())
+    if (const std::string missing = WhatUnitIsMissing(); !missing.empty())
         return Refuse(missing);
 
     const VehicleInfo& current = *Shop::CurrentVehicle->Info();
@@ -83,14 +77,31 @@ bool VehicleComparison::FillBars(const Ref<UnitParameterCalculator>& calculator)
     if (!AddWithFollowers(compared, current.id))
         return Refuse(Format("Current vehicle (ID={0}) not found in pool!", current.id));
 
+    if (!ShopItemPool<Decal>::Instance())
+        return Refuse("DecalPool.Instance or Items is null!");
+    if (!Shop::CurrentVehicle->Upgrades())
+        return Refuse("Shop.CurrentVehicle.Upgrades is null!");
     const int weaponId = Shop::CurrentVehicle->Upgrades()->DecalId();
     const std::shared_ptr<Decal> weapon = ShopItemPool<Decal>::GetItemById(weaponId);
     if (!weapon)
         return Refuse(Format("Current weapon (ID={0}) not found!", weaponId));
 
+    if (!calculator)
+        return Refuse("_calculator is null!");
+    // Only the catalogue's values: what the player has fitted is not what the units are worth.
     UnitParameters now;
     UnitParameters then;
-    calculator->NewCalculation().FillBaseParameters(current).Calculate(now).FillBaseParameters(inView).Calculate(then);
+    try {
+        calculator->NewCalculation().FillBaseParameters(current).Calculate(now).FillBaseParameters(inView).Calculate(
+            then);
+    } catch (const std::exception& error) {
+        return Refuse(std::string("Calculator error: ") + error.what());
+    }
+
+    if (!MenuController::Instance())
+        return Refuse("MenuController.Instance is null!");
+    if (!HangarController::Instance())
+        return Refuse("HangarController.Instance is null!");
 
     const MenuController& menu = *MenuController::Instance();
     const HangarController& hangar = *HangarController::Instance();
@@ -100,13 +111,17 @@ bool VehicleComparison::FillBars(const Ref<UnitParameterCalculator>& calculator)
     const auto ofGroup = [&](const ParameterMaxima::Table& maxima) {
         return maxima.contains(inView.vehicleGroup) ? maxima.at(inView.vehicleGroup) : 0;
     };
+    // The rocket and countermeasure bars read the catalogue itself.
+    const auto fillFromCatalogue = [&](const Ref<DeltaProgressBar>& bar, float VehicleInfo::* value, float maximum) {
+        HangarController::FillParameterDelta(bar, maximum, current.*value, inView.*value);
+    };
     using enum UnitParameter;
     fill(menu.armorBar, Armor, Largest(compared, &VehicleInfo::baseArmor));
     fill(menu.attackBar, Damage, Largest(compared, &VehicleInfo::baseDamage));
-    fill(menu.rocketAttackBar, RocketDamage, ofGroup(hangar.RocketDamageMax()));
+    fillFromCatalogue(menu.rocketAttackBar, &VehicleInfo::baseRocketDamage, ofGroup(hangar.RocketDamageMax()));
     fill(menu.speedBar, Speed, Largest(compared, &VehicleInfo::baseSpeed));
     fill(menu.rofBar, RoF, Largest(compared, &VehicleInfo::baseROF));
-    fill(menu.ircmRofBar, IRCMRoF, ofGroup(hangar.IRCMROFMax()));
+    fillFromCatalogue(menu.ircmRofBar, &VehicleInfo::baseIRCMROF, ofGroup(hangar.IRCMROFMax()));
     fill(menu.reloadSpeedBar, ReloadTime, ofGroup(hangar.ReloadMax()));
     fill(menu.magazineBar, Magazine, LargestMagazineGain() + then.GetOr(Magazine), weapon->magazineGain);
     return true;
