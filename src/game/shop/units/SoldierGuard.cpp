@@ -119,6 +119,13 @@ void SoldierGuard::KeepOneOnStand()
     }
 }
 
+bool SoldierGuard::IsOnStand(const HangarVehicle& model)
+{
+    return std::ranges::any_of(Slots(), [&](const Ref<SceneObject>& slot) {
+        return slot->IsActiveSelf() && slot->Name().starts_with(model.Object().Name());
+    });
+}
+
 Task<> SoldierGuard::CheckForClonesInSceneAndRecover()
 {
     std::vector<Ref<SceneObject>> copies;

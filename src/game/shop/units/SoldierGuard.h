@@ -20,6 +20,8 @@ public:
     static void ClearStand();
     /// Hides all active slots but the last.
     static void KeepOneOnStand();
+    /// Whether an active slot of the stand is this model, as its name says.
+    static bool IsOnStand(const HangarVehicle& model);
 
     /// Destroys stray copies at any depth; if that leaves the stand empty, the unit in view comes back.
     Task<> CheckForClonesInSceneAndRecover();

@@ -227,6 +227,8 @@ Task<> VehicleShop::ShowVehicleAsync(int id, bool showPrice, bool playSound, boo
     co_await Seconds(EMPTY_STAND_SECONDS, token);
     if (const Ref<HangarVehicle> model = SoldierGuard::ModelInView()) {
         model->Object().SetActive(true);
+        if (!SoldierGuard::IsOnStand(*model))
+            Logger::Warning("[VehicleShop] Солдат не встал на подиум: " + model->Object().Name());
         SoldierGuard::KeepOneOnStand();
         if (!model->Info()->isComingSoon)
             co_await guard.WaitForWeaponReadyAsync(token);

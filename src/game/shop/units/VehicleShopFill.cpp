@@ -26,6 +26,10 @@ public:
     static Units UnitsToShow();
     static void ClearOldSelectors();
     static Ref<VehicleShopItemCell> NewCell();
+    /// False, with an error naming the routine, without the page or the shop manager's cell template.
+    static bool HasCellTemplate(const char* routine);
+    /// Builds and stores the cell of one unit on a weak device; false if it has not gone into `Selectors`.
+    static bool BuildCellOf(const std::shared_ptr<VehicleInfo>& unit);
 
 private:
     static Task<bool> WaitForPage();
@@ -174,8 +178,16 @@ Task<bool> VehicleShopFill::BuildCells(CancelToken token)
         co_return false;
     }
 
+    if (!VehicleShop::instance || token.IsCancelled())
+        co_return GiveUp("Instance потерян или операция отменена после смены потока!");
     VehicleShop::DeactivateAllHangarVehicles();
-    ClearOldSelectors();
+    try {
+        ClearOldSelectors();
+    } catch (const std::exception& error) {
+        Logger::Warning(std::string("[VehicleShop] Ошибка при очистке селекторов: ") + error.what());
+        VehicleShop::Selectors.clear();
+        ShopItemCell::ResetCellOffset();
+    }
     const bool isLowEnd = IsLowEndDevice();
     Logger::Info(std::string("[VehicleShop] ForcedFillPanel_Async: Устройство определено как ") +
                  (isLowEnd ? "слабое" : "мощное"));
@@ -217,26 +229,70 @@ Ref<VehicleShopItemCell> VehicleShopFill::NewCell()
     return prefab.Copy({VehicleShop::instance->ScrollableArea()->Content()})->Get<VehicleShopItemCell>();
 }
 
+bool VehicleShopFill::HasCellTemplate(const char* routine)
+{
+    if (VehicleShop::instance && ShopManager::Instance() && ShopManager::Instance()->vehicleShopItemCellPrefab)
+        return true;
+    Logger::Error(fmt::format("[VehicleShop] {}: нет страницы или шаблона ячейки", routine));
+    return false;
+}
+
 Task<> VehicleShopFill::ProcessItemsSynchronouslyFixed(Units units, CancelToken token)
 {
+    if (!HasCellTemplate("ProcessItemsSynchronouslyFixed"))
+        co_return;
+
     int stored = 0;
     for (int i = 0; i < std::ssize(units); ++i) {
         if (token.IsCancelled())
             co_return Logger::Info(Format("[VehicleShop] ProcessItemsSynchronouslyFixed отменён. Обработано {0} из {1}",
                                           stored, std::ssize(units)));
         try {
-            const Ref<VehicleShopItemCell> cell = NewCell();
-            cell->Set(units[i]);
-            if (VehicleShop::Selectors.TryAdd(units[i]->id, cell))
+            if (BuildCellOf(units[i]))
                 ++stored;
-            else
-                Logger::Warning(Format("[VehicleShop] Дубликат ID={0} в Selectors!", units[i]->id));
             co_await PauseAfter(i);
+        } catch (const Cancelled&) {
+            throw;
         } catch (const std::exception& error) {
             Logger::Error(Format("[VehicleShop] Ошибка обработки элемента {0}: {1}", i, error.what()));
         }
     }
     Logger::Info(Format("[VehicleShop] ProcessItemsSynchronouslyFixed завершён. Обработано {0} элементов", stored));
+}
+
+bool VehicleShopFill::BuildCellOf(const std::shared_ptr<VehicleInfo>& unit)
+{
+    if (!unit)
+        return false;
+    const Ref<HangarVehiclesHolder> holder = HangarVehiclesHolder::Instance();
+    if (!holder) {
+        Logger::Warning("[VehicleShop] HangarVehiclesHolder.Instance is null, skipping item");
+        return false;
+    }
+    const Ref<VehicleShopItemCell> cell = NewCell();
+    if (!cell) {
+        Logger::Error(Format("[VehicleShop] Не удалось создать ячейку для элемента ID={0}", unit->id));
+        return false;
+    }
+    try {
+        holder->TryInitHangarVehicleSwitcher(unit->id);
+    } catch (const std::exception& error) {
+        Logger::Warning(
+            Format("[VehicleShop] Ошибка инициализации HangarVehicleSwitcher для ID={0}: {1}", unit->id, error.what()));
+    }
+    try {
+        cell->Set(unit);
+    } catch (const std::exception& error) {
+        Logger::Error(Format("[VehicleShop] Ошибка в Set для элемента ID={0}: {1}", unit->id, error.what()));
+        cell->Object().DestroyNow();
+        return false;
+    }
+
+    // The first cell of an id keeps it; a later one stays in the strip, out of reach.
+    if (VehicleShop::Selectors.TryAdd(unit->id, cell))
+        return true;
+    Logger::Warning(Format("[VehicleShop] Дубликат ID={0} в Selectors!", unit->id));
+    return false;
 }
 
 Task<> VehicleShopFill::PauseAfter(int index)
@@ -252,9 +308,15 @@ Task<> VehicleShopFill::PauseAfter(int index)
 
 Task<> VehicleShopFill::ProcessItemsAsynchronouslyFixed(Units units, CancelToken token)
 {
+    if (!HasCellTemplate("ProcessItemsAsynchronouslyFixed"))
+        co_return;
+
     Semaphore places(CELLS_AT_A_TIME);
     std::vector<TaskBase> setUps;
     for (const std::shared_ptr<VehicleInfo>& unit : units) {
+        token.ThrowIfCancelled();
+        if (!unit)
+            continue;
         try {
             setUps.push_back(InitializeCellAsync(NewCell(), unit, &places, token));
         } catch (const std::exception& error) {
@@ -280,6 +342,8 @@ Task<> VehicleShopFill::InitializeCellAsync(Ref<VehicleShopItemCell> cell, std::
 
 void VehicleShopFill::FinalizeShopSetupSafe()
 {
+    if (!ProfileInfo::Instance())
+        return Logger::Error("[VehicleShop] FinalizeShopSetupSafe: Selectors или ProfileInfo null!");
     const int id = ProfileInfo::Instance()->CurrentVehicle();
     if (!VehicleShop::Selectors.Contains(id))
         return Logger::Warning(Format("[VehicleShop] Текущий транспорт ID={0} не найден в Selectors", id));

@@ -76,16 +76,22 @@ Ref<HangarVehicle> VehicleShopItemCell::PrepareSlot(int id) const
     }
     Attempt(LogLevel::Warning, "[VehicleShopItemCell] Error initializing HangarVehicleSwitcher for vehicle {0}: {1}",
             id, [&] { holder->TryInitHangarVehicleSwitcher(id); });
-    return holder->GetByIdOrDefault(id);
+    Ref<HangarVehicle> slot;
+    Attempt(LogLevel::Warning, "[VehicleShopItemCell] Error getting HangarVehicle for vehicle {0}: {1}", id,
+            [&] { slot = holder->GetByIdOrDefault(id); });
+    return slot;
 }
 
 void VehicleShopItemCell::CreateUserVehicle(const std::shared_ptr<VehicleInfo>& unit, const Ref<HangarVehicle>& slot)
 {
+    std::shared_ptr<VehicleUpgrades> record;
+    Attempt(LogLevel::Warning, "[VehicleShopItemCell] Error getting upgrades for vehicle {0}: {1}", unit->id, [&] {
+        if (const Ref<ProfileInfo> profile = ProfileInfo::Instance())
+            record = profile->vehicleUpgrades.GetOr(unit->id);
+    });
+
     if (!userVehicleFactory)
         return Logger::Error(Format("[VehicleShopItemCell] m_userVehicleFactory is null for vehicle {0}", unit->id));
-
-    const Ref<ProfileInfo> profile = ProfileInfo::Instance();
-    const std::shared_ptr<VehicleUpgrades> record = profile ? profile->vehicleUpgrades.GetOr(unit->id) : nullptr;
     Attempt(LogLevel::Error, "[VehicleShopItemCell] Error creating UserVehicle for vehicle {0}: {1}", unit->id,
             [&] { userVehicle = userVehicleFactory->Create(unit)->SetUp(slot, record); });
 }
@@ -125,6 +131,8 @@ void VehicleShopItemCell::SetSelectable(bool selectable)
 {
     if (!Object().IsActiveInScene())
         return;
-    toggle->Item()->SetEnabled(selectable);
-    bgCollider->SetEnabled(selectable);
+    if (toggle && toggle->Item())
+        toggle->Item()->SetEnabled(selectable);
+    if (bgCollider)
+        bgCollider->SetEnabled(selectable);
 }
