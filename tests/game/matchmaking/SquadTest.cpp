@@ -79,6 +79,45 @@ TEST_F(Squad, MemberWhoHasLeftDeclinesAndThenIgnoresInvitations)
     EXPECT_TRUE(member.Plays("expect object btnSquad/NotInSquad"));
 }
 
+TEST_F(Squad, AnInvitationToADissolvedSquadJoinsNothing)
+{
+    ASSERT_TRUE(member.Plays("tap btnLeave"));
+    ASSERT_TRUE(captain.Plays(R"(wait no text "Soldier2" in Members
+                                 invite 2
+                                 wait text "Soldier2 has been invited."
+                                 tap "OK")"));
+    ASSERT_TRUE(member.Plays(R"(save-profile
+                                wait tappable Invitation/btnYes)"));
+    ASSERT_TRUE(captain.Plays(R"(tap btnSquad
+                                 wait tappable btnDissolve
+                                 tap btnDissolve)"));
+    EXPECT_TRUE(backend.Hears({"/platoons/remove"}));
+
+    ASSERT_TRUE(member.Plays(R"(tap Invitation/btnYes
+                                wait text "The squad has been dissolved."
+                                tap "OK"
+                                expect object btnSquad/NotInSquad for 1)"));
+    EXPECT_TRUE(backend.Hears({"/platoons/player/reject/invite"}));
+}
+
+TEST_F(Squad, AMemberKilledInTheHangarLosesHisRowAfterHalfAMinute)
+{
+    member.Program().Kill();
+    ASSERT_TRUE(captain.Plays(R"(expect text "Soldier2" in Members for 25
+                                 wait no text "Soldier2" in Members within 60)"));
+    EXPECT_TRUE(backend.Hears({"/platoons/player/kick"}));
+    EXPECT_TRUE(captain.Plays("expect object PlayerRow(Clone)/Ready"));
+}
+
+TEST_F(Squad, AMemberWhoseCaptainIsKilledInTheHangarLeavesAfterHalfAMinute)
+{
+    captain.Program().Kill();
+    ASSERT_TRUE(member.Plays(R"(expect no text "The squad has been dissolved." for 25
+                                wait text "The squad has been dissolved." within 60
+                                tap "OK"
+                                expect object btnSquad/NotInSquad)"));
+}
+
 TEST_F(Squad, StaysInTheHangarUntilAllAreReadyAndHaveFuel)
 {
     ASSERT_NO_FATAL_FAILURE(ChooseMap());
