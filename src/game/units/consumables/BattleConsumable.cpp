@@ -1,7 +1,9 @@
 #include "game/units/consumables/BattleConsumable.h"
 
+#include "engine/base/Format.h"
 #include "engine/realtime/Realtime.h"
 #include "game/battle/BattleController.h"
+#include "game/battle/GameManager.h"
 #include "game/battle/StaticContainer.h"
 #include "game/battle/tasks/BattleTaskAction.h"
 #include "game/core/events/Dispatcher.h"
@@ -9,6 +11,8 @@
 #include "game/server/reports/BattleServer.h"
 #include "game/units/consumables/ConsumableInfo.h"
 #include "game/units/core/VehicleController.h"
+#include "game/units/devices/BattleItem.h"
+#include "game/units/soldier/SoldierController.h"
 
 #include <algorithm>
 
@@ -64,10 +68,15 @@ bool BattleConsumable::CanBeUsed(const Ref<VehicleController>& user) const
 
 bool BattleConsumable::Use()
 {
-    if (!CanBeUsed(owner) || !templateName.empty() || WouldHealInVain())
+    if (!CanBeUsed(owner) || WouldHealInVain())
+        return false;
+    const bool thrown = templateName == GRENADE || IsDronOrTurret(templateName);
+    if (thrown && (owner->IsThrowing() || !owner.As<SoldierController>()))
         return false;
 
     ApplyEffects();
+    if (!templateName.empty())
+        PutIntoBattle();
     ReportUse();
     SetAmount(Amount() - 1);
     readyTime = Time::Now() + consumableInfo->reloadTime;
@@ -79,6 +88,20 @@ bool BattleConsumable::WouldHealInVain() const
 {
     return consumableInfo->effects && !IsDronOrTurret(templateName) && owner->Armor() == owner->MaxArmor() &&
            std::ranges::count(*consumableInfo->effects, EffectDataParameterType::Armor, &VehicleEffect::type) > 0;
+}
+
+void BattleConsumable::PutIntoBattle()
+{
+    if (const Ref<SoldierController> soldier = owner.As<SoldierController>();
+        soldier && (templateName == GRENADE || IsDronOrTurret(templateName))) {
+        soldier->ThrowConsumableHandler(templateName == GRENADE ? GRENADE_THROW : DEVICE_THROW, templateName,
+                                        consumableInfo);
+        return;
+    }
+    // Mines and the like are laid at his feet.
+    NetworkedObject::Create(Format("{0}/{1}", GameManager::CurrentResourcesFolder(), templateName),
+                            owner->Object().Position(), owner->Object().Rotation(),
+                            BattleItem::CreationData(owner->PlayerId(), id));
 }
 
 void BattleConsumable::ApplyEffects()

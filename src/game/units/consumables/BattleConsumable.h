@@ -12,6 +12,10 @@ class VehicleController;
 /// A consumable that the own unit carries in this battle, with the wait until its next use.
 class BattleConsumable {
 public:
+    static constexpr const char* GRENADE = "Grenade";
+    static constexpr int GRENADE_THROW = 0;
+    static constexpr int DEVICE_THROW = 2;
+
     BattleConsumable(VehicleController& owner, std::shared_ptr<ConsumableInfo> consumableInfo);
 
     static bool IsDronOrTurret(std::string_view name);
@@ -37,6 +41,8 @@ public:
 private:
     bool WouldHealInVain() const;
     void ReportUse() const;
+    /// Throws the grenade or device, or lays what its template names.
+    void PutIntoBattle();
 
     Ref<VehicleController> owner;
     float readyTime;

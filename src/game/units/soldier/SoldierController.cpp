@@ -109,6 +109,8 @@ void SoldierController::SubscribeToEvents()
     Dispatcher::Subscribe(EventId::MainTankAppeared, BIND(CheckForDead));
     Dispatcher::Subscribe(EventId::TankRespawned, BIND(OnTankRespawned));
     Dispatcher::Subscribe(EventId::MainTankAppeared, BIND(OnMainTankAppeared));
+    Dispatcher::Subscribe(EventId::StartHandAnimation, BIND(HandAnimationHandler));
+    Dispatcher::Subscribe(EventId::OnPunchActivated, BIND(OnPunchActivated));
 }
 
 Ref<IShootable> SoldierController::GetTurret(VehicleController&)

@@ -7,6 +7,8 @@
 #include "game/units/soldier/SoldierStateRing.h"
 
 class AutoMode;
+class ConsumableInfo;
+class Grenade;
 class FirearmsController;
 class IKController;
 class SoldierBotAI;
@@ -14,6 +16,7 @@ class SoundSetItem;
 class VehicleStateDispatcher;
 class WeaponsSpawner;
 struct EventInfo_I;
+struct EventInfo_IIB;
 
 namespace engine {
 class BodyAnimator;
@@ -154,6 +157,18 @@ public:
     void ForceReload();
     void Punch() override;
 
+    // Throws of grenades and devices (SoldierThrows.cpp).
+
+    /// A consumable asks for its throw: kind 0 is a grenade, any other a device.
+    void ThrowConsumableHandler(int itemType, std::string templateName, std::shared_ptr<ConsumableInfo> record);
+    void BotGrenadeHandler();
+    void BotDroneHandler(std::string templateName, int consumableId);
+    /// The grenade in his hand has touched a wall: it drops.
+    void UnexpectedThrow();
+    /// True while he holds a grenade, whose small collider this switches on.
+    bool CheckGrenade();
+    float ActualLength() const { return actualLength; }
+
     // Death and respawn (SoldierDamage.cpp, SoldierRespawn.cpp).
 
     void Death(int playerId) override;
@@ -190,6 +205,8 @@ protected:
     void OnVehicleTakesDamage(const EventInfo_U& hit) override;
     void OnCollisionStarted(const Collision& collision) override;
     void OnTriggerEntered(Collider& other) override;
+    /// Offers the punch while he stands against an enemy.
+    void OnTriggerStayed(Collider& other) override;
 
     /// He has run into a bot.
     virtual void CollideInform(int /*playerId*/) {}
@@ -248,6 +265,27 @@ private:
     void DealDamage(const VehicleController& victim, int damage, Vector3 point) const;
     void Reload(int playerId, float time, const Sent& sent);
     Routine RecoverFromPunch();
+    bool MayPunch(const Collider& bumper) const;
+    void OnPunchActivated(const EventInfo_I& punch);
+    Routine PunchHit();
+    void StrikeWithFist(SoldierController& victim);
+
+    Routine ThrowGrenade(std::string templateName, std::shared_ptr<ConsumableInfo> record);
+    Routine ThrowTurret(std::string templateName, std::shared_ptr<ConsumableInfo> record, int consumableId);
+    void StartThrow(bool isGrenade, float length);
+    void InterruptReload();
+    void AnnounceThrow(float length);
+    void GetGrenade(const std::string& templateName, int consumableId);
+    bool ShowGrenade();
+    void ThrowGrenade(Vector3 direction);
+    void EndThrowAtOnce();
+    void TakeGunAgain();
+    Routine TakeGunAgainLater();
+    void HandAnimationHandler(const EventInfo_IIB& hand);
+    void CancelThrow();
+    void AfterThrowing();
+    void RestoreAiming() { SetIsAiming(true); }
+    std::string ThrownPath(const std::string& templateName) const;
 
     void CountTakenHit(ShellType shellType, int damage) const;
     void AnnounceKill(int attackerId, ShellType shellType);
@@ -269,6 +307,20 @@ private:
     Routine ShowAfterRespawn();
     void ClearRecentlyRespawned();
     void CheckForOutline();
+
+    // The throw's timing: the first two are seconds at the normal speed, the rest shares of the throw.
+    float normalLength = 1.24f;
+    float throwTurretTime = 1.35f;
+    float takeGrenade = 0.4f;
+    float throwGrenade = 0.06f;
+    float takeGunAgain = 0.45f;
+    float throwCloseTime = 0.26f;
+    float DIFF = 1; ///< How far a dropped grenade moves towards his weapon, in metres.
+    Routine throwing;
+    float actualLength = 0;
+    Ref<SceneObject> grenadeObj;
+    Ref<Grenade> grenade;
+    bool throwInterruptedReload = false;
 
     // From the template.
     float rotationSpeedInZoom = 0.7f;
