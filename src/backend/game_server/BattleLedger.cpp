@@ -127,6 +127,15 @@ void BattleLedger::TakeItem(const Value& event)
         Count(counter->second);
 }
 
+void BattleLedger::UseConsumable(const Value& event)
+{
+    const int64_t consumableId = event.At("consumableId").AsLong();
+    Profile& player = call.Player();
+    if (player.ConsumableCount(consumableId) <= 0)
+        throw ValueError(fmt::format("there is no consumable {} left", consumableId));
+    player.AddConsumables(consumableId, -1);
+}
+
 void BattleLedger::EarnExperience(double points)
 {
     stats.Set("experience", stats["experience"].DoubleOr(0) + points);
@@ -235,7 +244,7 @@ void BattleLedger::AnswerFinalReport()
     call.answer.Set("result", result);
     call.answer.Set("stats", stats);
     // Marks them as changed, also for a client whose first answer got lost.
-    for (const char* member : {"Gold", "Silver", "Experience", "Fuel", "DoubleExpTanks"})
+    for (const char* member : {"Gold", "Silver", "Experience", "Fuel", "DoubleExpTanks", "Consumables"})
         call.Player().Edit(member);
 }
 

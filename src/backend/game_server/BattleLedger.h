@@ -5,7 +5,7 @@
 namespace backend {
 
 /// What one player has done, won and spent in one battle. The profile is left alone until the final report, since the
-/// client keeps its own count meanwhile.
+/// client keeps its own count meanwhile; only the consumables that he uses leave his stock at once.
 class BattleLedger {
 public:
     /// Takes the fuel of the start report, and gives the new battle's id.
@@ -23,6 +23,8 @@ public:
     void AssistKill(const engine::Value& event);
     void Death(const engine::Value& event);
     void TakeItem(const engine::Value& event);
+    /// Takes one from his stock, which never goes below nothing.
+    void UseConsumable(const engine::Value& event);
     void BuyProlongation(const engine::Value& event);
     void BuyBonus(const engine::Value& event);
     void BuyHastenRespawn(const engine::Value& event);

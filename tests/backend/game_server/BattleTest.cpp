@@ -11,7 +11,7 @@ constexpr const char* OPTIONS = R"({
     "options": {"Maps": [{"mapId": 801, "fuelRequired": 2}, {"mapId": 802, "fuelRequired": 11}, {"mapId": 1000, "fuelRequired": 1}],
                 "ProfileInfo": {"vipExpRate": 1.5, "vipSilverRate": 1.2},
                 "GameData": {"percentageExpForAssist": 0.5, "hastenPrice": 1, "isFreeSandboxRespawn": false}},
-    "server": {"newProfile": {"Gold": 5, "Silver": 0}}})";
+    "server": {"newProfile": {"Gold": 5, "Silver": 0, "Consumables": {"5": {"id": 5, "count": 2}}}}})";
 
 class BattlePay : public testing::Test {
 protected:
@@ -106,6 +106,21 @@ TEST_F(BattlePay, PurchasesDoubleAndMaySpendWhatWasPickedUp)
     Queue("buyBonus");
     Queue("buyHastenRespawn");
     EXPECT_EQ(End()["profileChanges"]["Gold"], 5 + 12 - 4 - 8 - 1 - 2 - 1);
+}
+
+TEST_F(BattlePay, AUsedConsumableLeavesTheStockOnceAndNeverBelowNothing)
+{
+    Start();
+    Queue("useConsumable", {{"consumableId", 5}});
+    Send();
+    Send(); // The same batch again, as after a lost answer.
+    Queue("useConsumable", {{"consumableId", 5}});
+    Queue("useConsumable", {{"consumableId", 5}});
+    Queue("useConsumable", {{"consumableId", 7}});
+    Queue("useConsumable");
+    const Value changes = End()["profileChanges"];
+    EXPECT_EQ(changes["Consumables"]["5"]["count"], 0);
+    EXPECT_FALSE(changes["Consumables"].Has("7"));
 }
 
 TEST_F(BattlePay, AnAbandonedBattleStillChargesItsPurchases)

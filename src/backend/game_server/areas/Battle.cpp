@@ -18,7 +18,7 @@ const std::map<std::string, void (BattleLedger::*)(const Value&)> EVENT_HANDLERS
     {"/battle/kill", &BattleLedger::Kill},
     {"/battle/assistKill", &BattleLedger::AssistKill},
     {"/battle/death", &BattleLedger::Death},
-    {"/battle/useConsumable", nullptr},
+    {"/battle/useConsumable", &BattleLedger::UseConsumable},
     {"/battle/reload", nullptr},
     {"/battle/buyBonus", &BattleLedger::BuyBonus},
     {"/battle/buyProlongation", &BattleLedger::BuyProlongation},
