@@ -14,6 +14,7 @@
 #include "game/server/ProfileInfo.h"
 #include "game/startup/GameData.h"
 #include "game/units/devices/BaseTurret.h"
+#include "game/units/devices/BattleItem.h"
 #include "game/units/kits/WeaponKit.h"
 #include "game/units/soldier/SoldierController.h"
 #include "game/units/weapons/FirearmsController.h"
@@ -21,6 +22,8 @@
 using namespace app;
 
 namespace {
+
+constexpr int LANDMINE = 5; ///< The consumable, as the shipped options have it.
 
 struct Controls {
     Vector2 axes;
@@ -161,7 +164,8 @@ Vector2 ReadPair(ScriptLine& line)
 }
 
 /// drill ground | axes X Y | look RIGHT UP | fire | cease | hurt DAMAGE [SHELL TYPE] | enlist X Z | respawn X Z |
-/// kill-copy | side TEAM (as this client sees it) | mine X Z | turret X Z
+/// kill-copy | side TEAM (as this client sees it) | mine X Z | turret X Z | landmine X Z (a real one, of this client's
+/// soldier)
 const StepDefinition DRILL("drill", [](ScriptLine& line) {
     const std::string action = line.Word("an action");
     if (action == "ground")
@@ -195,6 +199,12 @@ const StepDefinition DRILL("drill", [](ScriptLine& line) {
     if (action == "turret") {
         return Do([place] {
             NetworkedObject::Create("Samples/DrillTurret", place, NO_ROTATION, {FindSoldier(true)->PlayerId()});
+        });
+    }
+    if (action == "landmine") {
+        return Do([place] {
+            NetworkedObject::Create("Lumbrook/Landmine", place, NO_ROTATION,
+                                    BattleItem::CreationData(FindSoldier(true)->PlayerId(), LANDMINE));
         });
     }
     if (action == "respawn") {

@@ -21,6 +21,15 @@ const StepDefinition PERISH("perish", [](ScriptLine&) {
     });
 });
 
+/// `wound DAMAGE`: the player hurts himself by that much, even while a spawn protects him.
+const StepDefinition WOUND("wound", [](ScriptLine& line) {
+    return Do([damage = ToInt(line.Number("the damage"))] {
+        const Ref<VehicleController> me = BattleController::MyVehicle();
+        me->TurnOffInvulnerabilty();
+        Dispatcher::Send(EventId::ShellHit, EventInfo_IIIIV(me->PlayerId(), damage, me->PlayerId(), 0, {}));
+    });
+});
+
 /// `spend-double-experience`, which the first battle of a day has, and which rules the prolongation out.
 const StepDefinition SPEND_DOUBLE_EXPERIENCE("spend-double-experience", [](ScriptLine&) {
     return Do([] { ProfileInfo::Instance()->doubleExpVehicles.clear(); });

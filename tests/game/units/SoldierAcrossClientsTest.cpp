@@ -116,4 +116,20 @@ TEST_F(SoldierAcrossClients, ShotsSpareAFriendSetOffAMineHitATurretAndKillAnEnem
     watcher.Play("expect soldier armour 0\nwait soldier visible 0");
 }
 
+TEST_F(SoldierAcrossClients, AMineGoesOffOnlyForAnArmedEnemyAndBlastsEveryoneInReachOnce)
+{
+    owner.Play(join + "drill enlist 0 0\nwait soldier weapon 3");
+    watcher.Play(join + "drill enlist 0.55 10\nwait soldier copy weapon 3");
+
+    // The mine is laid under its owner, and under the enemy as well before it is armed.
+    owner.Play("drill side 1\ndrill landmine 0 0\nwait object 'Landmine(Clone)'");
+    watcher.Play("wait object 'Landmine(Clone)'\ndrill respawn 0.6 0");
+    owner.Play("wait soldier copy x 0.5 0.7\nexpect object 'Landmine(Clone)' for 1");
+
+    // Armed, it blasts both: its power is a share of each victim's own armour, the owner not spared by the blast.
+    owner.Play("wait no object 'Landmine(Clone)' within 2");
+    watcher.Play("wait soldier armour 75\nexpect soldier TakenHitsLandmine 1\nwait no object 'Landmine(Clone)'");
+    owner.Play("wait soldier armour 75\nwait soldier copy armour 75\nexpect soldier copy armour 75 for 1");
+}
+
 } // namespace
