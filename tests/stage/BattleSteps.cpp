@@ -44,6 +44,17 @@ const StepDefinition STAND_AT("stand-at", [](ScriptLine& line) {
     return Do([place = Vector3{line.Number("x"), line.Number("y"), line.Number("z")}] { StandAt(place); });
 });
 
+/// `stand-by ID`: face to face with that player, close enough to touch him.
+const StepDefinition STAND_BY("stand-by", [](ScriptLine& line) {
+    return Do([id = ToInt(line.Number("a player's id"))] {
+        const Ref<VehicleController> other = BattleController::FindVehicle(id);
+        if (!other)
+            throw ScriptError("there is no such player");
+        constexpr float ARM_LENGTH = 0.8f;
+        StandAt(other->Object().Position() + other->Object().Forward() * ARM_LENGTH);
+    });
+});
+
 /// On the oldest one, if there still is one.
 const StepDefinition STAND_ON_BONUS("stand-on-bonus", [](ScriptLine&) {
     return Do([] {
