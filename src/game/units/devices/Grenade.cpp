@@ -1,6 +1,5 @@
 #include "game/units/devices/Grenade.h"
 
-#include "engine/base/Finite.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -39,24 +38,6 @@ void Grenade::OnStart()
 void Grenade::ApplyParameters()
 {
     SetRadius(consumableInfo->activationRadius);
-}
-
-void Grenade::WriteState(StateWriter& state)
-{
-    state.Write(Object().Position(), Object().Rotation());
-}
-
-void Grenade::ReadState(StateReader& state, const Sent&)
-{
-    const auto position = state.Read<Vector3>();
-    const auto rotation = state.Read<Quaternion>();
-    if (!IsFinite(position))
-        return;
-    // A copy jumps to each state, so that it never glides in from far below the map.
-    if (rb)
-        rb->SetKinematic(true);
-    Object().SetPosition(position);
-    Object().SetRotation(rotation);
 }
 
 void Grenade::Deactivate()

@@ -8,8 +8,8 @@ class PhysicsBody;
 } // namespace engine
 
 /// A mine that the soldier takes in hand and throws. It goes off on touching an enemy unit or device, or, once armed,
-/// when its fuse ends. The owner's copy flies; the others follow the states it sends.
-class Grenade : public Landmine, public StateCarrier {
+/// when its fuse ends. The owner's copy flies; the others stay kinematic and follow its pose.
+class Grenade : public Landmine {
 public:
     static constexpr float TIME_TO_ACTIVATE_TRAIL = 0.63f;
     static constexpr float MIN_FUSE = 4;
@@ -21,9 +21,6 @@ public:
 
     void Describe(Fields& field) override;
     void OnNetworkCreated(const NetworkCreation& creation) override;
-
-    void WriteState(StateWriter& state) override;
-    void ReadState(StateReader& state, const Sent& sent) override;
 
     /// Launches it from the hand; a zero direction lets it drop.
     void Throw(Vector3 direction);
