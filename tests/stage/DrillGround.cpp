@@ -13,6 +13,8 @@
 #include "game/matchmaking/MatchMaker.h"
 #include "game/server/ProfileInfo.h"
 #include "game/startup/GameData.h"
+#include "game/startup/hub/OptionsValues.h"
+#include "game/units/consumables/BattleConsumable.h"
 #include "game/units/devices/BaseTurret.h"
 #include "game/units/devices/BattleItem.h"
 #include "game/units/kits/WeaponKit.h"
@@ -23,7 +25,9 @@ using namespace app;
 
 namespace {
 
-constexpr int LANDMINE = 5; ///< The consumable, as the shipped options have it.
+// The consumables, as the shipped options have them.
+constexpr int GRENADE = 1;
+constexpr int LANDMINE = 5;
 
 struct Controls {
     Vector2 axes;
@@ -165,7 +169,7 @@ Vector2 ReadPair(ScriptLine& line)
 
 /// drill ground | axes X Y | look RIGHT UP | fire | cease | hurt DAMAGE [SHELL TYPE] | enlist X Z | respawn X Z |
 /// kill-copy | side TEAM (as this client sees it) | mine X Z | turret X Z | landmine X Z (a real one, of this client's
-/// soldier)
+/// soldier) | grenade (thrown by this client's soldier)
 const StepDefinition DRILL("drill", [](ScriptLine& line) {
     const std::string action = line.Word("an action");
     if (action == "ground")
@@ -179,6 +183,12 @@ const StepDefinition DRILL("drill", [](ScriptLine& line) {
         return Do([team = ToInt(line.Number("the team"))] {
             GameData::SetMode(GameMode::Team);
             FindSoldier(true)->data->teamId = team;
+        });
+    }
+    if (action == "grenade") {
+        return Do([] {
+            FindSoldier(true)->ThrowConsumableHandler(BattleConsumable::GRENADE_THROW, BattleConsumable::GRENADE,
+                                                      OptionsValues::consumableInfos.GetOr(GRENADE));
         });
     }
     if (action == "hurt") {

@@ -132,4 +132,15 @@ TEST_F(SoldierAcrossClients, AMineGoesOffOnlyForAnArmedEnemyAndBlastsEveryoneInR
     owner.Play("wait soldier armour 75\nwait soldier copy armour 75\nexpect soldier copy armour 75 for 1");
 }
 
+TEST_F(SoldierAcrossClients, AGrenadeThatTouchesAnEnemyBlastsHimAtOnceOnBothClients)
+{
+    owner.Play(join + "drill enlist 0 0\ndrill side 1\nwait soldier weapon 3");
+    watcher.Play(join + "drill enlist 0.55 10\nwait soldier copy weapon 3");
+
+    owner.Play("drill look 0 -3.5\nwait soldier copy weapon 3\nsleep 0.5\ndrill grenade\nexpect soldier rounds 30");
+    watcher.Play("wait object 'Grenade(Clone)'\nwait no object 'Grenade(Clone)' within 3");
+    watcher.Play("wait soldier armour 150\nexpect soldier TakenHitsGrenade 1\nexpect soldier armour 150 for 1");
+    owner.Play("wait soldier copy armour 150\nexpect soldier armour 500");
+}
+
 } // namespace
