@@ -74,10 +74,14 @@ protected:
     virtual void ApplyParameters();
     virtual void ApplyParameter(const VehicleEffect& effect);
 
-    /// On the owner's copy only: destroys the device on every client.
-    void DestroyEverywhere();
     /// Drones explode here; every device shows its death.
     virtual void OnDestroyed() {}
+
+public:
+    /// On the owner's copy only: destroys the device on every client.
+    void DestroyEverywhere();
+
+protected:
     bool IsOwnersCopy() const;
 
     float appearingTime = 1;

@@ -1,0 +1,76 @@
+#include "UnitsInRoom.h"
+
+#include "engine/physics/PhysicsBody.h"
+#include "engine/value/Json.h"
+#include "game/startup/hub/OptionsValues.h"
+#include "game/units/consumables/ConsumableInfo.h"
+#include "game/units/devices/drones/ExplosiveDrone.h"
+#include "game/units/weapons/ShellHitDispatcher.h"
+#include "game/units/weapons/ShellType.h"
+
+namespace {
+
+constexpr int STRIKE_DRONE = 9;
+
+/// Blasts of drones that leave this client, by victim.
+struct DroneHits : Tracked {
+    DroneHits() { Dispatcher::Subscribe(EventId::ShellHit, BIND(Note)); }
+    void Note(const EventInfo_IIIIV& hit)
+    {
+        if (ShellType(hit.int4) == ShellType::ExplosiveDrone)
+            victims.push_back(hit.int1);
+    }
+
+    std::vector<int> victims;
+};
+
+class Drones : public UnitsInRoom {
+protected:
+    Drones()
+    {
+        OptionsValues::consumableInfos.Set(STRIKE_DRONE, std::make_shared<ConsumableInfo>(*Json::Parse(R"({
+            "id": 9, "position": 7, "name": "Strike drone", "availabilityLevel": 1, "isHidden": false, "isVip": false,
+            "price": {"currency": "Gold", "value": 5}, "countToBuy": 3, "maxInBattle": 2, "firstDelay": 15,
+            "reloadTime": 45, "duration": 25, "icon": "consumable_drone_strike", "target": "None",
+            "prefabName": "ExplosiveDrone",
+            "item": {"enabled": true, "radius": 5, "activationRadius": 2, "activationTime": 1, "context": "Target",
+                     "parameter": "Armor", "value": 0.9},
+            "effects": [{"parameter": "Armor", "modifier": "Fixed", "value": 40},
+                        {"parameter": "Speed", "modifier": "Fixed", "value": 7}]})")));
+        SceneObject::Create("Hits")->Add<ShellHitDispatcher>();
+        me = CreateOwn();
+    }
+    ~Drones() override { OptionsValues::consumableInfos.Remove(STRIKE_DRONE); }
+
+    Ref<DummyUnit> Enemy(int id, Vector3 at)
+    {
+        const auto record = Record(1);
+        record->playerId = id;
+        const auto unit = NetworkedObject::CreateForRoom("Units/Target", at, NO_ROTATION, {record})->Get<DummyUnit>();
+        unit->Object().SetPosition(at);
+        unit->Object().Get<PhysicsBody>()->SetPosition(at);
+        // A unit's layers are set by the battle, which this room has not got.
+        unit->Object().Find("Body")->SetLayer(Layers::Find("Enemy"));
+        return unit;
+    }
+
+    Ref<DummyUnit> me;
+};
+
+TEST_F(Drones, AStrikeDroneFliesAtTheNearestEnemyAndBlowsUpBesideHim)
+{
+    Enemy(900, {0, 0, 14});
+    Enemy(901, {0, 0, 40});
+    DroneHits hits;
+    const auto drone =
+        NetworkedObject::Create("Lumbrook/ExplosiveDrone", {0, 1, 0}, NO_ROTATION, {me->PlayerId(), STRIKE_DRONE})
+            ->Get<ExplosiveDrone>();
+    RunSeconds(1);
+    EXPECT_LT(drone->Object().Position().z, 2.5f)
+        << "it rises from its throw in its second of appearing, and chases nobody";
+    EXPECT_TRUE(RunUntil([&] { return !drone; }, 10)) << "it reaches the nearer enemy long before its 25 s are out";
+    RunSeconds(0.5f);
+    EXPECT_EQ(hits.victims, std::vector{900});
+}
+
+} // namespace
