@@ -1,6 +1,7 @@
 #include "UnitsInRoom.h"
 
 #include "engine/physics/PhysicsBody.h"
+#include "engine/realtime/Realtime.h"
 #include "engine/value/Json.h"
 #include "game/startup/hub/OptionsValues.h"
 #include "game/units/consumables/ConsumableInfo.h"
@@ -71,6 +72,28 @@ TEST_F(Drones, AStrikeDroneFliesAtTheNearestEnemyAndBlowsUpBesideHim)
     EXPECT_TRUE(RunUntil([&] { return !drone; }, 10)) << "it reaches the nearer enemy long before its 25 s are out";
     RunSeconds(0.5f);
     EXPECT_EQ(hits.victims, std::vector{900});
+}
+
+TEST_F(Drones, AnotherPlayersDroneShowsHisStatesAQuarterOfASecondLate)
+{
+    const int viewId = other.Create("Lumbrook/ExplosiveDrone", false, {1234, STRIKE_DRONE});
+    RunFrames(2);
+    const auto copy = NetworkedObject::Find(viewId)->Object().Get<ExplosiveDrone>();
+    const Vector3 none{0, 0, 0};
+
+    const double now = Realtime::NetworkTime();
+    other.SendState(viewId, {Vector3(0, 2, 10), none, none}, now - 1);
+    other.SendState(viewId, {Vector3(0, 2, 12), none, none}, now - 0.5);
+    RunFrames(2);
+    EXPECT_LT(glm::distance(copy->Object().Position(), Vector3(0, 2, 12)), 0.1f)
+        << "the newest is older: it jumps there";
+
+    const double later = Realtime::NetworkTime();
+    other.SendState(viewId, {Vector3(0, 2, 20), none, none}, later + 0.25);
+    RunFrames(1);
+    const double shown = Realtime::NetworkTime() - Drone::INTERPOLATE_BACKTIME;
+    const float expected = 12 + 8 * static_cast<float>((shown - (now - 0.5)) / (later + 0.25 - (now - 0.5)));
+    EXPECT_NEAR(copy->Object().Position().z, expected, 0.3f) << "between the two states that enclose that time";
 }
 
 } // namespace
