@@ -103,6 +103,8 @@ class DrillTurret final : public BaseTurret {
         BattleController::allTurrets.Set(ID(), this);
         Dispatcher::Subscribe(EventId::ShellHit, BIND(OnHit));
     }
+    /// It is no consumable's: it neither lapses nor settles on the ground.
+    void OnNetworkCreated(const NetworkCreation&) override {}
     void OnDestroy() override { BattleController::allTurrets.Remove(ID()); }
     Vector3 AimPoint() const override { return Object().Position(); }
     Vector3 CritAimPoint() const override { return Object().Position(); }

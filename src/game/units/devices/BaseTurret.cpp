@@ -82,6 +82,8 @@ void BaseTurret::OnNetworkCreated(const NetworkCreation& creation)
 {
     BattleItem::OnNetworkCreated(creation);
     viewId = networkView->ViewId();
+    if (!IsConfigured())
+        return;
     ApplyParameters();
     endTime = instantiationTime + duration;
     armor = maxArmor;
@@ -133,6 +135,8 @@ void BaseTurret::PutTurret()
 
 int BaseTurret::ID() const
 {
+    if (viewId == 0 && networkView)
+        return networkView->ViewId();
     return viewId;
 }
 
@@ -253,7 +257,7 @@ void BaseTurret::OnDestroyAllConsumableObjects(const BattleEvent& /*event*/)
 
 void BaseTurret::OnUpdate()
 {
-    if (lifeEnded || !networkView || viewId == 0 || RemainTime() > 0)
+    if (lifeEnded || !IsConfigured() || viewId == 0 || RemainTime() > 0)
         return;
     lifeEnded = true;
     if (IsOwnersCopy())
