@@ -3,6 +3,7 @@
 #include "engine/input/RawInput.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Screen.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/bonuses/BonusDispatcher.h"
 #include "game/battle/bonuses/BonusItem.h"
@@ -31,30 +32,111 @@ std::optional<Vector3> NearestGoal(bool isEnemy, Vector3 from)
     return nearest != goals.end() ? std::optional(*nearest) : std::nullopt;
 }
 
-void Hold(bool walk, bool fire)
-{
-    if (walk != RawInput::IsHeld(Key::W))
-        (walk ? InputFeed::KeyDown : InputFeed::KeyUp)(Key::W);
-    if (fire != RawInput::IsHeld(MouseButton::Left))
-        (fire ? InputFeed::MouseDown : InputFeed::MouseUp)(MouseButton::Left);
-}
+/// A person's hands: keys and mouse on a desktop, two thumbs on a phone.
+class Hands {
+public:
+    virtual ~Hands() = default;
+    /// Turns a part of the way towards `direction`, and gives the angle that is left.
+    virtual float TurnTo(Vector3 direction) = 0;
+    virtual void Hold(bool walk, bool fire) = 0;
+    virtual void LetGo() { Hold(false, false); }
+};
 
-/// Moves the mouse a part of the way, and gives the angle that is left.
-float TurnTo(Vector3 direction)
+float AngleLeft(Vector3 direction, Vector2& turn)
 {
     const Vector3 is = EulerAngles(BattleCamera::Instance()->CamTransform()->Rotation());
     const Vector3 wanted = EulerAngles(LookRotation(direction));
-    const Vector2 turn(DeltaAngle(is.y, wanted.y), -DeltaAngle(is.x, wanted.x));
-    InputFeed::MouseMove(RawInput::MousePosition(), turn * PIXELS_PER_DEGREE);
+    turn = Vector2(DeltaAngle(is.y, wanted.y), -DeltaAngle(is.x, wanted.x));
     return std::hypot(turn.x, turn.y);
 }
 
-void PlayFrame(bool isEnemy)
+class KeysAndMouse : public Hands {
+public:
+    float TurnTo(Vector3 direction) override
+    {
+        Vector2 turn;
+        const float left = AngleLeft(direction, turn);
+        InputFeed::MouseMove(RawInput::MousePosition(), turn * PIXELS_PER_DEGREE);
+        return left;
+    }
+
+    void Hold(bool walk, bool fire) override
+    {
+        if (walk != RawInput::IsHeld(Key::W))
+            (walk ? InputFeed::KeyDown : InputFeed::KeyUp)(Key::W);
+        if (fire != RawInput::IsHeld(MouseButton::Left))
+            (fire ? InputFeed::MouseDown : InputFeed::MouseUp)(MouseButton::Left);
+    }
+};
+
+/// The left thumb pushes the floating stick forward, the right one swipes; the gun fires by itself when it is on
+/// an enemy, so "fire" only keeps both thumbs still.
+class Thumbs : public Hands {
+public:
+    ~Thumbs() override { LetGo(); }
+
+    void LetGo() override
+    {
+        Lift(STICK, stickDown);
+        Lift(SWIPE, swipeDown);
+    }
+
+    float TurnTo(Vector3 direction) override
+    {
+        Vector2 turn;
+        const float left = AngleLeft(direction, turn);
+        const Vector2 rest = Screen::Size() * Vector2(0.7f, 0.45f);
+        if (!std::exchange(swipeDown, true)) {
+            swipe = rest;
+            InputFeed::FingerDown(SWIPE, swipe);
+            return left;
+        }
+        // A swipe that nears the edge starts again, as a thumb does.
+        const Vector2 next = swipe + glm::clamp(turn * SWIPE_PIXELS_PER_DEGREE, -MAX_SWIPE, MAX_SWIPE);
+        if (Distance(next, rest) > Screen::Height() * 0.3f) {
+            Lift(SWIPE, swipeDown);
+            return left;
+        }
+        InputFeed::FingerMove(SWIPE, swipe = next);
+        return left;
+    }
+
+    void Hold(bool walk, bool /*fire*/) override
+    {
+        const Vector2 base = Screen::Size() * Vector2(0.15f, 0.3f);
+        if (walk && !stickDown) {
+            stickDown = true;
+            InputFeed::FingerDown(STICK, base);
+        } else if (walk) {
+            InputFeed::FingerMove(STICK, base + Vector2(0, Screen::Height() * 0.15f));
+        } else {
+            Lift(STICK, stickDown);
+        }
+    }
+
+private:
+    static constexpr int STICK = 11;
+    static constexpr int SWIPE = 12;
+    static constexpr float SWIPE_PIXELS_PER_DEGREE = 3;
+    static constexpr float MAX_SWIPE = 40;
+
+    static void Lift(int finger, bool& isDown)
+    {
+        if (std::exchange(isDown, false))
+            InputFeed::FingerUp(finger);
+    }
+
+    bool stickDown = false;
+    bool swipeDown = false;
+    Vector2 swipe;
+};
+
+void PlayFrame(Hands& hands, bool isEnemy)
 {
     const Ref<VehicleController> me = BattleController::MyVehicle();
     const std::optional<Vector3> goal = me ? NearestGoal(isEnemy, me->Object().Position()) : std::nullopt;
     if (!goal)
-        return Hold(false, false);
+        return hands.Hold(false, false);
 
     const Vector3 here = me->Object().Position();
     const Vector3 eye = BattleCamera::Instance()->CamTransform()->Position();
@@ -62,30 +144,39 @@ void PlayFrame(bool isEnemy)
         return !Physics::CastLine(from, *goal + CHEST, Layers::Mask({"Default", "Terrain"}), TriggerRule::Skip);
     };
     if (isEnemy && Distance(here, *goal) < 15 && isInSight(eye) && isInSight(here + CHEST))
-        return Hold(false, TurnTo(*goal + CHEST - eye) < 3);
+        return hands.Hold(false, hands.TurnTo(*goal + CHEST - eye) < 3);
 
     const std::vector<Vector3> path = Navigation::FindPath(here, *goal);
     const auto corner = std::ranges::find_if(
         path, [=](Vector3 point) { return std::hypot(point.x - here.x, point.z - here.z) > 0.5f; });
     const Vector3 step = (corner != path.end() ? *corner : *goal) - here;
-    Hold(TurnTo({step.x, 0, step.z}) < 30, false);
+    hands.Hold(hands.TurnTo({step.x, 0, step.z}) < 30, false);
 }
 
-/// `seek bonus|enemy SECONDS until CONDITION` walks to the nearest one, and shoots an enemy, by keys and mouse alone.
+/// `seek bonus|enemy SECONDS [by finger] until CONDITION` walks to the nearest one, and shoots an enemy, by keys and
+/// mouse alone, or by fingers alone.
 const StepDefinition SEEK("seek", [](ScriptLine& line) {
     const bool isEnemy = line.Word("bonus or enemy") == "enemy";
     const float seconds = line.Seconds();
+    const bool byFinger = line.Accept("by");
+    if (byFinger && !line.Accept("finger"))
+        throw ScriptError("only \"by finger\" can follow");
     line.Accept("until");
     const ScriptCondition isDone = ReadCondition(line);
     return Deferred([=] {
+        std::shared_ptr<Hands> hands;
+        if (byFinger)
+            hands = std::make_shared<Thumbs>();
+        else
+            hands = std::make_shared<KeysAndMouse>();
         return [=, deadline = Time::Real() + seconds] {
             if (isDone()) {
-                Hold(false, false);
+                hands->LetGo();
                 return true;
             }
             if (Time::Real() > deadline)
                 throw ScriptError("it did not come true in that time");
-            PlayFrame(isEnemy);
+            PlayFrame(*hands, isEnemy);
             return false;
         };
     });
