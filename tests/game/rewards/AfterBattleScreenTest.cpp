@@ -1,0 +1,109 @@
+#include "engine/content/Resources.h"
+#include "engine/inject/Contexts.h"
+#include "engine/widgets/Label.h"
+#include "game/core/messages/MessageBroker.h"
+#include "game/rewards/results/AfterBattleStatistic.h"
+#include "game/server/ProfileInfo.h"
+#include "game/server/http/Manager.h"
+#include "game/server/reports/BattleServer.h"
+#include "game/services/ads/ThirdPartyAdsManager.h"
+#include "game/startup/GameData.h"
+#include "game/ui/localisation/Localizer.h"
+#include "support/ConnectedGame.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// The results page as the hangar holds it, shown for a result that the test writes.
+class AfterBattleScreen : public testing::Test {
+protected:
+    AfterBattleScreen()
+    {
+        result.isProperBattleEnd = true;
+        result.isEnoughPlayers = true;
+        result.place = 2;
+        result.award = Price(150, PriceCurrency::Silver);
+    }
+
+    void Show()
+    {
+        page = Resources::Spawn("Hangar/Results/AfterBattle");
+        const Ref<AfterBattleStatistic> screen = page->Get<AfterBattleStatistic>();
+        screen->Construct(Contexts::Project().Resolve<IMessageBrokerGlobal>(), Ref(&hangarBroker),
+                          ProfileInfo::Instance(), nullptr);
+        screen->Show();
+        page->Find("Wrapper")->SetActive(true); // The pager's part, which this test has not got.
+    }
+
+    std::string Text(std::string_view path) const { return page->Find(path)->Get<Label>()->Text(); }
+    bool Shows(std::string_view path) const { return page->Find(path) && page->Find(path)->IsActiveInScene(); }
+
+    /// The texts of a frame's rows from top to bottom.
+    std::vector<std::string> Rows(std::string_view frame) const
+    {
+        std::vector<std::pair<float, std::string>> rows;
+        for (const Ref<Label>& label : page->Find(frame)->GetAllInChildren<Label>()) {
+            if (label->Object().Name() == "Value" || label->Object().Name() == "Amount")
+                rows.emplace_back(-label->Object().Position().y, label->Text());
+        }
+        std::ranges::sort(rows);
+        std::vector<std::string> texts;
+        for (const auto& [height, text] : rows)
+            texts.push_back(text);
+        return texts;
+    }
+
+    ConnectedGame game;
+    MessageBrokerHangar hangarBroker;
+    Http::BattleResult& result = Http::Manager::BattleServer()->result;
+    Ref<SceneObject> page;
+};
+
+TEST_F(AfterBattleScreen, AFinishedDeathmatchShowsThePlaceAndItsAward)
+{
+    Show();
+    EXPECT_EQ(Text("Wrapper/Outcome/Headline"), Localizer::GetText("lblAwardAfterBattle", 2));
+    EXPECT_TRUE(Shows("Wrapper/Outcome/Award"));
+    EXPECT_EQ(Text("Wrapper/Outcome/Award/Amount"), "150");
+}
+
+TEST_F(AfterBattleScreen, ABattleThatDidNotCountShowsWhyAndNoAward)
+{
+    const struct {
+        const char* why;
+        bool properEnd, enoughPlayers;
+        const char* headline;
+    } cases[] = {
+        {"left early", false, true, "lblNotEndBattle"},
+        {"too few players", true, false, "lblNotEnoughPlayers"},
+    };
+    for (const auto& [why, properEnd, enoughPlayers, headline] : cases) {
+        result.isProperBattleEnd = properEnd;
+        result.isEnoughPlayers = enoughPlayers;
+        Show();
+        EXPECT_EQ(Text("Wrapper/Outcome/Headline"), Localizer::GetText(headline)) << why;
+        EXPECT_FALSE(Shows("Wrapper/Outcome/Award")) << why;
+        page->Destroy();
+    }
+}
+
+TEST_F(AfterBattleScreen, FiguresSkipWhatIsZeroAndExperienceGoesDownToFives)
+{
+    result.hits = 7;
+    result.shoots = 9;
+    result.experienceBase = 37;
+    result.experienceVIP = 55;
+    result.silverBase = 1200;
+    result.silverVIP = 1800;
+    Show();
+
+    // Accuracy, hits and shots; no deaths, kills or damage.
+    EXPECT_EQ(Rows("Wrapper/Frames/Figures"), (std::vector<std::string>{"77", "7", "9"}));
+    EXPECT_EQ(Rows("Wrapper/Frames/Earned"), (std::vector<std::string>{"+35", "+1,200"}));
+    EXPECT_EQ(Rows("Wrapper/Frames/EarnedAsVip"), (std::vector<std::string>{"+55", "+1,800"}));
+    EXPECT_TRUE(Shows("Wrapper/Frames/EarnedAsVip/Dimmer")) << "he fought without VIP";
+    EXPECT_FALSE(Shows("Wrapper/Frames/Earned/Dimmer"));
+}
+
+} // namespace
