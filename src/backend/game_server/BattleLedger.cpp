@@ -1,5 +1,6 @@
 #include "backend/game_server/BattleLedger.h"
 
+#include "backend/game_server/DailyTasks.h"
 #include "engine/base/Numbers.h"
 #include "engine/value/Json.h"
 
@@ -189,6 +190,27 @@ void BattleLedger::End(const Value& event)
     }
     WriteIncome();
     PayIncome();
+    CountDailyTasks();
+}
+
+/// What a battle does for the tasks of the day, by the names that the client's task panel counts.
+void BattleLedger::CountDailyTasks()
+{
+    Profile& player = call.Player();
+    const bool isVip = stats["isBattleAsVip"].BoolOr(false);
+    const std::pair<const char*, int64_t> progress[] = {
+        {"move", ToLong(stats["mileage"].DoubleOr(0))},
+        {"Shoot", Counter("shoots")},
+        {"Hit", Counter("hits")},
+        {"Kill", Counter("frags")},
+        {"Die", Counter("deaths")},
+        {"Prolong", Counter("prolongations")},
+        {"EarnFuel", Counter("fuel")},
+        {"EarnSilver", Counter(isVip ? "silverVIP" : "silverBase")},
+        {"EarnExperience", Counter(isVip ? "experienceVIP" : "experienceBase")},
+    };
+    for (const auto& [action, amount] : progress)
+        DailyTasks::Count(player, action, amount);
 }
 
 Value BattleLedger::AwardFor(const Value& finalReport) const

@@ -45,6 +45,7 @@ private:
     engine::Value AwardFor(const engine::Value& finalReport) const;
     void WriteIncome();
     void PayIncome();
+    void CountDailyTasks();
     void Settle(int64_t gold);
 
     Call& call;

@@ -69,12 +69,16 @@ Upkeep::Upkeep(std::string name, void (*step)(Profile&, Call&))
 Profile::Profile(Call& call, int64_t playerId) : call(call), id(playerId)
 {
     Load();
+    const bool isNew = data.Count() == 0;
     AddStartingValues();
     FitFuelTank();
     Refuel();
     StartNewDay();
     for (const auto& [name, step] : UpkeepSteps())
         step(*this, call);
+    // A new player learns his whole profile from his first save.
+    if (isNew)
+        changed.clear();
 }
 
 void Profile::Load()

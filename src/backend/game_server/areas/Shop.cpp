@@ -1,6 +1,7 @@
 // The unit shop and the fuel pump.
 
 #include "backend/game_server/Catalogue.h"
+#include "backend/game_server/DailyTasks.h"
 #include "backend/game_server/Profile.h"
 #include "backend/game_server/Routes.h"
 
@@ -46,6 +47,7 @@ void BuyFullFuel(Call& call)
         throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
     player.Pay(Money::Gold(GOLD_FOR_FULL_TANK) * Catalogue::PriceMultiplier(call, player));
     player.AddFuel(player.MaxFuel());
+    DailyTasks::Count(player, "buyFuel");
 }
 
 const Area SHOP("shop", [](Routes& routes) {

@@ -1,6 +1,7 @@
 // What a player buys for the units that he owns: modules, patterns and weapons, and the consumables of his battles.
 
 #include "backend/game_server/Catalogue.h"
+#include "backend/game_server/DailyTasks.h"
 #include "backend/game_server/Profile.h"
 #include "backend/game_server/Routes.h"
 #include "engine/base/Numbers.h"
@@ -31,10 +32,11 @@ struct RentKind {
     const char* catalogue;
     const char* installed; ///< The member of a unit's record, and also the requests' field.
     const char* owned;
+    const char* purchase; ///< The action of the daily tasks that counts it.
 };
 
-constexpr RentKind PATTERNS{"patterns", "camouflageId", "ownedCamouflages"};
-constexpr RentKind WEAPONS{"decals", "decalId", "ownedDecals"};
+constexpr RentKind PATTERNS{"patterns", "camouflageId", "ownedCamouflages", "buyCamouflage"};
+constexpr RentKind WEAPONS{"decals", "decalId", "ownedDecals", "buyDecal"};
 
 void Require(bool condition)
 {
@@ -95,6 +97,7 @@ void BuyModule(Call& call)
     player.Pay(Money::Silver(ToInt(module["prices"].At(level).FloatOr(0) * module["priceRatio"].FloatOr(0))));
     unit.Set("awaitedModule", kind->name);
     unit.Set("moduleReadyTime", player.GameTime() + tables["inventionTime"].At(level).DoubleOr(0) * 60);
+    DailyTasks::Count(player, "buyModule");
 }
 
 void DeliverModule(Call& call)
@@ -133,6 +136,7 @@ void Rent(Call& call, const RentKind& kind)
     call.Player().Pay(Money::Read(entry["pricesToGroups"][group - 1]));
     BeginRent(call, unit, kind, entry);
     unit.Set(kind.installed, id);
+    DailyTasks::Count(call.Player(), kind.purchase);
 }
 
 /// The client asks for this weapon by itself, also when the unit has it or carries a better one.

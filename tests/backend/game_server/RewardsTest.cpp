@@ -1,0 +1,103 @@
+#include "support/TestBackend.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+/// A new player on a server that deals him a module, a decal and fuel to buy, and one that pays 7 gold for all three.
+struct QuestTaker {
+    QuestTaker()
+        : server(R"({"server": {"newProfile": {"Gold": 20, "Silver": 50000, "Fuel": 5, "Experience": 5000},
+              "dailyTasks": {"tasksOfTheDay": 3, "pool": [
+                {"action": "buyModule", "amount": 1, "difficulty": "Easy",
+                 "reward": {"base": {"value": 100, "currency": "silver"}, "vip": {"value": 200, "currency": "silver"}}},
+                {"action": "buyDecal", "amount": 1, "difficulty": "Hard",
+                 "reward": {"base": {"value": 2, "currency": "gold"}, "vip": {"value": 4, "currency": "gold"}}},
+                {"action": "buyFuel", "amount": 1, "difficulty": "Normal",
+                 "reward": {"base": {"value": 300, "currency": "silver"}, "vip": {"value": 600, "currency": "silver"}}}]}},
+            "options": {"DailyTasks": {"Reward": {"value": 7, "currency": "gold"}, "TasksRefreshingEnabled": true,
+              "TasksRefreshingCycle": 2}}})")
+    {
+    }
+
+    Value Profile() { return server.Post(player, "/player/save", {{"lastTimestamp", 0}})["profile"]["data"]; }
+    Value Task(const Value& changes, const std::string& action)
+    {
+        for (const Value& task : changes["DailyTasks"]["tasks"].Items()) {
+            if (task["action"] == action)
+                return task;
+        }
+        return {};
+    }
+    Value Take(std::optional<int> slot)
+    {
+        WebForm form;
+        if (slot)
+            form.Add("slot", *slot);
+        return server.Post(player, "/dailyTasks/receive/reward", form);
+    }
+
+    TestBackend server;
+    TestBackend::Player player = server.NewPlayer();
+};
+
+} // namespace
+
+TEST(DailyTasks, ANewPlayerHasThreeTasksInSlotOrderAndNoBattleQuests)
+{
+    QuestTaker taker;
+    const Value profile = taker.Profile();
+    const ValueList& tasks = profile["DailyTasks"]["tasks"].Items();
+    ASSERT_EQ(tasks.size(), 3u);
+    for (int slot = 0; slot < 3; ++slot) {
+        EXPECT_EQ(tasks[slot]["slotIndex"], slot);
+        EXPECT_EQ(tasks[slot]["progress"], 0);
+        EXPECT_EQ(tasks[slot]["isRewardReceived"], false);
+        EXPECT_TRUE(tasks[slot]["reward"]["vip"].Has("currency"));
+    }
+    EXPECT_EQ(profile["Quests"].Count(), 0);
+}
+
+TEST(DailyTasks, PurchasesAdvanceTheirTasksUpToTheTargetAndEachPaysOnce)
+{
+    QuestTaker taker;
+    const int decalSlot = taker.Task(taker.Profile(), "buyDecal")["slotIndex"].IntOr(-1);
+    EXPECT_EQ(taker.Take(decalSlot)["error"], 1000) << "not done";
+    const Value bought = taker.server.Post(taker.player, "/shop/buyFullFuel")["profileChanges"];
+    EXPECT_EQ(taker.Task(bought, "buyFuel")["progress"], 1);
+
+    const Value module = taker.server.Post(taker.player, "/shop/buyModule", {{"tankId", 1}, {"module", "Armor"}});
+    const int moduleSlot = taker.Task(module["profileChanges"], "buyModule")["slotIndex"].IntOr(-1);
+    EXPECT_EQ(taker.Task(module["profileChanges"], "buyModule")["progress"], 1);
+
+    const Value taken = taker.Take(moduleSlot)["profileChanges"];
+    EXPECT_EQ(taken["Silver"], module["profileChanges"]["Silver"].IntOr(0) + 100);
+    EXPECT_EQ(taker.Task(taken, "buyModule")["isRewardReceived"], true);
+    EXPECT_TRUE(taken.Has("Quests"));
+    EXPECT_EQ(taker.Take(moduleSlot)["error"], 1000) << "a second time";
+    EXPECT_EQ(taker.Take(9)["error"], 1000) << "no such slot";
+    EXPECT_EQ(taker.Take(std::nullopt)["error"], 1000) << "not all are taken";
+}
+
+TEST(DailyTasks, TheRewardForAllDealsAFreshSetUntilTheCycleIsUsedUp)
+{
+    QuestTaker taker;
+    const auto finishAll = [&] {
+        taker.server.Post(taker.player, "/shop/buyFullFuel");
+        taker.server.Post(taker.player, "/shop/buyModule", {{"tankId", 1}, {"module", "Armor"}});
+        taker.server.Post(taker.player, "/shop/deliverModule", {{"tankId", 1}});
+        taker.server.Post(taker.player, "/shop/buyDecal", {{"tankId", 1}, {"decalId", 2}});
+        for (int slot = 0; slot < 3; ++slot)
+            EXPECT_EQ(taker.Take(slot)["status"], 1) << slot;
+    };
+    finishAll();
+
+    const int gold = taker.Profile()["Gold"].IntOr(0);
+    const Value first = taker.Take(std::nullopt)["profileChanges"];
+    EXPECT_EQ(first["Gold"], gold + 7);
+    EXPECT_EQ(first["DailyTasks"]["rewardCount"], 1);
+    EXPECT_EQ(taker.Task(first, "buyModule")["progress"], 0) << "a fresh set";
+    EXPECT_EQ(taker.Take(std::nullopt)["error"], 1000) << "the fresh set is not taken yet";
+}
