@@ -2,9 +2,11 @@
 
 #include "engine/content/Fields.h"
 #include "engine/device/SystemHints.h"
+#include "engine/inject/Contexts.h"
 #include "engine/widgets/InterfaceCamera.h"
 #include "game/core/events/Dispatcher.h"
 #include "game/hangar/controller/HangarLog.h"
+#include "game/rewards/wheel/WheelOfFortuneData.h"
 #include "game/server/ProfileInfo.h"
 #include "game/startup/GameData.h"
 #include "game/startup/loading/Loading.h"
@@ -61,6 +63,7 @@ void HangarController::OnWake()
         HangarLog::Warning("Server data not received, going to loading scene");
         return Loading::gotoLoadingScene();
     }
+    WheelOfFortuneData::Init(Contexts::Current(), CancelToken::OnDestructionOf(*this));
     InitializeHeavyComponentsAsync();
     HangarLog::Boot("HangarController.OnWake finished");
 }
@@ -87,6 +90,18 @@ void HangarController::OnLateUpdate()
 void HangarController::OnDisable()
 {
     Dispatcher::Unsubscribe(EventId::WeaponWeared, BIND(HoldMainMenuButtons));
+}
+
+void HangarController::OnFocus(bool focused)
+{
+    TellWheelOfFocus(focused);
+}
+
+Routine HangarController::TellWheelOfFocus(bool focused)
+{
+    co_await NextFrame();
+    if (const auto& wheel = WheelOfFortuneData::Instance())
+        wheel->OnAppFocusChanged(focused);
 }
 
 void HangarController::OnDestroy()

@@ -125,6 +125,9 @@ private:
     void OnLateUpdate() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void OnFocus(bool focused) override;
+    /// The application's own notices come first; the wheel hears of the focus a frame later.
+    Routine TellWheelOfFocus(bool focused);
 
     // The start-up.
     Task<> InitializeHeavyComponentsAsync();
