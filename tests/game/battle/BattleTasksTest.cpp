@@ -52,7 +52,7 @@ TEST_F(BattleTasks, OnlyATenthOfTheTargetIsWorthALine)
     EXPECT_EQ(Shown(), Lines{});
     ReportTaskProgress(BattleTaskAction::Shoot);
     ReportTaskProgress(BattleTaskAction::Shoot, 4);
-    EXPECT_EQ(Shown(), Lines{"Fire shots: 15/50"});
+    EXPECT_EQ(Shown(), Lines{"Fire shots (15/50)"});
 }
 
 TEST_F(BattleTasks, AThirdLineWaitsAndTheTableHidesThemAll)
@@ -61,13 +61,13 @@ TEST_F(BattleTasks, AThirdLineWaitsAndTheTableHidesThemAll)
     RunSeconds(2);
     for (int kill = 0; kill < 3; ++kill)
         ReportTaskProgress(BattleTaskAction::Kill);
-    EXPECT_EQ(Shown(), (Lines{"Kill enemies: 1/3", "Kill enemies: 2/3"}));
+    EXPECT_EQ(Shown(), (Lines{"Kill enemies (1/3)", "Kill enemies (2/3)"}));
 
     Dispatcher::Send(EventId::OnStatTableChangeVisibility, EventInfo_B(true));
     RunSeconds(3);
     EXPECT_EQ(Shown(), Lines{});
     Dispatcher::Send(EventId::OnStatTableChangeVisibility, EventInfo_B(false));
-    EXPECT_EQ(Shown(), (Lines{"Kill enemies: 2/3", "^C86D34FFFKill enemies: 3/3"}));
+    EXPECT_EQ(Shown(), (Lines{"Kill enemies (2/3)", "^C86D34FFFKill enemies (3/3)"}));
 
     RunSeconds(4.5f);
     EXPECT_EQ(Shown(), Lines{}) << "a completed task takes no more progress";

@@ -5,6 +5,7 @@
 #include "engine/inject/SignalBus.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
+#include "game/rewards/quests/daily/QuestManager.h"
 #include "game/startup/Signals.h"
 #include "game/ui/elements/IInterfaceModule.h"
 #include "game/ui/pages/IQueueablePage.h"
@@ -164,6 +165,11 @@ void GUIPager::Open(std::string pageName, PageOptions options)
 
 void GUIPager::SwitchTo(const std::string& pageName, const PageOptions& options)
 {
+    // The main menu's badge counts the quests too, so both pages build them first.
+    if (pageName == "MainMenu" || pageName == "Quests") {
+        if (const Ref<QuestManager> quests = QuestManager::Instance())
+            quests->InitializeQuests();
+    }
     if (options.addToHistory && MayRecordLeaving())
         pagesHistory.push_back({pageName, options});
     DeactivateAll();
