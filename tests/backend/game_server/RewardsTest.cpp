@@ -1,3 +1,4 @@
+#include "engine/value/Json.h"
 #include "support/TestBackend.h"
 
 #include <gtest/gtest.h>
@@ -100,4 +101,44 @@ TEST(DailyTasks, TheRewardForAllDealsAFreshSetUntilTheCycleIsUsedUp)
     EXPECT_EQ(first["DailyTasks"]["rewardCount"], 1);
     EXPECT_EQ(taker.Task(first, "buyModule")["progress"], 0) << "a fresh set";
     EXPECT_EQ(taker.Take(std::nullopt)["error"], 1000) << "the fresh set is not taken yet";
+}
+
+TEST(DailyTasks, ABattlesFinalReportCountsItsDistanceAndItsKills)
+{
+    TestBackend server(R"({"options": {"Maps": [{"mapId": 801, "fuelRequired": 1}]},
+        "server": {"dailyTasks": {"tasksOfTheDay": 2, "pool": [
+          {"action": "move", "amount": 5, "difficulty": "Easy",
+           "reward": {"base": {"value": 1, "currency": "gold"}, "vip": {"value": 2, "currency": "gold"}}},
+          {"action": "Kill", "amount": 3, "difficulty": "Easy",
+           "reward": {"base": {"value": 1, "currency": "gold"}, "vip": {"value": 2, "currency": "gold"}}}]}}})");
+    const TestBackend::Player player = server.NewPlayer();
+    const auto play = [&](double odometer) {
+        const Value start =
+            ValueDictionary{{"mapId", 801}, {"fuel", 1}, {"mode", 1}, {"tank", ValueDictionary{{"tankId", 1}}}};
+        const int64_t battle =
+            server.Post(player, "/battle/start", {{"json", Json::Write(start)}})["battleId"].LongOr(0);
+        WebForm events{{"battleId", battle}};
+        events.Add("events[]",
+                   Json::Write(ValueDictionary{{"path", "/battle/kill"}, {"eventId", 0}, {"experience", 10}}));
+        events.Add("events[]",
+                   Json::Write(ValueDictionary{{"path", "/battle/kill"}, {"eventId", 1}, {"experience", 10}}));
+        events.Add("events[]",
+                   Json::Write(ValueDictionary{
+                       {"path", "/battle/end"}, {"eventId", 2}, {"stats", ValueDictionary{{"odometer", odometer}}}}));
+        return server.Post(player, "/battle/events", events)["profileChanges"]["DailyTasks"]["tasks"];
+    };
+    const auto progress = [](const Value& tasks, const char* action) {
+        for (const Value& task : tasks.Items()) {
+            if (task["action"] == action)
+                return task["progress"].IntOr(-1);
+        }
+        return -1;
+    };
+
+    const Value first = play(2500.7);
+    EXPECT_EQ(progress(first, "move"), 2500);
+    EXPECT_EQ(progress(first, "Kill"), 2);
+    const Value second = play(4000);
+    EXPECT_EQ(progress(second, "move"), 5000) << "up to the target";
+    EXPECT_EQ(progress(second, "Kill"), 3);
 }

@@ -57,9 +57,12 @@ void DealTasks(Profile& player, Call& call, int64_t rewardCount)
 const Upkeep NEW_DAY("dailyTasks", [](Profile& player, Call& call) {
     if (call.document["server"]["dailyTasks"]["pool"].Count() == 0)
         return;
-    const Value& dealtFor = player.Notes()["dailyTasksUntil"];
     const Value& dayEnd = player.Get("NextDayServerTime");
-    if (dealtFor == dayEnd && player.Get("DailyTasks").Has("tasks"))
+    const bool hasTasks = player.Get("DailyTasks").Has("tasks");
+    // Tasks that a profile starts with are the first day's.
+    if (!player.Notes().Has("dailyTasksUntil") && hasTasks)
+        player.Notes().Set("dailyTasksUntil", dayEnd);
+    if (player.Notes()["dailyTasksUntil"] == dayEnd && hasTasks)
         return;
     DealTasks(player, call, 0);
     player.Notes().Set("dailyTasksUntil", dayEnd);
