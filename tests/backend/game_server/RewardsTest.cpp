@@ -142,3 +142,25 @@ TEST(DailyTasks, ABattlesFinalReportCountsItsDistanceAndItsKills)
     EXPECT_EQ(progress(second, "move"), 5000) << "up to the target";
     EXPECT_EQ(progress(second, "Kill"), 3);
 }
+
+TEST(Wheel, ARollWhoseAnswerWasLostStillPaysItsPrizeAndLeavesTheWheelTurning)
+{
+    TestBackend server(R"({"server": {"newProfile": {"Gold": 0, "Silver": 0}},
+        "options": {"WheelOfFortune": {"attempts": 3, "sectors": [
+          {"sector": 1, "chance": 1, "backColor": "none", "type": "money", "money": {"value": 100, "currency": "silver"}}]}}})");
+    const TestBackend::Player player = server.NewPlayer();
+    server.Post(player, "/player/save", {{"lastTimestamp", 0}});
+
+    EXPECT_EQ(server.Post(player, "/gamble/wheel/roll")["status"], 1) << "its answer never reaches the client";
+    const Value again = server.Post(player, "/gamble/wheel/roll");
+    ASSERT_EQ(again["status"], 1) << "the held prize stops no spin";
+    EXPECT_EQ(again["profileChanges"]["Silver"], 100) << "it is credited instead";
+    EXPECT_EQ(again["profileChanges"]["WheelOfFortune"]["sector"], 1);
+    EXPECT_EQ(again["profileChanges"]["WheelOfFortune"]["attempts"], 1);
+
+    const Value credited = server.Post(player, "/gamble/wheel/reward")["profileChanges"];
+    EXPECT_EQ(credited["Silver"], 200);
+    EXPECT_EQ(credited["WheelOfFortune"]["sector"], 0);
+    EXPECT_EQ(server.Post(player, "/gamble/wheel/reward")["profileChanges"]["Silver"], 200)
+        << "a repeat credits nothing";
+}

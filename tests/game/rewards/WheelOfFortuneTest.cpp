@@ -132,3 +132,18 @@ TEST(WheelOfFortune, ARewardRecoveredFromAnEarlierVisitDoesNotStandForTheNextSpi
     EXPECT_EQ(model.State(), WheelState::WaitingRewardFromServer);
     EXPECT_FALSE(model.IsRewardReceived());
 }
+
+TEST(WheelOfFortune, AskingForThePrizeEndsWithTheHangarThatMadeTheModel)
+{
+    Wheel wheel;
+    wheel.game.Inject("/gamble/wheel/reward status 500");
+    wheel.model->RewardRequest();
+    RunSeconds(0.5f);
+    ASSERT_EQ(wheel.RewardRequests(), 1);
+
+    wheel.model.reset();
+    wheel.owner->Destroy();
+    RunSeconds(5);
+    EXPECT_EQ(WheelOfFortuneData::Instance(), nullptr);
+    EXPECT_EQ(wheel.RewardRequests(), 1) << "the routine on the global host has ended";
+}

@@ -64,13 +64,27 @@ void SendBalances(Profile& player)
         player.Edit(member);
 }
 
-/// Refused without an attempt, and while a prize is held: that one is still to be credited.
+/// Each prize is credited once, and then the wheel shows no sector.
+void CreditHeldPrize(Profile& player)
+{
+    const Value prize = player.Notes()["wheelPrize"];
+    if (!prize.IsDictionary())
+        return;
+    if (prize["type"] == "money")
+        player.Earn(Money::Read(prize["money"]));
+    player.Notes().Set("wheelPrize", Value());
+    Wheel(player).Set("sector", 0);
+}
+
+/// Refused without an attempt. A prize still held is credited first: the answer to its roll may have been lost, and
+/// then the client never asks for it.
 void Roll(Call& call)
 {
     Profile& player = call.Player();
     const Value& present = player.Get("WheelOfFortune");
-    if (present["attempts"].LongOr(0) < 1 || player.Notes()["wheelPrize"].IsDictionary())
+    if (present["attempts"].LongOr(0) < 1)
         throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+    CreditHeldPrize(player);
 
     const int64_t sector = DrawSector(call, player);
     const Value& prize = Sectors(call).Items()[static_cast<size_t>(sector - 1)];
@@ -88,13 +102,7 @@ void Roll(Call& call)
 void CreditPrize(Call& call)
 {
     Profile& player = call.Player();
-    const Value prize = player.Notes()["wheelPrize"];
-    if (prize.IsDictionary()) {
-        if (prize["type"] == "money")
-            player.Earn(Money::Read(prize["money"]));
-        player.Notes().Set("wheelPrize", Value());
-        Wheel(player).Set("sector", 0);
-    }
+    CreditHeldPrize(player);
     SendBalances(player);
 }
 

@@ -42,6 +42,8 @@ public:
     void AnimateProgressForAllQuests();
     void PushToPreferences();
     void PlayBuyingSound();
+    /// Usable once every task's reward is taken and the reward for all is not.
+    void UpdateAllQuestsButton();
 
     const std::vector<Ref<QuestModel>>& Quests() const { return instantiatedQuests; }
 
@@ -51,7 +53,6 @@ private:
 
     void InitAllQuestsReward();
     bool IsAllQuestsRewardTaken() const;
-    void UpdateAllQuestsButton();
     void SetQuestsFinishMessage();
     void Align();
     void OnTimer(const HangarTimerTickMessage&);

@@ -62,6 +62,8 @@ void QuestRewardButton::ReceiveReward()
     SetActivated(false);
     Http::Send(RECEIVE_TASK_REWARD_ROUTE, WebForm().Add("slot", model->SlotID()), BIND(OnRewardTaken),
                BIND(OnRewardRefused));
+    if (const Ref<QuestManager> manager = QuestManager::Instance())
+        manager->UpdateAllQuestsButton();
 }
 
 void QuestRewardButton::OnRewardTaken(const Http::Response&)
