@@ -18,10 +18,13 @@ TEST(BotsAcrossClients, MakeRoomForAPlayerAndFightOnUnderEachMaster)
 
     ASSERT_TRUE(first.Plays("hand-bots-over\nwait bots own 0"));
     ASSERT_TRUE(second.Plays(fight + "sleep 1\nhand-bots-over"));
-    ASSERT_TRUE(first.Plays(fight + "wait bots dead 1 8 within 60"));
+    // A respawn that comes before the new master's spawn point is logged and drawn locally, which a busy machine
+    // may well see.
+    ASSERT_TRUE(first.Plays("allow error \"Warning in SpawnPoints\"\n" + fight + "wait bots dead 1 8 within 60"));
     EXPECT_EQ(first.Program().Finish(), 0) << first.Program().Output();
 
-    ASSERT_TRUE(second.Plays("wait bots own 8 9\nwait bots dead 0 within 60\nwait bots firing 1 9 within 60"));
+    ASSERT_TRUE(second.Plays("allow error \"Warning in SpawnPoints\"\nwait bots own 8 9\nwait bots dead 0 within "
+                             "60\nwait bots firing 1 9 within 60"));
     EXPECT_EQ(second.Program().Finish(), 0) << second.Program().Output();
 }
 
