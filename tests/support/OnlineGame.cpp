@@ -46,21 +46,34 @@ testing::AssertionResult OnlineBackend::Hears(std::initializer_list<std::string_
     return testing::AssertionSuccess();
 }
 
-OnlineGame::OnlineGame(const OnlineBackend& backend)
-    : program("lumbrook-stage", {"--headless", "--script", "-", "--language", "en", "--data-dir", data.Path(),
-                                 "--server", backend.Program().ServerUrl(), "--relay", backend.Program().RelayAddress(),
-                                 "--set", "context=ProjectContext", "--set", "scene=LoadingScene"})
+OnlineGame::OnlineGame(const OnlineBackend& backend) : backend(backend)
 {
-    EXPECT_TRUE(Plays(R"(wait tappable Server_Europe/Button within 90
-                         tap Server_Europe/Button
-                         wait tappable btnToBattle within 90)"));
+    Start(R"(wait tappable Server_Europe/Button within 90
+             tap Server_Europe/Button)");
+}
+
+void OnlineGame::Restart()
+{
+    // The server that he chose is kept in his data folder.
+    program.reset();
+    Start("");
+}
+
+void OnlineGame::Start(std::string_view choosingAServer)
+{
+    program.emplace("lumbrook-stage",
+                    std::vector<std::string>{"--headless", "--script", "-", "--language", "en", "--data-dir",
+                                             data.Path(), "--server", backend.Program().ServerUrl(), "--relay",
+                                             backend.Program().RelayAddress(), "--set", "context=ProjectContext",
+                                             "--set", "scene=LoadingScene"});
+    EXPECT_TRUE(Plays(std::string(choosingAServer) + "\nwait tappable btnToBattle within 90"));
 }
 
 testing::AssertionResult OnlineGame::Plays(std::string_view steps)
 {
-    program.Send(steps);
-    program.Send(R"(print "[played]")");
-    if (program.WaitForLine("[played]"))
+    program->Send(steps);
+    program->Send(R"(print "[played]")");
+    if (program->WaitForLine("[played]"))
         return testing::AssertionSuccess();
-    return testing::AssertionFailure() << program.Output();
+    return testing::AssertionFailure() << program->Output();
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 /// A `lumbrook-backend` whose new players have a name and have finished the tutorials.
 class OnlineBackend {
 public:
@@ -26,12 +28,18 @@ class OnlineGame {
 public:
     explicit OnlineGame(const OnlineBackend& backend);
 
+    /// Ends the program, if it still runs, and starts it again on the same data folder, up to the hangar.
+    void Restart();
+
     /// Returns when the steps have held, or the game has ended.
     testing::AssertionResult Plays(std::string_view steps);
 
-    ChildProgram& Program() { return program; }
+    ChildProgram& Program() { return *program; }
 
 private:
+    void Start(std::string_view choosingAServer);
+
+    const OnlineBackend& backend;
     TemporaryFolder data;
-    ChildProgram program;
+    std::optional<ChildProgram> program;
 };

@@ -1,5 +1,7 @@
 #include "support/OnlineGame.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 struct Squad : testing::Test {
@@ -37,6 +39,14 @@ struct Squad : testing::Test {
                                      tap Content/scnb_Lumbrook_1
                                      wait page ConsumablesPage
                                      wait in-squad-room)"));
+    }
+
+    void GoToBattle()
+    {
+        ASSERT_TRUE(captain.Plays(R"(wait squad-ready
+                                     tap btnToBattle)"));
+        for (OnlineGame* game : {&captain, &member})
+            ASSERT_TRUE(game->Plays("wait players 2 2 within 60"));
     }
 
     OnlineBackend backend{R"({"options": {"Platoons": {"playerLvl": 1}, "BotSettings": {"isBotsEnabled": false}}})"};
@@ -100,22 +110,34 @@ TEST_F(Squad, AnInvitationToADissolvedSquadJoinsNothing)
     EXPECT_TRUE(backend.Hears({"/platoons/player/reject/invite"}));
 }
 
-TEST_F(Squad, AMemberKilledInTheHangarLosesHisRowAfterHalfAMinute)
+TEST_F(Squad, AMemberKilledInTheHangarLosesHisRowAfterHalfAMinuteAndLeadsASquadOnHisReturn)
 {
     member.Program().Kill();
     ASSERT_TRUE(captain.Plays(R"(expect text "Soldier2" in Members for 25
                                  wait no text "Soldier2" in Members within 60)"));
     EXPECT_TRUE(backend.Hears({"/platoons/player/kick"}));
     EXPECT_TRUE(captain.Plays("expect object PlayerRow(Clone)/Ready"));
+
+    member.Restart();
+    EXPECT_TRUE(member.Plays(R"(tap btnSquad
+                                wait text "Squad of Soldier2"
+                                wait object PlayerRow(Clone)/Ready)"));
 }
 
-TEST_F(Squad, AMemberWhoseCaptainIsKilledInTheHangarLeavesAfterHalfAMinute)
+TEST_F(Squad, AMemberWhoseCaptainIsKilledInTheHangarLeavesAfterHalfAMinuteAndBothLeadSquadsAfresh)
 {
     captain.Program().Kill();
     ASSERT_TRUE(member.Plays(R"(expect no text "The squad has been dissolved." for 25
                                 wait text "The squad has been dissolved." within 60
                                 tap "OK"
                                 expect object btnSquad/NotInSquad)"));
+
+    captain.Restart();
+    for (const auto& [game, name] : {std::pair{&captain, "Soldier1"}, std::pair{&member, "Soldier2"}})
+        EXPECT_TRUE(game->Plays(fmt::format(R"(tap btnSquad
+                                               wait text "Squad of {}"
+                                               wait object PlayerRow(Clone)/Ready)",
+                                            name)));
 }
 
 TEST_F(Squad, StaysInTheHangarUntilAllAreReadyAndHaveFuel)
@@ -142,15 +164,45 @@ TEST_F(Squad, StaysInTheHangarUntilAllAreReadyAndHaveFuel)
     EXPECT_TRUE(captain.Plays("expect page ConsumablesPage"));
 }
 
-TEST_F(Squad, FightsInOneTeam)
+TEST_F(Squad, FightsInOneTeamComesBackTogetherAndFightsAgain)
+{
+    ASSERT_TRUE(member.Plays("tap btnReady"));
+    ASSERT_NO_FATAL_FAILURE(ChooseMap());
+    ASSERT_NO_FATAL_FAILURE(GoToBattle());
+
+    for (OnlineGame* game : {&captain, &member})
+        ASSERT_TRUE(game->Plays(R"(leave-battle
+                                   wait tappable btnOkMain within 60
+                                   tap btnOkMain
+                                   wait tappable btnSquad
+                                   wait in-squad-room
+                                   tap btnSquad
+                                   wait text "Soldier2" in Members
+                                   expect text "Soldier1" in Members)"));
+    ASSERT_TRUE(captain.Plays("wait object PlayerRow(Clone)/NotReady"));
+    ASSERT_TRUE(member.Plays("tap btnReady"));
+    ASSERT_TRUE(captain.Plays("wait no object PlayerRow(Clone)/NotReady"));
+
+    ASSERT_NO_FATAL_FAILURE(ChooseMap());
+    ASSERT_NO_FATAL_FAILURE(GoToBattle());
+    EXPECT_EQ(captain.Program().Finish(), 0) << captain.Program().Output();
+    EXPECT_EQ(member.Program().Finish(), 0) << member.Program().Output();
+}
+
+TEST_F(Squad, MembersComeBackWhenTheCaptainIsKilledOnTheWay)
 {
     ASSERT_TRUE(member.Plays("tap btnReady"));
     ASSERT_NO_FATAL_FAILURE(ChooseMap());
     ASSERT_TRUE(captain.Plays(R"(wait squad-ready
                                  tap btnToBattle)"));
-    for (OnlineGame* game : {&captain, &member})
-        ASSERT_TRUE(game->Plays("wait players 2 2 within 60"));
-    EXPECT_EQ(captain.Program().Finish(), 0) << captain.Program().Output();
+    ASSERT_TRUE(member.Plays("wait scene LoadingScene within 30"));
+    captain.Program().Kill();
+
+    // He looks for the captain's room for a minute of the battle scene.
+    ASSERT_TRUE(member.Plays(R"(wait scene scnb_Lumbrook_1 within 60
+                                wait text "The captain never reached the battle." within 90
+                                tap "OK"
+                                wait tappable btnToBattle within 60)"));
     EXPECT_EQ(member.Program().Finish(), 0) << member.Program().Output();
 }
 
