@@ -17,7 +17,7 @@ std::deque<Link::Arrival> fromRelay;
 
 class FedLink final : public Link {
     void Send(WireBytes) override {}
-    std::deque<Arrival> Receive(double) override { return std::exchange(fromRelay, {}); }
+    void Receive(double, std::deque<Arrival>& arrived) override { MoveArrivals(fromRelay, arrived); }
 };
 
 /// A custom type that holds a value again, as the game's events do.

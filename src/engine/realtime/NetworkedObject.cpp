@@ -95,18 +95,22 @@ void NetworkedObject::Run(std::string_view method, const WireArray& arguments, c
     }
 }
 
-WireArray NetworkedObject::CollectState()
+bool NetworkedObject::CollectState(WireBytes& bytes)
 {
-    WireArray state;
+    bytes.clear();
+    carrierStates.resize(carriers.size());
     bool isEmpty = true;
-    for (const Ref<StateCarrier>& carrier : std::vector(carriers)) {
-        StateWriter writer;
-        if (carrier)
+    // The carriers are fixed when the object is built, and a carrier that writes cannot change them.
+    for (std::size_t i = 0; i < carriers.size(); ++i) {
+        carrierStates[i].clear();
+        StateWriter writer(carrierStates[i]);
+        if (const Ref<StateCarrier> carrier = carriers[i])
             carrier->WriteState(writer);
-        isEmpty &= writer.values.empty();
-        state.emplace_back(std::move(writer.values));
+        isEmpty &= carrierStates[i].empty();
     }
-    return isEmpty ? WireArray() : state;
+    if (!isEmpty)
+        WireCodec::EncodeArrays(carrierStates, bytes);
+    return !isEmpty;
 }
 
 void NetworkedObject::DeliverState(const WireArray& state, const Sent& sent)

@@ -42,7 +42,8 @@ public:
 
 private:
     friend class NetworkedObject;
-    WireArray values;
+    explicit StateWriter(WireArray& values) : values(values) {}
+    WireArray& values;
 };
 
 class StateReader {
@@ -129,8 +130,8 @@ private:
     void Send(SendTo target, std::vector<int> actors, std::string_view method,
               std::initializer_list<WireValue> arguments);
     void Run(std::string_view method, const WireArray& arguments, const Sent& sent);
-    /// An array for each carrier, or nothing at all if none has written.
-    WireArray CollectState();
+    /// Encodes an array for each carrier into `bytes`, and false with `bytes` empty if none has written.
+    bool CollectState(WireBytes& bytes);
     void DeliverState(const WireArray& state, const Sent& sent);
     void LeaveRoom();
 
@@ -139,6 +140,8 @@ private:
     PlayerHandle owner;
     WireArray creationData;
     std::vector<Ref<StateCarrier>> carriers;
+    /// What each carrier wrote at the last tick, kept so that a tick does not allocate.
+    std::vector<WireArray> carrierStates;
     double lastStateTime = 0;
 };
 

@@ -63,21 +63,31 @@ void NetworkedObjects::SendStates()
         return;
 
     std::erase_if(objects, [](const auto& entry) { return !entry.second; });
-    protocol::States batch{.time = now};
+    // The batch, its states' bytes and the list of objects are kept from tick to tick, so that a tick allocates no
+    // more than the packet that leaves.
+    batch.time = now;
     std::size_t batchBytes = 0;
     const auto sendBatch = [&] {
         if (!batch.objects.empty() && client.InRoom())
             client.Send(batch);
+        for (protocol::ObjectState& state : batch.objects)
+            spareStates.push_back(std::move(state.values));
         batch.objects.clear();
         batchBytes = 0;
     };
 
-    for (const Ref<NetworkedObject>& object : AllInRoom()) {
+    FindAllInRoom(sending);
+    for (const Ref<NetworkedObject>& object : sending) {
         try {
-            const WireArray state = object && object->IsMine() ? object->CollectState() : WireArray();
-            if (state.empty())
+            WireBytes values;
+            if (!spareStates.empty()) {
+                values = std::move(spareStates.back());
+                spareStates.pop_back();
+            }
+            if (!object || !object->IsMine() || !object->CollectState(values)) {
+                spareStates.push_back(std::move(values));
                 continue;
-            WireBytes values = WireCodec::Encode(state);
+            }
             if (batchBytes + values.size() > STATE_BATCH_BYTES)
                 sendBatch();
             batchBytes += sizeof(int) + values.size();
@@ -87,6 +97,7 @@ void NetworkedObjects::SendStates()
         }
     }
     sendBatch();
+    sending.clear();
 }
 
 void NetworkedObjects::OnCreate(const protocol::CreateObject& creation)
@@ -178,11 +189,17 @@ Ref<NetworkedObject> NetworkedObjects::FindInRoom(int viewId) const
 std::vector<Ref<NetworkedObject>> NetworkedObjects::AllInRoom() const
 {
     std::vector<Ref<NetworkedObject>> all;
+    FindAllInRoom(all);
+    return all;
+}
+
+void NetworkedObjects::FindAllInRoom(std::vector<Ref<NetworkedObject>>& all) const
+{
+    all.clear();
     for (const auto& [viewId, object] : objects) {
         if (object && object->isInRoom)
             all.push_back(object);
     }
-    return all;
 }
 
 Sent NetworkedObjects::SentBy(int actor, double time) const

@@ -29,12 +29,16 @@ private:
     Ref<SceneObject> Build(const SceneObject& original, const protocol::CreateObject& creation, WireArray data);
     Ref<NetworkedObject> FindInRoom(int viewId) const;
     std::vector<Ref<NetworkedObject>> AllInRoom() const;
+    void FindAllInRoom(std::vector<Ref<NetworkedObject>>& all) const;
     Sent SentBy(int actor, double time) const;
 
     RealtimeClient& client;
     std::map<int, Ref<NetworkedObject>> objects; ///< By view id.
     int createdCount = 0;
     double lastTick = 0;
+    protocol::States batch;
+    std::vector<WireBytes> spareStates;
+    std::vector<Ref<NetworkedObject>> sending;
 };
 
 } // namespace engine

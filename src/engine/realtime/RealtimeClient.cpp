@@ -53,7 +53,7 @@ void RealtimeClient::Dispatch()
         return;
 
     // A callback that ends the connection empties the inbox.
-    for (inbox = link->Receive(settings.keepAliveSeconds); !inbox.empty();) {
+    for (link->Receive(settings.keepAliveSeconds, inbox); !inbox.empty();) {
         const Link::Arrival arrival = std::move(inbox.front());
         inbox.pop_front();
         Handle(arrival);
@@ -225,7 +225,16 @@ bool RealtimeClient::RaiseEvent(std::uint8_t code, const WireValue& value, proto
 
 void RealtimeClient::Send(const protocol::Message& message)
 {
-    WireBytes bytes = protocol::Encode(message);
+    SendEncoded(protocol::Encode(message));
+}
+
+void RealtimeClient::Send(const protocol::States& states)
+{
+    SendEncoded(protocol::Encode(states));
+}
+
+void RealtimeClient::SendEncoded(WireBytes bytes)
+{
     if (bytes.size() > protocol::MAX_CLIENT_MESSAGE)
         throw WireError(fmt::format("A realtime message of {} bytes is too large to send", bytes.size()));
     if (link)

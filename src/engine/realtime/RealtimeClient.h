@@ -77,12 +77,14 @@ public:
 
     /// Throws `WireError` for a message that is too large.
     void Send(const protocol::Message& message);
+    void Send(const protocol::States& states);
 
     RealtimeSettings settings;
     Event<const RealtimeEvent&> eventReceived;
     Event<const OperationAnswer&> answerReceived;
 
 private:
+    void SendEncoded(WireBytes bytes);
     struct RegionPing {
         std::shared_ptr<RealtimeRegion> region;
         double giveUpAt = 0;

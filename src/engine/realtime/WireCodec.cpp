@@ -198,6 +198,20 @@ WireBytes Encode(const WireValue& value)
     return pack.Take();
 }
 
+void EncodeArrays(std::span<const WireArray> arrays, WireBytes& bytes)
+{
+    Packer pack(std::move(bytes));
+    pack(WireKind::ObjectArray);
+    pack.PutCount(arrays.size());
+    for (const WireArray& array : arrays) {
+        pack(WireKind::ObjectArray);
+        pack.PutCount(array.size());
+        for (const WireValue& element : array)
+            Write(pack, element, 2);
+    }
+    bytes = pack.Take();
+}
+
 std::optional<WireValue> Decode(std::span<const std::uint8_t> bytes)
 {
     // A custom type's decoder may come back here, with a fresh depth, for as long as a packet nests it.

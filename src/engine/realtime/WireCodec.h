@@ -40,6 +40,10 @@ bool Register(std::uint8_t code, auto encode, auto decode)
 /// Throws `WireError` for a custom type that is not registered.
 WireBytes Encode(const WireValue& value);
 
+/// The same bytes as `Encode` of an object array of these object arrays, written over `bytes` so that a buffer kept
+/// between calls is reused.
+void EncodeArrays(std::span<const WireArray> arrays, WireBytes& bytes);
+
 /// None unless the bytes are exactly one value and all its custom types decode.
 std::optional<WireValue> Decode(std::span<const std::uint8_t> bytes);
 

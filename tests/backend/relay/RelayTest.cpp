@@ -103,7 +103,9 @@ TEST_F(RelayTest, AnotherProtocolVersionIsToldSoWhateverItsGreetingLooksLike)
 {
     RelayLink link("127.0.0.1", relay.Port());
     link.Send({0, protocol::VERSION + 1, 0, 42});
-    EXPECT_EQ(link.Receive(60).at(0).bytes, protocol::Encode(protocol::Farewell{DisconnectReason::WrongProtocol}));
+    std::deque<Link::Arrival> arrived;
+    link.Receive(60, arrived);
+    EXPECT_EQ(arrived.at(0).bytes, protocol::Encode(protocol::Farewell{DisconnectReason::WrongProtocol}));
 }
 
 } // namespace

@@ -48,6 +48,16 @@ TEST(WireCodec, EveryValueKeepsItsTypeAndContent)
     EXPECT_THROW(WireValue(std::vector{1}).As<std::vector<float>>(), WireError);
 }
 
+TEST(WireCodec, ArraysWrittenOverAKeptBufferAreTheBytesOfTheirArray)
+{
+    const std::vector<WireArray> cases[] = {{}, {{}}, {{1, Vector3(1, 2, 3)}, {}, {"x", WireArray{2.0f}}}};
+    WireBytes kept(500, 0xAB);
+    for (const std::vector<WireArray>& arrays : cases) {
+        WireCodec::EncodeArrays(arrays, kept);
+        EXPECT_EQ(kept, WireCodec::Encode(WireArray(arrays.begin(), arrays.end())));
+    }
+}
+
 TEST(WireCodec, CustomTypesTravelAloneAndInArraysWithGaps)
 {
     const auto red = std::make_shared<Flag>(7);

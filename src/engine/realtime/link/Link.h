@@ -2,7 +2,9 @@
 
 #include "engine/realtime/WireValue.h"
 
+#include <algorithm>
 #include <deque>
+#include <iterator>
 
 namespace engine {
 
@@ -19,12 +21,24 @@ public:
     virtual void Send(WireBytes bytes) = 0;
     virtual void Flush() {}
 
-    /// What has arrived since the last call. The link ends if the next call takes longer than `keepAliveSeconds`.
-    virtual std::deque<Arrival> Receive(double keepAliveSeconds) = 0;
+    /// Puts what has arrived since the last call at the end of `arrived`. The link ends if the next call takes longer
+    /// than `keepAliveSeconds`.
+    virtual void Receive(double keepAliveSeconds, std::deque<Arrival>& arrived) = 0;
 
     /// Begins to end the link; what was sent still arrives, provided that it is kept until `IsClosed`.
     virtual void Close() {}
     virtual bool IsClosed() const { return true; }
+
+protected:
+    /// Empties `from` into the end of `to`; the two keep their blocks, so that steady traffic allocates nothing.
+    static void MoveArrivals(std::deque<Arrival>& from, std::deque<Arrival>& to)
+    {
+        if (to.empty())
+            to.swap(from);
+        else
+            std::ranges::move(from, std::back_inserter(to));
+        from.clear();
+    }
 };
 
 } // namespace engine

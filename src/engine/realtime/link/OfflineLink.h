@@ -10,7 +10,7 @@ public:
     static constexpr int ACTOR = 1;
 
     void Send(WireBytes bytes) override;
-    std::deque<Arrival> Receive(double) override { return std::exchange(answers, {}); }
+    void Receive(double, std::deque<Arrival>& arrived) override { MoveArrivals(answers, arrived); }
 
 private:
     std::deque<Arrival> answers;

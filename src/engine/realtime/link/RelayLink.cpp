@@ -53,7 +53,7 @@ void RelayLink::Flush()
     transport.Flush();
 }
 
-std::deque<Link::Arrival> RelayLink::Receive(double keepAliveSeconds)
+void RelayLink::Receive(double keepAliveSeconds, std::deque<Arrival>& arrived)
 {
     if (lockstep)
         Lockstep::Settle();
@@ -62,7 +62,7 @@ std::deque<Link::Arrival> RelayLink::Receive(double keepAliveSeconds)
     // Even without a keep-alive time, a client gets as long as the relay would wait for it.
     if (stage != Stage::Closing)
         endAt = Time::Real() + std::max(keepAliveSeconds, protocol::SILENCE_LIMIT);
-    return std::exchange(arrivals, {});
+    MoveArrivals(arrivals, arrived);
 }
 
 void RelayLink::Close()

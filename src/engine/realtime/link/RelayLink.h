@@ -21,7 +21,7 @@ public:
 
     void Send(WireBytes bytes) override;
     void Flush() override;
-    std::deque<Arrival> Receive(double keepAliveSeconds) override;
+    void Receive(double keepAliveSeconds, std::deque<Arrival>& arrived) override;
     void Close() override;
     bool IsClosed() const override;
 

@@ -18,6 +18,10 @@ concept Packable = requires(T record, Direction& direction) { record.Pack(direct
 /// Appends numbers, texts, lists and records to a run of bytes.
 class Packer {
 public:
+    Packer() = default;
+    /// Writes over `reused`, keeping what it has taken of the heap.
+    explicit Packer(WireBytes reused) : bytes(std::move(reused)) { bytes.clear(); }
+
     template <class... T>
     void operator()(const T&... items)
     {

@@ -40,6 +40,23 @@ WireBytes Encode(const Message& message)
     return pack.Take();
 }
 
+WireBytes Encode(const States& states)
+{
+    constexpr std::size_t STATES_TYPE = std::variant_size_v<Message> - 1;
+    static_assert(std::same_as<std::variant_alternative_t<STATES_TYPE, Message>, States>);
+    // Type, sender, time and count, then each state with its view id and its count; taken at once, since a batch
+    // fills most of a datagram.
+    std::size_t size = 1 + sizeof states.sender + sizeof states.time + 3;
+    for (const ObjectState& state : states.objects)
+        size += sizeof state.viewId + 3 + state.values.size();
+    WireBytes bytes;
+    bytes.reserve(size);
+    Packer pack(std::move(bytes));
+    pack(static_cast<std::uint8_t>(STATES_TYPE));
+    const_cast<States&>(states).Pack(pack);
+    return pack.Take();
+}
+
 std::optional<Message> Decode(std::span<const std::uint8_t> bytes)
 {
     try {

@@ -278,6 +278,8 @@ using Message = std::variant<Hello, Farewell, Welcome, ChooseRegion, Ping, JoinL
                              CreateObject, DestroyObject, RemoteCall, States>;
 
 WireBytes Encode(const Message& message);
+/// The same bytes as the `Message` that holds them, without a copy of the states.
+WireBytes Encode(const States& states);
 
 /// None unless the bytes are exactly one message. Of a `Hello` of another version only the version is read.
 std::optional<Message> Decode(std::span<const std::uint8_t> bytes);
