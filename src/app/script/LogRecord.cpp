@@ -44,7 +44,8 @@ std::vector<LogEntry> LogRecord::ForbiddenErrors() const
     std::vector<LogEntry> errors;
     for (const LogEntry& entry : entries) {
         const auto excuses = [&](const std::string& part) { return Mentions(entry, part); };
-        if (entry.level >= LogLevel::Error && std::ranges::none_of(allowed, excuses))
+        const bool tolerated = errorsAllowed && entry.level == LogLevel::Error;
+        if (entry.level >= LogLevel::Error && !tolerated && std::ranges::none_of(allowed, excuses))
             errors.push_back(entry);
     }
     return errors;
@@ -54,6 +55,15 @@ std::vector<LogEntry> LogRecord::Last(size_t count) const
 {
     const std::lock_guard lock(mutex);
     return {entries.end() - std::min(count, entries.size()), entries.end()};
+}
+
+std::vector<LogEntry> LogRecord::Exceptions() const
+{
+    const std::lock_guard lock(mutex);
+    std::vector<LogEntry> exceptions;
+    std::ranges::copy_if(entries, std::back_inserter(exceptions),
+                         [](const LogEntry& entry) { return entry.level == LogLevel::Exception; });
+    return exceptions;
 }
 
 } // namespace app

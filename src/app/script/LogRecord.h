@@ -13,6 +13,8 @@ public:
     LogRecord();
 
     void Allow(std::string part) { allowed.push_back(std::move(part)); }
+    /// Lets errors pass, but not exceptions: for runs in which the game is made to fail on purpose.
+    void AllowErrors() { errorsAllowed = true; }
     /// Hides the entries so far from `Find`. Errors among them still count.
     void Clear();
 
@@ -20,12 +22,14 @@ public:
     bool Find(std::string_view part, size_t& position) const;
     std::vector<engine::LogEntry> ForbiddenErrors() const;
     std::vector<engine::LogEntry> Last(size_t count) const;
+    std::vector<engine::LogEntry> Exceptions() const;
 
 private:
     mutable std::mutex mutex;
     std::vector<engine::LogEntry> entries;
     size_t cleared = 0;
     std::vector<std::string> allowed;
+    bool errorsAllowed = false;
     engine::LogListener listener;
 };
 

@@ -105,6 +105,23 @@ Vector2 ScreenTarget::Middle() const
     return (middle - InterfaceCamera::VisibleExtentsFor(object).Min()) * InterfaceCamera::PixelsPerUnit();
 }
 
+std::vector<std::pair<Vector2, std::string>> ReachableWidgets()
+{
+    std::vector<std::pair<Vector2, std::string>> reachable;
+    if (!Pointers::IsEnabled())
+        return reachable;
+    for (const Ref<Touchable>& widget : Scenes::FindAll<Touchable>()) {
+        if (!widget->IsEnabled())
+            continue;
+        try {
+            reachable.emplace_back(ReachObject(widget->Object(), false), widget->Object().Path());
+        } catch (const ScriptError&) {
+            // Hidden, covered or off the screen: a player could not tap it either.
+        }
+    }
+    return reachable;
+}
+
 bool IsOnShow(const Label& label)
 {
     if (!label.IsActiveAndEnabled() || label.Alpha() <= 0)

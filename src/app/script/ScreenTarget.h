@@ -3,6 +3,8 @@
 #include "engine/base/Geometry.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 class Label;
@@ -28,6 +30,9 @@ private:
     bool isText;
     std::string name;
 };
+
+/// The middles of the enabled widgets that a tap would reach now, with their objects' paths.
+std::vector<std::pair<engine::Vector2, std::string>> ReachableWidgets();
 
 /// Whether a player could read the label, if nothing lay over it.
 bool IsOnShow(const engine::Label& label);

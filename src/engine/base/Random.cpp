@@ -95,6 +95,11 @@ void Random::SetSeed(std::uint64_t seed)
     Streams().clear();
 }
 
+std::uint64_t Random::Seed()
+{
+    return ProgramSeed();
+}
+
 RandomSource& Random::Stream(std::uint64_t stream)
 {
     // A golden-ratio step apart, so that neighbouring streams start far from each other.

@@ -49,6 +49,8 @@ namespace Random {
 
 RandomSource& Source();
 void SetSeed(std::uint64_t seed);
+/// The seed that decides all chance, which a report can give to see the same run again.
+std::uint64_t Seed();
 /// A source of its own, for the main thread, that only the program's seed and `stream` decide, however much was drawn
 /// from the others: what it draws does not hang on the frames that went before its first use. A new seed starts it
 /// over.

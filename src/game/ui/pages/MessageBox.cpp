@@ -69,6 +69,11 @@ bool MessageBox::IsShown()
     return instance && instance->Window().IsActiveSelf();
 }
 
+std::optional<MessageBox::Type> MessageBox::ShownType()
+{
+    return IsShown() && instance->data ? std::optional(instance->data->type) : std::nullopt;
+}
+
 void MessageBox::HideHardMessage()
 {
     if (IsShown() && instance->data && instance->data->type == Type::Hard)

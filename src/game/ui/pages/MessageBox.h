@@ -3,6 +3,8 @@
 #include "engine/base/Enum.h"
 #include "game/Engine.h"
 
+#include <optional>
+
 class IMessageBrokerGlobal;
 namespace engine {
 class Label;
@@ -42,6 +44,8 @@ public:
 
     static void Show(std::shared_ptr<Data> message);
     static bool IsShown();
+    /// The kind of the message on show, if one is.
+    static std::optional<Type> ShownType();
     static void HideHardMessage();
 
     /// Also writes every shown text to the log.

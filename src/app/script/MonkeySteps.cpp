@@ -1,0 +1,254 @@
+#include "app/script/SceneTree.h"
+#include "app/script/ScreenTarget.h"
+#include "app/script/ScriptRunner.h"
+#include "app/script/Trouble.h"
+#include "app/script/Vocabulary.h"
+#include "engine/base/Enum.h"
+#include "engine/base/Files.h"
+#include "engine/base/Logger.h"
+#include "engine/base/Random.h"
+#include "engine/input/InputFeed.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "game/hangar/HangarPages.h"
+#include "game/ui/pages/GUIPager.h"
+#include "game/ui/pages/MessageBox.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+using namespace engine;
+
+namespace app {
+
+namespace {
+
+/// Its own stream, so that what the monkey draws leaves the game's chance as it would be.
+constexpr std::uint64_t MONKEY_STREAM = 0x6D6F6E6B6579;
+/// Longer than any loading: a screen that offers nothing to tap for this long has no way on.
+constexpr double STUCK_SECONDS = 90;
+constexpr float LONGEST_IDLE_SECONDS = 3;
+constexpr float LONGEST_HOLD_SECONDS = 2.5f;
+constexpr float LONGEST_DRAG_SECONDS = 1;
+constexpr float LONGEST_WHEEL_NOTCHES = 3;
+
+/// The keys that the game binds, and a few that it does not.
+constexpr std::array KEYS = {Key::W,           Key::A,       Key::S,     Key::D,      Key::UpArrow,
+                             Key::LeftArrow,   Key::R,       Key::F,     Key::Z,      Key::Alpha1,
+                             Key::Alpha2,      Key::Alpha3,  Key::Tab,   Key::Escape, Key::Return,
+                             Key::LeftControl, Key::LeftAlt, Key::Space, Key::Q,      Key::E};
+
+/// Where a tap would end the game: the monkey plays on, it never leaves.
+bool WouldQuit(const std::string& path)
+{
+    if (path.ends_with("btnQuitGame"))
+        return true;
+    if (MessageBox::ShownType() == MessageBox::Type::Critical)
+        return path.find("MessageBox") != std::string::npos;
+    return GUIPager::ActivePageName() == HangarPages::QUIT_GAME && path.ends_with("btnYes");
+}
+
+/// Moves the mouse in even steps, one in each frame, and gives true on arrival.
+ScriptStep Slide(Vector2 from, Vector2 to, float seconds)
+{
+    return [=, last = from, startedAt = -1.0]() mutable {
+        if (startedAt < 0)
+            startedAt = Time::Real();
+        const double elapsed = Time::Real() - startedAt + Time::FIXED_FRAME;
+        const bool arrived = elapsed + Time::FIXED_FRAME / 2 >= seconds;
+        const Vector2 next = arrived ? to : Lerp(from, to, static_cast<float>(elapsed / seconds));
+        InputFeed::MouseMove(next, next - std::exchange(last, next));
+        return arrived;
+    };
+}
+
+/// Plays the game as a restless child would, for a time, and judges it at the end.
+class Monkey {
+public:
+    Monkey(float seconds, bool troubled)
+        : seconds(seconds),
+          chance(Random::Stream(MONKEY_STREAM)),
+          trouble(troubled ? std::make_unique<Trouble>(chance) : nullptr)
+    {
+        if (troubled)
+            ScriptRunner::Current().Log().AllowErrors();
+    }
+
+    bool Step()
+    {
+        const double now = Time::Real();
+        if (!endsAt) {
+            endsAt = now + seconds;
+            lastWayOn = now;
+        }
+        if (trouble)
+            trouble->Step();
+        if (action && !action())
+            return false;
+        action = nullptr;
+
+        if (now >= *endsAt || GaveUp()) {
+            if (!ending)
+                ending = InTurn({Do(InputFeed::ReleaseAll), trouble ? trouble->Heal() : Frames(1)});
+            if (!ending())
+                return false;
+            Judge();
+            return true;
+        }
+        action = NextAction(now);
+        return false;
+    }
+
+private:
+    /// A critical message is how the game gives up, and its only answer quits. Faults may rightly lead there; a calm
+    /// game never should.
+    bool GaveUp() const
+    {
+        if (MessageBox::ShownType() != MessageBox::Type::Critical)
+            return false;
+        if (!trouble)
+            throw ScriptError(
+                fmt::format("the monkey of seed {} made the game give up with a critical message", Random::Seed()));
+        Logger::Info(fmt::format("[Monkey] the game gave up after the fault {}, as it should", trouble->Last()));
+        return true;
+    }
+
+    ScriptStep NextAction(double now)
+    {
+        if (trouble && trouble->IsSuspended())
+            return Sleep(chance.Range(0.1f, 1.f));
+
+        const std::vector<std::pair<Vector2, std::string>> widgets = TappableWidgets();
+        if (!widgets.empty())
+            lastWayOn = now;
+        else if (now - lastWayOn > STUCK_SECONDS)
+            Stuck();
+
+        const int roll = chance.Range(0, 100);
+        if (roll < 55 && !widgets.empty()) {
+            const auto& [place, path] = widgets[chance.Range(0, int(widgets.size()))];
+            Logger::Info("[Monkey] tap " + path);
+            return Tap(place);
+        }
+        if (roll < 70)
+            return Drag();
+        if (roll < 88)
+            return PressKey();
+        if (roll < 92)
+            return Wheel();
+        return Sleep(chance.Range(0.f, LONGEST_IDLE_SECONDS));
+    }
+
+    static std::vector<std::pair<Vector2, std::string>> TappableWidgets()
+    {
+        std::vector<std::pair<Vector2, std::string>> widgets = ReachableWidgets();
+        std::erase_if(widgets, [](const auto& widget) { return WouldQuit(widget.second); });
+        return widgets;
+    }
+
+    Vector2 AnyPlace()
+    {
+        return {chance.Range(0.f, float(Screen::Width() - 1)), chance.Range(0.f, float(Screen::Height() - 1))};
+    }
+
+    static ScriptStep Tap(Vector2 place)
+    {
+        return InTurn({Do([=] {
+                           InputFeed::MouseMove(place, {});
+                           InputFeed::MouseDown(MouseButton::Left);
+                       }),
+                       Frames(1), Do([] { InputFeed::MouseUp(MouseButton::Left); }), Frames(1)});
+    }
+
+    ScriptStep Drag()
+    {
+        const Vector2 from = AnyPlace();
+        const Vector2 to = AnyPlace();
+        const MouseButton button = chance.Range(0, 4) == 0 ? MouseButton::Right : MouseButton::Left;
+        Logger::Info(fmt::format("[Monkey] drag from {} {} to {} {}", from.x, from.y, to.x, to.y));
+        return InTurn({Do([=] {
+                           InputFeed::MouseMove(from, {});
+                           InputFeed::MouseDown(button);
+                       }),
+                       Frames(1), Slide(from, to, chance.Range(0.05f, LONGEST_DRAG_SECONDS)),
+                       Do([=] { InputFeed::MouseUp(button); }), Frames(1)});
+    }
+
+    ScriptStep PressKey()
+    {
+        const Key key = KEYS[chance.Range(0, int(KEYS.size()))];
+        const float hold = chance.Range(0, 3) == 0 ? chance.Range(0.1f, LONGEST_HOLD_SECONDS) : 0;
+        Logger::Info(fmt::format("[Monkey] key {} for {:.2f} s", EnumName(key), hold));
+        return InTurn({Do([=] { InputFeed::KeyDown(key); }), hold > 0 ? Sleep(hold) : Frames(1),
+                       Do([=] { InputFeed::KeyUp(key); }), Frames(1)});
+    }
+
+    ScriptStep Wheel()
+    {
+        const Vector2 place = AnyPlace();
+        const float notches = chance.Range(-LONGEST_WHEEL_NOTCHES, LONGEST_WHEEL_NOTCHES);
+        return InTurn({Do([=] {
+                           InputFeed::MouseMove(place, {});
+                           InputFeed::Wheel({0, notches});
+                       }),
+                       Frames(1)});
+    }
+
+    [[noreturn]] void Stuck() const
+    {
+        const std::filesystem::path shot =
+            std::filesystem::temp_directory_path() / fmt::format("lumbrook-monkey-{}.png", Random::Seed());
+        std::string saved = "no screenshot could be drawn";
+        try {
+            Files::Write(shot, Screen::Capture()->EncodePng());
+            saved = "the screenshot is " + shot.string();
+        } catch (const std::runtime_error& error) {
+            saved += std::string(": ") + error.what();
+        }
+        throw ScriptError(fmt::format("the monkey of seed {} found nothing to tap for {} s in {}{}; {}", Random::Seed(),
+                                      STUCK_SECONDS, Scenes::ActiveName(), TroubleNote(), saved));
+    }
+
+    void Judge() const
+    {
+        const std::vector<LogEntry> exceptions = ScriptRunner::Current().Log().Exceptions();
+        if (exceptions.empty())
+            return;
+        const LogEntry& first = exceptions.front();
+        throw ScriptError(fmt::format("the monkey of seed {} saw {} exceptions{}, the first: {}{}", Random::Seed(),
+                                      exceptions.size(), TroubleNote(), first.text,
+                                      first.source.empty() ? "" : " (" + first.source + ")"));
+    }
+
+    std::string TroubleNote() const
+    {
+        return trouble && !trouble->Last().empty() ? fmt::format(" (the last fault: {})", trouble->Last()) : "";
+    }
+
+    float seconds;
+    RandomSource& chance;
+    std::unique_ptr<Trouble> trouble;
+    std::optional<double> endsAt;
+    double lastWayOn = 0;
+    ScriptStep action;
+    ScriptStep ending;
+};
+
+const StepDefinition monkeyStep("monkey", [](ScriptLine& line) {
+    const float seconds = line.Seconds();
+    const bool troubled = line.Accept("faults");
+    return Deferred([=]() -> ScriptStep {
+        auto monkey = std::make_shared<Monkey>(seconds, troubled);
+        return [monkey] { return monkey->Step(); };
+    });
+});
+
+} // namespace
+
+} // namespace app

@@ -1,0 +1,159 @@
+#include "app/script/Trouble.h"
+
+#include "app/BuiltInBackend.h"
+#include "backend/game_server/GameServer.h"
+#include "backend/relay/Relay.h"
+#include "engine/base/Logger.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Time.h"
+
+#include <fmt/format.h>
+
+#include <array>
+
+using namespace engine;
+
+namespace app {
+
+namespace {
+
+constexpr float LEAST_CALM_SECONDS = 2;
+constexpr float MOST_CALM_SECONDS = 20;
+constexpr float LONGEST_LATE_SECONDS = 45; // The game gives up on a request after 30.
+constexpr float LONGEST_LASTING_SECONDS = 40;
+constexpr double WORST_DELAY_SECONDS = 0.5;
+constexpr double WORST_LOSS = 0.3;
+
+/// Answers that a broken proxy or a half-written server could send.
+constexpr std::array GARBLED_BODIES = {
+    R"({"status": 1, "profileChan)",
+    R"(<html><body>502 Bad Gateway</body></html>)",
+    R"({"status": "yes", "error": [], "profileChanges": 7})",
+    R"({"status": 0})",
+    R"({"status": 1, "profileChanges": {"Gold": "many", "Tanks": null}})",
+    R"([])",
+    "\x7f\xff\xfe garbage",
+};
+
+constexpr std::array FAILED_STATUSES = {500, 502, 503, 504, 404};
+/// Refusals that no particular request causes: a bad request and a failure of the server. An unknown session is
+/// left out, because the game rightly quits on it.
+constexpr std::array REFUSALS = {1000, 1002};
+
+} // namespace
+
+Trouble::Trouble(RandomSource& chance)
+    : chance(chance), nextAt(Time::Real() + chance.Range(LEAST_CALM_SECONDS, MOST_CALM_SECONDS))
+{
+}
+
+void Trouble::Step()
+{
+    const double now = Time::Real();
+    if (lasting != Lasting::None && now >= lastingEndsAt)
+        EndLasting();
+    if (now < nextAt)
+        return;
+    nextAt = now + chance.Range(LEAST_CALM_SECONDS, MOST_CALM_SECONDS);
+    Begin();
+}
+
+bool Trouble::IsSuspended() const
+{
+    return lasting == Lasting::Suspended;
+}
+
+ScriptStep Trouble::Heal()
+{
+    return InTurn({Do([this] {
+                       BuiltInBackend::RunningServer().InjectedFaults().Clear();
+                       if (lasting != Lasting::None)
+                           EndLasting();
+                   }),
+                   [] { return !Application::IsPaused(); }, Frames(1)});
+}
+
+void Trouble::Begin()
+{
+    // A lasting fault is one at a time, so that each one ends as it began.
+    if (lasting == Lasting::None && chance.Range(0, 3) == 0)
+        BeginLasting();
+    else
+        BeginServerFault();
+}
+
+void Trouble::BeginServerFault()
+{
+    std::string what;
+    switch (chance.Range(0, 6)) {
+    case 0:
+        what = fmt::format("status {}", FAILED_STATUSES[chance.Range(0, int(FAILED_STATUSES.size()))]);
+        break;
+    case 1:
+        what = fmt::format("refuse {}", REFUSALS[chance.Range(0, int(REFUSALS.size()))]);
+        break;
+    case 2:
+        what = fmt::format("late {:.1f}", chance.Range(0.5f, LONGEST_LATE_SECONDS));
+        break;
+    case 3:
+        what = fmt::format("answer {}", GARBLED_BODIES[chance.Range(0, int(GARBLED_BODIES.size()))]);
+        break;
+    case 4:
+        what = "cut";
+        break;
+    default:
+        what = chance.Range(0, 2) == 0 ? "missigned" : "unsigned";
+        break;
+    }
+    last = "* once " + what;
+    Logger::Info("[Monkey] server fault " + last);
+    BuiltInBackend::RunningServer().InjectedFaults().Add(backend::Fault::Parse(last));
+}
+
+void Trouble::BeginLasting()
+{
+    lastingEndsAt = Time::Real() + chance.Range(1.f, LONGEST_LASTING_SECONDS);
+    switch (chance.Range(0, 3)) {
+    case 0:
+        lasting = Lasting::RelayDown;
+        last = "relay stop";
+        BuiltInBackend::RunningRelay().Stop();
+        break;
+    case 1: {
+        lasting = Lasting::BadNetwork;
+        const backend::RelayConditions bad{chance.NextDouble() * WORST_DELAY_SECONDS, chance.NextDouble() * WORST_LOSS};
+        last = fmt::format("relay delay {:.2f} loss {:.2f}", bad.delaySeconds, bad.loss);
+        BuiltInBackend::RunningRelay().SetConditions(bad);
+        break;
+    }
+    default:
+        lasting = Lasting::Suspended;
+        last = "suspend";
+        Application::ReportPause(true);
+        break;
+    }
+    Logger::Info("[Monkey] " + last);
+}
+
+void Trouble::EndLasting()
+{
+    switch (std::exchange(lasting, Lasting::None)) {
+    case Lasting::RelayDown:
+        Logger::Info("[Monkey] relay start");
+        BuiltInBackend::RunningRelay().Start();
+        break;
+    case Lasting::BadNetwork:
+        Logger::Info("[Monkey] relay heal");
+        BuiltInBackend::RunningRelay().SetConditions({});
+        break;
+    case Lasting::Suspended:
+        Logger::Info("[Monkey] resume");
+        Application::ReportPause(false);
+        break;
+    case Lasting::None:
+        break;
+    }
+}
+
+} // namespace app

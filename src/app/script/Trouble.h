@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/script/Vocabulary.h"
+
+#include <string>
+
+namespace engine {
+class RandomSource;
+}
+
+namespace app {
+
+/// Trouble drawn from chance and caused where it would arise: failed, late and garbled answers of the built-in game
+/// server, a relay that drops or worsens, and the game sent to the background and back. It needs the built-in
+/// backend.
+class Trouble {
+public:
+    explicit Trouble(engine::RandomSource& chance);
+
+    /// Call it between frames. It begins a new fault now and then, and ends the lasting one whose time is up.
+    void Step();
+    /// While the game is in the background, no player touches it.
+    bool IsSuspended() const;
+    /// Ends all faults: the server answers well, the relay runs on a good network and the game is in the foreground.
+    ScriptStep Heal();
+
+    /// What the last fault was, for a report.
+    const std::string& Last() const { return last; }
+
+private:
+    void Begin();
+    void BeginServerFault();
+    void BeginLasting();
+    void EndLasting();
+
+    engine::RandomSource& chance;
+    double nextAt;
+    double lastingEndsAt = 0;
+    enum class Lasting { None, RelayDown, BadNetwork, Suspended } lasting = Lasting::None;
+    std::string last;
+};
+
+} // namespace app
