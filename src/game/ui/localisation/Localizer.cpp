@@ -201,7 +201,8 @@ void Localizer::SwitchTo(LocalizationLanguage value)
 
 Routine Localizer::LoadDictionary()
 {
-    loaded = false;
+    // Until the new language is read, labels go on reading the one they have: only the first reading leaves the
+    // game without texts.
     const std::string name(EnumName(language));
     const auto request = WebRequestWrapper::GetRequest(WebRequest::ShippedFileUrl(name + ".txt"));
     co_await request->Send();
