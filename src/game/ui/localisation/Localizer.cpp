@@ -50,8 +50,12 @@ std::optional<LocalizationLanguage> LanguageNamed(std::string_view name)
     return language != Undefined && language && EnumName(*language) == name ? language : std::nullopt;
 }
 
-bool MayLookUp(std::string_view key)
+/// Until another language is read, labels go on reading the one they have: only the first reading leaves the game
+/// without texts.
+bool MayLookUp(std::string_view key, bool hasTexts = false)
 {
+    if (hasTexts)
+        return true;
     if (!Localizer::Loaded())
         Logger::Error(fmt::format("Localization is not loaded. Trying to get value for key '{}'", key));
     return Localizer::Loaded();
@@ -97,7 +101,7 @@ std::string Localizer::GetText(std::nullopt_t)
 
 std::string Localizer::GetTextWith(std::string_view key, const std::vector<Parameter>& parameters)
 {
-    if (!MayLookUp(key))
+    if (!MayLookUp(key, instance && !instance->locDictionary.empty()))
         return {};
 
     const auto found = instance->locDictionary.find(std::string(key));
@@ -201,8 +205,7 @@ void Localizer::SwitchTo(LocalizationLanguage value)
 
 Routine Localizer::LoadDictionary()
 {
-    // Until the new language is read, labels go on reading the one they have: only the first reading leaves the
-    // game without texts.
+    loaded = false;
     const std::string name(EnumName(language));
     const auto request = WebRequestWrapper::GetRequest(WebRequest::ShippedFileUrl(name + ".txt"));
     co_await request->Send();
