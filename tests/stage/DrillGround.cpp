@@ -12,6 +12,7 @@
 #include "game/core/events/Dispatcher.h"
 #include "game/matchmaking/MatchMaker.h"
 #include "game/server/ProfileInfo.h"
+#include "game/shop/units/VehicleInfo.h"
 #include "game/startup/GameData.h"
 #include "game/startup/hub/OptionsValues.h"
 #include "game/units/consumables/BattleConsumable.h"
@@ -159,6 +160,7 @@ float Measure(SoldierController& soldier, const std::string& what)
         {"weapon", weapon ? weapon->id : 0},
         {"weapon-height", weapon ? weapon->Object().Position().y - position.y : 0},
         {"aim-error", weapon ? Angle(weapon->Object().Forward(), soldier.CamSightPoint() - position) : 180},
+        {"unit", soldier.vehicleInfo ? static_cast<float>(soldier.vehicleInfo->Id()) : 0},
     };
     const float* figure = figures.Find(what);
     return figure ? *figure : static_cast<float>(BattleStatisticsManager::BattleStats().GetOr(what));

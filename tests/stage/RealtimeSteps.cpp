@@ -75,6 +75,10 @@ const StepDefinition ROOM("room", [](ScriptLine& line) {
     throw ScriptError("unknown action " + action);
 });
 
+/// `offline`: the client plays without the relay, so it opens no room there.
+const ConditionDefinition OFFLINE("offline",
+                                  [](ScriptLine&) -> ScriptCondition { return [] { return Realtime::IsOffline(); }; });
+
 /// `charged VIEW`: a state of that beacon has arrived.
 const ConditionDefinition CHARGED("charged", [](ScriptLine& line) -> ScriptCondition {
     return [viewId = static_cast<int>(line.Number("a view id"))] {
