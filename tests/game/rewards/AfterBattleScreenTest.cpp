@@ -1,6 +1,8 @@
 #include "engine/content/Resources.h"
 #include "engine/inject/Contexts.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Touchable.h"
+#include "game/core/messages/HangarMessages.h"
 #include "game/core/messages/MessageBroker.h"
 #include "game/rewards/results/AfterBattleStatistic.h"
 #include "game/server/ProfileInfo.h"
@@ -36,6 +38,19 @@ protected:
         page->Find("Wrapper")->SetActive(true); // The pager's part, which this test has not got.
     }
 
+    /// Presses OK, and gives whether the hangar was asked for the buying sound (none when OK said nothing).
+    std::optional<bool> MoneySoundOnOk()
+    {
+        moneySound.reset();
+        hangarBroker.Receive<AfterBattleStatisticPageMessage>().Subscribe(
+            {page.Get(), [this](const AfterBattleStatisticPageMessage& message) {
+                 if (message.button == AfterBattleStatisticPageMessage::ButtonType::btnOkMain)
+                     moneySound = message.playMoneySound;
+             }});
+        page->Find("Wrapper/Buttons/btnOkMain")->Get<Touchable>()->Click();
+        return moneySound;
+    }
+
     std::string Text(std::string_view path) const { return page->Find(path)->Get<Label>()->Text(); }
     bool Shows(std::string_view path) const { return page->Find(path) && page->Find(path)->IsActiveInScene(); }
 
@@ -58,6 +73,7 @@ protected:
     MessageBrokerHangar hangarBroker;
     Http::BattleResult& result = Http::Manager::BattleServer()->result;
     Ref<SceneObject> page;
+    std::optional<bool> moneySound;
 };
 
 TEST_F(AfterBattleScreen, AFinishedDeathmatchShowsThePlaceAndItsAward)
@@ -66,6 +82,7 @@ TEST_F(AfterBattleScreen, AFinishedDeathmatchShowsThePlaceAndItsAward)
     EXPECT_EQ(Text("Wrapper/Outcome/Headline"), Localizer::GetText("lblAwardAfterBattle", 2));
     EXPECT_TRUE(Shows("Wrapper/Outcome/Award"));
     EXPECT_EQ(Text("Wrapper/Outcome/Award/Amount"), "150");
+    EXPECT_EQ(MoneySoundOnOk(), true);
 }
 
 TEST_F(AfterBattleScreen, ABattleThatDidNotCountShowsWhyAndNoAward)
@@ -84,6 +101,7 @@ TEST_F(AfterBattleScreen, ABattleThatDidNotCountShowsWhyAndNoAward)
         Show();
         EXPECT_EQ(Text("Wrapper/Outcome/Headline"), Localizer::GetText(headline)) << why;
         EXPECT_FALSE(Shows("Wrapper/Outcome/Award")) << why;
+        EXPECT_EQ(MoneySoundOnOk(), false) << why;
         page->Destroy();
     }
 }
