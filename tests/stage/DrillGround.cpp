@@ -2,25 +2,33 @@
 
 #include "app/script/Vocabulary.h"
 #include "engine/content/Fields.h"
+#include "engine/value/Json.h"
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/realtime/Realtime.h"
 #include "engine/scene/Scenes.h"
 #include "game/battle/BattleController.h"
+#include "game/battle/controller/BattleEffects.h"
 #include "game/battle/statistics/BattleStatisticsManager.h"
 #include "game/battle_ui/cameras/HumanCameraLBK.h"
+#include "game/battle_ui/controls/buttons/PunchButton.h"
 #include "game/core/events/Dispatcher.h"
 #include "game/matchmaking/MatchMaker.h"
+#include "game/media/pools/PoolObject.h"
 #include "game/server/ProfileInfo.h"
 #include "game/shop/units/VehicleInfo.h"
 #include "game/startup/GameData.h"
 #include "game/startup/hub/OptionsValues.h"
 #include "game/units/consumables/BattleConsumable.h"
+#include "game/units/consumables/ConsumableInfo.h"
 #include "game/units/devices/BaseTurret.h"
 #include "game/units/devices/BattleItem.h"
+#include "game/units/devices/Grenade.h"
 #include "game/units/kits/WeaponKit.h"
 #include "game/units/soldier/SoldierController.h"
 #include "game/units/weapons/FirearmsController.h"
+#include <limits>
 
 using namespace app;
 
@@ -58,8 +66,12 @@ class DrillBattle final : public BattleController {
         instance = this;
         FindLayers();
         FillWeaponsDict();
+        effects = std::make_unique<BattleEffects>();
     }
     void OnUpdate() override {}
+
+    /// Medkits heal through the battle's road of effects.
+    std::unique_ptr<BattleEffects> effects;
 };
 
 /// Looks over the own soldier's shoulder, wherever the scene's camera is.
@@ -125,12 +137,12 @@ REGISTER_COMPONENT(DrillSoldier);
 REGISTER_COMPONENT(DrillBattle);
 REGISTER_COMPONENT(DrillEye);
 
-void Enlist(Vector3 place)
+void Enlist(Vector3 place, int armour)
 {
     const auto record = std::make_shared<TankData>();
     record->profileId = ProfileInfo::Instance()->profileId;
     record->decalId = 3;
-    record->armor = record->maxArmor = 500;
+    record->armor = record->maxArmor = armour;
     record->attack = 100;
     record->speed = 30;
     record->rof = 600;
@@ -156,6 +168,7 @@ float Measure(SoldierController& soldier, const std::string& what)
         {"aimed", soldier.TargetAimed()},
         {"odometer", soldier.Odometer()},
         {"rounds", soldier.Firearms()->Counter()},
+        {"reloading", soldier.Firearms()->ReloadingState()},
         {"visible", soldier.IsVisible()},
         {"weapon", weapon ? weapon->id : 0},
         {"weapon-height", weapon ? weapon->Object().Position().y - position.y : 0},
@@ -171,9 +184,29 @@ Vector2 ReadPair(ScriptLine& line)
     return Vector2{line.Number("a number"), line.Number("another number")};
 }
 
-/// drill ground | axes X Y | look RIGHT UP | fire | cease | hurt DAMAGE [SHELL TYPE] | enlist X Z | respawn X Z |
-/// kill-copy | side TEAM (as this client sees it) | mine X Z | turret X Z | landmine X Z (a real one, of this client's
-/// soldier) | grenade (thrown by this client's soldier)
+/// Gives the own soldier COUNT of a consumable of the catalogue, as a battle does; with a SHARE, the first effect of
+/// a medkit's record heals that share instead.
+void Stock(int id, int count, std::optional<float> share)
+{
+    std::shared_ptr<ConsumableInfo> info = GameData::consumableInfos.GetOr(id);
+    if (!info)
+        throw ScriptError(fmt::format("the catalogue has no consumable {}", id));
+    if (share && info->effects && !info->effects->empty()) {
+        info = std::make_shared<ConsumableInfo>(*info);
+        const Value heal =
+            Json::Parse(fmt::format(R"({{"parameter": "Armor", "modifier": "Product", "value": {}}})", *share)).value();
+        info->effects->front() = VehicleEffect(heal, BonusType::Consumable, id);
+        info->effects->front().SetDuration(info->duration);
+        GameData::consumableInfos.Set(id, info);
+    }
+    BattleController::battleInventory.Set(id, count);
+    FindSoldier(true)->InitConsumables(BattleController::battleInventory);
+}
+
+/// drill ground | axes X Y | look RIGHT UP | fire | cease | hurt DAMAGE [SHELL TYPE] | enlist X Z [ARMOUR] |
+/// respawn X Z | kill-copy | side TEAM (as this client sees it) | mine X Z | turret X Z | landmine X Z (a real one, of
+/// this client's soldier) | grenade (thrown by this client's soldier, as its consumable would) | stock ID COUNT [SHARE]
+/// | use ID (as the button does; logs "used ID" or "refused ID") | punch (as the button does)
 const StepDefinition DRILL("drill", [](ScriptLine& line) {
     const std::string action = line.Word("an action");
     if (action == "ground")
@@ -195,6 +228,26 @@ const StepDefinition DRILL("drill", [](ScriptLine& line) {
                                                       OptionsValues::consumableInfos.GetOr(GRENADE));
         });
     }
+    if (action == "stock") {
+        const int id = ToInt(line.Number("a consumable's id"));
+        const int count = ToInt(line.Number("its count"));
+        std::optional<float> share;
+        if (line.NextIsNumber())
+            share = line.Number("a share");
+        return Do([id, count, share] { Stock(id, count, share); });
+    }
+    if (action == "use") {
+        return Do([id = ToInt(line.Number("a consumable's id"))] {
+            const bool used = FindSoldier(true)->UseConsumable(id);
+            Logger::Info(fmt::format("{} {}", used ? "used" : "refused", id));
+        });
+    }
+    if (action == "punch") {
+        return Do([] {
+            PunchButton::IsPunchReady = true;
+            Dispatcher::Send(EventId::OnPunchActivated, EventInfo_I(FindSoldier(true)->PlayerId()));
+        });
+    }
     if (action == "hurt") {
         const int damage = ToInt(line.Number("the damage"));
         const int shellType = line.NextIsNumber() ? ToInt(line.Number("the shell type")) : 0;
@@ -206,8 +259,10 @@ const StepDefinition DRILL("drill", [](ScriptLine& line) {
 
     const Vector2 pair = ReadPair(line);
     const Vector3 place(pair.x, 0.05f, pair.y);
-    if (action == "enlist")
-        return Do([place] { Enlist(place); });
+    if (action == "enlist") {
+        const int armour = line.NextIsNumber() ? ToInt(line.Number("the armour")) : 500;
+        return Do([place, armour] { Enlist(place, armour); });
+    }
     if (action == "mine")
         return Do([place] { NetworkedObject::Create("Samples/DrillMine", place, NO_ROTATION); });
     if (action == "turret") {
@@ -240,6 +295,47 @@ const ConditionDefinition SOLDIER("soldier", [](ScriptLine& line) -> ScriptCondi
     return [=] {
         const Ref<SoldierController> soldier = FindSoldier(own);
         return soldier && Measure(*soldier, what) >= least && Measure(*soldier, what) <= most;
+    };
+});
+
+/// `grenade WHAT LEAST [MOST]`, where WHAT is x, y, z or speed (of the pose that this client shows) of the grenade in
+/// play, thrown or in the hand.
+const ConditionDefinition GRENADE_IN_PLAY("grenade", [](ScriptLine& line) -> ScriptCondition {
+    const std::string what = line.Word("x, y, z or speed");
+    const float least = line.Number("its value");
+    const float most = line.NextIsNumber() ? line.Number("its largest value") : least;
+    struct Seen {
+        Vector3 position;
+        float time = -1;
+        float speed = std::numeric_limits<float>::infinity(); ///< Until it has been seen twice.
+    };
+    return [=, seen = std::make_shared<Seen>()] {
+        const std::vector<Ref<Grenade>> grenades = Scenes::FindAll<Grenade>();
+        if (grenades.empty())
+            return false;
+        const Vector3 position = grenades.front()->Object().Position();
+        if (seen->time >= 0 && Time::Now() > seen->time)
+            seen->speed = Distance(position, seen->position) / (Time::Now() - seen->time);
+        seen->position = position;
+        seen->time = Time::Now();
+        const float figure = what == "x"   ? position.x
+                             : what == "y" ? position.y
+                             : what == "z" ? position.z
+                                           : seen->speed;
+        return figure >= least && figure <= most;
+    };
+});
+
+/// `blast X Z RADIUS`: an explosion is showing there, on the ground.
+const ConditionDefinition BLAST("blast", [](ScriptLine& line) -> ScriptCondition {
+    const Vector2 place = ReadPair(line);
+    return [place, radius = line.Number("a radius")] {
+        return std::ranges::any_of(Scenes::FindAll<PoolObject>(), [&](const Ref<PoolObject>& effect) {
+            const Ref<SceneObject> pool = effect->Object().Parent();
+            const Vector3 at = effect->Object().Position();
+            return pool && pool->Name().find("Explosion") != std::string::npos && std::abs(at.y) < radius &&
+                   Distance(Vector2(at.x, at.z), place) <= radius;
+        });
     };
 });
 

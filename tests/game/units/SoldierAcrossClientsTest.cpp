@@ -143,4 +143,45 @@ TEST_F(SoldierAcrossClients, AGrenadeThatTouchesAnEnemyBlastsHimAtOnceOnBothClie
     owner.Play("wait soldier copy armour 150\nexpect soldier armour 500");
 }
 
+TEST_F(SoldierAcrossClients, AMedkitHealsAShareOfTheWholeArmourOnBothClientsAndIsKeptWhileHeIsWhole)
+{
+    owner.Play(join + "drill enlist 0 0 100\nwait soldier weapon 3\ndrill stock 2 3 0.3\nsleep 1.1");
+    watcher.Play(join + "wait soldier copy armour 100");
+
+    owner.Play("drill use 2\nwait log \"refused 2\"\nexpect carries 2 3\ndrill hurt 60\nwait soldier armour 40");
+    watcher.Play("wait soldier copy armour 40");
+    owner.Play("drill use 2\nwait log \"used 2\"\nexpect carries 2 2\nwait soldier armour 70 within 0.5");
+    watcher.Play("wait soldier copy armour 70\nexpect soldier copy armour 70 for 0.5");
+}
+
+TEST_F(SoldierAcrossClients, AThrowRestartsTheReloadThatItBrokeAndTheGrenadeIsSeenToFlyLandAndBlast)
+{
+    owner.Play(join + "drill enlist 0 0\nwait soldier weapon 3\ndrill stock 1 3\nsleep 3.1");
+    watcher.Play(join + "drill enlist 8 -10\nwait soldier copy weapon 3");
+
+    // Empty the magazine so that the throw breaks in on its reload.
+    owner.Play("drill look 0 -12\ndrill fire\nwait soldier rounds 0 within 5\ndrill cease\nwait soldier reloading 1");
+    owner.Play("drill grenade\nwait soldier reloading 0 within 0.1\ndrill use 1\nwait log \"refused 1\"\n"
+               "expect carries 1 3");
+
+    // The watcher sees it in the air, not far below the map, then on the ground, and its blast.
+    watcher.Play(
+        "wait grenade y 1 40 within 2\nwait grenade y -0.5 0.6 within 4\nwait no object 'Grenade(Clone)' within 6\n"
+        "wait blast 0 30 40 within 0.5");
+
+    // Both restart the broken reload once the gun is back.
+    owner.Play("wait soldier rounds 30");
+    watcher.Play("wait soldier copy rounds 30");
+    owner.Play("wait no object 'Grenade(Clone)'\nexpect soldier armour 500");
+}
+
+TEST_F(SoldierAcrossClients, APunchOfAttack100HurtsTheOtherBy270To330)
+{
+    owner.Play(join + "drill enlist 0 0\nwait soldier weapon 3");
+    watcher.Play(join + "drill enlist 0 0.6\nwait soldier copy weapon 3");
+    owner.Play("wait soldier copy z 0.5 0.7\ndrill punch");
+    watcher.Play("wait soldier armour 170 230\nexpect soldier armour 170 230 for 0.5");
+    owner.Play("wait soldier copy armour 170 230\nexpect soldier armour 500");
+}
+
 } // namespace
