@@ -2,8 +2,10 @@
 
 #include "app/script/ScriptRunner.h"
 #include "app/script/Vocabulary.h"
+#include "engine/async/Worker.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/realtime/Realtime.h"
+#include "engine/scene/Scenes.h"
 #include "engine/value/Json.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/PlayerStat.h"
@@ -14,7 +16,11 @@
 #include "game/battle_ui/markers/TankIndicators.h"
 #include "game/core/events/Dispatcher.h"
 #include "game/server/ProfileInfo.h"
+#include "game/startup/loading/Loading.h"
 #include "game/units/core/VehicleController.h"
+
+#include <chrono>
+#include <thread>
 
 using namespace app;
 
@@ -77,6 +83,33 @@ const StepDefinition KILL("kill", [](ScriptLine& line) -> ScriptStep {
         }
         return victim->IsDead();
     };
+});
+
+/// How long the next loading scene is held up; 0 once it has been.
+double loadDelaySeconds = 0;
+
+/// Keeps every worker busy until then, so that the archive of the next scene, which a worker reads, comes late.
+void HoldUpWorkers(const std::string& scene)
+{
+    if (loadDelaySeconds <= 0 || scene != Loading::SCENE_NAME)
+        return;
+    const auto until =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>(std::exchange(loadDelaySeconds, 0));
+    constexpr int MORE_THAN_THE_WORKERS = 16;
+    for (int i = 0; i < MORE_THAN_THE_WORKERS; ++i)
+        Workers::Submit([until] { std::this_thread::sleep_until(until); }, [] {});
+    Logger::Info("The next scene loads late");
+}
+
+/// `slow-scene-load SECONDS`: the next loading scene stays so much longer, as on a phone with slow storage. The game
+/// goes on meanwhile; only the work of its worker threads waits. It makes sense in real time alone.
+const StepDefinition SLOW_SCENE_LOAD("slow-scene-load", [](ScriptLine& line) {
+    return Do([seconds = line.Number("seconds")] {
+        static bool subscribed = false;
+        if (!std::exchange(subscribed, true))
+            Scenes::loaded += HoldUpWorkers;
+        loadDelaySeconds = seconds;
+    });
 });
 
 const ConditionDefinition MASTER("master", [](ScriptLine&) { return &Realtime::IsMaster; });

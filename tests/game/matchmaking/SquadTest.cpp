@@ -222,4 +222,37 @@ TEST_F(Squad, TheCaptainGoesOnWithoutAMemberWhoNeverComes)
     EXPECT_EQ(captain.Program().Finish(), 0) << captain.Program().Output();
 }
 
+/// A squad on its way to a battle in which a third player already fights.
+struct SquadAndStranger : Squad {
+    OnlineGame stranger{backend};
+};
+
+TEST_F(SquadAndStranger, AMemberWhoseBattleLoadsLateSeesEveryUnitInOneTeamWithHisCaptain)
+{
+    ASSERT_TRUE(stranger.Plays(R"(open-page MapSelection
+                                  wait tappable btnTeam
+                                  tap btnTeam
+                                  wait tappable Content/scnb_Lumbrook_1
+                                  sleep 1
+                                  tap Content/scnb_Lumbrook_1
+                                  wait page ConsumablesPage
+                                  wait tappable btnToBattle
+                                  tap btnToBattle
+                                  wait players 1 0 within 60)"));
+
+    // The captain keeps the places for him until he comes, while the stranger's battle goes on. Were the member to
+    // join the room from the loading scene, the stranger's soldier would be created there and go with it.
+    ASSERT_TRUE(member.Plays(R"(tap btnReady
+                                slow-scene-load 10)"));
+    ASSERT_NO_FATAL_FAILURE(ChooseMap());
+    ASSERT_TRUE(captain.Plays(R"(wait squad-ready
+                                 tap btnToBattle)"));
+    ASSERT_TRUE(member.Plays(R"(wait log "The next scene loads late" within 60
+                                wait players 3 2 within 60)"));
+    EXPECT_TRUE(captain.Plays("wait players 3 2 within 30"));
+    EXPECT_TRUE(stranger.Plays("wait players 3 0 within 30"));
+    for (OnlineGame* game : {&captain, &member, &stranger})
+        EXPECT_EQ(game->Program().Finish(), 0) << game->Program().Output();
+}
+
 } // namespace
