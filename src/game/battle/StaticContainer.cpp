@@ -4,6 +4,7 @@
 #include "game/core/events/Dispatcher.h"
 #include "game/core/tools/MiscTools.h"
 #include "game/startup/GameData.h"
+#include "game/units/core/TankData.h"
 #include "game/units/core/VehicleController.h"
 
 namespace StaticContainer {
@@ -18,9 +19,16 @@ bool IsFriendOfItemOwner(const Ref<VehicleController>& victim, const Ref<Vehicle
 
 bool AreFriends(const Ref<VehicleController>& first, const Ref<VehicleController>& second)
 {
+    return first && second && first != second && AreFriends(*first->data, *second->data);
+}
+
+bool AreFriends(const TankData& first, const TankData& second)
+{
+    if (&first == &second)
+        return false;
     if (GameData::IsMode(GameMode::Team))
-        return first && second && first != second && first->TeamId() == second->TeamId();
-    return GameData::IsMode(GameMode::Deathmatch) && AreClanmates(first, second);
+        return first.teamId == second.teamId;
+    return GameData::IsMode(GameMode::Deathmatch) && !first.clanName.empty() && first.clanName == second.clanName;
 }
 
 bool AreFriends(int firstPlayerId, int secondPlayerId)

@@ -3,6 +3,7 @@
 #include "game/Engine.h"
 
 class VehicleController;
+class TankData;
 enum class ShellType;
 
 /// Who is whose friend in a battle, and a few values that all units share.
@@ -14,6 +15,8 @@ bool IsFriendOfItemOwner(const Ref<VehicleController>& victim, const Ref<Vehicle
 /// Team mates, or clan mates in deathmatch. Nobody is his own friend or clan mate.
 bool AreFriends(const Ref<VehicleController>& first, const Ref<VehicleController>& second);
 bool AreFriends(int firstPlayerId, int secondPlayerId);
+/// The same by the units' records, which a device keeps when its owner has gone.
+bool AreFriends(const TankData& first, const TankData& second);
 bool AreClanmates(const Ref<VehicleController>& first, const Ref<VehicleController>& second);
 
 void TakeGoldBonus(int amount);

@@ -29,11 +29,14 @@ struct TowerHits : Tracked {
     TowerHits() { Dispatcher::Subscribe(EventId::ShellHit, BIND(Note)); }
     void Note(const EventInfo_IIIIV& hit)
     {
-        if (ShellType(hit.int4) == ShellType::Turret)
-            damages.push_back(hit.int2);
+        if (ShellType(hit.int4) != ShellType::Turret)
+            return;
+        damages.push_back(hit.int2);
+        victims.push_back(hit.int1);
     }
 
     std::vector<int> damages;
+    std::vector<int> victims;
 };
 
 class Turrets : public UnitsInRoom {
@@ -53,10 +56,12 @@ protected:
     }
     ~Turrets() override { OptionsValues::consumableInfos.Remove(TURRET); }
 
-    Ref<DummyUnit> Enemy(Vector3 at)
+    Ref<DummyUnit> Enemy(Vector3 at) { return Standing(900, 1, at); }
+
+    Ref<DummyUnit> Standing(int playerId, int teamId, Vector3 at)
     {
-        const auto record = Record(1);
-        record->playerId = 900;
+        const auto record = Record(teamId);
+        record->playerId = playerId;
         const auto unit = NetworkedObject::CreateForRoom("Units/Target", at, NO_ROTATION, {record})->Get<DummyUnit>();
         unit->Object().SetPosition(at);
         return unit;
@@ -133,6 +138,28 @@ TEST_F(Turrets, AnEnemyShootsItDownAndNoFriendlyBulletHurtsIt)
     RunFrames(2);
     EXPECT_FALSE(turret) << "a hit that leaves 0 destroys it";
     EXPECT_EQ(killed.count, 1);
+}
+
+TEST_F(Turrets, ARemovedBotsTurretStillSparesHisTeamAndFightsItsEnemies)
+{
+    UseTeamMode();
+    const auto bot = Standing(700, 0, {0, 0, -30});
+    Standing(701, 0, {0, 0, 6});
+    Enemy({0, 0, 12});
+    TowerHits hits;
+    const Ref<Turret> turret = Put(bot->PlayerId());
+    bot->Object().DestroyNow();
+    RunSeconds(4);
+
+    ASSERT_FALSE(hits.victims.empty());
+    EXPECT_EQ(std::ranges::count(hits.victims, 900), std::ssize(hits.victims))
+        << "the team mate nearer to it is spared";
+    Dispatcher::Send(EventId::ShellHit, EventInfo_IIIIV(turret->ID(), 20, 701, EnumNumber(ShellType::Usual), {}));
+    RunFrames(2);
+    EXPECT_EQ(turret->Armor(), 50) << "a team mate's bullet";
+    Dispatcher::Send(EventId::ShellHit, EventInfo_IIIIV(turret->ID(), 20, 900, EnumNumber(ShellType::Usual), {}));
+    RunFrames(2);
+    EXPECT_EQ(turret->Armor(), 30) << "an enemy's bullet";
 }
 
 TEST_F(Turrets, ShowsItsSecondsOnlyToFriends)

@@ -16,6 +16,7 @@
 #include "game/media/pools/PoolManager.h"
 #include "game/media/pools/PoolObject.h"
 #include "game/units/consumables/ConsumableInfo.h"
+#include "game/units/core/TankData.h"
 #include "game/units/core/VehicleController.h"
 #include "game/units/devices/TurretIndicator.h"
 #include "game/units/effects/VehicleEffect.h"
@@ -82,6 +83,8 @@ void BaseTurret::OnNetworkCreated(const NetworkCreation& creation)
 {
     BattleItem::OnNetworkCreated(creation);
     viewId = networkView->ViewId();
+    if (owner)
+        ownerRecord = owner->data;
     if (!IsConfigured())
         return;
     ApplyParameters();
@@ -185,14 +188,30 @@ void BaseTurret::PlayVictimHitEffect(Vector3 point, Vector3 normal)
         effect->SetOrientation(point + normal * HIT_EFFECT_CLEARANCE, LookRotation(normal));
 }
 
+const TankData* BaseTurret::OwnerRecord() const
+{
+    if (!ownerRecord)
+        if (const Ref<VehicleController> unit = BattleController::FindVehicle(ownerId))
+            ownerRecord = unit->data;
+    return ownerRecord.get();
+}
+
+// Friendship goes by the owner's kept record: a removed bot's devices still spare his team and fight its enemies.
 bool BaseTurret::IsFriend(const Ref<VehicleController>& unit) const
 {
-    return unit && (unit->PlayerId() == ownerId || StaticContainer::AreFriends(ownerId, unit->PlayerId()));
+    if (!unit)
+        return false;
+    const TankData* mine = OwnerRecord();
+    return unit->PlayerId() == ownerId || (mine && StaticContainer::AreFriends(*mine, *unit->data));
 }
 
 bool BaseTurret::IsFriend(const BaseTurret& device) const
 {
-    return device.OwnerID() == ownerId || device.ID() == ID() || StaticContainer::AreFriends(ownerId, device.OwnerID());
+    if (device.OwnerID() == ownerId || device.ID() == ID())
+        return true;
+    const TankData* mine = OwnerRecord();
+    const TankData* theirs = device.OwnerRecord();
+    return mine && theirs && StaticContainer::AreFriends(*mine, *theirs);
 }
 
 bool BaseTurret::IsOwnersCopy() const
@@ -210,7 +229,8 @@ void BaseTurret::OnShellHit(const BattleEvent& event)
     const int attackerId = hit.int3;
     if (static_cast<ShellType>(hit.int4) == ShellType::Usual) {
         const Ref<VehicleController> attacker = BattleController::FindVehicle(attackerId);
-        if (attackerId == ownerId || !attacker || StaticContainer::AreFriends(attackerId, ownerId))
+        const TankData* mine = OwnerRecord();
+        if (attackerId == ownerId || !attacker || (mine && StaticContainer::AreFriends(*attacker->data, *mine)))
             return;
     }
     if (armor - damage < 1)

@@ -7,6 +7,7 @@
 #include <string>
 
 class SoundSetItem;
+class TankData;
 class TurretIndicator;
 class VehicleEffect;
 struct BattleEvent;
@@ -55,6 +56,10 @@ public:
     Vector3 AimPoint() const override;
     Vector3 CritAimPoint() const override;
     void PlayVictimHitEffect(Vector3 point, Vector3 normal) override;
+
+    /// The owner's record as it was when he was last seen, so that the device still knows his side and his figures
+    /// after he has gone. None when he was never registered here.
+    const TankData* OwnerRecord() const;
 
     /// True for its owner and for his friends.
     bool IsFriend(const Ref<VehicleController>& unit) const;
@@ -113,6 +118,7 @@ private:
     void PlayDeath();
     void Subscribe(bool subscribe);
 
+    mutable std::shared_ptr<const TankData> ownerRecord;
     bool isAppeared = false;
     bool lifeEnded = false;
     bool subscribed = false;

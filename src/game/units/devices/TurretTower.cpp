@@ -13,6 +13,7 @@
 #include "game/core/extensions/AudioSourceExtensions.h"
 #include "game/media/pools/PoolManager.h"
 #include "game/media/pools/PoolObject.h"
+#include "game/units/core/TankData.h"
 #include "game/units/core/VehicleController.h"
 #include "game/units/devices/BaseTurret.h"
 #include "game/units/weapons/ShellHitDispatcher.h"
@@ -89,10 +90,6 @@ void TurretTower::OnUpdate()
 {
     if (!turret || !turret->IsAppeared())
         return;
-    if (!ownerLookedUp) {
-        ownerLookedUp = true;
-        turretOwner = BattleController::FindVehicle(turret->OwnerID());
-    }
 
     ITargetable* aimed = Target();
     if (!aimed) {
@@ -160,7 +157,7 @@ float TurretTower::ShotDamage(const ITargetable& victim) const
     if (damageType == TurretDamageType::EnemyPercent)
         shot *= static_cast<float>(victim.MaxArmor());
     else if (damageType == TurretDamageType::PlayerPercent)
-        shot *= turretOwner ? static_cast<float>(turretOwner->Attack()) : 0.0f;
+        shot *= turret->OwnerRecord() ? static_cast<float>(turret->OwnerRecord()->attack) : 0.0f;
     return shot * (1 - Random::Range(-damageFloatingK, damageFloatingK));
 }
 

@@ -12,7 +12,6 @@
 class BaseTurret;
 class ITargetable;
 class SoundSetItem;
-class VehicleController;
 
 namespace engine {
 class SoundSource;
@@ -84,6 +83,4 @@ private:
     double nextSearchTime = 0;
     double lastShowDamageTime = 0;
     Ref<SoundSource> audioSource;
-    Ref<VehicleController> turretOwner;
-    bool ownerLookedUp = false;
 };
