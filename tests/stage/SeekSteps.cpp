@@ -10,6 +10,8 @@
 #include "game/battle_ui/cameras/BattleCamera.h"
 #include "game/units/core/VehicleController.h"
 
+#include <ranges>
+
 using namespace app;
 
 namespace {
@@ -17,7 +19,8 @@ namespace {
 constexpr float PIXELS_PER_DEGREE = 2;
 constexpr Vector3 CHEST{0, 1.2f, 0};
 
-std::optional<Vector3> NearestGoal(bool isEnemy, Vector3 from)
+/// Enemies or bonuses, the nearest to `from` first.
+std::vector<Vector3> GoalsByDistance(bool isEnemy, Vector3 from)
 {
     std::vector<Vector3> goals;
     for (const auto& [id, unit] : BattleController::allVehicles) {
@@ -28,8 +31,14 @@ std::optional<Vector3> NearestGoal(bool isEnemy, Vector3 from)
         if (!isEnemy && bonus)
             goals.push_back(bonus->Object().Position());
     }
-    const auto nearest = std::ranges::min_element(goals, {}, [=](Vector3 goal) { return Distance(goal, from); });
-    return nearest != goals.end() ? std::optional(*nearest) : std::nullopt;
+    std::ranges::sort(goals, {}, [=](Vector3 goal) { return Distance(goal, from); });
+    return goals;
+}
+
+std::optional<Vector3> NearestGoal(bool isEnemy, Vector3 from)
+{
+    const std::vector<Vector3> goals = GoalsByDistance(isEnemy, from);
+    return goals.empty() ? std::nullopt : std::optional(goals.front());
 }
 
 /// A person's hands: keys and mouse on a desktop, two thumbs on a phone.
@@ -180,6 +189,28 @@ const StepDefinition SEEK("seek", [](ScriptLine& line) {
             return false;
         };
     });
+});
+
+/// `arrow at nearest bonus|enemy`: the lesson's arrow in front of the camera points at the one nearest to the player,
+/// and nearer to it than to any other. It steers smoothly and looks for its target once a second, so it may trail a
+/// walking bot by a few degrees.
+const ConditionDefinition ARROW("arrow", [](ScriptLine& line) -> ScriptCondition {
+    constexpr float TOLERANCE_DEGREES = 15;
+    line.Accept("at");
+    line.Accept("nearest");
+    const bool isEnemy = line.Word("bonus or enemy") == "enemy";
+    return [=] {
+        const Ref<VehicleController> me = BattleController::MyVehicle();
+        const Ref<SceneObject> arrow =
+            BattleCamera::Instance() ? BattleCamera::Instance()->CamTransform()->Find("Arrow") : nullptr;
+        if (!me || !arrow || !arrow->IsActiveInScene())
+            return false;
+        const std::vector<Vector3> goals = GoalsByDistance(isEnemy, me->Object().Position());
+        const auto offBy = [&](Vector3 goal) { return Angle(arrow->Forward(), goal - arrow->Position()); };
+        return !goals.empty() && offBy(goals.front()) < TOLERANCE_DEGREES &&
+               std::ranges::all_of(
+                   goals | std::views::drop(1), [&](Vector3 other) { return offBy(other) > offBy(goals.front()); });
+    };
 });
 
 } // namespace
