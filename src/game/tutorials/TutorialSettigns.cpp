@@ -15,5 +15,6 @@ void TutorialSettigns::Describe(Fields& field)
     field("backArrowYOffset", backArrowYOffset);
     field("buyBtnArrowXOffset", buyBtnArrowXOffset);
     field("buyBtnArrowYOffset", buyBtnArrowYOffset);
+    field("buyBtnArmoryArrowYOffset", buyBtnArmoryArrowYOffset);
     field("tutorialMessagePath", tutorialMessagePath);
 }

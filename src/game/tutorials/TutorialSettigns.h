@@ -18,5 +18,6 @@ struct TutorialSettigns : Asset {
     float backArrowYOffset = 0;
     float buyBtnArrowXOffset = 0;
     float buyBtnArrowYOffset = 0;
+    float buyBtnArmoryArrowYOffset = 0; ///< No step reads it: the armory's buy arrow goes by `buyBtnArrowYOffset`.
     std::string tutorialMessagePath;
 };

@@ -1,11 +1,13 @@
 #include "game/tutorials/steps/Tutorial.h"
 
 #include "engine/widgets/HitBox.h"
+#include "engine/widgets/ScreenAnchor.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/hangar/HangarController.h"
 #include "game/hangar/MenuController.h"
 #include "game/hangar/panels/RightPanel.h"
 #include "game/server/ProfileInfo.h"
+#include "game/startup/GameData.h"
 #include "game/startup/SignalManager.h"
 #include "game/startup/Signals.h"
 #include "game/tutorials/TutorialSettigns.h"
@@ -60,9 +62,16 @@ void Tutorial::Init()
     if (!isInitialized) {
         Object().SetName(std::string(Type()->Name()));
         InstantiateTutorialParts();
+        SetCameraToAnchors();
         isInitialized = true;
     }
     Refresh();
+}
+
+void Tutorial::SetCameraToAnchors() const
+{
+    for (const Ref<SceneObject>& anchor : holder->Anchors())
+        anchor->Get<ScreenAnchor>()->SetCamera(GameData::CurSceneGuiCamera());
 }
 
 bool Tutorial::IsCurrent() const
@@ -126,6 +135,8 @@ void Tutorial::PlaceTutor(int messageNumber) const
     const Ref<SceneObject> character =
         MenuController::InstantiateTutorialPart(*holder, "Tutorials/sprCharacterFromResLBK", upperLeft, place,
                                                 settings->characterYOffset, {}, "Character", false, nullptr);
+    // The message hangs at a fixed height on the character. The interface counts its world in units of a 1920-wide
+    // screen, so the character's world height would throw the message off any screen, and further on a taller one.
     MenuController::InstantiateTutorialPart(*holder, settings->tutorialMessagePath, middleLeft,
                                             character->Position() + Vector3(settings->messageXOffset, 0, 0),
                                             settings->messageYOffset, {},

@@ -75,6 +75,7 @@ protected:
 private:
     void OnStart() override { DelayedInit(); }
     Task<> DelayedInit();
+    void SetCameraToAnchors() const;
     void AfterHangarInitMessageHandler() { Init(); }
     void HangarTutorialSkippedMessageHandler();
     bool IsShown() const { return isInitialized && !isSkipped && IsActive(); }
