@@ -20,6 +20,9 @@ public:
     void Describe(Fields& field) override;
 
     void FinishAllTutorials();
+
+    /// The end of the battle's lesson needs nothing here: the next hangar reads it from the profile.
+    void BattleTutorialCompleted() {}
     void DestroyGroup(Tutorials tutorial);
 
 private:

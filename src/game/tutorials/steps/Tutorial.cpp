@@ -129,18 +129,67 @@ const MainMenuButtons& Tutorial::Buttons()
     return TutorialsController::Buttons();
 }
 
+float Tutorial::CharacterXOffset() const
+{
+    return settings->characterXOffset;
+}
+
+float Tutorial::CharacterYOffset() const
+{
+    return settings->characterYOffset;
+}
+
+float Tutorial::MessageXOffset() const
+{
+    return settings->messageXOffset;
+}
+
+float Tutorial::MessageYOffset() const
+{
+    return settings->messageYOffset;
+}
+
+float Tutorial::ArrowYOffset() const
+{
+    return settings->arrowYOffset;
+}
+
+float Tutorial::BackArrowXOffset() const
+{
+    return settings->backArrowXOffset;
+}
+
+float Tutorial::BackArrowYOffset() const
+{
+    return settings->backArrowYOffset;
+}
+
+float Tutorial::BuyBtnArrowXOffset() const
+{
+    return settings->buyBtnArrowXOffset;
+}
+
+float Tutorial::BuyBtnArrowYOffset() const
+{
+    return settings->buyBtnArrowYOffset;
+}
+
+const std::string& Tutorial::TutorialMessagePath() const
+{
+    return settings->tutorialMessagePath;
+}
+
 void Tutorial::PlaceTutor(int messageNumber) const
 {
-    const Vector3 place = Buttons().vehicleShopBtn->Position() + Vector3(settings->characterXOffset, 0, 0);
+    const Vector3 place = Buttons().vehicleShopBtn->Position() + Vector3(CharacterXOffset(), 0, 0);
     const Ref<SceneObject> character =
-        MenuController::InstantiateTutorialPart(*holder, "Tutorials/sprCharacterFromResLBK", upperLeft, place,
-                                                settings->characterYOffset, {}, "Character", false, nullptr);
+        MenuController::InstantiateTutorialPart(*holder, "Tutorials/sprCharacterFromResLBK", CharacterAnchor(), place,
+                                                CharacterYOffset(), {}, "Character", false, nullptr);
     // The message hangs at a fixed height on the character. The interface counts its world in units of a 1920-wide
     // screen, so the character's world height would throw the message off any screen, and further on a taller one.
-    MenuController::InstantiateTutorialPart(*holder, settings->tutorialMessagePath, middleLeft,
-                                            character->Position() + Vector3(settings->messageXOffset, 0, 0),
-                                            settings->messageYOffset, {},
-                                            fmt::format("tutorialMessage_{}", messageNumber), true, character);
+    MenuController::InstantiateTutorialPart(*holder, TutorialMessagePath(), TutorialMessageAnchor(),
+                                            character->Position() + Vector3(MessageXOffset(), 0, 0), MessageYOffset(),
+                                            {}, fmt::format("tutorialMessage_{}", messageNumber), true, character);
 }
 
 Ref<SceneObject> Tutorial::PlaceArrow(TutorialHolder::CamAnchors anchor, float x, float y, float angle,
@@ -152,27 +201,27 @@ Ref<SceneObject> Tutorial::PlaceArrow(TutorialHolder::CamAnchors anchor, float x
 
 void Tutorial::PlaceArrowOver(const SceneObject& button) const
 {
-    const float y = button.LocalPosition().y + settings->arrowYOffset + button.Get<HitBox>()->Area().height;
+    const float y = button.LocalPosition().y + ArrowYOffset() + button.Get<HitBox>()->Area().height;
     PlaceArrow(lowerLeft, button.Position().x, y, 0, "ArrowPointerWrapper");
 }
 
-void Tutorial::PlaceArrowAtBuyButton(const ActivatedUpDownButton& button) const
+void Tutorial::PlaceArrowAtBuyButton(const ActivatedUpDownButton& button, float yCorrection) const
 {
-    PlaceArrow(lowerLeft, button.Object().Position().x - settings->buyBtnArrowXOffset,
-               button.Object().LocalPosition().y + settings->buyBtnArrowYOffset, 90);
+    PlaceArrow(lowerLeft, button.Object().Position().x - BuyBtnArrowXOffset(),
+               button.Object().LocalPosition().y + BuyBtnArrowYOffset() + yCorrection, 90);
 }
 
 void Tutorial::PlaceBackArrow() const
 {
     const SceneObject& button = *Buttons().backBtn;
-    PlaceArrow(upperLeft, button.Position().x + settings->backArrowXOffset,
-               button.LocalPosition().y + settings->backArrowYOffset, -135, "backArrow");
+    PlaceArrow(upperLeft, button.Position().x + BackArrowXOffset(), button.LocalPosition().y + BackArrowYOffset(), -135,
+               "backArrow");
 }
 
 Ref<SceneObject> Tutorial::PlaceArrowOverCell(SceneObject& cell) const
 {
     const Ref<SceneObject> arrow = PlaceArrow(lowerLeft, cell.Position().x, 0, 0, "ArrowPointerWrapper");
     arrow->SetParent(&cell, Keep::World);
-    arrow->SetPosition({cell.Position().x, cell.Position().y + settings->arrowYOffset, arrow->Position().z});
+    arrow->SetPosition({cell.Position().x, cell.Position().y + ArrowYOffset(), arrow->Position().z});
     return arrow;
 }

@@ -35,6 +35,23 @@ protected:
     virtual bool IsActive() const { return IsCurrent() && IsOnPage(); }
     virtual void Show(bool isShown) const { holder->Wrapper()->SetActive(isShown); }
 
+    // Where the parts go. A step may move its own.
+    virtual float CharacterXOffset() const;
+    virtual float CharacterYOffset() const;
+    virtual float MessageXOffset() const;
+    virtual float MessageYOffset() const;
+    virtual float ArrowYOffset() const;
+    virtual float BackArrowXOffset() const;
+    virtual float BackArrowYOffset() const;
+    virtual float BuyBtnArrowXOffset() const;
+    virtual float BuyBtnArrowYOffset() const;
+    virtual TutorialHolder::CamAnchors CharacterAnchor() const { return TutorialHolder::CamAnchors::upperLeft; }
+    virtual TutorialHolder::CamAnchors TutorialMessageAnchor() const { return TutorialHolder::CamAnchors::middleLeft; }
+    const std::string& TutorialMessagePath() const;
+
+    /// How much higher the arrow at the unit shop's buy button stands than the other buy-button arrows.
+    static constexpr float GetYPosCorrection() { return 50; }
+
     virtual void ProfileInfoLoadedFromServerMessageHandler() { Refresh(); }
     virtual void ModuleReceivedMessageHandler() { Accomplish(Tutorials::vehicleUpgrade); }
     virtual void CamouflageBoughtMessageHandler() { Accomplish(Tutorials::buyCamouflage); }
@@ -58,7 +75,7 @@ protected:
     static const MainMenuButtons& Buttons();
     void PlaceTutor(int messageNumber) const;
     void PlaceArrowOver(const SceneObject& button) const;
-    void PlaceArrowAtBuyButton(const ActivatedUpDownButton& button) const;
+    void PlaceArrowAtBuyButton(const ActivatedUpDownButton& button, float yCorrection = 0) const;
     void PlaceBackArrow() const;
     Ref<SceneObject> PlaceArrow(TutorialHolder::CamAnchors anchor, float x, float y, float angle,
                                 std::string name = {}) const;

@@ -123,7 +123,7 @@ void SelectVehicleTutorial::OnShopFilled()
 
 void BuyVehicleTutorial::InstantiateTutorialParts()
 {
-    PlaceArrowAtBuyButton(*MenuController::Instance()->buyingBox->BtnBuy());
+    PlaceArrowAtBuyButton(*MenuController::Instance()->buyingBox->BtnBuy(), GetYPosCorrection());
 }
 
 void GoToBattleAfterBuyingVehicleTutorial::InstantiateTutorialParts()
