@@ -150,7 +150,8 @@ TEST_F(Program, TimingsCoverTheFramesSinceTheLastOnes)
     game->WaitForLine("frames");
     EXPECT_THAT(game->WaitForLine("frames").value_or(game->Output()),
                 testing::MatchesRegex(R"(\{"frames":90,"game_seconds":1.500,"cpu_ms":[0-9.]+,"frame_ms_p50":[0-9.]+,)"
-                                      R"("frame_ms_p99":[0-9.]+,"draw_calls":0,"objects":0,"peak_rss_mb":[0-9.]+\})"));
+                                      R"("frame_ms_p99":[0-9.]+,"draw_calls":0,"objects":0,"upstream_bytes":0,)"
+                                      R"("rss_mb":[0-9.]+,"peak_rss_mb":[0-9.]+\})"));
 }
 
 } // namespace

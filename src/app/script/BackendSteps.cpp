@@ -2,6 +2,7 @@
 #include "app/script/Vocabulary.h"
 #include "backend/game_server/GameServer.h"
 #include "backend/relay/Relay.h"
+#include "engine/realtime/link/RelayLink.h"
 #include "engine/value/Json.h"
 
 namespace app {
@@ -61,6 +62,9 @@ const StepDefinition RELAY("relay", [](ScriptLine& line) {
         throw ScriptError("the loss is a share from 0 to 1");
     return Do([conditions] { BuiltInBackend::RunningRelay().SetConditions(conditions); });
 });
+
+/// What this client sent up to the relay, acknowledgements and pings included.
+const TimingsCounter upstreamBytes("upstream_bytes", engine::RelayLink::BytesSentSinceStart);
 
 } // namespace
 } // namespace app

@@ -4,10 +4,12 @@
 #include "engine/scene/Time.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 
 #include <fmt/format.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace app {
 
@@ -24,6 +26,18 @@ double PeakMegabytes()
     rusage usage = {};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss / 1024.0;
+}
+
+/// What the process holds in memory now, which the peak hides once it has passed.
+double ResidentMegabytes()
+{
+    long pages = 0, resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024.0) / 1024.0;
 }
 
 } // namespace
@@ -43,7 +57,7 @@ std::string Timings::Report()
     for (const auto& [name, total] : Registry::Instance().counters)
         line += fmt::format(R"(,"{}":{})", name, GrowthOf(totals[name], total()));
     frameMilliseconds.clear();
-    return line + fmt::format(R"(,"peak_rss_mb":{:.1f}}})", PeakMegabytes());
+    return line + fmt::format(R"(,"rss_mb":{:.1f},"peak_rss_mb":{:.1f}}})", ResidentMegabytes(), PeakMegabytes());
 }
 
 float Timings::Percentile(int percent) const

@@ -37,6 +37,14 @@ void ColliderTree::Update(PlacedCollider& collider)
         collider.leaf = tree->insert(volume, &collider);
 }
 
+void ColliderTree::Tidy(int changes)
+{
+    // Leaves go in where they fit at the time, so a map's props all placed at once make a deep, lopsided tree. A few
+    // reinsertions after each batch of changes keep every search short.
+    if (tree->m_root)
+        tree->optimizeIncremental(1 + changes);
+}
+
 void ColliderTree::Remove(PlacedCollider& collider)
 {
     if (collider.leaf)

@@ -22,6 +22,8 @@ public:
     /// Takes in the collider's present bounds.
     void Update(PlacedCollider& collider);
     void Remove(PlacedCollider& collider);
+    /// Rebalances a little, in proportion to how many colliders have been updated since the last time.
+    void Tidy(int changes);
 
     /// Replaces the content of `found`.
     void FindWithin(const Bounds& bounds, std::vector<PlacedCollider*>& found);

@@ -96,6 +96,8 @@ void PhysicsWorld::Refresh()
         Refresh(*stale[index]);
         stale[index]->stale = false;
     }
+    if (!stale.empty())
+        tree.Tidy(static_cast<int>(stale.size()));
     stale.clear();
 }
 

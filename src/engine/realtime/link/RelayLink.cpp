@@ -10,6 +10,8 @@ constexpr double STEP_INTERVAL = 0.02;
 constexpr double CLOSING_LIMIT = 5;
 constexpr double CLOSING_LIMIT_AT_EXIT = 1;
 
+std::atomic<std::int64_t> sentByLinks = 0;
+
 } // namespace
 
 RelayLink::RelayLink(std::string host, std::uint16_t port)
@@ -51,6 +53,7 @@ void RelayLink::Flush()
     }
     const std::lock_guard lock(mutex);
     transport.Flush();
+    CountSent();
 }
 
 void RelayLink::Receive(double keepAliveSeconds, std::deque<Arrival>& arrived)
@@ -101,7 +104,20 @@ bool RelayLink::Step()
     if (!connection && address && (!lockstep || Lockstep::IsListening(address->port)))
         connection = transport.Connect(*address);
     WatchTheClock(Time::Real());
-    return transport.Service(*this) || stage == Stage::Closed;
+    const bool busy = transport.Service(*this);
+    CountSent();
+    return busy || stage == Stage::Closed;
+}
+
+std::int64_t RelayLink::BytesSentSinceStart()
+{
+    return sentByLinks;
+}
+
+void RelayLink::CountSent()
+{
+    const std::uint64_t sent = transport.BytesSent();
+    sentByLinks += static_cast<std::int64_t>(sent - std::exchange(countedSent, sent));
 }
 
 void RelayLink::WatchTheClock(double now)

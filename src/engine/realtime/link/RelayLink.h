@@ -5,6 +5,7 @@
 #include "engine/realtime/link/Lockstep.h"
 #include "engine/realtime/link/Transport.h"
 
+#include <atomic>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -25,6 +26,9 @@ public:
     void Close() override;
     bool IsClosed() const override;
 
+    /// What every client link of this process has sent to its relay, in bytes on the wire.
+    static std::int64_t BytesSentSinceStart();
+
 private:
     enum class Stage { Connecting, Open, Closing, Closed };
 
@@ -33,6 +37,7 @@ private:
     void WatchTheClock(double now);
     void CloseWithin(double seconds);
     void End(DisconnectReason reason);
+    void CountSent();
 
     void OnOpened(ConnectionId) override;
     void OnMessage(ConnectionId, std::span<const std::uint8_t> bytes) override;
@@ -50,6 +55,7 @@ private:
     double lastHeard;
     double nextPing = 0;
     double endAt = std::numeric_limits<double>::infinity(); ///< Unless the client comes back, or the closing is done.
+    std::uint64_t countedSent = 0;
     std::optional<Lockstep> lockstep;
     std::thread thread;
 };

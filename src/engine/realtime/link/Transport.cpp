@@ -164,6 +164,11 @@ void Transport::Drop(ConnectionId connection)
     }
 }
 
+std::uint64_t Transport::BytesSent() const
+{
+    return host->totalSentData;
+}
+
 bool Transport::IsSettled() const
 {
     return overrun.empty() && std::all_of(host->peers, host->peers + host->peerCount, [](ENetPeer& peer) {

@@ -69,6 +69,8 @@ public:
 
     /// Whether nothing is queued or awaits its acknowledgement.
     bool IsSettled() const;
+    /// Everything that went out on the socket, the library's own headers, acknowledgements and pings included.
+    std::uint64_t BytesSent() const;
 
     /// Blocks until a datagram comes, `Wake` is called or the time, if there is one, has passed.
     void Wait(std::optional<double> seconds) const;
