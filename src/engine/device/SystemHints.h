@@ -6,7 +6,7 @@ namespace engine {
 
 NAMED_ENUM(LoadingPriority, Low, BelowNormal, Normal, High);
 
-/// What the game asks of a phone's system. None of it means anything on this one, so it is only kept.
+/// What the game asks of a phone's system. Most of it means nothing on this one, so it is only kept.
 struct SystemHints {
     LoadingPriority loadingPriority = LoadingPriority::Normal;
     int uploadBufferMegabytes = 16;
@@ -20,7 +20,9 @@ struct SystemHints {
 
     static SystemHints& Current();
 
-    void CollectGarbage() { ++garbageCollections; }
+    /// Here there is no collector, but the heap can hand back what the last scene left free: without that, the
+    /// memory of a long session creeps up battle by battle.
+    void CollectGarbage();
     void WarmUpShaders() { ++shaderWarmUps; }
 };
 
