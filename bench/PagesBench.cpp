@@ -23,8 +23,9 @@ void AwaitTexts()
 /// The gallery, with two of its pages full of translated buttons.
 Ref<SceneObject> OpenGallery()
 {
+    // Another benchmark of this program may have started the services already, but not with the test content.
+    Folders::AddContentRoot("tests/content");
     if (!Localizer::Instance()) {
-        Folders::AddContentRoot("tests/content");
         Contexts::Project().Bind<IMessageBrokerGlobal>().FromInstance(std::make_shared<IMessageBrokerGlobal>());
         Contexts::Project().Bind<Localizer>();
         Contexts::StartProject();
