@@ -94,6 +94,7 @@ void BotAI::SetBotBehaviour(BotBehaviours kind)
 
     botAimingBehaviour->StartSettingHumanTargetPreference();
     ResetConsumableHandlers();
+    SetupConsumables(kind);
 }
 
 void BotAI::InstallFireRules()

@@ -182,6 +182,8 @@ private:
 
     // Consumables (BotConsumableUse.cpp).
     void ResetConsumableHandlers();
+    /// A new set, with its uses at 0, each time the kind is chosen.
+    void SetupConsumables(BotBehaviours kind);
     void OnItemTaken(const EventInfo_III& taken);
     void OnReloadComplete(const EventInfo_I& unit);
     void OnArmorChanged(const EventInfo_II& health);

@@ -1,7 +1,10 @@
 // When a bot reaches for what it carries.
 
 #include "game/bots/brain/BotAI.h"
+#include "game/bots/brain/BotConsumables.h"
+#include "game/bots/settings/BotSettings.h"
 #include "game/core/events/Dispatcher.h"
+#include "game/startup/GameData.h"
 #include "game/units/soldier/SoldierController.h"
 
 namespace {
@@ -21,6 +24,29 @@ void BotAI::ResetConsumableHandlers()
     reloadCompleteHappen = {};
     OnRespawnSubscribe(BIND(LaunchDrones));
     OnReloadCompleteSubscribe(BIND(AllowThrow));
+}
+
+void BotAI::SetupConsumables(BotBehaviours kind)
+{
+    grenadeThrow = nullptr;
+    landminePlant = nullptr;
+    firstAidBigUsage = nullptr;
+    drone = nullptr;
+    turretDrone = nullptr;
+    explosiveDrone = nullptr;
+    if (kind == BotBehaviours::Tutorial || !GameData::IsGame(Game::Lumbrook) || !soldier->IsBot())
+        return;
+
+    const auto make = [this]<class Settings, class Consumable>(std::unique_ptr<IBotConsumable>& slot) {
+        if (botSettings->GetSettings<Settings>())
+            slot = std::make_unique<Consumable>(*this);
+    };
+    make.operator()<BotGrenadeSettings, Bots::BotGrenade>(grenadeThrow);
+    make.operator()<BotLandmineSettings, Bots::BotLandmine>(landminePlant);
+    make.operator()<BotMedkitSettings, Bots::BotFirstAidBig>(firstAidBigUsage);
+    make.operator()<BotDroneSettings, Bots::BotDrone>(drone);
+    make.operator()<BotTurretDroneSettings, Bots::BotTurretDrone>(turretDrone);
+    make.operator()<BotExplosiveDroneSettings, Bots::BotExplosiveDrone>(explosiveDrone);
 }
 
 void BotAI::OnItemTaken(const EventInfo_III& taken)
