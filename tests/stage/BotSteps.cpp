@@ -16,6 +16,7 @@
 #include "game/core/events/Dispatcher.h"
 #include "game/units/soldier/SoldierController.h"
 #include "game/units/weapons/FirearmsController.h"
+#include "game/units/weapons/ShellType.h"
 
 #include <chrono>
 
@@ -156,7 +157,9 @@ private:
     {
         if (Record* attacker = records.Find(hit.int3))
             ++attacker->hits;
-        if (StaticContainer::AreFriends(hit.int1, hit.int3))
+        // A blast hurts whoever stands in it, friends too; only a shot at a team mate is a fault.
+        const bool isShot = hit.int4 == EnumNumber(ShellType::Usual);
+        if (isShot && StaticContainer::AreFriends(hit.int1, hit.int3))
             fault = fmt::format("bot {} has hurt its team mate {}", hit.int3, hit.int1);
     }
 
