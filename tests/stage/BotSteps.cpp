@@ -287,6 +287,15 @@ const ConditionDefinition BOT("bot", [](ScriptLine& line) -> ScriptCondition {
     };
 });
 
+/// `armour ID SHARE`: that bot has at least this share of its full armour.
+const ConditionDefinition ARMOUR("armour", [](ScriptLine& line) -> ScriptCondition {
+    const int id = ToInt(line.Number("a bot's id"));
+    return [id, share = line.Number("a share")] {
+        const Ref<VehicleController> bot = BattleController::FindVehicle(id);
+        return bot && static_cast<double>(bot->Armor()) >= share * bot->MaxArmor();
+    };
+});
+
 /// `travelled METRES`: the player has come that far on foot.
 const ConditionDefinition TRAVELLED("travelled", [](ScriptLine& line) -> ScriptCondition {
     return [metres = line.Number("a distance")] { return BattleController::MyVehicle()->Odometer() >= metres; };
