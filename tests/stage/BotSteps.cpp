@@ -9,6 +9,7 @@
 #include "engine/realtime/Realtime.h"
 #include "engine/scene/Time.h"
 #include "game/battle/BattleController.h"
+#include "game/battle/BonusType.h"
 #include "game/battle/PlayerStat.h"
 #include "game/battle/StaticContainer.h"
 #include "game/bots/brain/AutoMode.h"
@@ -206,6 +207,13 @@ const StepDefinition FALL_TO_BOT("fall-to-bot", [](ScriptLine& line) {
         const Ref<VehicleController> me = BattleController::MyVehicle();
         me->TurnOffInvulnerabilty();
         Dispatcher::Send(EventId::ShellHit, EventInfo_IIIIV(me->PlayerId(), 100 * me->MaxArmor(), id, 0, {}));
+    });
+});
+
+/// bot-takes-bonus ID: that bot is told, as by the bonuses, that it has picked one up.
+const StepDefinition BOT_TAKES_BONUS("bot-takes-bonus", [](ScriptLine& line) {
+    return Do([id = ToInt(line.Number("a bot's id"))] {
+        Dispatcher::Send(EventId::ItemTaken, EventInfo_III(static_cast<int>(BonusType::Health), 0, id));
     });
 });
 
