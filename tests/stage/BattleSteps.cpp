@@ -45,9 +45,12 @@ std::vector<Ref<BonusItem>> VisibleBonuses()
     return bonuses;
 }
 
-/// `stand-at X Y Z`
+/// `stand-at [by] X Y Z`: there, or so far from where the player stands.
 const StepDefinition STAND_AT("stand-at", [](ScriptLine& line) {
-    return Do([place = Vector3{line.Number("x"), line.Number("y"), line.Number("z")}] { StandAt(place); });
+    const bool isOffset = line.Accept("by");
+    return Do([isOffset, place = Vector3{line.Number("x"), line.Number("y"), line.Number("z")}] {
+        StandAt(isOffset ? BattleController::MyVehicle()->Object().Position() + place : place);
+    });
 });
 
 /// `stand-by ID`: face to face with that player, close enough to touch him.

@@ -12,6 +12,7 @@
 #include "game/battle/BonusType.h"
 #include "game/battle/PlayerStat.h"
 #include "game/battle/StaticContainer.h"
+#include "game/bots/BotDispatcher.h"
 #include "game/bots/brain/AutoMode.h"
 #include "game/bots/brain/SoldierBotAI.h"
 #include "game/core/events/Dispatcher.h"
@@ -20,6 +21,7 @@
 #include "game/units/weapons/ShellType.h"
 
 #include <chrono>
+#include <functional>
 
 using namespace app;
 
@@ -33,6 +35,23 @@ std::vector<Ref<SoldierController>> Bots()
             bots.push_back(unit.As<SoldierController>());
     }
     return bots;
+}
+
+bool Fits(const SoldierController& bot, const std::string& trait);
+
+/// A bot's id, or a trait of `Fits` for every bot that has it when the step runs.
+std::function<std::vector<int>()> ReadBots(ScriptLine& line)
+{
+    if (line.NextIsNumber())
+        return [id = ToInt(line.Number("a bot's id"))] { return std::vector{id}; };
+    return [trait = line.Word("a bot's id or a trait")] {
+        std::vector<int> ids;
+        for (const Ref<SoldierController>& bot : Bots()) {
+            if (Fits(*bot, trait))
+                ids.push_back(bot->PlayerId());
+        }
+        return ids;
+    };
 }
 
 /// A bot has moved a little since it looked, so its line of fire may seem to graze a corner or the top of a low wall.
@@ -192,12 +211,14 @@ const StepDefinition WATCH_BOTS("watch-bots", [](ScriptLine& line) {
     });
 });
 
-/// hurt-bot ID DAMAGE, as the player, on the master.
+/// hurt-bot ID|TRAIT DAMAGE, as the player, on the master.
 const StepDefinition HURT_BOT("hurt-bot", [](ScriptLine& line) {
-    const int id = ToInt(line.Number("a bot's id"));
-    return Do([id, damage = ToInt(line.Number("the damage"))] {
-        BattleController::FindVehicle(id)->TurnOffInvulnerabilty();
-        Dispatcher::Send(EventId::ShellHit, EventInfo_IIIIV(id, damage, BattleController::MyPlayerId(), 0, {}));
+    const auto ids = ReadBots(line);
+    return Do([ids, damage = ToInt(line.Number("the damage"))] {
+        for (const int id : ids()) {
+            BattleController::FindVehicle(id)->TurnOffInvulnerabilty();
+            Dispatcher::Send(EventId::ShellHit, EventInfo_IIIIV(id, damage, BattleController::MyPlayerId(), 0, {}));
+        }
     });
 });
 
@@ -210,10 +231,21 @@ const StepDefinition FALL_TO_BOT("fall-to-bot", [](ScriptLine& line) {
     });
 });
 
-/// bot-takes-bonus ID: that bot is told, as by the bonuses, that it has picked one up.
-const StepDefinition BOT_TAKES_BONUS("bot-takes-bonus", [](ScriptLine& line) {
+/// remove-bot ID, as the master does to make room for a player: none comes in its place until another unit joins.
+const StepDefinition REMOVE_BOT("remove-bot", [](ScriptLine& line) {
     return Do([id = ToInt(line.Number("a bot's id"))] {
-        Dispatcher::Send(EventId::ItemTaken, EventInfo_III(static_cast<int>(BonusType::Health), 0, id));
+        const Ref<VehicleController> bot = BattleController::FindVehicle(id);
+        if (!bot)
+            throw ScriptError("there is no such bot");
+        BotDispatcher::Instance()->RemoveBot(bot, true);
+    });
+});
+
+/// bot-takes-bonus ID|TRAIT: that bot is told, as by the bonuses, that it has picked one up.
+const StepDefinition BOT_TAKES_BONUS("bot-takes-bonus", [](ScriptLine& line) {
+    return Do([ids = ReadBots(line)] {
+        for (const int id : ids())
+            Dispatcher::Send(EventId::ItemTaken, EventInfo_III(static_cast<int>(BonusType::Health), 0, id));
     });
 });
 

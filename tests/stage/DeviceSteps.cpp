@@ -2,38 +2,110 @@
 
 #include "app/script/ScriptRunner.h"
 #include "app/script/Vocabulary.h"
+#include "engine/physics/PhysicsBody.h"
 #include "engine/realtime/NetworkedObject.h"
+#include "engine/realtime/Realtime.h"
 #include "engine/scene/Scenes.h"
 #include "game/battle/BattleController.h"
+#include "game/battle/StaticContainer.h"
 #include "game/battle_ui/cameras/BattleCamera.h"
+#include "game/core/events/Dispatcher.h"
 #include "game/units/core/VehicleController.h"
 #include "game/units/devices/BaseTurret.h"
+#include "game/units/devices/Grenade.h"
+#include "game/units/devices/Landmine.h"
 #include "game/units/devices/paths/PathGraphOptimized.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 using namespace app;
 
 namespace {
-
-/// `put-device NAME ID` at the player's feet, as the consumable of that id: `put-device Turret 6`.
-const StepDefinition PUT_DEVICE("put-device", [](ScriptLine& line) {
-    return Do([name = line.Word("a template"), id = ToInt(line.Number("a consumable's id"))] {
-        const Ref<VehicleController> me = BattleController::MyVehicle();
-        if (!me)
-            throw ScriptError("the player has no soldier");
-        NetworkedObject::Create("Lumbrook/" + name, me->Object().Position(), me->Object().Rotation(),
-                                {me->PlayerId(), id});
-    });
-});
 
 /// `devices N` are in the battle, of anyone.
 const ConditionDefinition DEVICES("devices", [](ScriptLine& line) -> ScriptCondition {
     return [count = ToInt(line.Number("their number"))] {
         return static_cast<int>(BattleController::allTurrets.size()) == count;
     };
+});
+
+/// The mines in the battle, the oldest first; grenades are none. `of friendly|enemy` keeps those whose owner is the
+/// player's friend or not.
+std::function<std::vector<Ref<Landmine>>()> ReadMines(ScriptLine& line)
+{
+    std::optional<bool> ofFriend;
+    if (line.Accept("of")) {
+        const std::string side = line.Word("friendly or enemy");
+        if (side != "friendly" && side != "enemy")
+            throw ScriptError("a mine is of a friendly or an enemy owner");
+        ofFriend = side == "friendly";
+    }
+    return [ofFriend] {
+        std::vector<Ref<Landmine>> mines = Scenes::FindAll<Landmine>();
+        std::erase_if(mines, [&](const Ref<Landmine>& mine) {
+            return mine.As<Grenade>() ||
+                   (ofFriend &&
+                    StaticContainer::AreFriends(mine->OwnerID(), BattleController::MyPlayerId()) != *ofFriend);
+        });
+        std::ranges::sort(mines, {}, [](const Ref<Landmine>& mine) { return NetworkedObject::Of(*mine)->ViewId(); });
+        return mines;
+    };
+}
+
+Ref<Landmine> Oldest(const std::vector<Ref<Landmine>>& mines)
+{
+    if (mines.empty())
+        throw ScriptError("there is no such mine");
+    return mines.front();
+}
+
+/// `stand-on-mine [of friendly|enemy]`, the oldest.
+const StepDefinition STAND_ON_MINE("stand-on-mine", [](ScriptLine& line) {
+    return Do([mines = ReadMines(line)] {
+        const Vector3 place = Oldest(mines())->Object().Position();
+        const Ref<VehicleController> me = BattleController::MyVehicle();
+        me->Object().SetPosition(place);
+        me->Rb()->SetPosition(place);
+    });
+});
+
+/// The oldest mine is hit by the player's gun, which tells the client that owns it.
+const StepDefinition SHOOT_MINE("shoot-mine", [](ScriptLine& line) {
+    return Do([mines = ReadMines(line)] {
+        const Ref<NetworkedObject> view = NetworkedObject::Of(*Oldest(mines()));
+        Dispatcher::Send(EventId::DestroyThisObject, EventInfo_II(view->ViewId(), BattleController::MyPlayerId()),
+                         EventTargetType::ToSpecific, view->Controller()->Actor());
+    });
+});
+
+/// `put-device NAME ID [on mine [of friendly|enemy]]`, as the player's consumable of that id, at his feet or on the
+/// oldest such mine: `put-device Turret 6`.
+const StepDefinition PUT_DEVICE("put-device", [](ScriptLine& line) {
+    const std::string name = line.Word("a template");
+    const int id = ToInt(line.Number("a consumable's id"));
+    std::function<std::vector<Ref<Landmine>>()> mines;
+    if (line.Accept("on")) {
+        if (!line.Accept("mine"))
+            throw ScriptError("a device goes on a mine");
+        mines = ReadMines(line);
+    }
+    return Do([name, id, mines] {
+        const Ref<VehicleController> me = BattleController::MyVehicle();
+        if (!me)
+            throw ScriptError("the player has no soldier");
+        const Vector3 place = mines ? Oldest(mines())->Object().Position() : me->Object().Position();
+        NetworkedObject::Create("Lumbrook/" + name, place, me->Object().Rotation(), {me->PlayerId(), id});
+    });
+});
+
+/// `mines N [of friendly|enemy]` are in the battle.
+const ConditionDefinition MINES("mines", [](ScriptLine& line) -> ScriptCondition {
+    const int count = ToInt(line.Number("their number"));
+    return [count, mines = ReadMines(line)] { return CountOf(mines()) == count; };
 });
 
 /// `sight-device` turns the player's camera on the first device in the battle. The camera moves as it turns, so it

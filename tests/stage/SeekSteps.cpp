@@ -213,4 +213,23 @@ const ConditionDefinition ARROW("arrow", [](ScriptLine& line) -> ScriptCondition
     };
 });
 
+/// `face ID` turns the player's view to that player's chest, by the mouse alone.
+const StepDefinition FACE("face", [](ScriptLine& line) {
+    return Deferred([id = ToInt(line.Number("a player's id"))] {
+        return [id, hands = std::make_shared<KeysAndMouse>(), deadline = Time::Real() + 5] {
+            const Ref<VehicleController> other = BattleController::FindVehicle(id);
+            if (!other)
+                throw ScriptError("there is no such player");
+            const Vector3 eye = BattleCamera::Instance()->CamTransform()->Position();
+            if (hands->TurnTo(other->Object().Position() + CHEST - eye) < 3) {
+                hands->LetGo();
+                return true;
+            }
+            if (Time::Real() > deadline)
+                throw ScriptError("the player could not turn to him");
+            return false;
+        };
+    });
+});
+
 } // namespace

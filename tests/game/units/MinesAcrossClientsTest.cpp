@@ -1,0 +1,129 @@
+#include "support/OnlineGame.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+/// Short waits, and the named sections' further members. The bots are all fighters.
+std::string Options(std::string_view newProfile, std::string_view gameData, std::string_view botSettings,
+                    std::string_view bonusDispatcher = "")
+{
+    return fmt::format(R"({{"server": {{"newProfile": {{{}}}, "battle": {{"BonusDispatcher": {{{}}}}}}},
+        "options": {{"BotSettings": {{{}}},
+        "GameData": {{"maxInactivityTime": 1000, "maxPing": 5000, "maxMasterPing": 5000, "deltaAp": 5000, {}}},
+        "MatchmakerSettings": {{"rules": [{{"battlesLimit": 1000000, "normalRoomChance": 100,
+            "fighterBotBeforeLastRoomChance": 1, "fighterBotLastRoomChance": 1, "fighterBotNormalRoomChance": 1,
+            "fighterBotNextRoomChance": 1, "fighterBotAfterNextRoomChance": 1}}]}}}}}})",
+                       newProfile, bonusDispatcher, botSettings, gameData);
+}
+
+/// So many fighters, which always use the consumables of these ids, and wait so long before they fight.
+std::string Fighters(int count, std::string_view consumables, int engageDelay = 0)
+{
+    return fmt::format(R"("minBotCount": {0}, "maxBotCount": {0}, "minBotEngageDelay": {2}, "maxBotEngageDelay": {2},
+        "fighterBot": {{"maxTurretRotation": 50, "consumables": [{1}]}})",
+                       count, consumables, engageDelay);
+}
+
+/// Two players in a battle of their own, the first of them the master.
+class MinesAcrossClients : public testing::Test {
+protected:
+    explicit MinesAcrossClients(const std::string& options = Options("", R"("respawnTime": 3)",
+                                                                     R"("isBotsEnabled": false)"))
+        : backend(options)
+    {
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(first.Plays("enter-battle 801\nwait object Vehicle_1 within 90\nsleep 1"));
+        ASSERT_TRUE(second.Plays("enter-battle 801\nwait object Vehicle_2 within 90\nsleep 1\nwait standing 1 0 0"));
+        ASSERT_TRUE(first.Plays("wait standing 2 0 0\nstand-at 0 0.1 -40"));
+    }
+
+    void TearDown() override
+    {
+        EXPECT_EQ(first.Program().Finish(), 0) << first.Program().Output();
+        EXPECT_EQ(second.Program().Finish(), 0) << second.Program().Output();
+    }
+
+    const OnlineBackend backend;
+    OnlineGame first{backend};
+    OnlineGame second{backend};
+};
+
+TEST_F(MinesAcrossClients, AShotMineKillsForTheShooterAndSetsOffTheNextOneAMomentLater)
+{
+    // The blast of his own mine, which takes most of his armour, finishes the owner; the kill is the shooter's.
+    ASSERT_TRUE(first.Plays("put-device Landmine 5\nsleep 2.5\nhurt-bot 1 300"));
+    ASSERT_TRUE(second.Plays("wait mines 1\nshoot-mine"));
+    ASSERT_TRUE(first.Plays("wait mines 0 within 2\nwait standing 2 1 0\nexpect standing 1 0 1"));
+    ASSERT_TRUE(second.Plays("wait mines 0\nwait standing 2 1 0\nexpect standing 1 0 1"));
+
+    // Two armed mines three metres apart: an enemy on the first sets off both, the second a moment later.
+    ASSERT_TRUE(
+        first.Plays("wait soldier visible 1 within 30\nstand-at 0 0.1 -40\nput-device Landmine 5\nstand-at by 3 0 0\n"
+                    "put-device Landmine 5\nwait mines 2\nsleep 2.5"));
+    ASSERT_TRUE(second.Plays("wait mines 2\nhurt-bot 2 1"));
+    first.Program().Send("wait mines 1 within 10\nwait mines 0 within 0.25\nprint \"[chained]\"");
+    ASSERT_TRUE(second.Plays("stand-on-mine\nwait mines 0 within 2\nwait soldier TakenHitsLandmine 2"));
+    EXPECT_TRUE(first.Program().WaitForLine("[chained]")) << first.Program().Output();
+}
+
+/// Team mode and a fighter on each side, which plants a mine whenever it picks up a bonus: here only when told, since
+/// nothing else drops bonuses. Once fallen, it stays dead.
+class BotMinesInTeams : public MinesAcrossClients {
+protected:
+    BotMinesInTeams()
+        : MinesAcrossClients(Options(R"("GameMode": 2)", R"("respawnTime": 600)",
+                                     Fighters(2, R"({"id": 5, "chance": 100})", 600), R"("bonusesInRoom": 0)"))
+    {
+    }
+};
+
+TEST_F(BotMinesInTeams, ABotsMineGoesOffForAnEnemysDeviceAndNotForItsOwnTeamsWhicheverTheMasterIsOn)
+{
+    ASSERT_TRUE(first.Plays("wait bots all 2\nwait bots friendly 1\nbot-takes-bonus all\nwait mines 2\n"
+                            "hurt-bot all 100000\nwait bots dead 2"));
+    ASSERT_TRUE(second.Plays("wait bots friendly 1\nwait mines 2\nsleep 2.5"));
+
+    // Each player's own drone on the mine of his own team's bot: both mines keep still, on the master's copy.
+    ASSERT_TRUE(second.Plays("put-device TurretDrone 7 on mine of friendly"));
+    ASSERT_TRUE(first.Plays("put-device TurretDrone 7 on mine of friendly\nexpect mines 2 for 0.5"));
+
+    // An enemy's drone sets either off.
+    ASSERT_TRUE(first.Plays("put-device TurretDrone 7 on mine of enemy\nwait mines 0 of enemy within 1"));
+    ASSERT_TRUE(second.Plays("wait mines 1\nput-device TurretDrone 7 on mine of enemy\nwait mines 0 within 1"));
+    ASSERT_TRUE(first.Plays("wait mines 0 within 1"));
+}
+
+/// One peaceful fighter, which heals below 30 % of its 1350 and plants a mine after a bonus.
+class BotKitAcrossClients : public MinesAcrossClients {
+protected:
+    BotKitAcrossClients()
+        : MinesAcrossClients(Options("", R"("respawnTime": 3)",
+                                     Fighters(1, R"({"id": 3, "chance": 100}, {"id": 5, "chance": 100})", 600),
+                                     R"("bonusesInRoom": 0)"))
+    {
+    }
+};
+
+TEST_F(BotKitAcrossClients, TheOtherClientSeesABotHealAndItsMineOutlivesItsRemovalUnderANewMaster)
+{
+    ASSERT_TRUE(first.Plays("wait bots all 1\nwait bot 900 whole"));
+    ASSERT_TRUE(second.Plays(
+        "wait bots all 1\nstand-by 900\nface 900\nwait marker 900 within 5\nexpect no object Wrapper/Consumable"));
+    ASSERT_TRUE(first.Plays("hurt-bot 900 1000\nwait armour 900 0.5 within 1"));
+    ASSERT_TRUE(second.Plays("wait object Wrapper/Consumable within 2"));
+
+    // The mine is the first client's, and stays his when the bots go over to the other.
+    ASSERT_TRUE(first.Plays("bot-takes-bonus 900\nwait mines 1\nhand-bots-over\nwait bots own 0"));
+    ASSERT_TRUE(second.Plays("wait bots own 1\nremove-bot 900\nwait bots all 0\nwait mines 1\nsleep 2"));
+    ASSERT_TRUE(first.Plays("wait bots all 0\nexpect mines 1"));
+
+    // It still goes off for an enemy, and the battle goes on.
+    ASSERT_TRUE(second.Plays("stand-on-mine\nwait mines 0 within 2\nsleep 2"));
+    ASSERT_TRUE(first.Plays("wait mines 0\nsleep 2"));
+}
+
+} // namespace
