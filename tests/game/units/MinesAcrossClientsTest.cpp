@@ -91,6 +91,10 @@ TEST_F(BotMinesInTeams, ABotsMineGoesOffForAnEnemysDeviceAndNotForItsOwnTeamsWhi
     ASSERT_TRUE(second.Plays("put-device TurretDrone 7 on mine of friendly"));
     ASSERT_TRUE(first.Plays("put-device TurretDrone 7 on mine of friendly\nexpect mines 2 for 0.5"));
 
+    // Nor does a player on the mine of his own team's bot set it off.
+    ASSERT_TRUE(second.Plays("stand-on-mine of friendly"));
+    ASSERT_TRUE(first.Plays("stand-on-mine of friendly\nexpect mines 2 for 1"));
+
     // An enemy's drone sets either off.
     ASSERT_TRUE(first.Plays("put-device TurretDrone 7 on mine of enemy\nwait mines 0 of enemy within 1"));
     ASSERT_TRUE(second.Plays("wait mines 1\nput-device TurretDrone 7 on mine of enemy\nwait mines 0 within 1"));
