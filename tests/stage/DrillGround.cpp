@@ -203,10 +203,23 @@ void Stock(int id, int count, std::optional<float> share)
     FindSoldier(true)->InitConsumables(BattleController::battleInventory);
 }
 
+/// Where the explosions that are showing now stand.
+std::vector<Vector3> Blasts()
+{
+    std::vector<Vector3> places;
+    for (const Ref<PoolObject>& effect : Scenes::FindAll<PoolObject>()) {
+        const Ref<SceneObject> pool = effect->Object().Parent();
+        if (pool && pool->Name().find("Explosion") != std::string::npos)
+            places.push_back(effect->Object().Position());
+    }
+    return places;
+}
+
 /// drill ground | axes X Y | look RIGHT UP | fire | cease | hurt DAMAGE [SHELL TYPE] | enlist X Z [ARMOUR] |
 /// respawn X Z | kill-copy | side TEAM (as this client sees it) | mine X Z | turret X Z | landmine X Z (a real one, of
 /// this client's soldier) | grenade (thrown by this client's soldier, as its consumable would) | stock ID COUNT [SHARE]
-/// | use ID (as the button does; logs "used ID" or "refused ID") | punch (as the button does)
+/// | use ID (as the button does; logs "used ID" or "refused ID") | punch (as the button does) | blast (logs "blast at X
+/// Y Z" for each explosion showing)
 const StepDefinition DRILL("drill", [](ScriptLine& line) {
     const std::string action = line.Word("an action");
     if (action == "ground")
@@ -240,6 +253,12 @@ const StepDefinition DRILL("drill", [](ScriptLine& line) {
         return Do([id = ToInt(line.Number("a consumable's id"))] {
             const bool used = FindSoldier(true)->UseConsumable(id);
             Logger::Info(fmt::format("{} {}", used ? "used" : "refused", id));
+        });
+    }
+    if (action == "blast") {
+        return Do([] {
+            for (const Vector3& at : Blasts())
+                Logger::Info(fmt::format("blast at {:.3f} {:.3f} {:.3f}", at.x, at.y, at.z));
         });
     }
     if (action == "punch") {
@@ -330,11 +349,8 @@ const ConditionDefinition GRENADE_IN_PLAY("grenade", [](ScriptLine& line) -> Scr
 const ConditionDefinition BLAST("blast", [](ScriptLine& line) -> ScriptCondition {
     const Vector2 place = ReadPair(line);
     return [place, radius = line.Number("a radius")] {
-        return std::ranges::any_of(Scenes::FindAll<PoolObject>(), [&](const Ref<PoolObject>& effect) {
-            const Ref<SceneObject> pool = effect->Object().Parent();
-            const Vector3 at = effect->Object().Position();
-            return pool && pool->Name().find("Explosion") != std::string::npos && std::abs(at.y) < radius &&
-                   Distance(Vector2(at.x, at.z), place) <= radius;
+        return std::ranges::any_of(Blasts(), [&](const Vector3& at) {
+            return std::abs(at.y) < radius && Distance(Vector2(at.x, at.z), place) <= radius;
         });
     };
 });

@@ -4,7 +4,11 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <cstdio>
 #include <fstream>
+#include <optional>
 
 namespace {
 
@@ -29,6 +33,18 @@ public:
         Send(steps + "\nprint played");
         if (!WaitForLine("played"))
             throw std::runtime_error(Output());
+    }
+
+    /// Plays the steps, then reads where the explosion that they wait for shows on this client.
+    std::array<float, 3> BlastAfter(const std::string& steps)
+    {
+        Send(steps + "\ndrill blast");
+        const std::optional<std::string> line = WaitForLine("blast at ");
+        std::array<float, 3> at{};
+        if (!line || std::sscanf(line->substr(line->find("blast at ")).c_str(), "blast at %f %f %f", &at[0], &at[1],
+                                 &at[2]) != 3)
+            throw std::runtime_error(Output());
+        return at;
     }
 };
 
@@ -156,18 +172,27 @@ TEST_F(SoldierAcrossClients, AMedkitHealsAShareOfTheWholeArmourOnBothClientsAndI
 
 TEST_F(SoldierAcrossClients, AThrowRestartsTheReloadThatItBrokeAndTheGrenadeIsSeenToFlyLandAndBlast)
 {
-    owner.Play(join + "drill enlist 0 0\nwait soldier weapon 3\ndrill stock 1 3\nsleep 3.1");
-    watcher.Play(join + "drill enlist 8 -10\nwait soldier copy weapon 3");
+    // Far back on the ground, since the grenade rolls on for some 50 m on the flat.
+    owner.Play(join + "drill enlist 0 -40\nwait soldier weapon 3\ndrill stock 1 3\nsleep 3.1");
+    watcher.Play(join + "drill enlist 8 -50\nwait soldier copy weapon 3");
 
     // Empty the magazine so that the throw breaks in on its reload.
     owner.Play("drill look 0 -12\ndrill fire\nwait soldier rounds 0 within 5\ndrill cease\nwait soldier reloading 1");
     owner.Play("drill grenade\nwait soldier reloading 0 within 0.1\ndrill use 1\nwait log \"refused 1\"\n"
                "expect carries 1 3");
 
-    // The watcher sees it in the air, not far below the map, then on the ground, and its blast.
-    watcher.Play(
-        "wait grenade y 1 40 within 2\nwait grenade y -0.5 0.6 within 4\nwait no object 'Grenade(Clone)' within 6\n"
-        "wait blast 0 30 40 within 0.5");
+    // The watcher sees it in the air, not far below the map, then on the ground, and its blast where the owner's
+    // grenade went off.
+    watcher.Send("wait grenade y 1 40 within 2\nwait grenade y -0.5 0.6 within 4");
+    const std::array<float, 3> exploded = owner.BlastAfter("wait no object 'Grenade(Clone)' within 6");
+    const std::array<float, 3> seen =
+        watcher.BlastAfter("wait no object 'Grenade(Clone)' within 1\nwait blast 0 -10 40 within 0.5");
+    EXPECT_GT(std::hypot(exploded[0], exploded[2] + 40), 10) << "the grenade never flew";
+    EXPECT_NEAR(exploded[1], 0, 0.6) << "the grenade went off away from the ground";
+    // A copy glides one state (0.1 s) behind, and the grenade may still roll at some 3 m/s, or bounce, when its fuse
+    // ends.
+    for (size_t axis = 0; axis < 3; ++axis)
+        EXPECT_NEAR(seen[axis], exploded[axis], 1) << "axis " << axis;
 
     // Both restart the broken reload once the gun is back.
     owner.Play("wait soldier rounds 30");
