@@ -187,6 +187,29 @@ TEST(OptionsReader, BrokenTableEndsTheReading)
         EXPECT_THROW(Load(patch), std::exception) << patch;
 }
 
+TEST(OptionsReader, ConsumablesWithoutAnIdAreLeftOutAndTheOthersKept)
+{
+    StartHubServices();
+    ValueList consumables = backend::OptionsDocument::Load({})["options"]["TanksData"]["consumables"].Items();
+    const size_t shipped = consumables.size();
+    // Two records without an id, one that is no record at all, and one that breaks off after its name.
+    for (const char* broken : {R"({"name": "Nameless"})", R"({"name": "Nameless too", "id": null})", "7",
+                               R"({"id": 90, "name": "Broken", "position": "first", "maxInBattle": 4})"})
+        consumables.insert(consumables.begin(), Json::Parse(broken).value());
+
+    CapturedLog log;
+    ASSERT_TRUE(Load(Json::Write(
+        Value(ValueDictionary{{"TanksData", Value(ValueDictionary{{"consumables", Value(consumables)}})}}))));
+    EXPECT_EQ(log.Count("Hangar supply parsing errors!!!"), 4);
+    EXPECT_EQ(GameData::consumableInfos.size(), shipped + 1);
+    EXPECT_FALSE(GameData::consumableInfos.Contains(0));
+    const auto& broken = *GameData::consumableInfos.At(90);
+    EXPECT_EQ(broken.name, "Broken");
+    EXPECT_EQ(broken.maxInBattle, 0);
+    EXPECT_EQ(GameData::consumableInfos.At(GameData::MiscBattleItemID().At(GameData::MiscGameItem::Grenade))->name,
+              "Grenade");
+}
+
 TEST(OptionsReader, BuildsItsTablesAndServesOtherServices)
 {
     StartHubServices();

@@ -2,6 +2,7 @@
 #include "engine/value/Json.h"
 #include "game/bank/kits/records/BaseKitModelCommon.h"
 #include "game/battle/BonusType.h"
+#include "game/shop/consumables/ConsumableInfoCommon.h"
 #include "game/startup/options/GameDataContainer.h"
 #include "game/startup/options/account/HangarControllerGroup.h"
 #include "game/startup/options/account/RedirectProfileGroup.h"
@@ -134,6 +135,7 @@ TEST_F(OptionsModel, BrokenSectionsEndTheLoad)
              R"({"TanksData": {"modules": []}})",
              R"({"TanksData": {"modules": {}}})",
              R"({"TanksData": {"tanks": [{"id": 7}, {"id": 7}]}})",
+             R"({"TanksData": {"consumables": [{"id": 7}, {"id": 7}]}})",
              R"({"TanksData": {"decals": [3]}})",
              R"({"Kits": {"Base": ["kit"]}})",
              R"({"MatchmakerSettings": {"rules": [1]}})",
@@ -215,6 +217,16 @@ TEST_F(OptionsModel, ReadsBotsDividersAndRoomChances)
     EXPECT_EQ(rule.RoomChances.Values(), (std::vector{0, 40, 0, 0, 0}));
     EXPECT_EQ(rule.AgressorBotRoomChances.Values(), (std::vector{0, 10, 0, 0, 0}));
     EXPECT_TRUE(model.Maps->MapsList.at(0).IsTutorialMap);
+}
+
+TEST_F(OptionsModel, ConsumablesWithoutAnIdAreLoggedAndLeftOut)
+{
+    Load(
+        R"({"TanksData": {"consumables": [{"name": "Nameless"}, null, {"id": "three"}, {"id": 3, "name": "Medkit"}]}})");
+
+    EXPECT_EQ(log.Count("Hangar consumable parsing errors!!! consumable id = 0"), 3);
+    ASSERT_EQ(model.UnitsDataGroup->ConsumableInfos.size(), 1u);
+    EXPECT_EQ(model.UnitsDataGroup->ConsumableInfos.At(3)->name, "Medkit");
 }
 
 TEST_F(OptionsModel, ReadsOffersAndKits)

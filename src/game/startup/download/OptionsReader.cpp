@@ -294,6 +294,12 @@ void OptionsReader::LoadConsumableInfos()
     GameData::miscBattleItemId.clear();
     GameData::botBonusEffects.clear();
     for (const Value& entry : consumables->Items()) {
+        // A record without its id can't be told from another one, so it is left out and the rest are still read.
+        int id = 0;
+        if (!entry.IsDictionary() || !CollectionExtensions::Extract(entry, "id", id)) {
+            Log::Error("Hangar supply parsing errors!!!");
+            continue;
+        }
         const auto info = std::make_shared<ConsumableInfo>(entry);
         if (info->effects && info->effects->size() == 1) {
             const VehicleEffect& effect = info->effects->front();

@@ -1,5 +1,6 @@
 #include "game/startup/options/offers/UnitsDataGroup.h"
 
+#include "game/core/json/CollectionExtensions.h"
 #include "game/shop/catalogue/BodykitDataCommon.h"
 #include "game/shop/catalogue/ConsumableKitInfoCommon.h"
 #include "game/shop/catalogue/DecorationsDataCommon.h"
@@ -32,6 +33,23 @@ UnitsDataGroup::ById<Record> GetDictOfTypeOrEmpty(const JsonPrefs& section, std:
     return records;
 }
 
+/// Like `GetDictOfTypeOrEmpty`, but a consumable without its id, which can't be told from another one, is left out once
+/// its record has logged the fault; the rest are still read.
+UnitsDataGroup::ById<ConsumableInfoCommon> GetConsumablesOrEmpty(const JsonPrefs& section)
+{
+    const engine::Value list = section.Value("consumables");
+    const UnitsDataGroup::List<ConsumableInfoCommon> records =
+        GetListOfTypeOrEmpty<ConsumableInfoCommon>(section, "consumables");
+    UnitsDataGroup::ById<ConsumableInfoCommon> byId;
+    for (size_t index = 0; index < records.size(); ++index) {
+        const engine::Value& entry = list.Items()[index];
+        int id = 0;
+        if (entry.IsDictionary() && CollectionExtensions::Extract(entry, "id", id, false))
+            byId.Add(records[index]->id, records[index]);
+    }
+    return byId;
+}
+
 std::shared_ptr<const UnitModuleInfos> GetUnitModuleInfosOrNull(const JsonPrefs& section)
 {
     if (!section.Contains("modules"))
@@ -50,7 +68,7 @@ std::shared_ptr<const UnitModuleInfos> GetUnitModuleInfosOrNull(const JsonPrefs&
 void UnitsDataGroup::Read(const JsonPrefs& section)
 {
     UnitInfos = GetDictOfTypeOrEmpty<UnitInfoCommon>(section, "tanks");
-    ConsumableInfos = GetDictOfTypeOrEmpty<ConsumableInfoCommon>(section, "consumables");
+    ConsumableInfos = GetConsumablesOrEmpty(section);
     NonConsumableInfos = GetDictOfTypeOrEmpty<NonConsumableInfoCommon>(section, "nonConsumables");
     ConsumableKitInfos = GetDictOfTypeOrEmpty<ConsumableKitInfoCommon>(section, "kits");
     DecorationsInfos = GetDictOfTypeOrEmpty<DecorationsDataCommon>(section, "decorations");
