@@ -112,8 +112,9 @@ TEST_F(BattlePay, AUsedConsumableLeavesTheStockOnceAndNeverBelowNothing)
 {
     Start();
     Queue("useConsumable", {{"consumableId", 5}});
-    Send();
-    Send(); // The same batch again, as after a lost answer.
+    EXPECT_EQ(Send()["profileChanges"]["Consumables"]["5"]["count"], 1);
+    // The same batch again, as after a lost answer, tells the stock again and spends nothing.
+    EXPECT_EQ(Send()["profileChanges"]["Consumables"]["5"]["count"], 1);
     Queue("useConsumable", {{"consumableId", 5}});
     Queue("useConsumable", {{"consumableId", 5}});
     Queue("useConsumable", {{"consumableId", 7}});

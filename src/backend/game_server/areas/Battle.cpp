@@ -50,6 +50,10 @@ void Apply(Call& call, BattleLedger& battle, const Value& event)
 
     const bool isNew = call.db.Run("INSERT OR IGNORE INTO battle_events VALUES (?, ?, ?, ?)", battle.Id(),
                                    event["eventId"].AsLong(), handler->first, Json::Write(event));
+    // The answer that told what a resent event changed got lost, so this one tells the stock again: before the final
+    // report nothing else of the profile changes.
+    if (!isNew)
+        call.Player().Edit("Consumables");
     try {
         if (isNew && handler->second)
             (battle.*handler->second)(event);
