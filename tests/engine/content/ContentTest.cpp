@@ -110,6 +110,14 @@ TEST_F(ShippedContent, LoadsAndUsesEveryComponent)
             << name
             << " is in no content and no code adds it: use it, or give the reason in tests/UnusedComponents.yaml";
     }
+    // A reason that has gone stale hides the next component that silently drops out of the content.
+    for (const ContentNode& entry : excused.Entries()) {
+        const std::string& name = entry.Key();
+        EXPECT_TRUE(components.contains(name)) << name << " in tests/UnusedComponents.yaml is no component";
+        const auto isIt = [&](const std::string& other) { return other == name || other.ends_with("::" + name); };
+        EXPECT_FALSE(std::ranges::any_of(used, isIt))
+            << name << " is used, so tests/UnusedComponents.yaml must drop it";
+    }
 }
 
 TEST(Archive, ADamagedOneIsRefusedAndAClosedOneGivesNothing)
