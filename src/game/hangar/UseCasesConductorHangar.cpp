@@ -6,6 +6,7 @@
 #include "game/hangar/ActionBoxManager.h"
 #include "game/hangar/HangarController.h"
 #include "game/hangar/MenuController.h"
+#include "game/rewards/results/AfterBattleStatistic.h"
 #include "game/server/pages/IWebPageManager.h"
 #include "game/services/ads/AdsTypes.h"
 #include "game/ui/pages/GUIPager.h"
@@ -68,12 +69,14 @@ void UseCasesConductorHangar::OnAfterBattleButton(const AfterBattleStatisticPage
 
 void UseCasesConductorHangar::OnRewardedVideoReport(const FromRewardedVideoControllerMessage& message)
 {
-    if (message.gamePlacementID != GamePlacementID::ModuleDelivery)
-        return;
-
-    actionBoxManager->SetActiveBtnDeliverFree(message.hasContent);
-    if (const Ref<HangarModuleWindow> window = HangarModuleWindow::Instance())
-        window->SetActiveModuleInfoText(!message.hasContent);
+    if (message.gamePlacementID == GamePlacementID::ModuleDelivery) {
+        actionBoxManager->SetActiveBtnDeliverFree(message.hasContent);
+        if (const Ref<HangarModuleWindow> window = HangarModuleWindow::Instance())
+            window->SetActiveModuleInfoText(!message.hasContent);
+    } else if (message.gamePlacementID == GamePlacementID::AfterBattle) {
+        if (const Ref<AfterBattleStatistic> results = AfterBattleStatistic::Instance())
+            results->ShowHideRewardButton(message.hasContent);
+    }
 }
 
 void UseCasesConductorHangar::OnStatisticsButton(const FromStatisticsPageMessages& message)

@@ -4,18 +4,35 @@
 #include "engine/widgets/Touchable.h"
 #include "game/core/messages/HangarMessages.h"
 #include "game/core/messages/MessageBroker.h"
+#include "game/hangar/UseCasesConductorHangar.h"
 #include "game/rewards/results/AfterBattleStatistic.h"
 #include "game/server/ProfileInfo.h"
 #include "game/server/http/Manager.h"
 #include "game/server/reports/BattleServer.h"
+#include "game/services/ads/AdsServiceFactory.h"
 #include "game/services/ads/ThirdPartyAdsManager.h"
 #include "game/startup/GameData.h"
+#include "game/startup/options/GameDataContainer.h"
+#include "game/startup/options/services/AdsVideoSettingsGroup.h"
 #include "game/ui/localisation/Localizer.h"
 #include "support/ConnectedGame.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+/// A network that always has a rewarded video for the results page.
+struct NetworkWithRewards : ThirdPartyAdsService {
+    TypeAdsService AdsServiceType() const override { return TypeAdsService::EngineAds; }
+    bool IsInitialized() const override { return true; }
+    bool HasRewardedVideos() const override { return true; }
+    bool Initialize(const std::string&, CancelToken, const Placements&) override { return true; }
+    void Terminate() override {}
+    bool HasAdContentForGamePlacement(GamePlacementID placement, AdsType kind) const override
+    {
+        return placement == GamePlacementID::AfterBattle && kind == AdsType::Rewarded;
+    }
+};
 
 /// The results page as the hangar holds it, shown for a result that the test writes.
 class AfterBattleScreen : public testing::Test {
@@ -28,12 +45,12 @@ protected:
         result.award = Price(150, PriceCurrency::Silver);
     }
 
-    void Show()
+    void Show(Ref<ThirdPartyAdsManager> ads = nullptr)
     {
         page = Resources::Spawn("Hangar/Results/AfterBattle");
         const Ref<AfterBattleStatistic> screen = page->Get<AfterBattleStatistic>();
         screen->Construct(Contexts::Project().Resolve<IMessageBrokerGlobal>(), Ref(&hangarBroker),
-                          ProfileInfo::Instance(), nullptr);
+                          ProfileInfo::Instance(), ads);
         screen->Show();
         page->Find("Wrapper")->SetActive(true); // The pager's part, which this test has not got.
     }
@@ -122,6 +139,38 @@ TEST_F(AfterBattleScreen, FiguresSkipWhatIsZeroAndExperienceGoesDownToFives)
     EXPECT_EQ(Rows("Wrapper/Frames/EarnedAsVip"), (std::vector<std::string>{"+55", "+1,800"}));
     EXPECT_TRUE(Shows("Wrapper/Frames/EarnedAsVip/Dimmer")) << "he fought without VIP";
     EXPECT_FALSE(Shows("Wrapper/Frames/Earned/Dimmer"));
+}
+
+TEST_F(AfterBattleScreen, TheDoubleRewardButtonFollowsTheReportsOfItsPlacementWhileAnAdIsReady)
+{
+    Container services(&Contexts::Project());
+    services.Bind<GameDataContainer>();
+    services.BindFactory<AdsServiceFactory>(
+        [](Container&, TypeAdsService) { return std::make_shared<NetworkWithRewards>(); });
+    services.Bind<ThirdPartyAdsManager>();
+    services.Start();
+    services.Resolve<GameDataContainer>()->AdsVideoSettings->AdsVideoSettingInfos.emplace_back(
+        Value(ValueDictionary{{"typeAdsService", EnumName(TypeAdsService::EngineAds)},
+                              {"wheelOfFortune", false},
+                              {"dailyBattleBonus", false},
+                              {"appIDs", ValueList()}}));
+    ProfileInfo::Instance()->accomplishedTutorials[Tutorials::battleTutorial] = true;
+    Contexts::Project().Resolve<IMessageBrokerGlobal>()->Publish(ApplyLoadedDataMessage{});
+    RunSeconds(4);
+
+    UseCasesConductorHangar conductor;
+    conductor.Construct(Contexts::Project().Resolve<IMessageBrokerGlobal>(), Ref(&hangarBroker), nullptr, nullptr);
+    conductor.Initialize();
+    Show(services.Resolve<ThirdPartyAdsManager>());
+    const auto report = [&](GamePlacementID placement, bool hasContent) {
+        hangarBroker.Publish(FromRewardedVideoControllerMessage{placement, AdsType::Rewarded, hasContent});
+        return Shows("Wrapper/Buttons/btnGetDoubleReward");
+    };
+    EXPECT_FALSE(Shows("Wrapper/Buttons/btnGetDoubleReward")) << "hidden until a video is reported";
+    EXPECT_TRUE(report(GamePlacementID::AfterBattle, true));
+    EXPECT_FALSE(report(GamePlacementID::AfterBattle, false));
+    EXPECT_FALSE(report(GamePlacementID::WheelOfFortune, true)) << "another placement's video is not this one's";
+    conductor.Dispose();
 }
 
 } // namespace
