@@ -4,10 +4,14 @@
 #include "engine/widgets/Label.h"
 #include "game/bank/products/CorvaneProduct.h"
 #include "game/core/extensions/TextExtensions.h"
+#include "game/social/SocialSettings.h"
 #include "game/startup/GameData.h"
 #include "game/ui/localisation/Localizer.h"
 
-std::string PriceLocalizationAgent::GetLocalizedString(const std::string& itemId, const Label& textMesh)
+namespace {
+
+/// The catalogue's price, else the label's own text.
+std::string CataloguePrice(const std::string& itemId, const Label& textMesh)
 {
     for (const auto& [key, product] : GameData::productCatalog) {
         if (product->ID() == itemId)
@@ -15,6 +19,18 @@ std::string PriceLocalizationAgent::GetLocalizedString(const std::string& itemId
     }
     const std::string& name = textMesh.Object().Name();
     return Localizer::ContainsKey(name) ? Localizer::GetText(name) : "";
+}
+
+} // namespace
+
+std::string PriceLocalizationAgent::GetLocalizedString(const std::string& itemId, const Label& textMesh)
+{
+    // Inside a network's site the network sells, in its own currency. A VIP lot's duration is no price.
+    if (SocialSettings::IsWebPlatform() && textMesh.Object().Name().find("lblVipOfferTime") == std::string::npos) {
+        if (const Ref<ISocialService> network = SocialSettings::GetSocialService())
+            return network->GetPriceById(itemId).PriceString();
+    }
+    return CataloguePrice(itemId, textMesh);
 }
 
 std::string PriceLocalizationAgent::ShowableStorePrice(const std::string& storeText, double price,
