@@ -109,6 +109,23 @@ TEST(BattleAcrossClients, TheBattleOutlivesItsMasters)
     EXPECT_EQ(second.Program().Finish(), 0) << second.Program().Output();
 }
 
+TEST(BattleAcrossClients, ANewcomerWhomTheMasterNeverGivesATeamGoesBackToTheHangar)
+{
+    OnlineBackend backend(Options(R"("GameMode": 2)", R"("battleDuration": 300)"));
+    OnlineGame first(backend);
+    OnlineGame second(backend);
+    ASSERT_TRUE(Enters(first, 1));
+
+    // The master's program stands still: the relay keeps him in the room for a while, and he answers nobody.
+    first.Program().Kill(SIGSTOP);
+    ASSERT_TRUE(second.Plays(R"(enter-battle 801
+                                wait text "The connection to the battle was lost." within 60
+                                expect no object Vehicle_2
+                                tap btnOk
+                                wait scene Hangar_Lumbrook_Standart within 60)"));
+    EXPECT_TRUE(backend.Hears({"/player/log", "action=disconnect", "cause=NoResponseFromMaster"}));
+}
+
 TEST(BattleAcrossClients, BothSeeTheMapsBonusesAndALatecomerGetsANewRoom)
 {
     OnlineBackend backend(Options("", R"("battleDuration": 300)", R"("minPlayersForBonusesSpawn": 2)"));
