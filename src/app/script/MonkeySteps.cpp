@@ -1,3 +1,4 @@
+#include "app/script/LogRecord.h"
 #include "app/script/SceneTree.h"
 #include "app/script/ScreenTarget.h"
 #include "app/script/ScriptRunner.h"
@@ -18,10 +19,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <ranges>
+#include <string_view>
 
 using namespace engine;
 
@@ -31,7 +35,7 @@ namespace {
 
 /// Its own stream, so that what the monkey draws leaves the game's chance as it would be.
 constexpr std::uint64_t MONKEY_STREAM = 0x6D6F6E6B6579;
-/// Longer than any loading: a screen that offers nothing to tap for this long has no way on.
+/// Longer than any loading: a screen that nothing changes for this long has no way on.
 constexpr double STUCK_SECONDS = 90;
 constexpr float LONGEST_IDLE_SECONDS = 3;
 constexpr float LONGEST_HOLD_SECONDS = 2.5f;
@@ -44,10 +48,31 @@ constexpr std::array KEYS = {Key::W,           Key::A,       Key::S,     Key::D,
                              Key::Alpha2,      Key::Alpha3,  Key::Tab,   Key::Escape, Key::Return,
                              Key::LeftControl, Key::LeftAlt, Key::Space, Key::Q,      Key::E};
 
+/// Errors that the game logs by design on the screens a new player reaches, with why.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 2> EXPECTED_ERRORS = {{
+    {"Bank is not initialized;", "a shop sends a player short of money to the bank, which the hangar does not have"},
+    {"GUIPager.Instance.SetActivePage(), Instance == null",
+     "a page asked for while the pager still wakes its pages, at the hangar's start, is not opened"},
+}};
+
+/// Widgets whose tap ends the game, by the window around them and their own name.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> EXITS = {{
+    {"UpdateGame", "btnQuitGame"},
+    {"UpdateGame", "btnStore"}, // opens the store, and quits for it
+    {"AcceptBox", "Decline"},
+    {"PlayerBannedWindow", "btnOk"},
+}};
+
+bool Within(const std::string& path, std::string_view window, std::string_view name)
+{
+    return path.ends_with(fmt::format("/{}", name)) &&
+           fmt::format("/{}/", path).find(fmt::format("/{}/", window)) != std::string::npos;
+}
+
 /// Where a tap would end the game: the monkey plays on, it never leaves.
 bool WouldQuit(const std::string& path)
 {
-    if (path.ends_with("btnQuitGame"))
+    if (std::ranges::any_of(EXITS, [&](const auto& exit) { return Within(path, exit.first, exit.second); }))
         return true;
     if (MessageBox::ShownType() == MessageBox::Type::Critical)
         return path.find("MessageBox") != std::string::npos;
@@ -76,8 +101,11 @@ public:
           chance(Random::Stream(MONKEY_STREAM)),
           trouble(troubled ? std::make_unique<Trouble>(chance) : nullptr)
     {
+        LogRecord& log = ScriptRunner::Current().Log();
+        for (const std::string_view error : EXPECTED_ERRORS | std::views::keys)
+            log.Allow(std::string(error));
         if (troubled)
-            ScriptRunner::Current().Log().AllowErrors();
+            log.AllowErrors();
     }
 
     bool Step()
@@ -85,7 +113,7 @@ public:
         const double now = Time::Real();
         if (!endsAt) {
             endsAt = now + seconds;
-            lastWayOn = now;
+            lastChange = now;
         }
         if (trouble)
             trouble->Step();
@@ -121,14 +149,13 @@ private:
 
     ScriptStep NextAction(double now)
     {
-        if (trouble && trouble->IsSuspended())
+        if (trouble && trouble->IsSuspended()) {
+            lastChange = now;
             return Sleep(chance.Range(0.1f, 1.f));
+        }
 
         const std::vector<std::pair<Vector2, std::string>> widgets = TappableWidgets();
-        if (!widgets.empty())
-            lastWayOn = now;
-        else if (now - lastWayOn > STUCK_SECONDS)
-            Stuck();
+        NoteChange(now, widgets);
 
         const int roll = chance.Range(0, 100);
         if (roll < 55 && !widgets.empty()) {
@@ -143,6 +170,21 @@ private:
         if (roll < 92)
             return Wheel();
         return Sleep(chance.Range(0.f, LONGEST_IDLE_SECONDS));
+    }
+
+    /// A way on is whatever changes the scene or what can be tapped in it: a tap, a key such as Escape in a battle,
+    /// or the game going on by itself. A screen that stays the same for long, whatever the monkey does, has none.
+    void NoteChange(double now, const std::vector<std::pair<Vector2, std::string>>& widgets)
+    {
+        std::string seen = Scenes::ActiveName();
+        for (const std::string& path : widgets | std::views::values)
+            seen += "\n" + path;
+        if (seen != lastSeen) {
+            lastSeen = std::move(seen);
+            lastChange = now;
+        } else if (now - lastChange > STUCK_SECONDS) {
+            Stuck(widgets.size());
+        }
     }
 
     static std::vector<std::pair<Vector2, std::string>> TappableWidgets()
@@ -200,7 +242,7 @@ private:
                        Frames(1)});
     }
 
-    [[noreturn]] void Stuck() const
+    [[noreturn]] void Stuck(size_t widgetCount) const
     {
         const std::filesystem::path shot =
             std::filesystem::temp_directory_path() / fmt::format("lumbrook-monkey-{}.png", Random::Seed());
@@ -211,8 +253,9 @@ private:
         } catch (const std::runtime_error& error) {
             saved += std::string(": ") + error.what();
         }
-        throw ScriptError(fmt::format("the monkey of seed {} found nothing to tap for {} s in {}{}; {}", Random::Seed(),
-                                      STUCK_SECONDS, Scenes::ActiveName(), TroubleNote(), saved));
+        throw ScriptError(
+            fmt::format("the monkey of seed {} found no way on for {} s in {}, with {} widgets to tap{}; {}",
+                        Random::Seed(), STUCK_SECONDS, Scenes::ActiveName(), widgetCount, TroubleNote(), saved));
     }
 
     void Judge() const
@@ -235,7 +278,8 @@ private:
     RandomSource& chance;
     std::unique_ptr<Trouble> trouble;
     std::optional<double> endsAt;
-    double lastWayOn = 0;
+    std::string lastSeen;
+    double lastChange = 0;
     ScriptStep action;
     ScriptStep ending;
 };
