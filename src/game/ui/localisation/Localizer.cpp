@@ -95,13 +95,13 @@ void Localizer::OnDestroy()
 
 std::string Localizer::GetText(std::nullopt_t)
 {
-    MayLookUp("");
+    MayLookUp("", HasTexts());
     return {};
 }
 
 std::string Localizer::GetTextWith(std::string_view key, const std::vector<Parameter>& parameters)
 {
-    if (!MayLookUp(key, instance && !instance->locDictionary.empty()))
+    if (!MayLookUp(key, HasTexts()))
         return {};
 
     const auto found = instance->locDictionary.find(std::string(key));
@@ -116,6 +116,11 @@ std::string Localizer::GetTextWith(std::string_view key, const std::vector<Param
     for (std::size_t i = 0; i < parameters.size(); ++i)
         text = Text::Replace(text, fmt::format("%%{}", i), parameters[i] ? ToText(*parameters[i]) : "");
     return text;
+}
+
+bool Localizer::HasTexts()
+{
+    return instance && !instance->locDictionary.empty();
 }
 
 bool Localizer::ContainsKey(std::string_view key)

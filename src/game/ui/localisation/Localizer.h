@@ -53,6 +53,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// Whether a language has been read, which lookups go on serving while another is on its way.
+    static bool HasTexts();
     LocalizationLanguage FirstLanguage() const;
     void SwitchTo(LocalizationLanguage value);
     Routine LoadDictionary();
