@@ -121,6 +121,7 @@ private:
     // Into a room.
     Task<> ConnectToPhotonAsync();
     Task<> WaitForConnectionWithTimeout();
+    void GoOnFromLobby();
     void OnConnectedToMaster() override;
     void OnRoomListUpdate(const std::vector<RoomListing>&) override;
     void OnRoomListReceived();

@@ -49,6 +49,8 @@ try {
     } else if (Realtime::IsConnectedAndReady()) {
         if (Realtime::InRoom())
             OnPhotonJoinedRoom();
+        else
+            GoOnFromLobby();
     } else if (IsConnecting() || Realtime::Connect()) {
         co_await WaitForConnectionWithTimeout();
     } else {
@@ -77,6 +79,16 @@ Task<> GameManager::WaitForConnectionWithTimeout()
     }
     if (!hasConnected())
         Logger::Info("Photon connection timeout");
+}
+
+void GameManager::GoOnFromLobby()
+{
+    // A connection that the hangar began may have reached the lobby while the battle was loading, and the room list
+    // it brought went by with nobody to choose a room. The lobby sends no other list until a room changes.
+    if (Realtime::InLobby())
+        Dispatcher::Send(EventId::PhotonRoomListReceived);
+    else
+        OnConnectedToMaster();
 }
 
 void GameManager::OnConnectedToMaster()
