@@ -173,4 +173,21 @@ TEST_F(AfterBattleScreen, TheDoubleRewardButtonFollowsTheReportsOfItsPlacementWh
     conductor.Dispose();
 }
 
+TEST_F(AfterBattleScreen, FiguresAreWrittenAsThePlayersCountryWritesThem)
+{
+    const Culture before = GameData::cultureInfo;
+    GameData::cultureInfo = Culture::Named("ru-RU");
+    result.award = Price(1200, PriceCurrency::Silver);
+    result.hits = 1200;
+    result.shoots = 1200;
+    result.silverBase = 1200;
+    Show();
+    GameData::cultureInfo = before;
+
+    const std::string award = Text("Wrapper/Outcome/Award/Amount");
+    EXPECT_NE(award, "1,200");
+    EXPECT_EQ(Rows("Wrapper/Frames/Figures"), (std::vector<std::string>{"100", award, award}));
+    EXPECT_EQ(Rows("Wrapper/Frames/Earned"), (std::vector<std::string>{"+" + award}));
+}
+
 } // namespace

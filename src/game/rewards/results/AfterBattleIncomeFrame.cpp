@@ -7,6 +7,7 @@
 #include "game/core/tools/NumberTools.h"
 #include "game/server/http/Manager.h"
 #include "game/server/reports/BattleServer.h"
+#include "game/startup/GameData.h"
 #include "game/ui/localisation/Localizer.h"
 
 REGISTER_COMPONENT(AfterBattleIncomeFrame);
@@ -69,7 +70,7 @@ void IncomeFrameRow::Describe(Fields& field)
 
 void IncomeFrameRow::Init(const AfterBattleIncomeFrame::Data& data) const
 {
-    incomeValue->SetText(Format("+{0:N0}", data.val));
+    incomeValue->SetText(Format(GameData::cultureInfo, "+{0:N0}", data.val));
     if (!data.spriteName.empty())
         sprite->SetPicture(data.spriteName);
     explanation->Object().SetActive(!data.explanation.empty());

@@ -6,6 +6,7 @@
 #include "game/battle/statistics/BattleStatisticsManager.h"
 #include "game/server/http/Manager.h"
 #include "game/server/reports/BattleServer.h"
+#include "game/startup/GameData.h"
 #include "game/ui/localisation/Localizer.h"
 
 REGISTER_COMPONENT(BattleStatisticsFrameRow);
@@ -48,7 +49,7 @@ void AfterBattleStatisticFrame::CreateRow(int statValue, std::string_view locali
         return;
 
     const auto row = battleStatisticsFrameRow->Copy({.parent = columnWrapper})->Get<BattleStatisticsFrameRow>();
-    row->statValue->SetText(Format("{0:N0}", statValue));
+    row->statValue->SetText(Format(GameData::cultureInfo, "{0:N0}", statValue));
     row->statFieldName->SetText(Localizer::GetText(localizationKey));
     row->Object().SetLocalPosition(nextRowLocalPos);
     nextRowLocalPos.y -= interval;
