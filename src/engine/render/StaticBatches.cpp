@@ -13,25 +13,38 @@ namespace {
 /// Small enough that much of a map can be culled, large enough that a view needs few draw calls.
 constexpr float CELL_SIZE = 32;
 
-std::vector<StaticBatches::Batch> GroupRenderers()
+using Grouping = std::map<std::tuple<const Material*, int, bool, int, int>, std::size_t>;
+
+void AddToGroup(std::vector<StaticBatches::Batch>& batches, Grouping& places, const MeshRenderer& renderer,
+                const std::shared_ptr<Material>& material)
+{
+    const int layer = renderer.Object().Layer();
+    const Vector3 cell = renderer.WorldBounds().center / CELL_SIZE;
+    const auto [place, isNew] = places.try_emplace(
+        {material.get(), layer, renderer.castShadows, FloorToInt(cell.x), FloorToInt(cell.z)}, batches.size());
+    if (isNew)
+        batches.push_back({.material = material, .layer = layer, .castShadows = renderer.castShadows});
+    batches[place->second].pieces.push_back({renderer.SharedMesh(), renderer.Object().LocalToWorld()});
+}
+
+/// The batches to draw, and those of shadow casters.
+std::pair<std::vector<StaticBatches::Batch>, std::vector<StaticBatches::Batch>> GroupRenderers()
 {
     std::vector<StaticBatches::Batch> batches;
-    std::map<std::tuple<const Material*, int, bool, int, int>, std::size_t> places;
+    std::vector<StaticBatches::Batch> casters;
+    Grouping places;
+    Grouping casterPlaces;
     for (const Drawable* drawable : Drawable::Shown()) {
         const MeshRenderer* renderer = drawable->AsMeshRenderer();
         if (!renderer || !StaticBatches::Takes(*renderer))
             continue;
 
         const auto material = renderer->SharedMaterial() ? renderer->SharedMaterial() : Material::Default();
-        const int layer = renderer->Object().Layer();
-        const Vector3 cell = renderer->WorldBounds().center / CELL_SIZE;
-        const auto [place, isNew] = places.try_emplace(
-            {material.get(), layer, renderer->castShadows, FloorToInt(cell.x), FloorToInt(cell.z)}, batches.size());
-        if (isNew)
-            batches.push_back({.material = material, .layer = layer, .castShadows = renderer->castShadows});
-        batches[place->second].pieces.push_back({renderer->SharedMesh(), renderer->Object().LocalToWorld()});
+        AddToGroup(batches, places, *renderer, material);
+        if (renderer->castShadows && material->GetShader().blending == Blending::Opaque)
+            AddToGroup(casters, casterPlaces, *renderer, nullptr);
     }
-    return batches;
+    return {std::move(batches), std::move(casters)};
 }
 
 std::shared_ptr<Mesh> Join(const std::vector<StaticBatches::Piece>& pieces)
@@ -56,11 +69,17 @@ void StaticBatches::Refresh()
     if (std::exchange(revision, MeshRenderer::StaticRevision()) == MeshRenderer::StaticRevision())
         return;
 
-    const std::vector<Batch> before = std::exchange(batches, GroupRenderers());
-    for (Batch& batch : batches) {
-        const auto same = std::ranges::find(before, batch.pieces, &Batch::pieces);
-        batch.joined = same != before.end() ? same->joined : Join(batch.pieces);
-    }
+    auto [newBatches, newCasters] = GroupRenderers();
+    const auto join = [](std::vector<Batch>& fresh, const std::vector<Batch>& before) {
+        for (Batch& batch : fresh) {
+            const auto same = std::ranges::find(before, batch.pieces, &Batch::pieces);
+            batch.joined = same != before.end() ? same->joined : Join(batch.pieces);
+        }
+    };
+    join(newBatches, batches);
+    join(newCasters, shadowCasters);
+    batches = std::move(newBatches);
+    shadowCasters = std::move(newCasters);
 }
 
 } // namespace engine

@@ -10,7 +10,8 @@ namespace engine {
 class Material;
 class MeshRenderer;
 
-/// The static renderers of the scene, joined into one mesh for each material, layer and neighbourhood.
+/// The static renderers of the scene, joined into one mesh for each material, layer and neighbourhood. The sun's shadow
+/// map needs only their shape, so those that cast shadows are joined once more by layer and neighbourhood alone.
 class StaticBatches {
 public:
     struct Piece {
@@ -21,7 +22,7 @@ public:
     };
 
     struct Batch {
-        std::shared_ptr<Material> material;
+        std::shared_ptr<Material> material; ///< None in a batch of shadow casters.
         int layer = 0;
         bool castShadows = true;
         std::vector<Piece> pieces;
@@ -34,9 +35,12 @@ public:
     /// Joins anew the batches whose pieces have changed.
     void Refresh();
     const std::vector<Batch>& Batches() const { return batches; }
+    /// Their opaque shadow casters, whatever their materials.
+    const std::vector<Batch>& ShadowCasters() const { return shadowCasters; }
 
 private:
     std::vector<Batch> batches;
+    std::vector<Batch> shadowCasters;
     std::uint64_t revision = 0;
 };
 

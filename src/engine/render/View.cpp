@@ -107,8 +107,10 @@ View::View(const Camera& camera, const StaticBatches& statics, QuadBatch& quads)
     for (const StaticBatches::Batch& batch : statics.Batches()) {
         if (camera.ShowsLayer(batch.layer))
             AddMesh({batch.joined.get(), batch.material.get(), nullptr, batch.joined->LocalBounds()}, batch.layer,
-                    batch.castShadows);
+                    false);
     }
+    if (shadowFrustum)
+        AddStaticShadowCasters(statics);
 
     quads.Begin(camera);
     for (Drawable* drawable : Drawable::Shown()) {
@@ -158,6 +160,16 @@ void View::AddRenderer(const MeshRenderer& renderer, QuadBatch& quads)
         const auto& material = HasIndex(materials, slot) && materials[slot] ? materials[slot] : Material::Default();
         AddMesh({renderer.SharedMesh().get(), material.get(), &renderer, bounds}, layer,
                 renderer.castShadows && slot == 0);
+    }
+}
+
+void View::AddStaticShadowCasters(const StaticBatches& statics)
+{
+    for (const StaticBatches::Batch& batch : statics.ShadowCasters()) {
+        const Bounds& bounds = batch.joined->LocalBounds();
+        if (camera.ShowsLayer(batch.layer) && camera.IsWithinCullDistance(bounds, batch.layer) &&
+            shadowFrustum->Touches(bounds))
+            shadowCasters.push_back({batch.joined.get(), nullptr, nullptr, bounds});
     }
 }
 

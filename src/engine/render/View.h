@@ -68,7 +68,7 @@ public:
 
     std::vector<MeshDraw> opaque;
     std::vector<MeshDraw> transparent;
-    std::vector<MeshDraw> shadowCasters;
+    std::vector<MeshDraw> shadowCasters; ///< Static ones without a material.
 
     const AmbientOcclusion* const ambientOcclusion;
     const ColorCurves* const colorCurves;
@@ -77,6 +77,7 @@ public:
 private:
     void CollectPointLights();
     void AddRenderer(const MeshRenderer& renderer, QuadBatch& quads);
+    void AddStaticShadowCasters(const StaticBatches& statics);
     void AddMesh(MeshDraw draw, int layer, bool castsShadow);
     void SortMeshes();
 

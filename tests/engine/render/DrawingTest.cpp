@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DebugLines.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Lights.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -143,6 +144,34 @@ TEST_F(Drawing, StaticMeshesShareADrawCallUntilOneIsRepainted)
     boxes[3]->OwnMaterial()->SetColor("_Color", Color::RED);
     EXPECT_EQ(SeenAt({3, 0, 8.5f}), RED);
     EXPECT_EQ(Graphics::Statistics().drawCalls, 2);
+}
+
+TEST_F(Drawing, ShadowsOfManyMaterialsAndOfCopiesOfOneMeshTakeOneDrawCall)
+{
+    Graphics::SetPreset(2);
+    SceneObject::Create("Sun")->Add<Sun>()->Object().SetEulerAngles({90, 0, 0});
+    const Ref<MeshRenderer> ground = AddBox({0, -0.5f, 0});
+    ground->Object().SetLocalScale({20, 1, 20});
+    ground->SetMaterial(Material::Default());
+    ground->castShadows = false;
+    camera->Object().SetPose({0, 3, 0}, Euler(90, 0, 0));
+    const Pixel inTheSun = SeenAt({-1.5f, 0, 0});
+
+    // Above and behind the camera: only their shadows are seen.
+    for (const bool isStatic : {true, false}) {
+        std::vector<Ref<MeshRenderer>> casters;
+        for (int x = 0; x < 10; ++x) {
+            casters.push_back(AddBox({x * 0.1f + 1.05f, 5, 0}));
+            casters.back()->SetStatic(isStatic);
+            casters.back()->OwnMaterial()->SetColor("_Color", Color(x / 10.0f, 0, 0, 1));
+        }
+        const Pixel inTheShade = SeenAt({1.5f, 0, 0});
+        EXPECT_LT(inTheShade.r + inTheShade.g + inTheShade.b, inTheSun.r + inTheSun.g + inTheSun.b) << isStatic;
+        EXPECT_EQ(SeenAt({-1.5f, 0, 0}), inTheSun) << isStatic;
+        EXPECT_EQ(Graphics::Statistics().drawCalls, 2) << "the ground, and one for all shadows; static " << isStatic;
+        for (const Ref<MeshRenderer>& caster : casters)
+            caster->Object().DestroyNow();
+    }
 }
 
 TEST_F(Drawing, AFigureIsOneDrawCallAndItsPartsFollowTheirJoints)

@@ -122,7 +122,7 @@ GpuStore::StoredMesh GpuStore::Upload(const Mesh& mesh)
     return stored;
 }
 
-void GpuStore::Draw(const Mesh& mesh, bool outlined)
+void GpuStore::Draw(const Mesh& mesh, bool outlined, int copies)
 {
     const auto [entry, isNew] = meshes.try_emplace(mesh.Key().Token());
     StoredMesh& stored = entry->second;
@@ -137,8 +137,8 @@ void GpuStore::Draw(const Mesh& mesh, bool outlined)
     }
 
     const auto indexCount = static_cast<GLsizei>(mesh.Indices().size());
-    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
-    Graphics::Statistics().CountCall(indexCount / 3);
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, copies);
+    Graphics::Statistics().CountCall(indexCount / 3 * copies);
 }
 
 void GpuStore::Sweep()

@@ -16,8 +16,8 @@ public:
 
     /// Binds the texture to a unit, uploading what has changed. None binds plain white.
     void Bind(const Texture* texture, int unit);
-    /// `outlined` adds the directions in which an outline pushes the vertices.
-    void Draw(const Mesh& mesh, bool outlined = false);
+    /// `outlined` adds the directions in which an outline pushes the vertices. Copies tell the program their number.
+    void Draw(const Mesh& mesh, bool outlined = false, int copies = 1);
 
     /// Frees the copies of what no longer exists.
     void Sweep();

@@ -8,6 +8,7 @@
 #include "engine/render/gl/GpuStore.h"
 #include "engine/render/gl/QuadPass.h"
 #include "engine/render/gl/SurfaceProgram.h"
+#include "engine/scene/SceneObject.h"
 
 #include <GLES3/gl3.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -25,7 +26,7 @@ unsigned JointsVariant(const MeshDraw& draw)
     return draw.mesh->Joints().empty() ? 0 : JOINTS;
 }
 
-Vector4 Placement(const Material& material, std::string_view property)
+Vector4 TexturePlacement(const Material& material, std::string_view property)
 {
     return {material.TextureScale(property), material.TextureOffset(property)};
 }
@@ -64,11 +65,35 @@ void MeshPass::DrawShadows(const View& view)
     glEnable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2);
+
+    // Only depths count here, so copies of one mesh go in one call whatever their materials, in any order.
+    casters.clear();
     for (const MeshDraw& draw : view.shadowCasters) {
-        Program& program = programs.Use(SOURCE, DEPTH_ONLY | JointsVariant(draw));
-        program.Set("viewProjection", view.shadows->viewProjection);
-        SetPose(program, draw);
-        store.Draw(*draw.mesh);
+        if (JointsVariant(draw)) {
+            Program& program = programs.Use(SOURCE, DEPTH_ONLY | JOINTS);
+            program.Set("viewProjection", view.shadows->viewProjection);
+            SetPose(program, draw);
+            store.Draw(*draw.mesh);
+            continue;
+        }
+        const Matrix4 toWorld = draw.renderer ? draw.renderer->Object().LocalToWorld() : Matrix4(1);
+        casters.push_back({draw.mesh, glm::determinant(glm::mat3(toWorld)) < 0, toWorld});
+    }
+    std::ranges::sort(casters, {}, [](const Caster& caster) { return std::pair(caster.mesh, caster.mirrored); });
+
+    Program& program = programs.Use(SOURCE, DEPTH_ONLY | INSTANCES);
+    program.Set("viewProjection", view.shadows->viewProjection);
+    for (auto first = casters.begin(); first != casters.end();) {
+        const auto last =
+            std::find_if(first, std::min(first + MAX_INSTANCES, casters.end()), [&](const Caster& caster) {
+                return caster.mesh != first->mesh || caster.mirrored != first->mirrored;
+            });
+        pose.clear();
+        std::ranges::transform(first, last, std::back_inserter(pose), &Caster::toWorld);
+        program.Set("pose", pose);
+        glFrontFace(first->mirrored ? GL_CCW : GL_CW);
+        store.Draw(*first->mesh, false, static_cast<int>(pose.size()));
+        first = last;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -178,18 +203,18 @@ void MeshPass::SetMaterial(Program& program, const Material& material, unsigned 
     if (variant & MAIN_TEXTURE) {
         const auto texture = material.GetTexture("_MainTex");
         store.Bind(texture.get(), MAIN_UNIT);
-        program.Set("mainPlacement", Placement(material, "_MainTex"));
+        program.Set("mainPlacement", TexturePlacement(material, "_MainTex"));
         program.Set("mipBias", texture->mipBias);
     }
     if (variant & DETAIL) {
         store.Bind(material.GetTexture("_Detail").get(), DETAIL_UNIT);
         program.Set("detailTexture", DETAIL_UNIT);
-        program.Set("detailPlacement", Placement(material, "_Detail"));
+        program.Set("detailPlacement", TexturePlacement(material, "_Detail"));
     }
     if (variant & MASK) {
         store.Bind(material.GetTexture("_Mask").get(), MASK_UNIT);
         program.Set("maskTexture", MASK_UNIT);
-        program.Set("maskPlacement", Placement(material, "_Mask"));
+        program.Set("maskPlacement", TexturePlacement(material, "_Mask"));
         program.Set("colorR", material.GetColor("_ColorR"));
         program.Set("colorG", material.GetColor("_ColorG"));
         program.Set("colorB", material.GetColor("_ColorB"));

@@ -29,10 +29,18 @@ private:
     void SetMaterial(Program& program, const Material& material, unsigned variant);
     void SetPose(Program& program, const MeshDraw& draw);
 
+    /// A mesh that casts a shadow where it is, without joints.
+    struct Caster {
+        const Mesh* mesh;
+        bool mirrored;
+        Matrix4 toWorld;
+    };
+
     GpuStore& store;
     Programs& programs;
     Target shadowMap{Target::Kind::Shadow};
     std::vector<Matrix4> pose;
+    std::vector<Caster> casters;
 };
 
 } // namespace engine

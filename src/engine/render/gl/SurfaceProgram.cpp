@@ -3,9 +3,9 @@
 namespace engine::SurfaceProgram {
 namespace {
 
-constexpr const char* SWITCHES[] = {"JOINTS",       "DEPTH_ONLY", "OUTLINE", "LIT",     "MAIN_TEXTURE",
-                                    "DETAIL",       "MASK",       "RIM",     "SHADOWS", "SOFT_SHADOWS",
-                                    "POINT_LIGHTS", "ADDITIVE",   "OPAQUE"};
+constexpr const char* SWITCHES[] = {"JOINTS",       "DEPTH_ONLY", "OUTLINE", "LIT",      "MAIN_TEXTURE",
+                                    "DETAIL",       "MASK",       "RIM",     "SHADOWS",  "SOFT_SHADOWS",
+                                    "POINT_LIGHTS", "ADDITIVE",   "OPAQUE",  "INSTANCES"};
 
 constexpr const char* VERTEX = R"(
 layout(location = 0) in vec3 position;
@@ -16,7 +16,7 @@ layout(location = 4) in vec4 maskChannels;
 layout(location = 5) in vec2 jointAndGlow;
 layout(location = 6) in vec3 outlineDirection;
 
-#ifdef JOINTS
+#if defined(JOINTS) || defined(INSTANCES)
 uniform mat4 pose[32];
 #else
 uniform mat4 pose[1];
@@ -33,8 +33,10 @@ out vec2 uv;
 out float sunShare, fog;
 
 void main() {
-#ifdef JOINTS
+#if defined(JOINTS)
     mat4 toWorld = pose[int(jointAndGlow.x)];
+#elif defined(INSTANCES)
+    mat4 toWorld = pose[gl_InstanceID];
 #else
     mat4 toWorld = pose[0];
 #endif
@@ -102,9 +104,7 @@ float SunVisibility() {
 #endif
 
 void main() {
-#ifdef DEPTH_ONLY
-    result = vec4(1.0);
-#else
+#ifndef DEPTH_ONLY
     vec4 color = albedo;
 #ifdef MAIN_TEXTURE
     color *= texture(mainTexture, uv * mainPlacement.xy + mainPlacement.zw, mipBias);

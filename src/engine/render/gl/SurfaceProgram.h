@@ -6,6 +6,8 @@
 namespace engine::SurfaceProgram {
 
 constexpr int MAX_POINT_LIGHTS = 4;
+/// Copies of one mesh in one call, each placed by its own `pose`.
+constexpr int MAX_INSTANCES = 32;
 
 enum Variant : unsigned {
     JOINTS = 1 << 0,
@@ -21,6 +23,7 @@ enum Variant : unsigned {
     POINT_LIGHTS = 1 << 10,
     ADDITIVE = 1 << 11,
     OPAQUE = 1 << 12,
+    INSTANCES = 1 << 13,
 };
 
 extern const ProgramSource SOURCE;

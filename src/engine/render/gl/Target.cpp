@@ -28,6 +28,10 @@ void Target::Allocate()
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        // Without colours, the driver can leave out the fragment stage.
+        const GLenum none = GL_NONE;
+        glDrawBuffers(1, &none);
+        glReadBuffer(GL_NONE);
     } else {
         color = Attach(GL_COLOR_ATTACHMENT0, GL_RGBA8);
         depth = Attach(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24);
