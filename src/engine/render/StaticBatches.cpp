@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 /// Small enough that much of a map can be culled, large enough that a view needs few draw calls.
-constexpr float CELL_SIZE = 32;
+constexpr float CELL_SIZE = 64;
 
 using Grouping = std::map<std::tuple<const Material*, int, bool, int, int>, std::size_t>;
 
