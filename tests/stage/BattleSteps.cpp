@@ -19,7 +19,9 @@
 #include "game/startup/loading/Loading.h"
 #include "game/units/core/VehicleController.h"
 
+#include <algorithm>
 #include <chrono>
+#include <fmt/format.h>
 #include <thread>
 
 using namespace app;
@@ -112,6 +114,23 @@ const StepDefinition SLOW_SCENE_LOAD("slow-scene-load", [](ScriptLine& line) {
         if (!std::exchange(subscribed, true))
             Scenes::loaded += HoldUpWorkers;
         loadDelaySeconds = seconds;
+    });
+});
+
+/// `table` prints the battle's table as `table ID:TEAM:KILLS:DEATHS ...`, by id, for comparing across clients.
+const StepDefinition TABLE("table", [](ScriptLine&) {
+    return Do([] {
+        const PlayerStats* stats = BattleController::GameStat();
+        if (!stats)
+            throw ScriptError("there is no battle");
+        std::vector<std::shared_ptr<PlayerStat>> records;
+        for (const auto& [id, record] : *stats)
+            records.push_back(record);
+        std::ranges::sort(records, {}, &PlayerStat::playerId);
+        std::string line = "table";
+        for (const auto& record : records)
+            line += fmt::format(" {}:{}:{}:{}", record->playerId, record->teamId, record->kills, record->deaths);
+        PrintLine(line);
     });
 });
 

@@ -270,6 +270,17 @@ const StepDefinition HAND_BOTS_OVER("hand-bots-over", [](ScriptLine&) {
     });
 });
 
+/// `calm-bots SECONDS`: no bot thinks, fires or walks for that long, also one that respawns meanwhile.
+const StepDefinition CALM_BOTS("calm-bots", [](ScriptLine& line) {
+    return Deferred([seconds = line.Seconds()]() -> ScriptStep {
+        return [end = Time::Now() + seconds] {
+            for (const Ref<SoldierController>& bot : Bots())
+                bot->soldierBotAI->SetEnabled(false);
+            return Time::Now() >= end;
+        };
+    });
+});
+
 /// Steps the brains in place of the frame loop for a minute, and logs their mean time in a frame.
 const StepDefinition TIME_BRAINS("time-brains", [](ScriptLine&) -> ScriptStep {
     constexpr int FRAMES = 3600;

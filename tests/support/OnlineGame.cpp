@@ -25,10 +25,19 @@ std::string WriteOptions(const TemporaryFolder& folder, std::string_view patch)
     return file;
 }
 
+std::vector<std::string> BackendArguments(const TemporaryFolder& folder, std::string_view optionsPatch,
+                                          const std::vector<std::string>& settings)
+{
+    std::vector<std::string> arguments = {"--options", WriteOptions(folder, optionsPatch), "--set", "server.log=true"};
+    for (const std::string& setting : settings)
+        arguments.insert(arguments.end(), {"--set", setting});
+    return arguments;
+}
+
 } // namespace
 
-OnlineBackend::OnlineBackend(std::string_view optionsPatch)
-    : program(data.Path(), {"--options", WriteOptions(data, optionsPatch), "--set", "server.log=true"})
+OnlineBackend::OnlineBackend(std::string_view optionsPatch, const std::vector<std::string>& settings)
+    : program(data.Path(), BackendArguments(data, optionsPatch, settings))
 {
 }
 

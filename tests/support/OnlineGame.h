@@ -10,7 +10,8 @@
 /// A `lumbrook-backend` whose new players have a name and have finished the tutorials.
 class OnlineBackend {
 public:
-    explicit OnlineBackend(std::string_view optionsPatch = "{}");
+    /// `settings` are further `--set` arguments, such as "relay.loss=0.05".
+    explicit OnlineBackend(std::string_view optionsPatch = "{}", const std::vector<std::string>& settings = {});
 
     const BackendProgram& Program() const { return program; }
 

@@ -1,0 +1,47 @@
+// What the client holds of the player's profile, for scripts that compare it with the server's.
+
+#include "app/script/ScriptRunner.h"
+#include "app/script/Vocabulary.h"
+#include "engine/value/Json.h"
+#include "game/customisation/VehicleUpgrades.h"
+#include "game/server/ProfileInfo.h"
+
+namespace app {
+namespace {
+
+using namespace engine;
+
+/// The balances, the goods and the tutorials, named as the server names them.
+Value DescribeProfile(const ProfileInfo& profile)
+{
+    ValueDictionary units;
+    for (const auto& [id, upgrades] : profile.vehicleUpgrades)
+        units.Set(std::to_string(id), upgrades->ToDictionary());
+    ValueDictionary consumables;
+    for (const auto& [id, count] : profile.consumableInventory)
+        consumables.Set(std::to_string(id), count);
+    ValueDictionary tutorials;
+    for (const auto& [tutorial, isDone] : profile.accomplishedTutorials)
+        tutorials.Set(EnumName(tutorial), isDone);
+    return ValueDictionary{{"playerId", profile.profileId},
+                           {"Gold", profile.Gold()},
+                           {"Silver", profile.Silver()},
+                           {"Experience", profile.Experience()},
+                           {"Tanks", std::move(units)},
+                           {"Consumables", std::move(consumables)},
+                           {"CompletedTutorials", std::move(tutorials)},
+                           {"TutorialIndex", profile.TutorialIndex()}};
+}
+
+/// `profile` prints `profile {...}` on one line, or `profile not loaded` while there is none from the server yet.
+const StepDefinition PROFILE("profile", [](ScriptLine&) {
+    return Do([] {
+        const Ref<ProfileInfo> profile = ProfileInfo::Instance();
+        if (!profile || !profile->isAccomplishedTutorialsLoaded)
+            return PrintLine("profile not loaded");
+        PrintLine("profile " + Json::Write(DescribeProfile(*profile)));
+    });
+});
+
+} // namespace
+} // namespace app
