@@ -152,6 +152,8 @@ def differences(shown, stored):
     for tutorial, done in shown["CompletedTutorials"].items():
         if stored_tutorials.get(tutorial) is True and not done:
             found.append(f"tutorial {tutorial} not done but the server has it done")
+        elif stored_tutorials.get(tutorial) is False and done:
+            found.append(f"tutorial {tutorial} done but the server has it not done")
     return found
 
 

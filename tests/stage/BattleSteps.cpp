@@ -12,6 +12,7 @@
 #include "game/battle/bonuses/BonusDispatcher.h"
 #include "game/battle/bonuses/BonusItem.h"
 #include "game/battle/bonuses/GoldRush.h"
+#include "game/battle/statistics/BattleStatisticsManager.h"
 #include "game/battle_ui/markers/TankIndicator.h"
 #include "game/battle_ui/markers/TankIndicators.h"
 #include "game/core/events/Dispatcher.h"
@@ -117,15 +118,19 @@ const StepDefinition SLOW_SCENE_LOAD("slow-scene-load", [](ScriptLine& line) {
     });
 });
 
-/// `table` prints the battle's table as `table ID:TEAM:KILLS:DEATHS ...`, by id, for comparing across clients.
+/// `table` prints the battle's table as `table ID:TEAM:KILLS:DEATHS ...`, by id, for comparing across clients. Once
+/// the battle has ended for the player, it is his final table, which keeps those whose time ran out before his.
 const StepDefinition TABLE("table", [](ScriptLine&) {
     return Do([] {
-        const PlayerStats* stats = BattleController::GameStat();
-        if (!stats)
+        const PlayerStats* present = BattleController::GameStat();
+        if (!present)
             throw ScriptError("there is no battle");
+        const Ref<BattleStatisticsManager> statistics = BattleStatisticsManager::Instance();
         std::vector<std::shared_ptr<PlayerStat>> records;
-        for (const auto& [id, record] : *stats)
-            records.push_back(record);
+        if (BattleController::IsBattleFinished() && statistics && !statistics->AllVehiclesStatsSorted().empty())
+            records = statistics->AllVehiclesStatsSorted();
+        else
+            records = present->Values();
         std::ranges::sort(records, {}, &PlayerStat::playerId);
         std::string line = "table";
         for (const auto& record : records)
