@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/value/Json.h"
 #include "engine/widgets/Label.h"
+#include "game/startup/GameData.h"
 #include "game/startup/hub/OptionsValues.h"
 #include "game/units/consumables/ConsumableInfo.h"
 #include "game/units/devices/Turret.h"
@@ -160,6 +161,42 @@ TEST_F(Turrets, ARemovedBotsTurretStillSparesHisTeamAndFightsItsEnemies)
     Dispatcher::Send(EventId::ShellHit, EventInfo_IIIIV(turret->ID(), 20, 900, EnumNumber(ShellType::Usual), {}));
     RunFrames(2);
     EXPECT_EQ(turret->Armor(), 30) << "an enemy's bullet";
+}
+
+TEST_F(Turrets, ABotWhoComesInWithARemovedOwnersIdIsJudgedByHisOwnSide)
+{
+    const struct {
+        const char* why;
+        bool teams;
+        int newcomersTeam;
+        bool spared;
+    } cases[] = {
+        {"deathmatch: a stranger, whatever his id", false, 0, false},
+        {"teams: of the other side", true, 1, false},
+        {"teams: of the owner's side", true, 0, true},
+    };
+    int botId = 700;
+    for (const auto& [why, teams, newcomersTeam, spared] : cases) {
+        if (teams)
+            UseTeamMode();
+        BattleController::Instance()->SetBattleMode(GameData::Mode());
+        const auto bot = Standing(++botId, 0, {0, 0, -30});
+        const Ref<Turret> turret = Put(botId);
+        bot->Object().DestroyNow();
+        BattleController::allVehicles.Remove(botId); // as the registry does when he has left the room
+        RunFrames(1);
+        const auto newcomer = Standing(botId, newcomersTeam, {0, 0, 12});
+        ASSERT_EQ(BattleController::FindVehicle(botId), newcomer) << why;
+        TowerHits hits;
+        RunSeconds(4);
+
+        EXPECT_FALSE(turret->IsOwner(*newcomer)) << why;
+        EXPECT_EQ(turret->IsFriendOfOwner(*newcomer), spared) << why << ", as a mine judges him";
+        EXPECT_EQ(hits.victims.empty(), spared) << why;
+        turret->Object().DestroyNow();
+        newcomer->Object().DestroyNow();
+        RunFrames(1);
+    }
 }
 
 TEST_F(Turrets, ShowsItsSecondsOnlyToFriends)

@@ -83,8 +83,6 @@ void BaseTurret::OnNetworkCreated(const NetworkCreation& creation)
 {
     BattleItem::OnNetworkCreated(creation);
     viewId = networkView->ViewId();
-    if (owner)
-        ownerRecord = owner->data;
     if (!IsConfigured())
         return;
     ApplyParameters();
@@ -202,16 +200,23 @@ bool BaseTurret::IsFriend(const Ref<VehicleController>& unit) const
     if (!unit)
         return false;
     const TankData* mine = OwnerRecord();
-    return unit->PlayerId() == ownerId || (mine && StaticContainer::AreFriends(*mine, *unit->data));
+    return IsOwner(*unit) || (mine && StaticContainer::AreFriends(*mine, *unit->data));
 }
 
 bool BaseTurret::IsFriend(const BaseTurret& device) const
 {
-    if (device.OwnerID() == ownerId || device.ID() == ID())
+    if (device.ID() == ID() || HasOwnerOf(device))
         return true;
     const TankData* mine = OwnerRecord();
     const TankData* theirs = device.OwnerRecord();
     return mine && theirs && StaticContainer::AreFriends(*mine, *theirs);
+}
+
+bool BaseTurret::HasOwnerOf(const BaseTurret& device) const
+{
+    const TankData* mine = OwnerRecord();
+    const TankData* theirs = device.OwnerRecord();
+    return device.OwnerID() == ownerId && (!mine || !theirs || mine == theirs);
 }
 
 bool BaseTurret::IsOwnersCopy() const
@@ -230,7 +235,7 @@ void BaseTurret::OnShellHit(const BattleEvent& event)
     if (static_cast<ShellType>(hit.int4) == ShellType::Usual) {
         const Ref<VehicleController> attacker = BattleController::FindVehicle(attackerId);
         const TankData* mine = OwnerRecord();
-        if (attackerId == ownerId || !attacker || (mine && StaticContainer::AreFriends(*attacker->data, *mine)))
+        if (!attacker || IsOwner(*attacker) || (mine && StaticContainer::AreFriends(*attacker->data, *mine)))
             return;
     }
     if (armor - damage < 1)

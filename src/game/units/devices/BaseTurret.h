@@ -60,6 +60,8 @@ public:
     /// The owner's record as it was when he was last seen, so that the device still knows his side and his figures
     /// after he has gone. None when he was never registered here.
     const TankData* OwnerRecord() const;
+    /// Both were placed by one unit.
+    bool HasOwnerOf(const BaseTurret& device) const;
 
     /// True for its owner and for his friends.
     bool IsFriend(const Ref<VehicleController>& unit) const;
@@ -118,7 +120,6 @@ private:
     void PlayDeath();
     void Subscribe(bool subscribe);
 
-    mutable std::shared_ptr<const TankData> ownerRecord;
     bool isAppeared = false;
     bool lifeEnded = false;
     bool subscribed = false;

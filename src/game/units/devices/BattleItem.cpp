@@ -29,8 +29,10 @@ void BattleItem::OnNetworkCreated(const NetworkCreation& creation)
     if (!consumableInfo)
         Logger::Error(fmt::format("A placed item names consumable {}, which the catalogue lacks", consumableId), this);
     owner = BattleController::FindVehicle(ownerId);
-    if (owner)
+    if (owner) {
         ownerTeamId = owner->TeamId();
+        ownerRecord = owner->data;
+    }
 }
 
 bool BattleItem::IsMine() const
@@ -51,9 +53,14 @@ int BattleItem::PowerAgainst(const Ref<VehicleController>& victim) const
     return ToInt(scaler->GetParameterForCalc(consumableInfo->powerParameter) * consumableInfo->powerValue);
 }
 
+bool BattleItem::IsOwner(const VehicleController& unit) const
+{
+    return unit.PlayerId() == ownerId && (!ownerRecord || unit.data == ownerRecord);
+}
+
 bool BattleItem::IsFriendOfOwner(const VehicleController& unit) const
 {
-    if (unit.PlayerId() == ownerId)
+    if (IsOwner(unit))
         return true;
     const Ref<BattleController> battle = BattleController::Instance();
     return battle && battle->BattleMode() != GameMode::Deathmatch && ownerTeamId >= 0 && unit.TeamId() == ownerTeamId;
@@ -61,8 +68,9 @@ bool BattleItem::IsFriendOfOwner(const VehicleController& unit) const
 
 bool BattleItem::IsFriendOfOwner(const BaseTurret& device) const
 {
-    if (device.OwnerID() == ownerId)
+    const TankData* theirs = device.OwnerRecord();
+    if (device.OwnerID() == ownerId && (!ownerRecord || !theirs || theirs == ownerRecord.get()))
         return true;
     const Ref<VehicleController> deviceOwner = BattleController::FindVehicle(device.OwnerID());
-    return deviceOwner && IsFriendOfOwner(*deviceOwner);
+    return deviceOwner && (!theirs || deviceOwner->data.get() == theirs) && IsFriendOfOwner(*deviceOwner);
 }

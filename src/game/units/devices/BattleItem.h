@@ -7,6 +7,7 @@
 
 class BaseTurret;
 class ConsumableInfo;
+class TankData;
 class VehicleController;
 
 /// What the use of a consumable puts into the battle over the network: a mine, a grenade, a turret, a drone. It is
@@ -32,6 +33,10 @@ public:
     const Ref<NetworkedObject>& NetworkView() const { return networkView; }
     bool IsMine() const;
 
+    /// The unit that placed it. A bot that comes in after the owner's removal may carry his player id, and is
+    /// known from him by his record.
+    bool IsOwner(const VehicleController& unit) const;
+
     /// The owner and, outside deathmatch, his team; judged from what was known at creation, so it holds after he
     /// has gone.
     bool IsFriendOfOwner(const VehicleController& unit) const;
@@ -48,6 +53,8 @@ protected:
     bool IsConfigured() const { return consumableInfo != nullptr; }
 
     Ref<VehicleController> owner;
+    /// The owner's record, kept from creation; none when he had not been registered.
+    mutable std::shared_ptr<const TankData> ownerRecord;
     Ref<NetworkedObject> networkView;
     std::shared_ptr<ConsumableInfo> consumableInfo;
     int ownerId = 0;

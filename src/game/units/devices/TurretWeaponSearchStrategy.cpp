@@ -10,14 +10,15 @@ bool TurretWeaponSearchStrategy::GetTarget(ITargetable*& target) const
     const Ref<BaseTurret>& device = weapon.Turret();
     if (!device)
         return false;
-    for (const auto& [id, unit] : BattleController::allVehicles) {
-        if (unit && id != device->OwnerID() && !device->IsFriend(unit) && weapon.TargetIsAccessible(unit.Get())) {
+    // Owners go by their records, not by their ids alone: a bot that comes in after the owner's removal may have his.
+    for (const auto& [playerId, unit] : BattleController::allVehicles) {
+        if (unit && !device->IsOwner(*unit) && !device->IsFriend(unit) && weapon.TargetIsAccessible(unit.Get())) {
             target = unit.Get();
             return true;
         }
     }
-    for (const auto& [id, other] : BattleController::allTurrets) {
-        if (other && other->OwnerID() != device->OwnerID() && !device->IsFriend(*other) &&
+    for (const auto& [viewId, other] : BattleController::allTurrets) {
+        if (other && !device->HasOwnerOf(*other) && !device->IsFriend(*other) &&
             weapon.TargetIsAccessible(other.Get())) {
             target = other.Get();
             return true;
