@@ -22,6 +22,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 using namespace app;
 
@@ -231,13 +232,19 @@ const StepDefinition FALL_TO_BOT("fall-to-bot", [](ScriptLine& line) {
     });
 });
 
-/// remove-bot ID, as the master does to make room for a player: none comes in its place until another unit joins.
+/// remove-bot ID|TRAIT, as the master does to make room for a player: none comes in its place until another unit
+/// joins.
 const StepDefinition REMOVE_BOT("remove-bot", [](ScriptLine& line) {
-    return Do([id = ToInt(line.Number("a bot's id"))] {
-        const Ref<VehicleController> bot = BattleController::FindVehicle(id);
-        if (!bot)
+    return Do([ids = ReadBots(line)] {
+        const std::vector<int> found = ids();
+        if (found.empty())
             throw ScriptError("there is no such bot");
-        BotDispatcher::Instance()->RemoveBot(bot, true);
+        for (const int id : found) {
+            const Ref<VehicleController> bot = BattleController::FindVehicle(id);
+            if (!bot)
+                throw ScriptError("there is no such bot");
+            BotDispatcher::Instance()->RemoveBot(bot, true);
+        }
     });
 });
 
@@ -307,6 +314,7 @@ bool Fits(const SoldierController& bot, const std::string& trait)
         {"whole", bot.Armor() == bot.MaxArmor()},
         {"own", bot.IsMine()},
         {"friendly", bot.IsMainsFriend()},
+        {"enemy", !bot.IsMainsFriend()},
         {"nameless", bot.PlayerName() == "Bot"},
         {"plain", bot.data->patternId == 0 && bot.VehicleGroup() == 1},
         {"walking", bot.IsAlive() && bot.IsMove()},
@@ -326,6 +334,19 @@ const ConditionDefinition BOTS("bots", [](ScriptLine& line) -> ScriptCondition {
     return [=] {
         const auto count = std::ranges::count_if(Bots(), [&](const auto& bot) { return Fits(*bot, trait); });
         return count >= least && count <= most;
+    };
+});
+
+/// `bots-back`: every bot that lies dead when the wait begins has been seen alive since, however often it falls
+/// again; one that has left the battle counts as back.
+const ConditionDefinition BOTS_BACK("bots-back", [](ScriptLine&) -> ScriptCondition {
+    return [fallen = std::optional<std::vector<Ref<SoldierController>>>()]() mutable {
+        if (!fallen) {
+            fallen = Bots();
+            std::erase_if(*fallen, [](const Ref<SoldierController>& bot) { return !bot->IsDead(); });
+        }
+        std::erase_if(*fallen, [](const Ref<SoldierController>& bot) { return !bot || !bot->IsDead(); });
+        return fallen->empty();
     };
 });
 

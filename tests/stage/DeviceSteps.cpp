@@ -73,6 +73,19 @@ const StepDefinition STAND_ON_MINE("stand-on-mine", [](ScriptLine& line) {
     });
 });
 
+/// `stand-by-device`: a step from the first device in the battle, on the ground below it.
+const StepDefinition STAND_BY_DEVICE("stand-by-device", [](ScriptLine&) {
+    return Do([] {
+        if (BattleController::allTurrets.empty())
+            throw ScriptError("there is no device");
+        const Ref<VehicleController> me = BattleController::MyVehicle();
+        const Vector3 device = BattleController::allTurrets.begin()->second->Object().Position();
+        const Vector3 place(device.x + 1, me->Object().Position().y, device.z);
+        me->Object().SetPosition(place);
+        me->Rb()->SetPosition(place);
+    });
+});
+
 /// The oldest mine is hit by the player's gun, which tells the client that owns it.
 const StepDefinition SHOOT_MINE("shoot-mine", [](ScriptLine& line) {
     return Do([mines = ReadMines(line)] {

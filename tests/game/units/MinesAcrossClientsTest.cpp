@@ -130,4 +130,33 @@ TEST_F(BotKitAcrossClients, TheOtherClientSeesABotHealAndItsMineOutlivesItsRemov
     ASSERT_TRUE(first.Plays("wait mines 0\nsleep 2"));
 }
 
+/// Team mode and a peaceful fighter a side, which launches its gun drone at the respawn after a death.
+class BotDronesInTeams : public MinesAcrossClients {
+protected:
+    BotDronesInTeams()
+        : MinesAcrossClients(Options(R"("GameMode": 2)", R"("respawnTime": 3)",
+                                     Fighters(2, R"({"id": 7, "chance": 100})", 600), R"("bonusesInRoom": 0)"))
+    {
+    }
+};
+
+TEST_F(BotDronesInTeams, ABotsDroneFightsOnUnderANewMasterSparingHisTeamAndGoesWithHim)
+{
+    // The first player's team mate dies twice, and comes back with his drone, which is the first client's.
+    ASSERT_TRUE(first.Plays("wait bots all 2\nwait bots friendly 1\nhurt-bot friendly 100000\nwait bots dead 1\n"
+                            "wait bots dead 0 within 10\nhurt-bot friendly 100000\nwait devices 1 within 20"));
+    ASSERT_TRUE(second.Plays("wait bots friendly 1\nwait devices 1"));
+
+    // The master changes, and the drone goes on hunting the enemy and sparing its owner's team mate.
+    ASSERT_TRUE(first.Plays("stand-by-device\nhand-bots-over\nwait bots own 0"));
+    ASSERT_TRUE(second.Plays("wait bots own 2\nstand-by-device\nwait soldier TakenHitsTurretDrone 1 within 20\n"
+                             "expect devices 1"));
+    ASSERT_TRUE(first.Plays("expect devices 1\nexpect soldier TakenHitsTurretDrone 0"));
+
+    // When the new master takes its bot out, the drone goes with him on both clients, and the battle goes on.
+    ASSERT_TRUE(second.Plays("remove-bot enemy\nwait bots all 1\nwait devices 0 within 2\nsleep 2"));
+    ASSERT_TRUE(
+        first.Plays("wait bots all 1\nwait devices 0 within 2\nexpect soldier TakenHitsTurretDrone 0\nsleep 1"));
+}
+
 } // namespace
