@@ -4,12 +4,15 @@ namespace {
 
 TEST(BotsAcrossClients, MakeRoomForAPlayerAndFightOnUnderEachMaster)
 {
+    // The bots carry no devices here: a throw holds fire, and mines and drones thin the field out, which on a busy
+    // machine could leave a minute without a shot. Their devices across a hand-over are played elsewhere.
     const OnlineBackend backend(
         R"({"options": {"GameData": {"maxInactivityTime": 1000, "respawnTime": 2},
-            "BotSettings": {"minBotEngageDelay": 0, "maxBotEngageDelay": 0}}})");
+            "BotSettings": {"minBotEngageDelay": 0, "maxBotEngageDelay": 0, "targetBot": {"consumables": []},
+                "fighterBot": {"consumables": []}, "agressorBot": {"consumables": []}}}})");
     OnlineGame first(backend);
     OnlineGame second(backend);
-    const std::string fight = "wait bots own 8\nwait bots walking 3 8\nwait bots firing 1 8 within 60\n";
+    const std::string fight = "wait bots own 8\nwait bots walking 3 8\nwait bots firing 1 8 within 90\n";
 
     ASSERT_TRUE(first.Plays("enter-battle 801\nwait bots all 9 within 90"));
     ASSERT_TRUE(second.Plays("enter-battle 801\nwait object Vehicle_2 within 90\nwait bots all 8"));
@@ -23,8 +26,9 @@ TEST(BotsAcrossClients, MakeRoomForAPlayerAndFightOnUnderEachMaster)
     ASSERT_TRUE(first.Plays("allow error \"Warning in SpawnPoints\"\n" + fight + "wait bots dead 1 8 within 60"));
     EXPECT_EQ(first.Program().Finish(), 0) << first.Program().Output();
 
-    ASSERT_TRUE(second.Plays("allow error \"Warning in SpawnPoints\"\nwait bots own 8 9\nwait bots dead 0 within "
-                             "60\nwait bots firing 1 9 within 60"));
+    // The bots that lay dead when the first client left come back, whoever falls meanwhile, and the fight goes on.
+    ASSERT_TRUE(second.Plays("allow error \"Warning in SpawnPoints\"\nwait bots own 8 9\nwait bots-back within 90\n"
+                             "wait bots firing 1 9 within 90"));
     EXPECT_EQ(second.Program().Finish(), 0) << second.Program().Output();
 }
 
