@@ -264,6 +264,14 @@ const StepDefinition STUN_BOT("stun-bot", [](ScriptLine& line) {
     });
 });
 
+/// bot-reloaded ID|TRAIT: that bot is told, as by a gun, that its reload is over, which lets it throw a grenade.
+const StepDefinition BOT_RELOADED("bot-reloaded", [](ScriptLine& line) {
+    return Do([ids = ReadBots(line)] {
+        for (const int id : ids())
+            Dispatcher::Send(EventId::MainVehWeaponReloaded, EventInfo_I(id));
+    });
+});
+
 /// A brain drives the player's soldier from here on.
 const StepDefinition AUTO_MODE("auto-mode", [](ScriptLine&) {
     return Do([] { BattleController::MyVehicle()->Object().Add<AutoMode>(); });
