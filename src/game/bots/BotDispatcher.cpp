@@ -2,6 +2,7 @@
 
 #include "engine/content/Fields.h"
 #include "engine/realtime/Realtime.h"
+#include "engine/realtime/wire/Protocol.h"
 #include "engine/scene/Time.h"
 #include "game/battle/BattleController.h"
 #include "game/bots/BotCreator.h"
@@ -103,6 +104,14 @@ int BotDispatcher::NextBotId()
     int next = DEFAULT_BOT_ID;
     for (const auto& [playerId, unit] : BattleController::allVehicles)
         next = std::max(next, WrappingAdd(playerId, 1));
+    if (next < protocol::FIRST_VIEW_ID)
+        return next;
+
+    // Devices' view ids begin there, so a long battle of many bots goes back for the lowest free id. A battle holds
+    // far fewer units than the range has ids.
+    next = DEFAULT_BOT_ID;
+    while (BattleController::allVehicles.Contains(next))
+        ++next;
     return next;
 }
 

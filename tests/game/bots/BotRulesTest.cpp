@@ -1,4 +1,5 @@
 #include "engine/content/Resources.h"
+#include "engine/realtime/wire/Protocol.h"
 #include "engine/value/Json.h"
 #include "game/bots/BotCreator.h"
 #include "game/bots/BotDispatcher.h"
@@ -49,6 +50,11 @@ TEST(Bots, TakeTheNextIdAFreeNameAndThePlayersLevel)
     battle->Join(904, 0)->data->playerName = "B";
     EXPECT_EQ(names.GetName(true).name, "Bot");
     EXPECT_EQ(BotNames().GetName(true).country, "xx");
+
+    // A bot at the top of the range makes way for the view ids of devices, which begin above it.
+    battle->Join(900, 0);
+    battle->Join(engine::protocol::FIRST_VIEW_ID - 1, 0);
+    EXPECT_EQ(BotDispatcher::NextBotId(), 901);
 }
 
 TEST(Bots, ServerSetsEachKindsChanceOfShootingAtDevices)
