@@ -53,7 +53,10 @@ void RealtimeClient::Dispatch()
         return;
 
     // A callback that ends the connection empties the inbox.
-    for (link->Receive(settings.keepAliveSeconds, inbox); !inbox.empty();) {
+    // Kept alive in the background, the connection outlasts a pause up to the keep-alive time; otherwise only as long
+    // as the relay would wait for a silent client.
+    const double keepAlive = settings.runInBackground ? settings.keepAliveSeconds : 0;
+    for (link->Receive(keepAlive, inbox); !inbox.empty();) {
         const Link::Arrival arrival = std::move(inbox.front());
         inbox.pop_front();
         Handle(arrival);

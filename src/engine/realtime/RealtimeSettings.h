@@ -18,9 +18,9 @@ struct RealtimeSettings {
     std::string userId;
     std::string nickname; ///< Read at each join.
     std::string protocol{UDP};
-    std::string fixedRegion; ///< Empty is the relay's first region.
-    bool runInBackground = true;
-    float keepAliveSeconds = 60; ///< How long the connection outlasts a pause or a long frame.
+    std::string fixedRegion;     ///< Empty is the relay's first region.
+    bool runInBackground = true; ///< Without it, a pause or a long frame of `protocol::SILENCE_LIMIT` ends the link.
+    float keepAliveSeconds = 60; ///< How long the connection outlasts a pause or a long frame in the background.
 
     static bool IsProtocol(std::string_view name) { return name == UDP; }
 };

@@ -130,6 +130,19 @@ TEST_F(RealtimeClientTest, SilenceEndsAConnectionButALongFrameWithinTheKeepAlive
     EXPECT_EQ(bob.Take(), Lines{"join failed Missing"});
 }
 
+TEST_F(RealtimeClientTest, OnlyAClientThatRunsInTheBackgroundOutlastsAPauseBeyondTheRelaysPatience)
+{
+    Gather();
+    cat.Take();
+    cat->settings.runInBackground = false;
+    RunFrames();
+    Time::SetNextFrameLength(20);
+    RunSeconds(1);
+    EXPECT_EQ(cat.Take(), (Lines{"left", "disconnected AwayTooLong"}));
+    EXPECT_EQ(bob.Take(), Lines{"3 left"});
+    EXPECT_TRUE(bob->InRoom());
+}
+
 TEST_F(RealtimeClientTest, TheBestRegionIsFoundByPingsThatCanBeRepeated)
 {
     struct Watcher : RealtimeListener {
