@@ -4,6 +4,7 @@
 #include "engine/input/PlayerControls.h"
 #include "engine/realtime/Realtime.h"
 #include "engine/value/Json.h"
+#include "game/battle/map/MoveStatistic.h"
 #include "game/battle/statistics/BattleStatisticsManager.h"
 #include "game/customisation/VehicleUpgrades.h"
 #include "game/server/ProfileInfo.h"
@@ -162,6 +163,25 @@ TEST_F(BattleReports, ABattleWithoutAnIdSendsNothingAndHoldsNothingUp)
     EXPECT_EQ(Batches(), 0);
     EXPECT_FALSE(reports.IsWaitingForBattleEnd() || GameData::InBattle()) << "the next save would be refused";
     EXPECT_TRUE(endings.empty());
+}
+
+TEST_F(BattleReports, MarksLeftByABattleWithoutAnIdStayOutOfTheNextBattlesReports)
+{
+    MoveStatistic& marks = MoveStatistic::GetInstance();
+    const Ref<SceneObject> soldier = SceneObject::Create("Soldier");
+    marks.SetStatisticTarget(soldier);
+    marks.Enable();
+    marks.MarkPosition({7, 0, 7}, 1); // Where the tutorial ended.
+
+    ASSERT_TRUE(Start());
+    marks.MarkPosition({1, 0, 1}, 2);
+    reports.Death(7);
+    End();
+    ASSERT_TRUE(WaitForTheEnd());
+    backend::Database db(game.backend.DatabaseFile());
+    const Value death = *Json::Parse(db.Row("SELECT event FROM battle_events WHERE path = '/battle/death'")->Text(0));
+    EXPECT_EQ(death["stats"]["positionMarks"].AsText(), "[[1,0,1,2]]");
+    marks.Disable();
 }
 
 TEST_F(BattleReports, TheStartAnswerOverwritesTheUnitAndSetsTheBattleUp)

@@ -34,6 +34,8 @@ public:
     void Disable() { enabled = false; }
 
     void MarkPosition(Vector3 position, double time) { marksList.push_back({position, time}); }
+    /// What a battle without reports left behind, which must not reach the next battle's.
+    void ForgetMarks() { marksList.clear(); }
 
     /// Empties the list.
     std::string TakeMarksAsJson();

@@ -164,6 +164,7 @@ void BattleServer::ForgetBattle()
     isWaitingForBattleEnd = false;
     onFinished = {};
     battleId.Set(NO_BATTLE);
+    MoveStatistic::GetInstance().ForgetMarks();
 }
 
 void BattleServer::StartBattle(const RealtimeRoom& room, std::shared_ptr<VehicleUpgrades> unit,
