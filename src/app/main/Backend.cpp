@@ -6,11 +6,23 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <arpa/inet.h>
+#include <array>
 #include <csignal>
+#include <cstring>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <ranges>
 
 namespace {
 
 using namespace engine;
+
+/// As the game: the command line is wrong, or the backend cannot start.
+constexpr int CANNOT_RUN = 2;
+/// Listening there, the backend is reached through any of the machine's own addresses, but not through this one.
+constexpr std::string_view EVERY_ADDRESS = "0.0.0.0";
+constexpr std::string_view LOOPBACK = "127.0.0.1";
 
 struct Arguments {
     std::filesystem::path dataFolder;
@@ -34,6 +46,51 @@ void Describe(CLI::App& parser, Arguments& arguments)
     parser.add_option("--set", arguments.settings, "A setting (docs/backend.md); may be repeated")
         ->allow_extra_args(false)
         ->option_text("KEY=VALUE");
+}
+
+/// The machine's IPv4 addresses that are up, other than loopback.
+std::vector<std::string> OwnAddresses()
+{
+    std::vector<std::string> found;
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0)
+        return found;
+    for (const ifaddrs* entry = list; entry; entry = entry->ifa_next) {
+        if (!entry->ifa_addr || entry->ifa_addr->sa_family != AF_INET || (entry->ifa_flags & IFF_LOOPBACK) ||
+            !(entry->ifa_flags & IFF_UP))
+            continue;
+        sockaddr_in ipv4{};
+        std::memcpy(&ipv4, entry->ifa_addr, sizeof ipv4);
+        std::array<char, INET_ADDRSTRLEN> text{};
+        if (inet_ntop(AF_INET, &ipv4.sin_addr, text.data(), text.size()))
+            found.emplace_back(text.data());
+    }
+    freeifaddrs(list);
+    return found;
+}
+
+/// The "Ready" line gives the arguments for a game, which scripts read; each further line another way to the same.
+void SayReady(const backend::GameServer& server, const backend::Relay& relay, const std::string& address)
+{
+    const std::string url = server.Url();
+    const auto say = [&](std::string_view label, std::string_view host) {
+        std::string hostUrl = url;
+        if (host != address)
+            hostUrl.replace(hostUrl.find(address), address.size(), host);
+        fmt::print("{}: --server {} --relay {}:{}\n", label, hostUrl, host, relay.Port());
+    };
+    if (address != EVERY_ADDRESS)
+        return say("Ready", address);
+
+    const std::vector<std::string> own = OwnAddresses();
+    if (own.empty()) {
+        say("Ready", LOOPBACK);
+        fmt::print("This machine has no address but loopback, so only games on it can play.\n");
+        return;
+    }
+    say("Ready", own.front());
+    for (const std::string& other : own | std::views::drop(1))
+        say("Also", other);
 }
 
 /// Threads inherit the mask, so with this done first the signals reach only `sigwait`.
@@ -64,7 +121,7 @@ void Serve(const Arguments& arguments)
                           .appVersion = Config::Find("relay.app_version")});
     relay.SetConditions(backend::ConfiguredConditions());
 
-    fmt::print("Ready: --server {} --relay {}:{}\n", server.Url(), arguments.address, relay.Port());
+    SayReady(server, relay, arguments.address);
     std::fflush(stdout);
     int received = 0;
     sigwait(&stopSignals, &received);
@@ -83,8 +140,11 @@ int main(int argc, char** argv)
         return 0;
     } catch (const CLI::Success& request) {
         return parser.exit(request);
+    } catch (const CLI::ParseError& wrong) {
+        fmt::print(stderr, "lumbrook-backend: {} (see --help)\n", wrong.what());
+        return CANNOT_RUN;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "lumbrook-backend: {}\n", failure.what());
-        return 1;
+        return CANNOT_RUN;
     }
 }

@@ -9,6 +9,7 @@
 
 using namespace engine;
 using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -83,10 +84,18 @@ TEST(BackendProgram, SaysInOneLineWhyItCannotStart)
     };
     for (const auto& [argument, reason] : cases) {
         ChildProgram second("lumbrook-backend", {"--data-dir", folder / "second", argument});
-        EXPECT_EQ(second.Wait(), 1) << argument;
+        EXPECT_EQ(second.Wait(), 2) << argument;
         EXPECT_THAT(second.Output(), HasSubstr(reason));
         EXPECT_EQ(std::ranges::count(second.Output(), '\n'), 1) << second.Output();
     }
+}
+
+TEST(BackendProgram, ListeningOnEveryAddressItTellsOneThatAGameCanUse)
+{
+    const ::TemporaryFolder folder;
+    const BackendProgram backend(folder.Path(), {"--listen", "0.0.0.0"});
+    EXPECT_THAT(backend.ServerUrl() + " " + backend.RelayAddress(), Not(HasSubstr("0.0.0.0")));
+    EXPECT_TRUE(Fetch(LoadOptions(backend, "")).Succeeded());
 }
 
 } // namespace
