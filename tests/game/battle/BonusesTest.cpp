@@ -1,3 +1,4 @@
+#include "engine/base/Random.h"
 #include "engine/content/Resources.h"
 #include "game/battle/bonuses/BonusDispatcher.h"
 #include "game/battle/bonuses/BonusItem.h"
@@ -64,6 +65,26 @@ TEST_F(Bonuses, AmountsFollowTheVictimsArmour)
     KillRival();
     EXPECT_TRUE(items.empty()) << "no experience, no drop";
     EXPECT_EQ(BonusDispatcher::ExperienceBonusAmount(me, me, true), 0);
+}
+
+TEST_F(Bonuses, OneSeedGivesTheSameSilverWhateverWasDrawnBefore)
+{
+    const BonusAmounts before = GameData::BonusAmountsData();
+    GameData::BonusAmountsData().minRandomCoefficient = 0.5f;
+    GameData::BonusAmountsData().maxRandomCoefficient = 4;
+    rival->data->maxArmor = 1000;
+    const auto silver = [&](std::uint64_t seed, int earlierDraws) {
+        engine::Random::SetSeed(seed);
+        for (int draw = 0; draw < earlierDraws; ++draw)
+            engine::Random::Fraction();
+        std::vector<int> amounts;
+        for (int drop = 0; drop < 5; ++drop)
+            amounts.push_back(BonusDispatcher::SilverBonusAmount(rival, 0));
+        return amounts;
+    };
+    EXPECT_EQ(silver(7, 0), silver(7, 25));
+    EXPECT_NE(silver(7, 0), silver(8, 0));
+    GameData::BonusAmountsData() = before;
 }
 
 TEST_F(Bonuses, ADropGoesToTheFirstWhoAsksAndIsWorthLessToAClanMate)

@@ -1,4 +1,5 @@
 #include "engine/base/Files.h"
+#include "engine/base/Random.h"
 #include "engine/content/Fields.h"
 #include "engine/content/Resources.h"
 #include "engine/device/Config.h"
@@ -271,6 +272,25 @@ TEST_F(GameInterface, ButtonsStackByPriority)
     The<Sprite>("Second")->Object().SetActive(false);
     EXPECT_EQ(y("Last"), -142);
     EXPECT_EQ(The<ScrollArea>("List")->ContentLength(), 196);
+}
+
+TEST_F(GameInterface, OneSeedGivesButtonsOfOnePriorityOneOrderWhateverWasDrawnBefore)
+{
+    const auto order = [&](std::uint64_t seed, int earlierDraws) {
+        engine::Random::SetSeed(seed);
+        for (int draw = 0; draw < earlierDraws; ++draw)
+            engine::Random::Fraction();
+        root = Resources::Spawn("EvenButtons");
+        RunFrames(2);
+        std::string names = "ABCDEF";
+        std::ranges::sort(names, std::ranges::greater(), [&](char name) {
+            return The<PanelButton>(std::string(1, name))->Object().LocalPosition().y;
+        });
+        root->Destroy();
+        return names;
+    };
+    EXPECT_EQ(order(7, 0), order(7, 25));
+    EXPECT_NE(order(7, 0), order(8, 0));
 }
 
 TEST_F(GameInterface, ACentredPanelCentresWhatShows)

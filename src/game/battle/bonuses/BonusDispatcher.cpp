@@ -32,6 +32,9 @@ constexpr float MAX_BONUS_REFRESH_INTERVAL = 2147483648.f;
 constexpr int SILVER_STEP = 20;
 constexpr int EXPERIENCE_STEP = 5;
 constexpr float DROP_LIFT = 0.5f;
+/// Silver has a stream of the program's seed to itself, so that one seed gives a run the same drops whatever else was
+/// drawn before them.
+constexpr std::uint64_t SILVER_STREAM = 0x73696C766572;
 constexpr Vector3 OFF_THE_MAP{10000, 10000, 10000};
 
 const Http::BonusDispatcher& BattleOptions()
@@ -266,12 +269,11 @@ void BonusDispatcher::GenerateKillBonus(const Ref<VehicleController>& victim, co
 
 int BonusDispatcher::SilverBonusAmount(const Ref<VehicleController>& victim, int groupDelta)
 {
-    static RandomSource random(Random::NextSeed());
-
     const BonusAmounts& amounts = GameData::BonusAmountsData();
     const float divider = amounts.GetDividerValue(groupDelta, BonusType::Silver, victim->IsBot(), false);
     const float spread = amounts.maxRandomCoefficient - amounts.minRandomCoefficient;
-    const auto coefficient = static_cast<float>(amounts.minRandomCoefficient + random.NextDouble() * spread);
+    const double draw = Random::Stream(SILVER_STREAM).NextDouble();
+    const auto coefficient = static_cast<float>(amounts.minRandomCoefficient + draw * spread);
     const int silver = RoundToInt(coefficient * static_cast<float>(victim->MaxArmor()) / divider);
     return std::max(MiscToolsCommon::Round(silver, SILVER_STEP), MIN_SILVER_AMOUNT);
 }

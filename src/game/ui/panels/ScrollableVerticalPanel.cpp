@@ -12,6 +12,14 @@
 
 REGISTER_COMPONENT(ScrollableVerticalPanel);
 
+namespace {
+
+/// The order of the buttons comes from a stream of the program's seed to itself: the column aligns again whenever a
+/// button shows or hides, as answers come in, and that must not change what a battle draws.
+constexpr std::uint64_t ORDER_STREAM = 0x636F6C756D6E;
+
+} // namespace
+
 void ScrollableVerticalPanel::Describe(Fields& field)
 {
     VerticalPanel::Describe(field);
@@ -55,7 +63,7 @@ void ScrollableVerticalPanel::AlignByTop()
 void ScrollableVerticalPanel::OrderButtons()
 {
     // Buttons of one priority take turns at the top.
-    RandomSource(Random::NextSeed()).Shuffle(buttons);
+    RandomSource(Random::Stream(ORDER_STREAM).NextBits()).Shuffle(buttons);
     std::ranges::stable_sort(buttons, {}, [](const Ref<PanelButton>& button) { return button ? button->priority : 0; });
 }
 
