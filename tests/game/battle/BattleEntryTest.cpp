@@ -1,4 +1,6 @@
 #include "game/battle/GameManager.h"
+#include "game/battle/PlayerStat.h"
+#include "game/battle_ui/top_panel/ScoreCounter.h"
 #include "game/units/UnitsInRoom.h"
 
 namespace {
@@ -20,6 +22,26 @@ TEST_F(BattleEntry, TheHangarLeavesNoneOfTheLastBattlesValuesOnThePlayer)
     RunFrames(2);
     for (const char* key : {"hl", "at", "ra", "sp", "rf", "ir", "sc", "dt", "kl", "mar"})
         EXPECT_TRUE(seen(key).IsNull()) << key;
+}
+
+TEST_F(BattleEntry, AKillThatTheEndOvertakesIsNotCreditedInTheNextBattle)
+{
+    const auto own = CreateOwn();
+    const auto kills = [&] {
+        RunSeconds(1.6f);
+        return own->Statistics()->kills;
+    };
+    const Ref<SceneObject> ended = SceneObject::Create("Top");
+    ended->Add<ScoreCounter>();
+    RunFrames();
+    ScoreCounter::KillInto(own, 1);
+    ended->Destroy();
+    RunFrames();
+
+    SceneObject::Create("Top")->Add<ScoreCounter>();
+    EXPECT_EQ(kills(), 0);
+    ScoreCounter::KillInto(own, 1);
+    EXPECT_EQ(kills(), 1);
 }
 
 } // namespace
