@@ -109,6 +109,30 @@ TEST(BattleAcrossClients, TheBattleOutlivesItsMasters)
     EXPECT_EQ(second.Program().Finish(), 0) << second.Program().Output();
 }
 
+TEST(BattleAcrossClients, TheBattleOutlivesAMasterWhoQuitsThroughTheMenu)
+{
+    OnlineBackend backend(Options("", R"("battleDuration": 300)"));
+    OnlineGame first(backend);
+    OnlineGame second(backend);
+    OnlineGame third(backend);
+    ASSERT_TRUE(Enters(first, 1));
+    ASSERT_TRUE(Enters(second, 2));
+    ASSERT_TRUE(Enters(third, 3));
+
+    ASSERT_TRUE(first.Plays(R"(expect master
+                               key Escape
+                               sleep 0.3
+                               tap StatTable/Parts/Quit/btnExit
+                               wait scene Hangar_Lumbrook_Standart within 60)"));
+    EXPECT_TRUE(backend.Hears({"/battle/end", R"("place":99)", R"("isProperBattleEnd":0)"}));
+    ASSERT_TRUE(second.Plays("wait master within 10\nwait no standing 1 0 0"));
+    ASSERT_TRUE(third.Plays("wait no standing 1 0 0\nexpect no master\nkill 2\nwait bonuses 1"));
+    ASSERT_TRUE(second.Plays("wait bonuses 1\nexpect no object btnEnd"));
+    EXPECT_EQ(first.Program().Finish(), 0) << first.Program().Output();
+    EXPECT_EQ(second.Program().Finish(), 0) << second.Program().Output();
+    EXPECT_EQ(third.Program().Finish(), 0) << third.Program().Output();
+}
+
 TEST(BattleAcrossClients, ANewcomerWhomTheMasterNeverGivesATeamGoesBackToTheHangar)
 {
     OnlineBackend backend(Options(R"("GameMode": 2)", R"("battleDuration": 300)"));
