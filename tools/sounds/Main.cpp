@@ -56,8 +56,17 @@ Signal Synthesise(const Recipe& recipe, const std::string& name, float colour)
     return signal;
 }
 
-void Write(const std::filesystem::path& file, const Signal& signal, bool stereo)
+/// Longer sounds, the music above all, are compressed: the game keeps a clip as its file holds it.
+constexpr float LONGEST_UNCOMPRESSED = 10;
+constexpr double VORBIS_QUALITY = 0.5;
+
+/// Writes `path` and an extension, and removes the same sound in the other format, which would hide it.
+void Write(std::filesystem::path file, const Signal& signal, bool stereo)
 {
+    const bool compressed = std::ssize(signal) > LONGEST_UNCOMPRESSED * SAMPLE_RATE;
+    std::filesystem::remove(std::filesystem::path(file).concat(compressed ? ".wav" : ".ogg"));
+    file.concat(compressed ? ".ogg" : ".wav");
+
     std::vector<float> samples;
     for (const Frame frame : signal) {
         samples.push_back(frame.left);
@@ -66,8 +75,14 @@ void Write(const std::filesystem::path& file, const Signal& signal, bool stereo)
     }
 
     std::filesystem::create_directories(file.parent_path());
-    SF_INFO format{.samplerate = SAMPLE_RATE, .channels = stereo ? 2 : 1, .format = SF_FORMAT_WAV | SF_FORMAT_PCM_16};
+    SF_INFO format{.samplerate = SAMPLE_RATE,
+                   .channels = stereo ? 2 : 1,
+                   .format = compressed ? SF_FORMAT_OGG | SF_FORMAT_VORBIS : SF_FORMAT_WAV | SF_FORMAT_PCM_16};
     const std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> stream(sf_open(file.c_str(), SFM_WRITE, &format), sf_close);
+    if (stream && compressed) {
+        double quality = VORBIS_QUALITY;
+        sf_command(stream.get(), SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof(quality));
+    }
     if (!stream || sf_write_float(stream.get(), samples.data(), std::ssize(samples)) != std::ssize(samples))
         throw std::runtime_error(fmt::format("{}: {}", file.string(), sf_strerror(stream.get())));
 }
@@ -79,7 +94,7 @@ void Make(const Recipe& recipe, const std::filesystem::path& folder)
         const std::string name = varied ? fmt::format("{}{}", recipe.path, variant + 1) : recipe.path;
         const float place =
             varied ? 2.0f * static_cast<float>(variant) / static_cast<float>(recipe.variants - 1) - 1 : 0;
-        Write(folder / (name + ".wav"), Synthesise(recipe, name, 1 + place * VARIANT_SPREAD), recipe.stereo);
+        Write(folder / name, Synthesise(recipe, name, 1 + place * VARIANT_SPREAD), recipe.stereo);
     }
 }
 

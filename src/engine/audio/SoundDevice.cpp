@@ -52,9 +52,11 @@ public:
     {
         ALuint& buffer = buffers[clip];
         if (buffer == 0) {
+            // The device keeps its own copy, so the decoded samples live only as long as this.
+            const std::vector<std::int16_t> samples = clip->Samples();
             alGenBuffers(1, &buffer);
-            alBufferData(buffer, clip->Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, clip->Samples().data(),
-                         static_cast<ALsizei>(clip->Samples().size_bytes()), clip->SampleRate());
+            alBufferData(buffer, clip->Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                         static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), clip->SampleRate());
         }
         return buffer;
     }

@@ -208,6 +208,8 @@ TEST(SoundClip, ComesFromTheResourcesAndRefusesDamage)
     EXPECT_EQ(theme->name, "Hangar");
     EXPECT_EQ(theme->Channels(), 2);
     EXPECT_NEAR(theme->Length(), 64 * 60 / 92.0, 0.001);
+    // The music is kept compressed and decoded only when a device asks for it, whole.
+    EXPECT_EQ(std::ssize(theme->Samples()), std::lround(theme->Length() * theme->SampleRate()) * 2);
 
     EXPECT_FALSE(Resources::Load<SoundClip>("Music/Missing"));
     EXPECT_THROW(SoundClip::FromBytes(""), std::runtime_error);
