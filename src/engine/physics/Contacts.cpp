@@ -38,18 +38,24 @@ void Contacts::Remove(const PlacedCollider& collider)
     });
 }
 
+// A soldier's hit zones all move with him: the tree is searched once around each body's changed colliders, which
+// finds everything that each of them would have found alone.
 void Contacts::FindOverlaps(std::span<PlacedCollider* const> changed, ColliderTree& tree)
 {
-    for (PlacedCollider* collider : changed) {
-        if (!collider->leaf)
-            continue;
-        tree.FindWithin(collider->bounds, candidates);
-        for (PlacedCollider* other : candidates) {
-            const bool othersTurn = other->untested && other->id < collider->id;
-            if (!othersTurn && IsTriggered(*collider, *other))
-                overlaps.try_emplace(std::minmax(collider->id, other->id), collider, other).first->second.confirmed =
-                    true;
-        }
+    grouped.assign(changed.begin(), changed.end());
+    std::erase_if(grouped, [](const PlacedCollider* collider) { return !collider->leaf; });
+    std::ranges::stable_sort(grouped, std::less<>(), &PlacedCollider::body);
+    for (auto group = grouped.begin(); group != grouped.end();) {
+        const PhysicsBody* body = (*group)->body;
+        const auto end = body ? std::ranges::find_if(group, grouped.end(),
+                                                     [body](const PlacedCollider* next) { return next->body != body; })
+                              : group + 1;
+        Bounds around = (*group)->bounds;
+        for (auto member = group + 1; member != end; ++member)
+            around.Encapsulate((*member)->bounds);
+        tree.FindWithin(around, candidates);
+        for (; group != end; ++group)
+            TestAgainstCandidates(**group);
     }
 
     for (auto entry = overlaps.begin(); entry != overlaps.end();) {
@@ -62,6 +68,15 @@ void Contacts::FindOverlaps(std::span<PlacedCollider* const> changed, ColliderTr
             news.push_back({std::exchange(overlap.reported, true) ? Kind::Stayed : Kind::Entered, pair});
             ++entry;
         }
+    }
+}
+
+void Contacts::TestAgainstCandidates(PlacedCollider& collider)
+{
+    for (PlacedCollider* other : candidates) {
+        const bool othersTurn = other->untested && other->id < collider.id;
+        if (!othersTurn && IsTriggered(collider, *other))
+            overlaps.try_emplace(std::minmax(collider.id, other->id), &collider, other).first->second.confirmed = true;
     }
 }
 

@@ -52,6 +52,8 @@ private:
         Ref<Collider> other;
     };
 
+    /// Against those that the last search of the tree found.
+    void TestAgainstCandidates(PlacedCollider& collider);
     void GatherHearers(const PlacedCollider& own, Collider& other);
     void GatherHearers(const SceneObject& object, Collider& other);
     static void Tell(const Hearer& hearer, const News& item);
@@ -63,6 +65,7 @@ private:
     std::vector<Simulation::Touch> touches;
     std::vector<News> news;
     std::vector<Hearer> hearers;
+    std::vector<PlacedCollider*> grouped; ///< The changed colliders, those of one body together.
     std::vector<PlacedCollider*> candidates;
     std::unordered_map<const std::type_info*, bool> listeningClasses; ///< A failed cross-cast is slow.
 };
