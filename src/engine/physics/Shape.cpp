@@ -25,8 +25,8 @@ struct LocalTouch {
     Vector3 normal;
 };
 
-// Bullet casts a ray at a convex shape by iterating, which is ten times slower than these and centimetres off on
-// something as large as the ground.
+// Bullet casts a ray or a ball at a convex shape by iterating, which is ten times slower than these and centimetres off
+// on something as large as the ground.
 
 std::optional<LocalTouch> EnterBox(Vector3 origin, Vector3 direction, Vector3 halfSize)
 {
@@ -83,6 +83,110 @@ std::optional<LocalTouch> EnterCapsule(Vector3 origin, Vector3 direction, float 
     if (nearest == INFINITE)
         return std::nullopt;
     return LocalTouch{nearest, Normalized(fromAxis(origin + direction * nearest))};
+}
+
+/// Where a ball on a ray first touches the segment `from`-`to`: the ray against a capsule around it.
+std::optional<LocalTouch> EnterRod(Vector3 origin, Vector3 direction, Vector3 from, Vector3 to, float radius)
+{
+    std::optional<LocalTouch> nearest;
+    const auto offer = [&](float distance, Vector3 normal) {
+        if (distance >= 0 && (!nearest || distance < nearest->distance))
+            nearest = LocalTouch{distance, normal};
+    };
+
+    const Vector3 axis = to - from;
+    const float length = Length(axis);
+    if (length > 0) {
+        const Vector3 along = axis / length;
+        const Vector3 start = origin - from;
+        const Vector3 flatStart = start - along * Dot(start, along);
+        const Vector3 flatDirection = direction - along * Dot(direction, along);
+        if (const auto side = EnterBall(flatStart, flatDirection, radius)) {
+            const float reached = Dot(start + direction * *side, along);
+            if (reached >= 0 && reached <= length)
+                offer(*side, Normalized(flatStart + flatDirection * *side));
+        }
+    }
+    for (const Vector3& end : {from, to}) {
+        if (const auto cap = EnterBall(origin - end, direction, radius))
+            offer(*cap, Normalized(origin + direction * *cap - end));
+    }
+    return nearest;
+}
+
+/// Where a ball on a ray first touches a box, which is where its centre meets the box grown round by `radius`.
+std::optional<LocalTouch> SweepBox(Vector3 origin, Vector3 direction, Vector3 halfSize, float radius)
+{
+    std::optional<LocalTouch> nearest;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (direction[axis] == 0)
+            continue;
+        const float facing = direction[axis] < 0 ? 1 : -1;
+        const float distance = (facing * (halfSize[axis] + radius) - origin[axis]) / direction[axis];
+        const Vector3 centre = origin + direction * distance;
+        const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+        if (distance < 0 || std::abs(centre[u]) > halfSize[u] || std::abs(centre[v]) > halfSize[v])
+            continue;
+        if (!nearest || distance < nearest->distance) {
+            nearest = LocalTouch{distance, {}};
+            nearest->normal[axis] = facing;
+        }
+    }
+    if (nearest)
+        return nearest;
+
+    // Past the faces, the ball can only meet an edge or a corner.
+    for (int axis = 0; axis < 3; ++axis) {
+        const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+        for (const float signU : {-1.f, 1.f}) {
+            for (const float signV : {-1.f, 1.f}) {
+                Vector3 end;
+                end[u] = signU * halfSize[u];
+                end[v] = signV * halfSize[v];
+                Vector3 start = end;
+                start[axis] = -halfSize[axis];
+                end[axis] = halfSize[axis];
+                const auto edge = EnterRod(origin, direction, start, end, radius);
+                if (edge && (!nearest || edge->distance < nearest->distance))
+                    nearest = edge;
+            }
+        }
+    }
+    return nearest;
+}
+
+/// Where a ball on a ray first touches a triangle, from either side.
+std::optional<LocalTouch> SweepTriangle(Vector3 origin, Vector3 direction, const Vector3 (&corners)[3], float radius)
+{
+    const Vector3 across = glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
+    if (SquaredLength(across) == 0)
+        return std::nullopt;
+    Vector3 normal = Normalized(across);
+    float height = Dot(origin - corners[0], normal);
+    if (height < 0) {
+        normal = -normal;
+        height = -height;
+    }
+    const float approach = -Dot(direction, normal);
+    if (approach > 0 && height >= radius) {
+        const float distance = (height - radius) / approach;
+        const Vector3 touched = origin + direction * distance - normal * radius;
+        bool inside = true;
+        for (int corner = 0; corner < 3; ++corner) {
+            const Vector3 edge = corners[(corner + 1) % 3] - corners[corner];
+            inside = inside && Dot(glm::cross(edge, touched - corners[corner]), across) >= 0;
+        }
+        if (inside)
+            return LocalTouch{distance, normal};
+    }
+
+    std::optional<LocalTouch> nearest;
+    for (int corner = 0; corner < 3; ++corner) {
+        const auto edge = EnterRod(origin, direction, corners[corner], corners[(corner + 1) % 3], radius);
+        if (edge && (!nearest || edge->distance < nearest->distance))
+            nearest = edge;
+    }
+    return nearest;
 }
 
 bool ConvexOverlap(const btConvexShape& first, const btTransform& firstPose, const btConvexShape& second,
@@ -244,20 +348,54 @@ std::optional<Shape::Touch> Shape::SweepSphere(const Ray& ray, float radius, flo
 {
     if (OverlapsSphere(ray.origin, radius))
         return std::nullopt;
+    if (surface)
+        return SweepSphereOverMesh(ray, radius, maxDistance);
+
+    const Quaternion toLocal = glm::conjugate(rotation);
+    const Vector3 origin = toLocal * (ray.origin - position);
+    const Vector3 direction = toLocal * ray.direction;
+    const auto entry = form.kind == ShapeForm::Kind::Box
+                           ? SweepBox(origin, direction, form.size, radius)
+                           : EnterCapsule(origin, direction, form.size.y, form.radius + radius);
+    if (!entry || entry->distance > maxDistance)
+        return std::nullopt;
+    const Vector3 normal = rotation * entry->normal;
+    return Touch{entry->distance, ray.PointAt(entry->distance) - normal * radius, normal};
+}
+
+// The mesh's own tree hands over only the triangles that the ball's path may cross.
+std::optional<Shape::Touch> Shape::SweepSphereOverMesh(const Ray& ray, float radius, float maxDistance) const
+{
+    struct Nearest : btTriangleCallback {
+        Vector3 origin, direction;
+        float radius = 0;
+        float maxDistance = 0;
+        std::optional<LocalTouch> touch;
+
+        void processTriangle(btVector3* triangle, int, int) override
+        {
+            const Vector3 corners[3] = {FromNative(triangle[0]), FromNative(triangle[1]), FromNative(triangle[2])};
+            const auto entry = SweepTriangle(origin, direction, corners, radius);
+            if (entry && entry->distance <= maxDistance && (!touch || entry->distance < touch->distance))
+                touch = entry;
+        }
+    };
 
     const Bounds bounds = WorldBounds();
-    const float length = std::min(maxDistance, Distance(ray.origin, bounds.center) + Length(bounds.size));
-    const btTransform from = ToNative(ray.origin, NO_ROTATION);
-    const btTransform to = ToNative(ray.PointAt(length), NO_ROTATION);
-    const btSphereShape sphere(radius);
-    btCollisionObject target;
-    btCollisionWorld::ClosestConvexResultCallback nearest(from.getOrigin(), to.getOrigin());
-    btCollisionWorld::objectQuerySingle(&sphere, from, to, &target, native.get(), ToNative(position, rotation), nearest,
-                                        0);
-    if (!nearest.hasHit())
+    const Quaternion toLocal = glm::conjugate(rotation);
+    Nearest nearest;
+    nearest.origin = toLocal * (ray.origin - position);
+    nearest.direction = toLocal * ray.direction;
+    nearest.radius = radius;
+    nearest.maxDistance = std::min(maxDistance, Distance(ray.origin, bounds.center) + Length(bounds.size));
+    const Vector3 end = nearest.origin + nearest.direction * nearest.maxDistance;
+    static_cast<btBvhTriangleMeshShape&>(*native).performConvexcast(
+        &nearest, ToNative(nearest.origin), ToNative(end), ToNative(Vector3(-radius)), ToNative(Vector3(radius)));
+    if (!nearest.touch)
         return std::nullopt;
-    return Touch{nearest.m_closestHitFraction * length, FromNative(nearest.m_hitPointWorld),
-                 FromNative(nearest.m_hitNormalWorld)};
+    const Vector3 normal = rotation * nearest.touch->normal;
+    const float distance = nearest.touch->distance;
+    return Touch{distance, ray.PointAt(distance) - normal * radius, normal};
 }
 
 bool Shape::Overlaps(const Shape& other) const

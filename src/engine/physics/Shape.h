@@ -63,6 +63,7 @@ private:
     struct Surface;
 
     std::optional<Touch> RaycastMesh(const Ray& ray, float maxDistance) const;
+    std::optional<Touch> SweepSphereOverMesh(const Ray& ray, float radius, float maxDistance) const;
 
     ShapeForm form;
     std::unique_ptr<Surface> surface;

@@ -42,6 +42,32 @@ TEST(PhysicsQueries, CastsMeetEveryShapeAtItsSurfaceAndSkipItFromInside)
     }
 }
 
+TEST(PhysicsQueries, ABallMeetsTheEdgesAndCornersThatItsCentrePassesBy)
+{
+    BoxAt({0, 0, 0}, Vector3(2));
+    ObjectAt({10, 0, 0})->Add<MeshCollider>()->SetMesh(Resources::Load<Mesh>("Meshes/Box"));
+
+    // A ball of 0.5 along x, 0.3 above the top edge, meets it 0.4 before the face.
+    const struct {
+        const char* what;
+        Vector3 from;
+        Vector3 point, normal;
+    } cases[] = {
+        {"a box's edge", {-5, 1.3f, 0}, {-1, 1, 0}, {-0.8f, 0.6f, 0}},
+        {"a box's corner", {-5, 1.3f, 1.2f}, {-1, 1, 1}, Normalized(Vector3(-std::sqrt(0.12f), 0.3f, 0.2f))},
+        {"a mesh's edge", {5, 0.8f, 0}, {9.5f, 0.5f, 0}, {-0.8f, 0.6f, 0}},
+    };
+    for (const auto& [what, from, point, normal] : cases) {
+        SCOPED_TRACE(what);
+        const auto hit = Physics::SweepSphere(from, 0.5f, Axis::RIGHT);
+        ASSERT_TRUE(hit);
+        EXPECT_LT(Distance(hit->point, point), 0.005);
+        EXPECT_LT(Angle(hit->normal, normal), 1);
+        EXPECT_NEAR(hit->distance, Distance(from, point + normal * 0.5f), 0.005);
+    }
+    EXPECT_FALSE(Physics::SweepSphere({-5, 1.55f, 0}, 0.5f, Axis::RIGHT)) << "it passes over the box";
+}
+
 TEST(PhysicsQueries, TheNearestAdmittedColliderIsHit)
 {
     const auto ghost = BoxAt({0, 0, 2}, Vector3(1));
