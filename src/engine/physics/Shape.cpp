@@ -408,6 +408,13 @@ bool Shape::Overlaps(const Shape& other) const
 
 bool Shape::OverlapsSphere(Vector3 centre, float radius) const
 {
+    if (!surface) {
+        const Vector3 local = glm::conjugate(rotation) * (centre - position);
+        if (form.kind == ShapeForm::Kind::Box)
+            return SquaredLength(glm::max(glm::abs(local) - form.size, 0.f)) <= radius * radius;
+        const float reach = form.radius + radius;
+        return SquaredLength(WithY(local, local.y - std::clamp(local.y, -form.size.y, form.size.y))) <= reach * reach;
+    }
     return Overlap(btSphereShape(radius), ToNative(centre, NO_ROTATION), *native, ToNative(position, rotation));
 }
 

@@ -68,6 +68,31 @@ TEST(PhysicsQueries, ABallMeetsTheEdgesAndCornersThatItsCentrePassesBy)
     EXPECT_FALSE(Physics::SweepSphere({-5, 1.55f, 0}, 0.5f, Axis::RIGHT)) << "it passes over the box";
 }
 
+TEST(PhysicsQueries, ASphereFindsWhatItReachesAndNotWhatOnlyItsBoundsDo)
+{
+    const auto turned = BoxAt({0, 0, 0}, Vector3(2));
+    turned->Object().SetEulerAngles({0, 45, 0});
+    const auto capsule = ObjectAt({10, 0, 0})->Add<CapsuleCollider>();
+    capsule->SetHeight(4);
+
+    // The turned box's edge stands 1.414 from its centre; the capsule's ball ends reach 2 up and 0.5 out.
+    const struct {
+        const char* what;
+        Vector3 centre;
+        float radius;
+        bool found;
+    } cases[] = {
+        {"a box's edge, reached", {2, 0, 0}, 0.6f, true},
+        {"a box's edge, missed", {2, 0, 0}, 0.55f, false},
+        {"a capsule's tip, reached", {10, 2.5f, 0}, 0.55f, true},
+        {"a capsule's tip, missed", {10, 2.5f, 0}, 0.45f, false},
+        {"a capsule's side, reached", {10.9f, 0, 0}, 0.45f, true},
+        {"a capsule's side, missed", {10.9f, 0, 0}, 0.35f, false},
+    };
+    for (const auto& [what, centre, radius, found] : cases)
+        EXPECT_EQ(Physics::FindInSphere(centre, radius).size(), found ? 1u : 0u) << what;
+}
+
 TEST(PhysicsQueries, TheNearestAdmittedColliderIsHit)
 {
     const auto ghost = BoxAt({0, 0, 2}, Vector3(1));
