@@ -5,6 +5,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
 
+#include <malloc.h>
+
 namespace engine {
 
 REGISTER_COMPONENT(NavigationGround);
@@ -33,6 +35,9 @@ void NavigationGround::OnWake()
     for (const Vector3& anchor : anchors)
         worldAnchors.push_back(Object().PointToWorld(anchor));
     mesh = NavigationMesh::Bake(triangles, walker, worldAnchors);
+    // Baking a map holds some twenty megabytes for a moment. Without this the heap would keep those pages for the
+    // whole battle.
+    malloc_trim(0);
 }
 
 void NavigationGround::OnEnable()
