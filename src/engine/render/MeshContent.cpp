@@ -184,6 +184,9 @@ public:
     {
         if (!joints.empty() && !bounds)
             node.Fail("a mesh with joints must state its bounds");
+        // The lists grew by doubling as the parts came in, and a mesh keeps them for the whole run.
+        vertices.shrink_to_fit();
+        indices.shrink_to_fit();
         return std::make_shared<Mesh>(std::move(vertices), std::move(indices), std::move(joints), bounds);
     }
 
