@@ -1,9 +1,7 @@
 #include "engine/async/Cancellation.h"
 
-#include "engine/async/Scheduler.h"
 #include "engine/base/Logger.h"
 #include "engine/base/Tracked.h"
-#include "engine/scene/Time.h"
 
 #include <vector>
 
@@ -98,11 +96,6 @@ bool CancelSource::IsCancelled() const
 void CancelSource::Cancel() const
 {
     state->Cancel();
-}
-
-void CancelSource::CancelAfter(float seconds) const
-{
-    Scheduler::AtRealTime(Time::Real() + seconds, Canceller(state));
 }
 
 CancelToken CancelSource::Restart()

@@ -48,9 +48,6 @@ public:
     bool IsCancelled() const;
     void Cancel() const;
 
-    /// Counts real time.
-    void CancelAfter(float seconds) const;
-
     /// Cancels what was started with the old token and gives a fresh one: `FadeAsync(fading.Restart())`.
     CancelToken Restart();
 

@@ -19,7 +19,6 @@ namespace {
 
 constexpr std::int64_t FIRST_MILLISECOND = -62'135'596'800'000;
 constexpr std::int64_t LAST_MILLISECOND = 253'402'300'799'999;
-constexpr int SECONDS_PER_DAY = 86'400;
 
 chrono::sys_days DayOf(std::int64_t unixMilliseconds)
 {
@@ -97,24 +96,9 @@ std::int64_t CalendarTime::UnixSeconds() const
     return chrono::floor<chrono::seconds>(chrono::milliseconds(UnixMilliseconds())).count();
 }
 
-int CalendarTime::DayOfWeek() const
-{
-    return static_cast<int>(chrono::weekday(DayOf(UnixMilliseconds())).c_encoding());
-}
-
-int CalendarTime::DayOfYear() const
-{
-    return static_cast<int>((DayOf(UnixMilliseconds()) - DayOf(CalendarTime{year}.UnixMilliseconds())).count()) + 1;
-}
-
 CalendarTime CalendarTime::PlusSeconds(double seconds) const
 {
     return FromUnixMilliseconds(RoundToLong(static_cast<double>(UnixMilliseconds()) + seconds * 1000));
-}
-
-CalendarTime CalendarTime::PlusDays(double days) const
-{
-    return PlusSeconds(days * SECONDS_PER_DAY);
 }
 
 std::string CalendarTime::ToString(std::string_view pattern, std::string_view culture) const

@@ -29,13 +29,7 @@ struct CalendarTime {
     /// A field beyond its range carries over into the next larger one.
     std::int64_t UnixMilliseconds() const;
     std::int64_t UnixSeconds() const;
-    /// 0 is Sunday.
-    int DayOfWeek() const;
-    /// 1 is the first of January.
-    int DayOfYear() const;
-    CalendarTime Midnight() const { return {year, month, day}; }
     CalendarTime PlusSeconds(double seconds) const;
-    CalendarTime PlusDays(double days) const;
 
     /// The pattern is Unicode's: yyyy, MM, MMM, dd, EEE, HH, mm, ss, SSS, and other letters in single quotes.
     std::string ToString(std::string_view pattern = "yyyy-MM-dd HH:mm:ss", std::string_view culture = {}) const;

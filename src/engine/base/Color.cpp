@@ -4,19 +4,9 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <charconv>
 
 namespace engine {
-
-Color Color::FromHsv(float hue, float saturation, float brightness)
-{
-    const auto channel = [&](float sixthsAhead) {
-        const float place = Repeat(sixthsAhead + hue * 6, 6);
-        return brightness * (1 - saturation * Clamp01(std::min(place, 4 - place)));
-    };
-    return {channel(5), channel(3), channel(1)};
-}
 
 std::optional<Color> Color::Parse(std::string_view text)
 {
@@ -41,11 +31,6 @@ std::uint32_t Color::Packed() const
     for (const float channel : {r, g, b, a})
         packed = packed << 8 | RoundToInt(Clamp01(channel) * 255);
     return packed;
-}
-
-std::string Color::HexRgb() const
-{
-    return fmt::format("{:06X}", Packed() >> 8);
 }
 
 std::string Color::HexRgba() const

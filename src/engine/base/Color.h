@@ -20,15 +20,12 @@ struct Color {
     {
         return {r / 255.f, g / 255.f, b / 255.f, a / 255.f};
     }
-    /// Hue, saturation and brightness, each from 0 to 1.
-    static Color FromHsv(float hue, float saturation, float brightness);
     /// Reads RGB, RGBA, RRGGBB or RRGGBBAA in hexadecimal, with or without a leading "#".
     static std::optional<Color> Parse(std::string_view text);
 
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
     /// 0xRRGGBBAA.
     std::uint32_t Packed() const;
-    std::string HexRgb() const;
     std::string HexRgba() const;
 
     friend constexpr bool operator==(const Color&, const Color&) = default;

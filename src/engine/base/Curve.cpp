@@ -20,11 +20,6 @@ Curve Curve::Linear(float startTime, float startValue, float endTime, float endV
     return Polyline({{startTime, startValue}, {endTime, endValue}});
 }
 
-Curve Curve::EaseInOut(float startTime, float startValue, float endTime, float endValue)
-{
-    return {{startTime, startValue}, {endTime, endValue}};
-}
-
 Curve Curve::Polyline(std::vector<CurveKey> keys)
 {
     Curve curve(std::move(keys));

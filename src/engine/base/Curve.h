@@ -24,7 +24,6 @@ public:
 
     static Curve Constant(float value);
     static Curve Linear(float startTime, float startValue, float endTime, float endValue);
-    static Curve EaseInOut(float startTime, float startValue, float endTime, float endValue);
     /// Straight lines between the keys, whatever slopes they name.
     static Curve Polyline(std::vector<CurveKey> keys);
 

@@ -4,7 +4,6 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
-#include <zlib.h>
 
 #include <stdexcept>
 
@@ -37,16 +36,6 @@ std::string Digest::Md5(std::string_view bytes)
     return HexDigest(EVP_md5(), bytes);
 }
 
-std::string Digest::Sha1(std::string_view bytes)
-{
-    return HexDigest(EVP_sha1(), bytes);
-}
-
-std::string Digest::Sha256(std::string_view bytes)
-{
-    return HexDigest(EVP_sha256(), bytes);
-}
-
 std::string Digest::Sha512(std::string_view bytes)
 {
     return HexDigest(EVP_sha512(), bytes);
@@ -60,11 +49,6 @@ std::string Digest::Stretch(std::string_view password, std::string_view salt, in
                            EVP_sha512(), static_cast<int>(key.size()), reinterpret_cast<unsigned char*>(key.data())))
         throw std::runtime_error("The password cannot be hashed");
     return Hex(key);
-}
-
-std::uint32_t Digest::Crc32(std::string_view bytes)
-{
-    return static_cast<std::uint32_t>(crc32_z(0, Bytes(bytes), bytes.size()));
 }
 
 std::string Digest::Hex(std::string_view bytes)

@@ -13,12 +13,9 @@ namespace Digest {
 
 /// Digests are lower-case hexadecimal.
 std::string Md5(std::string_view bytes);
-std::string Sha1(std::string_view bytes);
-std::string Sha256(std::string_view bytes);
 std::string Sha512(std::string_view bytes);
 /// PBKDF2 with SHA-512: slow on purpose, for passwords.
 std::string Stretch(std::string_view password, std::string_view salt, int rounds);
-std::uint32_t Crc32(std::string_view bytes);
 std::string Hex(std::string_view bytes);
 /// Compares in a time that doesn't tell where two signatures differ.
 bool SameSecret(std::string_view a, std::string_view b);

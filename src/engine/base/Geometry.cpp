@@ -26,12 +26,6 @@ Rect Rect::Union(const Rect& other) const
     return FromMinMax(glm::min(Min(), other.Min()), glm::max(Max(), other.Max()));
 }
 
-std::optional<float> Ray::DistanceToPlane(Vector3 point, Vector3 normal) const
-{
-    const float distance = Dot(point - origin, normal) / Dot(direction, normal);
-    return std::isfinite(distance) && distance >= 0 ? std::optional(distance) : std::nullopt;
-}
-
 bool Bounds::Contains(Vector3 point) const
 {
     return Intersects({point, {}});

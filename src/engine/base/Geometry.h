@@ -44,8 +44,6 @@ struct Ray {
     Ray(Vector3 origin, Vector3 direction) : origin(origin), direction(Normalized(direction)) {}
 
     Vector3 PointAt(float distance) const { return origin + direction * distance; }
-    /// How far along the ray it meets the plane through `point`, if it does.
-    std::optional<float> DistanceToPlane(Vector3 point, Vector3 normal) const;
 };
 
 /// A box along the axes.

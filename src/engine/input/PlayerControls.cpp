@@ -53,12 +53,6 @@ bool PlayerControls::WasReleased(std::string_view action) const
     return !state.held && state.wasHeld;
 }
 
-const InputAction* PlayerControls::FindAction(int id, int category) const
-{
-    const auto found = std::ranges::find(scheme->actions, id, &InputAction::id);
-    return found != scheme->actions.end() && found->category == category ? &*found : nullptr;
-}
-
 void PlayerControls::AssignPad(int id)
 {
     if (std::ranges::find(assignedPads, id) == assignedPads.end())

@@ -30,8 +30,6 @@ public:
     float AxisValue(std::string_view action) const { return StateOf(action).value; }
 
     std::span<const InputAction> Actions() const { return scheme->actions; }
-    /// Null if that category of actions has none with this id.
-    const InputAction* FindAction(int id, int category = 0) const;
 
     TouchController& OnScreenController() { return touchController; }
     /// Only a pad that was given to the player feeds its actions. `id` is that of one of `RawInput::GamePads()`.

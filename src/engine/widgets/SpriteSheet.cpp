@@ -22,7 +22,7 @@ std::string ReadGenerated(const std::string& name)
 std::shared_ptr<Texture> LoadPage(int page)
 {
     const std::string name = fmt::format("page{}.png", page);
-    const auto texture = Texture::Decode(ReadGenerated(name));
+    auto texture = Texture::Decode(ReadGenerated(name));
     if (!texture) {
         Logger::Warning(fmt::format("The sprites' {} is missing or damaged; build again", name));
         return nullptr;
@@ -125,14 +125,6 @@ void SpriteSheet::Add(SpritePicture picture)
 {
     if (indexes.try_emplace(picture.name, Count()).second)
         pictures.push_back(std::move(picture));
-}
-
-std::vector<std::string> SpriteSheet::PictureNames() const
-{
-    std::vector<std::string> names;
-    for (const SpritePicture& picture : pictures)
-        names.push_back(picture.name);
-    return names;
 }
 
 int SpriteSheet::IndexOf(std::string_view picture) const

@@ -46,7 +46,6 @@ public:
     static void SetVariant(std::string variant);
 
     const std::string& Name() const { return name; }
-    std::vector<std::string> PictureNames() const;
     int Count() const { return static_cast<int>(pictures.size()); }
     bool Has(std::string_view picture) const { return IndexOf(picture) >= 0; }
     /// -1 for an unknown name.

@@ -130,7 +130,6 @@ TEST(Curve, PassesThroughItsKeysAndIsLevelOutside)
     const Curve line = Curve::Polyline({{3, 0}, {0, 0}, {1, 4}});
     for (const auto [time, value] : {std::pair{-1.f, 0.f}, {0.25f, 1}, {1, 4}, {2.5f, 1}, {9, 0}})
         EXPECT_FLOAT_EQ(line.Evaluate(time), value) << time;
-    EXPECT_FLOAT_EQ(Curve::EaseInOut(0, 0, 2, 32).Evaluate(0.5f), 5);
 }
 
 TEST(Color, ReadsAndWritesHexadecimal)
@@ -138,7 +137,6 @@ TEST(Color, ReadsAndWritesHexadecimal)
     EXPECT_EQ(Color::Parse("#f80")->HexRgba(), "FF8800FF");
     EXPECT_EQ(Color::Parse("10203040"), Color::FromBytes(16, 32, 48, 64));
     EXPECT_FALSE(Color::Parse("12345") || Color::Parse("gg0000") || Color::Parse(""));
-    EXPECT_EQ(Color::FromHsv(0.5f, 1, 1), Color::CYAN);
 }
 
 TEST(Random, IntRangesLeaveOutTheUpperEndAndSeedsRepeat)
