@@ -3,6 +3,7 @@
 #include "game/core/tasks/AwaitableExtension.h"
 #include "game/core/tasks/CallbackProcessor.h"
 #include "game/core/tasks/CoroutineController.h"
+#include "game/core/tasks/PeriodicTask.h"
 #include "game/core/tasks/TasksSheduler.h"
 #include "game/core/tasks/ThreadsTasksExtensions.h"
 #include "support/Frames.h"
@@ -115,6 +116,19 @@ TEST(SceneSingleton, IsMadeOnDemandAndInitialisedOnce)
     SceneObject::Create("second")->Add<Pool>();
     EXPECT_TRUE(Pool::Instance() == first);
     EXPECT_EQ(story, "i");
+}
+
+TEST(PeriodicTask, RunsAtOnceAndThenAfterMoreThanItsDelay)
+{
+    std::vector<int> ticks;
+    int tick = 0;
+    PeriodicTask task(Delegate<>::Unowned([&] { ticks.push_back(tick); }), 1);
+    for (; tick < 11; ++tick) {
+        Time::SetNextFrameLength(0.25);
+        RunFrames();
+        task.TryExecute();
+    }
+    EXPECT_EQ(ticks, (std::vector{0, 5, 10}));
 }
 
 } // namespace

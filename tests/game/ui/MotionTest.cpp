@@ -8,12 +8,11 @@
 #include "engine/widgets/Sprite.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/tools/TimedRoutines.h"
+#include "game/media/scenery/ParticleSystemWrapper.h"
 #include "game/ui/animation/AnimUIController.h"
 #include "game/ui/elements/ActivationScript.h"
 #include "game/ui/elements/ConditionHelper.h"
 #include "game/ui/helpers/BackgroundChanger.h"
-#include "game/ui/helpers/ParticleSystemWrapper.h"
-#include "game/ui/helpers/PeriodicTask.h"
 #include "game/ui/helpers/SpriteFromRes.h"
 #include "game/ui/helpers/TextScaleFitMB.h"
 #include "game/ui/helpers/TextTie.h"
@@ -381,19 +380,6 @@ TEST_F(Motion, AButtonIsTintedWhilePressed)
     RunFrames();
     EXPECT_EQ(plate->GetColor(), plateAtRest);
     EXPECT_EQ(label->GetColor(), labelAtRest);
-}
-
-TEST(PeriodicTask, RunsAtOnceAndThenAfterMoreThanItsDelay)
-{
-    std::vector<int> ticks;
-    int tick = 0;
-    PeriodicTask task(Delegate<>::Unowned([&] { ticks.push_back(tick); }), 1);
-    for (; tick < 11; ++tick) {
-        Time::SetNextFrameLength(0.25);
-        RunFrames();
-        task.TryExecute();
-    }
-    EXPECT_EQ(ticks, (std::vector{0, 5, 10}));
 }
 
 } // namespace

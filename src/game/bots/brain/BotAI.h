@@ -6,7 +6,7 @@
 #include "game/bots/brain/IBotConsumable.h"
 #include "game/bots/decisions/BotState.h"
 #include "game/core/events/EventId.h"
-#include "game/ui/helpers/PeriodicTask.h"
+#include "game/core/tasks/PeriodicTask.h"
 
 #include <memory>
 #include <optional>

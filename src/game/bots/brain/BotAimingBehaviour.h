@@ -3,7 +3,7 @@
 #include "game/Engine.h"
 #include "game/bots/BotBehaviours.h"
 #include "game/bots/brain/BurstRule.h"
-#include "game/ui/helpers/PeriodicTask.h"
+#include "game/core/tasks/PeriodicTask.h"
 
 class BotAI;
 

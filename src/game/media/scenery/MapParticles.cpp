@@ -2,7 +2,7 @@
 
 #include "engine/content/Fields.h"
 #include "engine/particles/ParticleEmitter.h"
-#include "game/ui/helpers/ParticleSystemWrapper.h"
+#include "game/media/scenery/ParticleSystemWrapper.h"
 
 REGISTER_COMPONENT(MapParticles);
 

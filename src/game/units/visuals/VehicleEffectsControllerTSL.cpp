@@ -4,8 +4,8 @@
 #include "engine/particles/ParticleEmitter.h"
 #include "game/core/events/Dispatcher.h"
 #include "game/media/scenery/MapParticles.h"
+#include "game/media/scenery/ParticleSystemWrapper.h"
 #include "game/server/settings/Settings.h"
-#include "game/ui/helpers/ParticleSystemWrapper.h"
 #include "game/units/core/VehicleController.h"
 
 REGISTER_COMPONENT(VehicleEffectsControllerTSL);

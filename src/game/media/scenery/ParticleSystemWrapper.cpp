@@ -1,4 +1,4 @@
-#include "game/ui/helpers/ParticleSystemWrapper.h"
+#include "game/media/scenery/ParticleSystemWrapper.h"
 
 #include "engine/content/Fields.h"
 #include "engine/particles/ParticleEmitter.h"

@@ -1,4 +1,4 @@
-#include "game/ui/helpers/PeriodicTask.h"
+#include "game/core/tasks/PeriodicTask.h"
 
 PeriodicTask::PeriodicTask(Delegate<> callback, float delay) : callback(std::move(callback)), delay(delay), timer(delay)
 {
