@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Fails on an include that points the wrong way between layers, or lets a wrapped library out of its folders."""
+"""Fails on an include that points the wrong way between layers, lets a wrapped library out of its folders, or closes
+a circle of headers."""
 
 import re
 import sys
@@ -75,6 +76,31 @@ class Sources:
         return None
 
 
+    def find_circles(self):
+        """Each circle of our headers that include one another, once, from the first of them in sorted order."""
+        inner = {
+            path: [Path(header) for _, _, header in includes if Path(header) in self.includes]
+            for path, includes in self.includes.items()
+            if path.suffix == ".h"
+        }
+        circles, finished, trail = [], set(), []
+
+        def walk(header):
+            trail.append(header)
+            for included in inner.get(header, []):
+                if included in trail:
+                    circles.append(trail[trail.index(included) :] + [included])
+                elif included not in finished:
+                    walk(included)
+            trail.pop()
+            finished.add(header)
+
+        for header in inner:
+            if header not in finished:
+                walk(header)
+        return circles
+
+
 def main():
     sources = Sources(Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "src")
     faults = [
@@ -82,6 +108,11 @@ def main():
         for path, includes in sources.includes.items()
         for number, bracket, header in includes
         if (fault := sources.find_fault(path, bracket, header))
+    ]
+    faults += [
+        f"src/{circle[0]}: includes itself through {' -> '.join(map(str, circle[1:]))}; "
+        "declare a type ahead, or give it a header of its own"
+        for circle in sources.find_circles()
     ]
     return "\n".join(faults) or None
 
