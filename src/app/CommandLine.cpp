@@ -16,8 +16,9 @@ constexpr int LARGEST_WINDOW = 8192;
 std::optional<int> ReadWithin(std::string_view text, int least, int most)
 {
     int number = 0;
-    const char* last = text.data() + text.size();
-    const auto [end, error] = std::from_chars(text.data(), last, number);
+    const char* first = text.data();
+    const char* last = first + text.size();
+    const auto [end, error] = std::from_chars(first, last, number);
     if (error != std::errc() || end != last || number < least || number > most)
         return std::nullopt;
     return number;

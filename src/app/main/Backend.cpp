@@ -131,18 +131,20 @@ void Serve(const Arguments& arguments)
 
 int main(int argc, char** argv)
 {
-    CLI::App parser("Lumbrook's game server and realtime relay, for several players", "lumbrook-backend");
-    Arguments arguments;
-    Describe(parser, arguments);
     try {
-        parser.parse(argc, argv);
+        CLI::App parser("Lumbrook's game server and realtime relay, for several players", "lumbrook-backend");
+        Arguments arguments;
+        Describe(parser, arguments);
+        try {
+            parser.parse(argc, argv);
+        } catch (const CLI::Success& request) {
+            return parser.exit(request);
+        } catch (const CLI::ParseError& wrong) {
+            fmt::print(stderr, "lumbrook-backend: {} (see --help)\n", wrong.what());
+            return CANNOT_RUN;
+        }
         Serve(arguments);
         return 0;
-    } catch (const CLI::Success& request) {
-        return parser.exit(request);
-    } catch (const CLI::ParseError& wrong) {
-        fmt::print(stderr, "lumbrook-backend: {} (see --help)\n", wrong.what());
-        return CANNOT_RUN;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "lumbrook-backend: {}\n", failure.what());
         return CANNOT_RUN;

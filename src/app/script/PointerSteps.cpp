@@ -26,7 +26,7 @@ public:
             finger = ToInt(line.Number("a finger's number"));
     }
 
-    Vector2 Position() const { return finger ? FingerPosition() : RawInput::MousePosition(); }
+    Vector2 Position() const { return finger ? FingerPosition(*finger) : RawInput::MousePosition(); }
 
     void Press(Vector2 place) const
     {
@@ -44,7 +44,7 @@ public:
     void Move(Vector2 from, Vector2 to) const
     {
         if (finger)
-            InputFeed::FingerMove(*finger, FingerPosition() = to);
+            InputFeed::FingerMove(*finger, FingerPosition(*finger) = to);
         else
             InputFeed::MouseMove(to, to - from);
     }
@@ -62,9 +62,9 @@ public:
 private:
     static constexpr const char* NOT_DOWN = "that finger is not down";
 
-    Vector2& FingerPosition() const
+    static Vector2& FingerPosition(int number)
     {
-        const auto found = fingers.find(*finger);
+        const auto found = fingers.find(number);
         if (found == fingers.end())
             throw ScriptError(NOT_DOWN);
         return found->second;

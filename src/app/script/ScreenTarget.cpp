@@ -116,7 +116,7 @@ std::vector<std::pair<Vector2, std::string>> ReachableWidgets()
         try {
             reachable.emplace_back(ReachObject(widget->Object(), false), widget->Object().Path());
         } catch (const ScriptError&) {
-            // Hidden, covered or off the screen: a player could not tap it either.
+            continue; // Hidden, covered or off the screen: a player could not tap it either.
         }
     }
     return reachable;

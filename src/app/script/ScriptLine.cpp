@@ -33,8 +33,9 @@ std::string TakeQuoted(std::string_view& rest)
 std::optional<float> ReadNumber(std::string_view word)
 {
     float number = 0;
-    const char* last = word.data() + word.size();
-    const auto [end, error] = std::from_chars(word.data(), last, number);
+    const char* first = word.data();
+    const char* last = first + word.size();
+    const auto [end, error] = std::from_chars(first, last, number);
     if (error != std::errc() || end != last || !std::isfinite(number))
         return std::nullopt;
     return number;
@@ -101,16 +102,20 @@ std::string ScriptLine::WordOrText(std::string_view what)
 
 float ScriptLine::Number(std::string_view what)
 {
-    if (!NextIsNumber())
+    const std::optional<float> number = NextIsNumber() ? ReadNumber(tokens[next].text) : std::nullopt;
+    if (!number)
         Refuse(what);
-    return *ReadNumber(tokens[next++].text);
+    ++next;
+    return *number;
 }
 
 float ScriptLine::Seconds()
 {
-    if (!NextIsNumber() || *ReadNumber(tokens[next].text) < 0)
+    const std::optional<float> seconds = NextIsNumber() ? ReadNumber(tokens[next].text) : std::nullopt;
+    if (!seconds || *seconds < 0)
         Refuse("a number of seconds");
-    return Number({});
+    ++next;
+    return *seconds;
 }
 
 void ScriptLine::ExpectEnd() const

@@ -85,9 +85,9 @@ BattleLedger::BattleLedger(Call& call, int64_t battleId) : call(call), id(battle
         call.db.Row("SELECT report, stats, result FROM battles WHERE id = ? AND player = ?", id, call.PlayerId());
     if (!row)
         throw Refusal(ErrorCode::BATTLE_NOT_FOUND);
-    report = Json::Parse(row->Text(0)).value();
-    stats = Json::Parse(row->Text(1)).value();
-    result = Json::Parse(row->Text(2)).value();
+    report = row->Json(0);
+    stats = row->Json(1);
+    result = row->Json(2);
 }
 
 void BattleLedger::Store() const

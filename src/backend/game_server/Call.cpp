@@ -36,7 +36,9 @@ engine::Value Call::Json(std::string_view name) const
 std::string Call::TextOr(std::string_view name, std::string fallback) const
 {
     const std::string* value = form.Find(name);
-    return value ? *value : std::move(fallback);
+    if (value)
+        return *value;
+    return fallback;
 }
 
 int64_t Call::PlayerId() const

@@ -1,5 +1,7 @@
 #include "backend/game_server/Database.h"
 
+#include "engine/value/Json.h"
+
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -9,6 +11,14 @@
 #include <stdexcept>
 
 namespace backend {
+
+engine::Value SqlRow::Json(size_t column) const
+{
+    std::optional<engine::Value> value = engine::Json::Parse(Text(column));
+    if (!value)
+        throw DamagedDatabase(fmt::format("column {} of a row holds no JSON", column));
+    return std::move(*value);
+}
 namespace {
 
 constexpr int BUSY_MILLISECONDS = 5000;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/value/Value.h"
+
 #include <concepts>
 #include <cstdint>
 #include <filesystem>
@@ -32,6 +34,8 @@ struct SqlRow {
     int64_t Int(size_t column) const { return std::get<int64_t>(columns.at(column)); }
     double Real(size_t column) const { return std::get<double>(columns.at(column)); }
     const std::string& Text(size_t column) const { return std::get<std::string>(columns.at(column)); }
+    /// A text that holds JSON; anything else throws `DamagedDatabase`.
+    engine::Value Json(size_t column) const;
 };
 
 /// The file that was to be opened is no database.

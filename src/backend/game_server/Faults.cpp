@@ -98,7 +98,7 @@ std::optional<Fault> Faults::Take(std::string_view method, std::string_view path
     if (found == faults.end())
         return std::nullopt;
     Fault fault = *found;
-    if (found->times && --*found->times == 0)
+    if (std::optional<int>& times = found->times; times && --*times == 0)
         faults.erase(found);
     return fault;
 }

@@ -184,7 +184,7 @@ void Listener::Serve(const httplib::Request& request, const std::optional<std::s
         SendHalfOf(*page, response);
     else
         response.set_content(page->body, page->contentType);
-    if (suffers(Fault::Kind::Late))
+    if (fault && fault->kind == Fault::Kind::Late)
         Delay(fault->seconds, response);
 }
 

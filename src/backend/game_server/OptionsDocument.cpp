@@ -58,7 +58,7 @@ Value OptionsDocument::Load(const std::filesystem::path& patchFile)
     const auto folder = Folders::FindContent("backend");
     if (!folder)
         throw FileError("The options document is missing: there is no folder content/backend");
-    const Value document = Assemble(*folder);
+    Value document = Assemble(*folder);
     if (patchFile.empty())
         return document;
 

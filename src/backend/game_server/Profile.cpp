@@ -15,7 +15,7 @@ namespace {
 
 using namespace engine;
 
-constexpr int64_t DAY = 24 * 60 * 60;
+constexpr int64_t DAY = int64_t{24} * 60 * 60;
 constexpr int64_t START_OF_1971 = 365 * DAY;
 constexpr int STANDARD_TANK = 10;
 constexpr int LARGE_TANK = 12;
@@ -91,8 +91,8 @@ void Profile::Load()
         fuelledAt = call.now;
         return;
     }
-    data = Json::Parse(row->Text(0)).value();
-    notes = Json::Parse(row->Text(1)).value();
+    data = row->Json(0);
+    notes = row->Json(1);
     savedAt = row->Int(2);
     fuelledAt = row->Int(3);
     clientIsBehind = row->Int(4) != 0;

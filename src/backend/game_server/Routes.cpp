@@ -2,6 +2,7 @@
 
 #include "backend/game_server/Profile.h"
 
+#include <ranges>
 #include <stdexcept>
 
 namespace backend {
@@ -84,10 +85,10 @@ const Routes::PageHandler* Routes::FindPage(const std::string& path) const
     if (const auto exact = pages.find(path); exact != pages.end())
         return &exact->second;
     // Backwards, so that of two patterns that fit, the longer one is met first.
-    for (auto page = pages.rbegin(); page != pages.rend(); ++page) {
-        const std::string_view pattern = page->first;
+    for (const auto& [key, page] : std::views::reverse(pages)) {
+        const std::string_view pattern = key;
         if (pattern.ends_with('*') && path.starts_with(pattern.substr(0, pattern.size() - 1)))
-            return &page->second;
+            return &page;
     }
     return nullptr;
 }

@@ -207,7 +207,7 @@ void RelayRoom::Handle(int sender, protocol::States& states)
     if (states.objects.empty())
         return;
     states.sender = sender;
-    SendToAll(protocol::Encode(std::move(states)), sender);
+    SendToAll(protocol::Encode(states), sender);
 }
 
 protocol::Player RelayRoom::Describe(int actor) const

@@ -38,7 +38,9 @@ void Switchboard::Receive(ConnectionId connection, std::span<const std::uint8_t>
     try {
         Demand(bytes.size() <= protocol::MAX_CLIENT_MESSAGE);
         auto message = protocol::Decode(bytes);
-        Demand(message && std::holds_alternative<protocol::Hello>(*message) != session->second.isWelcome);
+        if (!message)
+            throw TurnAway{};
+        Demand(std::holds_alternative<protocol::Hello>(*message) != session->second.isWelcome);
         Route(session->second, *message);
     } catch (const TurnAway& away) {
         Dismiss(connection, away.reason);

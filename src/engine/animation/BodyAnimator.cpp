@@ -245,7 +245,9 @@ void BodyAnimator::RunIkPass()
 
     const Ref<BodyAnimator> self = this;
     for (std::size_t i = 0; self && i < ikListeners.size(); ++i) {
-        if (const auto& [component, listener] = ikListeners[i]; component && component->IsActiveAndEnabled())
+        const Ref<Component> component = ikListeners[i].first;
+        IkPassListener* listener = ikListeners[i].second;
+        if (component && component->IsActiveAndEnabled())
             Guarded(component.Get(), [&] { listener->OnIkPass(*this); });
     }
     if (self)

@@ -49,7 +49,7 @@ Skeleton::Skeleton(const SceneObject& root, const MotionGraph& graph, const std:
         head = IndexOf(headObject);
 
     // The list grows by the joints in between, which nothing moves.
-    for (std::size_t i = 0; i < joints.size(); ++i) {
+    for (std::size_t i = 0; i < joints.size(); ++i) { // NOLINT(modernize-loop-convert)
         const Ref<SceneObject> object = joints[i].object;
         rest.push_back(object ? JointPose{object->LocalPosition(), object->LocalRotation()} : JointPose{});
         if (object && object.Get() != &root) {

@@ -52,7 +52,14 @@ public:
     {
         return Stream([source = *this, count](Sink sink) {
             const auto left = std::make_shared<int>(count);
-            source.Filter([left](const T&) { return *left <= 0 || (--*left, false); }).connect(std::move(sink));
+            source
+                .Filter([left](const T&) {
+                    if (*left <= 0)
+                        return true;
+                    --*left;
+                    return false;
+                })
+                .connect(std::move(sink));
         });
     }
 

@@ -3,6 +3,8 @@
 #include "engine/async/Cancellation.h"
 #include "engine/async/Fiber.h"
 
+#include <stdexcept>
+
 namespace engine {
 
 /// What all tasks have in common, whatever their result.
@@ -54,7 +56,10 @@ public:
         if constexpr (!std::is_void_v<T>) {
             if (!outcome)
                 throw Cancelled();
-            auto& value = *static_cast<OutcomeOf<T>&>(*outcome).value;
+            auto& stored = static_cast<OutcomeOf<T>&>(*outcome).value;
+            if (!stored)
+                throw std::logic_error("a task succeeded without a result");
+            auto& value = *stored;
             if constexpr (std::is_copy_constructible_v<T>)
                 return value;
             else

@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-constexpr sf_count_t MAX_FRAMES = 10 * 60 * 48000;
+constexpr sf_count_t MAX_FRAMES = sf_count_t{10} * 60 * 48000;
 
 /// Lets the decoder read bytes in memory as it would a file.
 struct MemoryFile {

@@ -113,7 +113,10 @@ public:
     {
         code[0] = reinterpret_cast<std::uintptr_t>(function);
         name = functionName;
-        SetThunk([](const Delegate& self, Args&... args) { Call(reinterpret_cast<Function*>(self.code[0]), args...); });
+        // The words that hold a method hold a plain function too, and give it back as it was.
+        SetThunk([](const Delegate& self, Args&... args) {
+            Call(reinterpret_cast<Function*>(self.code[0]), args...); // NOLINT(performance-no-int-to-ptr)
+        });
     }
 
     template <class Lambda>

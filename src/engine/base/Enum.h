@@ -26,7 +26,7 @@
     struct Name##EnumSource {                                                                                          \
         static constexpr ::engine::detail::EnumSource SOURCE{#Name, list, flags};                                      \
     };                                                                                                                 \
-    static_assert(sizeof(::engine::detail::EnumLink<Name, Name##EnumSource>) > 0)
+    static_assert(::engine::detail::EnumLink<Name, Name##EnumSource>::LINKED)
 
 namespace engine {
 
@@ -46,6 +46,7 @@ struct EnumKey {
 };
 template <class E, class Holder>
 struct EnumLink {
+    static constexpr bool LINKED = true;
     friend auto SourceOf(EnumKey<E>) { return Holder{}; }
 };
 template <class E>

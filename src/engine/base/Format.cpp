@@ -287,7 +287,7 @@ std::string WriteNumber(Digits number, std::string_view format, const Culture& c
         return Fixed(number, decimals, culture.groupSeparator, culture) + " %";
     case 'G':
     case 'R':
-        if (standard.count > 0)
+        if (standard.count && *standard.count > 0)
             number.RoundTo(*standard.count - number.point);
         return Shortest(number, culture);
     default:
@@ -355,7 +355,7 @@ std::string FormatArgument::Write(std::string_view format, const Culture& cultur
         return WriteReal(*number, format, culture);
 
     const auto [bits, isSigned, bytes] = std::get<Integer>(held);
-    const std::string plain = isSigned ? std::to_string(static_cast<std::int64_t>(bits)) : std::to_string(bits);
+    std::string plain = isSigned ? std::to_string(static_cast<std::int64_t>(bits)) : std::to_string(bits);
     if (format.empty())
         return plain;
     const Digits number(plain);

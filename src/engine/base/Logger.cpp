@@ -45,7 +45,8 @@ void Logger::Write(LogLevel level, std::string_view text, const Tracked* about)
     if (std::exchange(log.telling, true))
         return;
 
-    for (std::size_t i = 0; i < log.listeners.size(); ++i)
+    // A listener may add another while it hears.
+    for (std::size_t i = 0; i < log.listeners.size(); ++i) // NOLINT(modernize-loop-convert)
         Guarded(nullptr, [&] { log.listeners[i]->Hear(entry); });
     log.telling = false;
 }

@@ -257,7 +257,7 @@ Vector3 EulerAngles(Quaternion rotation)
 {
     constexpr double STRAIGHT_UP_OR_DOWN = 1e-5;
     const glm::dmat3 axes = glm::mat3_cast(glm::normalize(glm::dquat(rotation)));
-    const glm::dvec3 right = axes[0], up = axes[1], forward = axes[2];
+    const glm::dvec3 &right = axes[0], &up = axes[1], &forward = axes[2];
     const double level = std::hypot(forward.x, forward.z);
     const float pitch = PositiveDegrees(std::atan2(-forward.y, level));
     // There yaw and roll turn about the same axis; all of it is called yaw.

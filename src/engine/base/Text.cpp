@@ -24,7 +24,7 @@ UChar32 Next(std::string_view text, std::size_t& offset)
     const int available = static_cast<int>(std::min<std::size_t>(text.size() - offset, U8_MAX_LENGTH));
     int length = 0;
     UChar32 character = 0;
-    U8_NEXT(bytes, length, available, character);
+    U8_NEXT(bytes, length, available, character); // NOLINT(bugprone-inc-dec-in-conditions): the library's macro
     offset += character < 0 ? 1 : length;
     return character;
 }

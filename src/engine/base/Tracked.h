@@ -79,7 +79,8 @@ class Tracked {
 public:
     Tracked();
     Tracked(const Tracked&) : Tracked() {}
-    Tracked& operator=(const Tracked&) { return *this; }
+    // Bindings stay with the object they were made to, so assigning one, even to itself, changes nothing.
+    Tracked& operator=(const Tracked&) { return *this; } // NOLINT(bugprone-unhandled-self-assignment)
     virtual ~Tracked();
 
     /// How the log names this object.

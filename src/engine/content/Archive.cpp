@@ -8,6 +8,7 @@
 #include <physfs.h>
 
 // PhysicsFS 3.0 miscounts the users of a mounted block of memory, and never frees its own 128 bytes for it.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name that the leak checker looks for
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libphysfs";

@@ -46,7 +46,7 @@ public:
     template <class T>
     void operator()(const char* name, T& value)
     {
-        Add({name, &value, &OPERATIONS<T>, false});
+        Add({name, static_cast<void*>(&value), &OPERATIONS<T>, false});
     }
 
     /// A field that content must give.

@@ -60,7 +60,7 @@ Ref<SceneObject> Container::AddCopy(const Ref<SceneObject>& original)
 void Container::Start()
 {
     // Indexes, here and below: making or injecting one service may bind or make another.
-    for (size_t i = 0; i < services.size(); ++i) {
+    for (size_t i = 0; i < services.size(); ++i) { // NOLINT(modernize-loop-convert)
         if (Service& service = *services[i]; service.atStart || service.initialize || service.dispose)
             Guarded(nullptr, [&] { Make(service); });
     }
@@ -69,7 +69,7 @@ void Container::Start()
         if (root)
             Lifecycle::Inject(*root);
     }
-    for (size_t i = 0; i < waitingObjects.size(); ++i) {
+    for (size_t i = 0; i < waitingObjects.size(); ++i) { // NOLINT(modernize-loop-convert)
         if (const Ref<SceneObject> object = waitingObjects[i].first)
             Lifecycle::Inject(*object);
     }
@@ -81,7 +81,7 @@ void Container::Start()
 
 void Container::RunInitializeSteps()
 {
-    for (size_t i = 0; i < services.size(); ++i) {
+    for (size_t i = 0; i < services.size(); ++i) { // NOLINT(modernize-loop-convert): initializing may add services
         if (services[i]->made && services[i]->initialize)
             Guarded(nullptr, services[i]->initialize);
     }

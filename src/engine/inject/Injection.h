@@ -99,7 +99,7 @@ struct WithConstruct {
 /// Its `Construct` is ambiguous exactly if `T` has a member of that name, whatever the access.
 template <class T>
 struct ConstructProbe : T, WithConstruct {
-    ~ConstructProbe();
+    ~ConstructProbe(); // NOLINT(modernize-use-override): T's destructor need not be virtual
 };
 
 template <class T>

@@ -12,7 +12,10 @@ public:
     std::optional<FlatXml> Element(bool mayHaveChildren)
     {
         FlatXml element;
-        if (!Accept("<") || (element.name = Name()).empty() || !ReadAttributes(element))
+        if (!Accept("<"))
+            return std::nullopt;
+        element.name = Name();
+        if (element.name.empty() || !ReadAttributes(element))
             return std::nullopt;
         if (Accept("/>"))
             return element;

@@ -34,6 +34,8 @@ std::optional<KeyMap> KeyMap::FromXml(const ControlScheme& scheme, std::string_v
     if (!root || root->name != "KeyMap")
         return std::nullopt;
     const auto id = Text::ParseInt(root->Attribute("category"));
+    if (!id)
+        return std::nullopt;
     const auto isIt = [&](const KeyMapCategory& category) { return category.id == id && category.userAssignable; };
     if (std::ranges::none_of(scheme.keyMapCategories, isIt))
         return std::nullopt;

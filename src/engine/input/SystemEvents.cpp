@@ -177,6 +177,8 @@ void Feed(const SDL_Event& event)
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
             InputFeed::ReleaseAll();
         return;
+    default:
+        return;
     }
 }
 

@@ -139,7 +139,7 @@ std::vector<Vector3> CrowdMember::Corners() const
 /// Steering round things drags the corridor along, so now and then it is pulled straight again.
 void CrowdMember::KeepPathGood(float seconds)
 {
-    if (pathPending)
+    if (pathPending && destination)
         HeadFor(*destination);
     untilShortening -= seconds;
     if (!IsWalking() || untilShortening > 0)

@@ -142,8 +142,11 @@ void NavigationAgent::FollowObject()
 
 void NavigationAgent::MoveObject()
 {
-    if (!carried && (carried = Object().Get<PhysicsBody>()))
-        carried->SetCarried(true);
+    if (!carried) {
+        carried = Object().Get<PhysicsBody>();
+        if (carried)
+            carried->SetCarried(true);
+    }
     meshPosition = member->Position();
     Object().SetPosition(OnGround(meshPosition));
     objectPosition = Object().Position();

@@ -32,6 +32,7 @@ void NavigationGround::OnWake()
         }
     }
     std::vector<Vector3> worldAnchors;
+    worldAnchors.reserve(anchors.size());
     for (const Vector3& anchor : anchors)
         worldAnchors.push_back(Object().PointToWorld(anchor));
     mesh = NavigationMesh::Bake(triangles, walker, worldAnchors);

@@ -35,10 +35,15 @@ constexpr unsigned short WALKABLE_FLAG = 1 << NavigationMesh::WALKABLE_AREA;
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
 
+[[noreturn]] void Fail(const char* stage)
+{
+    throw std::runtime_error(std::string("The navigation mesh cannot be baked: ") + stage);
+}
+
 void Require(bool done, const char* stage)
 {
     if (!done)
-        throw std::runtime_error(std::string("The navigation mesh cannot be baked: ") + stage);
+        Fail(stage);
 }
 
 /// Meshes differ in their winding, so either face of a triangle may be its top.
@@ -158,7 +163,8 @@ void NavigationMesh::KeepConnectedTo(std::span<const Vector3> anchors)
     std::vector<dtPolyRef> open;
     for (const Vector3& anchor : anchors) {
         const auto place = Nearby(anchor, ALL_AREAS);
-        Require(place.has_value(), "an anchor is far from any walkable ground");
+        if (!place)
+            Fail("an anchor is far from any walkable ground");
         open.push_back(place->polygon);
     }
 

@@ -89,10 +89,10 @@ void PhysicsWorld::RemoveFreeBody(PhysicsBody& body)
 void PhysicsWorld::Refresh()
 {
     // A joint moves only when somebody reads it.
-    for (size_t index = 0; index < animated.size(); ++index)
-        animated[index]->collider.Object().PoseVersion();
-    // So refreshing one collider can make others stale.
-    for (size_t index = 0; index < stale.size(); ++index) {
+    for (const auto* body : animated)
+        body->collider.Object().PoseVersion();
+    // So refreshing one collider can make others stale, and the list grows while it is walked.
+    for (size_t index = 0; index < stale.size(); ++index) { // NOLINT(modernize-loop-convert)
         Refresh(*stale[index]);
         stale[index]->stale = false;
     }

@@ -231,8 +231,8 @@ void AppendPrism(std::span<const Vector3> rim, float halfHeight, std::vector<Vec
 {
     const Vector3 up = Axis::UP * halfHeight;
     for (size_t corner = 0; corner < rim.size(); ++corner) {
-        const Vector3 a = rim[corner];
-        const Vector3 b = rim[(corner + 1) % rim.size()];
+        const Vector3& a = rim[corner];
+        const Vector3& b = rim[(corner + 1) % rim.size()];
         triangles.insert(triangles.end(), {a - up, b - up, b + up, a - up, b + up, a + up});
         if (corner > 0 && corner + 1 < rim.size())
             triangles.insert(triangles.end(), {rim[0] + up, a + up, b + up, rim[0] - up, b - up, a - up});

@@ -156,7 +156,7 @@ void NetworkedObjects::OnAllGone()
 Ref<SceneObject> NetworkedObjects::Build(const SceneObject& original, const protocol::CreateObject& creation,
                                          WireArray data)
 {
-    const Ref<SceneObject> root = original.CopyOutsideScene();
+    Ref<SceneObject> root = original.CopyOutsideScene();
     const Ref<NetworkedObject> object = root->Get<NetworkedObject>();
     object->viewId = creation.viewId;
     object->isInRoom = true;

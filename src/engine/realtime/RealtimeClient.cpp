@@ -451,6 +451,7 @@ void RealtimeClient::On(const protocol::RoomList& list)
         return;
 
     std::vector<RoomListing> rooms;
+    rooms.reserve(list.rooms.size());
     for (const protocol::Listing& listing : list.rooms) {
         rooms.push_back({listing.name, listing.isRemoved, listing.isOpen, listing.playerCount, listing.maxPlayers,
                          protocol::DecodeProperties(listing.properties)});
@@ -623,7 +624,8 @@ void RealtimeClient::HandleObjectTraffic(const protocol::Message& message)
 void RealtimeClient::Notify(const std::function<void(RealtimeListener&)>& call)
 {
     ++noticesUnderWay;
-    for (std::size_t i = 0, count = listeners.size(); i < count; ++i) {
+    // Those who join during a notice hear the next one.
+    for (std::size_t i = 0, count = listeners.size(); i < count; ++i) { // NOLINT(modernize-loop-convert)
         try {
             if (listeners[i])
                 call(*listeners[i]);

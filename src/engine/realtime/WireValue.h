@@ -138,7 +138,8 @@ public:
         if (!Is<T>())
             RefuseAs(KindOf<T>());
 
-        if constexpr (WireScalar<T>) {
+        // Each instance keeps one branch, and the check takes the empty rest for copies.
+        if constexpr (WireScalar<T>) { // NOLINT(bugprone-branch-clone)
             return std::get<T>(content);
         } else if constexpr (WireObjectPointer<T>) {
             return std::static_pointer_cast<typename T::element_type>(AsCustom().object);

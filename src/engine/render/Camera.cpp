@@ -38,8 +38,9 @@ Frustum::Frustum(const Matrix4& viewProjection)
 {
     const Matrix4 rows = glm::transpose(viewProjection);
     for (int axis = 0; axis < 3; ++axis) {
-        planes[2 * axis] = rows[3] + rows[axis];
-        planes[2 * axis + 1] = rows[3] - rows[axis];
+        const auto plane = static_cast<std::size_t>(2 * axis);
+        planes[plane] = rows[3] + rows[axis];
+        planes[plane + 1] = rows[3] - rows[axis];
     }
 }
 

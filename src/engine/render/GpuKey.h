@@ -10,9 +10,10 @@ class GpuKey {
 public:
     GpuKey() = default;
     GpuKey(const GpuKey&) {}
-    GpuKey& operator=(const GpuKey&)
+    GpuKey& operator=(const GpuKey& other)
     {
-        Renew();
+        if (this != &other)
+            Renew();
         return *this;
     }
 

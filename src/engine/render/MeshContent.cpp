@@ -2,6 +2,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Primitives.h"
 
+#include <stdexcept>
+
 // Meshes as content writes them: groups of primitives.
 namespace engine {
 namespace {
@@ -128,6 +130,8 @@ Solid SolidOf(const MeshPart& part)
         return {Dome(*part.dome, sides), *part.dome};
     if (part.capsule)
         return {Capsule(*part.capsule, sides), *part.capsule};
+    if (!part.quad)
+        throw std::logic_error("a mesh or a group of parts is no solid");
     return {Sheet(*part.quad), {*part.quad, 0}};
 }
 

@@ -34,8 +34,8 @@ Shape Lathe(const std::vector<Vector2>& outline, Vector3 size, int sides)
     Face top;
     for (int side = 0; side < sides; ++side) {
         for (std::size_t ring = 1; ring < outline.size(); ++ring) {
-            const Vector2 low = outline[ring - 1];
-            const Vector2 high = outline[ring];
+            const Vector2& low = outline[ring - 1];
+            const Vector2& high = outline[ring];
             AddFace(shape, {corner(low, side), corner(high, side), corner(high, side + 1), corner(low, side + 1)});
         }
         bottom.push_back(corner(outline.front(), side));

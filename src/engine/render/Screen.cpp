@@ -21,7 +21,8 @@ bool ScreenState::ApplyRequest()
 {
     if (!requested)
         return false;
-    mode = *std::exchange(requested, std::nullopt);
+    mode = *requested;
+    requested.reset();
     const Vector2 room = Vector2(display.width, display.height) / Vector2(mode.size);
     mode.size = glm::max(glm::round(Vector2(mode.size) * std::min({1.0f, room.x, room.y})), 1.0f);
     return true;

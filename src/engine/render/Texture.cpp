@@ -132,7 +132,7 @@ std::shared_ptr<Texture> Texture::Decode(std::string_view bytes)
     auto texture =
         std::make_shared<Texture>(converted->w, converted->h, isPng ? TextureFormat::Rgba : TextureFormat::Rgb);
     for (int y = 0; y < converted->h; ++y)
-        std::copy_n(RowOf(*converted, y), converted->w, &texture->pixels[y * converted->w]);
+        std::copy_n(RowOf(*converted, y), converted->w, &texture->pixels[static_cast<size_t>(y) * converted->w]);
     return texture;
 }
 
@@ -142,7 +142,7 @@ std::string Texture::EncodePng() const
     if (!surface)
         throw std::bad_alloc();
     for (int y = 0; y < height; ++y)
-        std::copy_n(&pixels[y * width], width, RowOf(*surface, y));
+        std::copy_n(&pixels[static_cast<size_t>(y) * width], width, RowOf(*surface, y));
 
     std::string bytes;
     SDL_RWops stream{};

@@ -11,6 +11,7 @@
 
 #include <SDL.h>
 
+#include <stdexcept>
 #include <thread>
 
 namespace engine {
@@ -28,6 +29,19 @@ struct State {
     FrameLimiter limiter;
     int swapInterval = -1;
     bool minimised = false;
+
+    // For what runs only while the window is open.
+    WindowOptions& OpenOptions() { return Required(options); }
+    GlWindow& OpenWindow() { return Required(window); }
+
+private:
+    template <class T>
+    static T& Required(std::optional<T>& part)
+    {
+        if (!part)
+            throw std::logic_error("the window is not open");
+        return *part;
+    }
 };
 
 // Never destroyed: at exit the graphics driver may be gone before our statics.
@@ -66,7 +80,7 @@ void OnResizedByPlayer(glm::ivec2 size)
 {
     ScreenState& screen = ScreenState::Get();
     size = glm::clamp(size, 1, Texture::MAX_SIDE);
-    const bool windowIsDisplay = Shared().options->size.has_value();
+    const bool windowIsDisplay = Shared().OpenOptions().size.has_value();
     if (windowIsDisplay) {
         screen.display.width = size.x;
         screen.display.height = size.y;
@@ -88,7 +102,7 @@ void OnWindowEvent(const SDL_WindowEvent& event)
     case SDL_WINDOWEVENT_MAXIMIZED:
         if (const bool minimised = event.event == SDL_WINDOWEVENT_MINIMIZED; minimised != state.minimised) {
             state.minimised = minimised;
-            if (state.options->pauseWhenMinimised)
+            if (state.OpenOptions().pauseWhenMinimised)
                 Application::ReportPause(minimised);
         }
         break;
@@ -115,7 +129,7 @@ void PumpEvents()
 void FitWindowToScreen()
 {
     const auto& [size, fullscreen] = ScreenState::Get().mode;
-    SDL_Window* window = Shared().window->Handle();
+    SDL_Window* window = Shared().OpenWindow().Handle();
     const bool wasFullscreen = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN;
     SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     if (fullscreen)
@@ -135,7 +149,7 @@ void BeginFrame()
     const bool isShown = !Window::IsHeadless();
     if (isShown)
         PumpEvents();
-    if (ScreenState::Get().ApplyRequest() && isShown && !Shared().options->size)
+    if (ScreenState::Get().ApplyRequest() && isShown && !Shared().OpenOptions().size)
         FitWindowToScreen();
     if (Screen::Size() != before)
         Screen::resized();
@@ -147,11 +161,11 @@ void DrawFrame()
     if (Window::IsHeadless() || state.minimised)
         return;
 
-    const int interval = state.options->limitFrameRate && Screen::VerticalSyncCount() > 0 ? 1 : 0;
+    const int interval = state.OpenOptions().limitFrameRate && Screen::VerticalSyncCount() > 0 ? 1 : 0;
     if (std::exchange(state.swapInterval, interval) != interval)
         SDL_GL_SetSwapInterval(interval);
 
-    Painter& painter = state.window->GetPainter();
+    Painter& painter = state.OpenWindow().GetPainter();
     try {
         painter.Paint(Screen::Size());
     } catch (const GraphicsError& error) {
@@ -160,17 +174,17 @@ void DrawFrame()
     }
 
     glm::ivec2 pixels;
-    SDL_GL_GetDrawableSize(state.window->Handle(), &pixels.x, &pixels.y);
+    SDL_GL_GetDrawableSize(state.OpenWindow().Handle(), &pixels.x, &pixels.y);
     const Rect picture = PictureIn(pixels);
     painter.Show(picture.Min(), picture.Size());
-    SDL_GL_SwapWindow(state.window->Handle());
+    SDL_GL_SwapWindow(state.OpenWindow().Handle());
 }
 
 /// This also holds with vertical sync, which software drivers and hidden windows ignore.
 void WaitForFrameLimit()
 {
     State& state = Shared();
-    if (state.options && state.options->limitFrameRate)
+    if (const auto& options = state.options; options && options->limitFrameRate)
         std::this_thread::sleep_until(
             state.limiter.EndOfFrame(std::chrono::steady_clock::now(), ScreenState::Get().FrameLimit()));
 }
@@ -190,7 +204,7 @@ std::shared_ptr<Texture> CaptureAs(TextureFormat format, int scale)
     if (!state.window)
         state.window.emplace("", glm::ivec2(1), false);
 
-    Painter& painter = state.window->GetPainter();
+    Painter& painter = state.OpenWindow().GetPainter();
     painter.Paint(glm::ivec2(Screen::Size()) * Clamp(scale, 1, largestScale), format == TextureFormat::Rgba);
     return std::make_shared<Texture>(painter.Read(format));
 }
@@ -238,7 +252,8 @@ void Window::Close()
 
 bool Window::IsHeadless()
 {
-    return !Shared().options || Shared().options->headless;
+    const auto& options = Shared().options;
+    return !options || options->headless;
 }
 
 void Window::SetEventReader(std::function<void(const SDL_Event&)> reader)
@@ -250,7 +265,7 @@ Vector2 Window::Size()
 {
     glm::ivec2 size(Screen::DisplayResolution().width, Screen::DisplayResolution().height);
     if (!IsHeadless())
-        SDL_GetWindowSize(Shared().window->Handle(), &size.x, &size.y);
+        SDL_GetWindowSize(Shared().OpenWindow().Handle(), &size.x, &size.y);
     return size;
 }
 

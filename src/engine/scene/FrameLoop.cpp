@@ -49,7 +49,8 @@ FrameHook::~FrameHook()
 void FrameHook::Run(Phase phase)
 {
     const auto& hooks = HooksOf(phase);
-    for (std::size_t i = 0; i < hooks.size(); ++i)
+    // A hook may be made while the others run.
+    for (std::size_t i = 0; i < hooks.size(); ++i) // NOLINT(modernize-loop-convert)
         Guarded(nullptr, hooks[i]->function);
 }
 

@@ -106,6 +106,7 @@ void Lifecycle::UpdateActivity(SceneObject& object, std::vector<SceneObject*>& c
 void Lifecycle::RefreshComponents(SceneObject& object)
 {
     std::vector<Component*> components;
+    components.reserve(object.components.size());
     for (const auto& component : object.components)
         components.push_back(component.get());
 
@@ -206,7 +207,8 @@ void Lifecycle::BeginFrame()
 
 void Lifecycle::RunStarts()
 {
-    for (std::size_t i = 0; i < world.toStart.size(); ++i) {
+    // What starts may add others, which start in this round too.
+    for (std::size_t i = 0; i < world.toStart.size(); ++i) { // NOLINT(modernize-loop-convert)
         Component* const component = world.toStart[i].Get();
         if (component && component->running && !std::exchange(component->started, true))
             Guarded(component, [&] { component->OnStart(); });
@@ -239,6 +241,7 @@ void Lifecycle::Run(ComponentStep step)
 std::vector<Component*> Lifecycle::AwakeComponents()
 {
     std::vector<SceneObject*> roots;
+    roots.reserve(world.sceneRoots.size());
     for (const auto& root : world.sceneRoots)
         roots.push_back(root.get());
     std::vector<Component*> components = ComponentsIn(roots);

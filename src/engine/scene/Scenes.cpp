@@ -23,7 +23,7 @@ bool hadScene = false;
 
 std::string PathOf(std::string_view name)
 {
-    const std::string path = fmt::format("Scenes/{}", name);
+    std::string path = fmt::format("Scenes/{}", name);
     for (const Archive* archive : Archive::AllOpen()) {
         if (Resources::HasYaml(archive->PathOf(path)))
             return archive->PathOf(path);

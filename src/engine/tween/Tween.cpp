@@ -15,7 +15,7 @@ std::vector<std::shared_ptr<Timeline>> playing;
 void AdvanceAll()
 {
     // What a callback starts is appended, and gets its first step in the next frame.
-    for (size_t i = 0, count = playing.size(); i < count; ++i) {
+    for (size_t i = 0, count = playing.size(); i < count; ++i) { // NOLINT(modernize-loop-convert)
         Timeline& timeline = *playing[i];
         if (!timeline.IsRunning() || timeline.IsPart())
             continue;

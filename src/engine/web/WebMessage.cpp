@@ -1,7 +1,6 @@
 #include "engine/web/WebMessage.h"
 
-#include <strings.h>
-
+#include <algorithm>
 #include <stdexcept>
 
 namespace engine {
@@ -9,7 +8,8 @@ namespace {
 
 bool IsSameName(std::string_view left, std::string_view right)
 {
-    return left.size() == right.size() && strncasecmp(left.data(), right.data(), left.size()) == 0;
+    const auto lower = [](char letter) { return letter >= 'A' && letter <= 'Z' ? letter - 'A' + 'a' : letter; };
+    return std::ranges::equal(left, right, {}, lower, lower);
 }
 
 } // namespace

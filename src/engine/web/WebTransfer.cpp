@@ -111,8 +111,12 @@ void WebTransfer::SetHeaders()
 {
     // To libcurl "Name:" removes a header, here the wait for a 100 answer, and "Name;" sends an empty one.
     headerLines = curl_slist_append(headerLines, "Expect:");
-    for (const auto& [name, value] : question.headers)
-        headerLines = curl_slist_append(headerLines, (value.empty() ? name + ";" : name + ": " + value).c_str());
+    for (const auto& [name, value] : question.headers) {
+        // An empty value needs the semicolon, or the library leaves the header out.
+        std::string line = name;
+        line += value.empty() ? ";" : ": " + value;
+        headerLines = curl_slist_append(headerLines, line.c_str());
+    }
     curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headerLines);
 }
 

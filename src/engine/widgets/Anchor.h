@@ -12,7 +12,9 @@ NAMED_ENUM(Anchor, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bott
 inline Vector2 AnchorFraction(Anchor anchor)
 {
     const int index = static_cast<int>(anchor);
-    return Vector2(index % 3, 2 - index / 3) / 2.f;
+    const int column = index % 3;
+    const int row = index / 3;
+    return Vector2(column, 2 - row) / 2.f;
 }
 
 inline Vector2 AnchorPoint(const Rect& area, Anchor anchor)

@@ -100,7 +100,7 @@ GlyphBitmap Font::Rasterize(const Glyph& glyph, float pixelSize, float shift)
     bitmap.size = {source.width, source.rows};
     bitmap.offset = {face->glyph->bitmap_left, face->glyph->bitmap_top - bitmap.size.y};
     for (int row = bitmap.size.y - 1; row >= 0; --row) {
-        const std::uint8_t* start = source.buffer + row * source.pitch;
+        const std::uint8_t* start = source.buffer + static_cast<std::ptrdiff_t>(row) * source.pitch;
         bitmap.coverage.insert(bitmap.coverage.end(), start, start + source.width);
     }
     return bitmap;

@@ -42,7 +42,7 @@ const GlyphAtlas::Entry* GlyphAtlas::Find(const Glyph& glyph, float pixelSize, i
         return nullptr;
     }
 
-    std::vector<Pixel> block(room.x * room.y, Pixel{255, 255, 255, 0});
+    std::vector<Pixel> block(static_cast<size_t>(room.x) * room.y, Pixel{255, 255, 255, 0});
     for (int y = 0; y < bitmap.size.y; ++y) {
         for (int x = 0; x < bitmap.size.x; ++x)
             block[(y + RIM) * room.x + x + RIM].a = bitmap.coverage[y * bitmap.size.x + x];

@@ -67,6 +67,9 @@ void Login(Call& call)
     if (!IsPasswordOf(call.db, player, call.Text("password")))
         throw Refusal(ErrorCode::INTERNAL_INVALID_PASSWORD);
 
+    // The route asks for a session, and the device's session is the one that changes hands.
+    if (!call.session)
+        throw Refusal(ErrorCode::PLAYER_UNKNOWN_TOKEN);
     call.db.Run("UPDATE devices SET player = ? WHERE id = ?", player, call.session->deviceRow);
     call.session->playerId = player;
     call.Player().SendWhole();

@@ -43,7 +43,7 @@ void DealTasks(Profile& player, Call& call, int64_t rewardCount)
     const Value& setup = call.document["server"]["dailyTasks"];
     const ValueList& pool = setup["pool"].Items();
     const auto count = std::min<int64_t>(setup["tasksOfTheDay"].LongOr(3), std::ssize(pool));
-    const int64_t day = player.Get("NextDayServerTime").LongOr(0) / (24 * 60 * 60);
+    const int64_t day = player.Get("NextDayServerTime").LongOr(0) / (int64_t{24} * 60 * 60);
     const int64_t first = (day + rewardCount) * count;
     Value tasks = Value::NewList();
     for (int64_t slot = 0; slot < count; ++slot)

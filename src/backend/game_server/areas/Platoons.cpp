@@ -108,7 +108,8 @@ void Accept(Call& call)
         throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
 
     TakeOut(call.db, call.PlayerId());
-    const int64_t size = call.db.Row("SELECT COUNT(*) FROM platoon_members WHERE platoon = ?", platoon)->Int(0);
+    const auto members = call.db.Row("SELECT COUNT(*) FROM platoon_members WHERE platoon = ?", platoon);
+    const int64_t size = members ? members->Int(0) : 0;
     if (size >= call.document["options"]["Platoons"]["maxPlayers"].LongOr(0))
         throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
     call.db.Run("INSERT INTO platoon_members (player, platoon) VALUES (?, ?)", call.PlayerId(), platoon);

@@ -2,6 +2,8 @@
 
 #include "engine/realtime/wire/Protocol.h"
 
+#include <stdexcept>
+
 namespace engine {
 namespace {
 
@@ -20,7 +22,10 @@ bool ComesBack(const Message& message)
 
 void OfflineLink::Send(WireBytes bytes)
 {
-    const Message message = Decode(bytes).value();
+    const std::optional<Message> decoded = Decode(bytes);
+    if (!decoded)
+        throw std::logic_error("the client sent a message that it cannot read itself");
+    const Message& message = *decoded;
     if (std::holds_alternative<EnterRoom>(message))
         answers.push_back({Encode(RoomRefused{RoomRefusal::Missing})});
     else if (ComesBack(message))

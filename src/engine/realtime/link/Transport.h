@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-struct _ENetHost;
-struct _ENetPeer;
+// The library's own names.
+struct _ENetHost; // NOLINT(bugprone-reserved-identifier)
+struct _ENetPeer; // NOLINT(bugprone-reserved-identifier)
 
 namespace engine {
 

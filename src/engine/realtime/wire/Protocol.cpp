@@ -72,6 +72,7 @@ std::optional<Message> Decode(std::span<const std::uint8_t> bytes)
         if (unpack.AtEnd())
             return message;
     } catch (const WireError&) {
+        return std::nullopt;
     }
     return std::nullopt;
 }

@@ -15,8 +15,8 @@ namespace engine::protocol {
 /// Raise it with every change here. The start of `Hello`, and `Farewell`, stay as they are in all versions.
 inline constexpr std::uint16_t VERSION = 1;
 
-inline constexpr std::size_t MAX_CLIENT_MESSAGE = 128 * 1024;
-inline constexpr std::size_t MAX_RELAY_MESSAGE = 32 * 1024 * 1024;
+inline constexpr std::size_t MAX_CLIENT_MESSAGE = std::size_t{128} * 1024;
+inline constexpr std::size_t MAX_RELAY_MESSAGE = std::size_t{32} * 1024 * 1024;
 inline constexpr double PING_INTERVAL = 1;
 /// Either side gives up on the other after so many seconds without a message.
 inline constexpr double SILENCE_LIMIT = 10;

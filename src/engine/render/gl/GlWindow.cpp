@@ -9,9 +9,9 @@
 #include <dlfcn.h>
 #include <link.h>
 
-// These exist only in a program that is checked for leaks.
-extern "C" [[gnu::weak]] void __lsan_disable();
-extern "C" [[gnu::weak]] void __lsan_enable();
+// These exist only in a program that is checked for leaks, under the names that its checker gives them.
+extern "C" [[gnu::weak]] void __lsan_disable(); // NOLINT(bugprone-reserved-identifier)
+extern "C" [[gnu::weak]] void __lsan_enable();  // NOLINT(bugprone-reserved-identifier)
 
 namespace engine {
 namespace {

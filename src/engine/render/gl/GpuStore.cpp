@@ -19,7 +19,9 @@ constexpr GLuint OUTLINE_ATTRIBUTE = 6;
 void Attribute(GLuint index, GLint size, GLenum type, bool normalised, std::size_t offset)
 {
     glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, size, type, normalised, sizeof(MeshVertex), reinterpret_cast<const void*>(offset));
+    // The driver takes an offset into the bound buffer in the place of a pointer.
+    glVertexAttribPointer(index, size, type, normalised, sizeof(MeshVertex),
+                          reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr)
 }
 
 template <class T>

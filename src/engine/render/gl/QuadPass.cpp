@@ -81,8 +81,9 @@ QuadPass::QuadPass(GpuStore& store, Programs& programs) : store(store), programs
 
     const auto attribute = [](GLuint index, GLint size, GLenum type, std::size_t offset) {
         glEnableVertexAttribArray(index);
+        // Offsets into the bound buffers stand where pointers would.
         glVertexAttribPointer(index, size, type, type != GL_FLOAT, sizeof(QuadVertex),
-                              reinterpret_cast<const void*>(offset));
+                              reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr)
     };
     attribute(0, 3, GL_FLOAT, offsetof(QuadVertex, position));
     attribute(1, 2, GL_FLOAT, offsetof(QuadVertex, uv));
@@ -134,7 +135,7 @@ void QuadPass::Draw(const QuadBatch& batch, const Matrix4& viewProjection, glm::
 
         const std::size_t offset = sizeof(GLuint) * INDICES_PER_QUAD * firstQuad;
         glDrawElements(GL_TRIANGLES, quadCount * INDICES_PER_QUAD, GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(offset));
+                       reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr)
         Graphics::Statistics().CountCall(2 * quadCount);
     }
     glColorMask(true, true, true, true);

@@ -15,13 +15,14 @@ std::shared_ptr<BankItemPrice> LotOf(const CorvaneProduct& product)
     using enum CorvaneProduct::ProductType;
     if (product.Type() != Gold && product.Type() != Silver)
         return nullptr;
-    if (!product.Price()) {
+    const auto price = product.Price();
+    if (!price) {
         Log::Error(fmt::format("The product '{}' has no price, and gets no lot in the bank", product.ID()));
         return nullptr;
     }
     return std::make_shared<BankItemPrice>(product.Type() == Gold ? PriceCurrency::Gold : PriceCurrency::Silver,
-                                           product.ID(), product.Price()->value,
-                                           product.BonusPrice().value_or(Price()).value, product.SpriteName());
+                                           product.ID(), price->value, product.BonusPrice().value_or(Price()).value,
+                                           product.SpriteName());
 }
 
 } // namespace

@@ -202,7 +202,7 @@ void HighPingDetector::HighPingDisconnect()
 {
     Logger::Warning(
         Format("<color=orange>[HighPingDetector] Disconnect due to high ping! Max ping={0}; Last ping={1}</color>",
-               GameData::MaxPing(), *fatalPing));
+               GameData::MaxPing(), fatalPing.value_or(0)));
     if (Realtime::IsMaster())
         Realtime::Disconnect();
     else

@@ -59,7 +59,7 @@ public:
     {
         return Stream<T>([weak = std::weak_ptr(hub)](Delegate<const T&> sink) {
             if (const auto present = weak.lock())
-                (*present)[&typeid(T)] += {sink.Receiver(), Unwrapping(sink)};
+                present->try_emplace(&typeid(T)).first->second += {sink.Receiver(), Unwrapping(sink)};
         });
     }
 

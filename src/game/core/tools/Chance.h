@@ -3,6 +3,7 @@
 #include "engine/base/Random.h"
 #include "game/Engine.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace MiscToolsCommon {
@@ -21,6 +22,7 @@ template <class T>
 std::vector<T> GetRandomFromSeveral(const std::vector<int>& weights, const std::vector<T>& values, int count = 1)
 {
     std::vector<T> picks;
+    picks.reserve(std::max(count, 0));
     for (int i = 0; i < count; ++i)
         picks.push_back(weights.empty() ? T() : ItemAt(values, PickFromSeveral(weights)));
     return picks;

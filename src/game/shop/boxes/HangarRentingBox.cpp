@@ -17,7 +17,7 @@ void HangarRentingBox::SetRemain(std::int64_t seconds)
 {
     if (seconds <= 0)
         return;
-    const bool ends = seconds < INFINITE_TIME * SECONDS_IN_HOUR;
+    const bool ends = seconds < std::int64_t{INFINITE_TIME} * SECONDS_IN_HOUR;
     bar.lblTimeRemain->SetText(ends ? Clock::GetTimerString(seconds) : "");
     bar.lblTimeRemain->Object().SetActive(ends);
 }

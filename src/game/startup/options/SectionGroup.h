@@ -46,10 +46,10 @@ private:
 
 template <class Group>
 class SectionGroupOf : public SectionGroup {
-protected:
-    using SectionGroup::SectionGroup;
+    // Only the group itself derives from this.
+    friend Group;
+    SectionGroupOf(std::string_view parsingKey, Need need) : SectionGroup(parsingKey, need) {}
 
-private:
     std::unique_ptr<SectionGroup> MakeDraft() const final
     {
         return std::make_unique<Group>(static_cast<const Group&>(*this));

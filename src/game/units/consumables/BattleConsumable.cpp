@@ -86,8 +86,9 @@ bool BattleConsumable::Use()
 
 bool BattleConsumable::WouldHealInVain() const
 {
-    return consumableInfo->effects && !IsDronOrTurret(templateName) && owner->Armor() == owner->MaxArmor() &&
-           std::ranges::count(*consumableInfo->effects, EffectDataParameterType::Armor, &VehicleEffect::type) > 0;
+    const auto& effects = consumableInfo->effects;
+    return effects && !IsDronOrTurret(templateName) && owner->Armor() == owner->MaxArmor() &&
+           std::ranges::count(*effects, EffectDataParameterType::Armor, &VehicleEffect::type) > 0;
 }
 
 void BattleConsumable::PutIntoBattle()
@@ -106,10 +107,11 @@ void BattleConsumable::PutIntoBattle()
 
 void BattleConsumable::ApplyEffects()
 {
-    if (!consumableInfo->effects || IsDronOrTurret(templateName))
+    const auto& effects = consumableInfo->effects;
+    if (!effects || IsDronOrTurret(templateName))
         return;
 
-    for (const VehicleEffect& effect : *consumableInfo->effects) {
+    for (const VehicleEffect& effect : *effects) {
         if (consumableInfo->targetType == ConsumableTargetType::None) {
             owner->ApplyEffect(effect);
             continue;

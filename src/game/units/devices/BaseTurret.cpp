@@ -103,9 +103,10 @@ void BaseTurret::ApplyParameters()
         return;
     duration = consumableInfo->duration;
     appearingTime = consumableInfo->activationTime;
-    if (!consumableInfo->effects)
+    const auto& effects = consumableInfo->effects;
+    if (!effects)
         return;
-    for (const VehicleEffect& effect : *consumableInfo->effects) {
+    for (const VehicleEffect& effect : *effects) {
         if (effect.type == EffectDataParameterType::Armor) {
             float value = effect.ModValue();
             if (effect.modType == ModifierType::Product)
