@@ -48,6 +48,7 @@ Routine BattleTasksDisplayScheduler::OnTaskDisplayingFinished(Line line)
     lines.push_back(line);
 
     std::vector<Task<>> shifts;
+    shifts.reserve(lines.size());
     for (int slot = 0; slot < CountOf(lines); ++slot)
         shifts.push_back(lines[slot]->AnimateItemShift(slot));
     for (Task<>& shift : shifts)

@@ -10,6 +10,8 @@
 #include "game/units/core/VehicleController.h"
 #include "game/units/weapons/ShellType.h"
 
+#include <stdexcept>
+
 REGISTER_COMPONENT(BattleChatPanelItem);
 
 namespace {
@@ -75,25 +77,33 @@ void BattleChatPanelItem::Setup(const BattleChatPanelItemData& record)
     aligner->Align();
 }
 
+const BattleChatPanelItemData& BattleChatPanelItem::Shown() const
+{
+    if (!data)
+        throw std::logic_error("the chat line shows nothing yet");
+    return *data;
+}
+
 void BattleChatPanelItem::ShowSender() const
 {
-    const Ref<VehicleController> sender = BattleController::FindVehicle(data->photonPlayerId);
-    PlayerLabels::ShowFlag(*sprFlag, data->Country());
+    const BattleChatPanelItemData& shown = Shown();
+    const Ref<VehicleController> sender = BattleController::FindVehicle(shown.photonPlayerId);
+    PlayerLabels::ShowFlag(*sprFlag, shown.Country());
     sprFlag->Object().SetActive(!sender || !sender->data->hideMyFlag);
-    lblPlayerNick->SetText(Clipped(*lblPlayerNick, data->PlayerNickname()));
-    lblPlayerNick->SetColor(ColorOf(data->photonPlayerId));
+    lblPlayerNick->SetText(Clipped(*lblPlayerNick, shown.PlayerNickname()));
+    lblPlayerNick->SetColor(ColorOf(shown.photonPlayerId));
 }
 
 void BattleChatPanelItem::ShowVictim(const std::string& name) const
 {
-    skull->SetPicture(KillIcon(static_cast<ShellType>(data->whatKilledme)));
+    skull->SetPicture(KillIcon(static_cast<ShellType>(Shown().whatKilledme)));
     lblMessage->SetText(Clipped(*lblMessage, name));
-    lblMessage->SetColor(ColorOf(data->messageId));
+    lblMessage->SetColor(ColorOf(Shown().messageId));
 }
 
 void BattleChatPanelItem::ShowCommand() const
 {
-    lblMessage->SetText(data->Message());
+    lblMessage->SetText(Shown().Message());
     lblMessage->SetColor(messageColor);
 }
 

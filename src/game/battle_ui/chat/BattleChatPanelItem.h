@@ -25,6 +25,8 @@ private:
     void ShowSender() const;
     void ShowVictim(const std::string& name) const;
     void ShowCommand() const;
+    /// The record that `Setup` took; there is none before.
+    const BattleChatPanelItemData& Shown() const;
     Color ColorOf(int playerId) const;
     std::string Clipped(const Label& label, std::string_view name) const;
 

@@ -144,7 +144,7 @@ std::optional<Vector2> JoystickController::TakeFingerIn(const HitBox& box)
     if (joystickPressed || !CanAct())
         return std::nullopt;
     for (const Touch& touch : RawInput::Touches()) {
-        const Vector2 point = WorldPointOf(touch);
+        Vector2 point = WorldPointOf(touch);
         if (!box.Contains(point))
             continue;
         Object().SetActive(true);
