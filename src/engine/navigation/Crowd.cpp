@@ -272,7 +272,21 @@ Vector2 Crowd::FindWayRound(CrowdMember& member, Vector2 goal, bool isDestinatio
         return std::atan2(ahead.x * offset.y - ahead.y * offset.x, Dot(ahead, offset));
     };
     const auto outline = nearest->Widened(CLEARANCE).Outline();
-    const auto [right, left] = std::ranges::minmax(outline, {}, bearing);
+    // The first corner of least bearing and the last of most, as minmax would give them; clang-tidy's analyzer misreads
+    // the standard library's minmax.
+    Vector2 right = outline[0], left = outline[0];
+    float least = bearing(right), most = least;
+    for (const Vector2& corner : outline) {
+        const float turn = bearing(corner);
+        if (turn < least) {
+            least = turn;
+            right = corner;
+        }
+        if (turn >= most) {
+            most = turn;
+            left = corner;
+        }
+    }
 
     const auto isShut = [&](Vector2 point) {
         const Vector3 onFloor(point.x, member.Position().y, point.y);

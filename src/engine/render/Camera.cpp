@@ -37,10 +37,10 @@ REGISTER_COMPONENT(Camera);
 Frustum::Frustum(const Matrix4& viewProjection)
 {
     const Matrix4 rows = glm::transpose(viewProjection);
-    for (int axis = 0; axis < 3; ++axis) {
-        const auto plane = static_cast<std::size_t>(2 * axis);
-        planes[plane] = rows[3] + rows[axis];
-        planes[plane + 1] = rows[3] - rows[axis];
+    for (std::size_t axis = 0; axis < 3; ++axis) {
+        const auto& row = rows[static_cast<glm::length_t>(axis)];
+        planes[2 * axis] = rows[3] + row;
+        planes[2 * axis + 1] = rows[3] - row;
     }
 }
 

@@ -29,10 +29,9 @@ std::vector<float> Heights(const NoisePattern& pattern)
             const auto [low, high, up] = locate(y);
             for (int x = 0; x < pattern.size; ++x) {
                 const auto [left, right, across] = locate(x);
-                const auto row = [&, left, right, across](int at) {
-                    return Lerp(lattice[at * cells + left], lattice[at * cells + right], across);
-                };
-                heights[y * pattern.size + x] += Lerp(row(low), row(high), up);
+                const float lower = Lerp(lattice[low * cells + left], lattice[low * cells + right], across);
+                const float upper = Lerp(lattice[high * cells + left], lattice[high * cells + right], across);
+                heights[y * pattern.size + x] += Lerp(lower, upper, up);
             }
         }
     }
