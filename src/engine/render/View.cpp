@@ -165,6 +165,8 @@ void View::AddRenderer(const MeshRenderer& renderer, QuadBatch& quads)
 
 void View::AddStaticShadowCasters(const StaticBatches& statics)
 {
+    if (!shadowFrustum)
+        return;
     for (const StaticBatches::Batch& batch : statics.ShadowCasters()) {
         const Bounds& bounds = batch.joined->LocalBounds();
         if (camera.ShowsLayer(batch.layer) && camera.IsWithinCullDistance(bounds, batch.layer) &&
