@@ -2,7 +2,8 @@
 
 namespace {
 
-const Delegate<>& Required(const Delegate<>& action)
+// Passed on by value: a reference to the argument would outlive a temporary.
+Delegate<> Required(const Delegate<>& action)
 {
     if (!action)
         throw MissingReference("The action is empty");

@@ -29,9 +29,10 @@ const Culture* ISOCurrenciesToACultureMap(std::string_view currencyCode)
 {
     static std::map<std::string, std::optional<Culture>> cultures;
     const auto [entry, isNew] = cultures.try_emplace(Text::Upper(currencyCode));
+    std::optional<Culture>& culture = entry->second;
     if (isNew)
-        entry->second = Culture::OfCurrency(currencyCode);
-    return entry->second ? &*entry->second : nullptr;
+        culture = Culture::OfCurrency(currencyCode);
+    return culture ? &*culture : nullptr;
 }
 
 std::string FormatCurrency(double amount, std::string_view currencyCode)

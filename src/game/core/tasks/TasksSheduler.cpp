@@ -31,7 +31,7 @@ Routine TasksSheduler::RunTask(std::shared_ptr<Task> task)
     ++activeTasks;
     try {
         co_await task->Run();
-    } catch (const Cancelled&) {
+    } catch (const Cancelled&) { // NOLINT(bugprone-empty-catch)
         // A task that failed is in the log already, and must not hold up those behind it.
     }
     --activeTasks;
