@@ -37,7 +37,7 @@ Task<bool> CrewsGroup::TryTakePrefs_Async(JsonPrefs options)
 
 Task<> CrewsGroup::ReadCrews(Value crews)
 {
-    const Value list = crews["info"];
+    const Value& list = crews["info"];
     if (!list.IsList()) {
         Log::Error(crews.Has("info") ? "There is no data in key 'crews/info'" : "Invalid info in key 'crews/info'");
         co_return;

@@ -58,9 +58,12 @@ void HangarModuleWindow::FindLabel(Ref<Label>& label, std::string_view childName
         return;
 
     const Ref<SceneObject> child = Object().Find(childName);
-    if (!child)
+    if (!child) {
         Log::Error(Format("There is no child '{0}'", childName));
-    else if (!(label = child->Get<Label>()))
+        return;
+    }
+    label = child->Get<Label>();
+    if (!label)
         Log::Error(Format("There is no component '{0}' in child '{1}'", "Label", childName));
 }
 

@@ -291,7 +291,8 @@ void ModuleShop::OnModuleBought(ModuleType type)
 
 void ModuleShop::OnDeliverClick()
 {
-    if (HangarController::Instance()->isWaitingForSaving || !Purchase::IsAffordable(DeliverBox()->Price().value()))
+    const auto price = DeliverBox()->Price();
+    if (HangarController::Instance()->isWaitingForSaving || !price || !Purchase::IsAffordable(*price))
         return;
 
     broker->Publish(PlaySoundMessage{Sound::Buying});
