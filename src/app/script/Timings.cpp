@@ -8,8 +8,6 @@
 #include <ctime>
 
 #include <fmt/format.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace app {
 
@@ -21,23 +19,28 @@ T GrowthOf(T& last, T now)
     return now - std::exchange(last, now);
 }
 
-double PeakMegabytes()
-{
-    rusage usage = {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
-}
+struct Memory {
+    double residentMegabytes = 0;
+    double peakMegabytes = 0;
+};
 
-/// What the process holds in memory now, which the peak hides once it has passed.
-double ResidentMegabytes()
+/// What the process holds now and the most it has held. Both come from one reading: the kernel keeps its memory
+/// counters per processor, and the peak that getrusage gives can lag behind the present that /proc/self/statm sums.
+Memory ReadMemory()
 {
-    long pages = 0, resident = 0;
-    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(statm);
+    Memory memory;
+    if (std::FILE* status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        long kilobytes = 0;
+        while (std::fgets(line, sizeof line, status)) {
+            if (std::sscanf(line, "VmRSS: %ld kB", &kilobytes) == 1)
+                memory.residentMegabytes = kilobytes / 1024.0;
+            else if (std::sscanf(line, "VmHWM: %ld kB", &kilobytes) == 1)
+                memory.peakMegabytes = kilobytes / 1024.0;
+        }
+        std::fclose(status);
     }
-    return resident * (sysconf(_SC_PAGESIZE) / 1024.0) / 1024.0;
+    return memory;
 }
 
 } // namespace
@@ -57,7 +60,9 @@ std::string Timings::Report()
     for (const auto& [name, total] : Registry::Instance().counters)
         line += fmt::format(R"(,"{}":{})", name, GrowthOf(totals[name], total()));
     frameMilliseconds.clear();
-    return line + fmt::format(R"(,"rss_mb":{:.1f},"peak_rss_mb":{:.1f}}})", ResidentMegabytes(), PeakMegabytes());
+    const Memory memory = ReadMemory();
+    return line +
+           fmt::format(R"(,"rss_mb":{:.1f},"peak_rss_mb":{:.1f}}})", memory.residentMegabytes, memory.peakMegabytes);
 }
 
 float Timings::Percentile(int percent) const
