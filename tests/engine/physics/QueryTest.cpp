@@ -181,3 +181,30 @@ TEST(PhysicsQueries, WhatIsNotFiniteIsRefusedAndWhatIsHugeIsHarmless)
     EXPECT_EQ(log.Errors().size(), 10);
     EXPECT_TRUE(Physics::Raycast({5, 1, 0}, Axis::DOWN));
 }
+
+TEST(PhysicsQueries, EveryColliderOfARowIsFoundOnceWhereItStandsAfterHalfOfThemMoved)
+{
+    // Placed one after another, as a map's props are, the row makes the most lopsided tree; the queries rebalance it
+    // as they refresh it, and again after half of the row has moved.
+    constexpr int COUNT = 300;
+    constexpr float SPACING = 2;
+    const auto placeOf = [](int index, bool moved) {
+        return Vector3(index * SPACING, moved && index % 2 ? 10.f : 0.f, 0);
+    };
+    std::vector<Ref<BoxCollider>> row;
+    for (int index = 0; index < COUNT; ++index)
+        row.push_back(BoxAt(placeOf(index, false), Vector3(1)));
+
+    for (const bool moved : {false, true}) {
+        SCOPED_TRACE(moved ? "after the odd ones moved" : "as placed");
+        for (int index = 1; index < COUNT && moved; index += 2)
+            row[index]->Object().SetPosition(placeOf(index, moved));
+        EXPECT_EQ(Physics::FindInSphere({}, COUNT * SPACING * 2).size(), static_cast<size_t>(COUNT));
+        for (int index = 0; index < COUNT; ++index) {
+            const Vector3 place = placeOf(index, moved);
+            EXPECT_THAT(Physics::FindInSphere(place, 0.4f), ElementsAre(row[index])) << index;
+            const auto hit = Physics::Raycast(place - Axis::RIGHT * (SPACING / 2), Axis::RIGHT, SPACING);
+            EXPECT_EQ(hit ? hit->collider : nullptr, row[index]) << index;
+        }
+    }
+}
