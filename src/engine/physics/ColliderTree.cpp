@@ -14,6 +14,8 @@ namespace {
 /// A collider that has moved once gets this much room, so that most of its next moves leave the tree as it is.
 constexpr float ROOM_TO_MOVE = 0.4f;
 constexpr float ROUNDING = 1e-3f;
+/// Reinserting a leaf for every change costs as much as the shorter searches save; one for every four saves most.
+constexpr int CHANGES_PER_REINSERTION = 4;
 
 btDbvtVolume VolumeOf(const Bounds& bounds)
 {
@@ -42,7 +44,7 @@ void ColliderTree::Tidy(int changes)
     // Leaves go in where they fit at the time, so a map's props all placed at once make a deep, lopsided tree. A few
     // reinsertions after each batch of changes keep every search short.
     if (tree->m_root)
-        tree->optimizeIncremental(1 + changes);
+        tree->optimizeIncremental(1 + changes / CHANGES_PER_REINSERTION);
 }
 
 void ColliderTree::Remove(PlacedCollider& collider)
