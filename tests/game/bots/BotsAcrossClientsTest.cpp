@@ -1,6 +1,20 @@
 #include "support/OnlineGame.h"
 
+#include <fmt/format.h>
+
 namespace {
+
+/// The record "ID:TEAM:KILLS:DEATHS" that `table` prints for that unit, or the whole output when there is none.
+std::string RecordOf(OnlineGame& game, int id)
+{
+    game.Program().Send("table");
+    const std::optional<std::string> line = game.Program().WaitForLine("table");
+    const std::string wanted = fmt::format(" {}:", id);
+    const size_t start = line ? line->find(wanted) : std::string::npos;
+    if (start == std::string::npos)
+        return "no record of " + std::to_string(id) + " in:\n" + game.Program().Output();
+    return line->substr(start + 1, line->find(' ', start + 1) - start - 1);
+}
 
 TEST(BotsAcrossClients, MakeRoomForAPlayerAndFightOnUnderEachMaster)
 {
@@ -46,6 +60,27 @@ TEST(BotsAcrossClients, KeepTheTeamsLevelAndOutliveAMasterWhoFallsSilent)
 
     first.Program().Kill();
     ASSERT_TRUE(second.Plays("wait bots own 8 9 within 60\nwait bots walking 3 9\nwait bots firing 1 9 within 60"));
+    EXPECT_EQ(second.Program().Finish(), 0) << second.Program().Output();
+}
+
+TEST(BotsAcrossClients, ANewcomerSeesTheKillsAndDeathsThatABotHadBeforeHeCame)
+{
+    const OnlineBackend backend(R"({"options": {"GameData": {"maxInactivityTime": 1000, "respawnTime": 2},
+                                    "BotSettings": {"minBotCount": 1, "maxBotCount": 1}}})");
+    OnlineGame first(backend);
+    OnlineGame second(backend);
+
+    ASSERT_TRUE(first.Plays(R"(enter-battle 801
+                               wait bots all 1 within 90
+                               calm-bots 0.1
+                               fall-to-bot 900
+                               hurt-bot 900 9999
+                               wait bot 900 dead within 5
+                               sleep 2)"));
+    ASSERT_EQ(RecordOf(first, 900), "900:0:1:1");
+    ASSERT_TRUE(second.Plays("enter-battle 801\nwait object Vehicle_2 within 90\nwait bots all 1\nsleep 1"));
+    EXPECT_EQ(RecordOf(second, 900), "900:0:1:1");
+    EXPECT_EQ(first.Program().Finish(), 0) << first.Program().Output();
     EXPECT_EQ(second.Program().Finish(), 0) << second.Program().Output();
 }
 

@@ -237,8 +237,11 @@ void VehicleController::SetDecal()
 
 void VehicleController::FillVehicleData()
 {
-    // What the player published before this client joined. A copy, since applying it may publish more.
-    if (const Ref<BattleController> battle = BattleController::Instance(); battle && !isBot)
+    // What was published before this client joined: a bot's kills, deaths and score are in the room's properties,
+    // a player's in his own. A copy, since applying it may publish more.
+    if (isBot)
+        CheckAllBotStats();
+    else if (const Ref<BattleController> battle = BattleController::Instance())
         battle->OnPlayerPropertiesChanged(PlayerId(), Properties(player->Properties()), false);
 }
 

@@ -158,12 +158,15 @@ void VehicleController::RoomPropsChanged()
 
 void VehicleController::CheckAllBotStats()
 {
-    if (Realtime::Room().Properties().IsEmpty())
+    const Ref<BattleController> battle = BattleController::Instance();
+    if (!battle || Realtime::Room().Properties().IsEmpty())
         return;
 
-    statistics->score = PublishedValue(StatisticKey::Score).Or(0.f);
-    statistics->deaths = PublishedValue(StatisticKey::Deaths).Or(0);
-    statistics->kills = PublishedValue(StatisticKey::Kills).Or(0);
+    // By the way that the room's echoes take, so that a team's total counts the bot's earlier score as well.
+    Properties published;
+    for (const StatisticKey key : {StatisticKey::Score, StatisticKey::Deaths, StatisticKey::Kills})
+        published[ItemAt(PROPERTY_KEYS, EnumNumber(key))] = PublishedValue(key);
+    battle->OnPlayerPropertiesChanged(PlayerId(), published, true);
 }
 
 void VehicleController::SetParamToBC(StatisticKey key)
