@@ -9,6 +9,7 @@
 #include "engine/base/Logger.h"
 #include "engine/base/Random.h"
 #include "engine/input/InputFeed.h"
+#include "engine/input/RawInput.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
@@ -41,6 +42,9 @@ constexpr float LONGEST_IDLE_SECONDS = 3;
 constexpr float LONGEST_HOLD_SECONDS = 2.5f;
 constexpr float LONGEST_DRAG_SECONDS = 1;
 constexpr float LONGEST_WHEEL_NOTCHES = 3;
+/// Bound to "UnlockMouse": while the mouse steers a battle's camera, a desktop player holds it to reach the buttons.
+constexpr Key CURSOR_FREEING_KEY = Key::LeftAlt;
+constexpr int CURSOR_FREEING_FRAMES = 10;
 
 /// The keys that the game binds, and a few that it does not.
 constexpr std::array KEYS = {Key::W,           Key::A,       Key::S,     Key::D,      Key::UpArrow,
@@ -199,13 +203,22 @@ private:
         return {chance.Range(0.f, float(Screen::Width() - 1)), chance.Range(0.f, float(Screen::Height() - 1))};
     }
 
+    /// A locked cursor stays in the middle of the screen, and a click there shoots: the player frees it first.
     static ScriptStep Tap(Vector2 place)
     {
-        return InTurn({Do([=] {
-                           InputFeed::MouseMove(place, {});
-                           InputFeed::MouseDown(MouseButton::Left);
-                       }),
-                       Frames(1), Do([] { InputFeed::MouseUp(MouseButton::Left); }), Frames(1)});
+        ScriptStep click = InTurn({Do([=] {
+                                       InputFeed::MouseMove(place, {});
+                                       InputFeed::MouseDown(MouseButton::Left);
+                                   }),
+                                   Frames(1), Do([] { InputFeed::MouseUp(MouseButton::Left); }), Frames(1)});
+        if (!RawInput::IsCursorLocked())
+            return click;
+        // The game frees the cursor a frame or two after it sees the key; a tap that could not free it goes on anyway.
+        ScriptStep freed = [frames = 0]() mutable {
+            return !RawInput::IsCursorLocked() || ++frames > CURSOR_FREEING_FRAMES;
+        };
+        return InTurn({Do([] { InputFeed::KeyDown(CURSOR_FREEING_KEY); }), Frames(1), std::move(freed),
+                       std::move(click), Do([] { InputFeed::KeyUp(CURSOR_FREEING_KEY); }), Frames(1)});
     }
 
     ScriptStep Drag()
