@@ -1,5 +1,8 @@
 #include "app/script/Vocabulary.h"
 #include "engine/realtime/Realtime.h"
+#include "game/battle/RealtimeAppId.h"
+#include "game/server/ProfileInfo.h"
+#include "game/startup/GameData.h"
 #include "support/Beacon.h"
 #include "support/RealtimeJournal.h"
 
@@ -78,6 +81,27 @@ const StepDefinition ROOM("room", [](ScriptLine& line) {
 /// `offline`: the client plays without the relay, so it opens no room there.
 const ConditionDefinition OFFLINE("offline",
                                   [](ScriptLine&) -> ScriptCondition { return [] { return Realtime::IsOffline(); }; });
+
+/// `lobby`: the client connects as the player and joins the lobby, as a squad does from the hangar, and the step ends
+/// there; the room list that the lobby sends goes to whoever listens then.
+const StepDefinition LOBBY("lobby", [](ScriptLine&) -> ScriptStep {
+    return [asked = false]() mutable {
+        if (!std::exchange(asked, true)) {
+            RealtimeSettings& settings = Realtime::Settings();
+            const Ref<ProfileInfo> profile = ProfileInfo::Instance();
+            settings.nickname = profile->PlayerName();
+            settings.appId = RealtimeAppId(GameData::CurInterface());
+            settings.userId = std::to_string(profile->profileId);
+            if (!Realtime::Connect())
+                throw ScriptError("the client cannot connect");
+        }
+        if (Realtime::State() == RealtimeState::Disconnected)
+            throw ScriptError("the connection failed");
+        if (Realtime::State() == RealtimeState::ConnectedToMasterServer)
+            Realtime::JoinLobby();
+        return Realtime::InLobby();
+    };
+});
 
 /// `charged VIEW`: a state of that beacon has arrived.
 const ConditionDefinition CHARGED("charged", [](ScriptLine& line) -> ScriptCondition {
