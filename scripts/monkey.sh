@@ -1,18 +1,36 @@
 #!/usr/bin/env bash
 # monkey.sh PROGRAM SECONDS SEED [faults]: lets the monkey play a new player's game, and prints one line of verdict.
+# With faults, a game that gives up with a critical message is started again on the same data folder, as a player
+# would, until the time is up; each fresh start draws anew, so a seed still plays the same run every time.
 set -uo pipefail
 program=$1 seconds=$2 seed=$3 faults=${4:-}
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
-echo "monkey $seconds $faults" >"$folder/monkey.play"
-"$program" --headless --fixed-step --seed "$seed" --data-dir "$folder/data" --script "$folder/monkey.play" \
-    >"$folder/output" 2>&1
-verdict=$?
+left=$seconds restarts=0
+: >"$folder/output"
+while :; do
+    restart=""
+    ((restarts > 0)) && restart="restart $restarts"
+    echo "monkey $left $faults $restart" >"$folder/monkey.play"
+    "$program" --headless --fixed-step --seed "$seed" --data-dir "$folder/data" --script "$folder/monkey.play" \
+        >"$folder/leg" 2>&1
+    verdict=$?
+    cat "$folder/leg" >>"$folder/output"
+    played=$(grep -a -o '^\[Monkey\] played [0-9.]*' "$folder/leg" | tail -1 | grep -o '[0-9.]*$')
+    ((verdict == 0)) && [[ -n $faults && -n $played ]] && grep -a -q '^\[Monkey\] the game gave up' "$folder/leg" ||
+        break
+    # At least a second a leg, so that a game that gives up at once still comes to an end.
+    left=$(awk -v left="$left" -v played="$played" 'BEGIN { rest = left - (played < 1 ? 1 : played); print (rest > 0 ? rest : 0) }')
+    awk -v left="$left" 'BEGIN { exit !(left >= 1) }' || break
+    ((restarts += 1))
+    echo "[Monkey] the game starts again, $restarts, for $left s" >>"$folder/output"
+done
+summary="$seconds s, $restarts restarts"
 if ((verdict == 0)); then
-    echo "seed $seed ${faults:-calm}: held"
+    echo "seed $seed ${faults:-calm}: held ($summary)"
 else
     # The monkey's own verdict names the seed; the log above it tells what led there.
-    echo "seed $seed ${faults:-calm}: FAILED with $verdict: $(grep -a -m1 -A3 '^FAILED' "$folder/output" | tr '\n' ' ')"
+    echo "seed $seed ${faults:-calm}: FAILED with $verdict ($summary): $(grep -a -m1 -A3 '^FAILED' "$folder/leg" | tr '\n' ' ')"
     cp "$folder/output" "${MONKEY_LOGS:-build}/monkey-$seed-${faults:-calm}.log" 2>/dev/null
 fi
 exit $verdict

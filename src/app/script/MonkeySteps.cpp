@@ -14,7 +14,9 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "engine/widgets/TextLayout.h"
 #include "game/hangar/HangarPages.h"
+#include "game/startup/notices/QuitQuestion.h"
 #include "game/ui/pages/GUIPager.h"
 #include "game/ui/pages/MessageBox.h"
 
@@ -80,7 +82,10 @@ bool WouldQuit(const std::string& path)
         return true;
     if (MessageBox::ShownType() == MessageBox::Type::Critical)
         return path.find("MessageBox") != std::string::npos;
-    return GUIPager::ActivePageName() == HangarPages::QUIT_GAME && path.ends_with("btnYes");
+    // The question is asked over other pages too: by the terms, and when the hangar's start opens its menu after it.
+    const bool asksToQuit = MessageBox::ShownType() == MessageBox::Type::Question &&
+                            StripColorCodes(MessageBox::ShownText()) == StripColorCodes(QuitQuestionText({}, {}));
+    return (asksToQuit || GUIPager::ActivePageName() == HangarPages::QUIT_GAME) && path.ends_with("btnYes");
 }
 
 /// Moves the mouse in even steps, one in each frame, and gives true on arrival.
@@ -100,9 +105,10 @@ ScriptStep Slide(Vector2 from, Vector2 to, float seconds)
 /// Plays the game as a restless child would, for a time, and judges it at the end.
 class Monkey {
 public:
-    Monkey(float seconds, bool troubled)
+    /// `restart` counts the fresh starts of the application within one run, each of which draws afresh.
+    Monkey(float seconds, bool troubled, int restart)
         : seconds(seconds),
-          chance(Random::Stream(MONKEY_STREAM)),
+          chance(Random::Stream(MONKEY_STREAM + static_cast<std::uint64_t>(restart))),
           trouble(troubled ? std::make_unique<Trouble>(chance) : nullptr)
     {
         LogRecord& log = ScriptRunner::Current().Log();
@@ -126,10 +132,16 @@ public:
         action = nullptr;
 
         if (now >= *endsAt || GaveUp()) {
-            if (!ending)
+            if (!ending) {
+                if (now < *endsAt)
+                    Logger::Info(
+                        fmt::format("[Monkey] the game gave up after the fault {}, as it should", trouble->Last()));
                 ending = InTurn({Do(InputFeed::ReleaseAll), trouble ? trouble->Heal() : Frames(1)});
+            }
             if (!ending())
                 return false;
+            // The runner starts the game afresh for the rest of the time after a critical message.
+            Logger::Info(fmt::format("[Monkey] played {:.2f} s", now - (*endsAt - seconds)));
             Judge();
             return true;
         }
@@ -147,7 +159,6 @@ private:
         if (!trouble)
             throw ScriptError(
                 fmt::format("the monkey of seed {} made the game give up with a critical message", Random::Seed()));
-        Logger::Info(fmt::format("[Monkey] the game gave up after the fault {}, as it should", trouble->Last()));
         return true;
     }
 
@@ -300,8 +311,9 @@ private:
 const StepDefinition monkeyStep("monkey", [](ScriptLine& line) {
     const float seconds = line.Seconds();
     const bool troubled = line.Accept("faults");
+    const int restart = line.Accept("restart") ? ToInt(line.Number("the restart's number")) : 0;
     return Deferred([=]() -> ScriptStep {
-        auto monkey = std::make_shared<Monkey>(seconds, troubled);
+        auto monkey = std::make_shared<Monkey>(seconds, troubled, restart);
         return [monkey] { return monkey->Step(); };
     });
 });

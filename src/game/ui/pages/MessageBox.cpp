@@ -74,6 +74,11 @@ std::optional<MessageBox::Type> MessageBox::ShownType()
     return IsShown() && instance->data ? std::optional(instance->data->type) : std::nullopt;
 }
 
+std::string MessageBox::ShownText()
+{
+    return IsShown() && instance->data ? instance->data->text : std::string();
+}
+
 void MessageBox::HideHardMessage()
 {
     if (IsShown() && instance->data && instance->data->type == Type::Hard)

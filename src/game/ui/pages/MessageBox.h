@@ -46,6 +46,8 @@ public:
     static bool IsShown();
     /// The kind of the message on show, if one is.
     static std::optional<Type> ShownType();
+    /// The text of the message on show, empty if none is.
+    static std::string ShownText();
     static void HideHardMessage();
 
     /// Also writes every shown text to the log.
