@@ -17,8 +17,9 @@ while :; do
     verdict=$?
     cat "$folder/leg" >>"$folder/output"
     played=$(grep -a -o '^\[Monkey\] played [0-9.]*' "$folder/leg" | tail -1 | grep -o '[0-9.]*$')
-    ((verdict == 0)) && [[ -n $faults && -n $played ]] && grep -a -q '^\[Monkey\] the game gave up' "$folder/leg" ||
+    if ((verdict != 0)) || [[ -z $faults || -z $played ]] || ! grep -a -q '^\[Monkey\] the game gave up' "$folder/leg"; then
         break
+    fi
     # At least a second a leg, so that a game that gives up at once still comes to an end.
     left=$(awk -v left="$left" -v played="$played" 'BEGIN { rest = left - (played < 1 ? 1 : played); print (rest > 0 ? rest : 0) }')
     awk -v left="$left" 'BEGIN { exit !(left >= 1) }' || break
@@ -33,4 +34,4 @@ else
     echo "seed $seed ${faults:-calm}: FAILED with $verdict ($summary): $(grep -a -m1 -A3 '^FAILED' "$folder/leg" | tr '\n' ' ')"
     cp "$folder/output" "${MONKEY_LOGS:-build}/monkey-$seed-${faults:-calm}.log" 2>/dev/null
 fi
-exit $verdict
+exit "$verdict"
