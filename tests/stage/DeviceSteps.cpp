@@ -2,6 +2,7 @@
 
 #include "app/script/ScriptRunner.h"
 #include "app/script/Vocabulary.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/realtime/NetworkedObject.h"
 #include "engine/realtime/Realtime.h"
@@ -81,6 +82,27 @@ const StepDefinition STAND_BY_DEVICE("stand-by-device", [](ScriptLine&) {
         const Ref<VehicleController> me = BattleController::MyVehicle();
         const Vector3 device = BattleController::allTurrets.begin()->second->Object().Position();
         const Vector3 place(device.x + 1, me->Object().Position().y, device.z);
+        me->Object().SetPosition(place);
+        me->Rb()->SetPosition(place);
+    });
+});
+
+/// `step-out-of-fire`: the player steps sideways off the line from his rival to the first device, so that shots at
+/// the device no longer pass through him.
+const StepDefinition STEP_OUT_OF_FIRE("step-out-of-fire", [](ScriptLine&) {
+    return Do([] {
+        if (BattleController::allTurrets.empty())
+            throw ScriptError("there is no device");
+        const Ref<VehicleController> me = BattleController::MyVehicle();
+        const auto rival = std::ranges::find_if(
+            BattleController::allVehicles, [](const auto& entry) { return entry.second && !entry.second->IsMain(); });
+        if (!me || rival == BattleController::allVehicles.end())
+            throw ScriptError("the player has no rival");
+        constexpr float ASIDE = 2.5f;
+        const Vector3 device = BattleController::allTurrets.begin()->second->Object().Position();
+        const Vector3 line = WithY(device - rival->second->Object().Position(), 0);
+        const Vector3 wanted = device + Normalized(Cross(Axis::UP, line)) * ASIDE;
+        const Vector3 place = Navigation::NearestPoint(wanted, 1).value_or(wanted);
         me->Object().SetPosition(place);
         me->Rb()->SetPosition(place);
     });

@@ -76,14 +76,16 @@ TEST_F(DevicesAcrossClients, ATurretFiresTwiceASecondHitsOnceShowsItsTimeToItsOw
     ASSERT_TRUE(first.Plays("expect devices 1 for 6\nwait devices 0 within 12"));
     ASSERT_TRUE(second.Plays("wait devices 0 within 2"));
 
-    // An enemy shoots the next one down.
-    ASSERT_TRUE(first.Plays("put-device Turret 6\nexpect devices 1"));
+    // An enemy shoots the next one down. Its owner steps out of the line of fire first, so every shot goes into the
+    // turret and he lives through it.
+    ASSERT_TRUE(first.Plays("put-device Turret 6\nexpect devices 1\nstep-out-of-fire"));
     ASSERT_TRUE(second.Plays(R"(wait devices 1
                                 sight-device
                                 key LeftControl down
                                 wait devices 0 within 10
-                                key LeftControl up)"));
-    ASSERT_TRUE(first.Plays("wait devices 0 within 2"));
+                                key LeftControl up
+                                expect soldier copy armour 1 100000)"));
+    ASSERT_TRUE(first.Plays("wait devices 0 within 2\nexpect soldier armour 1 100000"));
 
     EXPECT_EQ(second.Program().Finish(), 0) << second.Program().Output();
     EXPECT_EQ(first.Program().Finish(), 0) << first.Program().Output();
