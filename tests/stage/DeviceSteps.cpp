@@ -34,6 +34,18 @@ const ConditionDefinition DEVICES("devices", [](ScriptLine& line) -> ScriptCondi
     };
 });
 
+/// `device-time LEAST MOST`: the first device in the battle has so many seconds left, by its own clock.
+const ConditionDefinition DEVICE_TIME("device-time", [](ScriptLine& line) -> ScriptCondition {
+    const double least = line.Number("the fewest seconds");
+    const double most = line.Number("the most seconds");
+    return [least, most] {
+        if (BattleController::allTurrets.empty())
+            return false;
+        const double left = BattleController::allTurrets.begin()->second->RemainTime();
+        return left >= least && left <= most;
+    };
+});
+
 /// The mines in the battle, the oldest first; grenades are none. `of friendly|enemy` keeps those whose owner is the
 /// player's friend or not.
 std::function<std::vector<Ref<Landmine>>()> ReadMines(ScriptLine& line)

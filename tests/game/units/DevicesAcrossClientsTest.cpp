@@ -72,8 +72,9 @@ TEST_F(DevicesAcrossClients, ATurretFiresTwiceASecondHitsOnceShowsItsTimeToItsOw
                                 expect soldier TakenHitsTurret 7 11
                                 expect soldier TakenDamageTurret 60 130)"));
 
-    // It is gone after its twenty seconds, on both clients.
-    ASSERT_TRUE(first.Plays("expect devices 1 for 6\nwait devices 0 within 12"));
+    // It is gone after its twenty seconds, on both clients: it still stands in its last second, by its own clock,
+    // however long the steps above took.
+    ASSERT_TRUE(first.Plays("wait device-time 0.5 1.5 within 20\nexpect devices 1\nwait devices 0 within 3"));
     ASSERT_TRUE(second.Plays("wait devices 0 within 2"));
 
     // An enemy shoots the next one down. Its owner steps out of the line of fire first, so every shot goes into the
