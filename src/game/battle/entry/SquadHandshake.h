@@ -3,6 +3,7 @@
 #include "game/Engine.h"
 
 #include <map>
+#include <optional>
 
 namespace engine {
 struct RealtimeEvent;
@@ -22,10 +23,15 @@ public:
 
 private:
     void OnEvent(const RealtimeEvent& event);
+    void KeepEarlyStart(int team);
     void OnReady(int playerID);
     void StartBattle();
 
     int& matchedTeam;
     bool allSquadPlayersAreReady = true;
     std::map<int, bool> playerReadiness; ///< The captain's, by member, until he has sent his word.
+    // A member's: the team of a word that came while no pass of his in the room was waiting.
+    std::optional<int> earlyStart;
+    bool isInRoomPass = false;
+    bool hadRoomPass = false;
 };
