@@ -36,12 +36,14 @@ TEST(BotsAcrossClients, MakeRoomForAPlayerAndFightOnUnderEachMaster)
     ASSERT_TRUE(first.Plays("hand-bots-over\nwait bots own 0"));
     ASSERT_TRUE(second.Plays(fight + "sleep 1\nhand-bots-over"));
     // A respawn that comes before the new master's spawn point is logged and drawn locally, which a busy machine
-    // may well see.
-    ASSERT_TRUE(first.Plays("allow error \"Warning in SpawnPoints\"\n" + fight + "wait bots dead 1 8 within 60"));
+    // may well see; so is a hit in flight that reaches a bot in the frames before its brain has come over.
+    ASSERT_TRUE(first.Plays("allow error \"Warning in SpawnPoints\"\nallow error \"its brain is not registered\"\n" +
+                            fight + "wait bots dead 1 8 within 60"));
     EXPECT_EQ(first.Program().Finish(), 0) << first.Program().Output();
 
     // The bots that lay dead when the first client left come back, whoever falls meanwhile, and the fight goes on.
-    ASSERT_TRUE(second.Plays("allow error \"Warning in SpawnPoints\"\nwait bots own 8 9\nwait bots-back within 90\n"
+    ASSERT_TRUE(second.Plays("allow error \"Warning in SpawnPoints\"\nallow error \"its brain is not "
+                             "registered\"\nwait bots own 8 9\nwait bots-back within 90\n"
                              "wait bots firing 1 9 within 90"));
     EXPECT_EQ(second.Program().Finish(), 0) << second.Program().Output();
 }
