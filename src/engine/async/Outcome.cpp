@@ -70,6 +70,12 @@ void Outcome::Listen(std::function<void()> listener)
         listener();
 }
 
+void Outcome::Await(std::function<void()> resume)
+{
+    observed = true;
+    Listen(std::move(resume));
+}
+
 void Outcome::Check()
 {
     observed = true;

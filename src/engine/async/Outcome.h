@@ -36,6 +36,10 @@ public:
     /// Runs at once if the outcome is known.
     void Listen(std::function<void()> listener);
 
+    /// As `Listen`, for a coroutine that awaits it. That coroutine answers for a failure, even when it is cut off
+    /// before it hears of it: the failure goes with the work that was given up, and is not logged.
+    void Await(std::function<void()> resume);
+
     /// Throws the failure, or `Cancelled`, unless it succeeded.
     void Check();
 

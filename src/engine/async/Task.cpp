@@ -21,6 +21,14 @@ void TaskBase::Listen(std::function<void()> listener) const
         listener();
 }
 
+void TaskBase::await_suspend(std::coroutine_handle<>) const
+{
+    if (outcome)
+        outcome->Await(Fiber::BeginWait());
+    else
+        Listen(Fiber::BeginWait());
+}
+
 void TaskBase::Check() const
 {
     if (outcome)

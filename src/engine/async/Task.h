@@ -26,7 +26,7 @@ public:
     void Check() const;
 
     bool await_ready() const { return Fiber::MayGoOn() && IsDone(); }
-    void await_suspend(std::coroutine_handle<>) const { Listen(Fiber::BeginWait()); }
+    void await_suspend(std::coroutine_handle<>) const;
 
 protected:
     TaskBase() = default;

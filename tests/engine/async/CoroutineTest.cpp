@@ -66,6 +66,8 @@ struct Actor : Component {
         tally.steps = -1;
     }
 
+    Task<> AwaitFailingAnswer();
+
     void Tick() { ++tally.steps; }
     Delegate<> Ticker() { return BIND(Tick); }
 
@@ -102,6 +104,12 @@ Task<int> AnswerAfter(float seconds, int answer, CancelToken token = {})
     if (answer < 0)
         throw std::runtime_error("no answer");
     co_return answer;
+}
+
+Task<> Actor::AwaitFailingAnswer()
+{
+    co_await AnswerAfter(0, -1);
+    ++tally.steps;
 }
 
 TEST(Coroutines, ARoutineEndsWithDeactivationAndATaskWithDestruction)
@@ -219,6 +227,18 @@ TEST(Coroutines, CancellationIsSilentAndAFailureThatNobodyAwaitsIsLoggedOnce)
     RunFrames(2);
     EXPECT_TRUE(cancelled.WasCancelled());
     EXPECT_EQ(log.Errors(), std::vector<std::string>{"no answer"});
+}
+
+TEST(Coroutines, AFailureGoesUnloggedWithTheWorkThatAwaitedIt)
+{
+    const CapturedLog log;
+    const auto actor = NewActor();
+    const Task<> awaiting = actor->AwaitFailingAnswer();
+    actor->Object().DestroyNow();
+    RunFrames(2);
+    EXPECT_TRUE(awaiting.WasCancelled());
+    EXPECT_EQ(tally.steps, 0);
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{});
 }
 
 TEST(Coroutines, APermitReturnsWhenItsHolderIsCutOff)
