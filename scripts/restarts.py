@@ -175,6 +175,7 @@ def main():
     faults = 0
     played = 0.0
     after_request = False
+    acknowledged = None  # The server's record of the player when the last game was killed.
 
     def start_game(number):
         game = Program([str(arguments.build / "lumbrook"), "--headless", "--data-dir", str(folder / "game"),
@@ -202,6 +203,7 @@ def main():
                 faults += 1
                 print(f"moment {moment - 1}: the game did not start again; see {folder}/game-{moment - 1}.log")
                 game.kill()
+                acknowledged = None  # What that game did before it was given up is not known.
                 if moment > arguments.moments:
                     break
                 game, line = start_game(moment)
@@ -210,6 +212,11 @@ def main():
             if moment > 1:
                 stored = stored_profile(database, shown["playerId"])
                 found = differences(shown, stored) if stored else ["the server has no profile"]
+                # A start that sends back what the game had before an acknowledged change agrees with the database
+                # as it is then, and has still lost that change.
+                if acknowledged and not found:
+                    found = [f"{difference}, when the game was killed"
+                             for difference in differences(shown, acknowledged)]
                 faults += bool(found)
                 verdict = "; ".join(found) if found else "held"
                 print(f"moment {moment - 1}: after {played:.1f} s{' and a request' * after_request}, {verdict}", flush=True)
@@ -232,6 +239,7 @@ def main():
                 print(f"moment {moment}: the game ended by itself; see {folder}/game-{moment - 1}.log")
             game.kill()
             time.sleep(0.5)  # For the answer to a request that the game sent as it died.
+            acknowledged = stored_profile(database, shown["playerId"])
             game, line = start_game(moment)
         game.kill()
     finally:
