@@ -6,8 +6,9 @@
 The game runs in real time against a separate lumbrook-backend, so the server's state outlives each kill. A game
 chooses a server, then the monkey plays: purchases, upgrades, tutorials and battles, whatever it taps. At a moment
 drawn from the seed it gets SIGKILL; the next game starts on the same data folder, and the balances, goods and
-tutorials that it shows once its profile is loaded must be those in the server's database. Prints one line for each
-moment and a last line of totals; the exit code is 1 if anything disagreed or a game did not start.
+tutorials that it shows once its profile is loaded must be those in the server's database, now and as it was at the
+kill. Prints one line for each moment and a last line of totals; the exit code is 1 if anything disagreed, a game did
+not start or a game logged an exception.
 """
 
 import argparse
@@ -80,6 +81,11 @@ class Program:
         """How many lines so far begin with one of the prefixes."""
         with self.condition:
             return sum(1 for line in self.lines if line and line.startswith(prefixes))
+
+    def first_exception(self):
+        """The first exception that the program logged, or None."""
+        with self.condition:
+            return next((line for line in self.lines if line and line.startswith("exception: ")), None)
 
     def has_ended(self):
         return self.process.poll() is not None
@@ -238,6 +244,9 @@ def main():
                 faults += 1
                 print(f"moment {moment}: the game ended by itself; see {folder}/game-{moment - 1}.log")
             game.kill()
+            if exception := game.first_exception():
+                faults += 1
+                print(f"moment {moment}: the game logged {exception}; see {folder}/game-{moment - 1}.log")
             time.sleep(0.5)  # For the answer to a request that the game sent as it died.
             acknowledged = stored_profile(database, shown["playerId"])
             game, line = start_game(moment)
