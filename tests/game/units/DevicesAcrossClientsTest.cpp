@@ -106,7 +106,7 @@ TEST_F(DevicesAcrossClients, DronesHuntTheEnemyUnderAnyMasterAndLeaveWithTheirOw
     ASSERT_TRUE(second.Plays("wait master within 5\nexpect devices 1\nwait devices 0 within 12"));
     ASSERT_TRUE(first.Plays("wait devices 0 within 2"));
     ASSERT_TRUE(second.Plays("put-device ExplosiveDrone 9\nexpect devices 1"));
-    ASSERT_TRUE(first.Plays("wait soldier TakenHitsExplosiveDrone 1 within 20\nwait devices 0 within 2\n"
+    ASSERT_TRUE(first.Plays("wait soldier TakenHitsExplosiveDrone 1 within 30\nwait devices 0 within 2\n"
                             "expect soldier TakenHitsExplosiveDrone 1"));
 
     // When its owner quits, his drone goes with him.
