@@ -137,6 +137,9 @@ void Settings::Create()
 
     if (const auto chooseServer = MiscToolsCommon::FindInHierarhy(&Object(), "btnChooseServer"))
         chooseServer->SetActive(Http::Manager::GetAvailableServers().size() > 1);
+    // Keys are rebound on desktops only: a phone has none to bind.
+    if (const auto keyboard = MiscToolsCommon::FindInHierarhy(&Object(), "btnKeyboard"))
+        keyboard->SetActive(!Device::IsHandheld());
     autoFire->Object().SetActive(Device::IsHandheld());
     stickyAim->Object().SetActive(false);
     nickName->changed += &OnNickChanged;
