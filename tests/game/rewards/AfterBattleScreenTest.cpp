@@ -1,6 +1,8 @@
 #include "engine/content/Resources.h"
 #include "engine/inject/Contexts.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Sizable.h"
+#include "engine/widgets/Stack.h"
 #include "engine/widgets/Touchable.h"
 #include "game/core/messages/HangarMessages.h"
 #include "game/core/messages/MessageBroker.h"
@@ -171,6 +173,40 @@ TEST_F(AfterBattleScreen, TheDoubleRewardButtonFollowsTheReportsOfItsPlacementWh
     EXPECT_FALSE(report(GamePlacementID::AfterBattle, false));
     EXPECT_FALSE(report(GamePlacementID::WheelOfFortune, true)) << "another placement's video is not this one's";
     conductor.Dispose();
+}
+
+TEST_F(AfterBattleScreen, EachFrameIsAsTallAsItsRowsUnderOneTopEdge)
+{
+    result.hits = 7;
+    result.shoots = 9;
+    result.experienceBase = 35;
+    result.experienceVIP = 55;
+    Show();
+    page->Find("Wrapper/Frames")->Get<Stack>()->Arrange();
+
+    const auto bounds = [&](std::string_view path) {
+        const SceneObject& frame = *page->Find(path);
+        return AreaToWorld(frame, AreaOf(frame).value());
+    };
+    const float top = bounds("Wrapper/Frames/Figures").Max().y;
+    // The rows' middles, which the frame's labels stand on.
+    const struct {
+        const char* frame;
+        float interval;
+        int rows;
+    } frames[] = {{"Wrapper/Frames/Figures", 46, 3}, {"Wrapper/Frames/Earned", 84, 1}};
+    for (const auto& [frame, interval, rows] : frames) {
+        const Bounds area = bounds(frame);
+        EXPECT_NEAR(area.Max().y, top, 0.5f) << frame;
+        float lowest = top;
+        for (const Ref<Label>& label : page->Find(frame)->GetAllInChildren<Label>()) {
+            if (label->Object().Name() == "Value" || label->Object().Name() == "Amount")
+                lowest = std::min(lowest, label->Object().Position().y);
+        }
+        EXPECT_GT(lowest, area.Min().y) << frame << ": the last row is inside";
+        EXPECT_LT(lowest - area.Min().y, interval) << frame << ": no empty room below the last row";
+        EXPECT_EQ(Rows(frame).size(), static_cast<size_t>(rows)) << frame;
+    }
 }
 
 TEST_F(AfterBattleScreen, FiguresAreWrittenAsThePlayersCountryWritesThem)

@@ -5,6 +5,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "game/core/tools/NumberTools.h"
+#include "game/rewards/results/FrameFit.h"
 #include "game/server/http/Manager.h"
 #include "game/server/reports/BattleServer.h"
 #include "game/startup/GameData.h"
@@ -38,6 +39,7 @@ void AfterBattleIncomeFrame::Init(bool isVipFrame)
     AddRow(RowType::Gold, result.gold, "gold");
     AddRow(RowType::Silver, isVipFrame ? result.silverVIP : result.silverBase, "silver");
     AddRow(RowType::Fuel, result.fuel, "fuel");
+    FitFrameToRows(Object(), *columnWrapper, rowCount, interval);
 
     if (vipBaskground)
         vipBaskground->SetActive(isVipFrame);

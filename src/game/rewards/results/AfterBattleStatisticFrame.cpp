@@ -4,6 +4,7 @@
 #include "engine/content/Fields.h"
 #include "engine/widgets/Label.h"
 #include "game/battle/statistics/BattleStatisticsManager.h"
+#include "game/rewards/results/FrameFit.h"
 #include "game/server/http/Manager.h"
 #include "game/server/reports/BattleServer.h"
 #include "game/startup/GameData.h"
@@ -40,6 +41,7 @@ void AfterBattleStatisticFrame::FillStatisticFrame()
     CreateRow(result.shoots, "lblShootsInBattle");
     CreateRow(result.assistKills, "lblKillAssistInBattle");
     CreateRow(damage < IMPLAUSIBLE_DAMAGE ? static_cast<int>(damage) : 0, "lblGivenDemage");
+    FitFrameToRows(Object(), *columnWrapper, rowCount, interval);
     BattleStatisticsManager::CalcOverallBattleStatistics();
 }
 
@@ -53,6 +55,7 @@ void AfterBattleStatisticFrame::CreateRow(int statValue, std::string_view locali
     row->statFieldName->SetText(Localizer::GetText(localizationKey));
     row->Object().SetLocalPosition(nextRowLocalPos);
     nextRowLocalPos.y -= interval;
+    ++rowCount;
     notEmpty = true;
 }
 

@@ -34,5 +34,6 @@ private:
     float interval = 60;
 
     Vector3 nextRowLocalPos{};
+    int rowCount = 0;
     bool notEmpty = false;
 };
