@@ -91,9 +91,10 @@ out vec4 result;
 #ifdef SHADOWS
 float SunVisibility() {
 #ifdef SOFT_SHADOWS
-    vec3 a = vec3(0.7, 0.3, 0.0) * shadowStep, b = vec3(-0.3, 0.7, 0.0) * shadowStep;
-    float seen = 0.25 * (texture(shadowMap, shadowPlace + a) + texture(shadowMap, shadowPlace - a) +
-                         texture(shadowMap, shadowPlace + b) + texture(shadowMap, shadowPlace - b));
+    // Each lookup already blends the four nearest texels, so two of them half a texel apart across the diagonal
+    // soften an edge over about three texels.
+    vec3 across = vec3(0.5, 0.5, 0.0) * shadowStep;
+    float seen = 0.5 * (texture(shadowMap, shadowPlace + across) + texture(shadowMap, shadowPlace - across));
 #else
     float seen = texture(shadowMap, shadowPlace);
 #endif
