@@ -15,11 +15,13 @@
 #include "game/services/analytics/FirebaseAnalyticsWrapper.h"
 #include "game/services/analytics/GAEvent.h"
 #include "game/services/analytics/GPGSWrapper.h"
+#include "game/startup/GameData.h"
 #include "game/startup/options/GameDataContainer.h"
 #include "game/startup/options/services/AdsVideoSettingsGroup.h"
 #include "support/ConnectedGame.h"
 
 #include <gmock/gmock.h>
+#include <limits>
 
 namespace {
 
@@ -63,6 +65,16 @@ std::unique_ptr<Container> AdServices()
     return services;
 }
 
+/// Names a network among those that the options' video settings start, in the order of the calls.
+void OfferService(Container& services, TypeAdsService type)
+{
+    services.Resolve<GameDataContainer>()->AdsVideoSettings->AdsVideoSettingInfos.emplace_back(
+        Value(ValueDictionary{{"typeAdsService", EnumName(type)},
+                              {"wheelOfFortune", false},
+                              {"dailyBattleBonus", false},
+                              {"appIDs", ValueList()}}));
+}
+
 TEST(Ads, ShowFallsBackThroughTheServicesOfItsPlaceAndClosesOnce)
 {
     const ConnectedGame game;
@@ -71,11 +83,7 @@ TEST(Ads, ShowFallsBackThroughTheServicesOfItsPlaceAndClosesOnce)
     const auto ads = services->Resolve<ThirdPartyAdsManager>();
     for (const TypeAdsService type :
          {TypeAdsService::EngineAds, TypeAdsService::ApplovinMax, TypeAdsService::PlayerWon}) {
-        services->Resolve<GameDataContainer>()->AdsVideoSettings->AdsVideoSettingInfos.emplace_back(
-            Value(ValueDictionary{{"typeAdsService", EnumName(type)},
-                                  {"wheelOfFortune", false},
-                                  {"dailyBattleBonus", false},
-                                  {"appIDs", ValueList()}}));
+        OfferService(*services, type);
         ads->AddInterstitialAdsSetting(type, *Json::Parse(R"({"beforeBattle": true, "onQuit": 0, "freeAdsDays": 3})"));
     }
     Broker()->Publish(ApplyLoadedDataMessage{});
@@ -90,6 +98,38 @@ TEST(Ads, ShowFallsBackThroughTheServicesOfItsPlaceAndClosesOnce)
     EXPECT_EQ(closings, 2);
     EXPECT_EQ(game.log.Count("asked "), 2);
     EXPECT_FALSE(ads->IsShowing());
+}
+
+TEST(Ads, FreeDaysBeyondAnIntAreTheMostItHoldsAndTheNextServiceIsStillSetUp)
+{
+    const ConnectedGame game;
+    const struct {
+        const char* days;
+        int quantity;
+    } cases[] = {
+        {"7", 7},
+        {"2.5", 2},
+        {"3000000000", std::numeric_limits<int>::max()},
+        {"-3000000000", std::numeric_limits<int>::min()},
+        {"1e300", std::numeric_limits<int>::max()},
+    };
+    for (const auto& [days, quantity] : cases) {
+        GameData::adsFreeDaysQuantity = 0;
+        const std::unique_ptr<Container> services = AdServices();
+        const auto ads = services->Resolve<ThirdPartyAdsManager>();
+        OfferService(*services, TypeAdsService::ApplovinMax);
+        OfferService(*services, TypeAdsService::PlayerWon);
+        ads->AddInterstitialAdsSetting(TypeAdsService::ApplovinMax,
+                                       *Json::Parse(fmt::format(R"({{"onQuit": true, "freeAdsDays": {}}})", days)));
+        ads->AddInterstitialAdsSetting(TypeAdsService::PlayerWon, *Json::Parse(R"({"beforeBattle": true})"));
+        Broker()->Publish(ApplyLoadedDataMessage{});
+        RunSeconds(3);
+
+        EXPECT_EQ(GameData::adsFreeDaysQuantity, quantity) << days;
+        const auto next = ads->GetServiceByType(TypeAdsService::PlayerWon);
+        ASSERT_TRUE(next) << days;
+        EXPECT_EQ(next->Settings().showingMode, AdsShowingMode::BeforeBattle) << days;
+    }
 }
 
 TEST(Ads, OnlyADeviceWithEnoughMemoryAndARecentSystemMayRunTheMediationService)

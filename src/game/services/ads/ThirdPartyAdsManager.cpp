@@ -2,6 +2,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/device/Device.h"
+#include "engine/value/Json.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
 #include "game/server/ProfileInfo.h"
@@ -21,6 +22,15 @@ constexpr int LEAST_MEMORY = 1537;
 constexpr int LEAST_API_LEVEL = 24;
 constexpr int MOST_LEGACY_MEMORY = 2048;
 constexpr int MOST_LEGACY_API_LEVEL = 29;
+
+/// More days than an int holds mean ads off for as long as it can say, never a wrapped count or a stop of the setup.
+void ReadFreeAdsDays(const Value& days)
+{
+    if (const std::optional<double> count = days.ToDouble())
+        GameData::adsFreeDaysQuantity = RoundToInt(*count);
+    else
+        Logger::Warning("The ads' \"freeAdsDays\" is not a number: " + Json::Write(days));
+}
 
 } // namespace
 
@@ -141,7 +151,7 @@ void ThirdPartyAdsManager::SetupInterstitialAdsService(TypeAdsService type, Thir
         return Logger::Warning(Format("All referenced AdsServices doesn't match received settings key \"{0}\"!", type));
 
     if (const Value* days = found->second.Find("freeAdsDays"))
-        GameData::adsFreeDaysQuantity = days->ToInt().value();
+        ReadFreeAdsDays(*days);
     service.Setup(ThirdPartyAdsService::AdsSettings::Parse(found->second));
 }
 
