@@ -50,4 +50,20 @@ TEST(ServerChooser, TheTestServerOfAnotherBuildLeadsToTheList)
     EXPECT_FALSE(ServerChooser::CurrentServer());
 }
 
+TEST(ServerChooser, ARegionWithoutAServerIsNotTakenAndTheListStays)
+{
+    ConnectedGame game;
+    ServerChooser::ClearChoose();
+    const Ref<ServerChooser> chooser = RunChooser();
+    ASSERT_TRUE(chooser->IsChooseServerVisible());
+
+    chooser->ServerChoosed({.region = WorldRegion::Debug2, .protocol = "http", .domain = "127.0.0.1"});
+    RunFrames(2);
+    EXPECT_TRUE(chooser->IsChooseServerVisible());
+    EXPECT_FALSE(ServerChooser::CurrentServer());
+    EXPECT_EQ(Preferences::GetInt("CurrentServer", 0), -10);
+    EXPECT_EQ(Http::Manager::Instance()->Region(), WorldRegion::Europe);
+    EXPECT_TRUE(game.log.Has("There is no game server in the region Debug2"));
+}
+
 } // namespace

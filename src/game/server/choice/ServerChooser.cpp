@@ -135,6 +135,11 @@ Routine ServerChooser::ServerChoosed(Http::Server server)
 {
     const std::string regionName = EnumName(server.region);
     Logger::Info(fmt::format("Server choosed: {} - {}", regionName, server.Url()));
+    // Nothing is kept of a choice that the client cannot follow, so the list stays and the next start asks again.
+    if (!Http::Manager::GetServer(GameData::CurInterface(), server.region)) {
+        Logger::Error(fmt::format("There is no game server in the region {}", regionName));
+        co_return;
+    }
     Preferences::SetInt(CURRENT_SERVER_PREFS_KEY, static_cast<int>(server.region));
     currentServer = server;
 

@@ -13,6 +13,9 @@
 #include "game/startup/GameData.h"
 #include "game/ui/localisation/Localizer.h"
 
+#include <optional>
+#include <stdexcept>
+
 namespace Http {
 namespace {
 
@@ -27,6 +30,15 @@ Request::Pointer RequestFor(std::string_view path, WebForm form)
     Request::Pointer request = Manager::Instance()->CreateRequest(path);
     request->Form() = std::move(form);
     return request;
+}
+
+/// The running product's server of the region.
+Http::Server ServerOf(WorldRegion region)
+{
+    std::optional<Http::Server> row = Manager::GetServer(GameData::CurInterface(), region);
+    if (!row)
+        throw std::out_of_range(Format("{0} has no server in the region {1}", GameData::CurInterface(), region));
+    return *std::move(row);
 }
 
 } // namespace
@@ -70,7 +82,7 @@ void Manager::OnWake()
         battleServer = Object().Add<Http::BattleServer>();
 
     if (server.empty()) {
-        const Http::Server row = GetServer(GameData::CurInterface(), region).value();
+        const Http::Server row = ServerOf(region);
         server = row.domain;
         photonPostfix = row.photonPostfix;
     }
@@ -165,7 +177,7 @@ std::int64_t Manager::Timestamp()
 
 void Manager::SetRegion(WorldRegion value)
 {
-    const Http::Server row = GetServer(GameData::CurInterface(), value).value();
+    const Http::Server row = ServerOf(value);
     region = value;
     protocol = row.protocol;
     server = row.domain;
