@@ -143,7 +143,14 @@ void SocialSettings::SendAfterWebPlatformDefined()
 
 void SocialSettings::OnSocialLogin(const Ref<ISocialService>& network)
 {
-    platform = network->GetSocialNetworkInfo().value().platform;
+    // A network that reports a login but has no user behind it must not become the player's identity.
+    const std::optional<SocialNetworkInfo> info = network->GetSocialNetworkInfo();
+    if (!network->IsLoggedIn() || !info) {
+        Logger::Warning(Format("[Social] {0} reported a login without a signed-in user", NameOf(network)));
+        return CheckWhetherAllAnswered();
+    }
+
+    platform = info->platform;
     service = network;
     LoginSucceed();
 

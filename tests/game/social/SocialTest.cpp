@@ -34,6 +34,72 @@ TEST(SocialSettings, WithoutNetworksTheIdentityIsSettledAtOnceAndActivityIsRecor
     EXPECT_FALSE(game.log.Has("vkontakte"));
 }
 
+/// A network whose user and answers the test sets.
+class ScriptedNetwork : public Component, public ISocialService {
+public:
+    bool IsLoggedIn() const override { return loggedIn; }
+    bool IsInitialized() const override { return true; }
+    SocialPlatform Platform() const override { return SocialPlatform::Vkontakte; }
+    std::optional<SocialNetworkInfo> GetSocialNetworkInfo() const override { return info; }
+
+    void Login() override {}
+    void Logout() override {}
+    std::shared_ptr<Tanks::Models::Player> Player() const override { return nullptr; }
+    std::string Uid() const override { return "vk-1"; }
+    std::string AvatarUrl() const override { return ""; }
+    OrderedMap<std::string, std::string> GetAuthParams() const override { return {{"vkontakte", "vk-1"}}; }
+
+    void ShowPayment(const std::string&) override {}
+    SocialPrice GetPriceById(const std::string&) const override { return {1, SocialCurrency::Dollar}; }
+    std::string GetPriceStringById(const std::string&) const override { return ""; }
+
+    void PostNewLevelToWall() override {}
+    void Post(const std::string&, const std::shared_ptr<Texture>&, Delegate<bool>) override {}
+    void PostAchievement(AchievementsIds::Id, const std::string&) override {}
+    void InviteFriend() override {}
+
+    std::vector<std::string> GetFriendsAppUsersIds() const override { return {}; }
+    void UpdateSocialActivity() override {}
+    void JoinGroup(const std::string&) override {}
+    std::vector<std::shared_ptr<SocialNetworkGroup>> AllSocialGroups() const override { return {}; }
+
+    bool loggedIn = false;
+    std::optional<SocialNetworkInfo> info;
+};
+
+TEST(SocialSettings, OnlyANetworkWithASignedInUserBecomesThePlayersIdentity)
+{
+    const SocialNetworkInfo vk{SocialPlatform::Vkontakte, "VK", "vk"};
+    const struct {
+        const char* why;
+        bool loggedIn;
+        std::optional<SocialNetworkInfo> info;
+        bool taken;
+    } cases[] = {
+        {"nobody is signed in", false, vk, false},
+        {"the network does not say which it is", true, std::nullopt, false},
+        {"a user of a known network", true, vk, true},
+    };
+    const ConnectedGame game;
+    for (const auto& [why, loggedIn, info, taken] : cases) {
+        const Ref<SceneObject> object = SceneObject::Create("SocialSettings");
+        const auto network = object->Add<ScriptedNetwork>();
+        const auto settings = object->Add<SocialSettings>();
+        int logins = 0;
+        settings->LoginSucceed += {settings, [&] { ++logins; }};
+        RunFrames(2);
+
+        network->loggedIn = loggedIn;
+        network->info = info;
+        network->LoginSucceed(network);
+        EXPECT_EQ(SocialSettings::GetSocialService().Get() == network.Get(), taken) << why;
+        EXPECT_EQ(SocialSettings::IsLoggedIn(), taken) << why;
+        EXPECT_EQ(logins, taken ? 1 : 0) << why;
+        object->Destroy();
+        RunFrames(1);
+    }
+}
+
 TEST(SocialNetworkGroup, AJoinAfterARefusalCountsOnce)
 {
     const ConnectedGame game;
