@@ -182,9 +182,10 @@ bool GameData::LoadServerOptions(JsonPrefs document)
 
 void GameData::RemoveUpdateVersionIfCurrentIsNewer()
 {
-    if (!profile->version || !IsOlder(*profile->version, PlayerBundleVersion()))
+    auto& version = profile->version;
+    if (!version || !IsOlder(*version, PlayerBundleVersion()))
         return;
-    profile->version.reset();
+    version.reset();
     profile->importantUpdate = false;
 }
 

@@ -34,7 +34,7 @@ void UnlessFaulty(const std::function<void()>& change)
 {
     try {
         change();
-    } catch (const ValueError&) {
+    } catch (const ValueError&) { // NOLINT(bugprone-empty-catch): the faulty list keeps the present one
     }
 }
 

@@ -301,8 +301,9 @@ void OptionsReader::LoadConsumableInfos()
             continue;
         }
         const auto info = std::make_shared<ConsumableInfo>(entry);
-        if (info->effects && info->effects->size() == 1) {
-            const VehicleEffect& effect = info->effects->front();
+        const auto& effects = info->effects;
+        if (effects && effects->size() == 1) {
+            const VehicleEffect& effect = effects->front();
             GameData::botBonusEffects.Add(effect.consumableId, std::make_shared<VehicleEffect>(effect));
         }
         GameData::consumableInfos.Add(info->id, info);

@@ -54,7 +54,7 @@ void ReportSectionLoadError(const std::string& name, const std::string& error)
                                         .Add("device", Device::Model())
                                         .Add("memory", Device::MemoryMegabytes())
                                         .Add("os", Device::OperatingSystem()));
-    } catch (const std::exception&) {
+    } catch (const std::exception&) { // NOLINT(bugprone-empty-catch)
         // The failure is in the log already, and a report that cannot be sent must not stop the start.
     }
 }
@@ -160,7 +160,7 @@ Task<> ProcessAdsSettingsSection(JsonPrefs options, Ref<OptionsReader> reader)
 
 Task<> SafeProcessSection(Task<> reader, std::string name)
 {
-    std::string error = "The reading was cancelled";
+    std::string error;
     try {
         co_await reader;
         Logger::Info("[GameData] " + name + " section loaded successfully");
@@ -168,7 +168,7 @@ Task<> SafeProcessSection(Task<> reader, std::string name)
     } catch (const std::exception& failure) {
         error = failure.what();
     } catch (const Cancelled&) {
-        // It counts as a failure.
+        error = "The reading was cancelled";
     }
     Logger::Error("[GameData] Failed to load " + name + " section: " + error);
     ReportSectionLoadError(name, error);

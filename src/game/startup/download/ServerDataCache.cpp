@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::string_view TEXT_KEY = "ServerDataCache";
 constexpr std::string_view TIME_KEY = "ServerDataCacheTime";
-constexpr std::int64_t MAX_AGE_SECONDS = 7 * 24 * 60 * 60;
+constexpr std::int64_t MAX_AGE_SECONDS = std::int64_t{7} * 24 * 60 * 60;
 
 std::int64_t DeviceUnixTime()
 {

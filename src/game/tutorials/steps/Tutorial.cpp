@@ -99,8 +99,10 @@ Routine Tutorial::RefreshingRoutine()
         broker->Publish(ChangeElementStateRequestMessage{this, {typeid(RightPanel)}, !isShown});
 
     co_await EndOfFrame();
-    if (voice && IsShown())
-        broker->Publish(VoiceRequiredMessage{static_cast<int>(*std::exchange(voice, std::nullopt))});
+    if (!IsShown())
+        co_return;
+    if (const std::optional<VoiceEventKey> spoken = std::exchange(voice, std::nullopt))
+        broker->Publish(VoiceRequiredMessage{static_cast<int>(*spoken)});
 }
 
 void Tutorial::CloseTutorial()

@@ -122,5 +122,9 @@ protected:
     }
 
 private:
+    // Only the step that it names may derive from it: a second kind would share the first one's instance.
+    friend Step;
+    KnownStep() = default;
+
     static inline Ref<Tutorial> instance;
 };

@@ -23,8 +23,10 @@ protected:
 
     void Init() override;
     void InstantiateTutorialParts() override;
-    bool IsActive() const override { return Tutorial::IsActive() && HasEnoughMoneyToBuyVehicle && !HasOtherVehicles(); }
+    bool IsActive() const override { return CanBuyVehicle() && !HasOtherVehicles(); }
     void ProfileInfoLoadedFromServerMessageHandler() override;
+    /// Inside the shop, a unit that the player has already bought does not end the lesson.
+    bool CanBuyVehicle() const { return Tutorial::IsActive() && HasEnoughMoneyToBuyVehicle; }
 };
 
 /// What the two steps inside the unit shop share.
@@ -33,7 +35,7 @@ protected:
     InVehicleShopTutorial() : GoToVehicleShopTutorial(TutorialPages::VehicleShopWindow) {}
 
     void DoMessageBrokerSubscriptions() override;
-    bool IsActive() const override { return Tutorial::IsActive() && HasEnoughMoneyToBuyVehicle; }
+    bool IsActive() const override { return CanBuyVehicle(); }
     void UnitBoughtMessageHandler() override;
     bool IsNeededVehicleSelected() const { return selectedVehicleCellId == NeededShopVehicleCellId; }
 
