@@ -23,7 +23,7 @@ constexpr int LEAST_API_LEVEL = 24;
 constexpr int MOST_LEGACY_MEMORY = 2048;
 constexpr int MOST_LEGACY_API_LEVEL = 29;
 
-/// More days than an int holds mean ads off for as long as it can say, never a wrapped count or a stop of the setup.
+/// More days than an int holds are the most that it holds: never a wrapped count, nor a setup that stops halfway.
 void ReadFreeAdsDays(const Value& days)
 {
     if (const std::optional<double> count = days.ToDouble())

@@ -54,8 +54,8 @@ void ReportSectionLoadError(const std::string& name, const std::string& error)
                                         .Add("device", Device::Model())
                                         .Add("memory", Device::MemoryMegabytes())
                                         .Add("os", Device::OperatingSystem()));
-    } catch (const std::exception&) { // NOLINT(bugprone-empty-catch)
-        // The failure is in the log already, and a report that cannot be sent must not stop the start.
+    } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): a report must not stop the start
+        // The failure that it would have told of is in the log already.
     }
 }
 

@@ -25,7 +25,7 @@ protected:
     void InstantiateTutorialParts() override;
     bool IsActive() const override { return CanBuyVehicle() && !HasOtherVehicles(); }
     void ProfileInfoLoadedFromServerMessageHandler() override;
-    /// Inside the shop, a unit that the player has already bought does not end the lesson.
+    /// Whether the player can pay for the chosen unit: all that the steps inside the shop ask.
     bool CanBuyVehicle() const { return Tutorial::IsActive() && HasEnoughMoneyToBuyVehicle; }
 };
 
