@@ -33,30 +33,35 @@ void AfterBattleStatisticFrame::FillStatisticFrame()
     const Http::BattleResult& result = Http::Manager::BattleServer()->result;
     const std::int64_t damage = std::int64_t{result.givenDamage} + result.givenDamageSaclos;
 
-    CreateRow(result.Accuracy(), "lblAccuracyInBattle");
-    CreateRow(result.deaths, "lblDeathsInBattle");
-    CreateRow(result.frags, "lblFragsInBattle");
-    CreateRow(result.hits, "lblHitsInBattle");
-    CreateRow(ToInt(result.mileage), "lblMileageInBattle");
-    CreateRow(result.shoots, "lblShootsInBattle");
-    CreateRow(result.assistKills, "lblKillAssistInBattle");
-    CreateRow(damage < IMPLAUSIBLE_DAMAGE ? static_cast<int>(damage) : 0, "lblGivenDemage");
+    AccuracyRow = CreateRow(result.Accuracy(), "lblAccuracyInBattle");
+    DeathsRow = CreateRow(result.deaths, "lblDeathsInBattle");
+    FragsRow = CreateRow(result.frags, "lblFragsInBattle");
+    HitsAmountRow = CreateRow(result.hits, "lblHitsInBattle");
+    MileageRow = CreateRow(ToInt(result.mileage), "lblMileageInBattle");
+    ShotsAmountRow = CreateRow(result.shoots, "lblShootsInBattle");
+    KillAssistRow = CreateRow(result.assistKills, "lblKillAssistInBattle");
+    DamageRow = CreateRow(damage < IMPLAUSIBLE_DAMAGE ? static_cast<int>(damage) : 0, "lblGivenDemage");
     FitFrameToRows(Object(), *columnWrapper, rowCount, interval);
     BattleStatisticsManager::CalcOverallBattleStatistics();
 }
 
-void AfterBattleStatisticFrame::CreateRow(int statValue, std::string_view localizationKey)
+Ref<BattleStatisticsFrameRow> AfterBattleStatisticFrame::CreateRow(int statValue, std::string_view localizationKey)
 {
-    if (statValue < 1)
-        return;
-
     const auto row = battleStatisticsFrameRow->Copy({.parent = columnWrapper})->Get<BattleStatisticsFrameRow>();
+    row->StatValue = statValue;
     row->statValue->SetText(Format(GameData::cultureInfo, "{0:N0}", statValue));
     row->statFieldName->SetText(Localizer::GetText(localizationKey));
+
+    // A figure below 1 says nothing, so its row is hidden and the next takes its place.
+    if (statValue < 1) {
+        row->Object().SetActive(false);
+        return row;
+    }
     row->Object().SetLocalPosition(nextRowLocalPos);
     nextRowLocalPos.y -= interval;
     ++rowCount;
     notEmpty = true;
+    return row;
 }
 
 void AfterBattleStatisticFrame::CheckIfFrameIsEmpty() const
