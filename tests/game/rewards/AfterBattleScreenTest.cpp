@@ -189,7 +189,6 @@ TEST_F(AfterBattleScreen, EachFrameIsAsTallAsItsRowsUnderOneTopEdge)
         return AreaToWorld(frame, AreaOf(frame).value());
     };
     const float top = bounds("Wrapper/Frames/Figures").Max().y;
-    // The rows' middles, which the frame's labels stand on.
     const struct {
         const char* frame;
         float interval;
@@ -198,6 +197,7 @@ TEST_F(AfterBattleScreen, EachFrameIsAsTallAsItsRowsUnderOneTopEdge)
     for (const auto& [frame, interval, rows] : frames) {
         const Bounds area = bounds(frame);
         EXPECT_NEAR(area.Max().y, top, 0.5f) << frame;
+        // The rows' middles, which their value labels stand on.
         float lowest = top;
         for (const Ref<Label>& label : page->Find(frame)->GetAllInChildren<Label>()) {
             if (label->Object().Name() == "Value" || label->Object().Name() == "Amount")
