@@ -143,11 +143,12 @@ void SocialSettings::SendAfterWebPlatformDefined()
 
 void SocialSettings::OnSocialLogin(const Ref<ISocialService>& network)
 {
-    // A network that reports a login but has no user behind it must not become the player's identity.
+    // The web page services log in without ever reporting themselves logged in, so a login is judged by the network
+    // that it names. One that names none is refused, and still ends the start's wait for a login.
     const std::optional<SocialNetworkInfo> info = network->GetSocialNetworkInfo();
-    if (!network->IsLoggedIn() || !info) {
-        Logger::Warning(Format("[Social] {0} reported a login without a signed-in user", NameOf(network)));
-        return CheckWhetherAllAnswered();
+    if (!info) {
+        Logger::Warning(Format("[Social] {0} logged in without saying which network it is", NameOf(network)));
+        return SendAfterWebPlatformDefined();
     }
 
     platform = info->platform;

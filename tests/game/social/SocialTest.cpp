@@ -67,20 +67,22 @@ public:
     std::optional<SocialNetworkInfo> info;
 };
 
-TEST(SocialSettings, OnlyANetworkWithASignedInUserBecomesThePlayersIdentity)
+TEST(SocialSettings, ALoginThatNamesItsNetworkBecomesThePlayersIdentity)
 {
     const SocialNetworkInfo vk{SocialPlatform::Vkontakte, "VK", "vk"};
+    // The platform is the process's, so the refused login comes before any that is taken.
     const struct {
         const char* why;
         bool loggedIn;
         std::optional<SocialNetworkInfo> info;
         bool taken;
     } cases[] = {
-        {"nobody is signed in", false, vk, false},
         {"the network does not say which it is", true, std::nullopt, false},
-        {"a user of a known network", true, vk, true},
+        {"a web page service never reports itself logged in", false, vk, true},
+        {"a signed-in user of a known network", true, vk, true},
     };
     const ConnectedGame game;
+    int settled = 0;
     for (const auto& [why, loggedIn, info, taken] : cases) {
         const Ref<SceneObject> object = SceneObject::Create("SocialSettings");
         const auto network = object->Add<ScriptedNetwork>();
@@ -95,9 +97,12 @@ TEST(SocialSettings, OnlyANetworkWithASignedInUserBecomesThePlayersIdentity)
         EXPECT_EQ(SocialSettings::GetSocialService().Get() == network.Get(), taken) << why;
         EXPECT_EQ(SocialSettings::IsLoggedIn(), taken) << why;
         EXPECT_EQ(logins, taken ? 1 : 0) << why;
+        // Taken or not, the start no longer waits for this login.
+        EXPECT_EQ(game.log.Count(SETTLED), ++settled) << why;
         object->Destroy();
         RunFrames(1);
     }
+    EXPECT_EQ(game.log.Count("logged in without saying which network it is"), 1);
 }
 
 TEST(SocialNetworkGroup, AJoinAfterARefusalCountsOnce)
