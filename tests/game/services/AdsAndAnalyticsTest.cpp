@@ -103,18 +103,23 @@ TEST(Ads, ShowFallsBackThroughTheServicesOfItsPlaceAndClosesOnce)
 TEST(Ads, FreeDaysBeyondAnIntAreTheMostItHoldsAndTheNextServiceIsStillSetUp)
 {
     const ConnectedGame game;
+    constexpr int BEFORE = 4;
+    // A value that is no number keeps the count, and then its showing flags end the run, as any such value does.
     const struct {
         const char* days;
         int quantity;
+        bool goesOn;
     } cases[] = {
-        {"7", 7},
-        {"2.5", 2},
-        {"3000000000", std::numeric_limits<int>::max()},
-        {"-3000000000", std::numeric_limits<int>::min()},
-        {"1e300", std::numeric_limits<int>::max()},
+        {"7", 7, true},
+        {"2.5", 2, true},
+        {"3000000000", std::numeric_limits<int>::max(), true},
+        {"-3000000000", std::numeric_limits<int>::min(), true},
+        {"1e300", std::numeric_limits<int>::max(), true},
+        {R"("a week")", BEFORE, false},
+        {"[7]", BEFORE, false},
     };
-    for (const auto& [days, quantity] : cases) {
-        GameData::adsFreeDaysQuantity = 0;
+    for (const auto& [days, quantity, goesOn] : cases) {
+        GameData::adsFreeDaysQuantity = BEFORE;
         const std::unique_ptr<Container> services = AdServices();
         const auto ads = services->Resolve<ThirdPartyAdsManager>();
         OfferService(*services, TypeAdsService::ApplovinMax);
@@ -127,9 +132,9 @@ TEST(Ads, FreeDaysBeyondAnIntAreTheMostItHoldsAndTheNextServiceIsStillSetUp)
 
         EXPECT_EQ(GameData::adsFreeDaysQuantity, quantity) << days;
         const auto next = ads->GetServiceByType(TypeAdsService::PlayerWon);
-        ASSERT_TRUE(next) << days;
-        EXPECT_EQ(next->Settings().showingMode, AdsShowingMode::BeforeBattle) << days;
+        EXPECT_EQ(next && next->Settings().showingMode == AdsShowingMode::BeforeBattle, goesOn) << days;
     }
+    EXPECT_EQ(game.log.Count(R"("freeAdsDays" of ApplovinMax is not a number)"), 2);
 }
 
 TEST(Ads, OnlyADeviceWithEnoughMemoryAndARecentSystemMayRunTheMediationService)

@@ -24,12 +24,14 @@ constexpr int MOST_LEGACY_MEMORY = 2048;
 constexpr int MOST_LEGACY_API_LEVEL = 29;
 
 /// More days than an int holds are the most that it holds: never a wrapped count, nor a setup that stops halfway.
-void ReadFreeAdsDays(const Value& days)
+/// A value that is no number leaves the count as it was.
+void ReadFreeAdsDays(TypeAdsService type, const Value& days)
 {
     if (const std::optional<double> count = days.ToDouble())
         GameData::adsFreeDaysQuantity = RoundToInt(*count);
     else
-        Logger::Warning("The ads' \"freeAdsDays\" is not a number: " + Json::Write(days));
+        Logger::Warning(
+            Format("ThirdPartyAdsManager: \"freeAdsDays\" of {0} is not a number: {1}", type, Json::Write(days)));
 }
 
 } // namespace
@@ -151,7 +153,7 @@ void ThirdPartyAdsManager::SetupInterstitialAdsService(TypeAdsService type, Thir
         return Logger::Warning(Format("All referenced AdsServices doesn't match received settings key \"{0}\"!", type));
 
     if (const Value* days = found->second.Find("freeAdsDays"))
-        ReadFreeAdsDays(*days);
+        ReadFreeAdsDays(type, *days);
     service.Setup(ThirdPartyAdsService::AdsSettings::Parse(found->second));
 }
 
