@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 class ActivatedUpDownButton;
 class MainMenuButtons;
@@ -113,8 +114,6 @@ public:
     static Ref<Tutorial> Instance() { return instance; }
 
 protected:
-    using Base::Base;
-
     void OnWake() override
     {
         Base::OnWake();
@@ -124,7 +123,10 @@ protected:
 private:
     // Only the step that it names may derive from it: a second kind would share the first one's instance.
     friend Step;
-    KnownStep() = default;
+    template <class... Arguments>
+    explicit KnownStep(Arguments&&... arguments) : Base(std::forward<Arguments>(arguments)...)
+    {
+    }
 
     static inline Ref<Tutorial> instance;
 };
