@@ -135,7 +135,7 @@ Routine ServerChooser::ServerChoosed(Http::Server server)
 {
     const std::string regionName = EnumName(server.region);
     Logger::Info(fmt::format("Server choosed: {} - {}", regionName, server.Url()));
-    // Nothing is kept of a choice that the client cannot follow, so the list stays and the next start asks again.
+    // Nothing is kept of a choice that the client cannot follow, and the list stays up for another pick.
     if (!Http::Manager::GetServer(GameData::CurInterface(), server.region)) {
         Logger::Error(fmt::format("There is no game server in the region {}", regionName));
         co_return;
