@@ -128,7 +128,7 @@ void QualityManager::ChangeMaterialQuality(const Ref<MeshRenderer>& renderer, Ma
 
 std::string QualityManager::GetMaterialName(MaterialQualityLevel quality, std::string_view path)
 {
-    const std::string shared = Text::Replace(path, " (Instance)", "");
+    std::string shared = Text::Replace(path, " (Instance)", "");
     switch (quality) {
     case MaterialQualityLevel::pc_max:
         return Text::Replace(shared, "_max", "") + "_Umax";

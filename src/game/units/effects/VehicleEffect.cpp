@@ -30,7 +30,7 @@ std::string LocalizedName(EffectDataParameterType type)
     static const OrderedMap<EffectDataParameterType, std::string> KEYS = {
         {Armor, "BaseArmor"}, {Attack, "BaseAttack"}, {Speed, "BaseSpeed"}, {RoF, "BaseROF"}};
 
-    const std::string name = EnumName(type);
+    std::string name = EnumName(type);
     for (const std::string& key : {KEYS.GetOr(type, name), name})
         if (Localizer::ContainsKey(key))
             return Localizer::GetText(key);
