@@ -58,7 +58,6 @@ void TurretTower::OnWake()
         Logger::Error("Fire point not found!", this);
     if (!turret)
         turret = Object().GetInParents<BaseTurret>();
-    searchStrategy.emplace(*this);
     audioSource = Object().Get<SoundSource>();
     if (audioSource && shotSounds)
         AudioSourceExtensions::CopyProperties(audioSource, *shotSounds);
@@ -96,7 +95,7 @@ void TurretTower::OnUpdate()
         const double now = Realtime::NetworkTime();
         if (now >= nextSearchTime) {
             ITargetable* found = nullptr;
-            if (Realtime::IsMaster() && searchStrategy->GetTarget(found))
+            if (Realtime::IsMaster() && searchStrategy.GetTarget(found))
                 turret->NetworkView()->Call(SendTo::All, RPC_SET_TARGET, found->ID());
             nextSearchTime = now + SEARCH_WAITING_TIME;
         }

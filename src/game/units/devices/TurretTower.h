@@ -70,7 +70,7 @@ private:
     Ref<SceneObject> lookPoint;
     double rateOfFire = 60;
     float rotationSpeed = 150;
-    std::optional<TurretWeaponSearchStrategy> searchStrategy;
+    TurretWeaponSearchStrategy searchStrategy{*this};
     bool needRotateTower = false;
     float fireRadius = 150;
     LayerMask layersCheck;
