@@ -20,6 +20,8 @@
 #include "game/ui/buttons/ActivatedUpDownButton.h"
 #include "game/units/kits/HangarWeaponsHolder.h"
 
+#include <optional>
+
 namespace {
 
 void LogBuying(AnalyticsEnums::Action action, int unitId)
@@ -52,10 +54,14 @@ void VehicleShop::OnBuyClick()
     if (!box || !box->Object().IsActiveSelf())
         return;
 
+    // A box that shows no price has nothing to pay, and the bank would be no answer to it.
+    const std::optional<::Price> price = box->Price();
     if (box->IsProductVip() && !profileInfo->IsPlayerVIP()) {
         hangar->NavigateToVipShop(true);
         SelectVehicle(Selectors.At(id)->toggle, nullptr, true, false);
-    } else if (profileInfo->CanBuy(box->Price().value())) {
+    } else if (!price) {
+        Logger::Warning(fmt::format("[VehicleShop] The box for unit {} shows no price", id), this);
+    } else if (profileInfo->CanBuy(*price)) {
         BuyVehicle(unit, {this, [this, id](const Http::Response&, bool bought) {
                               if (bought)
                                   FinishPurchase(id);
