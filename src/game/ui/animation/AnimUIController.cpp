@@ -69,7 +69,8 @@ void AnimUIController::Stop()
         return;
     ResetLogic();
     isRunning = false;
-    std::exchange(run, std::nullopt)->Cancel();
+    if (std::optional<CancelSource> ending = std::exchange(run, std::nullopt))
+        ending->Cancel();
 }
 
 void AnimUIController::BuildLogic()
