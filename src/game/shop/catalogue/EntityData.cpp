@@ -23,5 +23,5 @@ bool EntityData::IsAvailableByLevel() const
 
 std::optional<Price> EntityData::Discounted(std::optional<::Price> price) const
 {
-    return price && HasActiveDiscount() ? discount->GetDiscountPrice(*price) : price;
+    return price && discount && discount->IsActive() ? discount->GetDiscountPrice(*price) : price;
 }

@@ -71,6 +71,7 @@ void UniAligner::Insert(UniAlignerItem item, float paddingBefore, float paddingA
 std::vector<Ref<SceneObject>> UniAligner::GetItemsList() const
 {
     std::vector<Ref<SceneObject>> objects;
+    objects.reserve(objectsToAlign.size());
     for (const UniAlignerItem& item : objectsToAlign)
         objects.push_back(item.GetObject());
     return objects;

@@ -4,6 +4,8 @@
 #include "engine/widgets/Widget.h"
 #include "game/ui/layout/Placing.h"
 
+#include <ranges>
+
 REGISTER_COMPONENT(VerticalLayout);
 
 void VerticalLayout::VerticalAlignItem::Describe(Fields& field)
@@ -27,10 +29,10 @@ void VerticalLayout::Align()
     Placing::SetLocal(Object(), Placing::Y, 0);
 
     float cursor = BottomOfColumn();
-    for (auto item = objectsToAlign.rbegin(); item != objectsToAlign.rend(); ++item) {
-        if (item->IsActive()) {
-            SnapTo(cursor + item->paddingTop, *item->objectToAlign);
-            cursor += item->PaddedHeight();
+    for (const VerticalAlignItem& item : std::views::reverse(objectsToAlign)) {
+        if (item.IsActive()) {
+            SnapTo(cursor + item.paddingTop, *item.objectToAlign);
+            cursor += item.PaddedHeight();
         }
     }
 }

@@ -113,8 +113,10 @@ std::string Localizer::GetTextWith(std::string_view key, const std::vector<Param
     std::string text = found->second;
     if (parameters.empty() || !parameters.front())
         return text;
-    for (std::size_t i = 0; i < parameters.size(); ++i)
-        text = Text::Replace(text, fmt::format("%%{}", i), parameters[i] ? ToText(*parameters[i]) : "");
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+        const Parameter& parameter = parameters[i];
+        text = Text::Replace(text, fmt::format("%%{}", i), parameter ? ToText(*parameter) : "");
+    }
     return text;
 }
 

@@ -63,8 +63,9 @@ void ShellHitDispatcher::AccumulateDamage(int victimId, int attackerId, int dama
 
 void ShellHitDispatcher::SyncShellHits()
 {
-    // A victim of this client takes his hit inside `Send`, and what that sets off may add to the list.
-    for (std::size_t i = 0; i < vehicleShellHits.size(); ++i)
+    // A victim of this client takes his hit inside `Send`, and what that sets off may add to the list: so the loop
+    // counts, and each hit goes out as a copy, which the list's growing cannot pull away.
+    for (std::size_t i = 0; i < vehicleShellHits.size(); ++i) // NOLINT(modernize-loop-convert): the list grows
         Send(vehicleShellHits[i]);
     vehicleShellHits.clear();
 }
