@@ -345,12 +345,21 @@ const ConditionDefinition GRENADE_IN_PLAY("grenade", [](ScriptLine& line) -> Scr
     };
 });
 
-/// `blast X Z RADIUS`: an explosion is showing there, on the ground.
+/// `blast X Z RADIUS`: an explosion is showing there, on the ground. `blast here RADIUS`: around the player's own
+/// soldier, wherever he stands then.
 const ConditionDefinition BLAST("blast", [](ScriptLine& line) -> ScriptCondition {
-    const Vector2 place = ReadPair(line);
+    const std::optional<Vector2> place = line.Accept("here") ? std::nullopt : std::optional(ReadPair(line));
     return [place, radius = line.Number("a radius")] {
+        Vector2 centre;
+        if (place) {
+            centre = *place;
+        } else if (const Ref<SoldierController> own = FindSoldier(true)) {
+            centre = Vector2(own->Object().Position().x, own->Object().Position().z);
+        } else {
+            throw ScriptError("the player has no soldier");
+        }
         return std::ranges::any_of(Blasts(), [&](const Vector3& at) {
-            return std::abs(at.y) < radius && Distance(Vector2(at.x, at.z), place) <= radius;
+            return std::abs(at.y) < radius && Distance(Vector2(at.x, at.z), centre) <= radius;
         });
     };
 });

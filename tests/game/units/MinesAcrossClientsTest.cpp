@@ -118,16 +118,18 @@ TEST_F(BotKitAcrossClients, TheOtherClientSeesABotHealAndItsMineOutlivesItsRemov
     ASSERT_TRUE(second.Plays(
         "wait bots all 1\nstand-by 900\nface 900\nwait marker 900 within 5\nexpect no object Wrapper/Consumable"));
     ASSERT_TRUE(first.Plays("hurt-bot 900 1000\nwait armour 900 0.5 within 1"));
-    ASSERT_TRUE(second.Plays("wait object Wrapper/Consumable within 2"));
+    // Then he steps away: a mine at the bot's feet would go off for him as soon as it is armed.
+    ASSERT_TRUE(second.Plays("wait object Wrapper/Consumable within 2\nstand-at 0 0.1 40"));
 
-    // The mine is the first client's, and stays his when the bots go over to the other.
+    // The mine is the first client's, and stays his when the bots go over to the other. Both copies outlive the bot
+    // and the arming.
     ASSERT_TRUE(first.Plays("bot-takes-bonus 900\nwait mines 1\nhand-bots-over\nwait bots own 0"));
-    ASSERT_TRUE(second.Plays("wait bots own 1\nremove-bot 900\nwait bots all 0\nwait mines 1\nsleep 2"));
-    // The old master's copy of the mine is not checked here: now and then it goes with the bot there.
-    ASSERT_TRUE(first.Plays("wait bots all 0"));
+    ASSERT_TRUE(
+        second.Plays("wait bots own 1\nremove-bot 900\nwait bots all 0\nwait mines 1\nsleep 3\nexpect mines 1"));
+    ASSERT_TRUE(first.Plays("wait bots all 0\nexpect mines 1"));
 
-    // It still goes off for an enemy, and the battle goes on.
-    ASSERT_TRUE(second.Plays("stand-on-mine\nwait mines 0 within 2\nsleep 2"));
+    // It still goes off for an enemy, and the new master, who took the bot out, sees the blast too.
+    ASSERT_TRUE(second.Plays("stand-on-mine\nwait mines 0 within 2\nwait blast here 2 within 0.5\nsleep 2"));
     ASSERT_TRUE(first.Plays("wait mines 0\nsleep 2"));
 }
 

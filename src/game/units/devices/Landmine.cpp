@@ -232,7 +232,9 @@ void Landmine::SoftDestroy()
 
 void Landmine::SoftDestroyByBot(const BattleEvent& event)
 {
-    if (event.As<EventInfo_I>().int1 == ownerId)
+    // Only the master hears of the removal. Once the master has changed, the bot's mine belongs to another client and
+    // stays in the battle; marking this copy would hide its blast here when it goes off.
+    if (event.As<EventInfo_I>().int1 == ownerId && IsMine())
         SoftDestroy();
 }
 
