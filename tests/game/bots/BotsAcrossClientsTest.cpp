@@ -36,7 +36,9 @@ TEST(BotsAcrossClients, MakeRoomForAPlayerAndFightOnUnderEachMaster)
     ASSERT_TRUE(first.Plays("hand-bots-over\nwait bots own 0"));
     ASSERT_TRUE(second.Plays(fight + "sleep 1\nhand-bots-over"));
     // A respawn that comes before the new master's spawn point is logged and drawn locally, which a busy machine
-    // may well see; so is a hit in flight that reaches a bot in the frames before its brain has come over.
+    // may well see. So is a hit on a bot that reaches the old master after it has handed the bots over and before the
+    // relay names the heir: it is still the master and takes the hit, but the bot's brain has already left it, and a
+    // hit for a brain that is not here is an error that changes nothing else.
     ASSERT_TRUE(first.Plays("allow error \"Warning in SpawnPoints\"\nallow error \"its brain is not registered\"\n" +
                             fight + "wait bots dead 1 8 within 60"));
     EXPECT_EQ(first.Program().Finish(), 0) << first.Program().Output();
