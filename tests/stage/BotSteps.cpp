@@ -272,6 +272,16 @@ const StepDefinition BOT_RELOADED("bot-reloaded", [](ScriptLine& line) {
     });
 });
 
+/// `hold-bots-fire`: the bots that are on this client now never pull the trigger from here on, whatever is under
+/// their sights. Their brains go on thinking, walking and using their kit.
+const StepDefinition HOLD_BOTS_FIRE("hold-bots-fire", [](ScriptLine&) {
+    return Do([] {
+        constexpr int NEVER_FAST = -1; ///< No magazine has fewer rounds left, so no fast reload either.
+        for (const Ref<SoldierController>& bot : Bots())
+            bot->Firearms()->SetFireRules([] { return false; }, {}, {}, NEVER_FAST, 0);
+    });
+});
+
 /// A brain drives the player's soldier from here on.
 const StepDefinition AUTO_MODE("auto-mode", [](ScriptLine&) {
     return Do([] { BattleController::MyVehicle()->Object().Add<AutoMode>(); });

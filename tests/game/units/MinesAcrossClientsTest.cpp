@@ -28,15 +28,17 @@ std::string Fighters(int count, std::string_view consumables, int engageDelay = 
 /// Two players in a battle of their own, the first of them the master.
 class MinesAcrossClients : public testing::Test {
 protected:
+    /// `onEntering` are the master's steps as soon as his soldier is in the battle.
     explicit MinesAcrossClients(const std::string& options = Options("", R"("respawnTime": 3)",
-                                                                     R"("isBotsEnabled": false)"))
-        : backend(options)
+                                                                     R"("isBotsEnabled": false)"),
+                                std::string onEntering = "")
+        : backend(options), onEntering(std::move(onEntering))
     {
     }
 
     void SetUp() override
     {
-        ASSERT_TRUE(first.Plays("enter-battle 801\nwait object Vehicle_1 within 90\nsleep 1"));
+        ASSERT_TRUE(first.Plays("enter-battle 801\nwait object Vehicle_1 within 90\n" + onEntering + "sleep 1"));
         ASSERT_TRUE(second.Plays("enter-battle 801\nwait object Vehicle_2 within 90\nsleep 1\nwait standing 1 0 0"));
         ASSERT_TRUE(first.Plays("wait standing 2 0 0\nstand-at 0 0.1 -40"));
     }
@@ -48,6 +50,7 @@ protected:
     }
 
     const OnlineBackend backend;
+    const std::string onEntering;
     OnlineGame first{backend};
     OnlineGame second{backend};
 };
@@ -101,13 +104,15 @@ TEST_F(BotMinesInTeams, ABotsMineGoesOffForAnEnemysDeviceAndNotForItsOwnTeamsWhi
     ASSERT_TRUE(first.Plays("wait mines 0 within 1"));
 }
 
-/// One peaceful fighter, which heals below 30 % of its 1350 and plants a mine after a bonus.
+/// One fighter, which heals below 30 % of its 1350 and plants a mine after a bonus. It holds its fire, so that nobody
+/// falls and no kill bonus brings a mine before the test asks for one.
 class BotKitAcrossClients : public MinesAcrossClients {
 protected:
     BotKitAcrossClients()
         : MinesAcrossClients(Options("", R"("respawnTime": 3)",
                                      Fighters(1, R"({"id": 3, "chance": 100}, {"id": 5, "chance": 100})", 600),
-                                     R"("bonusesInRoom": 0)"))
+                                     R"("bonusesInRoom": 0)"),
+                             "wait bots all 1\nhold-bots-fire\n")
     {
     }
 };
