@@ -123,20 +123,16 @@ void Contacts::GatherHearers(const PlacedCollider& own, Collider& other)
 void Contacts::GatherHearers(const SceneObject& object, Collider& other)
 {
     for (const auto& owned : object.Components()) {
-        Component& component = *owned;
-        const auto [known, isNew] = listeningClasses.try_emplace(&typeid(component));
-        if (isNew)
-            known->second = dynamic_cast<ContactListener*>(&component) != nullptr;
-        if (known->second)
-            hearers.push_back({&component, &other});
+        if (ContactListener* listener = CastComponent<ContactListener>(owned.get()))
+            hearers.push_back({owned.get(), listener, &other});
     }
 }
 
 void Contacts::Tell(const Hearer& hearer, const News& item)
 {
-    if (!hearer.listener || !hearer.other || !hearer.listener->Object().IsActiveInScene())
+    if (!hearer.component || !hearer.other || !hearer.component->Object().IsActiveInScene())
         return;
-    auto& listener = dynamic_cast<ContactListener&>(*hearer.listener);
+    ContactListener& listener = *hearer.listener;
     try {
         switch (item.kind) {
         case Kind::Entered:
@@ -149,7 +145,7 @@ void Contacts::Tell(const Hearer& hearer, const News& item)
             return listener.OnCollisionStarted({hearer.other, item.relativeSpeed});
         }
     } catch (...) {
-        Logger::CurrentException(hearer.listener.Get());
+        Logger::CurrentException(hearer.component.Get());
     }
 }
 

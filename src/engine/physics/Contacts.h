@@ -5,7 +5,6 @@
 
 #include <map>
 #include <span>
-#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -14,6 +13,7 @@ namespace engine {
 class Collider;
 class ColliderTree;
 class Component;
+class ContactListener;
 class SceneObject;
 struct PlacedCollider;
 
@@ -48,7 +48,8 @@ private:
     };
 
     struct Hearer {
-        Ref<Component> listener;
+        Ref<Component> component;
+        ContactListener* listener; ///< The component itself, while that lives.
         Ref<Collider> other;
     };
 
@@ -67,7 +68,6 @@ private:
     std::vector<Hearer> hearers;
     std::vector<PlacedCollider*> grouped; ///< The changed colliders, those of one body together.
     std::vector<PlacedCollider*> candidates;
-    std::unordered_map<const std::type_info*, bool> listeningClasses; ///< A failed cross-cast is slow.
 };
 
 } // namespace engine

@@ -5,9 +5,13 @@
 
 #include <any>
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -122,5 +126,31 @@ private:
     const ComponentType* type = nullptr;
     std::unique_ptr<Background> background;
 };
+
+/// `dynamic_cast` of a component to a class or an interface. Objects are searched by class many times a frame, and a
+/// cast walks the component's class tree comparing names, failing or not. No component class has a virtual base, so
+/// within one class the part that is a `T` lies at a fixed distance from the `Component`: that is remembered instead.
+template <class T>
+T* CastComponent(Component* component)
+{
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return component;
+    } else {
+        constexpr std::ptrdiff_t NOT_A_T = PTRDIFF_MIN;
+        if (!component)
+            return nullptr;
+        thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+        const auto [known, isNew] = offsets.try_emplace(&typeid(*component), NOT_A_T);
+        if (isNew) {
+            if (T* cast = dynamic_cast<T*>(component)) {
+                known->second = reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(component);
+                return cast;
+            }
+            return nullptr;
+        }
+        return known->second == NOT_A_T ? nullptr
+                                        : reinterpret_cast<T*>(reinterpret_cast<char*>(component) + known->second);
+    }
+}
 
 } // namespace engine

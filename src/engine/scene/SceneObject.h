@@ -123,7 +123,7 @@ public:
     Ref<T> Get() const
     {
         for (const auto& component : components) {
-            if (T* match = dynamic_cast<T*>(component.get()))
+            if (T* match = CastComponent<T>(component.get()))
                 return match;
         }
         return nullptr;
@@ -239,7 +239,7 @@ private:
     void AppendAll(std::vector<Ref<T>>& found) const
     {
         for (const auto& component : components) {
-            if (T* match = dynamic_cast<T*>(component.get()))
+            if (T* match = CastComponent<T>(component.get()))
                 found.push_back(match);
         }
     }

@@ -199,4 +199,49 @@ TEST(SceneObject, KeepsItsWorldOrLocalPoseUnderANewParent)
     EXPECT_THROW(parent->SetParent(SceneObject::Create("own child", parent)), std::invalid_argument);
 }
 
+struct Speaker {
+    virtual ~Speaker() = default;
+    virtual std::string Line() const = 0;
+};
+
+struct Listener {
+    virtual ~Listener() = default;
+    int heard = 0;
+};
+
+/// An interface before the component, and one after it: each lies at another distance from the `Component`.
+struct Herald : Speaker, Component, Listener {
+    std::string Line() const override { return "hear ye"; }
+};
+
+struct Crier final : Herald {
+    std::string Line() const override { return "oyez"; }
+};
+
+struct Mute : Component, Listener {};
+
+TEST(SceneObject, FindsAComponentByItsClassOrAnyOfItsInterfacesEveryTime)
+{
+    const auto object = SceneObject::Create("square");
+    const Ref<Mute> mute = object->Add<Mute>();
+    const Ref<Crier> crier = object->Add<Crier>();
+    const auto other = SceneObject::Create("hall");
+    const Ref<Herald> herald = other->Add<Herald>();
+
+    // The second round finds what the first one did.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(object->Get<Speaker>());
+        EXPECT_EQ(object->Get<Speaker>()->Line(), "oyez");
+        EXPECT_EQ(object->Get<Herald>(), crier);
+        EXPECT_EQ(object->Get<Listener>().Get(), static_cast<Listener*>(mute.Get()));
+        EXPECT_EQ(object->GetAll<Listener>().size(), 2u);
+        EXPECT_EQ(object->Get<Component>(), mute);
+        EXPECT_EQ(other->Get<Speaker>()->Line(), "hear ye");
+        EXPECT_EQ(other->Get<Listener>().Get(), static_cast<Listener*>(herald.Get()));
+        EXPECT_FALSE(other->Get<Crier>());
+        EXPECT_FALSE(other->Get<Mute>());
+    }
+}
+
 } // namespace
