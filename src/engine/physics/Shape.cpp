@@ -189,6 +189,50 @@ std::optional<LocalTouch> SweepTriangle(Vector3 origin, Vector3 direction, const
     return nearest;
 }
 
+/// Whether two boxes meet, touching included: they do unless one of fifteen axes parts them, the faces' normals of
+/// each and every edge of one across every edge of the other. It is exact, where the iterating solver rounds edges.
+bool BoxesMeet(Vector3 firstCentre, Quaternion firstRotation, Vector3 firstHalf, Vector3 secondCentre,
+               Quaternion secondRotation, Vector3 secondHalf)
+{
+    // Nearly parallel edges make a cross of nearly nothing, which must not part the boxes by rounding alone.
+    constexpr float PARALLEL = 1e-6f;
+    const glm::mat3 first = glm::mat3_cast(firstRotation);
+    const glm::mat3 second = glm::mat3_cast(secondRotation);
+    float turn[3][3];  // Each of the first box's axes against each of the second's.
+    float reach[3][3]; // Their sizes.
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            turn[i][j] = glm::dot(first[i], second[j]);
+            reach[i][j] = std::abs(turn[i][j]) + PARALLEL;
+        }
+    }
+    const Vector3 apart = secondCentre - firstCentre;
+    const float offset[3] = {glm::dot(apart, first[0]), glm::dot(apart, first[1]), glm::dot(apart, first[2])};
+
+    for (int i = 0; i < 3; ++i) {
+        const float extent = secondHalf[0] * reach[i][0] + secondHalf[1] * reach[i][1] + secondHalf[2] * reach[i][2];
+        if (std::abs(offset[i]) > firstHalf[i] + extent)
+            return false;
+    }
+    for (int j = 0; j < 3; ++j) {
+        const float extent = firstHalf[0] * reach[0][j] + firstHalf[1] * reach[1][j] + firstHalf[2] * reach[2][j];
+        const float along = offset[0] * turn[0][j] + offset[1] * turn[1][j] + offset[2] * turn[2][j];
+        if (std::abs(along) > extent + secondHalf[j])
+            return false;
+    }
+    for (int i = 0; i < 3; ++i) {
+        const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+        for (int j = 0; j < 3; ++j) {
+            const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+            const float extent = firstHalf[i1] * reach[i2][j] + firstHalf[i2] * reach[i1][j] +
+                                 secondHalf[j1] * reach[i][j2] + secondHalf[j2] * reach[i][j1];
+            if (std::abs(offset[i2] * turn[i1][j] - offset[i1] * turn[i2][j]) > extent)
+                return false;
+        }
+    }
+    return true;
+}
+
 bool ConvexOverlap(const btConvexShape& first, const btTransform& firstPose, const btConvexShape& second,
                    const btTransform& secondPose)
 {
@@ -402,6 +446,16 @@ bool Shape::Overlaps(const Shape& other) const
 {
     if (surface)
         return !other.surface && other.Overlaps(*this);
+    const auto isBall = [](const Shape& shape) {
+        return shape.form.kind == ShapeForm::Kind::Capsule && shape.form.size.y <= THINNEST;
+    };
+    if (form.kind == ShapeForm::Kind::Box && other.form.kind == ShapeForm::Kind::Box)
+        return BoxesMeet(position, rotation, glm::max(form.size, THINNEST), other.position, other.rotation,
+                         glm::max(other.form.size, THINNEST));
+    if (isBall(*this))
+        return other.OverlapsSphere(position, form.radius);
+    if (isBall(other))
+        return OverlapsSphere(other.position, other.form.radius);
     return Overlap(static_cast<const btConvexShape&>(*native), ToNative(position, rotation), *other.native,
                    ToNative(other.position, other.rotation));
 }

@@ -152,3 +152,39 @@ TEST(Contacts, AListenerMayEndWhateverItLikes)
     }
     EXPECT_THAT(log.Errors(), ElementsAre());
 }
+
+TEST(Contacts, BoxesMeetAtTheirSharpEdgesAndCornersAndNoFurther)
+{
+    // Cubes of 1 m. The turned pair stands on an edge each, the upper one across the lower, so that only the axis
+    // across both edges parts them.
+    const Quaternion onEdgeAlongX = Euler(45, 0, 0);
+    const Quaternion onEdgeAlongZ = Euler(0, 0, 45);
+    const float edgeToEdge = std::sqrt(2.f);
+    const struct {
+        const char* what;
+        Quaternion lowerTurn, upperTurn;
+        Vector3 upper;
+        bool meet;
+    } cases[] = {
+        {"faces a little apart", NO_ROTATION, NO_ROTATION, {1.01f, 0, 0}, false},
+        {"faces a little into each other", NO_ROTATION, NO_ROTATION, {0.99f, 0.3f, 0.2f}, true},
+        {"edges just crossing", NO_ROTATION, NO_ROTATION, {0.995f, 0.995f, 0}, true},
+        {"corners just apart", NO_ROTATION, NO_ROTATION, {1.005f, 1.005f, 1.005f}, false},
+        {"crossed edges a little apart", onEdgeAlongX, onEdgeAlongZ, {0, edgeToEdge + 0.01f, 0}, false},
+        {"crossed edges a little into each other", onEdgeAlongX, onEdgeAlongZ, {0, edgeToEdge - 0.01f, 0}, true},
+        {"one inside the other", onEdgeAlongX, NO_ROTATION, {0.1f, 0, 0}, true},
+    };
+    for (const auto& [what, lowerTurn, upperTurn, upper, meet] : cases) {
+        const auto lower = BoxAt({}, Vector3(1));
+        lower->SetTrigger(true);
+        lower->Object().SetRotation(lowerTurn);
+        const auto other = BoxAt(upper, Vector3(1));
+        other->Object().SetRotation(upperTurn);
+        other->Object().Add<PhysicsBody>()->SetKinematic(true);
+        const auto witness = Witness(lower);
+        RunSeconds(0.1f);
+        EXPECT_EQ(witness->heard.size(), meet ? 1u : 0u) << what;
+        lower->Object().DestroyNow();
+        other->Object().DestroyNow();
+    }
+}
