@@ -9,6 +9,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
+#include <array>
 #include <numbers>
 
 namespace engine {
@@ -231,6 +232,47 @@ bool BoxesMeet(Vector3 firstCentre, Quaternion firstRotation, Vector3 firstHalf,
         }
     }
     return true;
+}
+
+/// The least squared distance between a box of `half` size round the origin and a segment, found exactly: between the
+/// points where the segment crosses the planes of the box's faces, the squared distance is a parabola.
+float SquaredDistanceToBox(Vector3 from, Vector3 to, Vector3 half)
+{
+    const Vector3 along = to - from;
+    const auto squaredAt = [&](float t) {
+        const Vector3 point = from + along * t;
+        return SquaredLength(glm::max(glm::abs(point) - half, 0.f));
+    };
+
+    std::array<float, 8> crossings{0, 1};
+    int count = 2;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (along[axis] == 0)
+            continue;
+        for (const float plane : {-half[axis], half[axis]}) {
+            if (const float t = (plane - from[axis]) / along[axis]; t > 0 && t < 1)
+                crossings[count++] = t;
+        }
+    }
+    std::sort(crossings.begin(), crossings.begin() + count);
+
+    float least = squaredAt(0);
+    for (int index = 0; index + 1 < count; ++index) {
+        const float start = crossings[index], end = crossings[index + 1];
+        const Vector3 middle = from + along * ((start + end) / 2);
+        // On this stretch each axis is below, within or beyond the box all along: a sum of squares of lines in t.
+        float slope = 0, offset = 0;
+        for (int axis = 0; axis < 3; ++axis) {
+            if (std::abs(middle[axis]) <= half[axis])
+                continue;
+            const float face = middle[axis] > 0 ? half[axis] : -half[axis];
+            slope += along[axis] * along[axis];
+            offset += (from[axis] - face) * along[axis];
+        }
+        const float nearest = slope > 0 ? std::clamp(-offset / slope, start, end) : start;
+        least = std::min({least, squaredAt(nearest), squaredAt(end)});
+    }
+    return least;
 }
 
 bool ConvexOverlap(const btConvexShape& first, const btTransform& firstPose, const btConvexShape& second,
@@ -456,6 +498,16 @@ bool Shape::Overlaps(const Shape& other) const
         return other.OverlapsSphere(position, form.radius);
     if (isBall(other))
         return OverlapsSphere(other.position, other.form.radius);
+    if (form.kind == ShapeForm::Kind::Box && other.form.kind == ShapeForm::Kind::Capsule)
+        return other.Overlaps(*this);
+    if (form.kind == ShapeForm::Kind::Capsule && other.form.kind == ShapeForm::Kind::Box) {
+        const Quaternion toBox = glm::conjugate(other.rotation);
+        const Vector3 end = rotation * Vector3(0, form.size.y, 0);
+        const float squared =
+            SquaredDistanceToBox(toBox * (position - end - other.position), toBox * (position + end - other.position),
+                                 glm::max(other.form.size, THINNEST));
+        return squared <= form.radius * form.radius;
+    }
     return Overlap(static_cast<const btConvexShape&>(*native), ToNative(position, rotation), *other.native,
                    ToNative(other.position, other.rotation));
 }

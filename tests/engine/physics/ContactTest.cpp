@@ -188,3 +188,37 @@ TEST(Contacts, BoxesMeetAtTheirSharpEdgesAndCornersAndNoFurther)
         other->Object().DestroyNow();
     }
 }
+
+TEST(Contacts, ACapsuleMeetsABoxWithinItsRadiusOfAFaceEdgeOrCorner)
+{
+    // A cube of 1 m and a capsule of radius 0.2 whose ends' centres are 2 m apart.
+    const Quaternion lying = Euler(0, 0, 90);
+    const struct {
+        const char* what;
+        Vector3 at;
+        Quaternion turn;
+        bool meet;
+    } cases[] = {
+        {"beside a face, a little apart", {0.71f, 0, 0}, NO_ROTATION, false},
+        {"beside a face, a little into it", {0.69f, 0.9f, 0}, NO_ROTATION, true},
+        {"by an upright edge, a little apart", {0.65f, 0, 0.65f}, NO_ROTATION, false},
+        {"by an upright edge, a little into it", {0.63f, 0, 0.63f}, NO_ROTATION, true},
+        {"an end over the top edge, a little apart", {1.7f, 0.6f, 0}, lying, false},
+        {"an end over the top edge, a little into it", {1.6f, 0.6f, 0}, lying, true},
+        {"right through it", {0, 0, 0}, lying, true},
+    };
+    for (const auto& [what, at, turn, meet] : cases) {
+        const auto box = BoxAt({}, Vector3(1));
+        box->SetTrigger(true);
+        const auto capsule = ObjectAt(at)->Add<CapsuleCollider>();
+        capsule->SetRadius(0.2f);
+        capsule->SetHeight(2.4f);
+        capsule->Object().SetRotation(turn);
+        capsule->Object().Add<PhysicsBody>()->SetKinematic(true);
+        const auto witness = Witness(box);
+        RunSeconds(0.1f);
+        EXPECT_EQ(witness->heard.size(), meet ? 1u : 0u) << what;
+        box->Object().DestroyNow();
+        capsule->Object().DestroyNow();
+    }
+}
