@@ -80,15 +80,18 @@ void ColliderTree::FindAlong(const Ray& ray, float radius, float maxDistance,
     Vector3 inverse;
     for (int axis = 0; axis < 3; ++axis)
         inverse[axis] = 1 / (std::abs(ray.direction[axis]) < NEARLY_PARALLEL ? NEARLY_PARALLEL : ray.direction[axis]);
+    // A node is a box grown by the radius; the ray is in it between the last entry into and the first exit from the
+    // slabs of its three axes.
+    const Vector3 lowStart = -ray.origin - radius;
+    const Vector3 highStart = -ray.origin + radius;
 
     const auto reach = [&](const btDbvtNode* node) {
-        float entry = 0, exit = maxDistance;
-        for (int axis = 0; axis < 3; ++axis) {
-            const float low = (node->volume.Mins()[axis] - radius - ray.origin[axis]) * inverse[axis];
-            const float high = (node->volume.Maxs()[axis] + radius - ray.origin[axis]) * inverse[axis];
-            entry = std::max(entry, std::min(low, high));
-            exit = std::min(exit, std::max(low, high));
-        }
+        const Vector3 low = (FromNative(node->volume.Mins()) + lowStart) * inverse;
+        const Vector3 high = (FromNative(node->volume.Maxs()) + highStart) * inverse;
+        const Vector3 entries = glm::min(low, high);
+        const Vector3 exits = glm::max(low, high);
+        const float entry = std::max({0.f, entries.x, entries.y, entries.z});
+        const float exit = std::min({maxDistance, exits.x, exits.y, exits.z});
         return Branch{node, entry <= exit ? entry : INFINITE};
     };
 
