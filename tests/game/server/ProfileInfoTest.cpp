@@ -8,6 +8,7 @@
 #include "game/core/messages/GlobalMessages.h"
 #include "game/customisation/VehicleUpgrades.h"
 #include "game/customisation/upgrades/TankModuleInfos.h"
+#include "game/rewards/quests/QuestsInfo.h"
 #include "support/ChildProgram.h"
 #include "support/Frames.h"
 #include "support/HubServices.h"
@@ -190,6 +191,32 @@ TEST_F(PlayerProfile, ChangesAnnounceWhatTheyTouch)
     EXPECT_FALSE(profile->flashSale.IsNull());
     profile->ApplyProfileChanges(Value::NewDictionary());
     EXPECT_TRUE(profile->flashSale.IsNull());
+}
+
+TEST_F(PlayerProfile, AQuestRewardOfAnUnknownCurrencyCostsOnlyThatReward)
+{
+    constexpr std::string_view QUESTS = R"([
+        {"id": 1, "quest": {"reward": {"currency": "Gems", "value": 5}, "rewardVip": {"currency": "gold", "value": 9}}},
+        {"id": 2, "quest": {"reward": {"currency": "Silver", "value": 50}}}])";
+    const auto expectChain = [this](const char* how) {
+        const auto& quests = QuestsInfo::Quests();
+        ASSERT_EQ(quests.size(), 2u) << how;
+        EXPECT_FALSE(quests[0]->Reward()) << how;
+        EXPECT_EQ(quests[0]->VipReward(), Price(9, PriceCurrency::Gold)) << how;
+        EXPECT_EQ(quests[1]->Reward(), Price(50, PriceCurrency::Silver)) << how;
+        EXPECT_EQ(log.Count("The reward 'quest/reward' of battle quest 1 cannot be read"), 1) << how;
+        log.entries.clear();
+    };
+
+    ASSERT_TRUE(Load(fmt::format(R"({{"Quests": {}}})", QUESTS)));
+    expectChain("loaded");
+
+    QuestsInfo::FromDictionary(Value::NewList());
+    Heard();
+    profile->ApplyProfileChanges(Parsed(fmt::format(R"({{"Quests": {}, "UnreadMessages": 3}})", QUESTS)));
+    expectChain("changed");
+    EXPECT_EQ(profile->unreadMessages, 3);
+    EXPECT_EQ(Heard(), "money change");
 }
 
 TEST_F(PlayerProfile, TheFirstSaveOfARunBringsTheStoredPlayer)

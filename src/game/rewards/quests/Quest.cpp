@@ -8,6 +8,23 @@
 #include "game/server/ProfileInfo.h"
 #include "game/ui/localisation/Localizer.h"
 
+#include <stdexcept>
+
+namespace {
+
+/// A reward in a currency that this build does not know is no reward, where it would otherwise cost the whole chain.
+std::optional<Price> RewardOf(const JsonPrefs& prefs, std::string_view key, int questId)
+{
+    try {
+        return prefs.ValuePrice(key);
+    } catch (const std::invalid_argument& unknown) {
+        Log::Error(Format("The reward '{0}' of battle quest {1} cannot be read: {2}", key, questId, unknown.what()));
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
 std::shared_ptr<Quest> Quest::CreateFromDictionary(const Value& dictionary)
 {
     const JsonPrefs prefs(dictionary);
@@ -16,8 +33,8 @@ std::shared_ptr<Quest> Quest::CreateFromDictionary(const Value& dictionary)
     quest->type = ParseEnum<Type>(prefs.ValueString("quest/type"), true).value_or(Type::Collect);
     quest->counterName = prefs.ValueString("quest/name");
     quest->completeCount = prefs.ValueInt("quest/amount");
-    quest->reward = prefs.ValuePrice("quest/reward");
-    quest->vipReward = prefs.ValuePrice("quest/rewardVip");
+    quest->reward = RewardOf(prefs, "quest/reward", quest->id);
+    quest->vipReward = RewardOf(prefs, "quest/rewardVip", quest->id);
     quest->progress = prefs.ValueInt("progress");
     quest->isComplete = prefs.ValueBool("isComplete");
     return quest;
