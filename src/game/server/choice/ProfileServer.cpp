@@ -11,11 +11,13 @@
 #include "game/ui/localisation/LabelLocalizationAgent.h"
 
 #include <fmt/format.h>
+#include <numeric>
 
 namespace {
 
 constexpr int STATUS_TIMEOUT_SECONDS = 30;
 constexpr float WAITING_PING_TIME = 10;
+constexpr std::size_t PingValuesCapacityLimit = 20; ///< Only the room to start with: no sample is ever dropped.
 constexpr float SECONDS_BETWEEN_SAMPLES = 0.9f;
 constexpr int MAX_MEASURED_PING = 4000; ///< A region with more has not been measured yet.
 constexpr int MAX_SAMPLE = 999;
@@ -102,19 +104,21 @@ Routine ProfileServer::MeasurePing(std::string regionCode)
         waited += Time::Delta();
     }
     SetPing(waited >= WAITING_PING_TIME ? 0 : region->ping);
+    button->SetActivated(true);
     SamplePing(region);
 }
 
 Routine ProfileServer::SamplePing(std::shared_ptr<RealtimeRegion> region)
 {
     RegionPinger pinger(region);
-    double sum = 0;
-    for (int samples = 1;; ++samples) {
+    pingValues.reserve(PingValuesCapacityLimit);
+    while (true) {
         pinger.Start();
         while (!pinger.IsDone())
             co_await NextFrame();
-        sum += std::clamp(region->ping, 0, MAX_SAMPLE);
-        SetPing(ToInt(sum / samples));
+        pingValues.push_back(std::clamp(region->ping, 0, MAX_SAMPLE));
+        const auto sum = std::accumulate(pingValues.begin(), pingValues.end(), std::int64_t{0});
+        SetPing(static_cast<int>(sum / std::ssize(pingValues)));
         co_await Seconds(SECONDS_BETWEEN_SAMPLES);
     }
 }

@@ -4,6 +4,8 @@
 #include "game/Engine.h"
 #include "game/server/http/Server.h"
 
+#include <vector>
+
 class ActivatedUpDownButton;
 class PingIndicator;
 
@@ -38,4 +40,5 @@ private:
 
     Http::Server server;
     std::shared_ptr<RegionList> regions;
+    std::vector<int> pingValues; ///< Every sample of this line, in milliseconds, in arrival order.
 };
