@@ -70,7 +70,14 @@ Task<bool> OptionsAnswer::ProcessServerOptionsParallel(JsonPrefs document, Cance
         co_await ReadSections(options, token);
 
         hub->ShowLoadingIndicator(true, "Finalizing setup...");
-        const bool whole = co_await FinalizeServerOptionsLoading(options, token);
+        // The finalisation answers for its own failures. What still gets out of it (its own report failing) leaves
+        // the sections that were read in place, so the start goes on with them; a cancellation goes on out.
+        bool whole = true;
+        try {
+            whole = co_await FinalizeServerOptionsLoading(options, token);
+        } catch (const std::exception& failure) {
+            Logger::Error(std::string("[GameData] FinalizeServerOptionsLoading failed: ") + failure.what());
+        }
         co_return whole || GoOnWithWhatWasRead();
     } catch (const Cancelled&) {
         Logger::Info("[GameData] Server options loading was cancelled");
