@@ -2,6 +2,7 @@
 
 #include "engine/physics/PhysicsBody.h"
 #include "engine/realtime/Realtime.h"
+#include "engine/scene/Time.h"
 #include "engine/value/Json.h"
 #include "game/startup/hub/OptionsValues.h"
 #include "game/units/consumables/ConsumableInfo.h"
@@ -72,6 +73,32 @@ TEST_F(Drones, AStrikeDroneFliesAtTheNearestEnemyAndBlowsUpBesideHim)
     EXPECT_TRUE(RunUntil([&] { return !drone; }, 10)) << "it reaches the nearer enemy long before its 25 s are out";
     RunSeconds(0.5f);
     EXPECT_EQ(hits.victims, std::vector{900});
+}
+
+TEST_F(Drones, AStrikeDroneTakesAsLongToReachItsEnemyAtAnyFrameRate)
+{
+    // Each rate gets a drone and an enemy of its own, far from the others.
+    const struct {
+        double framesASecond;
+        Vector3 at;
+        int enemyId;
+    } rates[] = {{60, {0, 0, 0}, 900}, {15, {200, 0, 0}, 901}, {10, {400, 0, 0}, 902}};
+    std::vector<double> seconds;
+    for (const auto& [framesASecond, at, enemyId] : rates) {
+        Enemy(enemyId, at + Vector3(0, 0, 14));
+        const auto drone = NetworkedObject::Create("Lumbrook/ExplosiveDrone", at + Vector3(0, 1, 0), NO_ROTATION,
+                                                   {me->PlayerId(), STRIKE_DRONE})
+                               ->Get<ExplosiveDrone>();
+        const double start = Time::PreciseNow();
+        while (drone && Time::PreciseNow() - start < 20) {
+            Time::SetNextFrameLength(1 / framesASecond);
+            RunFrames();
+        }
+        ASSERT_FALSE(drone) << framesASecond << " frames a second: it never got there";
+        seconds.push_back(Time::PreciseNow() - start);
+    }
+    for (std::size_t i = 1; i < seconds.size(); ++i)
+        EXPECT_NEAR(seconds[i], seconds[0], 0.2) << rates[i].framesASecond << " frames a second against 60";
 }
 
 TEST_F(Drones, AnotherPlayersDroneShowsHisStatesAQuarterOfASecondLate)

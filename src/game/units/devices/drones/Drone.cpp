@@ -159,6 +159,11 @@ void Drone::MoveDrone()
         direction = length < MIN_DIRECTION ? Vector3(0, 0, 0) : direction / length;
         desire = {direction.x, 0, direction.z};
     }
+}
+
+void Drone::OnPhysicsStep()
+{
+    // The push lasts one step, so it is given every step: given every frame, a drone on a slow machine would crawl.
     if (!rb)
         return;
     rb->AddAcceleration(desire * accelerate);

@@ -45,6 +45,7 @@ public:
 protected:
     void OnWake() override;
     void OnUpdate() override;
+    void OnPhysicsStep() override;
     void OnTriggerStayed(Collider& other) override;
 
     void ApplyParameter(const VehicleEffect& effect) override;
