@@ -1,6 +1,7 @@
 #include "support/ConnectedGame.h"
 
 #include "engine/device/Config.h"
+#include "engine/inject/Container.h"
 #include "engine/inject/Contexts.h"
 #include "game/core/messages/MessageBroker.h"
 #include "game/media/quality/QualityManager.h"
@@ -38,6 +39,11 @@ ConnectedGame::ConnectedGame(std::string_view optionsPatch) : backend(LoggingReq
     ProfileInfo::Instance()->LoadDefaults();
     Http::Manager::Instance()->SetRegion(WorldRegion::Europe);
     Http::Manager::SetSessionToken(Ask("/options/load").Data()["token"].AsText());
+}
+
+ConnectedGame::~ConnectedGame()
+{
+    Contexts::Project().End();
 }
 
 Http::Response ConnectedGame::Ask(std::string_view path, WebForm form)

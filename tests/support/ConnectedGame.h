@@ -5,9 +5,13 @@
 #include "support/TestBackend.h"
 
 /// The game's HTTP client and profile, with a new player's session on a server of their own, which logs each request.
+/// They are the project's services until it ends.
 class ConnectedGame {
 public:
     explicit ConnectedGame(std::string_view optionsPatch = "{}");
+    ~ConnectedGame();
+    ConnectedGame(const ConnectedGame&) = delete;
+    ConnectedGame& operator=(const ConnectedGame&) = delete;
 
     /// Sends a request and runs frames until it is answered.
     Http::Response Ask(std::string_view path, WebForm form = {});

@@ -163,6 +163,8 @@ public:
     std::shared_ptr<SoundSetItem> hitStandartSoundItem;
 
 protected:
+    /// A battle starts with none of the last one's units and devices.
+    static void ClearRegistry();
     void FindLayers();
     static void FillWeaponsDict();
     void OnWake() override;
@@ -179,7 +181,6 @@ protected:
     BattleClock clock;
 
 private:
-    static void ClearRegistry();
     void SubscribeToEvents();
     static void AddBattleTutorialComponent();
 

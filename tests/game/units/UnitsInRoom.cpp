@@ -3,6 +3,7 @@
 #include "engine/content/Fields.h"
 #include "engine/content/Resources.h"
 #include "engine/inject/Contexts.h"
+#include "engine/scene/Scenes.h"
 #include "game/battle/controller/BattleEffects.h"
 #include "game/matchmaking/MatchMaker.h"
 #include "game/server/ProfileInfo.h"
@@ -29,6 +30,7 @@ struct RegistryOnlyBattle : BattleController {
     void OnWake() override
     {
         instance = this;
+        ClearRegistry();
         FindLayers();
     }
     void OnStart() override {}
@@ -63,6 +65,12 @@ UnitsInRoom::UnitsInRoom()
     Realtime::JoinOrCreateRoom("arena");
     RunFrames();
     other.InRoom();
+}
+
+UnitsInRoom::~UnitsInRoom()
+{
+    for (const Ref<SceneObject>& root : Scenes::Roots())
+        root->DestroyNow();
 }
 
 std::shared_ptr<TankData> UnitsInRoom::Record(int teamId)

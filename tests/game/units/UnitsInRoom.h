@@ -30,11 +30,13 @@ struct EventCount : Tracked {
 };
 
 /// A battle without a map or an interface. This client is the master of its room, and `other` the second player.
+/// What a test makes goes with it, so that several can run in one process.
 class UnitsInRoom : public testing::Test {
 protected:
     static constexpr const char* DUMMY = "Units/Dummy";
 
     UnitsInRoom();
+    ~UnitsInRoom() override;
 
     static std::shared_ptr<TankData> Record(int teamId = 0);
     static void UseTeamMode();

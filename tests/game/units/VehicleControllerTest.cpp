@@ -7,6 +7,8 @@
 #include "game/startup/GameData.h"
 #include "game/units/weapons/Weapon.h"
 
+#include <utility>
+
 namespace {
 
 using Unit = UnitsInRoom;
@@ -200,7 +202,11 @@ TEST_F(Unit, TheOdometerCountsTheWayOverGroundButNoRespawn)
 
 TEST_F(Unit, TheMasterDropsAPlayerWhoseCopyStaysSilent)
 {
-    GameData::maxInactivityTime = 2;
+    // The limit is the whole game's: the tests that follow get the usual one back.
+    const struct ShortLimit {
+        float usual = std::exchange(GameData::maxInactivityTime, 2.0f);
+        ~ShortLimit() { GameData::maxInactivityTime = usual; }
+    } shortLimit;
     const auto copy = CreateCopy();
     RunSeconds(1.5f);
     copy->MarkActivity();
