@@ -7,8 +7,12 @@
 #include "game/startup/hub/OptionsValues.h"
 #include "game/units/consumables/ConsumableInfo.h"
 #include "game/units/devices/drones/ExplosiveDrone.h"
+#include "game/units/devices/paths/PathGraphOptimized.h"
 #include "game/units/weapons/ShellHitDispatcher.h"
 #include "game/units/weapons/ShellType.h"
+#include "support/Solids.h"
+
+#include <fmt/format.h>
 
 namespace {
 
@@ -56,6 +60,21 @@ protected:
         return unit;
     }
 
+    /// Waypoints 3 m apart and 2.2 m over the ground from the origin along z, as the maps have them.
+    static void LayWaypoints(int count)
+    {
+        std::string text = fmt::format("{}\n", count);
+        for (int i = 0; i < count; ++i) {
+            text += fmt::format("0,2.2,{},1.6,False\n", 3 * i);
+            text += i == 0           ? "1,1\n"
+                    : i == count - 1 ? fmt::format("1,{}\n", i - 1)
+                                     : fmt::format("2,{},{}\n", i - 1, i + 1);
+        }
+        const auto graph = SceneObject::Create("Graph Map");
+        graph->SetTag("Graph Map");
+        graph->Add<PathGraphOptimized>()->Read(text);
+    }
+
     Ref<DummyUnit> me;
 };
 
@@ -73,6 +92,43 @@ TEST_F(Drones, AStrikeDroneFliesAtTheNearestEnemyAndBlowsUpBesideHim)
     EXPECT_TRUE(RunUntil([&] { return !drone; }, 10)) << "it reaches the nearer enemy long before its 25 s are out";
     RunSeconds(0.5f);
     EXPECT_EQ(hits.victims, std::vector{900});
+}
+
+TEST_F(Drones, AStrikeDroneThatComesOverItsEnemyOnTheWaypointsGoesDownToHimAndOff)
+{
+    // The last waypoint is 2.2 m up, so it arrives above him: there it must not stop short of going off.
+    Floor()->Object().SetLayer(Layers::Find("Terrain"));
+    LayWaypoints(6);
+    const struct {
+        const char* why;
+        Vector3 enemyAt;
+        double framesASecond;
+    } cases[] = {
+        {"under a waypoint", {0, 0, 15}, 60},
+        {"beside the way", {1, 0, 15}, 60},
+        {"beyond its end", {0, 0, 16}, 60},
+        {"beside the way, at 15 frames a second", {1, 0, 15}, 15},
+    };
+    int enemyId = 900;
+    for (const auto& [why, enemyAt, framesASecond] : cases) {
+        const auto enemy = Enemy(++enemyId, enemyAt);
+        DroneHits hits;
+        const auto drone =
+            NetworkedObject::Create("Lumbrook/ExplosiveDrone", {0, 1, 0}, NO_ROTATION, {me->PlayerId(), STRIKE_DRONE})
+                ->Get<ExplosiveDrone>();
+        const double start = Time::PreciseNow();
+        while (drone && Time::PreciseNow() - start < 20) {
+            Time::SetNextFrameLength(1 / framesASecond);
+            RunFrames();
+        }
+        EXPECT_FALSE(drone) << why << ": it hovers by him";
+        RunSeconds(0.5f);
+        EXPECT_EQ(hits.victims, std::vector{enemyId}) << why;
+        if (drone)
+            drone->Object().DestroyNow();
+        enemy->Object().DestroyNow();
+        RunFrames();
+    }
 }
 
 TEST_F(Drones, AStrikeDroneTakesAsLongToReachItsEnemyAtAnyFrameRate)
