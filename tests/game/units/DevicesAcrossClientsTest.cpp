@@ -105,12 +105,9 @@ TEST_F(DevicesAcrossClients, DronesHuntTheEnemyUnderAnyMasterAndLeaveWithTheirOw
     ASSERT_TRUE(first.Plays("hand-bots-over\nwait no master within 5"));
     ASSERT_TRUE(second.Plays("wait master within 5\nexpect devices 1\nwait devices 0 within 12"));
     ASSERT_TRUE(first.Plays("wait devices 0 within 2"));
-    // Under the address sanitizer the strike drone does not reach him within its life; see docs/unfinished.md.
-#if !defined(__has_feature) || !__has_feature(address_sanitizer)
     ASSERT_TRUE(second.Plays("put-device ExplosiveDrone 9\nexpect devices 1"));
-    ASSERT_TRUE(first.Plays("wait soldier TakenHitsExplosiveDrone 1 within 30\nwait devices 0 within 2\n"
+    ASSERT_TRUE(first.Plays("wait soldier TakenHitsExplosiveDrone 1 within 20\nwait devices 0 within 2\n"
                             "expect soldier TakenHitsExplosiveDrone 1"));
-#endif
 
     // When its owner quits, his drone goes with him.
     ASSERT_TRUE(second.Plays("put-device TurretDrone 7\nexpect devices 1"));
