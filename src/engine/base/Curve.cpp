@@ -50,9 +50,4 @@ float Curve::Evaluate(float time) const
            span * t * rest * (from->outSlope * rest - to->inSlope * t);
 }
 
-void Curve::AddKey(CurveKey key)
-{
-    keys.insert(std::ranges::upper_bound(keys, key.time, {}, &CurveKey::time), key);
-}
-
 } // namespace engine

@@ -28,7 +28,6 @@ public:
     static Curve Polyline(std::vector<CurveKey> keys);
 
     float Evaluate(float time) const;
-    void AddKey(CurveKey key);
     /// In order of time.
     const std::vector<CurveKey>& Keys() const { return keys; }
     bool IsEmpty() const { return keys.empty(); }

@@ -145,11 +145,6 @@ Vector3 ProjectOnPlane(Vector3 vector, Vector3 normal)
     return vector - Project(vector, normal);
 }
 
-Vector3 Reflect(Vector3 direction, Vector3 normal)
-{
-    return direction - normal * (2 * Dot(direction, normal));
-}
-
 Vector3 Perpendicular(Vector3 vector)
 {
     // Up where possible, so that an about-turn stays level.

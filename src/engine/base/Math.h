@@ -74,7 +74,6 @@ inline Vector3 WithY(Vector3 vector, float y)
 }
 Vector3 Project(Vector3 vector, Vector3 onto);
 Vector3 ProjectOnPlane(Vector3 vector, Vector3 normal);
-Vector3 Reflect(Vector3 direction, Vector3 normal);
 /// Some unit vector at a right angle to the given one.
 Vector3 Perpendicular(Vector3 vector);
 Vector3 Lerp(Vector3 from, Vector3 to, float t);

@@ -214,12 +214,6 @@ int IndexOf(std::string_view text, std::string_view sought, int start)
     return offset == NOWHERE ? -1 : Length(text.substr(0, offset));
 }
 
-int LastIndexOf(std::string_view text, std::string_view sought)
-{
-    const std::size_t offset = text.rfind(sought);
-    return offset == NOWHERE ? -1 : Length(text.substr(0, offset));
-}
-
 bool Contains(std::string_view text, std::string_view sought)
 {
     return text.find(sought) != NOWHERE;
@@ -267,11 +261,6 @@ bool IsSpace(char32_t character)
     return u_isUWhiteSpace(character);
 }
 
-bool IsLetter(char32_t character)
-{
-    return u_isalpha(character);
-}
-
 bool IsDigit(char32_t character)
 {
     return u_isdigit(character);
@@ -280,11 +269,6 @@ bool IsDigit(char32_t character)
 bool IsUpper(char32_t character)
 {
     return u_isupper(character);
-}
-
-bool IsLower(char32_t character)
-{
-    return u_islower(character);
 }
 
 bool IsControl(char32_t character)
@@ -366,11 +350,6 @@ std::optional<std::int64_t> ParseLong(std::string_view text)
     return ParseNumber<std::int64_t>(text);
 }
 
-std::optional<std::uint64_t> ParseHex(std::string_view text)
-{
-    return ParseNumber<std::uint64_t>(text, 16);
-}
-
 std::optional<float> ParseFloat(std::string_view text)
 {
     return ParseNumber<float>(text);
@@ -395,11 +374,6 @@ int ToInt(std::string_view text)
 std::int64_t ToLong(std::string_view text)
 {
     return Required(ParseLong(text), text, "an integer");
-}
-
-float ToFloat(std::string_view text)
-{
-    return Required(ParseFloat(text), text, "a number");
 }
 
 double ToDouble(std::string_view text)

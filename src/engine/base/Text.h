@@ -31,7 +31,6 @@ std::string PadRight(std::string_view text, int length, char32_t padding = U' ')
 
 /// -1 if it is not there.
 int IndexOf(std::string_view text, std::string_view sought, int start = 0);
-int LastIndexOf(std::string_view text, std::string_view sought);
 bool Contains(std::string_view text, std::string_view sought);
 bool ContainsIgnoringCase(std::string_view text, std::string_view sought);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
@@ -44,10 +43,8 @@ std::string Lower(std::string_view text);
 char32_t Upper(char32_t character);
 char32_t Lower(char32_t character);
 bool IsSpace(char32_t character);
-bool IsLetter(char32_t character);
 bool IsDigit(char32_t character);
 bool IsUpper(char32_t character);
-bool IsLower(char32_t character);
 bool IsControl(char32_t character);
 
 /// Empty, or nothing but white space.
@@ -70,7 +67,6 @@ std::string Join(const std::vector<std::string>& pieces, std::string_view separa
 /// The whole text must be the number, but for white space around it. A sign is allowed; overflow is not.
 std::optional<int> ParseInt(std::string_view text);
 std::optional<std::int64_t> ParseLong(std::string_view text);
-std::optional<std::uint64_t> ParseHex(std::string_view text);
 /// With a decimal point and an optional exponent; also "NaN", "Infinity" and "-Infinity".
 std::optional<float> ParseFloat(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
@@ -80,7 +76,6 @@ std::optional<bool> ParseBool(std::string_view text);
 /// As above, but these throw std::invalid_argument.
 int ToInt(std::string_view text);
 std::int64_t ToLong(std::string_view text);
-float ToFloat(std::string_view text);
 double ToDouble(std::string_view text);
 bool ToBool(std::string_view text);
 

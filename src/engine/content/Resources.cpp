@@ -136,14 +136,6 @@ Task<Ref<SceneObject>> LoadTemplateAsync(std::string path)
     co_return LoadTemplate(path);
 }
 
-Task<Ref<SceneObject>> CopyAsync(Ref<SceneObject> original, Placement placement)
-{
-    co_await NextFrame();
-    if (!original || placement.parent.IsDestroyed())
-        co_return nullptr;
-    co_return original->Copy(placement);
-}
-
 Task<> FreeUnused()
 {
     co_await NextFrame();

@@ -39,9 +39,6 @@ Ref<SceneObject> Spawn(std::string_view path, const Placement& placement);
 Task<std::shared_ptr<void>> LoadAsync(std::string path, const ResourceKind* kind);
 Task<Ref<SceneObject>> LoadTemplateAsync(std::string path);
 
-/// None if the original, or the parent that was asked for, is gone by then.
-Task<Ref<SceneObject>> CopyAsync(Ref<SceneObject> original, Placement placement);
-
 template <class T>
 Task<std::shared_ptr<T>> LoadAsync(std::string path)
 {

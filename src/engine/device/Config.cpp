@@ -93,11 +93,6 @@ int GetInt(std::string_view key, int fallback)
     return GetParsed(key, fallback, Text::ParseInt, "a whole number");
 }
 
-std::int64_t GetLong(std::string_view key, std::int64_t fallback)
-{
-    return GetParsed(key, fallback, Text::ParseLong, "a whole number");
-}
-
 double GetDouble(std::string_view key, double fallback)
 {
     return GetParsed(key, fallback, Text::ParseDouble, "a number");

@@ -31,7 +31,6 @@ std::string GetText(std::string_view key, std::string_view fallback = {});
 /// These throw ConfigError for a value of another kind. A boolean is true, false, 1 or 0.
 bool GetBool(std::string_view key, bool fallback = false);
 int GetInt(std::string_view key, int fallback = 0);
-std::int64_t GetLong(std::string_view key, std::int64_t fallback = 0);
 double GetDouble(std::string_view key, double fallback = 0);
 /// The pieces between commas.
 std::vector<std::string> GetList(std::string_view key);

@@ -216,11 +216,6 @@ std::string Locale()
     return fmt::format("{}-{}", locale.getLanguage(), locale.getCountry());
 }
 
-std::string LanguageCode()
-{
-    return ParsedLocale().getLanguage();
-}
-
 std::string CountryCode()
 {
     return ParsedLocale().getCountry();

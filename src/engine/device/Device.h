@@ -51,7 +51,6 @@ std::string UniqueId(); ///< device.id
 
 /// Such as "ru-RU". The setting "language" ("en", "ru") chooses one too; without either it is the user's own.
 std::string Locale();                  ///< device.locale
-std::string LanguageCode();            ///< "ru"
 std::string CountryCode();             ///< "RU"
 std::string ThreeLetterLanguageCode(); ///< "rus"; device.language_code
 std::string LanguageName();            ///< "Russian"; device.language_name

@@ -123,9 +123,4 @@ std::optional<fs::path> FindContent(std::string_view relative)
     return std::nullopt;
 }
 
-fs::path Shipped()
-{
-    return Project() / "content/shipped";
-}
-
 } // namespace engine::Folders

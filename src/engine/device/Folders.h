@@ -30,7 +30,5 @@ void AddContentRoot(const std::filesystem::path& root);
 void RemoveContentRoot(const std::filesystem::path& root);
 /// The file or folder in the first root that has it. A backslash counts as "/"; ".." finds nothing.
 std::optional<std::filesystem::path> FindContent(std::string_view relative);
-/// Read-only files that the game opens by path: `content/shipped/`.
-std::filesystem::path Shipped();
 
 } // namespace engine::Folders

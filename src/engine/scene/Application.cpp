@@ -36,11 +36,6 @@ bool IsQuitRequested()
     return quitRequested;
 }
 
-bool IsQuitting()
-{
-    return quitAnnounced;
-}
-
 void ReportFocus(bool hasFocus)
 {
     reportedFocus = hasFocus;

@@ -20,9 +20,6 @@ bool IsPaused();
 void Quit();
 bool IsQuitRequested();
 
-/// True from the notice of quitting on, so destroy steps can tell why they run.
-bool IsQuitting();
-
 // For the window and for scripts. The notices follow at the start of a frame.
 void ReportFocus(bool focused);
 void ReportPause(bool paused);

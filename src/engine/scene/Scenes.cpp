@@ -136,11 +136,6 @@ Ref<SceneObject> FindByTag(std::string_view tag)
     return SelectFirst([&](SceneObject& object) { return object.Tag() == tag; });
 }
 
-std::vector<Ref<SceneObject>> FindAllByTag(std::string_view tag)
-{
-    return Select([&](SceneObject& object) { return object.Tag() == tag; }, false);
-}
-
 void LoadRequested()
 {
     static bool begun = false;

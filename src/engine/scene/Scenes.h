@@ -42,7 +42,6 @@ std::vector<Ref<SceneObject>> Roots();
 /// An active object by its name or by the end of its path ("Panel/Ok"), or none.
 Ref<SceneObject> Find(std::string_view path);
 Ref<SceneObject> FindByTag(std::string_view tag);
-std::vector<Ref<SceneObject>> FindAllByTag(std::string_view tag);
 
 /// All components of a class, base or interface, in tree order.
 template <class T>

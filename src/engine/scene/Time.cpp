@@ -86,13 +86,6 @@ std::int64_t UtcMilliseconds()
     return start.count() + static_cast<std::int64_t>(Real() * 1000);
 }
 
-int LocalOffsetSeconds()
-{
-    const std::time_t now = UtcMilliseconds() / 1000;
-    std::tm local{};
-    return localtime_r(&now, &local) ? static_cast<int>(local.tm_gmtoff) : 0;
-}
-
 std::int64_t FrameNumber()
 {
     return frameNumber;

@@ -25,7 +25,6 @@ double Real();
 
 /// The UTC date in milliseconds since 1970. Any thread may read it.
 std::int64_t UtcMilliseconds();
-int LocalOffsetSeconds();
 
 /// Counts from 1; it is 0 before the first frame.
 std::int64_t FrameNumber();

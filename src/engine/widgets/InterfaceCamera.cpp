@@ -95,11 +95,6 @@ Rect InterfaceCamera::VisibleExtents() const
     return Rect::FromCenter(Vector2(Object().Position()), VisibleSize());
 }
 
-Rect InterfaceCamera::NativeExtents() const
-{
-    return Rect::FromCenter(Vector2(Object().Position()), NATIVE_SIZE);
-}
-
 Rect InterfaceCamera::VisibleExtentsFor(const SceneObject& object)
 {
     const Ref<InterfaceCamera> camera = Of(object);

@@ -23,9 +23,8 @@ public:
     static Vector2 VisibleSize();
     static float PixelsPerUnit();
 
-    /// What is on the screen, and what would be on one of 1920 x 1080, in world units.
+    /// What is on the screen, in world units.
     Rect VisibleExtents() const;
-    Rect NativeExtents() const;
 
     /// The same for the camera `Of` an object, or for one in the usual place if there is none.
     static Rect VisibleExtentsFor(const SceneObject& object);

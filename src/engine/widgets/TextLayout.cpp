@@ -132,11 +132,6 @@ Vector2 TextLayout::CaretPosition(int index) const
     return (HasIndex(characters, index) ? characters[index].pen : endPen) + Vector2(0, size * CAPITAL_HEIGHT / 2);
 }
 
-std::string ColorCode(Color color)
-{
-    return "^C" + color.HexRgba();
-}
-
 std::string EscapeColorCodes(std::string_view text)
 {
     return Text::Replace(text, "^", "^^");

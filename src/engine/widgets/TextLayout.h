@@ -50,9 +50,8 @@ struct TextLayout {
     int lineCount = 0;
 };
 
-/// "^C" and eight hexadecimal digits: colours what follows it in a label that has colour codes switched on.
-std::string ColorCode(Color color);
-/// Doubles the carets, so that a text from outside shows as it is.
+/// A colour code, "^C" and eight hexadecimal digits, colours what follows it in a label that has colour codes switched
+/// on. This doubles the carets, so that a text from outside shows as it is.
 std::string EscapeColorCodes(std::string_view text);
 std::string StripColorCodes(std::string_view text);
 
