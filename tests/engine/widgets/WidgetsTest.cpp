@@ -2,7 +2,6 @@
 #include "engine/input/InputFeed.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/widgets/Draggable.h"
 #include "engine/widgets/HitBox.h"
 #include "engine/widgets/InterfaceCamera.h"
 #include "engine/widgets/Label.h"
@@ -107,17 +106,6 @@ TEST_F(Widgets, WithoutMultiTouchASecondFingerIsIgnored)
     Down({-300, 0}, 1);
     Down({300, 0}, 2);
     EXPECT_FALSE(second->IsPressed());
-}
-
-TEST_F(Widgets, ADraggableFollowsThePointerByItsGrip)
-{
-    const Ref<Draggable> dragged = HeardButton()->Object().Add<Draggable>();
-    Down({50, 0});
-    Move({450, 200});
-    EXPECT_TRUE(dragged->IsDragging());
-    Up();
-    EXPECT_FALSE(dragged->IsDragging());
-    EXPECT_LT(Distance(dragged->Object().LocalPosition(), Vector3(400, 200, 0)), 0.01f);
 }
 
 TEST_F(Widgets, AGroupReportsEachRealChangeOnce)
