@@ -23,6 +23,10 @@ protected:
     void OnQuit() override { instance = nullptr; }
 
 private:
+    // Only T can derive from SceneSingleton<T>, so that a copied declaration cannot share another type's instance.
+    SceneSingleton() = default;
+    friend T;
+
     static Ref<T> FindOrCreate()
     {
         if (const Ref<T> found = Scenes::FindFirst<T>())
