@@ -67,10 +67,13 @@ Ref<SceneObject> BuildBattlefield()
         return renderer;
     };
     add("Meshes/Box", "Materials/Ground", {0, -0.5f, 0}, {100, 1, 100})->SetStatic(true);
-    for (int prop = 0; prop < 900; ++prop)
-        add(prop % 3 ? "Meshes/Box" : "Meshes/Cylinder", "Materials/Rough",
-            {prop % 30 * 3.3f - 48, 0.5f, prop / 30 * 3.3f - 48}, {1, 1 + prop % 7, 1})
+    for (int prop = 0; prop < 900; ++prop) {
+        const int row = prop / 30;
+        const int column = prop % 30;
+        add(prop % 3 ? "Meshes/Box" : "Meshes/Cylinder", "Materials/Rough", {column * 3.3f - 48, 0.5f, row * 3.3f - 48},
+            {1, 1 + prop % 7, 1})
             ->SetStatic(true);
+    }
     for (int soldier = 0; soldier < 10; ++soldier)
         add("Meshes/Capsule", "Materials/Rough", {soldier - 5, 1, soldier * 3 - 30}, Vector3(2))->contactShadow = 0.5f;
 

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 
 using namespace engine;
 
@@ -32,6 +33,12 @@ std::vector<std::string> Play(const std::string& steps)
     return lines;
 }
 
+/// The last line that a script printed, which its last `timings` step writes. None if it failed or wrote no JSON.
+std::optional<Value> LastTimings(const std::vector<std::string>& lines)
+{
+    return lines.empty() ? std::nullopt : Json::Parse(lines.back());
+}
+
 std::string Include(const char* part)
 {
     return fmt::format("include \"{}/tests/play/parts/{}.play\"\n", Folders::Project().string(), part);
@@ -41,11 +48,12 @@ std::string Include(const char* part)
 void FillingTheShops(benchmark::State& state)
 {
     for (auto _ : state) {
-        const auto lines = Play(Include("pick-server") + "wait scene Hangar_Lumbrook_Standart within 60\ntimings\n"
-                                                         "wait log \"ShopManager loaded successfully\"\ntimings\n");
-        if (lines.empty())
+        const auto timings =
+            LastTimings(Play(Include("pick-server") + "wait scene Hangar_Lumbrook_Standart within 60\ntimings\n"
+                                                      "wait log \"ShopManager loaded successfully\"\ntimings\n"));
+        if (!timings)
             return state.SkipWithError("the script failed");
-        state.SetIterationTime(Json::Parse(lines.back()).value()["cpu_ms"].DoubleOr(0) / 1000);
+        state.SetIterationTime((*timings)["cpu_ms"].DoubleOr(0) / 1000);
     }
 }
 BENCHMARK(FillingTheShops)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
@@ -59,10 +67,10 @@ void SwitchingSoldiers(benchmark::State& state)
     steps += "sleep 1\ntimings\n";
 
     for (auto _ : state) {
-        const auto lines = Play(steps);
-        if (lines.empty())
+        const auto timings = LastTimings(Play(steps));
+        if (!timings)
             return state.SkipWithError("the script failed");
-        state.counters["objects_gained"] = Json::Parse(lines.back()).value()["objects"].DoubleOr(0);
+        state.counters["objects_gained"] = (*timings)["objects"].DoubleOr(0);
     }
 }
 BENCHMARK(SwitchingSoldiers)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -54,6 +54,7 @@ ChildProgram::ChildProgram(const std::string& name, std::vector<std::string> arg
 {
     arguments.insert(arguments.begin(), std::filesystem::read_symlink("/proc/self/exe").replace_filename(name));
     std::vector<char*> words;
+    words.reserve(arguments.size() + 1);
     for (std::string& argument : arguments)
         words.push_back(argument.data());
     words.push_back(nullptr);
@@ -120,7 +121,7 @@ std::optional<std::string> ChildProgram::WaitForLine(std::string_view part)
     WaitUntil(*this, [&] {
         do
             line = ReadLine();
-        while (line && line->find(part) == std::string::npos && ReadFrom(output, readUpTo).size() > 0);
+        while (line && line->find(part) == std::string::npos && !ReadFrom(output, readUpTo).empty());
         return !line || line->find(part) != std::string::npos;
     });
     return line;

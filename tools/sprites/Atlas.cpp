@@ -51,7 +51,7 @@ Atlas::Shelf& Atlas::ShelfFor(glm::ivec2 room)
     while (page < pages.size() && pages[page].used + room.y > PAGE_SIZE)
         ++page;
     if (page == pages.size())
-        pages.push_back({std::vector(PAGE_SIZE * PAGE_SIZE, glm::u8vec4(0))});
+        pages.push_back({std::vector(static_cast<size_t>(PAGE_SIZE) * PAGE_SIZE, glm::u8vec4(0))});
     shelves.push_back({int(page), pages[page].used, room.y, 0});
     pages[page].used += room.y;
     return shelves.back();
@@ -65,7 +65,7 @@ void Atlas::Add(const Picture& picture)
     for (int y = 0; y < room.y; ++y) {
         for (int x = 0; x < room.x; ++x) {
             const glm::ivec2 from = glm::clamp(glm::ivec2(x, y) - MARGIN, glm::ivec2(0), picture.resolution - 1);
-            const glm::vec4 pixel = picture.At(from.x, from.y);
+            const glm::vec4& pixel = picture.At(from.x, from.y);
             const glm::vec4 straight(pixel.a > 0 ? glm::vec3(pixel) / pixel.a : clear, pixel.a);
             pages[shelf.page].pixels[(PAGE_SIZE - 1 - shelf.bottom - y) * PAGE_SIZE + shelf.used + x] =
                 glm::clamp(straight, 0.f, 1.f) * 255.f + 0.5f;

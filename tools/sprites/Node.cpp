@@ -84,6 +84,7 @@ std::vector<float> Node::Numbers(size_t count) const
     if (items.size() != count)
         Fail(fmt::format("expected {} numbers", count));
     std::vector<float> numbers;
+    numbers.reserve(count);
     for (const Node& item : items)
         numbers.push_back(item.Number());
     return numbers;

@@ -33,6 +33,7 @@ std::vector<glm::vec2> ReadPoints(const Node& node)
     if (node.items.size() < 2)
         node.Fail("expected a list of points");
     std::vector<glm::vec2> points;
+    points.reserve(node.items.size());
     for (const Node& point : node.items)
         points.push_back(ReadPair(point));
     return points;
@@ -74,7 +75,8 @@ Field<float> Polygon(std::vector<glm::vec2> corners)
     return [corners](glm::vec2 point) {
         bool inside = false;
         for (size_t i = 1; i < corners.size(); ++i) {
-            const glm::vec2 a = corners[i - 1], b = corners[i];
+            const glm::vec2& a = corners[i - 1];
+            const glm::vec2& b = corners[i];
             if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (point.y - a.y) / (b.y - a.y) * (b.x - a.x))
                 inside = !inside;
         }
@@ -165,6 +167,7 @@ Field<glm::vec4> ReadPaint(const Node& layer, const Node& theme, glm::vec2 size)
         if (!bands || bands->items.empty())
             continue;
         std::vector<glm::vec4> colors;
+        colors.reserve(bands->items.size());
         for (const Node& band : bands->items)
             colors.push_back(ReadColor(band, theme));
         return [colors, progress = Progress({.text = direction}, size)](glm::vec2 point) {
@@ -286,7 +289,7 @@ Picture Paint(const Node& description, const Node& theme)
     picture.resolution = glm::round(picture.size * density);
     if (std::min(picture.resolution.x, picture.resolution.y) < 1 || longest * density > LARGEST_SIDE)
         description.Fail("a sprite has between 1 and 1024 pixels a side");
-    picture.pixels.assign(picture.resolution.x * picture.resolution.y, glm::vec4(0));
+    picture.pixels.assign(static_cast<size_t>(picture.resolution.x) * picture.resolution.y, glm::vec4(0));
 
     const Node* layers = description.Find("layers");
     if (layers)

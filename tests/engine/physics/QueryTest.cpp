@@ -192,6 +192,7 @@ TEST(PhysicsQueries, EveryColliderOfARowIsFoundOnceWhereItStandsAfterHalfOfThemM
         return Vector3(index * SPACING, moved && index % 2 ? 10.f : 0.f, 0);
     };
     std::vector<Ref<BoxCollider>> row;
+    row.reserve(COUNT);
     for (int index = 0; index < COUNT; ++index)
         row.push_back(BoxAt(placeOf(index, false), Vector3(1)));
 

@@ -77,8 +77,10 @@ TEST_F(Bonuses, OneSeedGivesTheSameSilverWhateverWasDrawnBefore)
         engine::Random::SetSeed(seed);
         for (int draw = 0; draw < earlierDraws; ++draw)
             engine::Random::Fraction();
+        constexpr int DROPS = 5;
         std::vector<int> amounts;
-        for (int drop = 0; drop < 5; ++drop)
+        amounts.reserve(DROPS);
+        for (int drop = 0; drop < DROPS; ++drop)
             amounts.push_back(BonusDispatcher::SilverBonusAmount(rival, 0));
         return amounts;
     };

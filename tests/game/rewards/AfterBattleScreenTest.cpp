@@ -83,6 +83,7 @@ protected:
         }
         std::ranges::sort(rows);
         std::vector<std::string> texts;
+        texts.reserve(rows.size());
         for (const auto& [height, text] : rows)
             texts.push_back(text);
         return texts;

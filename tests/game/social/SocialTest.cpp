@@ -212,7 +212,7 @@ TEST(SocialModels, AChatHasTheRoomsOfItsAnswerAndAnAwardNeedsAPlaceAndAPrice)
     };
     for (const auto& [json, error] : awards) {
         try {
-            WeeklyAward(WeeklyAwardsArea::World, *Json::Parse(json));
+            [[maybe_unused]] const WeeklyAward award(WeeklyAwardsArea::World, *Json::Parse(json));
             ADD_FAILURE() << json;
         } catch (const std::invalid_argument& failure) {
             EXPECT_STREQ(failure.what(), error) << json;

@@ -75,7 +75,8 @@ TEST(GameData, OnlyANoticeOfAnOlderVersionIsDropped)
 TEST(GameData, ClockCountsPausesAndOutlivesTheHub)
 {
     StartHubServices();
-    const double received = Time::UtcMilliseconds() / 1000 + 5000;
+    // In whole seconds, as the server sends it.
+    const auto received = static_cast<double>(Time::UtcMilliseconds() / 1000 + 5000);
     GameData::SetServerTime(GameData::UnixTimeStampToDateTime(received));
     GameData::Instance()->InitTime_void();
 
