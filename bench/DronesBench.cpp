@@ -13,7 +13,7 @@ void DronePathAcrossAMap(benchmark::State& state)
 {
     const auto graph = SceneObject::Create("Graph Map")->Add<PathGraphOptimized>();
     graph->SetGraphName(fmt::format("Level_Lumbrook_{}", state.range(0)));
-    const auto nodes = *graph->GetNodes();
+    const auto nodes = graph->GetNodes().value();
     const Vector3 start = nodes.front().position;
     Vector3 finish = start;
     for (const auto& node : nodes)

@@ -77,8 +77,8 @@ void CastOnMap(benchmark::State& state)
     std::ranges::generate(eyes, [&] { return depot.SomePlace() + Axis::UP * 1.5f; });
     size_t next = 0;
     for (auto _ : state) {
-        const Vector3 from = eyes[next % eyes.size()];
-        const Vector3 to = eyes[++next % eyes.size()];
+        const Vector3& from = eyes[next % eyes.size()];
+        const Vector3& to = eyes[++next % eyes.size()];
         benchmark::DoNotOptimize(Physics::SweepSphere(from, state.range() / 100.f, to - from, 200));
     }
 }

@@ -24,8 +24,10 @@ public:
     {
         Window::Open({.size = glm::ivec2(1280, 720), .headless = true, .limitFrameRate = false});
         for (int i = 0; i < 100; ++i) {
+            const int row = i / 10;
+            const int column = i % 10;
             const Ref<SceneObject> card =
-                AddSprite(root, "plate", Vector2(i % 10 - 4.5f, i / 10 - 4.5f) * CELL, CELL - 8.f);
+                AddSprite(root, "plate", Vector2(column - 4.5f, row - 4.5f) * CELL, CELL - 8.f);
             card->Add<Touchable>();
             AddSprite(card, "plate_outline", {0, 0}, CELL - 8.f);
             AddLabel(card, fmt::format("Rifle {}", i), {20, 24});

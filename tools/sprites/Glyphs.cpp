@@ -51,7 +51,7 @@ float Advance(FT_Face face, FT_UInt glyph)
 Stencil Blank(glm::vec2 room)
 {
     const glm::ivec2 size = glm::ivec2(room / 2.f) * 2 + 4;
-    return {size, std::vector<float>(size.x * size.y)};
+    return {size, std::vector<float>(static_cast<size_t>(size.x) * size.y)};
 }
 
 } // namespace

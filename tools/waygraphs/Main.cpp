@@ -47,7 +47,7 @@ std::optional<Vector3> Place(float x, float z)
     const auto ground = Physics::Raycast({x, CEILING, z}, {0, -1, 0}, 2 * CEILING, Scenery(), TriggerRule::Skip);
     if (!ground)
         return std::nullopt;
-    const Vector3 centre = ground->point + Vector3(0, FLYING_HEIGHT, 0);
+    Vector3 centre = ground->point + Vector3(0, FLYING_HEIGHT, 0);
     if (!Physics::FindInSphere(centre, RADIUS, Scenery(), TriggerRule::Skip).empty())
         return std::nullopt;
     return centre;
@@ -63,7 +63,7 @@ std::vector<Waypoint> Lay(Vector3 nearCorner, Vector3 span)
 {
     const int columns = static_cast<int>(span.x / SPACING);
     const int rows = static_cast<int>(span.z / SPACING);
-    std::vector<int> index(columns * rows, -1);
+    std::vector<int> index(static_cast<std::size_t>(columns) * rows, -1);
     std::vector<Waypoint> points;
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {

@@ -76,7 +76,8 @@ TEST(GameData, ClockCountsPausesAndOutlivesTheHub)
 {
     StartHubServices();
     // In whole seconds, as the server sends it.
-    const auto received = static_cast<double>(Time::UtcMilliseconds() / 1000 + 5000);
+    const std::int64_t now = Time::UtcMilliseconds() / 1000;
+    const double received = static_cast<double>(now + 5000);
     GameData::SetServerTime(GameData::UnixTimeStampToDateTime(received));
     GameData::Instance()->InitTime_void();
 
