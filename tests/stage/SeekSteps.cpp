@@ -3,11 +3,14 @@
 #include "engine/input/RawInput.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsBody.h"
 #include "engine/render/Screen.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/bonuses/BonusDispatcher.h"
 #include "game/battle/bonuses/BonusItem.h"
 #include "game/battle_ui/cameras/BattleCamera.h"
+#include "game/battle_ui/markers/TankIndicator.h"
+#include "game/battle_ui/markers/TankIndicators.h"
 #include "game/units/core/VehicleController.h"
 
 #include <ranges>
@@ -227,6 +230,35 @@ const StepDefinition FACE("face", [](ScriptLine& line) {
             }
             if (Time::Real() > deadline)
                 throw ScriptError("the player could not turn to him");
+            return false;
+        };
+    });
+});
+
+/// `meet ID`: face to face with that player, close enough to touch him, until his marker shows here. He may walk on
+/// meanwhile, so the player steps up to him again whenever he is out of reach. Fails after 5 s.
+const StepDefinition MEET("meet", [](ScriptLine& line) {
+    return Deferred([id = ToInt(line.Number("a player's id"))] {
+        return [id, hands = std::make_shared<KeysAndMouse>(), deadline = Time::Real() + 5] {
+            const Ref<VehicleController> other = BattleController::FindVehicle(id);
+            if (!other)
+                throw ScriptError("there is no such player");
+            if (const Ref<TankIndicator> marker = TankIndicators::GetIndicator(id); marker && !marker->Hidden()) {
+                hands->LetGo();
+                return true;
+            }
+            if (Time::Real() > deadline)
+                throw ScriptError("his marker did not show");
+
+            constexpr float ARM_LENGTH = 0.8f;
+            constexpr float REACH = 2;
+            const Ref<VehicleController> me = BattleController::MyVehicle();
+            if (Distance(me->Object().Position(), other->Object().Position()) > REACH) {
+                const Vector3 place = other->Object().Position() + other->Object().Forward() * ARM_LENGTH;
+                me->Object().SetPosition(place);
+                me->Rb()->SetPosition(place);
+            }
+            hands->TurnTo(other->Object().Position() + CHEST - BattleCamera::Instance()->CamTransform()->Position());
             return false;
         };
     });

@@ -120,8 +120,8 @@ protected:
 TEST_F(BotKitAcrossClients, TheOtherClientSeesABotHealAndItsMineOutlivesItsRemovalUnderANewMaster)
 {
     ASSERT_TRUE(first.Plays("wait bots all 1\nwait bot 900 whole"));
-    ASSERT_TRUE(second.Plays(
-        "wait bots all 1\nstand-by 900\nface 900\nwait marker 900 within 5\nexpect no object Wrapper/Consumable"));
+    // The bot wanders while the second player walks up to it, so he keeps by it until he sees it.
+    ASSERT_TRUE(second.Plays("wait bots all 1\nmeet 900\nexpect no object Wrapper/Consumable"));
     ASSERT_TRUE(first.Plays("hurt-bot 900 1000\nwait armour 900 0.5 within 1"));
     // Then he steps away: a mine at the bot's feet would go off for him as soon as it is armed.
     ASSERT_TRUE(second.Plays("wait object Wrapper/Consumable within 2\nstand-at 0 0.1 40"));
