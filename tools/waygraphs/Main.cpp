@@ -1,5 +1,7 @@
 // Lays a grid of waypoints over each battle scene's map at a drone's flying height, keeps those whose spheres touch no
-// scenery, links the neighbours that can see each other, and writes the largest connected part as the map's graph file.
+// scenery, links the neighbours that can see each other, keeps the largest connected part, and adds a waypoint over
+// each spawn point that the grid leaves out of reach (in a corner between containers, say), linked to the nodes it can
+// see; then writes the map's graph file.
 
 #include "engine/content/ContentNode.h"
 #include "engine/content/Fields.h"
@@ -14,7 +16,9 @@
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
+#include <iterator>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <vector>
 
@@ -31,6 +35,15 @@ constexpr float FLYING_HEIGHT = 2.2f;
 constexpr float CEILING = 60;
 /// A drone's size: the line between two linked nodes is clear by this much.
 constexpr float DRONE_RADIUS = 0.4f;
+/// A spawn point with a grid node this near in sight is covered already; one that is not links to nodes this near.
+constexpr float COVERED = SPACING;
+constexpr float REACH = 3 * SPACING;
+/// The spheres tried over a spawn point, from the grid's own down to one a drone still fits in.
+constexpr float SPAWN_RADII[] = {RADIUS, 1.2f, 0.8f};
+/// The finer grid searched round a spawn point that no grid node sees, out to `REACH` on every side.
+constexpr float FINE_SPACING = 1;
+constexpr float FINE_RADIUS = 0.8f;
+constexpr int FINE_CELLS = static_cast<int>(REACH / FINE_SPACING);
 
 struct Waypoint {
     Vector3 position;
@@ -138,12 +151,143 @@ std::vector<Waypoint> LargestPart(const std::vector<Waypoint>& points)
     return kept;
 }
 
-void Write(const std::vector<Waypoint>& points, const std::filesystem::path& file)
+struct Node {
+    Waypoint waypoint;
+    float radius;
+};
+
+/// Where a drone hovers over (x, z), if a sphere of the radius there touches no scenery.
+std::optional<Vector3> Hover(float x, float z, float radius)
+{
+    const auto ground = Physics::Raycast({x, CEILING, z}, {0, -1, 0}, 2 * CEILING, Scenery(), TriggerRule::Skip);
+    if (!ground)
+        return std::nullopt;
+    const Vector3 centre = ground->point + Vector3(0, FLYING_HEIGHT, 0);
+    if (!Physics::FindInSphere(centre, radius, Scenery(), TriggerRule::Skip).empty())
+        return std::nullopt;
+    return centre;
+}
+
+std::vector<int> GridInSight(std::span<const Node> grid, Vector3 from, float reach)
+{
+    std::vector<int> seen;
+    for (std::size_t i = 0; i < grid.size(); ++i) {
+        const Vector3 to = grid[i].waypoint.position;
+        if (glm::distance(from, to) <= reach && InSight(from, to))
+            seen.push_back(static_cast<int>(i));
+    }
+    return seen;
+}
+
+/// A way from over a spawn point to the grid: its first point is over the spawn point, its last sees the grid nodes
+/// it links to. Empty where a grid node already sees the spawn point from near, or where no way is found.
+struct SpawnWay {
+    std::vector<Node> points;
+    std::vector<int> gridLinks;
+};
+
+/// Searched on a finer grid round the spawn point when the grid's own nodes can't see it, as in a corner between
+/// containers; the way found is then cut to the points that can't see past each other.
+SpawnWay WayFromSpawnPoint(std::span<const Node> grid, Vector3 spawn)
+{
+    std::optional<Vector3> centre;
+    float radius = 0;
+    for (const float r : SPAWN_RADII)
+        if ((centre = Hover(spawn.x, spawn.z, r))) {
+            radius = r;
+            break;
+        }
+    if (!centre || !GridInSight(grid, *centre, COVERED).empty())
+        return {};
+    if (std::vector<int> seen = GridInSight(grid, *centre, REACH); !seen.empty())
+        return {{{{*centre, {}}, radius}}, std::move(seen)};
+
+    constexpr int side = 2 * FINE_CELLS + 1;
+    const auto cellOf = [](int column, int row) { return row * side + column; };
+    std::vector<std::optional<Vector3>> cells(side * side);
+    for (int row = 0; row < side; ++row)
+        for (int column = 0; column < side; ++column)
+            cells[cellOf(column, row)] = Hover(spawn.x + (column - FINE_CELLS) * FINE_SPACING,
+                                               spawn.z + (row - FINE_CELLS) * FINE_SPACING, FINE_RADIUS);
+    const int first = cellOf(FINE_CELLS, FINE_CELLS);
+    cells[first] = centre;
+
+    std::vector<int> from(cells.size(), -1);
+    std::vector<int> queue{first};
+    from[first] = first;
+    for (std::size_t next = 0; next < queue.size(); ++next) {
+        const int at = queue[next];
+        if (std::vector<int> seen = GridInSight(grid, *cells[at], REACH); !seen.empty()) {
+            std::vector<Vector3> chain;
+            for (int cell = at; cell != first; cell = from[cell])
+                chain.push_back(*cells[cell]);
+            chain.push_back(*centre);
+            std::ranges::reverse(chain);
+
+            SpawnWay way{{{{*centre, {}}, radius}}, std::move(seen)};
+            for (std::size_t i = 0; i + 1 < chain.size();) {
+                std::size_t j = chain.size() - 1;
+                while (j > i + 1 && (glm::distance(chain[i], chain[j]) > REACH || !InSight(chain[i], chain[j])))
+                    --j;
+                way.points.push_back({{chain[j], {}}, FINE_RADIUS});
+                i = j;
+            }
+            return way;
+        }
+        const int column = at % side;
+        const int row = at / side;
+        for (int dz = -1; dz <= 1; ++dz) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int c = column + dx;
+                const int r = row + dz;
+                if (c < 0 || r < 0 || c >= side || r >= side)
+                    continue;
+                const int cell = cellOf(c, r);
+                if (from[cell] >= 0 || !cells[cell] || !InSight(*cells[at], *cells[cell]))
+                    continue;
+                from[cell] = at;
+                queue.push_back(cell);
+            }
+        }
+    }
+    return {};
+}
+
+std::vector<Node> WithSpawnPoints(const std::vector<Waypoint>& grid, const std::vector<Vector3>& spawns)
+{
+    std::vector<Node> nodes;
+    for (const Waypoint& point : grid)
+        nodes.push_back({point, RADIUS});
+    const std::size_t gridSize = nodes.size();
+    for (const Vector3& spawn : spawns) {
+        SpawnWay way = WayFromSpawnPoint(std::span(nodes).first(gridSize), spawn);
+        if (way.points.empty())
+            continue;
+        const int firstIndex = static_cast<int>(nodes.size());
+        const int count = static_cast<int>(way.points.size());
+        for (int i = 0; i < count; ++i) {
+            std::vector<int>& links = way.points[i].waypoint.links;
+            if (i > 0)
+                links.push_back(firstIndex + i - 1);
+            if (i + 1 < count)
+                links.push_back(firstIndex + i + 1);
+        }
+        const int last = firstIndex + count - 1;
+        for (const int link : way.gridLinks) {
+            way.points.back().waypoint.links.push_back(link);
+            nodes[link].waypoint.links.push_back(last);
+        }
+        std::ranges::move(way.points, std::back_inserter(nodes));
+    }
+    return nodes;
+}
+
+void Write(const std::vector<Node>& nodes, const std::filesystem::path& file)
 {
     std::ofstream out(file, std::ios::binary);
-    out << points.size() << '\n';
-    for (const Waypoint& point : points) {
-        out << fmt::format("{},{},{},{},False\n", point.position.x, point.position.y, point.position.z, RADIUS);
+    out << nodes.size() << '\n';
+    for (const auto& [point, radius] : nodes) {
+        out << fmt::format("{},{},{},{},False\n", point.position.x, point.position.y, point.position.z, radius);
         out << point.links.size();
         for (const int link : point.links)
             out << ',' << link;
@@ -183,6 +327,24 @@ std::pair<Ref<SceneObject>, std::string> SpawnMap(const ContentNode& scene)
     return {};
 }
 
+/// Where the scene's players start, in both modes.
+std::vector<Vector3> SpawnPoints(const ContentNode& scene)
+{
+    std::vector<Vector3> spawns;
+    for (const ContentNode& object : scene.At("objects").Items()) {
+        const ContentNode* use = object.Find("use");
+        if (!use || !use->Scalar().ends_with("/Points"))
+            continue;
+        const Ref<SceneObject> points = Resources::Spawn(use->Scalar());
+        for (const std::string_view list : {"SpawnPoints_T/0", "SpawnPoints_T/1", "SpawnPoints_D/0"})
+            if (const Ref<SceneObject> team = points->Find(list))
+                for (const Ref<SceneObject>& point : team->Children())
+                    spawns.push_back(point->Position());
+        points->DestroyNow();
+    }
+    return spawns;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -204,10 +366,11 @@ try {
             continue;
 
         FrameLoop::RunFrame();
-        const std::vector<Waypoint> points = LargestPart(Lay(nearCorner, farCorner->LocalPosition()));
+        const std::vector<Node> nodes =
+            WithSpawnPoints(LargestPart(Lay(nearCorner, farCorner->LocalPosition())), SpawnPoints(scene));
         level->DestroyNow();
         FrameLoop::RunFrame();
-        Write(points, folder / fmt::format("{}.txt", name));
+        Write(nodes, folder / fmt::format("{}.txt", name));
     }
     FrameLoop::Shutdown();
     return 0;

@@ -9,6 +9,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/media/pools/PoolManager.h"
 #include "game/media/props/CrashableObjectBase.h"
+#include "game/units/devices/paths/PathGraphOptimized.h"
 #include "support/Frames.h"
 #include "support/Solids.h"
 
@@ -55,6 +56,30 @@ TEST_P(ShippedMap, EveryPointIsClearReachableAndApartFromTheOthers)
             EXPECT_FALSE(Navigation::FindPath(ground->point, {}).empty());
             for (const Ref<SceneObject>& other : children)
                 EXPECT_TRUE(other == point || Distance(other->Position(), point->Position()) > 4) << other->Name();
+        }
+    }
+}
+
+TEST_P(ShippedMap, ADroneFindsAWaypointInSightOfEverySpawnPoint)
+{
+    const auto graph = SceneObject::Create("Graph Map")->Add<PathGraphOptimized>();
+    graph->SetGraphName(fmt::format("Level_Lumbrook_{}", GetParam()));
+    ASSERT_TRUE(graph->IsInit());
+    for (const std::string_view list : {"SpawnPoints_T/0", "SpawnPoints_T/1", "SpawnPoints_D/0"}) {
+        for (const Ref<SceneObject>& point : points->Find(list)->Children()) {
+            SCOPED_TRACE(point->Path());
+            // A drone flies to the node nearest its enemy, then straight at his chest.
+            const auto ground =
+                Physics::Raycast(point->Position() + Axis::UP * 2.f, Axis::DOWN, 17, Layers::Mask({"Terrain"}));
+            ASSERT_TRUE(ground);
+            const Vector3 chest = ground->point + Axis::UP * 1.5f;
+            const auto node = graph->GetNearestNode(chest);
+            ASSERT_TRUE(node);
+            const Vector3 way = chest - node->position;
+            EXPECT_LT(glm::length(way), 6);
+            EXPECT_FALSE(Physics::SweepSphere(node->position, 0.4f, way, glm::length(way),
+                                              Layers::Mask({"Default", "Terrain", "Trees"}), TriggerRule::Skip))
+                << "from " << node->position.x << ", " << node->position.z;
         }
     }
 }
