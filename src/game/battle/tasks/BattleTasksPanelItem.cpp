@@ -5,17 +5,8 @@
 #include "engine/content/Fields.h"
 #include "engine/widgets/Label.h"
 #include "game/battle/tasks/BattleTaskData.h"
+#include "game/core/tools/WidgetTools.h"
 #include "game/ui/localisation/Localizer.h"
-
-namespace {
-
-std::string TruncatedColorCode(Color color)
-{
-    return fmt::format("^C{:02X}{:02X}{:02X}{:02X}", ToInt(color.r * 255), ToInt(color.g * 255), ToInt(color.b * 255),
-                       ToInt(color.a * 255));
-}
-
-} // namespace
 
 REGISTER_COMPONENT(BattleTasksPanelItem);
 
@@ -31,7 +22,7 @@ void BattleTasksPanelItem::SetTaskData(const BattleTaskData& task)
 {
     const std::string key = "qst" + Text::Upper(task.Action.substr(0, 1)) + task.Action.substr(1);
     const std::string text = Localizer::GetText(key, Format("{0}/{1}", task.Progress, task.Amount));
-    label->SetText(task.IsReached() ? TruncatedColorCode(finishedTaskColor) + text : text);
+    label->SetText(task.IsReached() ? HelpTools::ToInlineColorFormatString(finishedTaskColor) + text : text);
     completionIcon->SetActive(task.IsReached());
     SetVisibility(true);
 }

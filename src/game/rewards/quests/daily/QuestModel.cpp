@@ -3,11 +3,11 @@
 #include "engine/content/Fields.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "game/core/tools/WidgetTools.h"
 #include "game/rewards/quests/daily/QuestRewardButton.h"
 #include "game/ui/localisation/Localizer.h"
 
 #include <algorithm>
-#include <fmt/format.h>
 
 REGISTER_COMPONENT(QuestModel);
 
@@ -17,13 +17,6 @@ constexpr const char* MOVE_ACTION = "move";
 /// A "move" task counts the odometer, of which each unit of its "amount" takes this many.
 constexpr int ODOMETER_UNITS_PER_AMOUNT = 1000;
 constexpr int BAR_ANIMATION_FRAMES = 90;
-
-std::string NameColorCode(Color color)
-{
-    const auto channel = [](float value) { return static_cast<int>(value * 255); };
-    return fmt::format("^C{:02X}{:02X}{:02X}{:02X}", channel(color.r), channel(color.g), channel(color.b),
-                       channel(color.a));
-}
 
 } // namespace
 
@@ -97,9 +90,9 @@ void QuestModel::ShowName()
             name.pop_back();
     }
     if (isEliteQuest)
-        name = NameColorCode(eliteQuestNameColor) + name + eliteQuestNameSuffix;
+        name = HelpTools::ToInlineColorFormatString(eliteQuestNameColor) + name + eliteQuestNameSuffix;
     else if (difficulty == QuestDifficulty::Clan)
-        name = NameColorCode(clanQuestNameColor) + name;
+        name = HelpTools::ToInlineColorFormatString(clanQuestNameColor) + name;
     lblName->SetText(name);
 }
 
