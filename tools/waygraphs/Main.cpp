@@ -162,7 +162,7 @@ std::optional<Vector3> Hover(float x, float z, float radius)
     const auto ground = Physics::Raycast({x, CEILING, z}, {0, -1, 0}, 2 * CEILING, Scenery(), TriggerRule::Skip);
     if (!ground)
         return std::nullopt;
-    const Vector3 centre = ground->point + Vector3(0, FLYING_HEIGHT, 0);
+    Vector3 centre = ground->point + Vector3(0, FLYING_HEIGHT, 0);
     if (!Physics::FindInSphere(centre, radius, Scenery(), TriggerRule::Skip).empty())
         return std::nullopt;
     return centre;
@@ -186,45 +186,61 @@ struct SpawnWay {
     std::vector<int> gridLinks;
 };
 
+/// The widest of the spawn spheres that a drone can hover in over a spawn point.
+std::optional<Node> HoverOverSpawnPoint(Vector3 spawn)
+{
+    for (const float radius : SPAWN_RADII)
+        if (const std::optional<Vector3> centre = Hover(spawn.x, spawn.z, radius))
+            return Node{{*centre, {}}, radius};
+    return std::nullopt;
+}
+
 /// Searched on a finer grid round the spawn point when the grid's own nodes can't see it, as in a corner between
 /// containers; the way found is then cut to the points that can't see past each other.
 SpawnWay WayFromSpawnPoint(std::span<const Node> grid, Vector3 spawn)
 {
-    std::optional<Vector3> centre;
-    float radius = 0;
-    for (const float r : SPAWN_RADII)
-        if ((centre = Hover(spawn.x, spawn.z, r))) {
-            radius = r;
-            break;
-        }
-    if (!centre || !GridInSight(grid, *centre, COVERED).empty())
+    const std::optional<Node> start = HoverOverSpawnPoint(spawn);
+    if (!start)
         return {};
-    if (std::vector<int> seen = GridInSight(grid, *centre, REACH); !seen.empty())
-        return {{{{*centre, {}}, radius}}, std::move(seen)};
+    const Vector3 centre = start->waypoint.position;
+    if (!GridInSight(grid, centre, COVERED).empty())
+        return {};
+    if (std::vector<int> seen = GridInSight(grid, centre, REACH); !seen.empty())
+        return {{*start}, std::move(seen)};
 
     constexpr int side = 2 * FINE_CELLS + 1;
+    constexpr std::size_t cellCount = std::size_t{side} * side;
     const auto cellOf = [](int column, int row) { return row * side + column; };
-    std::vector<std::optional<Vector3>> cells(side * side);
-    for (int row = 0; row < side; ++row)
-        for (int column = 0; column < side; ++column)
-            cells[cellOf(column, row)] = Hover(spawn.x + (column - FINE_CELLS) * FINE_SPACING,
-                                               spawn.z + (row - FINE_CELLS) * FINE_SPACING, FINE_RADIUS);
+    // Where a drone hovers in each cell of the finer grid; `open` says whether it fits there at all.
+    std::vector<Vector3> places(cellCount);
+    std::vector<bool> open(cellCount, false);
+    for (int row = 0; row < side; ++row) {
+        for (int column = 0; column < side; ++column) {
+            const std::optional<Vector3> place = Hover(spawn.x + (column - FINE_CELLS) * FINE_SPACING,
+                                                       spawn.z + (row - FINE_CELLS) * FINE_SPACING, FINE_RADIUS);
+            if (place) {
+                places[cellOf(column, row)] = *place;
+                open[cellOf(column, row)] = true;
+            }
+        }
+    }
     const int first = cellOf(FINE_CELLS, FINE_CELLS);
-    cells[first] = centre;
+    places[first] = centre;
+    open[first] = true;
 
-    std::vector<int> from(cells.size(), -1);
+    std::vector<int> from(cellCount, -1);
     std::vector<int> queue{first};
     from[first] = first;
     for (std::size_t next = 0; next < queue.size(); ++next) {
         const int at = queue[next];
-        if (std::vector<int> seen = GridInSight(grid, *cells[at], REACH); !seen.empty()) {
+        if (std::vector<int> seen = GridInSight(grid, places[at], REACH); !seen.empty()) {
             std::vector<Vector3> chain;
             for (int cell = at; cell != first; cell = from[cell])
-                chain.push_back(*cells[cell]);
-            chain.push_back(*centre);
+                chain.push_back(places[cell]);
+            chain.push_back(centre);
             std::ranges::reverse(chain);
 
-            SpawnWay way{{{{*centre, {}}, radius}}, std::move(seen)};
+            SpawnWay way{{*start}, std::move(seen)};
             for (std::size_t i = 0; i + 1 < chain.size();) {
                 std::size_t j = chain.size() - 1;
                 while (j > i + 1 && (glm::distance(chain[i], chain[j]) > REACH || !InSight(chain[i], chain[j])))
@@ -243,7 +259,7 @@ SpawnWay WayFromSpawnPoint(std::span<const Node> grid, Vector3 spawn)
                 if (c < 0 || r < 0 || c >= side || r >= side)
                     continue;
                 const int cell = cellOf(c, r);
-                if (from[cell] >= 0 || !cells[cell] || !InSight(*cells[at], *cells[cell]))
+                if (from[cell] >= 0 || !open[cell] || !InSight(places[at], places[cell]))
                     continue;
                 from[cell] = at;
                 queue.push_back(cell);
@@ -256,6 +272,7 @@ SpawnWay WayFromSpawnPoint(std::span<const Node> grid, Vector3 spawn)
 std::vector<Node> WithSpawnPoints(const std::vector<Waypoint>& grid, const std::vector<Vector3>& spawns)
 {
     std::vector<Node> nodes;
+    nodes.reserve(grid.size());
     for (const Waypoint& point : grid)
         nodes.push_back({point, RADIUS});
     const std::size_t gridSize = nodes.size();
