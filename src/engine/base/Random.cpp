@@ -53,19 +53,6 @@ Vector3 RandomSource::InUnitBall()
             return point;
 }
 
-Vector3 RandomSource::OnUnitSphere()
-{
-    while (true)
-        if (const Vector3 point = Normalized(InUnitBall()); point != Vector3())
-            return point;
-}
-
-Quaternion RandomSource::Rotation()
-{
-    const Quaternion aim = LookRotation(OnUnitSphere());
-    return aim * AngleAxis(Range(0.f, 360.f), Axis::FORWARD);
-}
-
 namespace {
 
 std::uint64_t& ProgramSeed()

@@ -24,8 +24,6 @@ public:
     int Range(int from, int to);
     Vector2 InUnitCircle();
     Vector3 InUnitBall();
-    Vector3 OnUnitSphere();
-    Quaternion Rotation();
 
     /// Throws std::out_of_range if there are no items.
     template <class Items>
@@ -55,12 +53,6 @@ std::uint64_t Seed();
 /// from the others: what it draws does not hang on the frames that went before its first use. A new seed starts it
 /// over.
 RandomSource& Stream(std::uint64_t stream);
-/// A seed for another source, so that the program's one seed decides them all.
-inline std::uint64_t NextSeed()
-{
-    return Source().NextBits();
-}
-
 inline float Fraction()
 {
     return Source().Fraction();
@@ -80,14 +72,6 @@ inline Vector2 InUnitCircle()
 inline Vector3 InUnitBall()
 {
     return Source().InUnitBall();
-}
-inline Vector3 OnUnitSphere()
-{
-    return Source().OnUnitSphere();
-}
-inline Quaternion Rotation()
-{
-    return Source().Rotation();
 }
 
 } // namespace Random

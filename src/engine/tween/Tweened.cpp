@@ -116,11 +116,6 @@ Tweened<Quaternion> TweenLocalRotation(const Ref<SceneObject>& object)
     return {object, &SceneObject::LocalRotation, &SceneObject::SetLocalRotation};
 }
 
-Tweened<Vector3> TweenLocalEulerAngles(const Ref<SceneObject>& object)
-{
-    return {object, &SceneObject::LocalEulerAngles, &SceneObject::SetLocalEulerAngles};
-}
-
 TweenHandle TweenLocalTurn(const Ref<SceneObject>& object, Vector3 degrees, float seconds)
 {
     return TweenHandle::Start(&*object, seconds, [=] {

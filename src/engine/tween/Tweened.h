@@ -62,8 +62,6 @@ Tweened<float> TweenLocalY(const Ref<SceneObject>& object);
 Tweened<Vector3> TweenLocalScale(const Ref<SceneObject>& object);
 /// By the shorter way.
 Tweened<Quaternion> TweenLocalRotation(const Ref<SceneObject>& object);
-/// Angle by angle, so it can turn further than a circle.
-Tweened<Vector3> TweenLocalEulerAngles(const Ref<SceneObject>& object);
 /// Adds a turn of any size about the object's own axes.
 TweenHandle TweenLocalTurn(const Ref<SceneObject>& object, Vector3 degrees, float seconds);
 
