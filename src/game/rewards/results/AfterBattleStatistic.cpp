@@ -7,6 +7,7 @@
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/HangarMessages.h"
 #include "game/core/messages/MessageBroker.h"
+#include "game/core/tools/MiscTools.h"
 #include "game/media/voice/VoiceEventKey.h"
 #include "game/rewards/results/AfterBattleIncomeFrame.h"
 #include "game/rewards/results/AfterBattleStatisticFrame.h"
@@ -28,14 +29,6 @@ using Button = AfterBattleStatisticPageMessage::ButtonType;
 const Http::BattleResult& Result()
 {
     return Http::Manager::BattleServer()->result;
-}
-
-void SetAllActive(const std::vector<Ref<SceneObject>>& objects, bool active)
-{
-    for (const Ref<SceneObject>& object : objects) {
-        if (object)
-            object->SetActive(active);
-    }
 }
 
 } // namespace
@@ -80,10 +73,10 @@ void AfterBattleStatistic::OnWake()
 
 void AfterBattleStatistic::Show()
 {
-    SetAllActive(objectsActivatedIfVip, profile->IsPlayerVIP());
-    SetAllActive(objectsDisactivatedIfVip, !profile->IsPlayerVIP());
-    SetAllActive(winObjects, false);
-    SetAllActive(defeatObjects, false);
+    MiscTools::SetObjectsActivity(objectsActivatedIfVip, profile->IsPlayerVIP());
+    MiscTools::SetObjectsActivity(objectsDisactivatedIfVip, !profile->IsPlayerVIP());
+    MiscTools::SetObjectsActivity(winObjects, false);
+    MiscTools::SetObjectsActivity(defeatObjects, false);
     winnerReward->SetActive(false);
     lblBattleResult->Object().SetActive(true);
     lblBattleResult->SetColor(deathmatchColor);
@@ -115,7 +108,7 @@ void AfterBattleStatistic::ShowOutcome()
         const bool hasWon = ScoreCounter::FriendTeamScore() > ScoreCounter::EnemyTeamScore();
         lblBattleResult->SetText(Localizer::GetText(hasWon ? "lblTeamWin" : "lblTeamLoose"));
         lblBattleResult->SetColor(hasWon ? winColor : defeatColor);
-        SetAllActive(hasWon ? winObjects : defeatObjects, true);
+        MiscTools::SetObjectsActivity(hasWon ? winObjects : defeatObjects, true);
         if (hasWon) {
             ShowReward();
             ProfileInfo::SetMoneySpecificColorIfCan(lblWinnerReward, result.award);
