@@ -10,6 +10,7 @@
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
 #include "game/core/tools/TimeStamps.h"
+#include "game/core/tools/WidgetTools.h"
 #include "game/customisation/VehicleUpgrades.h"
 #include "game/customisation/upgrades/TankModuleInfos.h"
 #include "game/server/http/Manager.h"
@@ -235,9 +236,7 @@ void ProfileInfo::SetMoneySpecificColorIfCan(const Ref<Label>& label, const std:
     if (!price || !label || !label->HasColorCodes())
         return;
     label->SetColor(Color::WHITE.WithAlpha(Approximately(customAlpha, -1) ? label->Alpha() : customAlpha));
-    const Color color = GetMoneySpecificColor(*price) * 255;
-    label->SetText(
-        fmt::format("^C{:02X}{:02X}{:02X}FF{}", ToInt(color.r), ToInt(color.g), ToInt(color.b), label->Text()));
+    label->SetText(HelpTools::ToInlineColorFormatString(GetMoneySpecificColor(*price).WithAlpha(1)) + label->Text());
 }
 
 std::string ProfileInfo::GetBankSpriteByPriceRange(const Price& price)

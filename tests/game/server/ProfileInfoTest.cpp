@@ -5,6 +5,7 @@
 #include "engine/device/Folders.h"
 #include "engine/device/Preferences.h"
 #include "engine/value/Json.h"
+#include "engine/widgets/Label.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/customisation/VehicleUpgrades.h"
 #include "game/customisation/upgrades/TankModuleInfos.h"
@@ -295,6 +296,23 @@ TEST_F(PlayerProfile, AFailedSaveIsReportedAndHoldsNothingUp)
     profile->SaveToServer([] { throw std::runtime_error("a faulty callback"); });
     profile->SaveToServer({this, [this] { Save("asked for by a waiting callback"); }});
     EXPECT_EQ(Answers(), "asked for by a waiting callback+");
+}
+
+TEST(MoneyColours, APriceColoursWhatFollowsInALabelThatTakesColourCodes)
+{
+    const Ref<Label> label = SceneObject::Create("Price")->Add<Label>();
+    label->SetText("150");
+    const Price gold(150, PriceCurrency::Gold);
+    ProfileInfo::SetMoneySpecificColorIfCan(label, gold, 0.5f);
+    EXPECT_EQ(label->Text(), "150") << "a label without colour codes keeps its text";
+
+    label->SetColorCodes(true);
+    ProfileInfo::SetMoneySpecificColorIfCan(label, gold, 0.5f);
+    // This product gives its currencies no colours of their own, and the code is always opaque.
+    EXPECT_EQ(label->Text(), "^CFFFFFFFF150");
+    EXPECT_EQ(label->Alpha(), 0.5f);
+    ProfileInfo::SetMoneySpecificColorIfCan(label, std::nullopt, 1);
+    EXPECT_EQ(label->Text(), "^CFFFFFFFF150") << "no price, no colour";
 }
 
 TEST(StoredPlayer, ComesBackWholeAfterEveryRestart)
