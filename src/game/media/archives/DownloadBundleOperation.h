@@ -38,6 +38,10 @@ public:
 
     int refCount = 1; ///< How often the archive was asked for while this load was queued.
 
+protected:
+    /// Both kinds of load tell of a failure in the same words.
+    static void ReportFailure(const std::string& why);
+
 private:
     virtual Task<> DownloadAsyncInternal() = 0;
 

@@ -5,16 +5,6 @@
 #include "engine/content/Archive.h"
 #include "engine/content/ContentNode.h"
 #include "engine/device/Folders.h"
-#include "game/core/logging/Log.h"
-
-namespace {
-
-void ReportFailure(const std::string& why)
-{
-    Log::Error("[BundleDownloadError] " + why);
-}
-
-} // namespace
 
 Task<> FileDownloadBundleOperation::DownloadAsyncInternal()
 {

@@ -3,16 +3,6 @@
 #include "engine/content/Archive.h"
 #include "engine/content/ContentNode.h"
 #include "engine/web/WebRequest.h"
-#include "game/core/logging/Log.h"
-
-namespace {
-
-void ReportFailure(const std::string& why)
-{
-    Log::Error("[BundleDownloadError] " + why);
-}
-
-} // namespace
 
 WebDownloadBundleOperation::WebDownloadBundleOperation(std::string bundleName)
     : DownloadBundleOperation(std::move(bundleName)),
