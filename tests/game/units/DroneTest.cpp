@@ -48,6 +48,23 @@ protected:
     }
     ~Drones() override { OptionsValues::consumableInfos.Remove(STRIKE_DRONE); }
 
+    Ref<ExplosiveDrone> LaunchStrikeDrone(Vector3 at) const
+    {
+        return NetworkedObject::Create("Lumbrook/ExplosiveDrone", at, NO_ROTATION, {me->PlayerId(), STRIKE_DRONE})
+            ->Get<ExplosiveDrone>();
+    }
+
+    /// Steps frames of the rate until the drone has gone off, or 20 s have passed, and gives the seconds it took.
+    static double FlyAtRate(const Ref<ExplosiveDrone>& drone, double framesASecond)
+    {
+        const double start = Time::PreciseNow();
+        while (drone && Time::PreciseNow() - start < 20) {
+            Time::SetNextFrameLength(1 / framesASecond);
+            RunFrames();
+        }
+        return Time::PreciseNow() - start;
+    }
+
     Ref<DummyUnit> Enemy(int id, Vector3 at)
     {
         const auto record = Record(1);
@@ -83,9 +100,7 @@ TEST_F(Drones, AStrikeDroneFliesAtTheNearestEnemyAndBlowsUpBesideHim)
     Enemy(900, {0, 0, 14});
     Enemy(901, {0, 0, 40});
     DroneHits hits;
-    const auto drone =
-        NetworkedObject::Create("Lumbrook/ExplosiveDrone", {0, 1, 0}, NO_ROTATION, {me->PlayerId(), STRIKE_DRONE})
-            ->Get<ExplosiveDrone>();
+    const auto drone = LaunchStrikeDrone({0, 1, 0});
     RunSeconds(1);
     EXPECT_LT(drone->Object().Position().z, 2.5f)
         << "it rises from its throw in its second of appearing, and chases nobody";
@@ -113,14 +128,8 @@ TEST_F(Drones, AStrikeDroneThatComesOverItsEnemyOnTheWaypointsGoesDownToHimAndOf
     for (const auto& [why, enemyAt, framesASecond] : cases) {
         const auto enemy = Enemy(++enemyId, enemyAt);
         DroneHits hits;
-        const auto drone =
-            NetworkedObject::Create("Lumbrook/ExplosiveDrone", {0, 1, 0}, NO_ROTATION, {me->PlayerId(), STRIKE_DRONE})
-                ->Get<ExplosiveDrone>();
-        const double start = Time::PreciseNow();
-        while (drone && Time::PreciseNow() - start < 20) {
-            Time::SetNextFrameLength(1 / framesASecond);
-            RunFrames();
-        }
+        const auto drone = LaunchStrikeDrone({0, 1, 0});
+        FlyAtRate(drone, framesASecond);
         EXPECT_FALSE(drone) << why << ": it hovers by him";
         RunSeconds(0.5f);
         EXPECT_EQ(hits.victims, std::vector{enemyId}) << why;
@@ -142,16 +151,9 @@ TEST_F(Drones, AStrikeDroneTakesAsLongToReachItsEnemyAtAnyFrameRate)
     std::vector<double> seconds;
     for (const auto& [framesASecond, at, enemyId] : rates) {
         Enemy(enemyId, at + Vector3(0, 0, 14));
-        const auto drone = NetworkedObject::Create("Lumbrook/ExplosiveDrone", at + Vector3(0, 1, 0), NO_ROTATION,
-                                                   {me->PlayerId(), STRIKE_DRONE})
-                               ->Get<ExplosiveDrone>();
-        const double start = Time::PreciseNow();
-        while (drone && Time::PreciseNow() - start < 20) {
-            Time::SetNextFrameLength(1 / framesASecond);
-            RunFrames();
-        }
+        const auto drone = LaunchStrikeDrone(at + Vector3(0, 1, 0));
+        seconds.push_back(FlyAtRate(drone, framesASecond));
         ASSERT_FALSE(drone) << framesASecond << " frames a second: it never got there";
-        seconds.push_back(Time::PreciseNow() - start);
     }
     for (std::size_t i = 1; i < seconds.size(); ++i)
         EXPECT_NEAR(seconds[i], seconds[0], 0.2) << rates[i].framesASecond << " frames a second against 60";
