@@ -24,6 +24,12 @@ struct MeshVertex {
     std::uint8_t glow = 0;  ///< 255 shows the colour whatever the light.
 };
 
+/// A run of a mesh's indices: whole triangles, `count` indices from `first` on.
+struct IndexRange {
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
+};
+
 /// Triangles, clockwise when seen from outside. Its shape never changes: make a new mesh for a new one.
 class Mesh {
 public:

@@ -47,13 +47,18 @@ std::pair<std::vector<StaticBatches::Batch>, std::vector<StaticBatches::Batch>> 
     return {std::move(batches), std::move(casters)};
 }
 
-std::shared_ptr<Mesh> Join(const std::vector<StaticBatches::Piece>& pieces)
+void Join(StaticBatches::Batch& batch)
 {
     std::vector<MeshVertex> vertices;
     std::vector<std::uint32_t> indices;
-    for (const auto& [mesh, toWorld] : pieces)
+    batch.spans.clear();
+    for (const auto& [mesh, toWorld] : batch.pieces) {
+        const auto first = static_cast<std::uint32_t>(indices.size());
         AppendTransformed(*mesh, toWorld, vertices, indices);
-    return std::make_shared<Mesh>(std::move(vertices), std::move(indices));
+        const auto count = static_cast<std::uint32_t>(indices.size()) - first;
+        batch.spans.push_back({{first, count}, mesh->LocalBounds().Transformed(toWorld)});
+    }
+    batch.joined = std::make_shared<Mesh>(std::move(vertices), std::move(indices));
 }
 
 } // namespace
@@ -73,7 +78,12 @@ void StaticBatches::Refresh()
     const auto join = [](std::vector<Batch>& fresh, const std::vector<Batch>& before) {
         for (Batch& batch : fresh) {
             const auto same = std::ranges::find(before, batch.pieces, &Batch::pieces);
-            batch.joined = same != before.end() ? same->joined : Join(batch.pieces);
+            if (same == before.end()) {
+                Join(batch);
+                continue;
+            }
+            batch.joined = same->joined;
+            batch.spans = same->spans;
         }
     };
     join(newBatches, batches);

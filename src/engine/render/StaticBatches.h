@@ -21,12 +21,19 @@ public:
         bool operator==(const Piece&) const = default;
     };
 
+    /// Where a piece lies in the joined mesh and in the world, so that a view can leave out those it cannot see.
+    struct Span {
+        IndexRange indices;
+        Bounds bounds;
+    };
+
     struct Batch {
         std::shared_ptr<Material> material; ///< None in a batch of shadow casters.
         int layer = 0;
         bool castShadows = true;
         std::vector<Piece> pieces;
         std::shared_ptr<Mesh> joined; ///< In world space.
+        std::vector<Span> spans;      ///< One for each piece, in the same order.
     };
 
     /// Whether that renderer is drawn as part of a batch.

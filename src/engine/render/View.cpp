@@ -74,6 +74,28 @@ const Effect* EnabledEffect(const Camera& camera)
     return effect && effect->IsEnabled() ? effect.Get() : nullptr;
 }
 
+/// The runs of indices whose pieces the frustum touches, empty when it touches them all; none when it touches none.
+std::optional<std::vector<IndexRange>> SeenParts(const StaticBatches::Batch& batch, const Frustum& frustum)
+{
+    std::vector<IndexRange> parts;
+    bool all = true;
+    for (const StaticBatches::Span& span : batch.spans) {
+        if (!frustum.Touches(span.bounds)) {
+            all = false;
+            continue;
+        }
+        if (!parts.empty() && parts.back().first + parts.back().count == span.indices.first)
+            parts.back().count += span.indices.count;
+        else
+            parts.push_back(span.indices);
+    }
+    if (parts.empty())
+        return std::nullopt;
+    if (all)
+        parts.clear();
+    return parts;
+}
+
 void AddContactShadow(const MeshRenderer& renderer, QuadBatch& quads)
 {
     constexpr Vector3 ABOVE_GROUND{0, 0.03f, 0};
@@ -104,13 +126,8 @@ View::View(const Camera& camera, const StaticBatches& statics, QuadBatch& quads)
     if (!plain)
         CollectPointLights();
 
-    for (const StaticBatches::Batch& batch : statics.Batches()) {
-        if (camera.ShowsLayer(batch.layer))
-            AddMesh({batch.joined.get(), batch.material.get(), nullptr, batch.joined->LocalBounds()}, batch.layer,
-                    false);
-    }
-    if (shadowFrustum)
-        AddStaticShadowCasters(statics);
+    AddStaticBatches(statics);
+    AddStaticShadowCasters(statics);
 
     quads.Begin(camera);
     for (Drawable* drawable : Drawable::Shown()) {
@@ -163,15 +180,31 @@ void View::AddRenderer(const MeshRenderer& renderer, QuadBatch& quads)
     }
 }
 
+/// A batch spans a neighbourhood, much of which may be out of sight: its vertices cost the driver all the same.
+void View::AddStaticBatches(const StaticBatches& statics)
+{
+    for (const StaticBatches::Batch& batch : statics.Batches()) {
+        const Bounds& bounds = batch.joined->LocalBounds();
+        if (!camera.ShowsLayer(batch.layer) || !camera.IsWithinCullDistance(bounds, batch.layer) ||
+            !frustum.Touches(bounds))
+            continue;
+        if (auto parts = SeenParts(batch, frustum))
+            AddMesh({batch.joined.get(), batch.material.get(), nullptr, bounds, 0, std::move(*parts)}, batch.layer,
+                    false);
+    }
+}
+
 void View::AddStaticShadowCasters(const StaticBatches& statics)
 {
     if (!shadowFrustum)
         return;
     for (const StaticBatches::Batch& batch : statics.ShadowCasters()) {
         const Bounds& bounds = batch.joined->LocalBounds();
-        if (camera.ShowsLayer(batch.layer) && camera.IsWithinCullDistance(bounds, batch.layer) &&
-            shadowFrustum->Touches(bounds))
-            shadowCasters.push_back({batch.joined.get(), nullptr, nullptr, bounds});
+        if (!camera.ShowsLayer(batch.layer) || !camera.IsWithinCullDistance(bounds, batch.layer) ||
+            !shadowFrustum->Touches(bounds))
+            continue;
+        if (auto parts = SeenParts(batch, *shadowFrustum))
+            shadowCasters.push_back({batch.joined.get(), nullptr, nullptr, bounds, 0, std::move(*parts)});
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
 
 #include <optional>
 #include <vector>
@@ -10,7 +11,6 @@ namespace engine {
 class AmbientOcclusion;
 class ColorCurves;
 class Material;
-class Mesh;
 class MeshRenderer;
 class QuadBatch;
 class StaticBatches;
@@ -22,6 +22,7 @@ struct MeshDraw {
     const MeshRenderer* renderer = nullptr; ///< None for a static batch, which is in world space.
     Bounds bounds;
     float distance = 0;
+    std::vector<IndexRange> parts; ///< Of a static batch that is partly seen, the indices to draw; else all.
 };
 
 struct Lighting {
@@ -77,6 +78,7 @@ public:
 private:
     void CollectPointLights();
     void AddRenderer(const MeshRenderer& renderer, QuadBatch& quads);
+    void AddStaticBatches(const StaticBatches& statics);
     void AddStaticShadowCasters(const StaticBatches& statics);
     void AddMesh(MeshDraw draw, int layer, bool castsShadow);
     void SortMeshes();

@@ -146,6 +146,26 @@ TEST_F(Drawing, StaticMeshesShareADrawCallUntilOneIsRepainted)
     EXPECT_EQ(Graphics::Statistics().drawCalls, 2);
 }
 
+TEST_F(Drawing, AStaticBatchSendsOnlyThePiecesInView)
+{
+    // One neighbourhood: five boxes ahead, five far off to the side.
+    for (int x = 0; x < 5; ++x) {
+        AddBox({x, 0, 9})->SetStatic(true);
+        AddBox({40 + x, 0, 2})->SetStatic(true);
+    }
+    const int boxTriangles = CountOf(Resources::Load<Mesh>("Meshes/Box")->Indices()) / 3;
+    EXPECT_EQ(SeenAt({0, 0, 8.5f}), WHITE_PIXEL);
+    EXPECT_EQ(SeenAt({4, 0, 8.5f}), WHITE_PIXEL);
+    EXPECT_EQ(Graphics::Statistics().drawCalls, 1);
+    EXPECT_EQ(Graphics::Statistics().triangles, 5 * boxTriangles);
+
+    camera->Object().SetPosition({42, 0, -7});
+    EXPECT_EQ(SeenAt({40, 0, 1.5f}), WHITE_PIXEL);
+    EXPECT_EQ(SeenAt({44, 0, 1.5f}), WHITE_PIXEL);
+    EXPECT_EQ(Graphics::Statistics().drawCalls, 1);
+    EXPECT_EQ(Graphics::Statistics().triangles, 5 * boxTriangles);
+}
+
 TEST_F(Drawing, ShadowsOfManyMaterialsAndOfCopiesOfOneMeshTakeOneDrawCall)
 {
     Graphics::SetPreset(2);

@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <map>
+#include <stdexcept>
 #include <tuple>
 
 namespace engine {
@@ -124,7 +125,7 @@ GpuStore::StoredMesh GpuStore::Upload(const Mesh& mesh)
     return stored;
 }
 
-void GpuStore::Draw(const Mesh& mesh, bool outlined, int copies)
+void GpuStore::Draw(const Mesh& mesh, bool outlined, int copies, std::span<const IndexRange> parts)
 {
     const auto [entry, isNew] = meshes.try_emplace(mesh.Key().Token());
     StoredMesh& stored = entry->second;
@@ -138,8 +139,31 @@ void GpuStore::Draw(const Mesh& mesh, bool outlined, int copies)
         glVertexAttribPointer(OUTLINE_ATTRIBUTE, 3, GL_FLOAT, GL_FALSE, 0, nullptr);
     }
 
-    const auto indexCount = static_cast<GLsizei>(mesh.Indices().size());
+    if (parts.empty()) {
+        const auto indexCount = static_cast<GLsizei>(mesh.Indices().size());
+        glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, copies);
+        Graphics::Statistics().CountCall(indexCount / 3 * copies);
+        return;
+    }
+
+    // The driver shades only the vertices that the indices name, so what is left out costs nothing.
+    const std::span<const std::uint32_t> indices = mesh.Indices();
+    gathered.clear();
+    for (const IndexRange& part : parts) {
+        if (std::size_t{part.first} + part.count > indices.size())
+            throw std::out_of_range(fmt::format("indices {} to {} of a mesh of {}", part.first,
+                                                std::size_t{part.first} + part.count, indices.size()));
+        gathered.insert(gathered.end(), indices.begin() + part.first, indices.begin() + part.first + part.count);
+    }
+    // The layout keeps the element buffer bound while it is bound, so the mesh's own one is put back after.
+    if (!partIndices)
+        glGenBuffers(1, &partIndices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, partIndices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(gathered.size() * sizeof(std::uint32_t)),
+                 gathered.data(), GL_STREAM_DRAW);
+    const auto indexCount = static_cast<GLsizei>(gathered.size());
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, copies);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, stored.indices);
     Graphics::Statistics().CountCall(indexCount / 3 * copies);
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/render/Texture.h"
+#include "engine/render/Mesh.h"
 
 #include <memory>
+#include <span>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
-
-class Mesh;
 
 /// The copies of textures and meshes in video memory.
 class GpuStore {
@@ -17,7 +17,8 @@ public:
     /// Binds the texture to a unit, uploading what has changed. None binds plain white.
     void Bind(const Texture* texture, int unit);
     /// `outlined` adds the directions in which an outline pushes the vertices. Copies tell the program their number.
-    void Draw(const Mesh& mesh, bool outlined = false, int copies = 1);
+    /// Given `parts`, only those runs of its indices are drawn.
+    void Draw(const Mesh& mesh, bool outlined = false, int copies = 1, std::span<const IndexRange> parts = {});
 
     /// Frees the copies of what no longer exists.
     void Sweep();
@@ -52,6 +53,8 @@ private:
     std::unordered_map<std::shared_ptr<char>, StoredMesh> meshes;
     Texture white{1, 1};
     float maxAnisotropy = 0;
+    unsigned partIndices = 0; ///< Filled anew for each draw of parts.
+    std::vector<std::uint32_t> gathered;
 };
 
 } // namespace engine

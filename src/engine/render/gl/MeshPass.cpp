@@ -77,22 +77,25 @@ void MeshPass::DrawShadows(const View& view)
             continue;
         }
         const Matrix4 toWorld = draw.renderer ? draw.renderer->Object().LocalToWorld() : Matrix4(1);
-        casters.push_back({draw.mesh, glm::determinant(glm::mat3(toWorld)) < 0, toWorld});
+        casters.push_back({draw.mesh, glm::determinant(glm::mat3(toWorld)) < 0, toWorld, draw.parts});
     }
     std::ranges::sort(casters, {}, [](const Caster& caster) { return std::pair(caster.mesh, caster.mirrored); });
 
     Program& program = programs.Use(SOURCE, DEPTH_ONLY | INSTANCES);
     program.Set("viewProjection", view.shadows->viewProjection);
     for (auto first = casters.begin(); first != casters.end();) {
+        // A static batch is one of a kind, and may be drawn in part.
         const auto last =
-            std::find_if(first, std::min(first + MAX_INSTANCES, casters.end()), [&](const Caster& caster) {
-                return caster.mesh != first->mesh || caster.mirrored != first->mirrored;
-            });
+            !first->parts.empty()
+                ? first + 1
+                : std::find_if(first, std::min(first + MAX_INSTANCES, casters.end()), [&](const Caster& caster) {
+                      return caster.mesh != first->mesh || caster.mirrored != first->mirrored || !caster.parts.empty();
+                  });
         pose.clear();
         std::ranges::transform(first, last, std::back_inserter(pose), &Caster::toWorld);
         program.Set("pose", pose);
         glFrontFace(first->mirrored ? GL_CCW : GL_CW);
-        store.Draw(*first->mesh, false, static_cast<int>(pose.size()));
+        store.Draw(*first->mesh, false, static_cast<int>(pose.size()), first->parts);
         first = last;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -152,7 +155,7 @@ void MeshPass::DrawSurface(const View& view, const MeshDraw& draw)
         glDisable(GL_CULL_FACE);
     else
         glEnable(GL_CULL_FACE);
-    store.Draw(*draw.mesh);
+    store.Draw(*draw.mesh, false, 1, draw.parts);
 }
 
 /// The inside of a slightly larger copy shows round the edges of the shape.
@@ -172,7 +175,7 @@ void MeshPass::DrawOutline(const View& view, const MeshDraw& draw)
     glDepthMask(true);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_FRONT);
-    store.Draw(*draw.mesh, true);
+    store.Draw(*draw.mesh, true, 1, draw.parts);
     glCullFace(GL_BACK);
 }
 

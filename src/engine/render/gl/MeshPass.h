@@ -34,6 +34,7 @@ private:
         const Mesh* mesh;
         bool mirrored;
         Matrix4 toWorld;
+        std::span<const IndexRange> parts;
     };
 
     GpuStore& store;
