@@ -112,6 +112,15 @@ Texture::Texture(int width, int height, TextureFormat format)
         Fill({});
 }
 
+Texture::Texture(int width, int height, TextureFormat format, std::vector<Pixel> taken)
+    : width(width), height(height), format(format), pixels(std::move(taken))
+{
+    if (pixels.size() != CheckedArea(width, height))
+        throw std::invalid_argument(fmt::format("{} pixels are not {} x {}", pixels.size(), width, height));
+    if (format == TextureFormat::Rgb)
+        std::ranges::for_each(pixels, [](Pixel& pixel) { pixel.a = 255; });
+}
+
 std::shared_ptr<Texture> Texture::Decode(std::string_view bytes)
 {
     const bool isPng = IsUsablePng(bytes);

@@ -39,6 +39,9 @@ public:
 
     /// Transparent black (black for `Rgb`). Throws unless both sides are within 1 to MAX_SIDE.
     Texture(int width, int height, TextureFormat format = TextureFormat::Rgba);
+    /// Takes the pixels, rows from the bottom up; an `Rgb` one makes them opaque. Throws on a size that the other
+    /// refuses, and unless there are `width` x `height` of them.
+    Texture(int width, int height, TextureFormat format, std::vector<Pixel> pixels);
 
     /// Decodes a PNG or JPEG file; none when it is damaged, of another kind, or larger than MAX_SIDE.
     static std::shared_ptr<Texture> Decode(std::string_view bytes);

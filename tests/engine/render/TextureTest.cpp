@@ -67,6 +67,14 @@ TEST(Texture, ABlockMustFit)
     Texture texture(4, 4);
     EXPECT_THROW(texture.WriteBlock(3, 0, 2, 1, std::vector(2, RED)), std::out_of_range);
     EXPECT_THROW(texture.WriteBlock(0, 0, 2, 2, std::vector(2, RED)), std::invalid_argument);
+    EXPECT_THROW(Texture(2, 2, TextureFormat::Rgba, std::vector(3, RED)), std::invalid_argument);
+}
+
+TEST(Texture, TakenPixelsOfAnRgbPictureAreOpaque)
+{
+    const Pixel seeThrough{10, 20, 30, 0};
+    EXPECT_EQ(Texture(2, 1, TextureFormat::Rgb, std::vector(2, seeThrough)).PixelAt(1, 0), (Pixel{10, 20, 30, 255}));
+    EXPECT_EQ(Texture(2, 1, TextureFormat::Rgba, std::vector(2, seeThrough)).PixelAt(1, 0), seeThrough);
 }
 
 } // namespace

@@ -89,14 +89,12 @@ void Painter::Show(glm::ivec2 corner, glm::ivec2 size) const
 Texture Painter::Read(TextureFormat format) const
 {
     const glm::ivec2 size = picture.Size();
-    Texture texture(size.x, size.y, format);
-    std::vector<Pixel> pixels(texture.Pixels().size());
+    std::vector<Pixel> pixels(static_cast<std::size_t>(size.x) * size.y);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.Framebuffer());
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     if (format == TextureFormat::Rgba)
         std::ranges::for_each(pixels, DivideByAlpha);
-    texture.WriteBlock(0, 0, size.x, size.y, pixels);
-    return texture;
+    return {size.x, size.y, format, std::move(pixels)};
 }
 
 } // namespace engine
