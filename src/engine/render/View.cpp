@@ -96,6 +96,18 @@ std::optional<std::vector<IndexRange>> SeenParts(const StaticBatches::Batch& bat
     return parts;
 }
 
+/// Shafts fan out from the sun's place on the screen and fade within a screen's width of it, so with the sun behind
+/// the camera or far to one side they change nothing, and their pass would only copy the picture.
+const SunShafts* ShaftsThatShow(const Camera& camera, const Matrix4& viewProjection, Vector3 toSun)
+{
+    const SunShafts* shafts = EnabledEffect<SunShafts>(camera);
+    const Vector4 sun = viewProjection * Vector4(toSun, 0);
+    if (!shafts || sun.w <= 0.01f)
+        return nullptr;
+    const Vector2 place = Vector2(sun) / sun.w * 0.5f + 0.5f;
+    return glm::distance(place, glm::clamp(place, Vector2(0), Vector2(1))) < 1 ? shafts : nullptr;
+}
+
 void AddContactShadow(const MeshRenderer& renderer, QuadBatch& quads)
 {
     constexpr Vector3 ABOVE_GROUND{0, 0.03f, 0};
@@ -118,7 +130,7 @@ View::View(const Camera& camera, const StaticBatches& statics, QuadBatch& quads)
       shadows(ShadowAreaFor(camera)),
       ambientOcclusion(EnabledEffect<AmbientOcclusion>(camera)),
       colorCurves(EnabledEffect<ColorCurves>(camera)),
-      sunShafts(EnabledEffect<SunShafts>(camera)),
+      sunShafts(ShaftsThatShow(camera, viewProjection, lighting.toSun)),
       frustum(viewProjection)
 {
     if (shadows)

@@ -73,7 +73,7 @@ public:
 
     const AmbientOcclusion* const ambientOcclusion;
     const ColorCurves* const colorCurves;
-    const SunShafts* const sunShafts;
+    const SunShafts* const sunShafts; ///< Only where the sun is near enough to the screen for them to show.
 
 private:
     void CollectPointLights();

@@ -308,4 +308,16 @@ TEST_F(Drawing, EveryPresetEffectAndTurnOfTheSkyChangesThePicture)
     EXPECT_TRUE(hasChanged());
 }
 
+TEST_F(Drawing, SunShaftsCostNothingWhereTheSunIsFarFromTheScreen)
+{
+    LoadShowroom();
+    SceneObject& eye = Camera::Main()->Object();
+    eye.SetEulerAngles({20, 305, 0});
+    const auto before = Screen::Capture();
+    const int calls = Graphics::Statistics().drawCalls;
+    eye.Add<SunShafts>();
+    EXPECT_TRUE(std::ranges::equal(Screen::Capture()->Pixels(), before->Pixels()));
+    EXPECT_EQ(Graphics::Statistics().drawCalls, calls);
+}
+
 } // namespace

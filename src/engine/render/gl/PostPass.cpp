@@ -68,10 +68,8 @@ void main() {
 
 void DrawPostEffects(Programs& programs, const View& view, const Target& scene)
 {
-    const Vector4 sun = view.viewProjection * Vector4(view.lighting.toSun, 0);
-    const bool shafts = view.sunShafts && sun.w > 0.01f;
     Program& program = programs.Use(POST, (view.ambientOcclusion ? OCCLUSION : 0) | (view.colorCurves ? CURVES : 0) |
-                                              (shafts ? SHAFTS : 0));
+                                              (view.sunShafts ? SHAFTS : 0));
     scene.BindColor(0);
     scene.BindDepth(1);
     program.Set("depths", 1);
@@ -87,7 +85,8 @@ void DrawPostEffects(Programs& programs, const View& view, const Target& scene)
         program.Set("contrast", curves->contrast);
         program.Set("saturation", curves->saturation);
     }
-    if (shafts) {
+    if (view.sunShafts) {
+        const Vector4 sun = view.viewProjection * Vector4(view.lighting.toSun, 0);
         program.Set("sunPlace", Vector2(sun) / sun.w * 0.5f + 0.5f);
         program.Set("shaftLight", view.lighting.sunLight * view.sunShafts->strength);
     }
