@@ -18,7 +18,7 @@ constexpr GraphicsSettings PRESETS[] = {
      .surfaceDetail = false},
     {.sunShadows = false, .shadowDistance = 25, .shadowResolution = Low, .pointLights = 1},
     {.shadowDistance = 40, .shadowResolution = Medium, .pointLights = 2},
-    // Softened, 1024 texels over High's 72 m look as good as 2048 and cost a software driver far less.
+    // Softened, 1024 texels across High's 72 m show nearly what 2048 do, for a quarter of the texels to draw.
     {.softShadows = true, .shadowDistance = 60, .shadowResolution = Medium, .pointLights = 4},
     {.softShadows = true, .shadowDistance = 90, .shadowResolution = VeryHigh, .antiAliasing = 4, .pointLights = 4},
 };
