@@ -71,7 +71,9 @@ void BattleInterfaceSetting::OnDisable()
 void BattleInterfaceSetting::Enable()
 {
     Store(true);
-    ButtonOf(LayoutButton::Fire)->SetActive(Preferences::GetInt("AutoFire") == 0);
+    // The settings page and the soldier take a phone that has never saved its settings for one with automatic fire, so
+    // the editor does too: it must not offer a fire button that the battle will not show.
+    ButtonOf(LayoutButton::Fire)->SetActive(Preferences::GetInt("AutoFire", Device::IsHandheld() ? 1 : 0) == 0);
     // A button that stayed selected could not be picked up from the idle state.
     Select(nullptr);
     curState = ButtonState::Idle;
