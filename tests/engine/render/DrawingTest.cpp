@@ -166,6 +166,33 @@ TEST_F(Drawing, AStaticBatchSendsOnlyThePiecesInView)
     EXPECT_EQ(Graphics::Statistics().triangles, 5 * boxTriangles);
 }
 
+TEST_F(Drawing, AStaticPieceThatTheViewsEdgeCutsIsDrawn)
+{
+    // Each plank's middle lies outside the view, and a box behind the camera shares its batch.
+    const struct {
+        const char* why;
+        Vector3 middle;
+        Vector3 size;
+        Vector3 seen;
+    } cases[] = {
+        {"the right edge", {20, 0, 9}, {10, 1, 1}, {16, 0, 8.5f}},
+        {"the left edge", {-20, 0, 9}, {10, 1, 1}, {-16, 0, 8.5f}},
+        {"the top edge", {0, 10, 9}, {1, 10, 1}, {0, 7.5f, 8.5f}},
+    };
+    const int boxTriangles = CountOf(Resources::Load<Mesh>("Meshes/Box")->Indices()) / 3;
+    for (const auto& [why, middle, size, seen] : cases) {
+        const Ref<MeshRenderer> plank = AddBox(middle);
+        plank->Object().SetLocalScale(size);
+        plank->SetStatic(true);
+        const Ref<MeshRenderer> behind = AddBox({0, 0, -9});
+        behind->SetStatic(true);
+        EXPECT_EQ(SeenAt(seen), WHITE_PIXEL) << why;
+        EXPECT_EQ(Graphics::Statistics().triangles, boxTriangles) << why;
+        plank->Object().DestroyNow();
+        behind->Object().DestroyNow();
+    }
+}
+
 TEST_F(Drawing, ShadowsOfManyMaterialsAndOfCopiesOfOneMeshTakeOneDrawCall)
 {
     Graphics::SetPreset(2);
@@ -318,6 +345,35 @@ TEST_F(Drawing, SunShaftsCostNothingWhereTheSunIsFarFromTheScreen)
     eye.Add<SunShafts>();
     EXPECT_TRUE(std::ranges::equal(Screen::Capture()->Pixels(), before->Pixels()));
     EXPECT_EQ(Graphics::Statistics().drawCalls, calls);
+}
+
+TEST_F(Drawing, SunShaftsReachInFromASunJustOffTheScreen)
+{
+    // The camera looks along z at a screen twice as wide as high. With the sun at these bearings, its place is 0.4,
+    // 0.85 and 1.9 screens beyond the right edge, and shafts fade out a screen's width from it.
+    const struct {
+        const char* why;
+        float bearing;
+        bool shows;
+    } cases[] = {
+        {"just off the edge", 74, true},
+        {"most of a screen off", 79.5f, true},
+        {"more than a screen off", 84, false},
+        {"behind the camera", 180, false},
+    };
+    const Ref<Sun> sun = SceneObject::Create("Sun")->Add<Sun>();
+    sun->castShadows = false;
+    const Ref<SunShafts> shafts = camera->Object().Add<SunShafts>();
+    for (const auto& [why, bearing, shows] : cases) {
+        sun->Object().SetEulerAngles({0, bearing + 180, 0});
+        shafts->SetEnabled(false);
+        const auto without = Screen::Capture();
+        const int calls = Graphics::Statistics().drawCalls;
+        shafts->SetEnabled(true);
+        const auto with = Screen::Capture();
+        EXPECT_EQ(!std::ranges::equal(with->Pixels(), without->Pixels()), shows) << why;
+        EXPECT_EQ(Graphics::Statistics().drawCalls > calls, shows) << why;
+    }
 }
 
 } // namespace
