@@ -53,9 +53,21 @@ bool IsGentle(std::span<const Vector3, 3> triangle, float slope)
     return std::abs(normal.y) > std::cos(glm::radians(slope)) * glm::length(normal);
 }
 
-/// The cells in which the walker can stand, grouped into regions.
-Owned<rcCompactHeightfield> FindStandingRoom(rcContext& context, std::span<const Vector3> triangles,
-                                             const NavigationMesh::Walker& walker)
+/// The walker's height and climb in cells.
+struct WalkerCells {
+    int height = 0;
+    int climb = 0;
+};
+
+WalkerCells ToCells(const NavigationMesh::Walker& walker)
+{
+    return {static_cast<int>(std::ceil(walker.height / CELL_HEIGHT)),
+            static_cast<int>(std::round(walker.climb / CELL_HEIGHT))};
+}
+
+/// The solid cells of the triangles, each marked walkable where the walker could stand on it.
+Owned<rcHeightfield> Rasterize(rcContext& context, std::span<const Vector3> triangles,
+                               const NavigationMesh::Walker& walker)
 {
     Vector3 low, high;
     rcCalcBounds(&triangles[0].x, static_cast<int>(triangles.size()), &low.x, &high.x);
@@ -65,23 +77,34 @@ Owned<rcCompactHeightfield> FindStandingRoom(rcContext& context, std::span<const
 
     int width = 0, depth = 0;
     rcCalcGridSize(&low.x, &high.x, CELL_SIZE, &width, &depth);
-    const int height = static_cast<int>(std::ceil(walker.height / CELL_HEIGHT));
-    const int climb = static_cast<int>(std::round(walker.climb / CELL_HEIGHT));
+    const WalkerCells cells = ToCells(walker);
 
     Owned<rcHeightfield> solid(rcAllocHeightfield(), rcFreeHeightField);
     Require(rcCreateHeightfield(&context, *solid, width, depth, &low.x, &high.x, CELL_SIZE, CELL_HEIGHT), "cells");
     for (size_t first = 0; first + 3 <= triangles.size(); first += 3) {
         const auto triangle = triangles.subspan(first).first<3>();
         const unsigned char area = IsGentle(triangle, walker.slope) ? RC_WALKABLE_AREA : RC_NULL_AREA;
-        Require(rcRasterizeTriangle(&context, &triangle[0].x, &triangle[1].x, &triangle[2].x, area, *solid, climb),
-                "triangles");
+        Require(
+            rcRasterizeTriangle(&context, &triangle[0].x, &triangle[1].x, &triangle[2].x, area, *solid, cells.climb),
+            "triangles");
     }
-    rcFilterLowHangingWalkableObstacles(&context, climb, *solid);
-    rcFilterWalkableLowHeightSpans(&context, height, *solid);
+    rcFilterLowHangingWalkableObstacles(&context, cells.climb, *solid);
+    rcFilterWalkableLowHeightSpans(&context, cells.height, *solid);
+    return solid;
+}
 
+/// The cells in which the walker can stand, grouped into regions.
+Owned<rcCompactHeightfield> FindStandingRoom(rcContext& context, std::span<const Vector3> triangles,
+                                             const NavigationMesh::Walker& walker)
+{
+    const WalkerCells cells = ToCells(walker);
     Owned<rcCompactHeightfield> room(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
-    Require(rcBuildCompactHeightfield(&context, height, climb, *solid, *room) &&
-                rcErodeWalkableArea(&context, static_cast<int>(std::ceil(walker.radius / CELL_SIZE)), *room) &&
+    {
+        // The solid cells are the largest thing a bake holds, so they go before the regions take their room.
+        const auto solid = Rasterize(context, triangles, walker);
+        Require(rcBuildCompactHeightfield(&context, cells.height, cells.climb, *solid, *room), "regions");
+    }
+    Require(rcErodeWalkableArea(&context, static_cast<int>(std::ceil(walker.radius / CELL_SIZE)), *room) &&
                 rcBuildDistanceField(&context, *room) &&
                 rcBuildRegions(&context, *room, 0, SMALLEST_REGION_CELLS, MERGED_REGION_CELLS),
             "regions");
@@ -124,14 +147,19 @@ std::unique_ptr<NavigationMesh> NavigationMesh::Bake(std::span<const Vector3> tr
         return nullptr;
 
     rcContext context(false);
-    const auto room = FindStandingRoom(context, triangles, walker);
-    Owned<rcContourSet> outlines(rcAllocContourSet(), rcFreeContourSet);
     Owned<rcPolyMesh> polygons(rcAllocPolyMesh(), rcFreePolyMesh);
     Owned<rcPolyMeshDetail> heights(rcAllocPolyMeshDetail(), rcFreePolyMeshDetail);
-    Require(rcBuildContours(&context, *room, OUTLINE_ERROR_CELLS, LONGEST_EDGE_CELLS, *outlines) &&
-                rcBuildPolyMesh(&context, *outlines, DT_VERTS_PER_POLYGON, *polygons) &&
-                rcBuildPolyMeshDetail(&context, *polygons, *room, HEIGHT_SAMPLE_SPACING, HEIGHT_ERROR, *heights),
-            "polygons");
+    {
+        // Each stage's input is let go as soon as the next has been built from it.
+        const auto room = FindStandingRoom(context, triangles, walker);
+        Owned<rcContourSet> outlines(rcAllocContourSet(), rcFreeContourSet);
+        Require(rcBuildContours(&context, *room, OUTLINE_ERROR_CELLS, LONGEST_EDGE_CELLS, *outlines) &&
+                    rcBuildPolyMesh(&context, *outlines, DT_VERTS_PER_POLYGON, *polygons),
+                "polygons");
+        outlines.reset();
+        Require(rcBuildPolyMeshDetail(&context, *polygons, *room, HEIGHT_SAMPLE_SPACING, HEIGHT_ERROR, *heights),
+                "polygons");
+    }
     if (polygons->npolys == 0)
         return nullptr;
     std::fill_n(polygons->areas, polygons->npolys, WALKABLE_AREA);
