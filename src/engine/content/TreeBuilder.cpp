@@ -16,10 +16,17 @@ bool NamesComponent(const ContentNode& entry)
     return !entry.Key().empty() && std::isupper(static_cast<unsigned char>(entry.Key().front()));
 }
 
-/// A file that others use is parsed once.
-const ContentNode& UsedFile(const ContentNode& path)
+/// The files that others use, each parsed once. A scene lets them go when it is built: its objects keep copies of
+/// what they read, and a battle needs the room while it bakes its walkable ground.
+std::map<std::string, ContentNode>& UsedFiles()
 {
     static std::map<std::string, ContentNode> files;
+    return files;
+}
+
+const ContentNode& UsedFile(const ContentNode& path)
+{
+    std::map<std::string, ContentNode>& files = UsedFiles();
     if (const auto known = files.find(path.Scalar()); known != files.end())
         return known->second;
     std::optional<ContentNode> file = Resources::ReadYaml(path.Scalar());
@@ -71,6 +78,7 @@ std::vector<Ref<SceneObject>> TreeBuilder::BuildScene(const ContentNode& file)
         throw;
     }
 
+    UsedFiles().clear();
     const std::vector<Ref<SceneObject>> roots = holder->Children();
     for (const Ref<SceneObject>& root : roots)
         root->SetParent(nullptr, Keep::Local);
