@@ -36,7 +36,7 @@ void NavigationGround::OnWake()
     for (const Vector3& anchor : anchors)
         worldAnchors.push_back(Object().PointToWorld(anchor));
     mesh = NavigationMesh::Bake(triangles, walker, worldAnchors);
-    // Baking a map holds some twenty megabytes for a moment. Without this the heap would keep those pages for the
+    // Baking a map holds some twelve megabytes for a moment. Without this the heap would keep those pages for the
     // whole battle.
     malloc_trim(0);
 }
