@@ -127,29 +127,60 @@ private:
     std::unique_ptr<Background> background;
 };
 
+namespace detail {
+
+constexpr std::ptrdiff_t NOT_A_CAST = PTRDIFF_MIN;
+
+/// Where, in a component of one class, the part that is a `T` lies; `NOT_A_CAST` when it has none.
+template <class T>
+std::ptrdiff_t CastOffset(Component& component, const std::type_info& type)
+{
+    thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+    const auto [known, isNew] = offsets.try_emplace(&type, NOT_A_CAST);
+    if (isNew) {
+        if (T* cast = dynamic_cast<T*>(&component))
+            known->second = reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(&component);
+    }
+    return known->second;
+}
+
+struct RememberedCast {
+    const std::type_info* from = nullptr;
+    const std::type_info* to = nullptr;
+    std::ptrdiff_t offset = NOT_A_CAST;
+};
+
+/// The casts met last, one table for every class cast to, indexed by the two classes' addresses.
+inline RememberedCast& RecentCast(const std::type_info& from, const std::type_info& to)
+{
+    constexpr int INDEX_BITS = 8;
+    constexpr std::uint64_t SPREAD = 0x9e3779b97f4a7c15; // 2^64 divided by the golden ratio
+    thread_local std::array<RememberedCast, std::size_t{1} << INDEX_BITS> recent{};
+    const std::uint64_t key = reinterpret_cast<std::uintptr_t>(&from) ^ (reinterpret_cast<std::uintptr_t>(&to) << 5);
+    return recent[(key * SPREAD) >> (64 - INDEX_BITS)];
+}
+
+} // namespace detail
+
 /// `dynamic_cast` of a component to a class or an interface. Objects are searched by class many times a frame, and a
 /// cast walks the component's class tree comparing names, failing or not. No component class has a virtual base, so
-/// within one class the part that is a `T` lies at a fixed distance from the `Component`: that is remembered instead.
+/// within one class the part that is a `T` lies at a fixed distance from the `Component`: that is remembered instead,
+/// the casts met last in a small table, all of them in a map behind it.
 template <class T>
 T* CastComponent(Component* component)
 {
     if constexpr (std::is_base_of_v<T, Component>) {
         return component;
     } else {
-        constexpr std::ptrdiff_t NOT_A_T = PTRDIFF_MIN;
         if (!component)
             return nullptr;
-        thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
-        const auto [known, isNew] = offsets.try_emplace(&typeid(*component), NOT_A_T);
-        if (isNew) {
-            if (T* cast = dynamic_cast<T*>(component)) {
-                known->second = reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(component);
-                return cast;
-            }
-            return nullptr;
-        }
-        return known->second == NOT_A_T ? nullptr
-                                        : reinterpret_cast<T*>(reinterpret_cast<char*>(component) + known->second);
+        const std::type_info& type = typeid(*component);
+        detail::RememberedCast& cast = detail::RecentCast(type, typeid(T));
+        if (cast.from != &type || cast.to != &typeid(T))
+            cast = {&type, &typeid(T), detail::CastOffset<T>(*component, type)};
+        return cast.offset == detail::NOT_A_CAST
+                   ? nullptr
+                   : reinterpret_cast<T*>(reinterpret_cast<char*>(component) + cast.offset);
     }
 }
 
