@@ -53,14 +53,15 @@ bool NetworkedObject::DestroyEverywhere()
     return true;
 }
 
-void NetworkedObject::Send(SendTo target, std::string_view method, std::initializer_list<WireValue> arguments)
+void NetworkedObject::Send(SendTo target, std::vector<int> actors, std::string_view method,
+                           std::initializer_list<WireValue> arguments)
 {
     RealtimeClient& client = TheSession().client;
     if (!isInRoom || !client.InRoom())
         return;
 
     const Sent sent{client.LocalPlayer()->Actor(), client.LocalPlayer(), client.Clock().Now()};
-    const protocol::Audience audience{target, {}};
+    const protocol::Audience audience{target, std::move(actors)};
     const bool runsHere = audience.Includes(sent.actor, sent.actor, client.IsMaster() ? sent.actor : 0);
     const WireArray values(arguments);
     if (!runsHere || target == SendTo::All || target == SendTo::AllBuffered)

@@ -115,13 +115,21 @@ public:
     template <class... Arguments>
     void Call(SendTo target, std::string_view method, const Arguments&... arguments)
     {
-        Send(target, method, {WireValue(arguments)...});
+        Send(target, {}, method, {WireValue(arguments)...});
+    }
+
+    /// The same on one player's client alone; for this client's own actor it runs here and nothing is sent.
+    template <class... Arguments>
+    void CallOn(int actor, std::string_view method, const Arguments&... arguments)
+    {
+        Send(SendTo::Actors, {actor}, method, {WireValue(arguments)...});
     }
 
 private:
     friend class NetworkedObjects;
 
-    void Send(SendTo target, std::string_view method, std::initializer_list<WireValue> arguments);
+    void Send(SendTo target, std::vector<int> actors, std::string_view method,
+              std::initializer_list<WireValue> arguments);
     void Run(std::string_view method, const WireArray& arguments, const Sent& sent);
     /// Encodes an array for each carrier into `bytes`, and false with `bytes` empty if none has written.
     bool CollectState(WireBytes& bytes);

@@ -109,6 +109,26 @@ TEST_F(NetworkedObjectTest, ALateJoinerGetsWhatIsLeftInItsOrderAndOutlivesTheMas
     EXPECT_EQ(other.Take(), (Lines{"joined", "create 12001 by 1"}));
 }
 
+TEST_F(NetworkedObjectTest, ACallOnOnePlayerReachesHimAlone)
+{
+    Peer third{relay, "third"};
+    other.InRoom();
+    third.InRoom();
+    Join();
+    const auto beacon = CreateBeacon();
+    RunFrames();
+    other.Take();
+    third.Take();
+    me.Take();
+
+    beacon->CallOn(other->LocalPlayer()->Actor(), "Flash", 1);
+    beacon->CallOn(beacon->Owner()->Actor(), "Flash", 2);
+    RunFrames();
+    EXPECT_EQ(other.Take(), Lines{"call 10003 Flash[1] by 3"});
+    EXPECT_EQ(third.Take(), Lines{});
+    EXPECT_EQ(me.Take(), Lines{"beacon 10003 flashed 2 for 3"}) << "his own actor runs here and sends nothing";
+}
+
 TEST_F(NetworkedObjectTest, StatesGoTenTimesASecondWhenThereAreAnyAndNeverOutOfOrder)
 {
     other.InRoom();

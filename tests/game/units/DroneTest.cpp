@@ -6,6 +6,7 @@
 #include "engine/value/Json.h"
 #include "game/startup/hub/OptionsValues.h"
 #include "game/units/consumables/ConsumableInfo.h"
+#include "game/units/devices/drones/DroneStrategy.h"
 #include "game/units/devices/drones/ExplosiveDrone.h"
 #include "game/units/devices/paths/PathGraphOptimized.h"
 #include "game/units/weapons/ShellHitDispatcher.h"
@@ -107,6 +108,24 @@ TEST_F(Drones, AStrikeDroneFliesAtTheNearestEnemyAndBlowsUpBesideHim)
     EXPECT_TRUE(RunUntil([&] { return !drone; }, 10)) << "it reaches the nearer enemy long before its 25 s are out";
     RunSeconds(0.5f);
     EXPECT_EQ(hits.victims, std::vector{900});
+}
+
+TEST_F(Drones, TheMastersDroneTellsEveryCopyWhomItChasesAndCanCallOnOnePlayer)
+{
+    Enemy(900, {0, 0, 40});
+    const auto drone = LaunchStrikeDrone({0, 1, 0});
+    const std::string view = std::to_string(drone->NetworkView()->ViewId());
+    RunSeconds(1.5f);
+    const Lines heard = other.Take();
+    EXPECT_TRUE(std::ranges::count(heard, "call " + view + " SetMoveTarget[900, False] by 1") > 1)
+        << "a strike drone's master names its target every frame";
+
+    const auto strategy = drone->Object().GetInChildren<DroneStrategy>();
+    strategy->RemoteCall(other->LocalPlayer()->Actor(), DroneStrategy::RPC_SET_MOVE_TARGET, 901, true);
+    strategy->RemoteCall(me->PlayerId(), DroneStrategy::RPC_SET_MOVE_TARGET, 901, true);
+    RunFrames();
+    EXPECT_EQ(std::ranges::count(other.Take(), "call " + view + " SetMoveTarget[901, True] by 1"), 1)
+        << "his own player's call runs here alone";
 }
 
 TEST_F(Drones, AStrikeDroneThatComesOverItsEnemyOnTheWaypointsGoesDownToHimAndOff)

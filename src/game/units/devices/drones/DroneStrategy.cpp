@@ -19,6 +19,7 @@ void DroneStrategy::Describe(Fields& field)
 void DroneStrategy::OnWake()
 {
     drone = Object().GetInParents<Drone>();
+    pView = NetworkedObject::Of(*this);
 }
 
 std::pair<ITargetable*, bool> DroneStrategy::GetNearestEnemy(Vector3 position) const
@@ -75,8 +76,7 @@ void DroneStrategy::SetMoveTarget(int unitID)
 
 void DroneStrategy::SendMoveTarget(int id, bool isDevice)
 {
-    if (drone && drone->NetworkView())
-        drone->NetworkView()->Call(SendTo::All, RPC_SET_MOVE_TARGET, id, isDevice);
+    RemoteCall(SendTo::All, RPC_SET_MOVE_TARGET, id, isDevice);
 }
 
 void DroneStrategy::FollowMoveTarget()

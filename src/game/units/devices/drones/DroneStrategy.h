@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/realtime/NetworkedObject.h"
 #include "game/Engine.h"
 
 #include <optional>
@@ -24,6 +25,20 @@ public:
     /// Looks among the units first, then the devices.
     void SetMoveTarget(int unitID);
 
+    /// A remote call on the drone's view, to a group of clients or to one player's. Dropped while it has no view.
+    template <class... Arguments>
+    void RemoteCall(SendTo target, std::string_view method, const Arguments&... arguments) const
+    {
+        if (pView)
+            pView->Call(target, method, arguments...);
+    }
+    template <class... Arguments>
+    void RemoteCall(int actor, std::string_view method, const Arguments&... arguments) const
+    {
+        if (pView)
+            pView->CallOn(actor, method, arguments...);
+    }
+
 protected:
     void OnWake() override;
 
@@ -33,6 +48,8 @@ protected:
     void FollowMoveTarget();
 
     Ref<Drone> drone;
+    /// The drone's view: the strategy lives on the drone.
+    Ref<NetworkedObject> pView;
 
 private:
     struct Chosen {

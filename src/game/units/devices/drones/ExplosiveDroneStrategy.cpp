@@ -98,7 +98,7 @@ void ExplosiveDroneStrategyMine::OnUpdate()
             }
         } else if (enemy && SeesNear(*enemy)) {
             SetMoveTarget(enemy->ID(), isDevice);
-            drone->NetworkView()->Call(SendTo::All, RPC_ACTIVATE);
+            RemoteCall(SendTo::All, RPC_ACTIVATE);
         }
         if (enemy && Device::IsDevelopmentBuild() && enemy->BodyCollider() &&
             SquaredDistance(drone->Object().Position(), enemy->BodyCollider()->WorldBounds().center) <=
