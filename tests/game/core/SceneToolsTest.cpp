@@ -16,6 +16,7 @@
 #include "game/core/tools/HelpTools.h"
 #include "game/core/tools/MiscTools.h"
 #include "game/core/tools/MiscToolsCommon.h"
+#include "game/shop/prices/Price.h"
 #include "support/Frames.h"
 
 #include <gtest/gtest.h>
@@ -151,6 +152,30 @@ TEST(SceneTools, BodykitsTakeTheRecordsThatTheirNamesGive)
 
     kits.push_back(SceneObject::Create("12_twin")->Add<Kit>());
     EXPECT_THROW(HelpTools::ImportComponentsBodykitInEditor(kits, {}, "decals"), std::invalid_argument);
+}
+
+TEST(SceneTools, AMoneyLabelTakesOneMoreColourCodeEachTimeAndAMissingOneIsLogged)
+{
+    const CapturedLog log;
+    const Ref<Label> label = SceneObject::Create("Price")->Add<Label>();
+    label->SetText("150");
+    const Price gold(150, PriceCurrency::Gold);
+    MiscTools::SetMoneySpecificColorIfCan(label, gold);
+    EXPECT_EQ(label->Text(), "150") << "a label without colour codes keeps its text";
+
+    label->SetColorCodes(true);
+    label->SetAlpha(0.5f);
+    MiscTools::SetMoneySpecificColorIfCan(label, gold);
+    EXPECT_EQ(label->GetColor(), Color::WHITE.WithAlpha(0.5f)) << "it turns white and keeps its alpha";
+    MiscTools::SetMoneySpecificColorForLabelIfCan(label, gold, 0.25f);
+    EXPECT_EQ(label->Text(), "^CFFFFFFFF^CFFFFFFFF150");
+    EXPECT_EQ(label->GetColor(), Color::WHITE.WithAlpha(0.25f));
+    EXPECT_TRUE(log.Errors().empty());
+
+    MiscTools::SetMoneySpecificColorIfCan(nullptr, gold);
+    MiscTools::SetMoneySpecificColorForLabelIfCan(label, std::nullopt);
+    EXPECT_EQ(log.Count("Cant SetMoneySpecificColor. lbl or price is NULL"), 2);
+    EXPECT_EQ(label->Text(), "^CFFFFFFFF^CFFFFFFFF150");
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "game/core/extensions/TransformExtensions.h"
 #include "game/core/logging/DT.h"
 #include "game/core/tools/LayerTools.h"
-#include "game/core/tools/WidgetTools.h"
 #include "game/server/ProfileInfo.h"
 #include "game/startup/GameData.h"
 
@@ -65,14 +64,10 @@ bool CheckIfLayerInMask(int mask, Layer::Key key)
 
 void SetMoneySpecificColorForLabelIfCan(const Ref<Label>& label, const std::optional<Price>& price, float customAlpha)
 {
+    // Unlike the profile's own, this one tells of a missing label or price.
     if (!label || !price)
         return DT::LogError("Cant SetMoneySpecificColor. lbl or price is NULL");
-    if (!label->HasColorCodes())
-        return;
-
-    label->SetColor(Color::WHITE.WithAlpha(Approximately(customAlpha, -1) ? label->Alpha() : customAlpha));
-    const Color money = ProfileInfo::GetMoneySpecificColor(*price).WithAlpha(1);
-    label->SetText(HelpTools::ToInlineColorFormatString(money) + label->Text());
+    ProfileInfo::SetMoneySpecificColorIfCan(label, price, customAlpha);
 }
 
 void SetMoneySpecificColorIfCan(const Ref<Label>& label, const std::optional<Price>& price, float customAlpha)
