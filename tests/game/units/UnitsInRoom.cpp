@@ -21,8 +21,11 @@ void DummyUnit::UpdateUnit()
 
 void DummyUnit::OnVehicleTakesDamage(const EventInfo_U& damage)
 {
-    if (damage[0].As<int>() == PlayerId())
-        SetArmor(Armor() - damage[1].As<int>());
+    if (damage[0].As<int>() != PlayerId() || IsDead())
+        return;
+    SetArmor(Armor() - damage[1].As<int>());
+    if (IsDead())
+        AnnounceKill(damage[2].As<int>(), static_cast<ShellType>(damage[3].As<int>()));
 }
 
 /// The real registry, effects and players' properties, without the clock and the displays.

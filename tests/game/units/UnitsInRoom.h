@@ -15,10 +15,12 @@ public:
     void Death(int) override { ++deaths; }
 
     int deaths = 0;
+    int announcedKills = 0;
 
 private:
     void UpdateUnit() override;
     void OnVehicleTakesDamage(const EventInfo_U& damage) override;
+    void AnnounceKill(int, ShellType) override { ++announcedKills; }
 };
 
 /// Counts the local deliveries of a battle event.

@@ -7,7 +7,9 @@
 #include "game/startup/GameData.h"
 #include "game/units/weapons/Weapon.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -168,6 +170,100 @@ TEST_F(Unit, ABurstOfHitsIsPublishedOnceAfterTheInterval)
     RunSeconds(0.1f);
     EXPECT_EQ(Realtime::Room().Get("bthl900"), WireValue(70));
     EXPECT_EQ(own->Armor(), 100);
+}
+
+/// The victims and damages of the hits that reach a peer.
+struct HitsHeard : Tracked {
+    explicit HitsHeard(Peer& peer) { peer->eventReceived += BIND(OnEvent); }
+    void OnEvent(const RealtimeEvent& event)
+    {
+        const auto envelope = event.value.Or(std::shared_ptr<Dispatcher::PhotonEventAdapter>());
+        if (envelope && envelope->eventId == static_cast<int>(EventId::ShellHit)) {
+            const auto& hit = dynamic_cast<const EventInfo_IIIIV&>(*envelope->eventInfo);
+            hits.emplace_back(hit.int1, hit.int2);
+        }
+    }
+
+    std::vector<std::pair<int, int>> hits;
+};
+
+TEST_F(Unit, TheOldMasterPassesHisBotsHitsToTheHeirAndKeepsNoneOfThem)
+{
+    const struct {
+        const char* why;
+        int before, after;
+        std::string handedOver;
+        int armor, kills;
+    } cases[] = {
+        {"a hit before the switch and one after", 30, 20, "[30, 2, 0, False]", 70, 0},
+        {"a lethal hit before the switch is his to announce", 100, 20, "[100, 2, 0, True]", 0, 1},
+        {"a lethal hit after the switch is the heir's", 30, 90, "[30, 2, 0, False]", 70, 0},
+    };
+    for (const auto& [why, before, after, handedOver, armor, kills] : cases) {
+        ASSERT_TRUE(Realtime::IsMaster()) << why;
+        const auto bot = CreateBot(900);
+        SendFromOther(EventId::ShellHit, EventInfo_IIIIV(900, before, 2, 0, {}));
+        ASSERT_TRUE(Realtime::HandMasterTo(other->LocalPlayer()->Actor()));
+        RunFrames(2);
+        other.Take();
+        HitsHeard heir(other);
+
+        // The attacker has not heard of the switch yet.
+        SendFromOther(EventId::ShellHit, EventInfo_IIIIV(900, after, 2, 0, {}));
+        RunSeconds(0.4f);
+        const Lines heard = other.Take();
+        const auto count = [&](const std::string& part) {
+            return std::ranges::count_if(heard,
+                                         [&](const std::string& line) { return line.find(part) != std::string::npos; });
+        };
+        EXPECT_EQ(count("TakeHandedOverDamage" + handedOver), 1) << why;
+        EXPECT_EQ(heir.hits, (std::vector<std::pair<int, int>>{{900, after}})) << why;
+        EXPECT_EQ(count("bthl900"), 0) << why;
+        EXPECT_EQ(bot->Armor(), armor) << why;
+        EXPECT_EQ(bot->announcedKills, kills) << why;
+
+        other->HandMasterTo(Realtime::LocalPlayer()->Actor());
+        RunFrames(2);
+        bot->NetworkView()->DestroyEverywhere();
+        RunFrames(2);
+    }
+}
+
+TEST_F(Unit, TheHeirTakesTheDamageThatTheOldMasterHadNotPublished)
+{
+    const struct {
+        const char* why;
+        int damage;
+        bool isDeathDealtWith;
+        int armor, kills;
+    } cases[] = {
+        {"a hit", 30, false, 60, 0},
+        {"a lethal hit kills the heir's copy", 100, false, 0, 1},
+        {"a death that the old master announced", 40, true, 0, 0},
+    };
+    std::vector<Ref<DummyUnit>> bots;
+    for (int row = 0; row < std::ssize(cases); ++row)
+        bots.push_back(CreateBot(900 + row));
+    RunFrames(2);
+    ASSERT_TRUE(Realtime::HandMasterTo(other->LocalPlayer()->Actor()));
+    RunFrames(2);
+    ASSERT_TRUE(other->HandMasterTo(Realtime::LocalPlayer()->Actor()));
+    RunFrames(2);
+
+    for (int row = 0; row < std::ssize(cases); ++row) {
+        const auto& [why, damage, isDeathDealtWith, armor, kills] = cases[row];
+        other.Call(bots[row]->NetworkView()->ViewId(), SendTo::Master, "TakeHandedOverDamage",
+                   {damage, 2, 0, isDeathDealtWith});
+        RunFrames(2);
+        SendFromOther(EventId::ShellHit, EventInfo_IIIIV(900 + row, 10, 2, 0, {}));
+    }
+    RunSeconds(0.4f);
+    for (int row = 0; row < std::ssize(cases); ++row) {
+        const auto& [why, damage, isDeathDealtWith, armor, kills] = cases[row];
+        EXPECT_EQ(bots[row]->Armor(), armor) << why;
+        EXPECT_EQ(Realtime::Room().Get(fmt::format("bthl{}", 900 + row)), WireValue(armor)) << why;
+        EXPECT_EQ(bots[row]->announcedKills, kills) << why;
+    }
 }
 
 TEST_F(Unit, InvulnerabilityRunsOut)

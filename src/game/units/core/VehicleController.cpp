@@ -49,6 +49,7 @@ void VehicleController::Describe(Fields& field)
     field.Method(BIND(OnAnimatorParamsCall), "UpdateAnimatorParams");
     field.Method(BIND(OnPunchCall), "Punch");
     field.Method(BIND(OnInvulnerabilityCall), "ToggleInvulnerability");
+    field.Method(BIND(OnHandedOverDamageCall), "TakeHandedOverDamage");
 }
 
 bool VehicleController::IsMine() const

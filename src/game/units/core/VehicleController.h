@@ -378,6 +378,8 @@ protected:
     virtual void OnTargetSpaceAimed(const BattleEvent& /*event*/) {}
     /// Victim, damage, attacker, shell type, hit point, and whether the victim was invulnerable. Every unit hears it.
     virtual void OnVehicleTakesDamage(const EventInfo_U& /*damage*/) {}
+    /// Tells every client that this unit died of damage that its owner applied here. A unit that cannot die is silent.
+    virtual void AnnounceKill(int /*attackerId*/, ShellType /*shellType*/) {}
 
     Ref<SceneObject> cameraPoint;
     Ref<SceneObject> cameraEndPoint;
@@ -434,8 +436,21 @@ private:
     void OnNewLayerInTeamMask(const EventInfo_II& change);
     void OnOffLayerInTeamMask(const EventInfo_II& change);
 
+    /// What this client did to the unit as its owner since the health last went out. Should the role move on
+    /// before the health does, it goes to the next owner, who alone can publish it.
+    struct UnpublishedDamage {
+        int damage = 0;
+        int attackerId = 0; ///< Of the latest hit.
+        int shellType = 0;
+        bool isDeathDealtWith = false; ///< The unit died of it here, and everyone has heard so from this client.
+    };
+
     void OnShellHit(const EventInfo_IIIIV& hit);
+    bool PassOnToController(const EventInfo_IIIIV& hit) const;
+    void NoteUnpublished(int damage, int attackerId, int shellType, bool hasDied);
     Routine PublishHealthSoon();
+    void HandOver(const UnpublishedDamage& damage) const;
+    void OnHandedOverDamageCall(int damage, int attackerId, int shellType, bool isDeathDealtWith, const Sent& sent);
     void NoteImmortality(bool immortal) const;
     void OnRespawnCall(Vector3 position, Quaternion rotation, bool restoreLife, bool firstTime, int playerId,
                        const Sent& sent);
@@ -481,6 +496,7 @@ private:
     float invulnerabilityTime = 0;
     double invulnerabilityStamp = 0; ///< The real time of the countdown's last step.
     Routine timerToProp;
+    UnpublishedDamage unpublishedDamage;
     OrderedMap<int, std::shared_ptr<BattleConsumable>> consumables;
     OrderedMap<int, VehicleEffect> effects;
     std::unique_ptr<IBonuseUseAbility> bonusUse;

@@ -16,17 +16,44 @@
 #include "game/units/visuals/VehicleMarker.h"
 #include "game/units/weapons/IShootable.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 void VehicleController::OnShellHit(const EventInfo_IIIIV& hit)
 {
-    if (hit.int1 != PlayerId())
+    if (hit.int1 != PlayerId() || PassOnToController(hit))
         return;
 
+    const bool wasAlive = IsAlive();
+    const int armorBefore = Armor();
     Dispatcher::Send(EventId::TankTakesDamage,
                      EventInfo_U({hit.int1, hit.int2, hit.int3, hit.int4, hit.vector, isInvulnerable}));
+    NoteUnpublished(armorBefore - Armor(), hit.int3, hit.int4, wasAlive && IsDead());
     if (!timerToProp.IsRunning())
         timerToProp = PublishHealthSoon();
+}
+
+/// The attacker addressed the hit to the master of his time, who may since have handed a bot over. Whoever owns the
+/// unit now applies it, so that only one copy takes it and the owner's publication carries it to the others.
+bool VehicleController::PassOnToController(const EventInfo_IIIIV& hit) const
+{
+    const PlayerHandle controller = networkView ? networkView->Controller() : nullptr;
+    if (!controller || controller->IsLocal())
+        return false;
+
+    Dispatcher::Send(EventId::ShellHit, hit, EventTargetType::ToSpecific, controller->Actor());
+    return true;
+}
+
+void VehicleController::NoteUnpublished(int damage, int attackerId, int shellType, bool hasDied)
+{
+    if (damage <= 0 && !hasDied)
+        return;
+    unpublishedDamage.damage += std::max(damage, 0);
+    unpublishedDamage.attackerId = attackerId;
+    unpublishedDamage.shellType = shellType;
+    unpublishedDamage.isDeathDealtWith |= hasDied;
 }
 
 /// One write covers all the hits of a burst.
@@ -35,9 +62,40 @@ Routine VehicleController::PublishHealthSoon()
     for (float waited = 0; waited <= GameData::shellHitSyncInterval; waited += Time::Delta())
         co_await EndOfFrame();
 
-    // A hit can reach a client that does not own the unit, whose own property this would overwrite.
+    // The property of a unit that is no longer ours belongs to its new owner, who would not take it from us.
+    const UnpublishedDamage damage = std::exchange(unpublishedDamage, {});
     if (IsMine())
         SetCustomProperties(StatisticKey::Health, Armor());
+    else
+        HandOver(damage);
+}
+
+/// Only a room object changes hands, and its owner is whoever is master when the relay passes the call on.
+void VehicleController::HandOver(const UnpublishedDamage& damage) const
+{
+    if (networkView && networkView->IsRoomObject() && (damage.damage > 0 || damage.isDeathDealtWith))
+        networkView->Call(SendTo::Master, "TakeHandedOverDamage", damage.damage, damage.attackerId, damage.shellType,
+                          damage.isDeathDealtWith);
+}
+
+void VehicleController::OnHandedOverDamageCall(int damage, int attackerId, int shellType, bool isDeathDealtWith,
+                                               const Sent& /*sent*/)
+{
+    if (!IsMine())
+        return HandOver({damage, attackerId, shellType, isDeathDealtWith});
+
+    // Where the last owner's copy died, every client has already counted the kill, and this copy only follows.
+    const bool wasAlive = IsAlive();
+    const int armorBefore = Armor();
+    SetArmor(isDeathDealtWith ? 0 : Armor() - std::max(damage, 0));
+    Dispatcher::Send(EventId::TankHealthChanged, EventInfo_II(PlayerId(), Armor()));
+    const bool hasDied = wasAlive && IsDead();
+    if (hasDied && !isDeathDealtWith && isAvailable)
+        AnnounceKill(attackerId, static_cast<ShellType>(shellType));
+
+    NoteUnpublished(armorBefore - Armor(), attackerId, shellType, hasDied || isDeathDealtWith);
+    if (!timerToProp.IsRunning())
+        timerToProp = PublishHealthSoon();
 }
 
 int VehicleController::CalcDamage(int attack, bool critHit) const

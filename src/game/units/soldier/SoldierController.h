@@ -288,7 +288,7 @@ private:
     std::string ThrownPath(const std::string& templateName) const;
 
     void CountTakenHit(ShellType shellType, int damage) const;
-    void AnnounceKill(int attackerId, ShellType shellType);
+    void AnnounceKill(int attackerId, ShellType shellType) override;
     void CountKillAssist(int damage, int attackerId, const Sent& sent);
     void OnExplosionHit(Vector3 position, int playerId);
     void DeathSound();
