@@ -266,6 +266,18 @@ TEST_F(Unit, TheHeirTakesTheDamageThatTheOldMasterHadNotPublished)
     }
 }
 
+TEST_F(Unit, AMasterWhoLeavesPublishesTheHitsOfHisLastMomentsFirst)
+{
+    const auto bot = CreateBot(900);
+    SendFromOther(EventId::ShellHit, EventInfo_IIIIV(900, 30, 2, 0, {}));
+    other.Take();
+    bot->PublishHealthNow();
+    Realtime::Disconnect();
+    RunFrames(4);
+    EXPECT_EQ(other.Take(),
+              (Lines{"room bthl900=70", fmt::format("master {}", other->LocalPlayer()->Actor()), "1 left"}));
+}
+
 TEST_F(Unit, InvulnerabilityRunsOut)
 {
     const auto unit = CreateOwn();

@@ -13,6 +13,7 @@
 #include "game/startup/Signals.h"
 #include "game/ui/localisation/Localizer.h"
 #include "game/ui/pages/MessageBox.h"
+#include "game/units/core/VehicleController.h"
 
 REGISTER_COMPONENT(BattleConnectManager);
 
@@ -120,6 +121,11 @@ Routine BattleConnectManager::ForcedDisconnecting(Delegate<> afterDisconnectCall
     co_await Until([this, deadline] { return state == CatcherState::ForcedDisconnect || Time::Now() >= deadline; });
 
     EndWaitForMaster();
+    // Else the hits of the last moments would leave with us, and the heir would keep the bots' health of before.
+    for (const auto& [playerId, unit] : BattleController::allVehicles) {
+        if (unit)
+            unit->PublishHealthNow();
+    }
     Realtime::Disconnect();
     if (afterDisconnectCallback)
         afterDisconnectCallback();

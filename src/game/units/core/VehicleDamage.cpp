@@ -70,6 +70,16 @@ Routine VehicleController::PublishHealthSoon()
         HandOver(damage);
 }
 
+void VehicleController::PublishHealthNow()
+{
+    if (!timerToProp.IsRunning() || !IsMine())
+        return;
+
+    timerToProp.Stop();
+    unpublishedDamage = {};
+    SetCustomProperties(StatisticKey::Health, Armor());
+}
+
 /// Only a room object changes hands, and its owner is whoever is master when the relay passes the call on.
 void VehicleController::HandOver(const UnpublishedDamage& damage) const
 {
