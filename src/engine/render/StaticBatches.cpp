@@ -90,6 +90,14 @@ void StaticBatches::Refresh()
     join(newCasters, shadowCasters);
     batches = std::move(newBatches);
     shadowCasters = std::move(newCasters);
+
+    scenery.reset();
+    for (const Batch& batch : batches) {
+        if (scenery)
+            scenery->Encapsulate(batch.joined->LocalBounds());
+        else
+            scenery = batch.joined->LocalBounds();
+    }
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/render/Mesh.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -44,10 +45,13 @@ public:
     const std::vector<Batch>& Batches() const { return batches; }
     /// Their opaque shadow casters, whatever their materials.
     const std::vector<Batch>& ShadowCasters() const { return shadowCasters; }
+    /// The box around them all, in world space: the scenery that the sun's shadows fall on. None without batches.
+    const std::optional<Bounds>& Scenery() const { return scenery; }
 
 private:
     std::vector<Batch> batches;
     std::vector<Batch> shadowCasters;
+    std::optional<Bounds> scenery;
     std::uint64_t revision = 0;
 };
 

@@ -44,7 +44,16 @@ Lighting CurrentLighting()
     };
 }
 
-std::optional<ShadowArea> ShadowAreaFor(const Camera& camera)
+/// The middle of a square of sun space along one axis. Where the scenery is wider than the square's `whole` part, the
+/// square follows the camera's `wanted` middle but stays over the scenery, so it loses nothing that it showed there.
+float FittedMiddle(float wanted, float whole, float sceneryMiddle, float sceneryHalf)
+{
+    if (sceneryHalf <= whole)
+        return sceneryMiddle;
+    return std::clamp(wanted, sceneryMiddle - sceneryHalf + whole, sceneryMiddle + sceneryHalf - whole);
+}
+
+std::optional<ShadowArea> ShadowAreaFor(const Camera& camera, const std::optional<Bounds>& scenery)
 {
     const GraphicsSettings& settings = Graphics::Current();
     const Ref<Sun> sun = Sun::Current();
@@ -52,16 +61,34 @@ std::optional<ShadowArea> ShadowAreaFor(const Camera& camera)
     if (!sun || !sun->castShadows || !settings.sunShadows || distance <= 0 || camera.orthographic)
         return std::nullopt;
 
-    // The area keeps its size and moves by whole texels, or the edges of shadows would crawl as the camera turns.
+    // The surface shader fades shadows out over the outer eighth of the area, so only the rest of it is whole.
+    constexpr float WHOLE_SHARE = 0.875f;
+    // Room for the soft filter and the normal offset at the scenery's edge.
+    constexpr float SCENERY_MARGIN = 0.25f;
+
     const int mapSize = ItemAt(SHADOW_MAP_SIZES, static_cast<int>(settings.shadowResolution));
-    const float radius = 0.6f * distance;
-    const float texelSize = 2 * radius / static_cast<float>(mapSize);
+    const float reach = 0.6f * distance;
     const Quaternion toSunSpace = Inverse(sun->Object().Rotation());
     const Vector3 ahead = camera.Object().Position() + camera.Object().Forward() * (0.42f * distance);
-    const Vector3 middle = glm::round(toSunSpace * ahead / texelSize) * texelSize;
+    Vector3 middle = toSunSpace * ahead;
+
+    // A small scene spends the map on itself, not on the empty square around it. Its box changes only when static
+    // pieces come or go, so the area keeps its size while the camera moves.
+    float radius = reach;
+    if (scenery) {
+        const Bounds seen = scenery->Transformed(PoseMatrix(Vector3(0), toSunSpace));
+        const Vector3 half = seen.Extents() + SCENERY_MARGIN;
+        radius = std::min(reach, std::max(half.x, half.y) / WHOLE_SHARE);
+        for (const int axis : {0, 1})
+            middle[axis] = FittedMiddle(middle[axis], radius * WHOLE_SHARE, seen.center[axis], half[axis]);
+    }
+
+    // The area moves by whole texels, or the edges of shadows would crawl as the camera turns.
+    const float texelSize = 2 * radius / static_cast<float>(mapSize);
+    middle = glm::round(middle / texelSize) * texelSize;
 
     constexpr float TALLEST_CASTER = 60;
-    const float depth = radius + TALLEST_CASTER;
+    const float depth = reach + TALLEST_CASTER;
     return ShadowArea{glm::orthoLH_NO(-radius, radius, -radius, radius, -depth, depth) *
                           PoseMatrix(-middle, toSunSpace),
                       mapSize, texelSize};
@@ -127,7 +154,7 @@ View::View(const Camera& camera, const StaticBatches& statics, QuadBatch& quads)
       eye(camera.Object().Position()),
       plain(Graphics::HasKeyword("QUALITY_LOW")),
       lighting(CurrentLighting()),
-      shadows(ShadowAreaFor(camera)),
+      shadows(ShadowAreaFor(camera, statics.Scenery())),
       ambientOcclusion(EnabledEffect<AmbientOcclusion>(camera)),
       colorCurves(EnabledEffect<ColorCurves>(camera)),
       sunShafts(ShaftsThatShow(camera, viewProjection, lighting.toSun)),

@@ -10,11 +10,15 @@
 #include "engine/render/PostEffects.h"
 #include "engine/render/QuadBatch.h"
 #include "engine/render/Screen.h"
+#include "engine/render/StaticBatches.h"
+#include "engine/render/View.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Scenes.h"
 #include "support/Frames.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 using namespace engine;
 
@@ -219,6 +223,85 @@ TEST_F(Drawing, ShadowsOfManyMaterialsAndOfCopiesOfOneMeshTakeOneDrawCall)
         for (const Ref<MeshRenderer>& caster : casters)
             caster->Object().DestroyNow();
     }
+}
+
+TEST_F(Drawing, TheSunsShadowMapSpendsItselfOnASmallSceneAndHoldsStillAsTheCameraTurns)
+{
+    SceneObject::Create("Sun")->Add<Sun>()->Object().SetEulerAngles({56, 28, 0});
+    const auto addScenery = [&](float size) {
+        const Ref<MeshRenderer> floor = AddBox({0, -0.5f, 0});
+        floor->Object().SetLocalScale({size, 1, size});
+        floor->SetStatic(true);
+        return floor;
+    };
+    const auto areaSeenFrom = [](const Camera& camera, const StaticBatches& statics) {
+        QuadBatch quads;
+        const View view(camera, statics, quads);
+        return view.shadows;
+    };
+    // A corner of the box is whole in shadow when it lies within the inner seven eighths of the area.
+    const auto coversWhole = [](const ShadowArea& area, const Bounds& box) {
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 point =
+                box.center + box.Extents() * Vector3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+            const Vector4 place = area.viewProjection * Vector4(point, 1);
+            if (std::max(std::abs(place.x), std::abs(place.y)) > 0.875f)
+                return false;
+        }
+        return true;
+    };
+    // Where the map lies across the sun's rays; its depth may follow the camera.
+    const auto across = [](const ShadowArea& area) {
+        std::array<Vector2, 4> rows;
+        for (int column = 0; column < 4; ++column)
+            rows[column] = Vector2(area.viewProjection[column]);
+        return rows;
+    };
+
+    const struct {
+        const char* why;
+        int preset;
+        bool littleMemory;
+        float scenery; // The width of the static floor, none when 0.
+        float widest;  // Of the area.
+        float narrowest;
+    } cases[] = {
+        {"a room at High: not the 72 m square", 3, false, 12, 20, 12},
+        {"a room with the hangar's low-memory rule: its 12 m square", 3, true, 30, 12, 12},
+        {"a field wider than the square: all of it", 3, false, 200, 72, 72},
+        {"no static scenery: all of it", 3, false, 0, 72, 72},
+    };
+    for (const auto& [why, preset, littleMemory, scenery, widest, narrowest] : cases) {
+        Graphics::SetPreset(preset);
+        if (littleMemory) {
+            Graphics::Current().shadowDistance = 10;
+            Graphics::Current().shadowResolution = ShadowResolution::Low;
+        }
+        const Ref<MeshRenderer> floor = scenery > 0 ? addScenery(scenery) : Ref<MeshRenderer>();
+        const Ref<MeshRenderer> soldier = AddBox({0, 1, 0});
+        StaticBatches statics;
+        statics.Refresh();
+
+        std::optional<ShadowArea> first;
+        for (const float yaw : {0.f, 35.f, 90.f, 200.f}) {
+            camera->Object().SetPose(Vector3(0, 1.5f, 0) - Euler(20, yaw, 0) * Vector3(0, 0, 4), Euler(20, yaw, 0));
+            const std::optional<ShadowArea> area = areaSeenFrom(*camera, statics);
+            ASSERT_TRUE(area) << why;
+            const float width = area->texelSize * static_cast<float>(area->mapSize);
+            EXPECT_LE(width, widest + 0.01f) << why << ", yaw " << yaw;
+            EXPECT_GE(width, narrowest - 0.01f) << why << ", yaw " << yaw;
+            EXPECT_TRUE(coversWhole(*area, soldier->WorldBounds())) << why << ", yaw " << yaw;
+            if (scenery > 0 && scenery <= 12)
+                EXPECT_TRUE(coversWhole(*area, floor->WorldBounds())) << why << ", yaw " << yaw;
+            if (scenery > 0 && scenery <= 12 && first)
+                EXPECT_EQ(across(*area), across(*first)) << why << ": it stands still, yaw " << yaw;
+            first = first ? first : area;
+        }
+        if (floor)
+            floor->Object().DestroyNow();
+        soldier->Object().DestroyNow();
+    }
+    Graphics::SetPreset(2);
 }
 
 TEST_F(Drawing, AFigureIsOneDrawCallAndItsPartsFollowTheirJoints)
