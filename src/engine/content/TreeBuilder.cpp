@@ -16,8 +16,9 @@ bool NamesComponent(const ContentNode& entry)
     return !entry.Key().empty() && std::isupper(static_cast<unsigned char>(entry.Key().front()));
 }
 
-/// The files that others use, each parsed once. A scene lets them go when it is built: its objects keep copies of
-/// what they read, and a battle needs the room while it bakes its walkable ground.
+/// The files that others use, each parsed once between two scenes. A scene lets them go when it is built: its objects
+/// keep copies of what they read, and a battle needs the room while it bakes its walkable ground. A template loaded
+/// after that parses again the files it uses, about a tenth of a millisecond each.
 std::map<std::string, ContentNode>& UsedFiles()
 {
     static std::map<std::string, ContentNode> files;
