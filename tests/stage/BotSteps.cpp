@@ -19,9 +19,13 @@
 #include "game/units/soldier/SoldierController.h"
 #include "game/units/weapons/FirearmsController.h"
 #include "game/units/weapons/ShellType.h"
+#include "game/units/weapons/ShootingController.h"
+#include "game/units/weapons/ShootingStates.h"
 
 #include <chrono>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 
 using namespace app;
@@ -295,13 +299,49 @@ const StepDefinition HAND_BOTS_OVER("hand-bots-over", [](ScriptLine&) {
     });
 });
 
+/// The states that pulled the calmed bots' triggers, by the bots' ids.
+using HeldTriggers = std::map<int, ShootingController::Machine::StatePointer>;
+
+/// Without its brain a bot still fires at whatever passes its sight, so its trigger is taken from it as well, and a
+/// burst under way ends; the owner tells the other clients so.
+void HoldFire(SoldierController& bot, HeldTriggers& held)
+{
+    const Ref<ShootingController> shooting = bot.GetShootingController();
+    if (!shooting)
+        return;
+    ShootingController::Machine& machine = shooting->ShootingStateMachine();
+    held.try_emplace(bot.PlayerId(), machine.CurrentState());
+    machine.SetState(ShootingStates::noShoot);
+    if (bot.Firearms()->IsBurstFireEnded())
+        return;
+    if (bot.IsMine())
+        shooting->StopFire();
+    else
+        bot.Firearms()->FireStop();
+}
+
+void GiveTriggersBack(const HeldTriggers& held)
+{
+    for (const auto& [id, state] : held) {
+        const Ref<VehicleController> bot = BattleController::FindVehicle(id);
+        const Ref<ShootingController> shooting = bot ? bot->GetShootingController() : nullptr;
+        if (shooting && state)
+            shooting->ShootingStateMachine().SetState(state);
+    }
+}
+
 /// `calm-bots SECONDS`: no bot thinks, fires or walks for that long, also one that respawns meanwhile.
 const StepDefinition CALM_BOTS("calm-bots", [](ScriptLine& line) {
     return Deferred([seconds = line.Seconds()]() -> ScriptStep {
-        return [end = Time::Now() + seconds] {
-            for (const Ref<SoldierController>& bot : Bots())
+        return [end = Time::Now() + seconds, held = std::make_shared<HeldTriggers>()] {
+            for (const Ref<SoldierController>& bot : Bots()) {
                 bot->soldierBotAI->SetEnabled(false);
-            return Time::Now() >= end;
+                HoldFire(*bot, *held);
+            }
+            if (Time::Now() < end)
+                return false;
+            GiveTriggersBack(*held);
+            return true;
         };
     });
 });
