@@ -304,6 +304,44 @@ TEST_F(Drawing, TheSunsShadowMapSpendsItselfOnASmallSceneAndHoldsStillAsTheCamer
     Graphics::SetPreset(2);
 }
 
+TEST_F(Drawing, TheSunsShadowMapFollowsTheStaticSceneryAsItComesAndGoes)
+{
+    SceneObject::Create("Sun")->Add<Sun>()->Object().SetEulerAngles({56, 28, 0});
+    Graphics::SetPreset(3);
+    const auto addStatic = [&](Vector3 position, float size) {
+        const Ref<MeshRenderer> piece = AddBox(position);
+        piece->Object().SetLocalScale({size, 1, size});
+        piece->SetStatic(true);
+        return piece;
+    };
+    // The batches live as long as the window does, and are refreshed before each frame is drawn.
+    StaticBatches statics;
+    const auto width = [&] {
+        statics.Refresh();
+        QuadBatch quads;
+        const View view(*camera, statics, quads);
+        return view.shadows->texelSize * static_cast<float>(view.shadows->mapSize);
+    };
+
+    const Ref<MeshRenderer> room = addStatic({0, -0.5f, 0}, 8);
+    const float roomOnly = width();
+    EXPECT_LT(roomOnly, 16.f);
+
+    const Ref<MeshRenderer> shed = addStatic({20, -0.5f, 0}, 8);
+    EXPECT_GT(width(), roomOnly + 10) << "a piece added later widens it";
+    shed->Object().SetActive(false);
+    EXPECT_FLOAT_EQ(width(), roomOnly) << "one switched off leaves it";
+    shed->Object().SetActive(true);
+    shed->Object().DestroyNow();
+    EXPECT_FLOAT_EQ(width(), roomOnly) << "one destroyed leaves it";
+
+    room->Object().DestroyNow();
+    EXPECT_FLOAT_EQ(width(), 72.f) << "without static scenery, the whole square";
+    addStatic({0, -0.5f, 0}, 8);
+    EXPECT_FLOAT_EQ(width(), roomOnly) << "scenery that comes back narrows it again";
+    Graphics::SetPreset(2);
+}
+
 TEST_F(Drawing, AFigureIsOneDrawCallAndItsPartsFollowTheirJoints)
 {
     const Ref<SceneObject> puppet = Resources::Spawn("Samples/Puppet", {.position = Vector3(0, 0, 3)});
