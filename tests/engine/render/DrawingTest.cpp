@@ -342,6 +342,39 @@ TEST_F(Drawing, TheSunsShadowMapFollowsTheStaticSceneryAsItComesAndGoes)
     Graphics::SetPreset(2);
 }
 
+TEST_F(Drawing, OverAFieldTheSunsShadowMapFollowsTheWalkerByWholeTexels)
+{
+    SceneObject::Create("Sun")->Add<Sun>()->Object().SetEulerAngles({56, 28, 0});
+    Graphics::SetPreset(3);
+    const Ref<MeshRenderer> field = AddBox({0, -0.5f, 0});
+    field->Object().SetLocalScale({200, 1, 200});
+    field->SetStatic(true);
+    StaticBatches statics;
+    statics.Refresh();
+
+    // Out to the field's edge, where the map stops following him so as to stay over the field.
+    std::optional<Vector2> within;
+    for (float x = 0; x < 99; x += 7.3f) {
+        for (const float yaw : {0.f, 75.f, 160.f}) {
+            camera->Object().SetPose({x, 1.7f, x * 0.4f}, Euler(15, yaw, 0));
+            QuadBatch quads;
+            const View view(*camera, statics, quads);
+            const ShadowArea& area = *view.shadows;
+            ASSERT_FLOAT_EQ(area.texelSize * static_cast<float>(area.mapSize), 72);
+            // A point that stands still lies at the same place within its texel, or the edges of shadows would crawl.
+            const Vector2 texel = (Vector2(area.viewProjection * Vector4(3.1f, 0, -2.7f, 1)) * 0.5f + 0.5f) *
+                                  static_cast<float>(area.mapSize);
+            within = within ? within : glm::fract(texel);
+            const Vector2 drift = glm::fract(texel - *within + 0.5f) - 0.5f;
+            EXPECT_LT(glm::length(drift), 0.01f) << "at " << x << ", yaw " << yaw;
+            // And the walker, at the field's edge too, has his shadow.
+            const Vector4 feet = area.viewProjection * Vector4(x, 0, x * 0.4f, 1);
+            EXPECT_LT(std::max(std::abs(feet.x), std::abs(feet.y)), 0.875f) << "at " << x << ", yaw " << yaw;
+        }
+    }
+    Graphics::SetPreset(2);
+}
+
 TEST_F(Drawing, AFigureIsOneDrawCallAndItsPartsFollowTheirJoints)
 {
     const Ref<SceneObject> puppet = Resources::Spawn("Samples/Puppet", {.position = Vector3(0, 0, 3)});
