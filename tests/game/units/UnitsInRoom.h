@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 /// Takes damage, dies and respawns in the simplest way.
 class DummyUnit : public PlainUnit {
 public:
@@ -29,6 +32,21 @@ struct EventCount : Tracked {
     void Note() { ++count; }
 
     int count = 0;
+};
+
+/// The victims and damages of the hits that reach a peer.
+struct HitsHeard : Tracked {
+    explicit HitsHeard(Peer& peer) { peer->eventReceived += BIND(OnEvent); }
+    void OnEvent(const RealtimeEvent& event)
+    {
+        const auto envelope = event.value.Or(std::shared_ptr<Dispatcher::PhotonEventAdapter>());
+        if (envelope && envelope->eventId == static_cast<int>(EventId::ShellHit)) {
+            const auto& hit = dynamic_cast<const EventInfo_IIIIV&>(*envelope->eventInfo);
+            hits.emplace_back(hit.int1, hit.int2);
+        }
+    }
+
+    std::vector<std::pair<int, int>> hits;
 };
 
 /// A battle without a map or an interface. This client is the master of its room, and `other` the second player.

@@ -172,21 +172,6 @@ TEST_F(Unit, ABurstOfHitsIsPublishedOnceAfterTheInterval)
     EXPECT_EQ(own->Armor(), 100);
 }
 
-/// The victims and damages of the hits that reach a peer.
-struct HitsHeard : Tracked {
-    explicit HitsHeard(Peer& peer) { peer->eventReceived += BIND(OnEvent); }
-    void OnEvent(const RealtimeEvent& event)
-    {
-        const auto envelope = event.value.Or(std::shared_ptr<Dispatcher::PhotonEventAdapter>());
-        if (envelope && envelope->eventId == static_cast<int>(EventId::ShellHit)) {
-            const auto& hit = dynamic_cast<const EventInfo_IIIIV&>(*envelope->eventInfo);
-            hits.emplace_back(hit.int1, hit.int2);
-        }
-    }
-
-    std::vector<std::pair<int, int>> hits;
-};
-
 TEST_F(Unit, TheOldMasterPassesHisBotsHitsToTheHeirAndKeepsNoneOfThem)
 {
     const struct {
@@ -264,6 +249,32 @@ TEST_F(Unit, TheHeirTakesTheDamageThatTheOldMasterHadNotPublished)
         EXPECT_EQ(Realtime::Room().Get(fmt::format("bthl{}", 900 + row)), WireValue(armor)) << why;
         EXPECT_EQ(bots[row]->announcedKills, kills) << why;
     }
+}
+
+TEST_F(Unit, TheHeirsCopyOfABotThatTheOldMasterSawDieIsNotKilledAgain)
+{
+    const auto bot = CreateBot(900);
+    RunFrames(2);
+    ASSERT_TRUE(Realtime::HandMasterTo(other->LocalPlayer()->Actor()));
+    RunFrames(2);
+    // The old master's copy died, he told everyone, and he left before its health went out.
+    other.Call(bot->NetworkView()->ViewId(), SendTo::All, "Death", {900});
+    ASSERT_TRUE(other->HandMasterTo(Realtime::LocalPlayer()->Actor()));
+    RunFrames(2);
+    other.Take();
+
+    SendFromOther(EventId::ShellHit, EventInfo_IIIIV(900, 100, 2, 0, {}));
+    other.Call(bot->NetworkView()->ViewId(), SendTo::Master, "TakeHandedOverDamage", {40, 2, 0, true});
+    RunSeconds(0.4f);
+    EXPECT_EQ(bot->Armor(), 0);
+    EXPECT_EQ(bot->announcedKills, 0);
+    EXPECT_EQ(Realtime::Room().Get("bthl900"), WireValue(0));
+
+    bot->NetworkView()->Call(SendTo::All, "Respawn", Vector3{}, Quaternion{}, true, false, 900);
+    RunFrames(2);
+    bot->SetArmor(100);
+    SendFromOther(EventId::ShellHit, EventInfo_IIIIV(900, 100, 2, 0, {}));
+    EXPECT_EQ(bot->announcedKills, 1) << "after a respawn, a death is his own again";
 }
 
 TEST_F(Unit, AMasterWhoLeavesPublishesTheHitsOfHisLastMomentsFirst)

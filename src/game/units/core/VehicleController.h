@@ -449,6 +449,7 @@ private:
 
     void OnShellHit(const EventInfo_IIIIV& hit);
     bool PassOnToController(const EventInfo_IIIIV& hit) const;
+    void FollowAnnouncedDeath();
     void NoteUnpublished(int damage, int attackerId, int shellType, bool hasDied);
     Routine PublishHealthSoon();
     void HandOver(const UnpublishedDamage& damage) const;
@@ -499,6 +500,7 @@ private:
     double invulnerabilityStamp = 0; ///< The real time of the countdown's last step.
     Routine timerToProp;
     UnpublishedDamage unpublishedDamage;
+    bool isDeathHeard = false; ///< The owner has told everyone that the unit died, and it has not respawned since.
     OrderedMap<int, std::shared_ptr<BattleConsumable>> consumables;
     OrderedMap<int, VehicleEffect> effects;
     std::unique_ptr<IBonuseUseAbility> bonusUse;

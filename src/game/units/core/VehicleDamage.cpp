@@ -27,6 +27,7 @@ void VehicleController::OnShellHit(const EventInfo_IIIIV& hit)
 
     const bool wasAlive = IsAlive();
     const int armorBefore = Armor();
+    FollowAnnouncedDeath();
     Dispatcher::Send(EventId::TankTakesDamage,
                      EventInfo_U({hit.int1, hit.int2, hit.int3, hit.int4, hit.vector, isInvulnerable}));
     NoteUnpublished(armorBefore - Armor(), hit.int3, hit.int4, wasAlive && IsDead());
@@ -44,6 +45,16 @@ bool VehicleController::PassOnToController(const EventInfo_IIIIV& hit) const
 
     Dispatcher::Send(EventId::ShellHit, hit, EventTargetType::ToSpecific, controller->Actor());
     return true;
+}
+
+/// The last owner may have seen the unit die, and told everyone, before its health reached us: then our copy is dead
+/// too, and hits that it takes as the new owner neither hurt it nor kill it a second time.
+void VehicleController::FollowAnnouncedDeath()
+{
+    if (!isDeathHeard || IsDead())
+        return;
+    SetArmor(0);
+    Dispatcher::Send(EventId::TankHealthChanged, EventInfo_II(PlayerId(), Armor()));
 }
 
 void VehicleController::NoteUnpublished(int damage, int attackerId, int shellType, bool hasDied)
@@ -230,13 +241,16 @@ void VehicleController::OnRespawnCall(Vector3 position, Quaternion rotation, boo
         return Logger::Warning("Dropped a respawn at a place that is not finite", this);
 
     odometerPosition.reset();
+    isDeathHeard = false;
     Respawn(position, rotation, restoreLife, firstTime, playerId);
 }
 
 void VehicleController::OnDeathCall(int playerId, const Sent& sent)
 {
-    if (IsFromOwner(sent))
-        Death(playerId);
+    if (!IsFromOwner(sent))
+        return;
+    isDeathHeard = true;
+    Death(playerId);
 }
 
 void VehicleController::OnAnimatorParamsCall(int playerId, float speed, float reloadTime, const Sent& sent)
