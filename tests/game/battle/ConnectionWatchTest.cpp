@@ -70,6 +70,24 @@ TEST_F(ConnectionWatch, ALeaverWithoutAnAnswerWaitsThreeSecondsAndThenCountsAsCu
     EXPECT_EQ(BattleStatisticsManager::BattleStats().At("PhotonDisconnect"), 1);
 }
 
+TEST_F(ConnectionWatch, AMasterWhoIsLetGoAtOncePublishesHisBotsLastHitsBeforeHeLeaves)
+{
+    CreateBot(900);
+    SendFromOther(EventId::ShellHit, EventInfo_IIIIV(900, 30, 2, 0, {}));
+    bool continued = false;
+    watch->ForcedDisconnect("Disconnect due to high ping", false,
+                            Delegate<>(watch.Get(), [&continued] { continued = true; }));
+    RunFrames(2);
+    other.Take();
+
+    SendFromOther(EventId::MasterDisconnectAnswer, EventInfo_SimpleEvent());
+    RunFrames(4);
+    EXPECT_FALSE(Realtime::IsConnected());
+    EXPECT_TRUE(continued);
+    EXPECT_EQ(other.Take(),
+              (Lines{"room bthl900=70", fmt::format("master {}", other->LocalPlayer()->Actor()), "1 left"}));
+}
+
 /// This client is the master of three.
 class MasterHandOver : public UnitsInRoom {
 protected:
