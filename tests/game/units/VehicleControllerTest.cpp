@@ -227,6 +227,7 @@ TEST_F(Unit, TheHeirTakesTheDamageThatTheOldMasterHadNotPublished)
         {"a death that the old master announced", 40, true, 0, 0},
     };
     std::vector<Ref<DummyUnit>> bots;
+    bots.reserve(std::size(cases));
     for (int row = 0; row < std::ssize(cases); ++row)
         bots.push_back(CreateBot(900 + row));
     RunFrames(2);
