@@ -62,7 +62,8 @@ void NetworkedObject::Send(SendTo target, std::vector<int> actors, std::string_v
 
     const Sent sent{client.LocalPlayer()->Actor(), client.LocalPlayer(), client.Clock().Now()};
     const protocol::Audience audience{target, std::move(actors)};
-    const bool runsHere = audience.Includes(sent.actor, sent.actor, client.IsMaster() ? sent.actor : 0);
+    const bool isMasterHere = client.IsMaster() && !client.IsHandingMasterOver();
+    const bool runsHere = audience.Includes(sent.actor, sent.actor, isMasterHere ? sent.actor : 0);
     const WireArray values(arguments);
     if (!runsHere || target == SendTo::All || target == SendTo::AllBuffered)
         client.Send(protocol::RemoteCall{sent.actor, audience, viewId, std::string(method), sent.time,

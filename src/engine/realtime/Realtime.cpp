@@ -186,6 +186,11 @@ bool HandMasterTo(int actor)
     return Client().HandMasterTo(actor);
 }
 
+bool IsHandingMasterOver()
+{
+    return Client().IsHandingMasterOver();
+}
+
 bool CloseConnectionOf(int actor)
 {
     return Client().CloseConnectionOf(actor);

@@ -62,6 +62,9 @@ std::vector<PlayerHandle> OtherPlayers();
 
 /// For the master, who stays master until `OnMasterSwitched`.
 bool HandMasterTo(int actor);
+/// From `HandMasterTo` until the relay has passed the role on or turned the request down. Meanwhile the relay
+/// already hands to the heir whatever this client addresses to the master.
+bool IsHandingMasterOver();
 /// For the master.
 bool CloseConnectionOf(int actor);
 

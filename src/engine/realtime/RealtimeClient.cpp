@@ -207,6 +207,7 @@ bool RealtimeClient::HandMasterTo(int actor)
     if (!InRoom() || !IsMaster() || !room.FindPlayer(actor))
         return false;
     Send(protocol::SwitchMaster{actor});
+    heirAskedFor = actor;
     return true;
 }
 
@@ -360,6 +361,7 @@ void RealtimeClient::ForgetRoom()
 {
     room.SetMaster(RealtimePlayer::NO_ACTOR);
     room = RealtimeRoom(*this);
+    heirAskedFor = RealtimePlayer::NO_ACTOR;
     localPlayer->actor = isOffline ? OfflineLink::ACTOR : RealtimePlayer::NO_ACTOR;
     localPlayer->isMaster = isOffline;
     ++roomsLeft;
@@ -538,6 +540,9 @@ void RealtimeClient::OnInRoom(const protocol::PlayerLeft& left)
 
     const int present = roomsLeft;
     std::erase(room.players, leaver);
+    // The relay turns the request down once the heir has gone.
+    if (left.actor == heirAskedFor)
+        heirAskedFor = RealtimePlayer::NO_ACTOR;
     if (std::exchange(leaver->isMaster, false))
         OnInRoom(protocol::SwitchMaster{left.master});
     if (present != roomsLeft || !NotifyInRoom([&](RealtimeListener& listener) { listener.OnPlayerLeft(leaver); }))
@@ -548,6 +553,7 @@ void RealtimeClient::OnInRoom(const protocol::PlayerLeft& left)
 
 void RealtimeClient::OnInRoom(const protocol::SwitchMaster& change)
 {
+    heirAskedFor = RealtimePlayer::NO_ACTOR;
     const PlayerHandle master = room.FindPlayer(change.actor);
     if (!master)
         return;

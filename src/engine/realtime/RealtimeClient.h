@@ -47,6 +47,8 @@ public:
     bool InLobby() const { return inLobby; }
     bool InRoom() const { return state == RealtimeState::Joined; }
     bool IsMaster() const { return localPlayer->isMaster; }
+    /// The master has asked the relay to hand the role over and has not heard yet whether it did.
+    bool IsHandingMasterOver() const { return heirAskedFor != RealtimePlayer::NO_ACTOR; }
     bool IsOffline() const { return isOffline; }
     bool IsFindingFriends() const { return isFindingFriends; }
     NetworkClock& Clock() { return clock; }
@@ -149,6 +151,7 @@ private:
     PlayerHandle localPlayer = std::make_shared<RealtimePlayer>();
     RealtimeRoom room{*this};
     int roomsLeft = 0; ///< Tells a step that runs callbacks whether its room is still the present one.
+    int heirAskedFor = RealtimePlayer::NO_ACTOR;
 
     std::vector<RealtimeListener*> listeners; ///< A removed one leaves a null until no notice is under way.
     int noticesUnderWay = 0;

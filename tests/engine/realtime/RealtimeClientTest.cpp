@@ -304,9 +304,10 @@ TEST_F(RealtimeClientTest, TheMasterRoleIsHandedOverAndFallsToTheLowestActor)
     Gather();
     EXPECT_FALSE(bob->HandMasterTo(2));
     ASSERT_TRUE(ann->HandMasterTo(3));
-    EXPECT_TRUE(ann->IsMaster());
+    EXPECT_TRUE(ann->IsMaster() && ann->IsHandingMasterOver());
     RunFrames();
     EXPECT_TRUE(cat->IsMaster() && !ann->IsMaster());
+    EXPECT_FALSE(ann->IsHandingMasterOver() || cat->IsHandingMasterOver());
 
     cat->CloseConnectionOf(1);
     cat->CloseConnectionOf(1);

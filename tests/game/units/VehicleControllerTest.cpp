@@ -214,6 +214,56 @@ TEST_F(Unit, TheOldMasterPassesHisBotsHitsToTheHeirAndKeepsNoneOfThem)
     }
 }
 
+TEST_F(Unit, WhileTheRelayPassesTheRoleOnTheOldMasterTakesNoHitsAndPublishesNone)
+{
+    const struct {
+        const char* why;
+        int during;
+        bool isLeaving;
+    } cases[] = {
+        {"a hit", 20, false},
+        {"a lethal hit, whose death the heir alone could make known", 90, false},
+        {"a master who leaves meanwhile", 20, true},
+    };
+    for (const auto& [why, during, isLeaving] : cases) {
+        ASSERT_TRUE(Realtime::IsMaster()) << why;
+        const auto bot = CreateBot(900);
+        SendFromOther(EventId::ShellHit, EventInfo_IIIIV(900, 30, 2, 0, {}));
+        other.Take();
+        HitsHeard heir(other);
+
+        // Each way takes 0.3 s: the second hit reaches the relay before the request, and this client after it.
+        relay.SetConditions({.delaySeconds = 0.6});
+        const auto hit = std::make_shared<Dispatcher::PhotonEventAdapter>(
+            static_cast<int>(EventId::ShellHit), std::make_shared<EventInfo_IIIIV>(900, during, 2, 0, Vector3{}));
+        other->RaiseEvent(Dispatcher::DISPATCHER_EVENT_CODE, hit, {SendTo::Master});
+        RunSeconds(0.05f);
+        ASSERT_TRUE(Realtime::HandMasterTo(other->LocalPlayer()->Actor()));
+        RunSeconds(0.5f);
+        ASSERT_TRUE(Realtime::IsMaster() && Realtime::IsHandingMasterOver()) << why;
+        if (isLeaving)
+            bot->PublishHealthNow();
+        RunSeconds(1.2f);
+        const Lines heard = other.Take();
+        const auto count = [&](const std::string& part) {
+            return std::ranges::count_if(heard,
+                                         [&](const std::string& line) { return line.find(part) != std::string::npos; });
+        };
+
+        EXPECT_EQ(count("TakeHandedOverDamage[30, 2, 0, False]"), 1) << why;
+        EXPECT_EQ(heir.hits, (std::vector<std::pair<int, int>>{{900, during}})) << why;
+        EXPECT_EQ(count("bthl900"), 0) << why;
+        EXPECT_EQ(bot->Armor(), 70) << why;
+        EXPECT_EQ(bot->announcedKills, 0) << why;
+
+        relay.SetConditions({});
+        other->HandMasterTo(Realtime::LocalPlayer()->Actor());
+        RunFrames(2);
+        bot->NetworkView()->DestroyEverywhere();
+        RunFrames(2);
+    }
+}
+
 TEST_F(Unit, TheHeirTakesTheDamageThatTheOldMasterHadNotPublished)
 {
     const struct {

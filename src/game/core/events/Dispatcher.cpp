@@ -120,7 +120,8 @@ void Dispatcher::Send(EventId id, const EventInfo& info, EventTargetType target,
         return specificId == Realtime::LocalPlayer()->Actor() ? SendLocalEvent(id, &info)
                                                               : SendToActor(id, info, specificId);
     case EventTargetType::ToMaster:
-        if (Realtime::IsMaster())
+        // While the role is on its way, the relay gives the event to whoever holds the role when it arrives.
+        if (Realtime::IsMaster() && !Realtime::IsHandingMasterOver())
             SendLocalEvent(id, &info);
         else
             Realtime::RaiseEvent(DISPATCHER_EVENT_CODE, Envelope(id, info), SendTo::Master);

@@ -449,6 +449,7 @@ private:
 
     void OnShellHit(const EventInfo_IIIIV& hit);
     bool PassOnToController(const EventInfo_IIIIV& hit) const;
+    bool IsGoingToHeir() const;
     void FollowAnnouncedDeath();
     void NoteUnpublished(int damage, int attackerId, int shellType, bool hasDied);
     Routine PublishHealthSoon();

@@ -39,12 +39,25 @@ void VehicleController::OnShellHit(const EventInfo_IIIIV& hit)
 /// unit now applies it, so that only one copy takes it and the owner's publication carries it to the others.
 bool VehicleController::PassOnToController(const EventInfo_IIIIV& hit) const
 {
+    // Taken here, its health and any death would reach the others after the role, from one who no longer owns it.
+    if (IsGoingToHeir()) {
+        Dispatcher::Send(EventId::ShellHit, hit, EventTargetType::ToMaster);
+        return true;
+    }
+
     const PlayerHandle controller = networkView ? networkView->Controller() : nullptr;
     if (!controller || controller->IsLocal())
         return false;
 
     Dispatcher::Send(EventId::ShellHit, hit, EventTargetType::ToSpecific, controller->Actor());
     return true;
+}
+
+/// Between asking for the switch and hearing of it, this client still owns its room's units, but the relay already
+/// gives them to the heir: what it sends about them now, it sends too late.
+bool VehicleController::IsGoingToHeir() const
+{
+    return networkView && networkView->IsRoomObject() && IsMine() && Realtime::IsHandingMasterOver();
 }
 
 /// The last owner may have seen the unit die, and told everyone, before its health reached us: then our copy is dead
@@ -72,6 +85,7 @@ Routine VehicleController::PublishHealthSoon()
 {
     for (float waited = 0; waited <= GameData::shellHitSyncInterval; waited += Time::Delta())
         co_await EndOfFrame();
+    co_await Until([this] { return !IsGoingToHeir(); });
 
     // The property of a unit that is no longer ours belongs to its new owner, who would not take it from us.
     const UnpublishedDamage damage = std::exchange(unpublishedDamage, {});
@@ -87,7 +101,9 @@ void VehicleController::PublishHealthNow()
         return;
 
     timerToProp.Stop();
-    unpublishedDamage = {};
+    const UnpublishedDamage damage = std::exchange(unpublishedDamage, {});
+    if (IsGoingToHeir())
+        return HandOver(damage);
     SetCustomProperties(StatisticKey::Health, Armor());
 }
 
@@ -102,7 +118,7 @@ void VehicleController::HandOver(const UnpublishedDamage& damage) const
 void VehicleController::OnHandedOverDamageCall(int damage, int attackerId, int shellType, bool isDeathDealtWith,
                                                const Sent& /*sent*/)
 {
-    if (!IsMine())
+    if (!IsMine() || IsGoingToHeir())
         return HandOver({damage, attackerId, shellType, isDeathDealtWith});
 
     // Where the last owner's copy died, every client has already counted the kill, and this copy only follows.
