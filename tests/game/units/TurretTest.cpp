@@ -8,6 +8,7 @@
 #include "game/startup/hub/OptionsValues.h"
 #include "game/units/consumables/ConsumableInfo.h"
 #include "game/units/devices/Turret.h"
+#include "game/units/devices/TurretTower.h"
 #include "game/units/weapons/ShellHitDispatcher.h"
 #include "game/units/weapons/ShellType.h"
 #include "support/Solids.h"
@@ -109,6 +110,24 @@ TEST_F(Turrets, OnlyTheOwnersCopyReportsTheTowersHits)
     ASSERT_TRUE(BattleController::allTurrets.GetOr(viewId));
     RunSeconds(4);
     EXPECT_TRUE(hits.damages.empty()) << "the other player's copy aims and fires, and reports nothing";
+}
+
+TEST_F(Turrets, TheOwnersCopyKeepsTheMastersTargetUntilItSeesItWithinReach)
+{
+    const auto enemy = Enemy({0, 0, 300});
+    const Ref<Turret> turret = Put(me->PlayerId());
+    RunSeconds(2.2f);
+    ASSERT_TRUE(Realtime::HandMasterTo(other->LocalPlayer()->Actor()));
+    RunFrames(2);
+    const HitsHeard master(other);
+
+    // The master saw the enemy come up before this client did.
+    other.Call(turret->NetworkView()->ViewId(), SendTo::All, TurretTower::RPC_SET_TARGET, {900});
+    RunSeconds(1);
+    EXPECT_TRUE(master.hits.empty()) << "out of its reach here";
+    enemy->Object().SetPosition({0, 0, 12});
+    RunSeconds(2);
+    EXPECT_FALSE(master.hits.empty());
 }
 
 TEST_F(Turrets, AnEnemyShootsItDownAndNoFriendlyBulletHurtsIt)

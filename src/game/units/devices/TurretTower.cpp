@@ -105,7 +105,10 @@ void TurretTower::OnUpdate()
     }
 
     if (!TargetIsAccessible(aimed)) {
-        target.reset();
+        // The master alone chooses, and chooses again only once his own copy has lost the target. Another copy sees
+        // the target a moment late, its pose still on the way, so it keeps it and holds fire until it sees it too.
+        if (Realtime::IsMaster())
+            target.reset();
         return;
     }
     if (RotateToTarget())
