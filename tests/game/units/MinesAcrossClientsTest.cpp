@@ -155,16 +155,18 @@ TEST_F(BotDronesInTeams, ABotsDroneFightsOnUnderANewMasterSparingHisTeamAndGoesW
                             "wait bots dead 0 within 10\nhurt-bot friendly 100000\nwait devices 1 within 20"));
     ASSERT_TRUE(second.Plays("wait bots friendly 1\nwait devices 1"));
 
-    // The master changes, and the drone goes on hunting the enemy and sparing its owner's team mate.
+    // The master changes, and the drone goes on hunting the enemy and sparing its owner's team mate. The second
+    // player's own team mate goes first: the drone aims at the first enemy in its reach by their coming into the
+    // battle, and that bot came before the player, so its wanderings would decide whom the drone shoots.
     ASSERT_TRUE(first.Plays("stand-by-device\nhand-bots-over\nwait bots own 0"));
-    ASSERT_TRUE(second.Plays("wait bots own 2\nstand-by-device\nwait soldier TakenHitsTurretDrone 1 within 20\n"
-                             "expect devices 1"));
+    ASSERT_TRUE(second.Plays("wait bots own 2\nremove-bot friendly\nwait bots all 1\nstand-by-device\n"
+                             "wait soldier TakenHitsTurretDrone 1 within 20\nexpect devices 1"));
     ASSERT_TRUE(first.Plays("expect devices 1\nexpect soldier TakenHitsTurretDrone 0"));
 
     // When the new master takes its bot out, the drone goes with him on both clients, and the battle goes on.
-    ASSERT_TRUE(second.Plays("remove-bot enemy\nwait bots all 1\nwait devices 0 within 2\nsleep 2"));
+    ASSERT_TRUE(second.Plays("remove-bot enemy\nwait bots all 0\nwait devices 0 within 2\nsleep 2"));
     ASSERT_TRUE(
-        first.Plays("wait bots all 1\nwait devices 0 within 2\nexpect soldier TakenHitsTurretDrone 0\nsleep 1"));
+        first.Plays("wait bots all 0\nwait devices 0 within 2\nexpect soldier TakenHitsTurretDrone 0\nsleep 1"));
 }
 
 } // namespace
