@@ -151,6 +151,13 @@ std::optional<int> Value::ToInt() const
     return number && std::in_range<int>(*number) ? std::optional(static_cast<int>(*number)) : std::nullopt;
 }
 
+int Value::ToRequiredInt() const
+{
+    if (const std::optional<int> number = ToInt())
+        return *number;
+    ThrowExpected("an integer");
+}
+
 std::optional<std::int64_t> Value::ToLong() const
 {
     if (IsInteger())

@@ -99,6 +99,8 @@ public:
     /// integer. None for null, a list, a dictionary, a text that doesn't parse and a number that doesn't fit.
     std::optional<bool> ToBool() const;
     std::optional<int> ToInt() const;
+    /// The lenient reading of a number that must be there: throws ValueError where ToInt has none.
+    int ToRequiredInt() const;
     std::optional<std::int64_t> ToLong() const;
     std::optional<double> ToDouble() const;
     bool BoolOr(bool fallback) const { return ToBool().value_or(fallback); }

@@ -81,6 +81,8 @@ TEST(Value, ReadsStrictlyOrLeniently)
     EXPECT_EQ(value["text"].ToInt(), 12);
     EXPECT_EQ(value["half"].ToInt(), 2);
     EXPECT_FALSE(value["big"].ToInt());
+    EXPECT_EQ(value["text"].ToRequiredInt(), 12);
+    EXPECT_THROW(value["absent"].ToRequiredInt(), ValueError);
     EXPECT_EQ(value["flag"].ToString(), "True");
     EXPECT_EQ(value["absent"][3]["deeper"].IntOr(-1), -1);
 }

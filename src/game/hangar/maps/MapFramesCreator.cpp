@@ -157,6 +157,7 @@ void MapFramesCreator::InitFrame(int index, const Value& entry)
 void MapFramesCreator::GroupFrames()
 {
     std::vector<Ref<ToggleButton>> toggles;
+    toggles.reserve(mapSelectionFrames.size());
     for (const Ref<MapSelector>& tile : mapSelectionFrames)
         toggles.push_back(tile->UiToggleButton());
     toggleBtnGroup->SetToggles(std::move(toggles));

@@ -287,8 +287,8 @@ void SquadFacade::ReceiveInvites(const Value& invitesInfo)
     for (const Value& invite : invitesInfo.Items()) {
         if (invite["isInviteAccepted"].BoolOr(false) || startTime >= invite["createTime"].DoubleOr(0))
             continue;
-        const auto captain = std::make_shared<PhotonPlayerModel>(invite["playerId"].ToInt().value(),
+        const auto captain = std::make_shared<PhotonPlayerModel>(invite["playerId"].ToRequiredInt(),
                                                                  invite["playerNickname"].ToString());
-        invites.OnRecieveInvite({captain, invite["platoonId"].ToInt().value()});
+        invites.OnRecieveInvite({captain, invite["platoonId"].ToRequiredInt()});
     }
 }

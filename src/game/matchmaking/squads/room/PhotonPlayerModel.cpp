@@ -38,7 +38,7 @@ SquadMember PhotonPlayerModel::Of(const RealtimePlayer& player)
         return nullptr;
 
     const auto read = [&](Key key) { return player.Get(NameOf(key)); };
-    const auto member = std::make_shared<PhotonPlayerModel>(*id, player.Nickname());
+    auto member = std::make_shared<PhotonPlayerModel>(*id, player.Nickname());
     try {
         member->SetSoldierID(read(Key::SOLDIER_ID).As<std::uint8_t>());
         member->SetFuel(read(Key::FUEL).As<std::uint8_t>());

@@ -47,6 +47,7 @@ void HttpInviteController::EndAccepting(const Delegate<bool>& callback, bool suc
 void HttpInviteController::DeclineInvites(const std::vector<Invite>& invites)
 {
     std::vector<int> ids;
+    ids.reserve(invites.size());
     for (const Invite& invite : invites)
         ids.push_back(invite.squadID);
 

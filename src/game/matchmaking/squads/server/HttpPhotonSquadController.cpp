@@ -94,7 +94,7 @@ void HttpPhotonSquadController::KickPlayer(int playerID)
 
 SquadMember HttpPhotonSquadController::ParseSquadPlayer(const Value& member)
 {
-    return std::make_shared<PhotonPlayerModel>(member["id"].ToInt().value(), member["nickName"].ToString());
+    return std::make_shared<PhotonPlayerModel>(member["id"].ToRequiredInt(), member["nickName"].ToString());
 }
 
 bool HttpPhotonSquadController::IsOnServer(int playerID) const
@@ -112,7 +112,7 @@ void HttpPhotonSquadController::HandleSquadInfoUpdate(const Value& platoons)
     }
 
     const Value& platoon = platoons.Items().front();
-    CurrentSquadID = platoon["id"].ToInt().value();
+    CurrentSquadID = platoon["id"].ToRequiredInt();
     if (requestInProgress)
         return;
 

@@ -38,11 +38,12 @@ void PlayerView::SetPlayer(SquadMember member)
     SetReadiness(player->IsReady());
 
     const auto platform = EnumTableOf<SocialPlatform>().Find(player->Social().value_or(""));
-    if (!platform || !player->UID())
+    const auto& uid = player->UID();
+    if (!platform || !uid)
         return;
     Tanks::Models::Social identity;
     identity.platform = static_cast<SocialPlatform>(*platform);
-    identity.uid = *player->UID();
+    identity.uid = *uid;
     avatar->Init(std::make_shared<Tanks::Models::Player>(std::move(identity)));
     avatar->DownloadAvatar();
 }
