@@ -119,7 +119,7 @@ TEST_F(Turrets, TheOwnersCopyKeepsTheMastersTargetUntilItSeesItWithinReach)
     RunSeconds(2.2f);
     ASSERT_TRUE(Realtime::HandMasterTo(other->LocalPlayer()->Actor()));
     RunFrames(2);
-    const HitsHeard master(other);
+    HitsHeard master(other);
 
     // The master saw the enemy come up before this client did.
     other.Call(turret->NetworkView()->ViewId(), SendTo::All, TurretTower::RPC_SET_TARGET, {900});
@@ -128,6 +128,14 @@ TEST_F(Turrets, TheOwnersCopyKeepsTheMastersTargetUntilItSeesItWithinReach)
     enemy->Object().SetPosition({0, 0, 12});
     RunSeconds(2);
     EXPECT_FALSE(master.hits.empty());
+
+    // Death is no matter of where one stands: the master drops the target too, and this copy waits for his next choice.
+    enemy->SetArmor(0);
+    RunSeconds(1);
+    enemy->SetArmor(enemy->MaxArmor());
+    master.hits.clear();
+    RunSeconds(2);
+    EXPECT_TRUE(master.hits.empty()) << "back on its feet, but not chosen again";
 }
 
 TEST_F(Turrets, AnEnemyShootsItDownAndNoFriendlyBulletHurtsIt)

@@ -106,8 +106,10 @@ void TurretTower::OnUpdate()
 
     if (!TargetIsAccessible(aimed)) {
         // The master alone chooses, and chooses again only once his own copy has lost the target. Another copy sees
-        // the target a moment late, its pose still on the way, so it keeps it and holds fire until it sees it too.
-        if (Realtime::IsMaster())
+        // where the target stands a moment late, its pose still on the way, so while only its reach is in doubt it
+        // keeps the target and holds fire until it sees it too. A target that is dead or shielded, the master drops
+        // as well.
+        if (Realtime::IsMaster() || !CanBeShot(aimed))
             target.reset();
         return;
     }
@@ -115,9 +117,14 @@ void TurretTower::OnUpdate()
         Attack();
 }
 
+bool TurretTower::CanBeShot(const ITargetable* candidate)
+{
+    return candidate && candidate->IsAlive() && !candidate->IsInvulnerable() && candidate->BodyCollider();
+}
+
 bool TurretTower::TargetIsAccessible(const ITargetable* candidate) const
 {
-    if (!candidate || !candidate->IsAlive() || candidate->IsInvulnerable() || !candidate->BodyCollider())
+    if (!CanBeShot(candidate))
         return false;
     const Vector3 centre = BodyCentre(*candidate);
     if (SquaredDistance(Object().Position(), centre) > fireRadius * fireRadius)

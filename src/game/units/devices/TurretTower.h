@@ -60,6 +60,8 @@ private:
     };
 
     ITargetable* Find(const Chosen& chosen) const;
+    /// What every copy knows alike of a target: whether it can be shot at all, wherever it stands.
+    static bool CanBeShot(const ITargetable* candidate);
     float ShotDamage(const ITargetable& target) const;
 
     float damage = 0;
