@@ -1,6 +1,7 @@
 #include "engine/content/Resources.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "game/customisation/bodykits/Decal.h"
 #include "game/customisation/bodykits/Pattern.h"
 #include "game/customisation/bodykits/PatternInEditor.h"
@@ -43,6 +44,32 @@ TEST(BodykitController, PaintsOnlyTheUniformAndTakesThePatternOffAgain)
     bodykit->DrawCamouflage(nullptr, 1);
     EXPECT_EQ(colorOf("Uniform"), plain);
     EXPECT_FALSE(bodykit->CurrentCamo());
+}
+
+TEST(BodykitController, WarnsOfAShaderMismatchOnlyWhenNoMaterialCouldTakeAPattern)
+{
+    const struct {
+        const char* why;
+        bool uniformMatches;
+        bool copiedFirst;
+        bool warns;
+    } cases[] = {
+        {"the model's own materials", true, false, false},
+        {"copies that another component made first", true, true, false},
+        {"no material with a pattern's shader", false, false, true},
+    };
+    for (const auto& [why, uniformMatches, copiedFirst, warns] : cases) {
+        const Ref<SceneObject> model = Resources::LoadTemplate("PaintedModel")->Copy();
+        const Ref<MeshRenderer> uniform = model->Find("Uniform")->Get<MeshRenderer>();
+        if (!uniformMatches)
+            uniform->SetMaterial(std::make_shared<Material>(*Shader::Find("Lit")));
+        if (copiedFirst)
+            uniform->OwnMaterials();
+
+        const CapturedLog log;
+        model->Get<BodykitController>()->Init();
+        EXPECT_EQ(log.Has("Check BodykitController.patternShader"), warns) << why;
+    }
 }
 
 TEST(Module, APartsNameGivesItsKindAndLevel)

@@ -31,11 +31,14 @@ void BodykitController::RefreshDefaultMaterials()
     if (!defaultMaterials)
         defaultMaterials.emplace();
 
+    bool anyPaintable = false;
     for (const Shader* shader : patternShaders) {
         if (!shader)
             continue;
         for (const auto& material : CollectPaintableMaterials(*shader, true)) {
-            // A renderer's own copy may be painted already.
+            anyPaintable = true;
+            // A renderer's own copy may be painted already, so it is no original; but it does match. A battle's markers
+            // copy the materials half a second after a spawn, which on slow frames comes before the first look here.
             if (material->name.ends_with(MATERIAL_INSTANCE_POSTFIX))
                 continue;
             Materials& defaults = (*defaultMaterials)[shader];
@@ -43,7 +46,7 @@ void BodykitController::RefreshDefaultMaterials()
                 defaults.push_back(material);
         }
     }
-    if (defaultMaterials->empty())
+    if (defaultMaterials->empty() && !anyPaintable)
         Logger::Warning("Check BodykitController.patternShader and actual vehicle material shader for matching!");
 }
 
