@@ -22,6 +22,37 @@ btDbvtVolume VolumeOf(const Bounds& bounds)
     return btDbvtVolume::FromCE(ToNative(bounds.center), ToNative(bounds.Extents() + ROUNDING));
 }
 
+/// The three axes of a node's test side by side, which the compiler does in one instruction for each step where glm's
+/// vectors take three. Casts spend most of their time in that test.
+using Lanes = float __attribute__((ext_vector_type(4)));
+
+Lanes LanesOf(const btVector3& vector, float fourth)
+{
+    return {vector.x(), vector.y(), vector.z(), fourth};
+}
+
+Lanes Least(Lanes first, Lanes second)
+{
+    return first < second ? first : second;
+}
+
+Lanes Most(Lanes first, Lanes second)
+{
+    return first < second ? second : first;
+}
+
+float LeastLane(Lanes lanes)
+{
+    lanes = Least(lanes, lanes.zwxy);
+    return Least(lanes, lanes.yxwz).x;
+}
+
+float MostLane(Lanes lanes)
+{
+    lanes = Most(lanes, lanes.zwxy);
+    return Most(lanes, lanes.yxwz).x;
+}
+
 } // namespace
 
 ColliderTree::ColliderTree() : tree(std::make_unique<btDbvt>()) {}
@@ -77,44 +108,46 @@ void ColliderTree::FindAlong(const Ray& ray, float radius, float maxDistance,
                              const std::function<float(PlacedCollider&)>& visit)
 {
     constexpr float NEARLY_PARALLEL = 1e-20f;
-    Vector3 inverse;
+    Lanes inverse = 1;
     for (int axis = 0; axis < 3; ++axis)
         inverse[axis] = 1 / (std::abs(ray.direction[axis]) < NEARLY_PARALLEL ? NEARLY_PARALLEL : ray.direction[axis]);
     // A node is a box grown by the radius; the ray is in it between the last entry into and the first exit from the
-    // slabs of its three axes.
-    const Vector3 lowStart = -ray.origin - radius;
-    const Vector3 highStart = -ray.origin + radius;
+    // slabs of its three axes. The fourth lane is entered at 0 and left at the distance of interest.
+    const Lanes lowStart = LanesOf(ToNative(-ray.origin - radius), 0);
+    Lanes highStart = LanesOf(ToNative(-ray.origin + radius), maxDistance);
 
     const auto reach = [&](const btDbvtNode* node) {
-        const Vector3 low = (FromNative(node->volume.Mins()) + lowStart) * inverse;
-        const Vector3 high = (FromNative(node->volume.Maxs()) + highStart) * inverse;
-        const Vector3 entries = glm::min(low, high);
-        const Vector3 exits = glm::max(low, high);
-        const float entry = std::max({0.f, entries.x, entries.y, entries.z});
-        const float exit = std::min({maxDistance, exits.x, exits.y, exits.z});
+        const Lanes low = (LanesOf(node->volume.Mins(), 0) + lowStart) * inverse;
+        const Lanes high = (LanesOf(node->volume.Maxs(), 0) + highStart) * inverse;
+        const float entry = MostLane(Least(low, high));
+        const float exit = LeastLane(Most(low, high));
         return Branch{node, entry <= exit ? entry : INFINITE};
     };
 
+    // The nearer child is walked at once and the farther one waits.
     open.clear();
-    if (tree->m_root)
-        open.push_back(reach(tree->m_root));
-    while (!open.empty()) {
-        const auto [node, distance] = open.back();
-        open.pop_back();
-        if (distance > maxDistance)
-            continue;
-        if (node->isleaf()) {
-            maxDistance = visit(*static_cast<PlacedCollider*>(node->data));
-            continue;
+    if (!tree->m_root)
+        return;
+    for (Branch next = reach(tree->m_root);;) {
+        if (next.distance <= maxDistance && next.node->isleaf()) {
+            maxDistance = visit(*static_cast<PlacedCollider*>(next.node->data));
+            highStart.w = maxDistance;
+        } else if (next.distance <= maxDistance) {
+            Branch near = reach(next.node->childs[0]);
+            Branch far = reach(next.node->childs[1]);
+            if (far.distance < near.distance)
+                std::swap(near, far);
+            if (far.distance != INFINITE)
+                open.push_back(far);
+            if (near.distance != INFINITE) {
+                next = near;
+                continue;
+            }
         }
-        Branch near = reach(node->childs[0]);
-        Branch far = reach(node->childs[1]);
-        if (far.distance < near.distance)
-            std::swap(near, far);
-        if (far.distance != INFINITE)
-            open.push_back(far);
-        if (near.distance != INFINITE)
-            open.push_back(near);
+        if (open.empty())
+            return;
+        next = open.back();
+        open.pop_back();
     }
 }
 
