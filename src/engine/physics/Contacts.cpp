@@ -27,7 +27,7 @@ bool IsTriggered(const PlacedCollider& first, const PlacedCollider& second)
 
 void Contacts::Add(PlacedCollider& collider)
 {
-    colliders[collider.id] = &collider;
+    colliders.insert_or_assign(collider.id, Known{&collider});
 }
 
 void Contacts::Remove(const PlacedCollider& collider)
@@ -104,8 +104,8 @@ void Contacts::Report()
         const auto second = colliders.find(item.pair.second);
         if (first == colliders.end() || second == colliders.end())
             continue;
-        GatherHearers(*first->second, second->second->collider);
-        GatherHearers(*second->second, first->second->collider);
+        GatherHearers(first->second, second->second.collider->collider);
+        GatherHearers(second->second, first->second.collider->collider);
         for (const Hearer& hearer : hearers)
             Tell(hearer, item);
         hearers.clear();
@@ -113,26 +113,35 @@ void Contacts::Report()
     news.clear();
 }
 
-void Contacts::GatherHearers(const PlacedCollider& own, Collider& other)
+void Contacts::GatherHearers(Known& own, Collider& other)
 {
-    GatherHearers(own.collider.Object(), other);
-    if (own.body && &own.body->Object() != &own.collider.Object())
-        GatherHearers(own.body->Object(), other);
+    const PlacedCollider& collider = *own.collider;
+    if (own.listenersJoined != SceneObject::ComponentsJoined() || own.listenersBody != collider.body) {
+        own.listeners.clear();
+        GatherListeners(collider.collider.Object(), own.listeners);
+        if (collider.body && &collider.body->Object() != &collider.collider.Object())
+            GatherListeners(collider.body->Object(), own.listeners);
+        own.listenersJoined = SceneObject::ComponentsJoined();
+        own.listenersBody = collider.body;
+    }
+    for (const Listener& listener : own.listeners)
+        hearers.push_back({listener, &other});
 }
 
-void Contacts::GatherHearers(const SceneObject& object, Collider& other)
+void Contacts::GatherListeners(const SceneObject& object, std::vector<Listener>& listeners)
 {
     for (const auto& owned : object.Components()) {
         if (ContactListener* listener = CastComponent<ContactListener>(owned.get()))
-            hearers.push_back({owned.get(), listener, &other});
+            listeners.push_back({owned.get(), listener});
     }
 }
 
 void Contacts::Tell(const Hearer& hearer, const News& item)
 {
-    if (!hearer.component || !hearer.other || !hearer.component->Object().IsActiveInScene())
+    const Ref<Component>& component = hearer.listener.component;
+    if (!component || !hearer.other || !component->Object().IsActiveInScene())
         return;
-    ContactListener& listener = *hearer.listener;
+    ContactListener& listener = *hearer.listener.listener;
     try {
         switch (item.kind) {
         case Kind::Entered:
@@ -145,7 +154,7 @@ void Contacts::Tell(const Hearer& hearer, const News& item)
             return listener.OnCollisionStarted({hearer.other, item.relativeSpeed});
         }
     } catch (...) {
-        Logger::CurrentException(hearer.component.Get());
+        Logger::CurrentException(component.Get());
     }
 }
 

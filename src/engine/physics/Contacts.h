@@ -3,7 +3,9 @@
 #include "engine/base/Ref.h"
 #include "engine/physics/Simulation.h"
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -14,6 +16,7 @@ class Collider;
 class ColliderTree;
 class Component;
 class ContactListener;
+class PhysicsBody;
 class SceneObject;
 struct PlacedCollider;
 
@@ -47,19 +50,32 @@ private:
         float relativeSpeed = 0;
     };
 
-    struct Hearer {
+    struct Listener {
         Ref<Component> component;
         ContactListener* listener; ///< The component itself, while that lives.
+    };
+
+    struct Hearer {
+        Listener listener;
         Ref<Collider> other;
+    };
+
+    /// A collider and the listeners among its object's components and its body's, which pairs that stay overlapping
+    /// ask for in every step.
+    struct Known {
+        PlacedCollider* collider;
+        std::vector<Listener> listeners;
+        std::optional<std::uint64_t> listenersJoined; ///< `SceneObject::ComponentsJoined` when they were gathered.
+        const PhysicsBody* listenersBody = nullptr;
     };
 
     /// Against those that the last search of the tree found.
     void TestAgainstCandidates(PlacedCollider& collider);
-    void GatherHearers(const PlacedCollider& own, Collider& other);
-    void GatherHearers(const SceneObject& object, Collider& other);
+    void GatherHearers(Known& own, Collider& other);
+    static void GatherListeners(const SceneObject& object, std::vector<Listener>& listeners);
     static void Tell(const Hearer& hearer, const News& item);
 
-    std::unordered_map<ColliderId, PlacedCollider*> colliders;
+    std::unordered_map<ColliderId, Known> colliders;
     std::map<Pair, Overlap> overlaps;
     std::vector<Pair> touching; ///< Sorted.
     std::vector<Pair> touchingBefore;

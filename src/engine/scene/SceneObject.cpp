@@ -238,6 +238,7 @@ void SceneObject::RequireRegistered(const std::type_info& component)
 Component& SceneObject::Add(std::unique_ptr<Component> component)
 {
     Component& added = *components.emplace_back(std::move(component));
+    ++componentsJoined;
     added.object = this;
     added.type = ComponentType::Find(typeid(added));
     if (IsRetired())

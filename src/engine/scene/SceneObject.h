@@ -4,6 +4,7 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -117,6 +118,10 @@ public:
 
     /// Do not add or remove components while walking this list; `GetAll<Component>()` is a snapshot.
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+
+    /// Grows whenever a component joins any object. What was gathered from objects' components holds until it does,
+    /// but for those that have gone since, whose handles are none.
+    static std::uint64_t ComponentsJoined() { return componentsJoined; }
 
     /// The first component of a class, base or interface, or none.
     template <class T>
@@ -259,6 +264,7 @@ private:
     SceneObject* parent = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children;
     std::vector<std::unique_ptr<Component>> components;
+    static inline std::uint64_t componentsJoined = 0;
 
     Vector3 localPosition{0, 0, 0};
     Quaternion localRotation{1, 0, 0, 0};

@@ -62,6 +62,30 @@ TEST(Contacts, ATriggerIsHeardOnBothSidesAndOnTheBody)
     }
 }
 
+TEST(Contacts, AListenerHearsAnOverlapFromWhenItJoinsUntilItGoes)
+{
+    const auto zone = BoxAt({}, Vector3(2));
+    zone->SetTrigger(true);
+    const auto body = ObjectAt({1.4f, 0, 0})->Add<PhysicsBody>();
+    body->SetKinematic(true);
+    const auto head = ObjectAt({1.4f, 0, 0}, "Head", &body->Object())->Add<SphereCollider>();
+    const auto early = Witness(zone);
+    const auto leaving = Witness(zone);
+    RunSeconds(0.5f);
+    const int staysBefore = early->stays;
+
+    const auto onHead = Witness(head);
+    const auto onBody = Witness(body);
+    leaving->DestroyNow();
+    RunSeconds(0.5f);
+
+    EXPECT_THAT(early->heard, ElementsAre("enter Head"));
+    EXPECT_THAT(onHead->heard, ElementsAre()) << "the pair had met before it joined";
+    EXPECT_GT(onHead->stays, 20);
+    EXPECT_EQ(onBody->stays, onHead->stays);
+    EXPECT_EQ(early->stays - staysBefore, onHead->stays);
+}
+
 TEST(Contacts, WhoMeetsATrigger)
 {
     enum Body { None, Kinematic, Resting, Shared };
