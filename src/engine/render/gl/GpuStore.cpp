@@ -16,6 +16,9 @@ namespace engine {
 namespace {
 
 constexpr GLuint OUTLINE_ATTRIBUTE = 6;
+/// A software driver starts to draw only what it has been handed in a flush, so a frame handed over in parts keeps its
+/// drawing threads busy while the rest is still being sent. On a graphics card a flush only submits earlier.
+constexpr int TRIANGLES_A_FLUSH = 12000;
 
 void Attribute(GLuint index, GLint size, GLenum type, bool normalised, std::size_t offset)
 {
@@ -142,7 +145,7 @@ void GpuStore::Draw(const Mesh& mesh, bool outlined, int copies, std::span<const
     if (parts.empty()) {
         const auto indexCount = static_cast<GLsizei>(mesh.Indices().size());
         glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, copies);
-        Graphics::Statistics().CountCall(indexCount / 3 * copies);
+        Sent(indexCount / 3 * copies);
         return;
     }
 
@@ -164,7 +167,17 @@ void GpuStore::Draw(const Mesh& mesh, bool outlined, int copies, std::span<const
     const auto indexCount = static_cast<GLsizei>(gathered.size());
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, copies);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, stored.indices);
-    Graphics::Statistics().CountCall(indexCount / 3 * copies);
+    Sent(indexCount / 3 * copies);
+}
+
+void GpuStore::Sent(int triangles)
+{
+    Graphics::Statistics().CountCall(triangles);
+    sentSinceFlush += triangles;
+    if (sentSinceFlush < TRIANGLES_A_FLUSH)
+        return;
+    glFlush();
+    sentSinceFlush = 0;
 }
 
 void GpuStore::Sweep()

@@ -47,6 +47,7 @@ private:
 
     void Apply(const Sampling& sampling) const;
     static StoredMesh Upload(const Mesh& mesh);
+    void Sent(int triangles);
 
     // Holding the token keeps its address from being used again; the owner is gone when ours is the last.
     std::unordered_map<std::shared_ptr<char>, StoredTexture> textures;
@@ -55,6 +56,7 @@ private:
     float maxAnisotropy = 0;
     unsigned partIndices = 0; ///< Filled anew for each draw of parts.
     std::vector<std::uint32_t> gathered;
+    int sentSinceFlush = 0;
 };
 
 } // namespace engine
