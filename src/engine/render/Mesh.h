@@ -28,6 +28,8 @@ struct MeshVertex {
 struct IndexRange {
     std::uint32_t first = 0;
     std::uint32_t count = 0;
+
+    bool operator==(const IndexRange&) const = default;
 };
 
 /// Triangles, clockwise when seen from outside. Its shape never changes: make a new mesh for a new one.

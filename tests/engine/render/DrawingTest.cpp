@@ -225,6 +225,44 @@ TEST_F(Drawing, ShadowsOfManyMaterialsAndOfCopiesOfOneMeshTakeOneDrawCall)
     }
 }
 
+TEST_F(Drawing, TheStillSceneryKeepsItsShadowWhileWhatMovesCastsItsOwnEachFrame)
+{
+    Graphics::SetPreset(2);
+    SceneObject::Create("Sun")->Add<Sun>()->Object().SetEulerAngles({90, 0, 0});
+    const Ref<MeshRenderer> ground = AddBox({0, -0.5f, 0});
+    ground->Object().SetLocalScale({20, 1, 20});
+    ground->SetMaterial(Material::Default());
+    ground->castShadows = false;
+    ground->SetStatic(true);
+    camera->Object().SetPose({0, 3, 0}, Euler(90, 0, 0));
+    const Pixel inTheSun = SeenAt({0, 0, 0});
+    const auto shaded = [&](Vector3 point) {
+        const Pixel seen = SeenAt(point);
+        return seen.r + seen.g + seen.b < inTheSun.r + inTheSun.g + inTheSun.b;
+    };
+
+    // Above and behind the camera: only their shadows are seen.
+    const Ref<MeshRenderer> wall = AddBox({1.5f, 5, 0});
+    wall->SetStatic(true);
+    const Ref<MeshRenderer> walker = AddBox({-1.5f, 5, 0});
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_TRUE(shaded({1.5f, 0, 0})) << frame;
+        EXPECT_TRUE(shaded({-1.5f, 0, 0})) << frame;
+    }
+    EXPECT_EQ(Graphics::Statistics().drawCalls, 2) << "the ground and the walker's shadow; the wall's is kept";
+
+    walker->Object().SetPosition({-1.5f, 5, 1.5f});
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_TRUE(shaded({-1.5f, 0, 1.5f})) << frame;
+        EXPECT_FALSE(shaded({-1.5f, 0, 0})) << "no shadow is left where the walker was; frame " << frame;
+        EXPECT_TRUE(shaded({1.5f, 0, 0})) << frame;
+    }
+
+    wall->Object().DestroyNow();
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_FALSE(shaded({1.5f, 0, 0})) << "the shadow goes with the wall; frame " << frame;
+}
+
 TEST_F(Drawing, TheSunsShadowMapSpendsItselfOnASmallSceneAndHoldsStillAsTheCameraTurns)
 {
     SceneObject::Create("Sun")->Add<Sun>()->Object().SetEulerAngles({56, 28, 0});

@@ -58,20 +58,58 @@ void MeshPass::DrawShadows(const View& view)
     if (!view.shadows)
         return;
 
-    shadowMap.Use(glm::ivec2(view.shadows->mapSize));
+    // The sun and the scenery hold still, so while the map's square holds still too, each frame starts from a copy
+    // of the scenery's depths and adds only what moves. A square on the move is drawn whole, without the copy.
+    const glm::ivec2 size(view.shadows->mapSize);
+    const Matrix4& sunView = view.shadows->viewProjection;
+    SceneryShadow scenery{sunView, view.shadows->mapSize, {}};
+    for (const MeshDraw& draw : view.shadowCasters)
+        if (!draw.renderer)
+            scenery.batches.emplace_back(draw.mesh->Key().Token(), draw.parts);
+    const bool held = scenery == lastScenery;
+    lastScenery = std::move(scenery);
+    if (held && lastScenery != drawnScenery) {
+        sceneryShadow.Use(size);
+        BeginShadows();
+        glClear(GL_DEPTH_BUFFER_BIT);
+        DrawCasters(view.shadowCasters, sunView, true);
+        drawnScenery = lastScenery;
+    }
+
+    if (held) {
+        sceneryShadow.ResolveInto(shadowMap, true);
+        BeginShadows();
+    } else {
+        // What it holds would rarely be of use again, and its hold on the batches keeps their copies in the store.
+        drawnScenery = {};
+        shadowMap.Use(size);
+        BeginShadows();
+        glClear(GL_DEPTH_BUFFER_BIT);
+        DrawCasters(view.shadowCasters, sunView, true);
+    }
+    DrawCasters(view.shadowCasters, sunView, false);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void MeshPass::BeginShadows()
+{
     UseBlending(Blending::Opaque);
-    glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2);
+}
 
+void MeshPass::DrawCasters(std::span<const MeshDraw> draws, const Matrix4& sunView, bool scenery)
+{
     // Only depths count here, so copies of one mesh go in one call whatever their materials, in any order.
     casters.clear();
-    for (const MeshDraw& draw : view.shadowCasters) {
+    for (const MeshDraw& draw : draws) {
+        if (!draw.renderer != scenery)
+            continue;
         if (JointsVariant(draw)) {
             Program& program = programs.Use(SOURCE, DEPTH_ONLY | JOINTS);
-            program.Set("viewProjection", view.shadows->viewProjection);
+            program.Set("viewProjection", sunView);
             SetPose(program, draw);
             store.Draw(*draw.mesh);
             continue;
@@ -82,7 +120,7 @@ void MeshPass::DrawShadows(const View& view)
     std::ranges::sort(casters, {}, [](const Caster& caster) { return std::pair(caster.mesh, caster.mirrored); });
 
     Program& program = programs.Use(SOURCE, DEPTH_ONLY | INSTANCES);
-    program.Set("viewProjection", view.shadows->viewProjection);
+    program.Set("viewProjection", sunView);
     for (auto first = casters.begin(); first != casters.end();) {
         // A static batch is one of a kind, and may be drawn in part.
         const auto last =
@@ -98,7 +136,6 @@ void MeshPass::DrawShadows(const View& view)
         store.Draw(*first->mesh, false, static_cast<int>(pose.size()), first->parts);
         first = last;
     }
-    glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
 void MeshPass::Draw(const View& view, std::span<const MeshDraw> draws)

@@ -3,6 +3,7 @@
 #include "engine/render/View.h"
 #include "engine/render/gl/Target.h"
 
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -22,6 +23,9 @@ public:
     void Draw(const View& view, std::span<const MeshDraw> draws);
 
 private:
+    static void BeginShadows();
+    /// Either the static scenery among the casters or the rest, as the sun sees them.
+    void DrawCasters(std::span<const MeshDraw> draws, const Matrix4& sunView, bool scenery);
     void DrawSurface(const View& view, const MeshDraw& draw);
     void DrawOutline(const View& view, const MeshDraw& draw);
     unsigned ChooseVariant(const View& view, const Material& material) const;
@@ -37,9 +41,21 @@ private:
         std::span<const IndexRange> parts;
     };
 
+    /// What the scenery's layer of the shadow map holds: the sun's square, and the parts of batches in it.
+    struct SceneryShadow {
+        Matrix4 viewProjection{0};
+        int mapSize = 0;
+        std::vector<std::pair<std::shared_ptr<char>, std::vector<IndexRange>>> batches;
+
+        bool operator==(const SceneryShadow&) const = default;
+    };
+
     GpuStore& store;
     Programs& programs;
     Target shadowMap{Target::Kind::Shadow};
+    Target sceneryShadow{Target::Kind::Shadow};
+    SceneryShadow drawnScenery;
+    SceneryShadow lastScenery;
     std::vector<Matrix4> pose;
     std::vector<Caster> casters;
 };
