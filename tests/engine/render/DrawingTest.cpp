@@ -539,6 +539,31 @@ TEST_F(Drawing, SunShaftsCostNothingWhereTheSunIsFarFromTheScreen)
     EXPECT_EQ(Graphics::Statistics().drawCalls, calls);
 }
 
+TEST_F(Drawing, SunShaftsLaidOverThePictureAreThoseOfTheWholePass)
+{
+    LoadShowroom();
+    SceneObject& eye = Camera::Main()->Object();
+    eye.SetEulerAngles({-20, 125, 0});
+    const auto without = Screen::Capture();
+    eye.Add<SunShafts>();
+    const auto laidOver = Screen::Capture();
+    // Curves that change nothing send the picture through the pass that redoes every pixel.
+    const Ref<ColorCurves> curves = eye.Add<ColorCurves>();
+    curves->contrast = 0;
+    curves->saturation = 1;
+    const auto whole = Screen::Capture();
+
+    EXPECT_FALSE(std::ranges::equal(laidOver->Pixels(), without->Pixels()));
+    int largest = 0;
+    for (std::size_t i = 0; i < whole->Pixels().size(); ++i) {
+        const Pixel a = laidOver->Pixels()[i];
+        const Pixel b = whole->Pixels()[i];
+        largest =
+            std::max({largest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+    }
+    EXPECT_LE(largest, 1) << "no more than rounding apart";
+}
+
 TEST_F(Drawing, SunShaftsReachInFromASunJustOffTheScreen)
 {
     // The camera looks along z at a screen twice as wide as high. With the sun at these bearings, its place is 0.4,

@@ -51,13 +51,17 @@ void Painter::PaintCamera(const Camera& camera, glm::ivec2 size, bool transparen
     const bool fillsPicture = camera.backdrop != Backdrop::None && !camera.orthographic;
     const int samples = fillsPicture ? std::max(0, Graphics::Current().antiAliasing) : 0;
     const bool hasEffects = fillsPicture && view.HasPostEffects();
+    // Effects that only add light are laid over the picture, without a copy of every pixel.
+    const bool addsLight = hasEffects && PostEffectsOnlyAddLight(view);
 
-    Target& resolved = hasEffects ? beforeEffects : picture;
+    Target& resolved = hasEffects && !addsLight ? beforeEffects : picture;
     (samples > 0 ? multisampled : resolved).Use(size, samples);
     PaintScene(view, size, transparent);
     if (samples > 0)
         multisampled.ResolveInto(resolved, hasEffects);
-    if (hasEffects) {
+    if (addsLight) {
+        AddPostEffects(programs, view, picture);
+    } else if (hasEffects) {
         picture.Use(size);
         DrawPostEffects(programs, view, beforeEffects);
     }

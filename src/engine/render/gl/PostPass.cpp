@@ -11,8 +11,8 @@
 namespace engine {
 namespace {
 
-enum Variant : unsigned { OCCLUSION = 1, CURVES = 2, SHAFTS = 4 };
-constexpr const char* SWITCHES[] = {"OCCLUSION", "CURVES", "SHAFTS"};
+enum Variant : unsigned { OCCLUSION = 1, CURVES = 2, SHAFTS = 4, OVER_PICTURE = 8 };
+constexpr const char* SWITCHES[] = {"OCCLUSION", "CURVES", "SHAFTS", "OVER_PICTURE"};
 
 const ProgramSource POST{SWITCHES, WHOLE_SCREEN_VERTEX, R"(
 uniform sampler2D picture;
@@ -29,8 +29,10 @@ float Nearness(vec2 uv) { return (texture(depths, uv).r * 2.0 - 1.0 - depthTerms
 
 void main() {
     vec2 uv = place * 0.5 + 0.5;
-    vec4 color = texture(picture, uv);
     float dither = fract(dot(gl_FragCoord.xy, vec2(0.7549, 0.5698)));
+#ifndef OVER_PICTURE
+    vec4 color = texture(picture, uv);
+#endif
 
 #ifdef OCCLUSION
     // A point lies in a crease when it is farther away than the middle between two opposite neighbours.
@@ -53,7 +55,13 @@ void main() {
     for (int i = 0; i < 8; ++i)
         open += step(1.0, texture(depths, uv + toSun * (float(i) + dither) / 8.0).r);
     float fade = max(1.0 - length(toSun), 0.0);
-    color.rgb += (1.0 - color.rgb) * shaftLight * open / 8.0 * fade * fade;
+    vec3 shaft = shaftLight * open / 8.0 * fade * fade;
+#ifdef OVER_PICTURE
+    // Blended as picture + (1 - picture) * shaft, the same sum as below.
+    result = vec4(shaft, 0.0);
+#else
+    color.rgb += (1.0 - color.rgb) * shaft;
+#endif
 #endif
 
 #ifdef CURVES
@@ -61,19 +69,31 @@ void main() {
     graded = mix(graded, graded * graded * (3.0 - 2.0 * graded), contrast);
     color.rgb = mix(vec3(dot(graded, vec3(0.3, 0.59, 0.11))), graded, saturation);
 #endif
+#ifndef OVER_PICTURE
     result = color;
+#endif
 })"};
 
-} // namespace
-
-void DrawPostEffects(Programs& programs, const View& view, const Target& scene)
+/// Where the sun stands on the screen, from 0 to 1 across it.
+Vector2 SunPlace(const View& view)
 {
-    Program& program = programs.Use(POST, (view.ambientOcclusion ? OCCLUSION : 0) | (view.colorCurves ? CURVES : 0) |
-                                              (view.sunShafts ? SHAFTS : 0));
-    scene.BindColor(0);
-    scene.BindDepth(1);
-    program.Set("depths", 1);
+    const Vector4 sun = view.viewProjection * Vector4(view.lighting.toSun, 0);
+    return Vector2(sun) / sun.w * 0.5f + 0.5f;
+}
 
+/// The shafts fade out within a screen's width of the sun, so the pixels beyond are left alone.
+void KeepToTheShafts(const View& view, glm::ivec2 size)
+{
+    const Vector2 place = SunPlace(view);
+    const glm::ivec2 low = glm::max(glm::ivec2(glm::floor((place - 1.0f) * Vector2(size))), glm::ivec2(0));
+    const glm::ivec2 high = glm::min(glm::ivec2(glm::ceil((place + 1.0f) * Vector2(size))), size);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(low.x, low.y, std::max(0, high.x - low.x), std::max(0, high.y - low.y));
+}
+
+void SetEffects(Program& program, const View& view)
+{
+    program.Set("depths", 1);
     if (const AmbientOcclusion* occlusion = view.ambientOcclusion) {
         program.Set("depthTerms", Vector2(view.projection[2][2], view.projection[3][2]));
         program.Set("occlusionReach", Vector2(view.projection[0][0], view.projection[1][1]) * 0.5f * occlusion->radius);
@@ -86,14 +106,44 @@ void DrawPostEffects(Programs& programs, const View& view, const Target& scene)
         program.Set("saturation", curves->saturation);
     }
     if (view.sunShafts) {
-        const Vector4 sun = view.viewProjection * Vector4(view.lighting.toSun, 0);
-        program.Set("sunPlace", Vector2(sun) / sun.w * 0.5f + 0.5f);
+        program.Set("sunPlace", SunPlace(view));
         program.Set("shaftLight", view.lighting.sunLight * view.sunShafts->strength);
     }
+}
 
+} // namespace
+
+bool PostEffectsOnlyAddLight(const View& view)
+{
+    return view.sunShafts && !view.ambientOcclusion && !view.colorCurves;
+}
+
+void DrawPostEffects(Programs& programs, const View& view, const Target& scene)
+{
+    Program& program = programs.Use(POST, (view.ambientOcclusion ? OCCLUSION : 0) | (view.colorCurves ? CURVES : 0) |
+                                              (view.sunShafts ? SHAFTS : 0));
+    scene.BindColor(0);
+    scene.BindDepth(1);
+    SetEffects(program, view);
     UseBlending(Blending::Opaque);
     glDisable(GL_DEPTH_TEST);
     DrawWholeScreen();
+}
+
+void AddPostEffects(Programs& programs, const View& view, Target& picture)
+{
+    picture.UseColorsOnly();
+    Program& program = programs.Use(POST, SHAFTS | OVER_PICTURE);
+    picture.BindDepth(1);
+    SetEffects(program, view);
+    glDepthMask(false);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_ONE_MINUS_DST_COLOR, GL_ONE, GL_ZERO, GL_ONE);
+    KeepToTheShafts(view, picture.Size());
+    DrawWholeScreen();
+    glDisable(GL_SCISSOR_TEST);
+    picture.Use(picture.Size());
 }
 
 } // namespace engine

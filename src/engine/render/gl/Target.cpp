@@ -17,6 +17,15 @@ void Target::Use(glm::ivec2 newSize, int newSamples)
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
+    if (std::exchange(depthDetached, false))
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
+}
+
+void Target::UseColorsOnly()
+{
+    Use(size, samples);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, 0, 0);
+    depthDetached = true;
 }
 
 void Target::Allocate()

@@ -14,6 +14,10 @@ public:
     /// Makes it the one that is drawn into, at that size. One with several samples cannot be read as a texture.
     void Use(glm::ivec2 newSize, int newSamples = 0);
 
+    /// Makes its colours alone the ones that are drawn into, so that its depths can be read meanwhile, until the next
+    /// `Use`. Not for one with several samples.
+    void UseColorsOnly();
+
     /// Copies the colours, and the depth if asked, into `other`, which is then the one that is drawn into.
     void ResolveInto(Target& other, bool withDepth) const;
 
@@ -33,6 +37,7 @@ private:
     unsigned framebuffer = 0;
     unsigned color = 0;
     unsigned depth = 0;
+    bool depthDetached = false;
 };
 
 } // namespace engine
