@@ -263,6 +263,36 @@ TEST_F(Drawing, TheStillSceneryKeepsItsShadowWhileWhatMovesCastsItsOwnEachFrame)
         EXPECT_FALSE(shaded({1.5f, 0, 0})) << "the shadow goes with the wall; frame " << frame;
 }
 
+TEST_F(Drawing, ShadowsTurnedOffAndOnAgainFallAsBefore)
+{
+    Graphics::SetPreset(2);
+    SceneObject::Create("Sun")->Add<Sun>()->Object().SetEulerAngles({90, 0, 0});
+    const Ref<MeshRenderer> ground = AddBox({0, -0.5f, 0});
+    ground->Object().SetLocalScale({20, 1, 20});
+    ground->SetMaterial(Material::Default());
+    ground->castShadows = false;
+    ground->SetStatic(true);
+    camera->Object().SetPose({0, 3, 0}, Euler(90, 0, 0));
+    AddBox({1.5f, 5, 0})->SetStatic(true);
+    AddBox({-1.5f, 5, 0});
+    const auto shadowsFall = [&] {
+        const Pixel wall = SeenAt({1.5f, 0, 0});
+        const Pixel walker = SeenAt({-1.5f, 0, 0});
+        const Pixel sunlit = SeenAt({0, 0, 1.5f});
+        return wall.g < sunlit.g && walker.g < sunlit.g;
+    };
+    for (int frame = 0; frame < 3; ++frame)
+        ASSERT_TRUE(shadowsFall()) << frame;
+
+    // Low has no sun shadows: the maps are given back, and made anew when shadows return.
+    Graphics::SetPreset(0);
+    Screen::Capture();
+    EXPECT_FALSE(shadowsFall());
+    Graphics::SetPreset(2);
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_TRUE(shadowsFall()) << frame;
+}
+
 TEST_F(Drawing, TheSunsShadowMapSpendsItselfOnASmallSceneAndHoldsStillAsTheCameraTurns)
 {
     SceneObject::Create("Sun")->Add<Sun>()->Object().SetEulerAngles({56, 28, 0});

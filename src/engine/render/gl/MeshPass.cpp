@@ -57,6 +57,7 @@ void MeshPass::DrawShadows(const View& view)
 {
     if (!view.shadows)
         return;
+    drewShadows = true;
 
     // The sun and the scenery hold still, so while the map's square holds still too, each frame starts from a copy
     // of the scenery's depths and adds only what moves. A square on the move is drawn whole, without the copy.
@@ -89,6 +90,16 @@ void MeshPass::DrawShadows(const View& view)
     }
     DrawCasters(view.shadowCasters, sunView, false);
     glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void MeshPass::EndFrame()
+{
+    if (std::exchange(drewShadows, false))
+        return;
+    drawnScenery = {};
+    lastScenery = {};
+    shadowMap.Free();
+    sceneryShadow.Free();
 }
 
 void MeshPass::BeginShadows()

@@ -21,6 +21,9 @@ public:
     /// Leaves the shadow map as the target that is drawn into.
     void DrawShadows(const View& view);
     void Draw(const View& view, std::span<const MeshDraw> draws);
+    /// After a frame that no view drew shadows in (Low, or a scene without the sun), gives back the shadow maps and
+    /// the hold on the batches that the kept one was drawn of.
+    void EndFrame();
 
 private:
     static void BeginShadows();
@@ -56,6 +59,7 @@ private:
     Target sceneryShadow{Target::Kind::Shadow};
     SceneryShadow drawnScenery;
     SceneryShadow lastScenery;
+    bool drewShadows = false;
     std::vector<Matrix4> pose;
     std::vector<Caster> casters;
 };

@@ -40,6 +40,7 @@ void Painter::Paint(glm::ivec2 size, bool transparent)
         Clear({0, 0, 0, transparent ? 0.0f : 1.0f}, GL_COLOR_BUFFER_BIT);
     for (const Camera* camera : cameras)
         PaintCamera(*camera, size, transparent);
+    meshPass.EndFrame();
 }
 
 void Painter::PaintCamera(const Camera& camera, glm::ivec2 size, bool transparent)

@@ -85,6 +85,18 @@ void Target::Release()
     else
         glDeleteTextures(2, attachments);
     glDeleteFramebuffers(1, &framebuffer);
+    // The driver hands a deleted name out again, so ours must not be deleted twice.
+    framebuffer = 0;
+}
+
+void Target::Free()
+{
+    if (!framebuffer)
+        return;
+    Release();
+    size = {0, 0};
+    samples = 0;
+    depthDetached = false;
 }
 
 void Target::ResolveInto(Target& other, bool withDepth) const

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-/// Something to draw into. Its storage lasts until it is given another shape or the context ends.
+/// Something to draw into. Its storage lasts until it is given another shape, is freed, or the context ends.
 class Target {
 public:
     enum class Kind { ColorAndDepth, Shadow };
@@ -20,6 +20,9 @@ public:
 
     /// Copies the colours, and the depth if asked, into `other`, which is then the one that is drawn into.
     void ResolveInto(Target& other, bool withDepth) const;
+
+    /// Gives its storage back to the driver; the next `Use` makes it anew.
+    void Free();
 
     void BindColor(int unit) const;
     void BindDepth(int unit) const;
