@@ -124,13 +124,16 @@ void ColliderTree::FindAlong(const Ray& ray, float radius, float maxDistance,
         return Branch{node, entry <= exit ? entry : INFINITE};
     };
 
-    // The nearer child is walked at once and the farther one waits.
+    // The nearer child is walked at once and the farther one waits. A negative distance of interest would turn the
+    // fourth lane round and let the ray reach back behind its start, so nothing is of interest then.
     open.clear();
-    if (!tree->m_root)
+    if (!tree->m_root || maxDistance < 0)
         return;
     for (Branch next = reach(tree->m_root);;) {
         if (next.distance <= maxDistance && next.node->isleaf()) {
             maxDistance = visit(*static_cast<PlacedCollider*>(next.node->data));
+            if (maxDistance < 0)
+                return;
             highStart.w = maxDistance;
         } else if (next.distance <= maxDistance) {
             Branch near = reach(next.node->childs[0]);

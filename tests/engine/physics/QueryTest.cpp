@@ -38,6 +38,8 @@ TEST(PhysicsQueries, CastsMeetEveryShapeAtItsSurfaceAndSkipItFromInside)
             EXPECT_LT(Angle(hit->normal, normal), 1);
             EXPECT_FALSE(Physics::SweepSphere(surface + normal * 3.f, radius, -normal, 2.9f));
             EXPECT_FALSE(Physics::SweepSphere(surface - normal * 0.02f, radius, -normal));
+            EXPECT_FALSE(Physics::SweepSphere(surface + normal * 0.3f, radius, normal, -0.5f))
+                << "a cast of negative length meets nothing, not even what lies behind it";
         }
     }
 }
