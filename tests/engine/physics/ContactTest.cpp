@@ -76,6 +76,9 @@ TEST(Contacts, AListenerHearsAnOverlapFromWhenItJoinsUntilItGoes)
 
     const auto onHead = Witness(head);
     const auto onBody = Witness(body);
+    const auto newBody = ObjectAt({1.4f, 0, 0})->Add<PhysicsBody>();
+    newBody->SetKinematic(true);
+    const auto onNewBody = Witness(newBody);
     leaving->DestroyNow();
     RunSeconds(0.5f);
 
@@ -84,6 +87,15 @@ TEST(Contacts, AListenerHearsAnOverlapFromWhenItJoinsUntilItGoes)
     EXPECT_GT(onHead->stays, 20);
     EXPECT_EQ(onBody->stays, onHead->stays);
     EXPECT_EQ(early->stays - staysBefore, onHead->stays);
+
+    // No component joins here: the head alone changes body.
+    const int bodyStays = onBody->stays;
+    const int headStays = onHead->stays;
+    head->Object().SetParent(&newBody->Object());
+    RunSeconds(0.5f);
+    EXPECT_EQ(onBody->stays, bodyStays) << "the old body no longer hears the head's news";
+    EXPECT_GT(onNewBody->stays, 20);
+    EXPECT_EQ(onNewBody->stays, onHead->stays - headStays);
 }
 
 TEST(Contacts, WhoMeetsATrigger)
