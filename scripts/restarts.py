@@ -122,6 +122,22 @@ def stored_profile(database, player):
     return json.loads(row[0]) if row else None
 
 
+SECONDS_OF_1970 = 365 * 24 * 3600  # The server's clock counts from 1971.
+NO_MODULE = "None"  # The awaited module of a unit that awaits none.
+
+
+def with_upgrades_done(profile, now):
+    """The profile as a start finds it at `now` (the server's clock): with every upgrade whose time has come done."""
+    done = json.loads(json.dumps(profile))
+    for unit in done.get("Tanks", {}).values():
+        module = unit.get("awaitedModule")
+        if module and module != NO_MODULE and (unit.get("moduleReadyTime") or 0) <= now:
+            levels = unit.setdefault("moduleLevels", {})
+            levels[module] = levels.get(module, 0) + 1
+            unit["awaitedModule"], unit["moduleReadyTime"] = NO_MODULE, 0
+    return done
+
+
 UNIT_MEMBERS = ("moduleLevels", "awaitedModule", "moduleReadyTime", "camouflageId", "ownedCamouflages", "ownedDecals")
 
 
@@ -221,8 +237,9 @@ def main():
                 # A start that sends back what the game had before an acknowledged change agrees with the database
                 # as it is then, and has still lost that change.
                 if acknowledged and not found:
+                    since_then = with_upgrades_done(acknowledged, time.time() - SECONDS_OF_1970)
                     found = [f"{difference}, when the game was killed"
-                             for difference in differences(shown, acknowledged)]
+                             for difference in differences(shown, since_then)]
                 faults += bool(found)
                 verdict = "; ".join(found) if found else "held"
                 print(f"moment {moment - 1}: after {played:.1f} s{' and a request' * after_request}, {verdict}", flush=True)
