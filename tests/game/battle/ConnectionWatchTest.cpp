@@ -88,6 +88,66 @@ TEST_F(ConnectionWatch, AMasterWhoIsLetGoAtOncePublishesHisBotsLastHitsBeforeHeL
               (Lines{"room bthl900=70", fmt::format("master {}", other->LocalPlayer()->Actor()), "1 left"}));
 }
 
+/// This client leaves, and while the answer to his notice is on its way, he asks the relay to hand his role to a third
+/// player. Each way takes 0.3 s: a hit lands on his bot at 0.9 s, the answer at 1.2 s, and the request reaches the
+/// relay at 1.3 s, which tells him how it went at 1.6 s, or at 1.5 s that the heir has gone.
+class MasterLeavingMidHandOver : public ConnectionWatch {
+protected:
+    MasterLeavingMidHandOver()
+    {
+        heir.InRoom();
+        CreateBot(900);
+        RunFrames(2);
+    }
+
+    void LeaveWhileHandingOver(bool isHeirLeaving)
+    {
+        relay.SetConditions({.delaySeconds = 0.6});
+        watch->ForcedDisconnect("Disconnect due to high ping", false);
+        RunSeconds(0.3f);
+        RaiseFromOther(EventId::ShellHit, std::make_shared<EventInfo_IIIIV>(900, 30, 2, 0, Vector3{}));
+        RunSeconds(0.3f);
+        RaiseFromOther(EventId::MasterDisconnectAnswer, std::make_shared<EventInfo_SimpleEvent>());
+        RunSeconds(0.3f);
+        if (isHeirLeaving)
+            heir->LeaveRoom();
+        RunSeconds(0.1f);
+        ASSERT_TRUE(Realtime::HandMasterTo(heir->LocalPlayer()->Actor()));
+        other.Take();
+        heir.Take();
+        RunSeconds(2.5f);
+        ASSERT_FALSE(Realtime::IsConnected());
+    }
+
+    void RaiseFromOther(EventId id, const std::shared_ptr<EventInfo>& info)
+    {
+        const auto envelope = std::make_shared<Dispatcher::PhotonEventAdapter>(static_cast<int>(id), info);
+        other->RaiseEvent(Dispatcher::DISPATCHER_EVENT_CODE, envelope, {SendTo::Others});
+    }
+
+    Peer heir{relay, "heir"};
+};
+
+TEST_F(MasterLeavingMidHandOver, WhenTheRelayTurnsTheHeirDownTheNextMasterGetsTheBotsLastHits)
+{
+    LeaveWhileHandingOver(true);
+    const Lines heard = other.Take();
+    const auto at = [&](const std::string& line) { return std::ranges::find(heard, line) - heard.begin(); };
+    EXPECT_EQ(std::ranges::count(heard, "room bthl900=70"), 1) << testing::PrintToString(heard);
+    EXPECT_LT(at("room bthl900=70"), at("1 left")) << "he takes it while he does not own the bot yet";
+}
+
+TEST_F(MasterLeavingMidHandOver, WhenTheHeirTakesTheRoleHeGetsTheBotsLastHits)
+{
+    LeaveWhileHandingOver(false);
+    const Lines heard = heir.Take();
+    const auto isHandedOver = [](const std::string& line) {
+        return line.find("TakeHandedOverDamage[30, 2, 0, False]") != std::string::npos;
+    };
+    EXPECT_EQ(std::ranges::count_if(heard, isHandedOver), 1) << testing::PrintToString(heard);
+    EXPECT_EQ(std::ranges::count(other.Take(), "room bthl900=70"), 0);
+}
+
 /// This client is the master of three.
 class MasterHandOver : public UnitsInRoom {
 protected:

@@ -118,7 +118,11 @@ Routine BattleConnectManager::ForcedDisconnecting(Delegate<> afterDisconnectCall
     // A master who is alone has answered himself by now, and so waits the whole time.
     state = CatcherState::WaitingMasterResponse;
     const float deadline = Time::Now() + MAX_MASTER_RESPONSE_WAITING;
-    co_await Until([this, deadline] { return state == CatcherState::ForcedDisconnect || Time::Now() >= deadline; });
+    // A hand-over begun meanwhile is answered within a round trip. Until then nobody knows who will hold the bots:
+    // their last hits, sent to the master, could come back to this client as he goes.
+    co_await Until([this, deadline] {
+        return (state == CatcherState::ForcedDisconnect && !Realtime::IsHandingMasterOver()) || Time::Now() >= deadline;
+    });
 
     EndWaitForMaster();
     // Else the hits of the last moments would leave with us, and the heir would keep the bots' health of before.

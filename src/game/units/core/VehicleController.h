@@ -171,7 +171,8 @@ public:
     const OrderedMap<int, int>& KillersDamage() const;
     void RegisterKillAssistDamage(int attackerId, int damage);
     void ClearKillAssistDamage();
-    /// On the owner, the health of a burst still under way goes out at once: for a client about to leave the room.
+    /// The health of a burst still under way goes out at once, to whoever owns the unit: for a client about to leave
+    /// the room.
     void PublishHealthNow();
 
     virtual void Explode();

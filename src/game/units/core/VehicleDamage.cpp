@@ -97,14 +97,16 @@ Routine VehicleController::PublishHealthSoon()
 
 void VehicleController::PublishHealthNow()
 {
-    if (!timerToProp.IsRunning() || !IsMine())
+    if (!timerToProp.IsRunning())
         return;
 
+    // A burst that was still waiting when the role went on is the new owner's, as it would be after the wait.
     timerToProp.Stop();
     const UnpublishedDamage damage = std::exchange(unpublishedDamage, {});
-    if (IsGoingToHeir())
-        return HandOver(damage);
-    SetCustomProperties(StatisticKey::Health, Armor());
+    if (IsMine() && !IsGoingToHeir())
+        SetCustomProperties(StatisticKey::Health, Armor());
+    else
+        HandOver(damage);
 }
 
 /// Only a room object changes hands, and its owner is whoever is master when the relay passes the call on.
