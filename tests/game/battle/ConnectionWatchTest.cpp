@@ -88,6 +88,25 @@ TEST_F(ConnectionWatch, AMasterWhoIsLetGoAtOncePublishesHisBotsLastHitsBeforeHeL
               (Lines{"room bthl900=70", fmt::format("master {}", other->LocalPlayer()->Actor()), "1 left"}));
 }
 
+TEST_F(ConnectionWatch, AMasterCutOffByHighPingPublishesHisBotsLastHitsBeforeHeGoes)
+{
+    GameData::shellHitSyncInterval = 60; // the burst is still unpublished when his ping gives out
+    CreateBot(900);
+    SceneObject::Create("Connection")->Add<HighPingDetector>();
+    relay.SetConditions({.delaySeconds = 0.6});
+    Dispatcher::Send(EventId::MainTankAppeared);
+    SendFromOther(EventId::ShellHit, EventInfo_IIIIV(900, 30, 2, 0, {}));
+    other.Take();
+
+    ASSERT_TRUE(RunUntil([] { return !Realtime::IsConnected(); }, 10));
+    RunSeconds(1);
+    ASSERT_TRUE(game.log.Has("Disconnect due to high ping! Max ping=300"));
+    const Lines heard = other.Take();
+    const auto at = [&](const std::string& line) { return std::ranges::find(heard, line) - heard.begin(); };
+    EXPECT_EQ(std::ranges::count(heard, "room bthl900=70"), 1) << testing::PrintToString(heard);
+    EXPECT_LT(at("room bthl900=70"), at("1 left"));
+}
+
 /// This client leaves, and while the answer to his notice is on its way, he asks the relay to hand his role to a third
 /// player. Each way takes 0.3 s: a hit lands on his bot at 0.9 s, the answer at 1.2 s, and the request reaches the
 /// relay at 1.3 s, which tells him how it went at 1.6 s, or at 1.5 s that the heir has gone.

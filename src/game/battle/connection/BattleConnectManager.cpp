@@ -125,14 +125,18 @@ Routine BattleConnectManager::ForcedDisconnecting(Delegate<> afterDisconnectCall
     });
 
     EndWaitForMaster();
-    // Else the hits of the last moments would leave with us, and the heir would keep the bots' health of before.
+    DisconnectNow();
+    if (afterDisconnectCallback)
+        afterDisconnectCallback();
+}
+
+void BattleConnectManager::DisconnectNow()
+{
     for (const auto& [playerId, unit] : BattleController::allVehicles) {
         if (unit)
             unit->PublishHealthNow();
     }
     Realtime::Disconnect();
-    if (afterDisconnectCallback)
-        afterDisconnectCallback();
 }
 
 void BattleConnectManager::OnDisconnectRequest(const EventInfo_I& leaver) const

@@ -26,6 +26,10 @@ public:
     /// called that normal, it then counts as a lost connection.
     void ForcedDisconnect(std::string cause, bool exitState, Delegate<> afterDisconnectCallback = {});
 
+    /// Leaves the realtime service at once, but first sends the health of the last hits on the units that this client
+    /// holds: else they would leave with it, and whoever holds the units next would keep their health of before.
+    static void DisconnectNow();
+
     /// Gives up a battle that could not be entered.
     void ToHangar(const std::string& cause) const;
 

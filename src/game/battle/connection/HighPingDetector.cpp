@@ -204,7 +204,7 @@ void HighPingDetector::HighPingDisconnect()
         Format("<color=orange>[HighPingDetector] Disconnect due to high ping! Max ping={0}; Last ping={1}</color>",
                GameData::MaxPing(), fatalPing.value_or(0)));
     if (Realtime::IsMaster())
-        Realtime::Disconnect();
+        BattleConnectManager::DisconnectNow();
     else
         BattleConnectManager::Instance()->ForcedDisconnect("Disconnect due to high ping", false);
     SetEnabled(false);
