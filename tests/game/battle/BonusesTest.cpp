@@ -227,4 +227,42 @@ TEST_F(Bonuses, TheLeaderDropsThePotWhenHeIsKilledOrOutOfTime)
     }
 }
 
+/// This client's own soldier touches a bonus while he asks the relay to hand his role to the other player. Each way
+/// takes 0.3 s, and the other player may leave just before the request arrives.
+class BonusTouchedMidHandOver : public Bonuses {
+protected:
+    void TouchWhileHandingOver(bool isHeirLeaving)
+    {
+        DropOnly(0, 1, 0);
+        KillRival();
+        me->SetArmor(100);
+        me->SetIsAvailable(true);
+        relay.SetConditions({.delaySeconds = 0.6});
+        if (isHeirLeaving)
+            other->LeaveRoom();
+        RunSeconds(0.1f);
+        ASSERT_TRUE(Realtime::HandMasterTo(other->LocalPlayer()->Actor()));
+        items.at(0)->Activate(me);
+        RunFrames();
+        EXPECT_TRUE(grants.empty()) << "not while the role is on its way";
+        RunSeconds(1.5f);
+    }
+};
+
+TEST_F(BonusTouchedMidHandOver, TheHeirAloneGrantsIt)
+{
+    TouchWhileHandingOver(false);
+    EXPECT_FALSE(Realtime::IsMaster());
+    EXPECT_TRUE(grants.empty());
+    EXPECT_FALSE(items.at(0)->IsTaken()) << "it is left to the heir";
+}
+
+TEST_F(BonusTouchedMidHandOver, WhenTheRelayTurnsTheHeirDownTheMasterGrantsItOnce)
+{
+    TouchWhileHandingOver(true);
+    EXPECT_TRUE(Realtime::IsMaster());
+    EXPECT_EQ(grants, std::vector<std::string>{"Silver 100 to 1"});
+    EXPECT_TRUE(items.empty());
+}
+
 } // namespace

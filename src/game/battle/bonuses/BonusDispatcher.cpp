@@ -299,6 +299,10 @@ void BonusDispatcher::OnItemTakenTry(const EventInfo_II& touch)
     const Ref<BonusItem> item = view ? view->Object().Get<BonusItem>() : nullptr;
     if (!item || item->IsTaken() || !Realtime::IsMaster())
         return;
+    // While the role is on its way, the heir may hear this touch after the role and grant it too. The relay gives it
+    // on to whoever holds the role when it arrives, and only he grants it.
+    if (Realtime::IsHandingMasterOver())
+        return Dispatcher::Send(EventId::TryingTakeItem, touch, EventTargetType::ToMaster);
 
     const int takerId = touch.int2;
     item->SetIsTaken(true);
