@@ -67,6 +67,20 @@ const StepDefinition STAND_BY("stand-by", [](ScriptLine& line) {
     });
 });
 
+/// `stand-away-from ID X Y Z`: at that place or at its mirror image through the map's centre (-X Y -Z), whichever is
+/// farther from that player, who may be wandering anywhere.
+const StepDefinition STAND_AWAY_FROM("stand-away-from", [](ScriptLine& line) {
+    return Do([id = ToInt(line.Number("a player's id")),
+               place = Vector3{line.Number("x"), line.Number("y"), line.Number("z")}] {
+        const Ref<VehicleController> other = BattleController::FindVehicle(id);
+        if (!other)
+            throw ScriptError("there is no such player");
+        const Vector3 mirrored(-place.x, place.y, -place.z);
+        const Vector3 there = other->Object().Position();
+        StandAt(Distance(place, there) >= Distance(mirrored, there) ? place : mirrored);
+    });
+});
+
 /// On the oldest one, if there still is one.
 const StepDefinition STAND_ON_BONUS("stand-on-bonus", [](ScriptLine&) {
     return Do([] {
@@ -148,6 +162,16 @@ const ConditionDefinition ABOVE_GROUND("above-ground", [](ScriptLine&) {
 /// `bonuses N` are to be seen.
 const ConditionDefinition BONUSES("bonuses", [](ScriptLine& line) -> ScriptCondition {
     return [count = Whole(line, "their number")] { return CountOf(VisibleBonuses()) == count; };
+});
+
+/// `apart ID ID METRES`: here, those two players are at least so far from each other.
+const ConditionDefinition APART("apart", [](ScriptLine& line) -> ScriptCondition {
+    return [first = Whole(line, "a player's id"), second = Whole(line, "a player's id"),
+            metres = line.Number("a distance")] {
+        const Ref<VehicleController> one = BattleController::FindVehicle(first);
+        const Ref<VehicleController> other = BattleController::FindVehicle(second);
+        return one && other && Distance(one->Object().Position(), other->Object().Position()) >= metres;
+    };
 });
 
 /// `marker ID` shows over that player.

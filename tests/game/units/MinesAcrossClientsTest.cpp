@@ -123,12 +123,14 @@ TEST_F(BotKitAcrossClients, TheOtherClientSeesABotHealAndItsMineOutlivesItsRemov
     // The bot wanders while the second player walks up to it, so he keeps by it until he sees it.
     ASSERT_TRUE(second.Plays("wait bots all 1\nmeet 900\nexpect no object Wrapper/Consumable"));
     ASSERT_TRUE(first.Plays("hurt-bot 900 1000\nwait armour 900 0.5 within 1"));
-    // Then he steps away: a mine at the bot's feet would go off for him as soon as it is armed.
-    ASSERT_TRUE(second.Plays("wait object Wrapper/Consumable within 2\nstand-at 0 0.1 40"));
+    // Then both keep some forty metres from the bot, wherever it has wandered, and the bot's master sees the other
+    // go before it plants: a mine at its feet would go off for either as soon as it is armed.
+    ASSERT_TRUE(second.Plays("wait object Wrapper/Consumable within 2\nstand-away-from 900 -3 0.1 40"));
 
     // The mine is the first client's, and stays his when the bots go over to the other. Both copies outlive the bot
     // and the arming.
-    ASSERT_TRUE(first.Plays("bot-takes-bonus 900\nwait mines 1\nhand-bots-over\nwait bots own 0"));
+    ASSERT_TRUE(first.Plays("wait apart 2 900 20 within 5\nstand-away-from 900 3 0.1 40\nbot-takes-bonus 900\n"
+                            "wait mines 1\nhand-bots-over\nwait bots own 0"));
     ASSERT_TRUE(
         second.Plays("wait bots own 1\nremove-bot 900\nwait bots all 0\nwait mines 1\nsleep 3\nexpect mines 1"));
     ASSERT_TRUE(first.Plays("wait bots all 0\nexpect mines 1"));
