@@ -257,6 +257,36 @@ TEST_F(BonusTouchedMidHandOver, TheHeirAloneGrantsIt)
     EXPECT_FALSE(items.at(0)->IsTaken()) << "it is left to the heir";
 }
 
+/// The touches that reach a peer while he holds the role, which he would grant.
+struct TouchesHeardAsMaster : Tracked {
+    explicit TouchesHeardAsMaster(Peer& peer) : peer(peer) { peer->eventReceived += BIND(OnEvent); }
+    void OnEvent(const RealtimeEvent& event)
+    {
+        const auto envelope = event.value.Or(std::shared_ptr<Dispatcher::PhotonEventAdapter>());
+        if (envelope && envelope->eventId == static_cast<int>(EventId::TryingTakeItem) && peer->IsMaster())
+            ++count;
+    }
+
+    Peer& peer;
+    int count = 0;
+};
+
+TEST_F(BonusTouchedMidHandOver, TheHeirsOwnTouchThatReachedTheRelayFirstComesBackToHimOnceHeHoldsTheRole)
+{
+    DropOnly(0, 1, 0);
+    KillRival();
+    const TouchesHeardAsMaster heir(other);
+    relay.SetConditions({.delaySeconds = 0.6});
+    // His own game heard it at once, before it held the role, and let it be.
+    SendFromOther(EventId::TryingTakeItem, EventInfo_II(items.at(0)->Id(), rival->PlayerId()));
+    RunSeconds(0.1f);
+    ASSERT_TRUE(Realtime::HandMasterTo(other->LocalPlayer()->Actor()));
+    RunSeconds(1.5f);
+    EXPECT_FALSE(Realtime::IsMaster());
+    EXPECT_EQ(heir.count, 1);
+    EXPECT_FALSE(items.at(0)->IsTaken()) << "it is left to the heir";
+}
+
 TEST_F(BonusTouchedMidHandOver, WhenTheRelayTurnsTheHeirDownTheMasterGrantsItOnce)
 {
     TouchWhileHandingOver(true);
