@@ -287,6 +287,31 @@ TEST_F(BonusTouchedMidHandOver, TheHeirsOwnTouchThatReachedTheRelayFirstComesBac
     EXPECT_FALSE(items.at(0)->IsTaken()) << "it is left to the heir";
 }
 
+/// Here this client is the heir: the role goes to the other player and, slowly, comes back.
+TEST_F(BonusTouchedMidHandOver, TheHeirsOwnTouchBeforeHeHearsHeHoldsTheRoleIsHisToGrant)
+{
+    DropOnly(0, 1, 0);
+    KillRival();
+    const Ref<BonusItem> silver = items.at(0);
+    me->SetArmor(100);
+    me->SetIsAvailable(true);
+    ASSERT_TRUE(Realtime::HandMasterTo(other->LocalPlayer()->Actor()));
+    RunSeconds(0.5f);
+    ASSERT_TRUE(other->IsMaster());
+    const TouchesHeardAsMaster oldMaster(other);
+    relay.SetConditions({.delaySeconds = 0.6});
+    ASSERT_TRUE(other->HandMasterTo(Realtime::LocalPlayer()->Actor()));
+    // The relay has given this client the role, and the news is still on its way.
+    RunSeconds(0.4f);
+    ASSERT_FALSE(Realtime::IsMaster());
+    silver->Activate(me);
+    RunSeconds(1.5f);
+    EXPECT_TRUE(Realtime::IsMaster());
+    EXPECT_EQ(oldMaster.count, 0) << "it reaches him after the role has gone";
+    EXPECT_EQ(grants, std::vector<std::string>{"Silver 100 to 1"});
+    EXPECT_TRUE(silver.IsDestroyed()) << "gone from the map";
+}
+
 TEST_F(BonusTouchedMidHandOver, WhenTheRelayTurnsTheHeirDownTheMasterGrantsItOnce)
 {
     TouchWhileHandingOver(true);

@@ -129,5 +129,11 @@ void BonusItem::Activate(const Ref<VehicleController>& soldier)
         soldier->ApplyEffect(
             VehicleEffect(0, type, modType, value, duration, Realtime::NetworkTime(), bonusType, icon));
     }
-    Dispatcher::Send(EventId::TryingTakeItem, EventInfo_II(Id(), soldier->PlayerId()), EventTargetType::ToAll);
+    const EventInfo_II touch(Id(), soldier->PlayerId());
+    Dispatcher::Send(EventId::TryingTakeItem, touch, EventTargetType::ToAll);
+    // The relay may already have given this client the role before he hears of it. Then neither he, who heard his own
+    // touch too early, nor the old master, who hears it too late, grants it. Addressed to the master as well, it
+    // reaches whoever holds the role when the relay passes it on; the copy that comes second finds the bonus gone.
+    if (!Realtime::IsMaster())
+        Dispatcher::Send(EventId::TryingTakeItem, touch, EventTargetType::ToMaster);
 }
