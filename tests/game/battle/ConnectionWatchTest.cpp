@@ -161,7 +161,7 @@ TEST_F(MasterLeavingMidHandOver, WhenTheHeirTakesTheRoleHeGetsTheBotsLastHits)
     LeaveWhileHandingOver(false);
     const Lines heard = heir.Take();
     const auto isHandedOver = [](const std::string& line) {
-        return line.find("TakeHandedOverDamage[30, 2, 0, False]") != std::string::npos;
+        return line.find("TakeHandedOverDamage[30, 2, 0, False, [1, 30]]") != std::string::npos;
     };
     EXPECT_EQ(std::ranges::count_if(heard, isHandedOver), 1) << testing::PrintToString(heard);
     EXPECT_EQ(std::ranges::count(other.Take(), "room bthl900=70"), 0);
@@ -199,6 +199,27 @@ TEST_F(MasterHandOver, TheCandidateIsTheEligiblePlayerWithTheBestPingAndNoWebPla
         EXPECT_EQ(candidate ? candidate->player->Actor() : 0, actor) << why;
         EXPECT_EQ(candidate ? candidate->ping : 0, ping) << why;
     }
+}
+
+/// The third player takes the role and leaves before the health of this client's last burst reaches him, so the
+/// role and the burst both come back. Each way takes 0.3 s.
+TEST_F(MasterHandOver, ABurstThatComesBackWithTheRoleIsTakenOnce)
+{
+    const auto bot = CreateBot(900);
+    SendFromOther(EventId::ShellHit, EventInfo_IIIIV(900, 30, 2, 0, {}));
+    ASSERT_EQ(bot->Armor(), 70);
+    relay.SetConditions({.delaySeconds = 0.6});
+    ASSERT_TRUE(Realtime::HandMasterTo(third->LocalPlayer()->Actor()));
+    RunSeconds(0.5f);
+    third->LeaveRoom();
+    RunSeconds(0.3f);
+    ASSERT_FALSE(Realtime::IsMaster()) << "the burst is on its way to the third player";
+    RunSeconds(1.5f);
+
+    ASSERT_TRUE(Realtime::IsMaster());
+    EXPECT_EQ(bot->Armor(), 70);
+    EXPECT_EQ(Realtime::Room().Get("bthl900"), WireValue(70));
+    EXPECT_EQ(bot->announcedKills, 0);
 }
 
 TEST_F(MasterHandOver, ASlowMasterHandsOverAfterTwoExcessiveSamples)

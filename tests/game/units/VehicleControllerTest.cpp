@@ -180,9 +180,9 @@ TEST_F(Unit, TheOldMasterPassesHisBotsHitsToTheHeirAndKeepsNoneOfThem)
         std::string handedOver;
         int armor, kills;
     } cases[] = {
-        {"a hit before the switch and one after", 30, 20, "[30, 2, 0, False]", 70, 0},
-        {"a lethal hit before the switch is his to announce", 100, 20, "[100, 2, 0, True]", 0, 1},
-        {"a lethal hit after the switch is the heir's", 30, 90, "[30, 2, 0, False]", 70, 0},
+        {"a hit before the switch and one after", 30, 20, "[30, 2, 0, False, [1, 30]]", 70, 0},
+        {"a lethal hit before the switch is his to announce", 100, 20, "[100, 2, 0, True, [1, 100]]", 0, 1},
+        {"a lethal hit after the switch is the heir's", 30, 90, "[30, 2, 0, False, [1, 30]]", 70, 0},
     };
     for (const auto& [why, before, after, handedOver, armor, kills] : cases) {
         ASSERT_TRUE(Realtime::IsMaster()) << why;
@@ -250,7 +250,7 @@ TEST_F(Unit, WhileTheRelayPassesTheRoleOnTheOldMasterTakesNoHitsAndPublishesNone
                                          [&](const std::string& line) { return line.find(part) != std::string::npos; });
         };
 
-        EXPECT_EQ(count("TakeHandedOverDamage[30, 2, 0, False]"), 1) << why;
+        EXPECT_EQ(count("TakeHandedOverDamage[30, 2, 0, False, [1, 30]]"), 1) << why;
         EXPECT_EQ(heir.hits, (std::vector<std::pair<int, int>>{{900, during}})) << why;
         EXPECT_EQ(count("bthl900"), 0) << why;
         EXPECT_EQ(bot->Armor(), 70) << why;
@@ -270,11 +270,14 @@ TEST_F(Unit, TheHeirTakesTheDamageThatTheOldMasterHadNotPublished)
         const char* why;
         int damage;
         bool isDeathDealtWith;
+        std::vector<int> shownBy;
         int armor, kills;
     } cases[] = {
-        {"a hit", 30, false, 60, 0},
-        {"a lethal hit kills the heir's copy", 100, false, 0, 1},
-        {"a death that the old master announced", 40, true, 0, 0},
+        {"a hit", 30, false, {2, 30}, 60, 0},
+        {"a lethal hit kills the heir's copy", 100, false, {2, 100}, 0, 1},
+        {"a death that the old master announced", 40, true, {2, 40}, 0, 0},
+        {"of a burst that went round, only what this copy did not show yet", 50, false, {1, 30, 2, 50}, 70, 0},
+        {"a burst that this copy showed before kills nothing again", 100, false, {1, 100}, 90, 0},
     };
     std::vector<Ref<DummyUnit>> bots;
     bots.reserve(std::size(cases));
@@ -287,15 +290,15 @@ TEST_F(Unit, TheHeirTakesTheDamageThatTheOldMasterHadNotPublished)
     RunFrames(2);
 
     for (int row = 0; row < std::ssize(cases); ++row) {
-        const auto& [why, damage, isDeathDealtWith, armor, kills] = cases[row];
+        const auto& [why, damage, isDeathDealtWith, shownBy, armor, kills] = cases[row];
         other.Call(bots[row]->NetworkView()->ViewId(), SendTo::Master, "TakeHandedOverDamage",
-                   {damage, 2, 0, isDeathDealtWith});
+                   {damage, 2, 0, isDeathDealtWith, shownBy});
         RunFrames(2);
         SendFromOther(EventId::ShellHit, EventInfo_IIIIV(900 + row, 10, 2, 0, {}));
     }
     RunSeconds(0.4f);
     for (int row = 0; row < std::ssize(cases); ++row) {
-        const auto& [why, damage, isDeathDealtWith, armor, kills] = cases[row];
+        const auto& [why, damage, isDeathDealtWith, shownBy, armor, kills] = cases[row];
         EXPECT_EQ(bots[row]->Armor(), armor) << why;
         EXPECT_EQ(Realtime::Room().Get(fmt::format("bthl{}", 900 + row)), WireValue(armor)) << why;
         EXPECT_EQ(bots[row]->announcedKills, kills) << why;
@@ -315,7 +318,8 @@ TEST_F(Unit, TheHeirsCopyOfABotThatTheOldMasterSawDieIsNotKilledAgain)
     other.Take();
 
     SendFromOther(EventId::ShellHit, EventInfo_IIIIV(900, 100, 2, 0, {}));
-    other.Call(bot->NetworkView()->ViewId(), SendTo::Master, "TakeHandedOverDamage", {40, 2, 0, true});
+    other.Call(bot->NetworkView()->ViewId(), SendTo::Master, "TakeHandedOverDamage",
+               {40, 2, 0, true, std::vector<int>{2, 40}});
     RunSeconds(0.4f);
     EXPECT_EQ(bot->Armor(), 0);
     EXPECT_EQ(bot->announcedKills, 0);

@@ -446,6 +446,9 @@ private:
         int attackerId = 0; ///< Of the latest hit.
         int shellType = 0;
         bool isDeathDealtWith = false; ///< The unit died of it here, and everyone has heard so from this client.
+        /// By actor, how much of `damage` that client's copy already shows, having applied it as the owner. The role
+        /// can come back to such a client before the health goes out, and his copy must not take it twice.
+        OrderedMap<int, int> shownBy;
     };
 
     void OnShellHit(const EventInfo_IIIIV& hit);
@@ -453,9 +456,11 @@ private:
     bool IsGoingToHeir() const;
     void FollowAnnouncedDeath();
     void NoteUnpublished(int damage, int attackerId, int shellType, bool hasDied);
+    void NoteHandedOver(const UnpublishedDamage& handed, bool hasDied);
     Routine PublishHealthSoon();
     void HandOver(const UnpublishedDamage& damage) const;
-    void OnHandedOverDamageCall(int damage, int attackerId, int shellType, bool isDeathDealtWith, const Sent& sent);
+    void OnHandedOverDamageCall(int damage, int attackerId, int shellType, bool isDeathDealtWith,
+                                const std::vector<int>& shownBy, const Sent& sent);
     void NoteImmortality(bool immortal) const;
     void OnRespawnCall(Vector3 position, Quaternion rotation, bool restoreLife, bool firstTime, int playerId,
                        const Sent& sent);

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <utility>
 
 void VehicleController::OnShellHit(const EventInfo_IIIIV& hit)
@@ -78,6 +79,19 @@ void VehicleController::NoteUnpublished(int damage, int attackerId, int shellTyp
     unpublishedDamage.attackerId = attackerId;
     unpublishedDamage.shellType = shellType;
     unpublishedDamage.isDeathDealtWith |= hasDied;
+    // The owner's copy shows all that waits to go out.
+    unpublishedDamage.shownBy[Realtime::LocalPlayer()->Actor()] = unpublishedDamage.damage;
+}
+
+void VehicleController::NoteHandedOver(const UnpublishedDamage& handed, bool hasDied)
+{
+    unpublishedDamage.damage += handed.damage;
+    for (const auto& [actor, shown] : handed.shownBy)
+        unpublishedDamage.shownBy[actor] += shown;
+    unpublishedDamage.attackerId = handed.attackerId;
+    unpublishedDamage.shellType = handed.shellType;
+    unpublishedDamage.isDeathDealtWith |= handed.isDeathDealtWith || hasDied;
+    unpublishedDamage.shownBy[Realtime::LocalPlayer()->Actor()] = unpublishedDamage.damage;
 }
 
 /// One write covers all the hits of a burst.
@@ -112,27 +126,38 @@ void VehicleController::PublishHealthNow()
 /// Only a room object changes hands, and its owner is whoever is master when the relay passes the call on.
 void VehicleController::HandOver(const UnpublishedDamage& damage) const
 {
-    if (networkView && networkView->IsRoomObject() && (damage.damage > 0 || damage.isDeathDealtWith))
-        networkView->Call(SendTo::Master, "TakeHandedOverDamage", damage.damage, damage.attackerId, damage.shellType,
-                          damage.isDeathDealtWith);
+    if (!networkView || !networkView->IsRoomObject() || (damage.damage <= 0 && !damage.isDeathDealtWith))
+        return;
+    // On the wire the copies that show it are pairs of actor and damage.
+    std::vector<int> shownBy;
+    for (const auto& [actor, shown] : damage.shownBy)
+        shownBy.insert(shownBy.end(), {actor, shown});
+    networkView->Call(SendTo::Master, "TakeHandedOverDamage", damage.damage, damage.attackerId, damage.shellType,
+                      damage.isDeathDealtWith, shownBy);
 }
 
 void VehicleController::OnHandedOverDamageCall(int damage, int attackerId, int shellType, bool isDeathDealtWith,
-                                               const Sent& /*sent*/)
+                                               const std::vector<int>& shownBy, const Sent& /*sent*/)
 {
+    if (shownBy.size() % 2 != 0)
+        throw std::invalid_argument("The copies that show a handed-over burst come in pairs of actor and damage");
+    UnpublishedDamage handed{std::max(damage, 0), attackerId, shellType, isDeathDealtWith, {}};
+    for (std::size_t i = 0; i < shownBy.size(); i += 2)
+        handed.shownBy[shownBy[i]] += std::clamp(shownBy[i + 1], 0, handed.damage);
     if (!IsMine() || IsGoingToHeir())
-        return HandOver({damage, attackerId, shellType, isDeathDealtWith});
+        return HandOver(handed);
 
-    // Where the last owner's copy died, every client has already counted the kill, and this copy only follows.
+    // A burst that this copy took as the owner before the role went round comes back to be published, not taken
+    // again. Where the last owner's copy died, every client has already counted the kill, and this copy only follows.
+    const int shownHere = std::min(handed.shownBy.GetOr(Realtime::LocalPlayer()->Actor(), 0), handed.damage);
     const bool wasAlive = IsAlive();
-    const int armorBefore = Armor();
-    SetArmor(isDeathDealtWith ? 0 : Armor() - std::max(damage, 0));
+    SetArmor(isDeathDealtWith ? 0 : Armor() - (handed.damage - shownHere));
     Dispatcher::Send(EventId::TankHealthChanged, EventInfo_II(PlayerId(), Armor()));
     const bool hasDied = wasAlive && IsDead();
     if (hasDied && !isDeathDealtWith && isAvailable)
         AnnounceKill(attackerId, static_cast<ShellType>(shellType));
 
-    NoteUnpublished(armorBefore - Armor(), attackerId, shellType, hasDied || isDeathDealtWith);
+    NoteHandedOver(handed, hasDied);
     if (!timerToProp.IsRunning())
         timerToProp = PublishHealthSoon();
 }
