@@ -167,6 +167,30 @@ TEST_F(MasterLeavingMidHandOver, WhenTheHeirTakesTheRoleHeGetsTheBotsLastHits)
     EXPECT_EQ(std::ranges::count(other.Take(), "room bthl900=70"), 0);
 }
 
+/// The heir leaves just before the request reaches the relay, which turns it down. A hit that reaches this client
+/// meanwhile goes to the master through the relay, so it comes back to him, a round trip after he hears that the heir
+/// has gone. Each way takes 0.3 s.
+TEST_F(MasterLeavingMidHandOver, HitsPassedOnWhileTheHeirIsTurnedDownAreTakenBeforeHeGoes)
+{
+    watch->ForcedDisconnect("Disconnect due to high ping", false);
+    RunFrames(2);
+    relay.SetConditions({.delaySeconds = 0.6});
+    RaiseFromOther(EventId::ShellHit, std::make_shared<EventInfo_IIIIV>(900, 30, 2, 0, Vector3{}));
+    RaiseFromOther(EventId::MasterDisconnectAnswer, std::make_shared<EventInfo_SimpleEvent>());
+    RunSeconds(0.1f);
+    heir->LeaveRoom();
+    RunSeconds(0.05f);
+    ASSERT_TRUE(Realtime::HandMasterTo(heir->LocalPlayer()->Actor()));
+    other.Take();
+    RunSeconds(2.5f);
+
+    ASSERT_FALSE(Realtime::IsConnected());
+    const Lines heard = other.Take();
+    const auto at = [&](const std::string& line) { return std::ranges::find(heard, line) - heard.begin(); };
+    EXPECT_EQ(std::ranges::count(heard, "room bthl900=70"), 1) << testing::PrintToString(heard);
+    EXPECT_LT(at("room bthl900=70"), at("1 left"));
+}
+
 /// This client is the master of three.
 class MasterHandOver : public UnitsInRoom {
 protected:

@@ -15,6 +15,8 @@
 #include "game/ui/pages/MessageBox.h"
 #include "game/units/core/VehicleController.h"
 
+#include <algorithm>
+
 REGISTER_COMPONENT(BattleConnectManager);
 
 namespace {
@@ -22,6 +24,8 @@ namespace {
 constexpr float RECONNECT_DELAY = 0.5f;
 constexpr float RECONNECT_REPEAT_INTERVAL = 2;
 constexpr float MAX_MASTER_RESPONSE_WAITING = 3;
+/// A leaving master sends it through the relay to the master, himself, after the events that he passed on.
+constexpr std::uint8_t PASSED_ON_MARKER_EVENT_CODE = 3;
 
 void CountConnectionFailure()
 {
@@ -34,6 +38,8 @@ void CountConnectionFailure()
 void BattleConnectManager::OnWake()
 {
     instance = this;
+    passedOnReturned = Dispatcher::PassedOnToMaster();
+    Realtime::EventReceived() += BIND(OnRealtimeEvent);
     Dispatcher::Subscribe(EventId::MainTankAppeared, BIND(OnMainTankAppeared));
     Dispatcher::Subscribe(EventId::NowImMaster, BIND(OnImMaster));
     Dispatcher::Subscribe(EventId::NormalDisconnectNotice, BIND(OnDisconnectRequest));
@@ -43,6 +49,7 @@ void BattleConnectManager::OnWake()
 
 void BattleConnectManager::OnDestroy()
 {
+    Realtime::EventReceived() -= BIND(OnRealtimeEvent);
     if (instance == this)
         instance = nullptr;
 }
@@ -123,6 +130,12 @@ Routine BattleConnectManager::ForcedDisconnecting(Delegate<> afterDisconnectCall
     co_await Until([this, deadline] {
         return (state == CatcherState::ForcedDisconnect && !Realtime::IsHandingMasterOver()) || Time::Now() >= deadline;
     });
+    // When the relay turned the heir down, what this client passed on to the master meanwhile comes back to him. The
+    // relay keeps his order, so it is all in once a marker sent after it is back.
+    const int passedOn = Dispatcher::PassedOnToMaster();
+    if (Realtime::IsMaster() && passedOn > passedOnReturned && Time::Now() < deadline &&
+        Realtime::RaiseEvent(PASSED_ON_MARKER_EVENT_CODE, WireValue(passedOn), SendTo::Master))
+        co_await Until([this, deadline, passedOn] { return passedOnReturned >= passedOn || Time::Now() >= deadline; });
 
     EndWaitForMaster();
     DisconnectNow();
@@ -137,6 +150,13 @@ void BattleConnectManager::DisconnectNow()
             unit->PublishHealthNow();
     }
     Realtime::Disconnect();
+}
+
+void BattleConnectManager::OnRealtimeEvent(const RealtimeEvent& event)
+{
+    if (event.code == PASSED_ON_MARKER_EVENT_CODE && event.sender == Realtime::LocalPlayer()->Actor() &&
+        event.value.Is<int>())
+        passedOnReturned = std::max(passedOnReturned, event.value.As<int>());
 }
 
 void BattleConnectManager::OnDisconnectRequest(const EventInfo_I& leaver) const

@@ -64,6 +64,7 @@ private:
     void OnBattleClosed() { ForcedDisconnect("Battle closed", false); }
     Routine ForcedDisconnecting(Delegate<> afterDisconnectCallback);
     void OnDisconnectRequest(const EventInfo_I& leaver) const;
+    void OnRealtimeEvent(const RealtimeEvent& event);
     void EndWaitForMaster() { state = CatcherState::ForcedDisconnect; }
     Routine SetUserPause(bool paused);
 
@@ -78,4 +79,5 @@ private:
     Properties storeForReconnect;
     std::map<int, PlayerDisconnectInfo> disconnectDictionary; ///< By profile id.
     double lastPausedAt = 0;
+    int passedOnReturned = 0; ///< Of `Dispatcher::PassedOnToMaster`, how many are known to have come back.
 };

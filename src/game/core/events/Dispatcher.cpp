@@ -121,10 +121,12 @@ void Dispatcher::Send(EventId id, const EventInfo& info, EventTargetType target,
                                                               : SendToActor(id, info, specificId);
     case EventTargetType::ToMaster:
         // While the role is on its way, the relay gives the event to whoever holds the role when it arrives.
-        if (Realtime::IsMaster() && !Realtime::IsHandingMasterOver())
-            SendLocalEvent(id, &info);
-        else
+        if (!Realtime::IsMaster())
             Realtime::RaiseEvent(DISPATCHER_EVENT_CODE, Envelope(id, info), SendTo::Master);
+        else if (!Realtime::IsHandingMasterOver())
+            SendLocalEvent(id, &info);
+        else if (Realtime::RaiseEvent(DISPATCHER_EVENT_CODE, Envelope(id, info), SendTo::Master))
+            ++passedOnToMaster;
         return;
     case EventTargetType::ToNoone:
         return;

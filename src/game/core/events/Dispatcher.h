@@ -72,6 +72,10 @@ public:
                      EventTargetType target = EventTargetType::Local, int specificId = 0);
     static void SendLocalEvent(EventId id, const EventInfo* info);
 
+    /// How many events this client, as the master, has sent through the relay to whoever holds the role when they get
+    /// there. He does so while he hands the role over, and if the relay turns the heir down, they come back to him.
+    static int PassedOnToMaster() { return passedOnToMaster; }
+
     void Describe(Fields& field) override;
 
 private:
@@ -84,6 +88,7 @@ private:
     static bool IsTraced(EventId id);
 
     static inline Ref<Dispatcher> instance;
+    static inline int passedOnToMaster = 0;
 
     bool showEventSent = false;
     std::vector<EventId> eventsToLog;
