@@ -1,3 +1,4 @@
+#include "engine/scene/Lifecycle.h"
 #include "game/battle/connection/BattleConnectManager.h"
 #include "game/battle/connection/HighPingDetector.h"
 #include "game/battle/statistics/BattleStatisticsManager.h"
@@ -189,6 +190,18 @@ TEST_F(MasterLeavingMidHandOver, HitsPassedOnWhileTheHeirIsTurnedDownAreTakenBef
     const auto at = [&](const std::string& line) { return std::ranges::find(heard, line) - heard.begin(); };
     EXPECT_EQ(std::ranges::count(heard, "room bthl900=70"), 1) << testing::PrintToString(heard);
     EXPECT_LT(at("room bthl900=70"), at("1 left"));
+}
+
+TEST_F(MasterLeavingMidHandOver, AQuitEndsTheWaitAtOnceEvenWithTheRoleOnItsWay)
+{
+    relay.SetConditions({.delaySeconds = 0.6});
+    watch->ForcedDisconnect("Disconnect due to high ping", false);
+    ASSERT_TRUE(Realtime::HandMasterTo(heir->LocalPlayer()->Actor()));
+    RunSeconds(0.2f);
+    ASSERT_TRUE(Realtime::IsConnected());
+    engine::Lifecycle::AnnounceQuit();
+    RunFrames(2);
+    EXPECT_FALSE(Realtime::IsConnected());
 }
 
 /// This client is the master of three.

@@ -128,14 +128,18 @@ Routine BattleConnectManager::ForcedDisconnecting(Delegate<> afterDisconnectCall
     // A hand-over begun meanwhile is answered within a round trip. Until then nobody knows who will hold the bots:
     // their last hits, sent to the master, could come back to this client as he goes.
     co_await Until([this, deadline] {
-        return (state == CatcherState::ForcedDisconnect && !Realtime::IsHandingMasterOver()) || Time::Now() >= deadline;
+        return (state == CatcherState::ForcedDisconnect && !Realtime::IsHandingMasterOver()) || isQuitting ||
+               Time::Now() >= deadline;
     });
     // When the relay turned the heir down, what this client passed on to the master meanwhile comes back to him. The
     // relay keeps his order, so it is all in once a marker sent after it is back.
     const int passedOn = Dispatcher::PassedOnToMaster();
-    if (Realtime::IsMaster() && passedOn > passedOnReturned && Time::Now() < deadline &&
-        Realtime::RaiseEvent(PASSED_ON_MARKER_EVENT_CODE, WireValue(passedOn), SendTo::Master))
-        co_await Until([this, deadline, passedOn] { return passedOnReturned >= passedOn || Time::Now() >= deadline; });
+    if (Realtime::IsMaster() && passedOn > passedOnReturned && !isQuitting && Time::Now() < deadline &&
+        Realtime::RaiseEvent(PASSED_ON_MARKER_EVENT_CODE, WireValue(passedOn), SendTo::Master)) {
+        co_await Until([this, deadline, passedOn] {
+            return passedOnReturned >= passedOn || isQuitting || Time::Now() >= deadline;
+        });
+    }
 
     EndWaitForMaster();
     DisconnectNow();
@@ -150,6 +154,12 @@ void BattleConnectManager::DisconnectNow()
             unit->PublishHealthNow();
     }
     Realtime::Disconnect();
+}
+
+void BattleConnectManager::OnQuit()
+{
+    isQuitting = true;
+    EndWaitForMaster();
 }
 
 void BattleConnectManager::OnRealtimeEvent(const RealtimeEvent& event)

@@ -49,7 +49,7 @@ private:
 
     void OnWake() override;
     void OnPause(bool paused) override { SetUserPause(paused); }
-    void OnQuit() override { EndWaitForMaster(); }
+    void OnQuit() override;
     void OnDestroy() override;
 
     void OnRoomCreated() override;
@@ -79,5 +79,6 @@ private:
     Properties storeForReconnect;
     std::map<int, PlayerDisconnectInfo> disconnectDictionary; ///< By profile id.
     double lastPausedAt = 0;
+    bool isQuitting = false;  ///< Then a departure waits for nobody.
     int passedOnReturned = 0; ///< Of `Dispatcher::PassedOnToMaster`, how many are known to have come back.
 };
