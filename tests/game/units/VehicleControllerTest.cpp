@@ -8,6 +8,7 @@
 #include "game/units/weapons/Weapon.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -302,6 +303,48 @@ TEST_F(Unit, TheHeirTakesTheDamageThatTheOldMasterHadNotPublished)
         EXPECT_EQ(bots[row]->Armor(), armor) << why;
         EXPECT_EQ(Realtime::Room().Get(fmt::format("bthl{}", 900 + row)), WireValue(armor)) << why;
         EXPECT_EQ(bots[row]->announcedKills, kills) << why;
+    }
+}
+
+TEST_F(Unit, AMalformedHandOverNeitherCrashesNorCorruptsTheHealth)
+{
+    constexpr int HUGE_DAMAGE = std::numeric_limits<int>::max();
+    const struct {
+        const char* why;
+        WireArray call;
+        int calls;
+        int armor, kills;
+        std::size_t errors;
+    } cases[] = {
+        {"an odd list of copies is turned down", {30, 2, 0, false, std::vector<int>{2}}, 1, 100, 0, 1},
+        {"negative damage takes nothing", {-30, 2, 0, false, std::vector<int>{2, -30, 1, -30}}, 1, 100, 0, 0},
+        {"an unknown copy does not spare this one", {30, 2, 0, false, std::vector<int>{77, 30}}, 1, 70, 0, 0},
+        {"huge bursts, claimed twice by one copy and merged, kill once",
+         {HUGE_DAMAGE, 2, 0, false, std::vector<int>{2, HUGE_DAMAGE, 2, HUGE_DAMAGE}},
+         2,
+         0,
+         1,
+         0},
+    };
+    std::vector<Ref<DummyUnit>> bots;
+    bots.reserve(std::size(cases));
+    for (int row = 0; row < std::ssize(cases); ++row)
+        bots.push_back(CreateBot(900 + row));
+    RunFrames(2);
+    ASSERT_TRUE(Realtime::HandMasterTo(other->LocalPlayer()->Actor()));
+    RunFrames(2);
+    ASSERT_TRUE(other->HandMasterTo(Realtime::LocalPlayer()->Actor()));
+    RunFrames(2);
+
+    for (int row = 0; row < std::ssize(cases); ++row) {
+        const auto& [why, call, calls, armor, kills, errors] = cases[row];
+        game.log.entries.clear();
+        for (int i = 0; i < calls; ++i)
+            other.Call(bots[row]->NetworkView()->ViewId(), SendTo::Master, "TakeHandedOverDamage", call);
+        RunSeconds(0.4f);
+        EXPECT_EQ(bots[row]->Armor(), armor) << why;
+        EXPECT_EQ(bots[row]->announcedKills, kills) << why;
+        EXPECT_EQ(game.log.Errors().size(), errors) << why;
     }
 }
 

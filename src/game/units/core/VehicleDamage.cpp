@@ -18,8 +18,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <utility>
+
+namespace {
+
+/// Damage only grows, and a peer's claim of a huge one must not wrap it round.
+int AddDamage(int total, int more)
+{
+    const std::int64_t sum = std::int64_t{total} + std::max(more, 0);
+    return static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max()));
+}
+
+} // namespace
 
 void VehicleController::OnShellHit(const EventInfo_IIIIV& hit)
 {
@@ -75,7 +88,7 @@ void VehicleController::NoteUnpublished(int damage, int attackerId, int shellTyp
 {
     if (damage <= 0 && !hasDied)
         return;
-    unpublishedDamage.damage += std::max(damage, 0);
+    unpublishedDamage.damage = AddDamage(unpublishedDamage.damage, damage);
     unpublishedDamage.attackerId = attackerId;
     unpublishedDamage.shellType = shellType;
     unpublishedDamage.isDeathDealtWith |= hasDied;
@@ -85,13 +98,11 @@ void VehicleController::NoteUnpublished(int damage, int attackerId, int shellTyp
 
 void VehicleController::NoteHandedOver(const UnpublishedDamage& handed, bool hasDied)
 {
-    unpublishedDamage.damage += handed.damage;
-    for (const auto& [actor, shown] : handed.shownBy)
-        unpublishedDamage.shownBy[actor] += shown;
-    unpublishedDamage.attackerId = handed.attackerId;
-    unpublishedDamage.shellType = handed.shellType;
-    unpublishedDamage.isDeathDealtWith |= handed.isDeathDealtWith || hasDied;
-    unpublishedDamage.shownBy[Realtime::LocalPlayer()->Actor()] = unpublishedDamage.damage;
+    for (const auto& [actor, shown] : handed.shownBy) {
+        int& shownThere = unpublishedDamage.shownBy[actor];
+        shownThere = AddDamage(shownThere, shown);
+    }
+    NoteUnpublished(handed.damage, handed.attackerId, handed.shellType, handed.isDeathDealtWith || hasDied);
 }
 
 /// One write covers all the hits of a burst.
@@ -142,14 +153,16 @@ void VehicleController::OnHandedOverDamageCall(int damage, int attackerId, int s
     if (shownBy.size() % 2 != 0)
         throw std::invalid_argument("The copies that show a handed-over burst come in pairs of actor and damage");
     UnpublishedDamage handed{std::max(damage, 0), attackerId, shellType, isDeathDealtWith, {}};
-    for (std::size_t i = 0; i < shownBy.size(); i += 2)
-        handed.shownBy[shownBy[i]] += std::clamp(shownBy[i + 1], 0, handed.damage);
+    for (std::size_t i = 0; i < shownBy.size(); i += 2) {
+        int& shown = handed.shownBy[shownBy[i]];
+        shown = std::min(AddDamage(shown, shownBy[i + 1]), handed.damage);
+    }
     if (!IsMine() || IsGoingToHeir())
         return HandOver(handed);
 
     // A burst that this copy took as the owner before the role went round comes back to be published, not taken
     // again. Where the last owner's copy died, every client has already counted the kill, and this copy only follows.
-    const int shownHere = std::min(handed.shownBy.GetOr(Realtime::LocalPlayer()->Actor(), 0), handed.damage);
+    const int shownHere = handed.shownBy.GetOr(Realtime::LocalPlayer()->Actor(), 0);
     const bool wasAlive = IsAlive();
     SetArmor(isDeathDealtWith ? 0 : Armor() - (handed.damage - shownHere));
     Dispatcher::Send(EventId::TankHealthChanged, EventInfo_II(PlayerId(), Armor()));
