@@ -192,6 +192,27 @@ TEST_F(MasterLeavingMidHandOver, HitsPassedOnWhileTheHeirIsTurnedDownAreTakenBef
     EXPECT_LT(at("room bthl900=70"), at("1 left"));
 }
 
+/// A hit passed on while his role went to the heir stays with the heir, so when the role has come back, a departure
+/// waits for nothing of it. Each way takes 0.3 s.
+TEST_F(MasterLeavingMidHandOver, WhatWentToAnEarlierHeirIsNotAwaitedAtDeparture)
+{
+    relay.SetConditions({.delaySeconds = 0.6});
+    const int passedOn = Dispatcher::PassedOnToMaster();
+    RaiseFromOther(EventId::ShellHit, std::make_shared<EventInfo_IIIIV>(900, 30, 2, 0, Vector3{}));
+    RunSeconds(0.1f);
+    ASSERT_TRUE(Realtime::HandMasterTo(heir->LocalPlayer()->Actor()));
+    RunSeconds(1);
+    ASSERT_GT(Dispatcher::PassedOnToMaster(), passedOn);
+    ASSERT_TRUE(heir->HandMasterTo(Realtime::LocalPlayer()->Actor()));
+    RunSeconds(1);
+    ASSERT_TRUE(Realtime::IsMaster());
+
+    watch->ForcedDisconnect("Disconnect due to high ping", false);
+    RaiseFromOther(EventId::MasterDisconnectAnswer, std::make_shared<EventInfo_SimpleEvent>());
+    RunSeconds(0.9f);
+    EXPECT_FALSE(Realtime::IsConnected()) << "the answer came at 0.6 s";
+}
+
 TEST_F(MasterLeavingMidHandOver, AQuitEndsTheWaitAtOnceEvenWithTheRoleOnItsWay)
 {
     relay.SetConditions({.delaySeconds = 0.6});

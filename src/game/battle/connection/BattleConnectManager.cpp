@@ -87,6 +87,9 @@ void BattleConnectManager::OnMasterSwitched(const PlayerHandle& newMaster)
 {
     if (newMaster->IsLocal())
         Dispatcher::Send(EventId::NowImMaster, EventInfo_B(false));
+    else
+        // What this client passed on while the relay handed his role on went to the heir, and none of it comes back.
+        passedOnReturned = Dispatcher::PassedOnToMaster();
 }
 
 void BattleConnectManager::OnDisconnected(DisconnectReason)

@@ -80,5 +80,5 @@ private:
     std::map<int, PlayerDisconnectInfo> disconnectDictionary; ///< By profile id.
     double lastPausedAt = 0;
     bool isQuitting = false;  ///< Then a departure waits for nobody.
-    int passedOnReturned = 0; ///< Of `Dispatcher::PassedOnToMaster`, how many are known to have come back.
+    int passedOnReturned = 0; ///< Of `Dispatcher::PassedOnToMaster`, how many are back or stay with an heir.
 };
