@@ -112,6 +112,20 @@ Ref<DummyUnit> UnitsInRoom::CreateBot(int botId, int teamId)
     return NetworkedObject::CreateForRoom(DUMMY, {}, NO_ROTATION, {record})->Get<DummyUnit>();
 }
 
+std::vector<Ref<DummyUnit>> UnitsInRoom::CreateBotsWhoseRoleCameBack(int count)
+{
+    std::vector<Ref<DummyUnit>> bots;
+    bots.reserve(count);
+    for (int i = 0; i < count; ++i)
+        bots.push_back(CreateBot(900 + i));
+    RunFrames(2);
+    EXPECT_TRUE(Realtime::HandMasterTo(other->LocalPlayer()->Actor()));
+    RunFrames(2);
+    EXPECT_TRUE(other->HandMasterTo(Realtime::LocalPlayer()->Actor()));
+    RunFrames(2);
+    return bots;
+}
+
 Ref<DummyUnit> UnitsInRoom::CreateCopy(const std::shared_ptr<TankData>& record)
 {
     const int viewId = other.Create(DUMMY, false, {record});

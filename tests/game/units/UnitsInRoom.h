@@ -63,6 +63,9 @@ protected:
     static Ref<DummyUnit> CreateOwn();
     static Ref<DummyUnit> CreateBot(int botId, int teamId = 0);
     Ref<DummyUnit> CreateCopy(const std::shared_ptr<TankData>& record = Record());
+    /// Bots 900, 901 and on, whose role has been with the other player and come back to this client: what he sends
+    /// about them now, he sends as an old master.
+    std::vector<Ref<DummyUnit>> CreateBotsWhoseRoleCameBack(int count);
 
     /// Has the other player raise a battle event, and waits for it.
     template <class Info>

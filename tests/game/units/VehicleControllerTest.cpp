@@ -280,15 +280,7 @@ TEST_F(Unit, TheHeirTakesTheDamageThatTheOldMasterHadNotPublished)
         {"of a burst that went round, only what this copy did not show yet", 50, false, {1, 30, 2, 50}, 70, 0},
         {"a burst that this copy showed before kills nothing again", 100, false, {1, 100}, 90, 0},
     };
-    std::vector<Ref<DummyUnit>> bots;
-    bots.reserve(std::size(cases));
-    for (int row = 0; row < std::ssize(cases); ++row)
-        bots.push_back(CreateBot(900 + row));
-    RunFrames(2);
-    ASSERT_TRUE(Realtime::HandMasterTo(other->LocalPlayer()->Actor()));
-    RunFrames(2);
-    ASSERT_TRUE(other->HandMasterTo(Realtime::LocalPlayer()->Actor()));
-    RunFrames(2);
+    const auto bots = CreateBotsWhoseRoleCameBack(static_cast<int>(std::size(cases)));
 
     for (int row = 0; row < std::ssize(cases); ++row) {
         const auto& [why, damage, isDeathDealtWith, shownBy, armor, kills] = cases[row];
@@ -326,15 +318,7 @@ TEST_F(Unit, AMalformedHandOverNeitherCrashesNorCorruptsTheHealth)
          1,
          0},
     };
-    std::vector<Ref<DummyUnit>> bots;
-    bots.reserve(std::size(cases));
-    for (int row = 0; row < std::ssize(cases); ++row)
-        bots.push_back(CreateBot(900 + row));
-    RunFrames(2);
-    ASSERT_TRUE(Realtime::HandMasterTo(other->LocalPlayer()->Actor()));
-    RunFrames(2);
-    ASSERT_TRUE(other->HandMasterTo(Realtime::LocalPlayer()->Actor()));
-    RunFrames(2);
+    const auto bots = CreateBotsWhoseRoleCameBack(static_cast<int>(std::size(cases)));
 
     for (int row = 0; row < std::ssize(cases); ++row) {
         const auto& [why, call, calls, armor, kills, errors] = cases[row];
