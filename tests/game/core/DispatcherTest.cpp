@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 using Envelope = Dispatcher::PhotonEventAdapter;
@@ -35,6 +37,68 @@ std::string SendKill()
     return calls;
 }
 
+enum class Act { Leave, Join, Cancel, Throw, SendAgain };
+
+/// What a handler does when it is first called: `{'A', Act::Join, 'D', 4}` has A subscribe D at priority 4.
+struct Step {
+    char actor;
+    Act act;
+    char other = 0;
+    int order = Dispatcher::NORMAL_PRIORITY;
+};
+
+/// Handlers A, B and C at the normal priority and Z after them, and D, who waits to be subscribed.
+class Crowd {
+public:
+    explicit Crowd(const std::vector<Step>& steps)
+    {
+        for (const char name : std::string_view("ABCDZ"))
+            members.try_emplace(name, *this, name);
+        for (const Step& step : steps)
+            members.at(step.actor).todo.push_back(step);
+        for (const char name : std::string_view("ABC"))
+            members.at(name).Join(Dispatcher::NORMAL_PRIORITY);
+        members.at('Z').Join(Dispatcher::NORMAL_PRIORITY + 1);
+    }
+
+private:
+    struct Member : Tracked {
+        Member(Crowd& crowd, char name) : crowd(crowd), name(name) {}
+
+        void Join(int order) { Dispatcher::Subscribe(EventId::TankKilled, BIND(OnKill), order); }
+        void Leave() { Dispatcher::Unsubscribe(EventId::TankKilled, BIND(OnKill)); }
+
+        void OnKill(const EventInfo_II& kill)
+        {
+            calls += name;
+            for (const Step& step : std::exchange(todo, {}))
+                crowd.Do(step, kill);
+        }
+
+        Crowd& crowd;
+        char name;
+        std::vector<Step> todo;
+    };
+
+    void Do(const Step& step, const EventInfo_II& kill)
+    {
+        switch (step.act) {
+        case Act::Leave:
+            return members.at(step.other).Leave();
+        case Act::Join:
+            return members.at(step.other).Join(step.order);
+        case Act::Cancel:
+            return kill.CancelForNextPriority();
+        case Act::Throw:
+            throw std::runtime_error("broken");
+        case Act::SendAgain:
+            return Dispatcher::Send(EventId::TankKilled, EventInfo_II(1, 2));
+        }
+    }
+
+    std::map<char, Member> members;
+};
+
 template <class Payload>
 WireBytes Encode(int id, Payload payload)
 {
@@ -62,6 +126,36 @@ TEST(Dispatcher, DeliversByPriorityWhateverHandlersDoToTheLists)
 
     a.action = [](const EventInfo_II& kill) { kill.CancelForNextPriority(); };
     EXPECT_EQ(SendKill(), "0a");
+}
+
+TEST(Dispatcher, CallsEachHandlerOnceUnlessItIsRemovedBeforeItsTurn)
+{
+    const struct {
+        const char* why;
+        std::vector<Step> steps;
+        std::string first, next;
+    } cases[] = {
+        {"a handler unsubscribes itself", {{'B', Act::Leave, 'B'}}, "ABCZ", "ACZ"},
+        {"one unsubscribes the next", {{'A', Act::Leave, 'B'}}, "ACZ", "ACZ"},
+        {"one unsubscribes a later one", {{'A', Act::Leave, 'C'}}, "ABZ", "ABZ"},
+        {"one unsubscribes an earlier one", {{'C', Act::Leave, 'A'}}, "ABCZ", "BCZ"},
+        {"one subscribes another to the same priority", {{'A', Act::Join, 'D'}}, "ABCDZ", "ABCDZ"},
+        {"one subscribes another to a later priority", {{'A', Act::Join, 'D', 4}}, "ABCZD", "ABCZD"},
+        {"a priority already walked waits for the next event", {{'Z', Act::Join, 'D'}}, "ABCZ", "ABCDZ"},
+        {"a subscription and then an unsubscription", {{'A', Act::Join, 'D'}, {'B', Act::Leave, 'B'}}, "ABCDZ", "ACDZ"},
+        {"a cancel in the middle", {{'B', Act::Cancel}}, "AB", "ABCZ"},
+        {"one unsubscribes itself and throws", {{'B', Act::Leave, 'B'}, {'B', Act::Throw}}, "ABCZ", "ACZ"},
+        {"the event sent again, during which one unsubscribes itself",
+         {{'A', Act::SendAgain}, {'B', Act::Leave, 'B'}},
+         "AABCZCZ",
+         "ACZ"},
+    };
+    const CapturedLog log;
+    for (const auto& [why, steps, first, next] : cases) {
+        Crowd crowd(steps);
+        EXPECT_EQ(SendKill(), first) << why;
+        EXPECT_EQ(SendKill(), next) << why;
+    }
 }
 
 TEST(Dispatcher, AHandlerIsNotGivenAPayloadOfAnotherClass)

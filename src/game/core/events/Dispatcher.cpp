@@ -16,38 +16,82 @@ REGISTER_COMPONENT(Dispatcher);
 
 namespace {
 
-using HandlerList = std::vector<Dispatcher::EventSubscribeHandler>;
-
-std::unordered_map<EventId, std::array<HandlerList, Dispatcher::PRIORITY_COUNT>> handlers;
-int deliveriesUnderWay = 0;
-
 bool IsCancelled(const BattleEvent& event)
 {
     return event.info && event.info->Cancelled();
 }
 
-/// Calls a list that its handlers may change, without copying it. Tells whether the event goes on.
-bool CallAll(const HandlerList& list, const BattleEvent& event)
-{
-    int knownCount = CountOf(list);
-    for (int i = 0; i < CountOf(list); ++i) {
-        try {
-            list[i](event);
-            if (CountOf(list) < knownCount) {
-                i = std::max(-1, i - (knownCount - CountOf(list)));
-                knownCount = CountOf(list);
-            }
-        } catch (const std::exception& error) {
-            DT::LogError("Dispatcher event exception ({0}).\n{1}\n{2} ", event.id, error.what(),
-                         TypeName(typeid(error)));
-        } catch (...) {
-            Logger::CurrentException();
-        }
-        if (IsCancelled(event))
-            return false;
+/// One priority's subscribers to one event. A delivery walks the list by index, without a copy, and a walk of the same
+/// list may begin inside it when a handler sends that event again. So while any walk is under way an unsubscription
+/// leaves an empty slot where it stood, and the slots go when the last walk ends: every index holds, and each handler
+/// that was there when a walk began is called once, unless it was removed before its turn.
+struct HandlerList {
+    void Add(Dispatcher::EventSubscribeHandler handler)
+    {
+        // A receiver that is destroyed leaves its entry behind; entries go only while no walk counts on their places.
+        if (walks == 0)
+            std::erase_if(entries, [](const Dispatcher::EventSubscribeHandler& entry) { return !entry; });
+        entries.push_back(std::move(handler));
     }
-    return true;
-}
+
+    void Remove(const Dispatcher::EventSubscribeHandler& handler)
+    {
+        const auto found = std::ranges::find(entries, handler);
+        if (found == entries.end())
+            return;
+        if (walks == 0) {
+            entries.erase(found);
+            return;
+        }
+        *found = nullptr;
+        hasGaps = true;
+    }
+
+    void Clear()
+    {
+        if (walks == 0)
+            return entries.clear();
+        std::ranges::fill(entries, nullptr);
+        hasGaps = true;
+    }
+
+    /// Tells whether the event goes on. Handlers added to this list during the walk are called too, after the others.
+    bool Walk(const BattleEvent& event)
+    {
+        if (entries.empty())
+            return true;
+        ++walks;
+        const ScopeExit done([this] { EndWalk(); });
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            try {
+                entries[i](event);
+            } catch (const std::exception& error) {
+                DT::LogError("Dispatcher event exception ({0}).\n{1}\n{2} ", event.id, error.what(),
+                             TypeName(typeid(error)));
+            } catch (...) {
+                Logger::CurrentException();
+            }
+            if (IsCancelled(event))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    void EndWalk()
+    {
+        if (--walks > 0 || !hasGaps)
+            return;
+        std::erase_if(entries, [](const Dispatcher::EventSubscribeHandler& entry) { return !entry; });
+        hasGaps = false;
+    }
+
+    std::vector<Dispatcher::EventSubscribeHandler> entries;
+    int walks = 0;
+    bool hasGaps = false;
+};
+
+std::unordered_map<EventId, std::array<HandlerList, Dispatcher::PRIORITY_COUNT>> handlers;
 
 /// The envelope only borrows the payload, which is turned into bytes inside the raising call.
 WireValue Envelope(EventId id, const EventInfo& info)
@@ -88,11 +132,7 @@ void Dispatcher::Subscribe(EventId id, EventSubscribeHandler handler, int order)
     if (order < 0 || order >= PRIORITY_COUNT)
         return DT::LogError("Dispatcher: incorrect subscribe priority ({0}!", order);
 
-    // A delivery would take a shorter list for an unsubscription, and run a handler twice.
-    HandlerList& list = handlers[id][order];
-    if (deliveriesUnderWay == 0)
-        std::erase_if(list, [](const EventSubscribeHandler& other) { return !other; });
-    list.push_back(std::move(handler));
+    handlers[id][order].Add(std::move(handler));
 }
 
 void Dispatcher::Unsubscribe(EventId id, const EventSubscribeHandler& handler)
@@ -100,10 +140,8 @@ void Dispatcher::Unsubscribe(EventId id, const EventSubscribeHandler& handler)
     const auto lists = handlers.find(id);
     if (lists == handlers.end())
         return;
-    for (HandlerList& list : lists->second) {
-        if (const auto found = std::ranges::find(list, handler); found != list.end())
-            list.erase(found);
-    }
+    for (HandlerList& list : lists->second)
+        list.Remove(handler);
 }
 
 void Dispatcher::Send(EventId id, const EventInfo& info, EventTargetType target, int specificId)
@@ -148,8 +186,10 @@ void Dispatcher::OnWake()
 {
     // A new bus starts without the last one's subscribers. The lists stay, since a delivery may be walking them.
     if (instance || instance.IsDestroyed()) {
-        for (auto& [id, lists] : handlers)
-            lists = {};
+        for (auto& [id, lists] : handlers) {
+            for (HandlerList& list : lists)
+                list.Clear();
+        }
     }
     GameData::Init();
     instance = this;
@@ -196,10 +236,9 @@ void Dispatcher::Deliver(const BattleEvent& event)
     if (lists == handlers.end())
         return;
 
-    ++deliveriesUnderWay;
-    const ScopeExit done([] { --deliveriesUnderWay; });
-    for (const HandlerList& list : lists->second) {
-        if (!CallAll(list, event))
+    // An id keeps its five lists, so one that has been walked takes new subscribers for the next event.
+    for (HandlerList& list : lists->second) {
+        if (!list.Walk(event))
             return;
     }
 }
