@@ -49,9 +49,14 @@ void RequireWord(ScriptLine& line, std::string_view word)
         throw ScriptError(fmt::format("expected the word '{}'", word));
 }
 
+/// A phone that sends the game to the background takes the focus away too, and gives it back on the way in.
 ScriptStep PauseOrResume(bool paused)
 {
-    return InTurn({Do([=] { Application::ReportPause(paused); }), [=] { return Application::IsPaused() == paused; }});
+    const auto report = [=] {
+        Application::ReportFocus(!paused);
+        Application::ReportPause(paused);
+    };
+    return InTurn({Do(report), [=] { return Application::IsPaused() == paused; }});
 }
 
 const StepDefinition waitStep("wait", ReadWait);

@@ -3,8 +3,10 @@
 #include "app/script/SceneTree.h"
 #include "app/script/ScriptLine.h"
 #include "engine/base/Text.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/Gui.h"
 #include "engine/widgets/HitBox.h"
 #include "engine/widgets/InterfaceCamera.h"
 #include "engine/widgets/Label.h"
@@ -71,7 +73,57 @@ Vector2 ReachObject(SceneObject& object, bool isText)
     return *point;
 }
 
+/// The controls of the immediate-mode interface that say just this, or failing that, those that say it among others.
+std::vector<Gui::Control> ControlsSaying(const std::string& text)
+{
+    std::vector<Gui::Control> exactly, partly;
+    for (const Gui::Control& control : Gui::LastPass()) {
+        if (!control.Shown().IsEmpty() && Text::ContainsIgnoringCase(control.text, text))
+            (Text::EqualsIgnoringCase(control.text, text) ? exactly : partly).push_back(control);
+    }
+    return exactly.empty() ? partly : exactly;
+}
+
+/// In screen pixels from the bottom left, as a finger lands.
+Vector2 MiddleOf(const Gui::Control& control)
+{
+    const Vector2 middle = control.Shown().Center();
+    return {middle.x, static_cast<float>(Screen::Height()) - middle.y};
+}
+
+/// The immediate-mode interface lies over every widget, so a control of it that says the text is the one meant.
+std::optional<Vector2> ReachControl(const std::string& text)
+{
+    const std::vector<Gui::Control> found = ControlsSaying(text);
+    if (found.empty())
+        return std::nullopt;
+    const Gui::Control& control = found.front();
+    const auto taker = Gui::TakerAt(control.Shown().Center());
+    if (!taker)
+        throw ScriptError(fmt::format("\"{}\" takes no touches", control.text));
+    if (taker->area != control.area || taker->text != control.text)
+        throw ScriptError(fmt::format("\"{}\" is covered by \"{}\"", control.text, taker->text));
+    return MiddleOf(control);
+}
+
 } // namespace
+
+bool ImmediateControlSays(std::string_view text)
+{
+    return std::ranges::any_of(Gui::LastPass(), [&](const Gui::Control& control) {
+        return !control.Shown().IsEmpty() && Text::Contains(control.text, text);
+    });
+}
+
+std::string ImmediateControlsOf(const SceneObject& object)
+{
+    std::string texts;
+    for (const Gui::Control& control : Gui::LastPass()) {
+        if (control.owner && &control.owner->Object() == &object && !control.text.empty() && !control.Shown().IsEmpty())
+            texts += (texts.empty() ? "gui \"" : " \"") + Text::Replace(control.text, "\n", "\\n") + '"';
+    }
+    return texts;
+}
 
 ScreenTarget::ScreenTarget(ScriptLine& line) : isText(line.NextIsText()), name(line.WordOrText("a path or a text")) {}
 
@@ -80,6 +132,10 @@ Vector2 ScreenTarget::Reach() const
     if (!Pointers::IsEnabled())
         throw ScriptError("the interface's input is switched off");
 
+    if (isText) {
+        if (const auto control = ReachControl(name))
+            return *control;
+    }
     std::vector<std::pair<Vector2, std::string>> reached;
     std::string obstacle;
     for (SceneObject* object : Candidates(name, isText)) {
@@ -100,6 +156,9 @@ Vector2 ScreenTarget::Reach() const
 
 Vector2 ScreenTarget::Middle() const
 {
+    if (const std::vector<Gui::Control> controls = isText ? ControlsSaying(name) : std::vector<Gui::Control>();
+        !controls.empty())
+        return MiddleOf(controls.front());
     const SceneObject& object = *Candidates(name, isText).front();
     const Vector2 middle(AreaToWorld(object, AreaOf(object).value_or(Rect{})).center);
     return (middle - InterfaceCamera::VisibleExtentsFor(object).Min()) * InterfaceCamera::PixelsPerUnit();

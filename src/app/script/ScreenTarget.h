@@ -3,12 +3,14 @@
 #include "engine/base/Geometry.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace engine {
 class Label;
-}
+class SceneObject;
+} // namespace engine
 
 namespace app {
 
@@ -36,5 +38,10 @@ std::vector<std::pair<engine::Vector2, std::string>> ReachableWidgets();
 
 /// Whether a player could read the label, if nothing lay over it.
 bool IsOnShow(const engine::Label& label);
+
+/// Whether a control of the immediate-mode interface on the screen has this in its text.
+bool ImmediateControlSays(std::string_view text);
+/// The texts on the screen of the immediate-mode controls that the object's components drew, or empty.
+std::string ImmediateControlsOf(const engine::SceneObject& object);
 
 } // namespace app

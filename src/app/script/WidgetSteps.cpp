@@ -21,6 +21,8 @@ const ConditionDefinition textCondition("text", [](ScriptLine& line) -> ScriptCo
     const std::string text = line.Text("a text");
     const std::string path = line.Accept("in") ? line.Word("an object's path") : "";
     return [=] {
+        if (path.empty() && ImmediateControlSays(text))
+            return true;
         const std::vector<SceneObject*> places = path.empty() ? std::vector<SceneObject*>() : ActiveObjectsAt(path);
         return std::ranges::any_of(Scenes::FindAll<Label>(), [&](const Ref<Label>& label) {
             const auto holdsLabel = [&](SceneObject* place) { return label->Object().IsWithin(*place); };
@@ -41,6 +43,8 @@ const ConditionDefinition tappableCondition("tappable", [](ScriptLine& line) -> 
         }
     };
 });
+
+const TreeAnnotation immediateTexts([](SceneObject& object) { return ImmediateControlsOf(object); });
 
 const TreeAnnotation visibleText([](SceneObject& object) {
     const Ref<Label> label = object.Get<Label>();

@@ -69,6 +69,17 @@ void QuadBatch::Begin(const Camera& camera)
     calls.clear();
 }
 
+void QuadBatch::BeginFlat(const Matrix4& projection)
+{
+    viewer = nullptr;
+    view = Matrix4(1);
+    viewProjection = projection;
+    orthographic = true;
+    items.clear();
+    added.clear();
+    calls.clear();
+}
+
 void QuadBatch::Add(const QuadStyle& style, std::span<const Quad> quads, const Matrix4& toWorld)
 {
     Add(style, quads, toWorld, false);

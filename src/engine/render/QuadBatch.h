@@ -80,8 +80,9 @@ public:
         int quadCount = 0;
     };
 
-    /// The camera that is being drawn, for things that turn towards it.
+    /// The camera that is being drawn, for things that turn towards it. None over the cameras' pictures.
     const Camera& Viewer() const { return *viewer; }
+    bool HasViewer() const { return viewer != nullptr; }
 
     /// Adds quads that are sorted as one thing, at the depth of `toWorld`'s origin. They are copied.
     void Add(const QuadStyle& style, std::span<const Quad> quads, const Matrix4& toWorld);
@@ -90,6 +91,8 @@ public:
 
     // For the drawing code.
     void Begin(const Camera& camera);
+    /// For flat things in front of everything, without a camera to turn to.
+    void BeginFlat(const Matrix4& projection);
     void Finish();
     std::span<const Call> Calls() const { return calls; }
     std::span<const Quad> Quads() const { return sorted; }

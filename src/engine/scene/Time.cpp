@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 namespace engine::Time {
@@ -30,6 +32,7 @@ double sceneLoadTime = 0;
 double delta = FIXED_FRAME;
 double smoothDelta = FIXED_FRAME;
 double uncappedDelta = FIXED_FRAME;
+float scale = 1;
 
 double PhysicsTime()
 {
@@ -111,6 +114,18 @@ void SetNextFrameLength(double seconds)
     nextFrameLength = seconds;
 }
 
+float Scale()
+{
+    return scale;
+}
+
+void SetScale(float value)
+{
+    if (!std::isfinite(value) || value < 0)
+        throw std::invalid_argument("a time scale is a finite number from 0 up");
+    scale = value;
+}
+
 void BeginFrame(bool paused)
 {
     uncappedDelta =
@@ -120,7 +135,7 @@ void BeginFrame(bool paused)
         return;
 
     ++frameNumber;
-    delta = std::min(uncappedDelta, LONGEST_FRAME);
+    delta = std::min(uncappedDelta, LONGEST_FRAME) * scale;
     smoothDelta += (delta - smoothDelta) * SMOOTHING;
     gameTime += delta;
 }

@@ -40,6 +40,12 @@ void SetFixedStep(bool fixed);
 /// For tests with a fixed step: the next frame takes this long.
 void SetNextFrameLength(double seconds);
 
+/// How fast game time runs against real time, from the next frame on: `Now`, `Delta`, timers and waits in game
+/// seconds follow it; `Real`, `UncappedDelta` and the clocks of the servers do not. 1 at first; 0 stands still.
+/// Throws `std::invalid_argument` for a negative or not finite scale.
+float Scale();
+void SetScale(float scale);
+
 // For the frame loop.
 void BeginFrame(bool paused);
 bool BeginPhysicsStep();

@@ -4,27 +4,12 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Font.h"
 #include "engine/widgets/GlyphAtlas.h"
+#include "engine/widgets/GlyphQuads.h"
 #include "engine/widgets/Theme.h"
 
 namespace engine {
 
 REGISTER_COMPONENT(Label);
-
-namespace {
-
-/// Up to this many pixels a glyph lies on the screen's pixels. Larger ones come in coarse steps and are scaled.
-constexpr float LARGEST_EXACT_SIZE = 56;
-constexpr float LARGEST_RASTER_SIZE = 256;
-
-float RasterSize(float pixelSize)
-{
-    if (pixelSize <= LARGEST_EXACT_SIZE)
-        return std::max(Round(pixelSize * 2) / 2, 1.f);
-    const float step = pixelSize <= 2 * LARGEST_EXACT_SIZE ? 8 : 32;
-    return std::min(std::ceil(pixelSize / step) * step, LARGEST_RASTER_SIZE);
-}
-
-} // namespace
 
 void Label::Describe(Fields& field)
 {
@@ -171,28 +156,10 @@ bool Label::BuildQuads(float pixelsPerUnit)
 {
     quads.clear();
     const float density = pixelsPerUnit * std::max(std::abs(scale.x), std::abs(scale.y));
-    const float pixelSize = layout.size * density;
-    if (!(pixelSize >= 1))
-        return true;
-
-    const float rasterSize = RasterSize(pixelSize);
-    const bool isExact = pixelSize <= LARGEST_EXACT_SIZE;
-    const float enlargement = isExact ? 1 : pixelSize / rasterSize;
-    const Vector2 toUnits = scale / density;
-    for (const TextLayout::Character& character : layout.characters) {
-        if (character.glyph->isBlank)
-            continue;
-        const Vector2 exact = character.pen * density;
-        const Vector2 pen(isExact ? std::floor(exact.x) : exact.x, Round(exact.y));
-        const auto* entry = atlas->Find(*character.glyph, rasterSize, ToInt((exact.x - pen.x) * GlyphAtlas::SHIFTS));
-        if (!entry)
-            return false;
-        quads.push_back(Quad::Upright((pen + entry->pixels.Min() * enlargement) * toUnits,
-                                      (pen + entry->pixels.Max() * enlargement) * toUnits, entry->region.Min(),
-                                      entry->region.Max(), Pixel::From(character.color.value_or(paintedColor))));
-    }
-    if (shadow.value_or(Style().shadow))
-        AddShadow(Vector2(1, -1) * std::max(Round(pixelSize / 20), 1.f) * toUnits);
+    if (!AddGlyphQuads(*atlas, layout, density, scale / density, paintedColor, quads))
+        return false;
+    if (const float pixelSize = layout.size * density; pixelSize >= 1 && shadow.value_or(Style().shadow))
+        AddShadow(Vector2(1, -1) * std::max(Round(pixelSize / 20), 1.f) * scale / density);
     return true;
 }
 

@@ -2,8 +2,10 @@
 
 #include "engine/input/InputFrame.h"
 #include "engine/input/RawInput.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+#include "engine/widgets/Gui.h"
 #include "engine/widgets/HitBox.h"
 #include "engine/widgets/InterfaceCamera.h"
 #include "engine/widgets/ScrollArea.h"
@@ -54,6 +56,7 @@ Ref<ScrollArea> ScrollerOf(const HitBox& box, const std::function<bool(ScrollAre
 
 void End(int finger, bool click)
 {
+    Gui::EndPress(finger, click);
     const auto entry = presses.extract(finger);
     if (!entry)
         return;
@@ -68,6 +71,9 @@ void Begin(int finger, Vector2 position)
 {
     End(finger, false);
     if (!multiTouch && std::ranges::any_of(presses, [](const auto& entry) { return HoldsItem(entry.second); }))
+        return;
+    // The immediate-mode interface is drawn over every widget.
+    if (Gui::BeginPress(finger, position))
         return;
 
     const Ref<HitBox> box = HitBox::At(position);
@@ -105,6 +111,7 @@ void TrySwipe(Press press, Vector2 position)
 // Handlers may end any press, so it is looked up again after each of them.
 void Move(int finger, Vector2 position)
 {
+    Gui::MovePress(finger, position);
     if (const auto found = presses.find(finger); found != presses.end()) {
         if (const Press& press = found->second; press.maySwipe && press.box && (!press.item || HoldsItem(press)))
             TrySwipe(press, position);
@@ -142,12 +149,15 @@ void FollowMouse()
         Move(MOUSE, position);
     if (!RawInput::IsHeld(MouseButton::Left))
         End(MOUSE, true);
-    Hover(enabled ? ListenerOf(HitBox::At(position)) : nullptr);
+    const bool overImmediate = Gui::TakerAt({position.x, Screen::Size().y - position.y}).has_value();
+    Hover(enabled && !overImmediate ? ListenerOf(HitBox::At(position)) : nullptr);
 }
 
 void FollowWheel()
 {
     const float notches = RawInput::Wheel().y - RawInput::Wheel().x;
+    if (notches != 0 && !RawInput::IsCursorLocked() && Gui::TurnWheel(RawInput::MousePosition(), notches))
+        return;
     const Ref<HitBox> box =
         notches == 0 || RawInput::IsCursorLocked() ? nullptr : HitBox::At(RawInput::MousePosition());
     if (const Ref<ScrollArea> area = box ? ScrollerOf(*box, &ScrollArea::CanScroll) : nullptr)

@@ -7,6 +7,7 @@
 #include "engine/widgets/HitBox.h"
 #include "engine/widgets/Label.h"
 #include "game/core/logging/DT.h"
+#include "game/devtools/DebugPanel.h"
 #include "game/startup/loading/AdviceManager.h"
 #include "game/ui/localisation/Localizer.h"
 #include "game/ui/waiting/WaitingIndicatorBase.h"
@@ -34,6 +35,7 @@ void CorvaneSplashScreen::Describe(Fields& field)
     field.Required("anchorMiddleCenter", anchorMiddleCenter);
     field.Required("waitingIndicatorParent", waitingIndicatorParent);
     field("waitingIndicator", waitingIndicator);
+    field.Required("debugPanelPrefab", debugPanelPrefab);
 }
 
 void CorvaneSplashScreen::OnWake()
@@ -84,6 +86,14 @@ void CorvaneSplashScreen::CreateWaitingIndicator(const SceneObject& original)
     const Ref<SceneObject> copy = original.Copy({.parent = waitingIndicatorParent});
     copy->SetLocalPosition({});
     waitingIndicator = copy->Get<WaitingIndicatorBase>();
+}
+
+void CorvaneSplashScreen::InstantiateDebugPanel()
+{
+    if (!instance || DebugPanel::Instance() || !DT::useDebugPanelForLogging)
+        return;
+    const Ref<SceneObject> panel = instance->debugPanelPrefab->Copy({.parent = instance->anchorMiddleCenter});
+    panel->SetLocalPosition({});
 }
 
 void CorvaneSplashScreen::EnableCamera(bool somethingShown)

@@ -37,6 +37,9 @@ public:
     Ref<WaitingIndicatorBase> WaitingIndicator() const { return waitingIndicator; }
     void CreateWaitingIndicator(const SceneObject& original);
 
+    /// For testers, whose profile routes the debug channels to the developer panel: makes it if there is none.
+    static void InstantiateDebugPanel();
+
 private:
     void OnWake() override;
     void EnableCamera(bool somethingShown);
@@ -49,6 +52,7 @@ private:
     Ref<Label> lblSplashAdvice;
     Ref<SceneObject> anchorMiddleCenter;
     Ref<SceneObject> waitingIndicatorParent;
+    Ref<SceneObject> debugPanelPrefab;
     Ref<WaitingIndicatorBase> waitingIndicator;
 
     Ref<AdviceManager> adviceManager;

@@ -2,6 +2,8 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Screen.h"
+#include "engine/render/ScreenOverlay.h"
 #include "engine/render/gl/PostPass.h"
 
 #include <GLES3/gl3.h>
@@ -40,7 +42,22 @@ void Painter::Paint(glm::ivec2 size, bool transparent)
         Clear({0, 0, 0, transparent ? 0.0f : 1.0f}, GL_COLOR_BUFFER_BIT);
     for (const Camera* camera : cameras)
         PaintCamera(*camera, size, transparent);
+    PaintOverlay(size);
     meshPass.EndFrame();
+}
+
+void Painter::PaintOverlay(glm::ivec2 size)
+{
+    if (!ScreenOverlay::HasPainter())
+        return;
+    const Matrix4 projection = glm::ortho(0.f, Screen::Size().x, 0.f, Screen::Size().y, -1.f, 1.f);
+    overlay.BeginFlat(projection);
+    ScreenOverlay::Paint(overlay);
+    overlay.Finish();
+    if (!overlay.Calls().empty()) {
+        picture.Use(size);
+        quadPass.Draw(overlay, projection, size, false);
+    }
 }
 
 void Painter::PaintCamera(const Camera& camera, glm::ivec2 size, bool transparent)

@@ -24,6 +24,7 @@ public:
 private:
     void PaintCamera(const Camera& camera, glm::ivec2 size, bool transparent);
     void PaintScene(const View& view, glm::ivec2 size, bool transparent);
+    void PaintOverlay(glm::ivec2 size);
 
     GpuStore store;
     Programs programs;
@@ -35,6 +36,7 @@ private:
     Target beforeEffects;
     StaticBatches staticBatches;
     QuadBatch quads;
+    QuadBatch overlay;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "game/core/logging/DT.h"
 
 #include "game/core/logging/Log.h"
+#include "game/devtools/DebugPanel.h"
 
 bool DT::Passes(int channel)
 {
@@ -9,6 +10,9 @@ bool DT::Passes(int channel)
 
 void DT::WriteLine(LogLevel level, const Tracked* context, std::string_view text)
 {
+    // A tester's lines, errors too, belong on his panel alone.
+    if (useDebugPanelForLogging)
+        return DebugPanel::Log(text);
     if (level == LogLevel::Error)
         ::Log::Error(text, context);
     else

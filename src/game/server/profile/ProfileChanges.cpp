@@ -60,8 +60,10 @@ void ProfileInfo::NotifyAboutChanges(bool tanksChanged)
     PublishMoney();
     if (tanksChanged)
         broker->Publish(ShopInfoLoadedFromServerMessage{});
-    if (useDebugPanelForLogging)
+    if (useDebugPanelForLogging) {
         DT::useDebugPanelForLogging = true;
+        CorvaneSplashScreen::InstantiateDebugPanel();
+    }
 }
 
 bool ProfileReader::Noticed(std::string_view key)

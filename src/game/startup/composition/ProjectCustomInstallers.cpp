@@ -1,5 +1,7 @@
 #include "engine/content/Fields.h"
 #include "engine/inject/Container.h"
+#include "game/devtools/AnrDetector.h"
+#include "game/devtools/Devtools.h"
 #include "game/matchmaking/rooms/RoomInfoManager.h"
 #include "game/media/audio/MusicBox.h"
 #include "game/services/ads/AdsServiceFactory.h"
@@ -19,6 +21,8 @@ public:
         ContextInstaller::Describe(field);
         field.Required("musicBox", musicBox);
         field.Required("adviceManager", adviceManager);
+        field.Required("devtools", devtools);
+        field.Required("anrDetector", anrDetector);
     }
 
 private:
@@ -35,10 +39,22 @@ private:
         container.BindFactory<AdsServiceFactory>(CustomAdsServiceFactory::Create);
         ProjectBindings::BindManagers(container);
         ProjectBindings::DeclareSignals(container);
+        BindDevtools(container);
+    }
+
+    /// Only for testers who ask for them: a player has none of these.
+    void BindDevtools(Container& container)
+    {
+        if (Devtools::AnyOn())
+            container.Bind<Devtools>().FromTemplate(devtools);
+        if (Devtools::IsOn("freeze"))
+            container.Bind<AnrDetector>().FromInstance(anrDetector).WithSteps();
     }
 
     Ref<SceneObject> musicBox;
     Ref<SceneObject> adviceManager;
+    Ref<SceneObject> devtools;
+    std::shared_ptr<AnrDetector> anrDetector;
 };
 
 REGISTER_ASSET(ProjectCustomInstallers);

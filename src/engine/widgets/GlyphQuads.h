@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/base/Color.h"
+#include "engine/render/QuadBatch.h"
+
+#include <vector>
+
+namespace engine {
+
+class GlyphAtlas;
+struct TextLayout;
+
+/// Appends a quad for each glyph of a laid-out text, drawn at `density` pixels a unit of the layout; `toUnits` turns
+/// pixels into the units of the quads. Characters without a colour code take `color`. False when the atlas ran full
+/// halfway: try again with a new one.
+bool AddGlyphQuads(GlyphAtlas& atlas, const TextLayout& layout, float density, Vector2 toUnits, Color color,
+                   std::vector<Quad>& quads);
+
+} // namespace engine
