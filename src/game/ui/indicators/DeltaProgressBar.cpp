@@ -47,6 +47,9 @@ void DeltaProgressBar::Calculate()
 // The piece stands at the end of the new value, and reaches back to the end of the fill.
 void DeltaProgressBar::PlaceDelta()
 {
+    // Before the hangar knows the greatest values, the bar has no scale to show a change on.
+    if (!(maxValue > 0))
+        return deltaSprite->Object().SetActive(false);
     const int axis = isVertical ? 1 : 0;
     const float length = backgroundBarSprite->Size()[axis];
     const float change = length * DeltaValue() / maxValue;
