@@ -34,6 +34,8 @@ public:
     /// The modifier keys that are held now.
     static Modifiers CheckModifiers();
 
+    Key ChordKey() const { return _key; }
+
     bool IsSimulate = false;
 
 private:
