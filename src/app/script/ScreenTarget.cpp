@@ -91,17 +91,19 @@ Vector2 MiddleOf(const Gui::Control& control)
     return {middle.x, static_cast<float>(Screen::Height()) - middle.y};
 }
 
-/// The immediate-mode interface lies over every widget, so a control of it that says the text is the one meant.
+/// The immediate-mode interface lies over every widget, so a button or toggle of it that says the text is the one
+/// meant. Its labels take no touches, and leave the text to the widgets.
 std::optional<Vector2> ReachControl(const std::string& text)
 {
-    const std::vector<Gui::Control> found = ControlsSaying(text);
+    std::vector<Gui::Control> found = ControlsSaying(text);
+    std::erase_if(found, [](const Gui::Control& control) {
+        return control.kind != Gui::ControlKind::Button && control.kind != Gui::ControlKind::Toggle;
+    });
     if (found.empty())
         return std::nullopt;
     const Gui::Control& control = found.front();
     const auto taker = Gui::TakerAt(control.Shown().Center());
-    if (!taker)
-        throw ScriptError(fmt::format("\"{}\" takes no touches", control.text));
-    if (taker->area != control.area || taker->text != control.text)
+    if (taker && (taker->area != control.area || taker->text != control.text))
         throw ScriptError(fmt::format("\"{}\" is covered by \"{}\"", control.text, taker->text));
     return MiddleOf(control);
 }

@@ -9,6 +9,7 @@
 #include "game/devtools/DebugPing.h"
 #include "game/devtools/FPSCalculator.h"
 #include "game/devtools/ScreenShoot.h"
+#include "game/devtools/ScreenShoot2.h"
 #include "game/devtools/SoldierSwitcherStressTest.h"
 #include "game/devtools/VisibleSpawnPoints.h"
 #include "support/Frames.h"
@@ -188,6 +189,42 @@ TEST(VisibleSpawnPoints, CubesStandOnThePointsOfActiveGroupsAndAreReplacedNotAdd
     const Ref<SceneObject> cubes = tools->Find("SpawnPoints");
     ASSERT_EQ(cubes->ChildCount(), 3);
     EXPECT_EQ(cubes->Child(0)->Position(), Vector3(3, 0, 4));
+}
+
+} // namespace
+
+namespace {
+
+TEST(ScreenShoot, PSwitchesSlowMotionOnAndOff)
+{
+    SceneObject::Create("Shots")->Add<ScreenShoot>();
+    std::vector<float> scales;
+    for (int press = 0; press < 2; ++press) {
+        InputFeed::KeyDown(Key::P);
+        RunFrames();
+        InputFeed::KeyUp(Key::P);
+        RunFrames();
+        scales.push_back(Time::Scale());
+    }
+    EXPECT_EQ(scales, (std::vector<float>{0.1f, 1}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Screenshots, ASeriesShotThatCannotBeWrittenIsReportedAndTheNumberStillRises)
+{
+    const CapturedLog log;
+    std::filesystem::create_directory("_0.png"); // stands where the first file would go
+    const Ref<ScreenShoot2> series = SceneObject::Create("Series")->Add<ScreenShoot2>();
+    series->TakeScreenshot();
+    series->TakeScreenshot();
+    RunFrames(3);
+    EXPECT_TRUE(log.Has("[ERROR] error create screenshot _0.png"));
+    EXPECT_FALSE(log.Has("ScreenShoot_1_Complete"));
+    EXPECT_TRUE(log.Has("ScreenShoot_2_Complete"));
+    EXPECT_TRUE(std::filesystem::is_regular_file("_1.png"));
 }
 
 } // namespace
