@@ -75,6 +75,8 @@ TEST_F(Program, BadInputGetsOneLine)
         {{"--script", folder.Write("c.play", "sleep -1")}, "c.play:1: expected a number of seconds"},
         {{"--script", folder.Write("d.play", "tree now")}, "d.play:1: expected the end of the line"},
         {{"--script", folder.Write("e.play", "include e.play")}, "includes itself"},
+        {{"--options", folder.Write("astray.json", R"({"GameData": {"battleDuration": 40}})")},
+         "astray.json: 'GameData' is no member of the options document"},
     };
     for (const auto& [arguments, says] : cases)
         ExpectOneLineRefusal(*Start(arguments), says);

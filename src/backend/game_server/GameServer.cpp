@@ -43,6 +43,7 @@ void GameServer::Stop()
 
 void GameServer::PatchDocument(const engine::Value& patch)
 {
+    OptionsDocument::CheckPatch(settings.document, patch);
     const bool wasRunning = listener != nullptr;
     Stop();
     settings.document = engine::Json::MergePatch(settings.document, patch);

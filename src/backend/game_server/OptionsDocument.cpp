@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace backend {
 namespace {
 
@@ -34,7 +36,32 @@ void AddMember(Value& parent, const std::string& name, const Value& value, const
         AddMember(*present, key, member, file);
 }
 
+/// Besides the document's own members, a patch may set the clock of the answer.
+constexpr std::string_view ANSWER_MEMBERS[] = {"time"};
+
+std::string MembersOf(const Value& document)
+{
+    std::string names;
+    for (const auto& [name, member] : document.Entries())
+        names += (names.empty() ? "" : ", ") + name;
+    return names;
+}
+
 } // namespace
+
+void OptionsDocument::CheckPatch(const Value& document, const Value& patch)
+{
+    if (!patch.IsDictionary())
+        throw FileError("a patch of the options must be a JSON object");
+    // A merge patch would add such a member silently, and the server would never read it: a section of the game's
+    // options, such as "GameData", belongs inside "options".
+    for (const auto& [name, member] : patch.Entries()) {
+        if (!document.Has(name) && std::ranges::find(ANSWER_MEMBERS, name) == std::end(ANSWER_MEMBERS))
+            throw FileError(fmt::format(
+                "'{}' is no member of the options document, whose top level holds {}{}", name, MembersOf(document),
+                document["options"].Has(name) ? fmt::format(": put \"{}\" inside \"options\"", name) : ""));
+    }
+}
 
 Value OptionsDocument::Assemble(const std::filesystem::path& folder)
 {
@@ -63,8 +90,11 @@ Value OptionsDocument::Load(const std::filesystem::path& patchFile)
         return document;
 
     const Value patch = ReadJson(patchFile);
-    if (!patch.IsDictionary())
-        throw FileError(fmt::format("{}: a patch of the options must be a JSON object", patchFile.string()));
+    try {
+        CheckPatch(document, patch);
+    } catch (const FileError& error) {
+        throw FileError(fmt::format("{}: {}", patchFile.string(), error.what()));
+    }
     return Json::MergePatch(document, patch);
 }
 

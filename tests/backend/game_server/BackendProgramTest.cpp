@@ -79,6 +79,8 @@ TEST(BackendProgram, SaysInOneLineWhyItCannotStart)
     const std::pair<std::string, std::string> cases[] = {
         {"--port=" + takenPort, "cannot listen"},
         {"--options=" + folder.Write("bad.json", "{").string(), "bad.json"},
+        {"--options=" + folder.Write("astray.json", R"({"GameData": {"battleDuration": 40}})").string(),
+         R"(put "GameData" inside "options")"},
         {"--set=server.faults=explode", "is no fault"},
         {"--loud", "--loud"},
     };
