@@ -105,8 +105,10 @@ bool VehicleComparison::FillBars(const Ref<UnitParameterCalculator>& calculator)
 
     const MenuController& menu = *MenuController::Instance();
     const HangarController& hangar = *HangarController::Instance();
+    // A shorter reload is the better one, as on every other reload bar of the hangar.
     const auto fill = [&](const Ref<DeltaProgressBar>& bar, UnitParameter key, float maximum, float gain = 0) {
-        HangarController::FillParameterDelta(bar, maximum, now.GetOr(key) + gain, then.GetOr(key) + gain);
+        HangarController::FillParameterDelta(bar, maximum, now.GetOr(key) + gain, then.GetOr(key) + gain,
+                                             key == UnitParameter::ReloadTime);
     };
     const auto ofGroup = [&](const ParameterMaxima::Table& maxima) {
         return maxima.contains(inView.vehicleGroup) ? maxima.at(inView.vehicleGroup) : 0;
