@@ -148,7 +148,7 @@ TEST_F(Controls, AReboundKeySurvivesSavingAndLoading)
 
 TEST_F(Controls, DamagedSavedMapsGiveWayToTheDefaults)
 {
-    const std::string slot = fmt::format(R"(<Binding id="{}" key="Q"/>)", SlotsOf("Zoom")[0].id);
+    const std::string slot = fmt::format(R"(<Binding id="{}" key="X"/>)", SlotsOf("Zoom")[0].id);
     const std::string good = R"(<KeyMap category="1">)" + slot + "</KeyMap>";
     std::vector<std::string> damaged = {
         good + "x",
@@ -165,7 +165,7 @@ TEST_F(Controls, DamagedSavedMapsGiveWayToTheDefaults)
         EXPECT_EQ(With({Key::Z}), "Zoom=1;") << text;
     }
     player.AddKeyMapsFromXml({good});
-    EXPECT_EQ(With({Key::Q, Key::R}), "Zoom=1;ForceReload=1;");
+    EXPECT_EQ(With({Key::X, Key::R}), "Zoom=1;ForceReload=1;");
 }
 
 TEST(InputBehaviour, ReadsWhatItWroteAndRefusesNonsense)
