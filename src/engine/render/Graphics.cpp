@@ -1,7 +1,12 @@
 #include "engine/render/Graphics.h"
 
 #include "engine/base/Numbers.h"
+#include "engine/base/Text.h"
+#include "engine/device/Device.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <set>
 
 namespace engine {
@@ -53,6 +58,25 @@ void Graphics::SetPreset(int newPreset)
 {
     preset = Clamp(newPreset, 0, CountOf(PRESETS) - 1);
     current = PRESETS[preset];
+}
+
+bool Graphics::IsDrawnBySoftware()
+{
+    // The names that the rasterisers on the processor give themselves.
+    constexpr std::string_view SOFTWARE_RENDERERS[] = {"llvmpipe", "softpipe", "swrast", "swiftshader", "software"};
+    const std::string renderer = Text::Lower(Device::Graphics().name);
+    if (renderer != Text::Lower(GraphicsFacts().name))
+        return std::ranges::any_of(SOFTWARE_RENDERERS,
+                                   [&](std::string_view name) { return renderer.find(name) != std::string::npos; });
+
+    if (const char* forced = std::getenv("LIBGL_ALWAYS_SOFTWARE"); forced && std::string_view(forced) == "1")
+        return true;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        if (entry.path().filename().string().starts_with("renderD"))
+            return false;
+    }
+    return true;
 }
 
 GraphicsSettings& Graphics::Current()

@@ -37,6 +37,10 @@ const std::vector<std::string>& PresetNames();
 int Preset();
 void SetPreset(int preset);
 
+/// Whether the processor draws the pictures, as on a machine without a graphics card: the renderer that the context
+/// reported says so, or, before there is a context, a system without a device to draw with.
+bool IsDrawnBySoftware();
+
 /// The settings in force, which can be changed one by one.
 GraphicsSettings& Current();
 

@@ -14,8 +14,17 @@ TEST(Settings, TheWeakerOfMemoryAndProcessorLimitsTheQuality)
     const struct {
         DeviceClass device;
         int optimal, highest;
-    } cases[] = {{{2048, 3000}, 0, 1}, {{8192, 1400}, 0, 1}, {{8192, 1600}, 1, 1}, {{3073, 1601}, 2, 3},
-                 {{4097, 1800}, 2, 3}, {{6144, 2400}, 3, 4}, {{8192, 2000}, 3, 4}, {{6145, 2001}, 4, 4}};
+    } cases[] = {{{2048, 3000}, 0, 1},
+                 {{8192, 1400}, 0, 1},
+                 {{8192, 1600}, 1, 1},
+                 {{3073, 1601}, 2, 3},
+                 {{4097, 1800}, 2, 3},
+                 {{6144, 2400}, 3, 4},
+                 {{8192, 2000}, 3, 4},
+                 {{6145, 2001}, 4, 4},
+                 // Drawn by the processor, it starts at the lowest, but the player may still choose any.
+                 {{6145, 2001, true}, 0, 4},
+                 {{3073, 1601, true}, 0, 3}};
     for (const auto& [device, optimal, highest] : cases)
         EXPECT_EQ(std::pair(device.OptimalLevel(), device.HighestAllowedLevel()), std::pair(optimal, highest))
             << device.megabytes << " MB, " << device.megahertz << " MHz";
@@ -34,11 +43,16 @@ TEST(Settings, WhatWasSubmittedSurvivesRestarts)
     const std::string scripts = (Folders::Project() / "tests/play/settings").string();
     bool isFirstLaunch = true;
     const auto play = [&](int megabytes, std::string_view script) {
-        ChildProgram game("lumbrook-stage",
-                          {"--headless", "--fixed-step", "--script", "-", "--language", "en", "--data-dir", data.Path(),
-                           "--options", scripts + "/veteran.json", "--set", "context=ProjectContext", "--set",
-                           "scene=LoadingScene", "--set", "device.processor_frequency=2400", "--set",
-                           fmt::format("device.memory={}", megabytes)});
+        ChildProgram game("lumbrook-stage", {"--headless", "--fixed-step",
+                                             "--script",   "-",
+                                             "--language", "en",
+                                             "--data-dir", data.Path(),
+                                             "--options",  scripts + "/veteran.json",
+                                             "--set",      "context=ProjectContext",
+                                             "--set",      "scene=LoadingScene",
+                                             "--set",      "device.processor_frequency=2400",
+                                             "--set",      "device.graphics_name=Graphics card",
+                                             "--set",      fmt::format("device.memory={}", megabytes)});
         game.Send(std::exchange(isFirstLaunch, false) ? "include " + scripts + "/../parts/hangar.play"
                                                       : "wait log \"WarmupShadersAsync finished\" within 60");
         game.Send(script);

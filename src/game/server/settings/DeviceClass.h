@@ -10,4 +10,6 @@ struct DeviceClass {
 
     int megabytes = 0;
     int megahertz = 0;
+    /// Without a graphics card the processor draws, and only the lowest level keeps 30 frames a second.
+    bool isDrawnBySoftware = false;
 };
