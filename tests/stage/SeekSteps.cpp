@@ -216,6 +216,38 @@ const ConditionDefinition ARROW("arrow", [](ScriptLine& line) -> ScriptCondition
     };
 });
 
+/// `follow arrow SECONDS until CONDITION` walks as a new player does in a lesson: he turns the mouse to where the
+/// lesson's arrow points and holds W, and looks neither at the map nor for a way round. Fails when the time is up.
+const StepDefinition FOLLOW("follow", [](ScriptLine& line) {
+    constexpr float WALKING_ANGLE = 30;
+    if (line.Word("arrow") != "arrow")
+        throw ScriptError("only the lesson's arrow can be followed");
+    const float seconds = line.Seconds();
+    line.Accept("until");
+    const ScriptCondition isDone = ReadCondition(line);
+    return Deferred([=] {
+        return [=, hands = std::make_shared<KeysAndMouse>(), deadline = Time::Real() + seconds] {
+            if (isDone()) {
+                hands->LetGo();
+                return true;
+            }
+            if (Time::Real() > deadline) {
+                hands->LetGo();
+                throw ScriptError("the arrow did not lead him there in time");
+            }
+            const Ref<SceneObject> arrow =
+                BattleCamera::Instance() ? BattleCamera::Instance()->CamTransform()->Find("Arrow") : nullptr;
+            if (!arrow || !arrow->IsActiveInScene()) {
+                hands->Hold(false, false);
+                return false;
+            }
+            const Vector3 way = arrow->Forward();
+            hands->Hold(hands->TurnTo({way.x, 0, way.z}) < WALKING_ANGLE, false);
+            return false;
+        };
+    });
+});
+
 /// `face ID` turns the player's view to that player's chest, by the mouse alone.
 const StepDefinition FACE("face", [](ScriptLine& line) {
     return Deferred([id = ToInt(line.Number("a player's id"))] {

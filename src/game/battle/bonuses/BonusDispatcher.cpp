@@ -206,7 +206,10 @@ void BonusDispatcher::TopUpMapBonuses()
 {
     if (MapBonusCount() < 0)
         SetMapBonusCount(0);
-    GenerateMapBonuses(std::clamp(BattleOptions().bonusesInRoom, 0, MAX_BONUSES_IN_ROOM) - MapBonusCount());
+    // The first lesson takes a bonus: one at every point, so that the nearest, where its arrow leads, is one the
+    // player sees ahead from where he begins.
+    const int wanted = IsTutorial() ? BonusPoints::Count() : BattleOptions().bonusesInRoom;
+    GenerateMapBonuses(std::clamp(wanted, 0, MAX_BONUSES_IN_ROOM) - MapBonusCount());
 }
 
 void BonusDispatcher::GenerateMapBonuses(int count)

@@ -18,6 +18,8 @@ public:
     static std::optional<Place> GetRandomPoint();
     static void LockPoint(int number);
     static void UnlockPoint(int number);
+    /// Free or not; 0 on a map without them.
+    static int Count() { return instance ? CountOf(instance->points) : 0; }
 
 private:
     void OnWake() override;
