@@ -114,20 +114,22 @@ TEST_F(Bonuses, ADropGoesToTheFirstWhoAsksAndIsWorthLessToAClanMate)
     EXPECT_EQ(grants, (std::vector<std::string>{"Silver 100 to 1", "Silver 40 to 1"}));
 }
 
-TEST_F(Bonuses, TheMasterKeepsFourOnTheMapWhichShowAfterTenSeconds)
+TEST_F(Bonuses, InTheTutorialTheMasterKeepsOneAtEveryPointWhichShowAfterTenSeconds)
 {
-    // A new profile is in the tutorial, which waits neither for options nor for players.
+    // A new profile is in the tutorial, which waits neither for options nor for players, and whose lesson leads to
+    // the nearest bonus: every point has one.
+    const int everyPoint = 8;
     me->SetEnabled(false); // Or the battle ends for his idleness.
     Dispatcher::Send(EventId::NowImMaster, EventInfo_B(true));
     RunSeconds(9.8f);
-    ASSERT_EQ(items.size(), 4) << "the copies that load the templates are gone";
+    ASSERT_EQ(items.size(), everyPoint) << "the copies that load the templates are gone";
     std::set<int> points;
     for (const Ref<BonusItem>& item : items) {
         EXPECT_FALSE(item->Visible());
         EXPECT_TRUE(item->bonusType == BonusType::Health || item->bonusType == BonusType::Fuel);
         points.insert(item->info.pointIndex);
     }
-    EXPECT_EQ(points.size(), 4);
+    EXPECT_EQ(points.size(), everyPoint);
     RunSeconds(0.4f);
     EXPECT_TRUE(items[0]->Visible());
 
@@ -136,8 +138,8 @@ TEST_F(Bonuses, TheMasterKeepsFourOnTheMapWhichShowAfterTenSeconds)
     RunSeconds(49);
     EXPECT_TRUE(items.empty());
     RunSeconds(2);
-    EXPECT_EQ(items.size(), 4);
-    EXPECT_EQ(BonusDispatcher::MapBonusCount(), 4);
+    EXPECT_EQ(items.size(), everyPoint);
+    EXPECT_EQ(BonusDispatcher::MapBonusCount(), everyPoint);
 }
 
 TEST_F(Bonuses, MapBonusesNeedThreeUnitsOfMoreThanOneClan)
