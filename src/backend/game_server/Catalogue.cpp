@@ -2,6 +2,9 @@
 
 #include "backend/game_server/Profile.h"
 #include "backend/game_server/Refusal.h"
+#include "engine/base/Numbers.h"
+
+#include <algorithm>
 
 namespace backend::Catalogue {
 namespace {
@@ -32,6 +35,19 @@ void RequireOnSale(const Value& entry, const Profile& player, bool levelCounts)
     const bool locked = levelCounts && player.Level() < entry["availabilityLevel"].IntOr(0);
     if (withheld || needsVip || locked)
         throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+}
+
+/// In single precision throughout, so that it rounds as the price that the client shows does.
+int QuickDeliveryPrice(const Value& bandMinutes, const Value& bandPrices, float minutes)
+{
+    const auto priceIn = [&](int band) {
+        return bandPrices.At(band).FloatOr(0) / bandMinutes.At(band).FloatOr(0) * minutes;
+    };
+    const int last = bandMinutes.Count() - 1;
+    for (int band = 0; band < last; ++band)
+        if (minutes <= bandMinutes[band].FloatOr(0))
+            return std::max(1, engine::CeilToInt(priceIn(band)));
+    return engine::RoundToInt(priceIn(last));
 }
 
 int PriceMultiplier(const Call& call, const Profile& player)

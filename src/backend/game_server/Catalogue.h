@@ -11,6 +11,10 @@ const engine::Value& Entry(const Call& call, std::string_view list, int64_t id);
 /// Refuses the request unless the client would offer this entry to the player.
 void RequireOnSale(const engine::Value& entry, const Profile& player, bool levelCounts = true);
 
+/// The gold that ends a delivery with `minutes` to go. Band i reaches up to `bandMinutes[i]` and costs
+/// `bandPrices[i]` in all; the last band has no end.
+int QuickDeliveryPrice(const engine::Value& bandMinutes, const engine::Value& bandPrices, float minutes);
+
 /// What consumables and fuel cost this player, as a multiple of their list price.
 int PriceMultiplier(const Call& call, const Profile& player);
 

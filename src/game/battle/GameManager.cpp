@@ -7,6 +7,8 @@
 #include "game/battle/entry/SquadHandshake.h"
 #include "game/core/events/Dispatcher.h"
 #include "game/customisation/VehicleUpgrades.h"
+#include "game/customisation/crews/CrewInfo.h"
+#include "game/customisation/crews/CrewsVM.h"
 #include "game/hangar/models/HangarVehicle.h"
 #include "game/matchmaking/squads/SquadFacade.h"
 #include "game/server/ProfileInfo.h"
@@ -121,8 +123,20 @@ std::string GameManager::GetResourceFolderForGame(Game game)
     return EnumName(GameData::GameToInterface(game));
 }
 
-void GameManager::SetMainVehicle(const UserVehicle& vehicle, bool /*isTutorial*/)
+void GameManager::SetMainVehicle(const UserVehicle& vehicle, bool isTutorial)
 {
+    // Without the view model crews are off, in the tutorial too.
+    const Ref<CrewsVM> crews = CrewsVM::Instance();
+    std::shared_ptr<CrewInfo> crew;
+    std::optional<int> crewLevel;
+    if (crews && isTutorial) {
+        crew = crews->GetTutorialInfo();
+        crewLevel = 1;
+    } else if (const CrewsVM::Item* current = crews ? crews->CurrentItem() : nullptr) {
+        crew = current->Info;
+        crewLevel = current->State.Level;
+    }
+
     const VehicleInfo& info = *vehicle.Info();
     const VehicleUpgrades& upgrades = *vehicle.Upgrades();
     const UnitParameters parameters = instance->calculator->NewCalculation()
@@ -130,7 +144,7 @@ void GameManager::SetMainVehicle(const UserVehicle& vehicle, bool /*isTutorial*/
                                           .FillModuleGains(info, upgrades)
                                           .FillPatternGains(upgrades.CamouflageId())
                                           .FillDecalGains(upgrades.DecalId())
-                                          .FillCrewGains(nullptr, std::nullopt)
+                                          .FillCrewGains(crew.get(), crewLevel)
                                           .Calculate();
 
     chosenUnit = {vehicle.Upgrades(), vehicle.HangarVehicle()->Object().Name(), info.vehicleGroup,

@@ -5,6 +5,7 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/value/Value.h"
 #include "game/Engine.h"
+#include "game/customisation/crews/CrewUpgrades.h"
 #include "game/shop/prices/Price.h"
 #include "game/social/SocialAction.h"
 #include "game/tutorials/Tutorials.h"
@@ -159,6 +160,8 @@ public:
 
     /// A record for each owned unit, by its id. The server's answers replace them with new ones.
     OrderedMap<int, std::shared_ptr<VehicleUpgrades>> vehicleUpgrades;
+    /// The hired crews, while crews are on; none before the first profile that names them.
+    std::optional<CrewUpgradesMap> crewUpgrades;
     std::vector<int> doubleExpVehicles;
     OrderedMap<int, int> consumableInventory; ///< Counts by the consumable's id.
 

@@ -69,18 +69,9 @@ void ReceiveModule(Value& unit)
     unit.Set("moduleReadyTime", 0);
 }
 
-/// In single precision throughout, so that it rounds as the price that the client shows does.
 int QuickDeliveryPrice(const Value& tables, float minutes)
 {
-    const Value& bands = tables["inventionTime"];
-    const auto priceIn = [&](int band) {
-        return tables["speedupPrices"].At(band).FloatOr(0) / bands.At(band).FloatOr(0) * minutes;
-    };
-    const int last = bands.Count() - 1;
-    for (int band = 0; band < last; ++band)
-        if (minutes <= bands[band].FloatOr(0))
-            return std::max(1, CeilToInt(priceIn(band)));
-    return RoundToInt(priceIn(last));
+    return Catalogue::QuickDeliveryPrice(tables["inventionTime"], tables["speedupPrices"], minutes);
 }
 
 void BuyModule(Call& call)

@@ -11,6 +11,7 @@
 #include "game/customisation/Purchase.h"
 #include "game/customisation/VehicleUpgrades.h"
 #include "game/customisation/bodykits/Bodykit.h"
+#include "game/customisation/crews/CrewsVM.h"
 #include "game/customisation/shops/DecalShop.h"
 #include "game/hangar/GUIController.h"
 #include "game/hangar/HangarController.h"
@@ -173,7 +174,7 @@ void BodyKitShop::ShowBodykit(int id, bool playSound, bool showPrice)
         broker->Publish(PlaySoundMessage{Sound::DecalSelect});
     TryOnBodykit(item);
 
-    const UnitParameters now = calculator->NewCalculationByCurrentUnit().Calculate();
+    const UnitParameters now = calculator->NewCalculationByCurrentUnit(CrewsVM::Instance().Get()).Calculate();
     if (TargetMode() == Shop::ItemType::Pattern)
         calculator->FillPatternGains(id);
     else

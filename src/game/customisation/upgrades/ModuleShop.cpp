@@ -12,6 +12,7 @@
 #include "game/customisation/ParameterPreview.h"
 #include "game/customisation/Purchase.h"
 #include "game/customisation/VehicleUpgrades.h"
+#include "game/customisation/crews/CrewsVM.h"
 #include "game/customisation/upgrades/HangarModuleWindow.h"
 #include "game/hangar/GUIController.h"
 #include "game/hangar/HangarController.h"
@@ -189,7 +190,7 @@ void ModuleShop::OnModuleLevelChanged(ModuleType type, int level)
 {
     UnitParameters now;
     UnitParameters preview;
-    calculator->NewCalculationByCurrentUnit()
+    calculator->NewCalculationByCurrentUnit(CrewsVM::Instance().Get())
         .Calculate(now)
         .FillModuleGain(*Shop::RequireCurrentVehicle().Info(), CurrentRecord(), type, level)
         .Calculate(preview);

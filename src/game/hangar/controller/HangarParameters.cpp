@@ -3,6 +3,9 @@
 #include "game/customisation/VehicleUpgrades.h"
 #include "game/customisation/bodykits/Decal.h"
 #include "game/customisation/bodykits/Pattern.h"
+#include "game/customisation/crews/CrewInfo.h"
+#include "game/customisation/crews/CrewsManager.h"
+#include "game/customisation/crews/CrewsVM.h"
 #include "game/hangar/HangarController.h"
 #include "game/server/ProfileInfo.h"
 #include "game/shop/ShopItemPool.h"
@@ -57,6 +60,16 @@ Values BodykitGains(bool isCompared, int wornId, Parameters parameters)
     return GroupValues::Best(gains);
 }
 
+/// Of the crew in view, hired or not, at its top level: factors of the base value.
+CrewInfo::Gains CrewGains(Shop::ItemType calculateTypes)
+{
+    const Ref<CrewsVM> crews = CrewsVM::Instance();
+    const CrewsVM::Item* current = crews ? crews->CurrentItem() : nullptr;
+    if (!HasAnyFlag(calculateTypes, Shop::ItemType::Crew) || !CrewsManager::IsActive() || !current)
+        return {};
+    return current->Info->FinalGains(current->Info->CurrentCrewUpgradesMaxLevel());
+}
+
 } // namespace
 
 GroupValues HangarController::MeasureGroup(const std::vector<std::shared_ptr<UserVehicle>>& units,
@@ -91,6 +104,7 @@ void HangarController::RecalcMaxStats(Shop::ItemType calculateTypes, Shop::ItemT
                                          calculator->Parameters());
     }
 
+    const CrewInfo::Gains crewGains = CrewGains(calculateTypes);
     maxima = {};
     for (const auto& [group, units] : UnitsInShop()) {
         const GroupValues measured = MeasureGroup(units, calculateTypes);
@@ -101,6 +115,10 @@ void HangarController::RecalcMaxStats(Shop::ItemType calculateTypes, Shop::ItemT
         // A weapon's magazine gain is a number of rounds.
         for (const auto& [parameter, gain] : decalGains)
             total[parameter] += parameter == UnitParameter::Magazine ? gain : gain * base[parameter];
+        for (const auto& [parameter, gain] : crewGains) {
+            if (gain > 0)
+                total[parameter] += base[parameter] * (gain - 1);
+        }
         maxima.Store(group, total);
     }
 }
@@ -118,10 +136,16 @@ Task<> HangarController::RecalcMaxStatsAsync_Optimized(Shop::ItemType calculateT
                 co_await NextFrame();
             measured[group] = MeasureGroup(units, calculateTypes);
         }
-        maxima = co_await OnWorker([measured] {
+        const CrewInfo::Gains crewGains = CrewGains(calculateTypes);
+        maxima = co_await OnWorker([measured, crewGains] {
             ParameterMaxima tables;
-            for (const auto& [group, values] : measured)
-                tables.Store(group, values.Total());
+            for (const auto& [group, values] : measured) {
+                Values base = GroupValues::Best(values.base);
+                Values total = values.Total();
+                for (const auto& [parameter, gain] : crewGains)
+                    total[parameter] += gain > 0 ? base[parameter] * (gain - 1) : 0;
+                tables.Store(group, total);
+            }
             return tables;
         });
     } catch (const std::exception& error) {

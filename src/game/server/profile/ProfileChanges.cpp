@@ -3,6 +3,7 @@
 #include "game/core/logging/DT.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
+#include "game/customisation/crews/CrewsManager.h"
 #include "game/hangar/HangarController.h"
 #include "game/hangar/MenuController.h"
 #include "game/matchmaking/squads/SquadFacade.h"
@@ -145,6 +146,8 @@ void ProfileReader::ChangeGoods()
 {
     if (Noticed("CurrentTank"))
         profile.currentVehicle = prefs.ValueInt("CurrentTank", profile.currentVehicle);
+    ReadCrews();
+    SetInstalledUnitOfCrews();
     if (Noticed("DoubleExpTanks"))
         UnlessFaulty([this] { GetDoubleExpVehiclesList(); });
     if (Noticed("CompletedTutorials"))
@@ -154,6 +157,8 @@ void ProfileReader::ChangeGoods()
     LoadInitialAcceleration();
     if (Noticed("Tanks"))
         UnlessFaulty([this] { GetVehiclesFromDict(); });
+    else if (CrewsManager::IsActive())
+        CrewsManager::Instance()->Profile.UnitsState.Actualize();
     if (Noticed("VipExpiration"))
         profile.SetVipExpirationDate(prefs.ValueInt("VipExpiration"));
     if (Noticed("IsPlayerVip"))

@@ -71,6 +71,8 @@ bool ProfileInfo::ApplyLoadedData(const Value& document, std::int64_t timestamp)
 void ProfileReader::LoadWhole(std::int64_t timestamp)
 {
     LoadEssentials();
+    ReadCrews();
+    SetInstalledUnitOfCrews();
     LoadVip();
     Require(Dictionary("Tanks").Count() > 0, "Tanks");
     LoadProgress();

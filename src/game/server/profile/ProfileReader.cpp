@@ -6,6 +6,7 @@
 #include "game/core/logging/DT.h"
 #include "game/core/logging/Log.h"
 #include "game/customisation/VehicleUpgrades.h"
+#include "game/customisation/crews/CrewsManager.h"
 #include "game/startup/GameData.h"
 
 void ProfileReader::TakeIfPresent(std::string_view key, Value& section) const
@@ -28,6 +29,39 @@ void ProfileReader::GetVehiclesFromDict()
         records.Set(*id, VehicleUpgrades::FromDictionary(record));
     }
     profile.vehicleUpgrades = std::move(records);
+
+    if (!CrewsManager::IsActive())
+        return;
+    CrewsManager::State& bindings = CrewsManager::Instance()->Profile.UnitsState;
+    for (const auto& [id, record] : profile.vehicleUpgrades)
+        bindings.Add(id, record->CrewID());
+    bindings.Apply();
+}
+
+void ProfileReader::ReadCrews()
+{
+    if (!CrewsManager::IsActive())
+        return;
+    CrewsManager::ProfileProxy& crews = CrewsManager::Instance()->Profile;
+    if (!prefs.Contains("Crews")) {
+        crews.CrewsState.Actualize();
+        return;
+    }
+    try {
+        profile.crewUpgrades = crews.GetCrewUpgradesDictFromJson(document);
+    } catch (const ValueError& fault) {
+        // The records held so far stay, as with any other faulty list.
+        Log::Error(fault.what());
+        crews.CrewsState.Actualize();
+        return;
+    }
+    crews.UpdateWaitingForLevelUp();
+}
+
+void ProfileReader::SetInstalledUnitOfCrews()
+{
+    if (CrewsManager::IsActive())
+        CrewsManager::Instance()->Profile.InstallUnitState.Set(profile.InstalledVehicle());
 }
 
 void ProfileReader::GetDoubleExpVehiclesList()

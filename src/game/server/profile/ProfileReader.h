@@ -7,7 +7,9 @@
 /// (ProfileChanges.cpp). Messages go out as the values arrive, so the order of the keys matters in both.
 class ProfileReader {
 public:
-    ProfileReader(ProfileInfo& profile, const Value& document) : profile(profile), prefs(document) {}
+    ProfileReader(ProfileInfo& profile, const Value& document) : profile(profile), document(document), prefs(document)
+    {
+    }
 
     /// Throws `ValueError` at the first value that a profile can't do without.
     void LoadWhole(std::int64_t timestamp);
@@ -34,6 +36,9 @@ private:
 
     // What both have.
     void GetVehiclesFromDict();
+    /// While crews are on: the hired crews, and the detectors of what a reading changed.
+    void ReadCrews();
+    void SetInstalledUnitOfCrews();
     void GetDoubleExpVehiclesList();
     void GetSocialActivity();
     void GetAccomplishedTutorials();
@@ -51,6 +56,7 @@ private:
     void TakeIfPresent(std::string_view key, Value& section) const;
 
     ProfileInfo& profile;
+    Value document;
     JsonPrefs prefs;
     bool mustNotify = false;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/value/Value.h"
-#include "game/customisation/crews/CrewData.h"
+#include "game/customisation/crews/CrewUpgrades.h"
 #include "game/social/SocialPlatform.h"
 #include "game/units/parameters/UnitParameters.h"
 

@@ -5,6 +5,7 @@
 #include "game/customisation/VehicleUpgrades.h"
 #include "game/customisation/bodykits/Bodykit.h"
 #include "game/customisation/crews/CrewInfo.h"
+#include "game/customisation/crews/CrewsVM.h"
 #include "game/customisation/upgrades/TankModuleInfos.h"
 #include "game/shop/units/VehicleInfo.h"
 #include "game/startup/GameData.h"
@@ -75,6 +76,12 @@ UnitParameterCalculator& UnitParameterCalculator::FillCrewGains(const CrewInfo* 
         crewGains[key] = gain > 0 ? gain : 1;
     }
     return *this;
+}
+
+UnitParameterCalculator& UnitParameterCalculator::FillCrewGains(const CrewsVM* crews)
+{
+    const CrewsVM::Item* current = crews ? crews->CurrentItem() : nullptr;
+    return current ? FillCrewGains(current->Info.get(), current->State.Level) : FillCrewGains(nullptr, std::nullopt);
 }
 
 UnitParameterCalculator& UnitParameterCalculator::FillModuleGains(const VehicleInfo& unit,

@@ -39,6 +39,8 @@ public:
     UnitParameterCalculator& NewCalculation();
     UnitParameterCalculator& FillBaseParameters(const VehicleInfo& unit);
     UnitParameterCalculator& FillCrewGains(const CrewInfo* crew, std::optional<int> level);
+    /// The view model's current crew at its level; none without a view model or a current crew.
+    UnitParameterCalculator& FillCrewGains(const CrewsVM* crews);
     UnitParameterCalculator& FillModuleGains(const VehicleInfo& unit, const VehicleUpgrades& upgrades);
     /// At the record's level unless one is given. Throws for a level that the unit's module does not have.
     UnitParameterCalculator& FillModuleGain(const VehicleInfo& unit, const VehicleUpgrades& upgrades, ModuleType type,

@@ -40,7 +40,7 @@ std::shared_ptr<const Bodykit> UnitParameterCalculatorSoldier::GetDecalById(int 
     return ShopItemPool<Decal>::GetItemById(id);
 }
 
-UnitParameterCalculator& UnitParameterCalculatorSoldier::NewCalculationByCurrentUnit(const CrewsVM*)
+UnitParameterCalculator& UnitParameterCalculatorSoldier::NewCalculationByCurrentUnit(const CrewsVM* crews)
 {
     if (!Shop::CurrentVehicle)
         throw std::logic_error("There is no current unit");
@@ -51,5 +51,6 @@ UnitParameterCalculator& UnitParameterCalculatorSoldier::NewCalculationByCurrent
         .FillBaseParameters(unit)
         .FillModuleGains(unit, upgrades)
         .FillPatternGains(upgrades.CamouflageId())
-        .FillDecalGains(upgrades.DecalId());
+        .FillDecalGains(upgrades.DecalId())
+        .FillCrewGains(crews);
 }
