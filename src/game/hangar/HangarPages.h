@@ -10,6 +10,7 @@ inline constexpr const char* BATTLE_SETTINGS = "BattleSettings";
 inline constexpr const char* CHAT = "Chat";
 inline constexpr const char* COMMON_STAT = "CommonStat";
 inline constexpr const char* CONSUMABLES = "ConsumablesPage";
+inline constexpr const char* CREWS_SHOP = "CrewsShopWindow";
 inline constexpr const char* DAILY_BONUS = "DailyBonus";
 inline constexpr const char* DECAL_SHOP = "DecalShop";
 inline constexpr const char* ENTER_NAME = "EnterName";

@@ -1,0 +1,141 @@
+#include "game/customisation/crews/CrewButton.h"
+
+#include "engine/base/Format.h"
+#include "engine/widgets/Element.h"
+#include "engine/widgets/Touchable.h"
+#include "game/customisation/crews/CrewsManager.h"
+#include "game/customisation/crews/CrewsShop.h"
+#include "game/customisation/crews/CrewsShopPanels.h"
+#include "game/customisation/crews/CrewsVM.h"
+#include "game/startup/CorvaneSplashScreen.h"
+#include "game/ui/elements/Arc.h"
+#include "game/ui/localisation/Localizer.h"
+#include "game/ui/pages/GUIPager.h"
+
+#include <algorithm>
+
+REGISTER_COMPONENT(CrewButton);
+
+using engine::Element;
+using namespace CrewsShopDisplay;
+
+void CrewButton::OnEnable()
+{
+    root = Element::Q(Object(), "cb-root");
+    if (!GUIPager::HasInstance() || !root) {
+        if (root)
+            root->SetDisplayed(false);
+        return;
+    }
+    root->SetDisplayed(false);
+    header = root->Q("cb-header");
+
+    const Ref<CrewsVM> crews = CrewsVM::Instance();
+    if (CrewsManager::IsActive() && crews) {
+        button = root->Object().GetInChildren<engine::Touchable>(Search::IncludeInactive);
+        if (button)
+            button->clicked += BIND(OnClick);
+        crews->UpdateStateEvent += BIND(StateHandler);
+        crews->TickStateEvent += BIND(TickHandler);
+        listens = true;
+        crews->SendEvent();
+    } else {
+        SetText(header, Localizer::GetText("lblMapSoon"));
+    }
+    (void)Appear(disableCts.Restart());
+}
+
+Task<> CrewButton::Appear(CancelToken token)
+{
+    co_await Until([] { return !CorvaneSplashScreen::IsShowed(); }, token);
+    if (root)
+        root->SetDisplayed(true);
+}
+
+void CrewButton::OnDisable()
+{
+    disableCts.Cancel();
+    if (button)
+        button->clicked -= BIND(OnClick);
+    if (const Ref<CrewsVM> crews = CrewsVM::Instance(); crews && listens) {
+        crews->UpdateStateEvent -= BIND(StateHandler);
+        crews->TickStateEvent -= BIND(TickHandler);
+        crews->DiscountsChangeEvent -= BIND(DiscountHandler);
+    }
+    listens = listensToDiscounts = false;
+}
+
+void CrewButton::OnClick(const Ref<engine::Touchable>&)
+{
+    GUIPager::SetActivePage(CrewsShop::PAGE_NAME, true, false, -1);
+}
+
+void CrewButton::StateHandler(CrewFlags flags, const CrewState& state)
+{
+    root->SetElementEnabled(false);
+    (void)Redraw(flags, state);
+}
+
+Task<> CrewButton::Redraw(CrewFlags flags, CrewState state)
+{
+    co_await NextFrame();
+    root->SetElementEnabled(true);
+    root->ClearClassList();
+    root->AddToClassList("cb-root");
+    if (HasAnyFlag(flags, CrewFlags::Installed))
+        root->AddToClassList("cb-flag-installed");
+    if (HasAnyFlag(flags, CrewFlags::WaitingServiceTimeEnd))
+        root->AddToClassList("cb-flag-temporary");
+
+    if (!HasAnyFlag(flags, CrewFlags::Installed)) {
+        SetText(header, Localizer::GetText("lblCrewUpper"));
+        const Ref<CrewsVM> crews = CrewsVM::Instance();
+        if (crews && crews->DiscountsCount() > 0 && !listensToDiscounts) {
+            crews->DiscountsChangeEvent += BIND(DiscountHandler);
+            listensToDiscounts = true;
+        }
+        DiscountHandler();
+        co_return;
+    }
+    if (const Ref<Element> preview = root->Q("cb-preview"))
+        preview->SetBackground(PortraitName(state.IconIndex));
+    ShowRanks(root->Q("cb-ranks-group"), state.Rank, "cb-rank_active");
+    SetText(root->Q("cb-level"), std::to_string(state.Level));
+    ShowArc(HasAnyFlag(flags, CrewFlags::WaitingNextLevel) ? 1 - state.NextLevelDeliveryProgress : 1);
+    if (HasAnyFlag(flags, CrewFlags::WaitingServiceTimeEnd))
+        if (const Ref<Element> service = root->Q("cb-service-progress"))
+            service->SetPercentWidth(state.ServiceTimeProgress * 100);
+}
+
+void CrewButton::TickHandler(CrewFlags flags, const CrewState& state, double)
+{
+    if (HasAnyFlag(flags, CrewFlags::WaitingNextLevel))
+        ShowArc(1 - state.NextLevelDeliveryProgress);
+    if (HasAnyFlag(flags, CrewFlags::WaitingServiceTimeEnd))
+        if (const Ref<Element> service = root->Q("cb-service-progress"))
+            service->SetPercentWidth(state.ServiceTimeProgress * 100);
+}
+
+void CrewButton::ShowArc(float value)
+{
+    const Ref<Element> element = root->Q("cb-level-progress");
+    if (const Ref<Arc> arc = element ? element->Object().Get<Arc>() : nullptr) {
+        arc->SetArcEndValue(value);
+        arc->MarkDirtyRepaint();
+    }
+}
+
+void CrewButton::DiscountHandler()
+{
+    const Ref<CrewsVM> crews = CrewsVM::Instance();
+    if (!crews || crews->DiscountsCount() < 1) {
+        root->RemoveFromClassList("cb-flag-sale");
+        return;
+    }
+    int highest = 0;
+    for (const auto& [id, item] : crews->Items())
+        if (HasAnyFlag(item->Flags, CrewFlags::WaitingDiscountEnd))
+            highest = std::max(highest, item->State.Discount);
+    root->AddToClassList("cb-flag-sale");
+    SetText(root->Q("cb-sale"), Format("{0}%", highest));
+}

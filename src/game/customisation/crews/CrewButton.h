@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/Engine.h"
+#include "game/customisation/crews/CrewFlags.h"
+
+namespace engine {
+class Element;
+class Touchable;
+} // namespace engine
+
+/// The main menu's crew tile: the installed crew's portrait, rank marks, level and training arc, or the word for
+/// crews while none is installed. A tap opens the crews page.
+class CrewButton : public Component {
+public:
+    static constexpr const char* SPRITE_NAME_FORMAT = "crew_preview_{0:00}@1x";
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Task<> Appear(CancelToken token);
+    void OnClick(const Ref<engine::Touchable>&);
+    void StateHandler(CrewFlags flags, const CrewState& state);
+    Task<> Redraw(CrewFlags flags, CrewState state);
+    void TickHandler(CrewFlags flags, const CrewState& state, double);
+    void DiscountHandler();
+    void ShowArc(float value);
+
+    Ref<engine::Element> root;
+    Ref<engine::Element> header;
+    Ref<engine::Touchable> button;
+    CancelSource disableCts;
+    bool listens = false;
+    bool listensToDiscounts = false;
+};

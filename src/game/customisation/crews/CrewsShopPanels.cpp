@@ -1,0 +1,304 @@
+#include "game/customisation/crews/CrewsShopPanels.h"
+
+#include "engine/base/Format.h"
+#include "engine/base/Text.h"
+#include "engine/widgets/Element.h"
+#include "engine/widgets/Label.h"
+#include "game/core/tools/Clock.h"
+#include "game/ui/elements/Arc.h"
+#include "game/ui/localisation/Localizer.h"
+
+#include <algorithm>
+
+using engine::Element;
+using enum CrewFlags;
+
+namespace CrewsShopDisplay {
+
+std::string PriceText(const Price& price)
+{
+    return price ? price.ValueFormat_N0() : "";
+}
+
+std::string StruckOut(const std::string& text)
+{
+    return "<s>" + text + "</s>";
+}
+
+std::string CurrencySprite(PriceCurrency currency)
+{
+    return Text::Lower(EnumName(currency)) + "@2x";
+}
+
+std::string TimerText(std::int64_t seconds)
+{
+    return Clock::GetTimerString(seconds, false, true);
+}
+
+void ShowRanks(const Ref<Element>& group, int rank, const char* activeClass)
+{
+    if (!group)
+        return;
+    const std::vector<Ref<SceneObject>> marks = group->Object().Children();
+    for (std::size_t i = 1; i <= marks.size(); ++i) {
+        if (const Ref<Element> mark = marks[i - 1]->Get<Element>()) {
+            if (rank >= static_cast<int>(i))
+                mark->AddToClassList(activeClass);
+            else
+                mark->RemoveFromClassList(activeClass);
+        }
+    }
+}
+
+std::string PortraitName(const std::string& iconIndex)
+{
+    return Format("crew_preview_{0:D2}@1x", Text::ParseInt(iconIndex).value_or(0));
+}
+
+void SetText(const Ref<Element>& element, const std::string& text)
+{
+    if (element)
+        if (const Ref<Label> label = element->Object().Get<Label>())
+            label->SetText(text);
+}
+
+} // namespace CrewsShopDisplay
+
+using namespace CrewsShopDisplay;
+
+namespace {
+
+void SetPrice(const Ref<Element>& label, const Ref<Element>& currency, const Price& price, bool struck = false)
+{
+    SetText(label, struck ? StruckOut(PriceText(price)) : PriceText(price));
+    if (currency)
+        currency->SetBackground(CurrencySprite(price.currency));
+}
+
+void SetFlag(const Ref<Element>& root, const char* name, bool condition)
+{
+    if (condition)
+        root->AddToClassList(name);
+}
+
+} // namespace
+
+// Installation.
+
+void InstallationPanel::EnableInternal()
+{
+    AddTemplateWithRoot("ca-root");
+    AttachButton(&CrewsShop::InstallationPanelClicked);
+}
+
+void InstallationPanel::UpdateState(CrewFlags flags, const CrewState& state)
+{
+    if (!ResetRoot(HasAnyFlag(flags, Purchased), "ca-root"))
+        return;
+    const bool temporary = HasAnyFlag(flags, Temporary);
+    SetFlag(root, "ca-flag-temporary", temporary);
+    SetFlag(root, "ca-flag-installed", HasAnyFlag(flags, Installed));
+    const std::string caption =
+        Localizer::GetText(HasAnyFlag(flags, Installed) ? "lblInstalledCrew" : "lblInstallCrew");
+    SetText(Q(temporary ? "ca-bottom-label" : "ca-top-label"), caption);
+    if (temporary)
+        SetText(Q("ca-top-label"), TimerText(state.ServiceTime));
+}
+
+void InstallationPanel::TickHandler(CrewFlags flags, const CrewState& state, double)
+{
+    if (HasAnyFlag(flags, WaitingServiceTimeEnd))
+        SetText(Q("ca-top-label"), TimerText(state.ServiceTime));
+}
+
+// Purchase.
+
+void PurchasePanel::EnableInternal()
+{
+    AddTemplateWithRoot("cp-root");
+    AttachButton(&CrewsShop::InstallationPanelClicked);
+}
+
+void PurchasePanel::UpdateState(CrewFlags flags, const CrewState& state)
+{
+    if (!ResetRoot(!HasAnyFlag(flags, Purchased), "cp-root"))
+        return;
+    SetFlag(root, "cp-flag-lock", HasAnyFlag(flags, NotAvailableByLevel | HiddenIfNotPurchased));
+    if (HasAnyFlag(flags, HiddenIfNotPurchased)) {
+        SetText(Q("cp-lock"), Localizer::GetText("lblMapSoon"));
+        return;
+    }
+    if (HasAnyFlag(flags, NotAvailableByLevel)) {
+        SetText(Q("cp-lock"), Localizer::GetText("lblCrewInaccessible", state.AvailabilityLevel));
+        return;
+    }
+    SetFlag(root, "cp-flag-temporary", HasAnyFlag(flags, Temporary));
+    SetFlag(root, "cp-flag-sale", HasAnyFlag(flags, WaitingDiscountEnd));
+    SetText(Q("cp-top-label"), Localizer::GetText("lblBuyCrew"));
+    if (HasAnyFlag(flags, Temporary))
+        SetText(Q("cp-bottom-label"), TimerText(state.ServiceTime));
+
+    const Ref<Element> top = Q("cp-top-price");
+    const Ref<Element> bottom = Q("cp-bottom-price");
+    const auto part = [](const Ref<Element>& group, const char* name) { return group ? group->Q(name) : nullptr; };
+    const bool sale = HasAnyFlag(flags, WaitingDiscountEnd);
+    SetPrice(part(top, "cp-price"), part(top, "cp-currency"), state.Price, sale);
+    if (sale)
+        SetPrice(part(bottom, "cp-price"), part(bottom, "cp-currency"), state.DiscountPrice);
+}
+
+void PurchasePanel::TickHandler(CrewFlags flags, const CrewState& state, double)
+{
+    if (HasAnyFlag(flags, WaitingServiceTimeEnd))
+        SetText(Q("cp-top-label"), TimerText(state.ServiceTime));
+}
+
+// Levels.
+
+void LevelsPanel::EnableInternal()
+{
+    AddTemplateWithRoot("cl-root");
+    AttachButton(&CrewsShop::LevelsPanelClicked);
+}
+
+void LevelsPanel::UpdateState(CrewFlags flags, const CrewState& state)
+{
+    if (!ResetRoot(HasAnyFlag(flags, Purchased), "cl-root"))
+        return;
+    if (HasAnyFlag(flags, UpgradedMaximally)) {
+        root->AddToClassList("cl-flag-maximally");
+        SetText(Q("cl-header"), Localizer::GetText("lblCrewDeliverLevelUp"));
+        SetText(Q("cl-bottom-label"), Localizer::GetText("lblInstalledCrewUpgrades"));
+        return;
+    }
+    if (HasAnyFlag(flags, WaitingNextLevel)) {
+        root->AddToClassList("cl-flag-waiting");
+        SetText(Q("cl-header"), Localizer::GetText("lblCrewDeliverLevelUp"));
+        SetText(Q("cl-bottom-label"), Localizer::GetText("lblDeliverCrew"));
+        SetPrice(Q("cl-price"), Q("cl-bottom-currency"), state.DeliveryNextLevelPrice);
+        TickHandler(WaitingNextLevel, state, 0);
+        return;
+    }
+    SetText(Q("cl-header"), Localizer::GetText("lblCrewLevelUp"));
+    SetPrice(Q("cl-price"), Q("cl-bottom-currency"), state.NextLevelPrice);
+}
+
+void LevelsPanel::TickHandler(CrewFlags flags, const CrewState& state, double)
+{
+    if (!HasAnyFlag(flags, WaitingNextLevel))
+        return;
+    SetText(Q("cl-top-label"), TimerText(state.NextLevelDeliveryTime));
+    if (const Ref<Element> progress = Q("cl-progress"))
+        progress->SetPercentWidth(state.NextLevelDeliveryProgress * 100);
+}
+
+void LevelsCompactPanel::EnableInternal()
+{
+    AddTemplateWithRoot("cl-root");
+    AttachButton(&CrewsShop::LevelsPanelClicked);
+}
+
+void LevelsCompactPanel::UpdateState(CrewFlags flags, const CrewState& state)
+{
+    if (!ResetRoot(HasAnyFlag(flags, Purchased), "cl-root"))
+        return;
+    if (HasAnyFlag(flags, UpgradedMaximally)) {
+        root->AddToClassList("cl-flag-maximally");
+        SetText(Q("cl-button-label"), Localizer::GetText("lblInstalledCrewUpgrades"));
+        return;
+    }
+    const bool waiting = HasAnyFlag(flags, WaitingNextLevel);
+    if (waiting)
+        root->AddToClassList("cl-flag-waiting");
+    SetText(Q("cl-button-label"), Localizer::GetText(waiting ? "lblDeliverCrew" : "lblCrewLevelUp"));
+    SetPrice(Q("cl-button-price"), Q("cl-button-currency"),
+             waiting ? state.DeliveryNextLevelPrice : state.NextLevelPrice);
+}
+
+// Details.
+
+void DetailsPanel::EnableInternal()
+{
+    AddTemplateWithRoot("cd-root");
+}
+
+void DetailsPanel::UpdateState(CrewFlags flags, const CrewState& state)
+{
+    if (!ResetRoot(HasAnyFlag(flags, Purchased), "cd-root"))
+        return;
+    SetText(Q("cd-name"), state.Name);
+    SetText(Q("cd-level"), std::to_string(state.Level));
+    SetFlag(root, "cd-flag-temporary", HasAnyFlag(flags, Temporary));
+    if (const Ref<Element> service = Q("cd-service-progress"))
+        service->SetPercentWidth(HasAnyFlag(flags, WaitingServiceTimeEnd) ? state.ServiceTimeProgress * 100 : 0);
+    if (HasAnyFlag(flags, UpgradedMaximally)) {
+        root->AddToClassList("cd-flag-maximally");
+        return;
+    }
+    if (HasAnyFlag(flags, WaitingNextLevel)) {
+        root->AddToClassList("cd-flag-waiting");
+        SetText(Q("cd-level-progress"), TimerText(state.NextLevelDeliveryTime));
+    }
+}
+
+void DetailsPanel::TickHandler(CrewFlags flags, const CrewState& state, double)
+{
+    if (HasAnyFlag(flags, WaitingNextLevel))
+        SetText(Q("cd-level-progress"), TimerText(state.NextLevelDeliveryTime));
+    if (HasAnyFlag(flags, WaitingServiceTimeEnd))
+        if (const Ref<Element> service = Q("cd-service-progress"))
+            service->SetPercentWidth(state.ServiceTimeProgress * 100);
+}
+
+void DetailsWithPortraitPanel::EnableInternal()
+{
+    AddTemplateWithRoot("cd-root");
+}
+
+namespace {
+
+void ShowArc(const Ref<Element>& element, float value)
+{
+    if (!element)
+        return;
+    if (const Ref<Arc> arc = element->Object().Get<Arc>()) {
+        arc->SetArcEndValue(value);
+        arc->MarkDirtyRepaint();
+    }
+}
+
+} // namespace
+
+void DetailsWithPortraitPanel::UpdateState(CrewFlags flags, const CrewState& state)
+{
+    if (!ResetRoot(!HasAnyFlag(flags, ComingSoon), "cd-root"))
+        return;
+    if (const Ref<Element> preview = Q("cd-preview"))
+        preview->SetBackground(PortraitName(state.IconIndex));
+    SetText(Q("cd-name"), state.Name);
+    ShowRanks(Q("cd-ranks-group"), state.Rank, "cd-rank_active");
+    if (!HasAnyFlag(flags, Purchased))
+        return;
+    root->AddToClassList("cd-flag-purchased");
+    SetText(Q("cd-level"), std::to_string(state.Level));
+    ShowArc(Q("cd-level-progress"), HasAnyFlag(flags, WaitingNextLevel) ? 1 - state.NextLevelDeliveryProgress : 1);
+}
+
+void DetailsWithPortraitPanel::TickHandler(CrewFlags flags, const CrewState& state, double)
+{
+    if (HasAnyFlag(flags, WaitingNextLevel))
+        ShowArc(Q("cd-level-progress"), 1 - state.NextLevelDeliveryProgress);
+}
+
+void AdditionalInfoPanel::EnableInternal()
+{
+    AddTemplateWithRoot("cai-root");
+    SetText(Q("cai-temporary-label"), Localizer::GetText("lblCrewAboutTemporariness"));
+}
+
+void AdditionalInfoPanel::UpdateState(CrewFlags flags, const CrewState&)
+{
+    const bool temporary = HasAnyFlag(flags, Temporary);
+    root->SetElementEnabled(temporary);
+    root->SetDisplayed(temporary);
+}
