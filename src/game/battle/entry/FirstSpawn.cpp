@@ -67,6 +67,8 @@ Task<std::shared_ptr<TankData>> GameManager::PrepareVehicleDataAsync() const
         SocialSettings::Platform(), SocialSettings::GetSocialService()->Uid(), *chosenUnit.parameters, 1.f,
         *chosenUnit.upgrades, 0, profile->isHideMyFlag, profile->profileId, profile->IsPlayerVIP(),
         profile->Clan() ? profile->Clan()->name : "", 0, 0);
+    // A crew reaches the battle through the parameters alone.
+    record->SetCrewData(nullptr);
 
     // Offline the room is joined while the scene starts, and the unit must not come before the battle's first frame.
     co_await NextFrame();

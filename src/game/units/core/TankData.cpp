@@ -4,6 +4,7 @@
 #include "engine/base/Text.h"
 #include "game/core/events/PayloadBytes.h"
 #include "game/customisation/VehicleUpgrades.h"
+#include "game/customisation/crews/CrewsManager.h"
 
 #include <bit>
 #include <cmath>
@@ -115,6 +116,12 @@ WireBytes TankData::Serialize(const TankData& record)
                          record.socialUID.size() + record.clanName.size());
     VisitWireFields(record, writer);
     return std::move(writer.bytes);
+}
+
+void TankData::SetCrewData(const CrewUpgrades* upgrades)
+{
+    if (CrewsManager::IsActive() && upgrades)
+        crewData = CrewData(*upgrades);
 }
 
 std::shared_ptr<TankData> TankData::Deserialize(const WireBytes& bytes)

@@ -30,6 +30,9 @@ public:
     /// Also restores full armour. Throws if one of the eight battle parameters is missing.
     void UpdateTankData(const UnitParameters& parameters, const VehicleUpgrades& upgrades);
 
+    /// While crews are on, the crew of the record; none without a record.
+    void SetCrewData(const CrewUpgrades* upgrades);
+
     static std::vector<std::uint8_t> Serialize(const TankData& record);
 
     /// Throws `WireError` for bytes that are cut off or hold a number that is not finite.
