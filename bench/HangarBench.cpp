@@ -61,6 +61,17 @@ void IdleMainMenuFrame(benchmark::State& state)
 }
 BENCHMARK(IdleMainMenuFrame)->UseManualTime()->Iterations(3)->Unit(benchmark::kMicrosecond);
 
+/// Opening the crews page and going back, fifty times: its document is built anew at each opening. The goal is 30 ms.
+void CrewsPageOpening(benchmark::State& state)
+{
+    constexpr int OPENINGS = 50;
+    std::string steps = "include {}/hangar.play\nwait tappable btnCrew/Root\nprint open\n";
+    for (int i = 0; i < OPENINGS; ++i)
+        steps += "tap btnCrew/Root\nwait tappable \"Alpha\"\ntap btnBack\nwait tappable btnCrew/Root\n";
+    TimeScript(state, steps + "print done\n", OPENINGS);
+}
+BENCHMARK(CrewsPageOpening)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
 /// A frame at 1280x720, drawn and read back. The goal is 33 ms with the software driver.
 void DrawnMainMenuFrame(benchmark::State& state)
 {

@@ -191,7 +191,6 @@ TEST_F(ShippedCatalogue, LeavesOutWhatTheGameCannotSellOrShowYet)
         const char* what;
         bool holds;
     } cases[] = {
-        {"crews are switched off", !options["Crews"]["isEnabled"].BoolOr(true)},
         {"no store product", options["DonateCatalog"].Count() == 0},
         {"no rewarded video placement", options["AdsVideoSettings"].Count() == 0},
         {"no kit", options["Kits"].Count() == 0},
@@ -214,3 +213,31 @@ TEST_F(ShippedCatalogue, LeavesOutWhatTheGameCannotSellOrShowYet)
 }
 
 } // namespace
+
+TEST_F(ShippedCatalogue, CrewsAreOnAndEachHasItsFiveLevels)
+{
+    const Value& options = document["options"];
+    EXPECT_TRUE(options["Crews"]["isEnabled"].BoolOr(false));
+    EXPECT_TRUE(options["Crews"]["isNewFunctionalityEnabled"].BoolOr(false));
+    const Value& crews = catalogue["crews"];
+    EXPECT_EQ(crews["speedupUpgradesPrices"]["inventionTime"].Count(), 5);
+    EXPECT_EQ(crews["speedupUpgradesPrices"]["prices"].Count(), 5);
+
+    std::set<int64_t> icons;
+    for (const Value& crew : crews["info"].Items()) {
+        const int64_t id = crew["id"].LongOr(0);
+        icons.insert(crew["icon"].LongOr(0));
+        EXPECT_EQ(crew["gains"].Count(), 5) << id;
+        EXPECT_EQ(crew["upgradesPrices"].Count(), 5) << id;
+        EXPECT_EQ(crew["pricesToGroups"].Count(), 3) << id;
+        EXPECT_EQ(crew["gains"][0]["armorGain"].DoubleOr(0), 1) << id << ": level 1 gives the base gain";
+    }
+    EXPECT_EQ(icons.size(), 7u);
+
+    // The battle tutorial's crew.
+    const Value& first = crews["info"][0];
+    EXPECT_EQ(first["id"], 1);
+    EXPECT_EQ(first["type"], "Light");
+    EXPECT_TRUE(first["forAllUnits"].BoolOr(false));
+    EXPECT_EQ(first["price"]["currency"], "Silver");
+}

@@ -162,13 +162,12 @@ void CrewsShop::Describe(Fields& field)
 }
 
 void CrewsShop::Construct(Ref<UnitParameterCalculator> parameterCalculator, Ref<IMessageBrokerHangar> hangar,
-                          Ref<IMessageBrokerGlobal> global, Ref<CrewsManager> crews, Ref<CrewsVM> viewModel)
+                          Ref<IMessageBrokerGlobal> global, Ref<CrewsManager> crews)
 {
     calculator = parameterCalculator;
     hangarBroker = hangar;
     globalBroker = global;
     crewsManager = crews;
-    crewsVM = viewModel;
 }
 
 void CrewsShop::AddLevelsPanel()
@@ -189,6 +188,7 @@ void CrewsShop::AddAdditionalInfoPanel()
 void CrewsShop::OnWake()
 {
     document = Object().Get<engine::Document>();
+    crewsVM = CrewsVM::Instance();
     // Without crews there is no view model, and the page has nothing to show.
     if (!crewsVM)
         return;

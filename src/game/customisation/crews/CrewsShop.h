@@ -81,8 +81,9 @@ public:
     };
 
     void Describe(Fields& field) override;
+    /// The view model is the one of the hangar, and there is none while crews are off.
     void Construct(Ref<UnitParameterCalculator> calculator, Ref<IMessageBrokerHangar> hangarBroker,
-                   Ref<IMessageBrokerGlobal> globalBroker, Ref<CrewsManager> crews, Ref<CrewsVM> viewModel);
+                   Ref<IMessageBrokerGlobal> globalBroker, Ref<CrewsManager> crews);
 
     void InstallationPanelClicked();
     void LevelsPanelClicked();
