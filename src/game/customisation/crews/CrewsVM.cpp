@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -129,15 +130,33 @@ void CrewsVM::Item::UpdateState()
 
 void CrewsVM::Item::Update(std::shared_ptr<CrewUpgrades> record)
 {
-    Upgrades = std::move(record);
-    Update();
+    std::shared_ptr<CrewUpgrades> last = std::exchange(Upgrades, std::move(record));
+    try {
+        Update();
+    } catch (...) {
+        Upgrades = std::move(last);
+        throw;
+    }
 }
 
 void CrewsVM::Item::Update()
 {
     owner.crews->TickEvent -= BIND(OnTick);
-    UpdateFlags();
-    UpdateState();
+    // A crew that the catalogue describes badly fails here, and keeps all that it showed, its countdown included.
+    const CrewFlags lastFlags = Flags;
+    const CrewFlags lastTimerFlags = TimerFlags;
+    const CrewState lastState = State;
+    try {
+        UpdateFlags();
+        UpdateState();
+    } catch (...) {
+        Flags = lastFlags;
+        TimerFlags = lastTimerFlags;
+        State = lastState;
+        if (HasAnyFlag(TimerFlags, CrewFlags::Waitings))
+            owner.crews->TickEvent += BIND(OnTick);
+        throw;
+    }
     SendEvent(true);
     if (HasAnyFlag(TimerFlags, CrewFlags::Waitings))
         owner.crews->TickEvent += BIND(OnTick);
