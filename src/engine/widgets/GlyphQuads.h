@@ -8,6 +8,7 @@
 namespace engine {
 
 class GlyphAtlas;
+struct Glyph;
 struct TextLayout;
 
 /// Appends a quad for each glyph of a laid-out text, drawn at `density` pixels a unit of the layout; `toUnits` turns
@@ -15,5 +16,10 @@ struct TextLayout;
 /// halfway: try again with a new one.
 bool AddGlyphQuads(GlyphAtlas& atlas, const TextLayout& layout, float density, Vector2 toUnits, Color color,
                    std::vector<Quad>& quads);
+
+/// Appends a bar through each run of struck-out characters on a line, drawn from the middle of `dash`, a glyph with a
+/// solid stroke.
+void AddStrikeQuads(GlyphAtlas& atlas, const TextLayout& layout, const Glyph& dash, float density, Vector2 toUnits,
+                    Color color, std::vector<Quad>& quads);
 
 } // namespace engine

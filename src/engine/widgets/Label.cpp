@@ -27,6 +27,7 @@ void Label::Describe(Fields& field)
     field("lineSpacing", lineSpacing);
     field("maxCharacters", maxCharacters);
     field("colorCodes", colorCodes);
+    field("strikeCodes", strikeCodes);
     style = nullptr;
     laidOutWith.reset();
 }
@@ -55,7 +56,8 @@ void Label::SetText(std::string value)
 
 std::string Label::PlainText() const
 {
-    return colorCodes ? StripColorCodes(text) : text;
+    const std::string plain = strikeCodes ? StripStrikeCodes(text) : text;
+    return colorCodes ? StripColorCodes(plain) : plain;
 }
 
 const TextStyle& Label::Style() const
@@ -128,7 +130,8 @@ TextFormat Label::Format() const
             .maxCharacters = maxCharacters,
             .anchor = anchor,
             .capitals = capitals.value_or(look.capitals),
-            .colorCodes = colorCodes};
+            .colorCodes = colorCodes,
+            .strikeCodes = strikeCodes};
 }
 
 const TextLayout& Label::Layout() const
@@ -158,6 +161,7 @@ bool Label::BuildQuads(float pixelsPerUnit)
     const float density = pixelsPerUnit * std::max(std::abs(scale.x), std::abs(scale.y));
     if (!AddGlyphQuads(*atlas, layout, density, scale / density, paintedColor, quads))
         return false;
+    AddStrikeQuads(*atlas, layout, GetFont()->GlyphFor(U'-'), density, scale / density, paintedColor, quads);
     if (const float pixelSize = layout.size * density; pixelSize >= 1 && shadow.value_or(Style().shadow))
         AddShadow(Vector2(1, -1) * std::max(Round(pixelSize / 20), 1.f) * scale / density);
     return true;

@@ -96,6 +96,7 @@ private:
     int maxCharacters = 0;
     bool wraps = true;
     bool colorCodes = false;
+    bool strikeCodes = false;
 
     mutable const TextStyle* style = nullptr;
     mutable TextLayout layout;

@@ -29,14 +29,24 @@ std::optional<Color> ReadHexColor(std::u32string_view digits, size_t count)
     return Color::Parse(Text::Encode(digits.substr(0, count)));
 }
 
+constexpr std::u32string_view STRIKE_ON = U"<s>";
+constexpr std::u32string_view STRIKE_OFF = U"</s>";
+
 /// A caret that begins no whole code shows as it is.
-Characters ReadCharacters(std::string_view text, bool colorCodes)
+Characters ReadCharacters(std::string_view text, bool colorCodes, bool strikeCodes)
 {
     const std::u32string codes = Text::Decode(text);
     Characters characters;
     characters.reserve(codes.size());
     std::optional<Color> color;
+    bool isStruck = false;
     for (size_t i = 0; i < codes.size(); ++i) {
+        const std::u32string_view rest = std::u32string_view(codes).substr(i);
+        if (strikeCodes && (rest.starts_with(STRIKE_ON) || rest.starts_with(STRIKE_OFF))) {
+            isStruck = rest.starts_with(STRIKE_ON);
+            i += (isStruck ? STRIKE_ON : STRIKE_OFF).size() - 1;
+            continue;
+        }
         if (colorCodes && codes[i] == U'^' && i + 1 < codes.size()) {
             const char32_t kind = codes[i + 1];
             const size_t digits = kind == U'C' ? 8 : kind == U'c' ? 4 : 0;
@@ -49,7 +59,7 @@ Characters ReadCharacters(std::string_view text, bool colorCodes)
             if (kind == U'^')
                 ++i;
         }
-        characters.push_back({.code = codes[i], .color = color});
+        characters.push_back({.code = codes[i], .color = color, .isStruck = isStruck});
     }
     return characters;
 }
@@ -93,7 +103,7 @@ void Shrink(TextLayout& layout, float factor)
 
 TextLayout TextLayout::Make(std::string_view text, const TextFormat& format)
 {
-    TextLayout layout{.characters = ReadCharacters(text, format.colorCodes), .size = format.size};
+    TextLayout layout{.characters = ReadCharacters(text, format.colorCodes, format.strikeCodes), .size = format.size};
     Characters& characters = layout.characters;
     if (format.maxCharacters > 0 && CountOf(characters) > format.maxCharacters)
         characters.resize(format.maxCharacters);
@@ -140,9 +150,14 @@ std::string EscapeColorCodes(std::string_view text)
 std::string StripColorCodes(std::string_view text)
 {
     std::u32string plain;
-    for (const TextLayout::Character& character : ReadCharacters(text, true))
+    for (const TextLayout::Character& character : ReadCharacters(text, true, false))
         plain += character.code;
     return Text::Encode(plain);
+}
+
+std::string StripStrikeCodes(std::string_view text)
+{
+    return Text::Replace(Text::Replace(text, "<s>", ""), "</s>", "");
 }
 
 } // namespace engine

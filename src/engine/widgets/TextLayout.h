@@ -24,6 +24,7 @@ struct TextFormat {
     Anchor anchor = Anchor::Center;
     bool capitals = false;
     bool colorCodes = false;
+    bool strikeCodes = false; ///< "<s>" and "</s>" strike out what stands between them.
 
     bool operator==(const TextFormat&) const = default;
 };
@@ -36,6 +37,7 @@ struct TextLayout {
         const Glyph* glyph = nullptr;
         Vector2 pen{};              ///< On the baseline.
         std::optional<Color> color; ///< From a colour code.
+        bool isStruck = false;
     };
 
     static TextLayout Make(std::string_view text, const TextFormat& format);
@@ -54,5 +56,7 @@ struct TextLayout {
 /// on. This doubles the carets, so that a text from outside shows as it is.
 std::string EscapeColorCodes(std::string_view text);
 std::string StripColorCodes(std::string_view text);
+/// Without the marks of struck-out text.
+std::string StripStrikeCodes(std::string_view text);
 
 } // namespace engine

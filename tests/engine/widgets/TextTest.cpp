@@ -68,6 +68,21 @@ TEST(TextLayout, BreaksLinesAndReadsColorCodes)
     EXPECT_EQ(StripColorCodes(EscapeColorCodes("^c000f^^")), "^c000f^^");
 }
 
+TEST(TextLayout, StrikesOutWhatStandsBetweenItsMarksOnlyWhenAsked)
+{
+    TextFormat format = Mono();
+    format.strikeCodes = true;
+    const TextLayout struck = TextLayout::Make("<s>1 500</s> 900<s>", format);
+    EXPECT_EQ(Shown(struck), "1 500 900");
+    std::string marks;
+    for (const TextLayout::Character& character : struck.characters)
+        marks += character.isStruck ? 's' : '-';
+    EXPECT_EQ(marks, "sssss----");
+    EXPECT_EQ(StripStrikeCodes("<s>1 500</s> 900"), "1 500 900");
+
+    EXPECT_EQ(Shown(TextLayout::Make("<s>1</s>", Mono())), "<s>1</s>");
+}
+
 TEST(Label, BoundsAreRightInsideItsEventAndWhileHidden)
 {
     const Ref<SceneObject> object = SceneObject::Create("Label");
