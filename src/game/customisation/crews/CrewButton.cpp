@@ -9,6 +9,7 @@
 #include "game/customisation/crews/CrewsVM.h"
 #include "game/startup/CorvaneSplashScreen.h"
 #include "game/ui/elements/Arc.h"
+#include "game/ui/elements/VisualElementEx.h"
 #include "game/ui/localisation/Localizer.h"
 #include "game/ui/pages/GUIPager.h"
 
@@ -17,6 +18,7 @@
 REGISTER_COMPONENT(CrewButton);
 
 using engine::Element;
+using namespace VisualElementEx;
 using namespace CrewsShopDisplay;
 
 void CrewButton::OnEnable()
@@ -82,10 +84,8 @@ Task<> CrewButton::Redraw(CrewFlags flags, CrewState state)
     root->SetElementEnabled(true);
     root->ClearClassList();
     root->AddToClassList("cb-root");
-    if (HasAnyFlag(flags, CrewFlags::Installed))
-        root->AddToClassList("cb-flag-installed");
-    if (HasAnyFlag(flags, CrewFlags::WaitingServiceTimeEnd))
-        root->AddToClassList("cb-flag-temporary");
+    ExAddToClassListIf(root, "cb-flag-installed", HasAnyFlag(flags, CrewFlags::Installed));
+    ExAddToClassListIf(root, "cb-flag-temporary", HasAnyFlag(flags, CrewFlags::WaitingServiceTimeEnd));
 
     if (!HasAnyFlag(flags, CrewFlags::Installed)) {
         SetText(header, Localizer::GetText("lblCrewUpper"));
@@ -103,8 +103,7 @@ Task<> CrewButton::Redraw(CrewFlags flags, CrewState state)
     SetText(root->Q("cb-level"), std::to_string(state.Level));
     ShowArc(HasAnyFlag(flags, CrewFlags::WaitingNextLevel) ? 1 - state.NextLevelDeliveryProgress : 1);
     if (HasAnyFlag(flags, CrewFlags::WaitingServiceTimeEnd))
-        if (const Ref<Element> service = root->Q("cb-service-progress"))
-            service->SetPercentWidth(state.ServiceTimeProgress * 100);
+        ExSetPercentToWidth(root->Q("cb-service-progress"), state.ServiceTimeProgress * 100);
 }
 
 void CrewButton::TickHandler(CrewFlags flags, const CrewState& state, double)
@@ -112,8 +111,7 @@ void CrewButton::TickHandler(CrewFlags flags, const CrewState& state, double)
     if (HasAnyFlag(flags, CrewFlags::WaitingNextLevel))
         ShowArc(1 - state.NextLevelDeliveryProgress);
     if (HasAnyFlag(flags, CrewFlags::WaitingServiceTimeEnd))
-        if (const Ref<Element> service = root->Q("cb-service-progress"))
-            service->SetPercentWidth(state.ServiceTimeProgress * 100);
+        ExSetPercentToWidth(root->Q("cb-service-progress"), state.ServiceTimeProgress * 100);
 }
 
 void CrewButton::ShowArc(float value)

@@ -12,6 +12,7 @@
 #include "game/customisation/crews/CrewsVM.h"
 #include "game/server/ProfileInfo.h"
 #include "game/startup/CorvaneSplashScreen.h"
+#include "game/ui/elements/VisualElementEx.h"
 #include "game/ui/localisation/Localizer.h"
 #include "game/ui/pages/GUIPager.h"
 
@@ -20,6 +21,7 @@
 REGISTER_COMPONENT(CrewButtonWithSceneView);
 
 using engine::Element;
+using namespace VisualElementEx;
 using namespace CrewsShopDisplay;
 using Sound = PlaySoundMessage::ButtonSounds;
 
@@ -124,10 +126,7 @@ void CrewButtonWithSceneView::ToggleClickedHandler(const Ref<engine::Touchable>&
 
 void CrewButtonWithSceneView::ShowFlagDown()
 {
-    if (crewSceneView && crewSceneView->IsShow())
-        root->AddToClassList("cb-flag-down");
-    else
-        root->RemoveFromClassList("cb-flag-down");
+    ExSetStyleClass(root, "cb-flag-down", crewSceneView && crewSceneView->IsShow());
 }
 
 void CrewButtonWithSceneView::StateHandler(CrewFlags flags, const CrewState& state)
@@ -135,10 +134,8 @@ void CrewButtonWithSceneView::StateHandler(CrewFlags flags, const CrewState& sta
     root->ClearClassList();
     root->AddToClassList("cb-root");
     root->SetDisplayed(true);
-    if (HasAnyFlag(flags, CrewFlags::Installed))
-        root->AddToClassList("cb-flag-installed");
-    if (HasAnyFlag(flags, CrewFlags::WaitingServiceTimeEnd))
-        root->AddToClassList("cb-flag-temporary");
+    ExAddToClassListIf(root, "cb-flag-installed", HasAnyFlag(flags, CrewFlags::Installed));
+    ExAddToClassListIf(root, "cb-flag-temporary", HasAnyFlag(flags, CrewFlags::WaitingServiceTimeEnd));
     ShowFlagDown();
 
     if (!HasAnyFlag(flags, CrewFlags::Installed)) {
@@ -153,8 +150,7 @@ void CrewButtonWithSceneView::StateHandler(CrewFlags flags, const CrewState& sta
     SetText(root->Q("cb-level-progress"),
             HasAnyFlag(flags, CrewFlags::WaitingNextLevel) ? TimerText(state.NextLevelDeliveryTime) : "");
     if (HasAnyFlag(flags, CrewFlags::WaitingServiceTimeEnd))
-        if (const Ref<Element> service = root->Q("cb-service-progress"))
-            service->SetPercentWidth(state.ServiceTimeProgress * 100);
+        ExSetPercentToWidth(root->Q("cb-service-progress"), state.ServiceTimeProgress * 100);
 }
 
 void CrewButtonWithSceneView::TickHandler(CrewFlags flags, const CrewState& state, double)
@@ -162,8 +158,7 @@ void CrewButtonWithSceneView::TickHandler(CrewFlags flags, const CrewState& stat
     if (HasAnyFlag(flags, CrewFlags::WaitingNextLevel))
         SetText(root->Q("cb-level-progress"), TimerText(state.NextLevelDeliveryTime));
     if (HasAnyFlag(flags, CrewFlags::WaitingServiceTimeEnd))
-        if (const Ref<Element> service = root->Q("cb-service-progress"))
-            service->SetPercentWidth(state.ServiceTimeProgress * 100);
+        ExSetPercentToWidth(root->Q("cb-service-progress"), state.ServiceTimeProgress * 100);
 }
 
 void CrewButtonWithSceneView::DiscountHandler()

@@ -6,11 +6,13 @@
 #include "engine/widgets/Label.h"
 #include "game/core/tools/Clock.h"
 #include "game/ui/elements/Arc.h"
+#include "game/ui/elements/VisualElementEx.h"
 #include "game/ui/localisation/Localizer.h"
 
 #include <algorithm>
 
 using engine::Element;
+using namespace VisualElementEx;
 using enum CrewFlags;
 
 namespace CrewsShopDisplay {
@@ -42,10 +44,7 @@ void ShowRanks(const Ref<Element>& group, int rank, const char* activeClass)
     const std::vector<Ref<SceneObject>> marks = group->Object().Children();
     for (std::size_t i = 1; i <= marks.size(); ++i) {
         if (const Ref<Element> mark = marks[i - 1]->Get<Element>()) {
-            if (rank >= static_cast<int>(i))
-                mark->AddToClassList(activeClass);
-            else
-                mark->RemoveFromClassList(activeClass);
+            ExAddOrRemoveToClassListIf(mark, activeClass, rank >= static_cast<int>(i));
         }
     }
 }
@@ -75,12 +74,6 @@ void SetPrice(const Ref<Element>& label, const Ref<Element>& currency, const Pri
         currency->SetBackground(CurrencySprite(price.currency));
 }
 
-void SetFlag(const Ref<Element>& root, const char* name, bool condition)
-{
-    if (condition)
-        root->AddToClassList(name);
-}
-
 } // namespace
 
 // Installation.
@@ -96,8 +89,8 @@ void InstallationPanel::UpdateState(CrewFlags flags, const CrewState& state)
     if (!ResetRoot(HasAnyFlag(flags, Purchased), "ca-root"))
         return;
     const bool temporary = HasAnyFlag(flags, Temporary);
-    SetFlag(root, "ca-flag-temporary", temporary);
-    SetFlag(root, "ca-flag-installed", HasAnyFlag(flags, Installed));
+    ExAddToClassListIf(root, "ca-flag-temporary", temporary);
+    ExAddToClassListIf(root, "ca-flag-installed", HasAnyFlag(flags, Installed));
     const std::string caption =
         Localizer::GetText(HasAnyFlag(flags, Installed) ? "lblInstalledCrew" : "lblInstallCrew");
     SetText(Q(temporary ? "ca-bottom-label" : "ca-top-label"), caption);
@@ -123,7 +116,7 @@ void PurchasePanel::UpdateState(CrewFlags flags, const CrewState& state)
 {
     if (!ResetRoot(!HasAnyFlag(flags, Purchased), "cp-root"))
         return;
-    SetFlag(root, "cp-flag-lock", HasAnyFlag(flags, NotAvailableByLevel | HiddenIfNotPurchased));
+    ExAddToClassListIf(root, "cp-flag-lock", HasAnyFlag(flags, NotAvailableByLevel | HiddenIfNotPurchased));
     if (HasAnyFlag(flags, HiddenIfNotPurchased)) {
         SetText(Q("cp-lock"), Localizer::GetText("lblMapSoon"));
         return;
@@ -132,8 +125,8 @@ void PurchasePanel::UpdateState(CrewFlags flags, const CrewState& state)
         SetText(Q("cp-lock"), Localizer::GetText("lblCrewInaccessible", state.AvailabilityLevel));
         return;
     }
-    SetFlag(root, "cp-flag-temporary", HasAnyFlag(flags, Temporary));
-    SetFlag(root, "cp-flag-sale", HasAnyFlag(flags, WaitingDiscountEnd));
+    ExAddToClassListIf(root, "cp-flag-temporary", HasAnyFlag(flags, Temporary));
+    ExAddToClassListIf(root, "cp-flag-sale", HasAnyFlag(flags, WaitingDiscountEnd));
     SetText(Q("cp-top-label"), Localizer::GetText("lblBuyCrew"));
     if (HasAnyFlag(flags, Temporary))
         SetText(Q("cp-bottom-label"), TimerText(state.ServiceTime));
@@ -188,8 +181,7 @@ void LevelsPanel::TickHandler(CrewFlags flags, const CrewState& state, double)
     if (!HasAnyFlag(flags, WaitingNextLevel))
         return;
     SetText(Q("cl-top-label"), TimerText(state.NextLevelDeliveryTime));
-    if (const Ref<Element> progress = Q("cl-progress"))
-        progress->SetPercentWidth(state.NextLevelDeliveryProgress * 100);
+    ExSetPercentToWidth(Q("cl-progress"), state.NextLevelDeliveryProgress * 100);
 }
 
 void LevelsCompactPanel::EnableInternal()
@@ -228,9 +220,9 @@ void DetailsPanel::UpdateState(CrewFlags flags, const CrewState& state)
         return;
     SetText(Q("cd-name"), state.Name);
     SetText(Q("cd-level"), std::to_string(state.Level));
-    SetFlag(root, "cd-flag-temporary", HasAnyFlag(flags, Temporary));
-    if (const Ref<Element> service = Q("cd-service-progress"))
-        service->SetPercentWidth(HasAnyFlag(flags, WaitingServiceTimeEnd) ? state.ServiceTimeProgress * 100 : 0);
+    ExAddToClassListIf(root, "cd-flag-temporary", HasAnyFlag(flags, Temporary));
+    ExSetPercentToWidth(Q("cd-service-progress"),
+                        HasAnyFlag(flags, WaitingServiceTimeEnd) ? state.ServiceTimeProgress * 100 : 0);
     if (HasAnyFlag(flags, UpgradedMaximally)) {
         root->AddToClassList("cd-flag-maximally");
         return;
@@ -246,8 +238,7 @@ void DetailsPanel::TickHandler(CrewFlags flags, const CrewState& state, double)
     if (HasAnyFlag(flags, WaitingNextLevel))
         SetText(Q("cd-level-progress"), TimerText(state.NextLevelDeliveryTime));
     if (HasAnyFlag(flags, WaitingServiceTimeEnd))
-        if (const Ref<Element> service = Q("cd-service-progress"))
-            service->SetPercentWidth(state.ServiceTimeProgress * 100);
+        ExSetPercentToWidth(Q("cd-service-progress"), state.ServiceTimeProgress * 100);
 }
 
 void DetailsWithPortraitPanel::EnableInternal()

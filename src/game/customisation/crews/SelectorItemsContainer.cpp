@@ -8,8 +8,10 @@
 #include "game/core/messages/MessageBroker.h"
 #include "game/customisation/crews/CrewInfo.h"
 #include "game/customisation/crews/CrewsShopPanels.h"
+#include "game/ui/elements/VisualElementEx.h"
 
 using engine::Element;
+using namespace VisualElementEx;
 using enum CrewFlags;
 using namespace CrewsShopDisplay;
 
@@ -52,8 +54,7 @@ void SelectorItemsContainer::Item::UpdateHandler(CrewFlags flags, const CrewStat
     }
     if (HasAnyFlag(flags, WaitingServiceTimeEnd)) {
         self->AddToClassList("csi-flag-temporary");
-        if (const Ref<Element> progress = self->Q("csi-service-progress"))
-            progress->SetPercentWidth(state.ServiceTimeProgress * 100);
+        ExSetPercentToWidth(self->Q("csi-service-progress"), state.ServiceTimeProgress * 100);
     }
     if (HasAnyFlag(flags, Installed)) {
         self->AddToClassList("csi-flag-installed");
@@ -73,8 +74,7 @@ void SelectorItemsContainer::Item::TickHandler(CrewFlags flags, const CrewState&
 {
     const Ref<Element> self = radioButton ? radioButton->Object().Get<Element>() : nullptr;
     if (self && HasAnyFlag(flags, WaitingServiceTimeEnd))
-        if (const Ref<Element> progress = self->Q("csi-service-progress"))
-            progress->SetPercentWidth(state.ServiceTimeProgress * 100);
+        ExSetPercentToWidth(self->Q("csi-service-progress"), state.ServiceTimeProgress * 100);
 }
 
 // The strip.
