@@ -40,13 +40,14 @@ protected:
     CapturedLog log;
 };
 
-TEST_F(Archives, TheFirstLoadBringsTheWeaponsAndASecondBringsNothing)
+TEST_F(Archives, TheFirstLoadBringsWhatTheHangarNeedsAndASecondBringsNothing)
 {
     Load(ProductBundleName("Hangar_Lumbrook_Standart"));
     Load(ProductBundleName("Hangar_Lumbrook_Standart"));
 
-    EXPECT_EQ(log.Count("Загружен бандл "), 3);
-    for (const char* name : {"lumbrook/hangar_lumbrook_standart", "lumbrook/battle_weapons", "lumbrook/weapons"})
+    EXPECT_EQ(log.Count("Загружен бандл "), 4);
+    for (const char* name :
+         {"lumbrook/hangar_lumbrook_standart", "lumbrook/sprites", "lumbrook/battle_weapons", "lumbrook/weapons"})
         EXPECT_TRUE(GetBundle(name)) << name;
 }
 
