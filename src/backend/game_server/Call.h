@@ -43,6 +43,8 @@ struct Call {
     /// A dictionary that holds "status" 1; the handler adds its members.
     engine::Value answer;
     std::shared_ptr<Profile> openProfile = nullptr; ///< What `Player` has loaded.
+    /// The scheme, host and port by which this request reached the server, for addresses that lead back to it.
+    std::string origin = "";
 };
 
 } // namespace backend

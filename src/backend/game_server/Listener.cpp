@@ -75,6 +75,40 @@ std::optional<std::string> ReadBody(const httplib::Request& request, const httpl
     return whole && total <= MAX_BODY_BYTES ? std::optional(std::move(body)) : std::nullopt;
 }
 
+/// The parts of a multipart form, each as a field of its name; a file part holds the file's bytes. Null when the body
+/// is too long or no multipart form.
+std::optional<WebForm> ReadUpload(const httplib::Request& request, const httplib::ContentReader& read)
+{
+    if (!request.is_multipart_form_data())
+        return std::nullopt;
+    std::vector<std::pair<std::string, std::string>> parts;
+    size_t total = 0;
+    const bool whole = read(
+        [&](const httplib::MultipartFormData& part) {
+            parts.emplace_back(part.name, "");
+            return true;
+        },
+        [&](const char* data, size_t size) {
+            total += size;
+            if (parts.empty() || total > MAX_BODY_BYTES)
+                return false;
+            parts.back().second.append(data, size);
+            return true;
+        });
+    if (!whole)
+        return std::nullopt;
+    WebForm form = WebForm::Decode(
+        request.target.find('?') == std::string::npos ? "" : request.target.substr(request.target.find('?') + 1));
+    for (auto& [name, value] : parts)
+        form.Add(std::move(name), std::move(value));
+    return form;
+}
+
+std::string OriginOf(const httplib::Request& request)
+{
+    return "http://" + request.get_header_value("Host");
+}
+
 /// Anything but a digest counts as empty. The answer's signature covers this text, so a caller without the key
 /// could otherwise have the server sign a form of his choice.
 std::string SignatureOf(const httplib::Request& request)
@@ -139,9 +173,12 @@ Listener::Listener(const GameServerSettings& settings, Faults& faults)
 
     http->Get(ANY_PATH,
               [this](const httplib::Request& request, httplib::Response& response) { Serve(request, "", response); });
-    http->Post(ANY_PATH,
-               [this](const httplib::Request& request, httplib::Response& response,
-                      const httplib::ContentReader& read) { Serve(request, ReadBody(request, read), response); });
+    http->Post(ANY_PATH, [this](const httplib::Request& request, httplib::Response& response,
+                                const httplib::ContentReader& read) {
+        if (service.TakesUpload(request.path))
+            return ServeUpload(request, read, response);
+        Serve(request, ReadBody(request, read), response);
+    });
 
     thread = std::thread([this] { http->listen_after_bind(); });
     // The library ignores a stop that comes before its loop has begun.
@@ -173,7 +210,8 @@ void Listener::Serve(const httplib::Request& request, const std::optional<std::s
 
     std::optional<Page> page = fault ? StandInFor(*fault) : std::nullopt;
     if (!page)
-        page = isSigned ? AnswerSigned(request, body) : service.Show(request.path, FieldsOf(request, body), posted);
+        page = isSigned ? AnswerSigned(request, body)
+                        : service.Show(request.path, FieldsOf(request, body), posted, OriginOf(request));
 
     response.status = page->status;
     if (isSigned && !suffers(Fault::Kind::Unsigned)) {
@@ -186,6 +224,22 @@ void Listener::Serve(const httplib::Request& request, const std::optional<std::s
         response.set_content(page->body, page->contentType);
     if (fault && fault->kind == Fault::Kind::Late)
         Delay(fault->seconds, response);
+}
+
+void Listener::ServeUpload(const httplib::Request& request, const httplib::ContentReader& read,
+                           httplib::Response& response)
+{
+    std::optional<WebForm> form = ReadUpload(request, read);
+    if (settings.logsRequests)
+        engine::Logger::Info(
+            fmt::format("[Server] POST {} ({} fields)", request.path, form ? form->Entries().size() : 0));
+    const std::optional<Fault> fault = faults.Take(request.method, request.path);
+    std::optional<Page> page = fault ? StandInFor(*fault) : std::nullopt;
+    if (!page)
+        page = form ? service.Show(request.path, std::move(*form), true, OriginOf(request))
+                    : Page{"The upload is no multipart form, or too long.\n", "text/plain; charset=utf-8", 400};
+    response.status = page->status;
+    response.set_content(page->body, page->contentType);
 }
 
 Page Listener::AnswerSigned(const httplib::Request& request, const std::optional<std::string>& body)

@@ -26,6 +26,8 @@ public:
 private:
     /// `body` is empty, and not merely "", when it was too large or could not be read.
     void Serve(const httplib::Request& request, const std::optional<std::string>& body, httplib::Response& response);
+    /// The one kind of request that brings a multipart form: a picture for a network's upload host.
+    void ServeUpload(const httplib::Request& request, const httplib::ContentReader& read, httplib::Response& response);
     Page AnswerSigned(const httplib::Request& request, const std::optional<std::string>& body);
     void Delay(double seconds, httplib::Response& response);
 

@@ -51,6 +51,12 @@ void Routes::PostFromPage(std::string path, PageHandler handler)
     AddOnce(pageForms, path, std::move(handler));
 }
 
+void Routes::PostUpload(std::string path, PageHandler handler)
+{
+    uploads.insert(path);
+    PostFromPage(std::move(path), std::move(handler));
+}
+
 void Routes::CreateTables(Database& db) const
 {
     Transaction transaction(db);

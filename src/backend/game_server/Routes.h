@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 namespace backend {
 
@@ -31,6 +32,9 @@ public:
     void Get(std::string path, PageHandler handler);
     /// The unsigned POST of a form on a page.
     void PostFromPage(std::string path, PageHandler handler);
+    /// The unsigned POST of a multipart form, whose file parts become fields. No other path reads that kind of form.
+    void PostUpload(std::string path, PageHandler handler);
+    bool TakesUpload(const std::string& path) const { return uploads.contains(path); }
     /// Steps around the handler of every signed request that has a session, in the same transaction.
     void BeforeEach(Handler step) { before.push_back(std::move(step)); }
     void AfterEach(Handler step) { after.push_back(std::move(step)); }
@@ -47,6 +51,7 @@ private:
     std::map<std::string, Route> posts;
     std::map<std::string, PageHandler> pages;
     std::map<std::string, PageHandler> pageForms;
+    std::set<std::string> uploads;
     std::vector<Handler> before;
     std::vector<Handler> after;
 };

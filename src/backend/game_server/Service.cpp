@@ -53,14 +53,14 @@ std::string Service::Answer(const std::string& path, WebForm form)
     }
 }
 
-Page Service::Show(const std::string& path, WebForm form, bool posted)
+Page Service::Show(const std::string& path, WebForm form, bool posted, std::string origin)
 {
     const Routes::PageHandler* handler = posted ? routes.FindPageForm(path) : routes.FindPage(path);
     if (!handler)
         return {"There is no such page.\n", PLAIN_TEXT, 404};
     try {
         Page page;
-        Transact(path, std::move(form), [&](Call& call) { page = (*handler)(call); });
+        Transact(path, std::move(form), [&](Call& call) { page = (*handler)(call); }, std::move(origin));
         return page;
     } catch (const Refusal& refusal) {
         return {fmt::format("Refused with error {}.\n", fmt::underlying(refusal.code)), PLAIN_TEXT,
@@ -76,7 +76,7 @@ std::string Service::TextOf(const Refusal& refusal)
     return Json::Write(answer);
 }
 
-void Service::Transact(const std::string& path, WebForm form, const Routes::Handler& work)
+void Service::Transact(const std::string& path, WebForm form, const Routes::Handler& work, std::string origin)
 {
     const std::lock_guard lock(oneAtATime);
     try {
@@ -86,7 +86,8 @@ void Service::Transact(const std::string& path, WebForm form, const Routes::Hand
                   .db = *db,
                   .document = document,
                   .now = Time::UtcMilliseconds() / 1000,
-                  .answer = ValueDictionary{{"status", 1}}};
+                  .answer = ValueDictionary{{"status", 1}},
+                  .origin = std::move(origin)};
         if (const std::string* token = call.form.Find("token"))
             call.session = Sessions::Find(*db, *token);
         work(call);

@@ -16,14 +16,16 @@ public:
     /// The JSON text that answers a form whose signature is good. Never throws.
     std::string Answer(const std::string& path, engine::WebForm form);
     /// An unsigned GET or, when `posted`, the form of a page. Never throws.
-    Page Show(const std::string& path, engine::WebForm form, bool posted);
+    /// `origin` is the scheme, host and port by which the request came.
+    Page Show(const std::string& path, engine::WebForm form, bool posted, std::string origin = "");
     bool IsPageForm(const std::string& path) const { return routes.FindPageForm(path); }
+    bool TakesUpload(const std::string& path) const { return routes.TakesUpload(path); }
 
     static std::string TextOf(const Refusal& refusal);
 
 private:
     /// Commits what `work` wrote, unless it throws. A failure is logged and becomes a refusal.
-    void Transact(const std::string& path, engine::WebForm form, const Routes::Handler& work);
+    void Transact(const std::string& path, engine::WebForm form, const Routes::Handler& work, std::string origin = "");
 
     const Routes routes = Routes::OfAllAreas();
     const engine::Value document;

@@ -1,5 +1,8 @@
 #include "backend/game_server/Profile.h"
 #include "backend/game_server/Routes.h"
+#include "engine/value/Json.h"
+
+#include <algorithm>
 
 namespace backend {
 namespace {
@@ -22,14 +25,43 @@ Value Entry(Call& call, const Profile& player, int64_t status)
                            {"status", status}};
 }
 
+/// The players linked to the network's users that the request lists as the caller's friends there, each with the
+/// user's uid under the platform's name. A malformed list names nobody.
+void AddSocialFriends(Call& call, ValueList& list, std::vector<int64_t>& listed)
+{
+    const std::string* social = call.form.Find("social");
+    const std::string* friends = call.form.Find("friends");
+    if (!social || !friends)
+        return;
+    std::string platform = *social;
+    std::ranges::transform(platform, platform.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    const std::optional<Value> uids = Json::Parse(*friends);
+    if (!uids || !uids->IsList())
+        return;
+    for (const Value& uid : uids->Items()) {
+        const std::string text = uid.IsText() ? uid.TextOr("") : Json::Write(uid);
+        const auto row = call.db.Row("SELECT player FROM social_links WHERE platform = ? AND uid = ?", platform, text);
+        if (!row || std::ranges::find(listed, row->Int(0)) != listed.end())
+            continue;
+        listed.push_back(row->Int(0));
+        Value entry = Entry(call, Profile(call, row->Int(0)), ACCEPTED);
+        entry.Set(platform, text);
+        list.push_back(entry);
+    }
+}
+
 /// The caller, his friends, and those who have asked him or whom he has asked.
 void ListFriends(Call& call)
 {
     ValueList list{Entry(call, call.Player(), ACCEPTED)};
+    std::vector<int64_t> listed{call.PlayerId()};
     for (const SqlRow& row : call.db.Rows("SELECT asked, status FROM friendships WHERE asker = ?1 UNION "
                                           "SELECT asker, status FROM friendships WHERE asked = ?1",
-                                          call.PlayerId()))
+                                          call.PlayerId())) {
+        listed.push_back(row.Int(0));
         list.push_back(Entry(call, Profile(call, row.Int(0)), row.Int(1)));
+    }
+    AddSocialFriends(call, list, listed);
     call.answer.Set("stats", list);
 }
 

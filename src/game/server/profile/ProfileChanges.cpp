@@ -187,6 +187,7 @@ void ProfileReader::ChangeRewards()
     if (prefs.Contains("NickEntered") && Settings::Instance())
         Settings::Instance()->UpdateChangeNickPrice();
     Change(prefs, "NickRejected", profile.nickRejected);
+    Change(prefs, "IsSocialActivated", profile.isSocialActivated);
     Change(prefs, "DaysInARow", profile.daysInARow);
     Change(prefs, "RatedForBonus", profile.ratedForBonus);
     Change(prefs, "IsGameRated", profile.isGameRated);
