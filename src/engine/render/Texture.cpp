@@ -145,7 +145,7 @@ std::shared_ptr<Texture> Texture::Decode(std::string_view bytes)
     return texture;
 }
 
-std::string Texture::EncodePng() const
+std::string Texture::Encode(bool asJpeg, int jpegQuality) const
 {
     Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
     if (!surface)
@@ -160,9 +160,21 @@ std::string Texture::EncodePng() const
         static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
         return count;
     };
-    if (IMG_SavePNG_RW(surface.get(), &stream, false) != 0)
+    const int failed = asJpeg ? IMG_SaveJPG_RW(surface.get(), &stream, false, jpegQuality)
+                              : IMG_SavePNG_RW(surface.get(), &stream, false);
+    if (failed != 0)
         throw std::runtime_error(fmt::format("Cannot encode a picture: {}", IMG_GetError()));
     return bytes;
+}
+
+std::string Texture::EncodePng() const
+{
+    return Encode(false, 0);
+}
+
+std::string Texture::EncodeJpeg(int quality) const
+{
+    return Encode(true, quality);
 }
 
 void Texture::Resize(int newWidth, int newHeight)

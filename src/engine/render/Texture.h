@@ -46,6 +46,9 @@ public:
     /// Decodes a PNG or JPEG file; none when it is damaged, of another kind, or larger than MAX_SIDE.
     static std::shared_ptr<Texture> Decode(std::string_view bytes);
     std::string EncodePng() const;
+    /// 75 is the encoder's usual quality.
+    std::string EncodeJpeg(int quality = DEFAULT_JPEG_QUALITY) const;
+    static constexpr int DEFAULT_JPEG_QUALITY = 75;
 
     /// As a resource it has mip-maps, and a damaged file is none with a warning.
     static constexpr std::string_view EXTENSIONS[] = {".png", ".jpg", ".jpeg"};
@@ -78,6 +81,7 @@ public:
     float mipBias = 0;
 
 private:
+    std::string Encode(bool asJpeg, int jpegQuality) const;
     void CheckInside(int x, int y, int blockWidth, int blockHeight) const;
 
     int width;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/social/SocialPlatform.h"
+#include "game/ui/buttons/ActivatedUpDownButton.h"
+
+namespace engine {
+class Sprite;
+}
+
+/// A share button: it shows the logged-in network's logo, hides while none is logged in, and plays a success mark
+/// after a post.
+class SocialButton : public ActivatedUpDownButton {
+public:
+    static constexpr float MARK_STEP_SECONDS = 1;
+
+    void Describe(Fields& field) override;
+
+    /// Draws the mark, keeps it `seconds`, clears it and then calls `completed`.
+    Routine ActivateSuccessForTime(float seconds, Delegate<> completed = nullptr);
+
+    /// The logo sprite's name for a platform; empty for one that has none.
+    static std::string LogoOf(SocialPlatform platform);
+
+private:
+    void OnStart() override;
+    void OnDestroy() override;
+    void UpdateLogo();
+    void ClearSuccess();
+
+    Ref<Sprite> socialNetworkLogo;
+    Ref<SceneObject> socialNotLoggedInLogo;
+    Ref<Sprite> _successCircle;
+    Ref<Sprite> _successCheck;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/Engine.h"
+
+class Avatar;
+class CorvaneSplashScreen;
+class ISocialService;
+
+namespace engine {
+class Label;
+class Touchable;
+} // namespace engine
+
+/// The logged-in network's user, with the logout button.
+class SettingsLogoutItemView : public Component {
+public:
+    void Construct(Ref<CorvaneSplashScreen> splash);
+    void Describe(Fields& field) override;
+
+    void Initialize(Ref<ISocialService> service);
+
+    /// After the service's logout.
+    Event<> LogoutSucceed;
+
+private:
+    void OnWake() override;
+    void OnDestroy() override;
+
+    void OnLogoutClick();
+    void OnServiceLogout();
+    void Refresh();
+
+    Ref<SceneObject> logoutGroup;
+    Ref<Touchable> logoutButton;
+    /// The user's first and last name, and picture.
+    Ref<Label> userName;
+    Ref<Avatar> userAvatar;
+    Ref<ISocialService> service;
+    Ref<CorvaneSplashScreen> splash;
+};

@@ -1,0 +1,281 @@
+// The local VK plugin: a login panel over the game in place of the network's own screen, tokens issued by the server's
+// VK stand-in, and the kept login in "vendors/vk_session.json" of the data folder.
+
+#include "engine/async/Task.h"
+#include "engine/async/Waits.h"
+#include "engine/base/Files.h"
+#include "engine/base/Logger.h"
+#include "engine/base/Text.h"
+#include "engine/base/Tracked.h"
+#include "engine/content/Resources.h"
+#include "engine/device/Config.h"
+#include "engine/device/Folders.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+#include "engine/value/Json.h"
+#include "engine/web/WebRequest.h"
+#include "engine/widgets/InterfaceCamera.h"
+#include "vendors/Journal.h"
+#include "vendors/social/LocalVkLoginPanel.h"
+#include "vendors/social/VkPlugin.h"
+
+#include <fmt/format.h>
+
+namespace vendors {
+namespace {
+
+using namespace engine;
+
+constexpr const char* JOURNAL = "vk";
+constexpr const char* PANEL = "vendors/VkLoginPanel";
+constexpr const char* SESSION_FILE = "vendors/vk_session.json";
+constexpr float PANEL_DEPTH = -900; ///< Nearer than any window of the game.
+constexpr int LOGIN_ERROR = 2;       ///< The stand-in could not be reached, or refused.
+constexpr float EXPIRY_CHECK_SECONDS = 1;
+
+void Journal(const ValueDictionary& entry)
+{
+    WriteJournal(JOURNAL, entry);
+}
+
+/// The login paths of the stand-in sit beside its method endpoint.
+std::string LoginUrl(std::string_view path)
+{
+    std::string api = Config::GetText("vk.api_url", Config::GetText("server.url") + "/vk/method/");
+    if (api.ends_with("/method/"))
+        api.resize(api.size() - std::string_view("method/").size());
+    return api + "login/" + std::string(path);
+}
+
+int64_t UnixNow()
+{
+    return Time::UtcMilliseconds() / 1000;
+}
+
+std::optional<VkTokenObject> TokenFrom(const Value& value)
+{
+    if (!value["userId"].IsNumber() || !value["accessToken"].IsText() || !value["expirationDate"].IsNumber())
+        return std::nullopt;
+    return VkTokenObject{value["userId"].LongOr(0), value["accessToken"].TextOr(""), value["expirationDate"].LongOr(0)};
+}
+
+class LocalVkPlugin final : public Tracked {
+public:
+    void Init(int appId, std::shared_ptr<VkPluginListener> value)
+    {
+        Journal({{"call", "init"}, {"appId", appId}});
+        listener = std::move(value);
+        LoadSession();
+        WatchExpiry();
+    }
+
+    bool IsLoggedIn() const { return token && token->expirationDate > UnixNow(); }
+
+    std::optional<VkTokenObject> GetAccessToken() const
+    {
+        Journal({{"call", "getAccessToken"}, {"found", IsLoggedIn()}});
+        return IsLoggedIn() ? token : std::nullopt;
+    }
+
+    void Login(std::vector<std::string> scopes)
+    {
+        ValueList names;
+        for (const std::string& scope : scopes)
+            names.emplace_back(scope);
+        Journal({{"call", "login"}, {"scopes", names}});
+        if (loginUnderWay) {
+            Journal({{"answer", "login"}, {"ignored", "a login is under way"}});
+            return;
+        }
+        RunLogin(Text::Join(scopes, ","));
+    }
+
+    void Logout()
+    {
+        Journal({{"call", "logout"}});
+        token.reset();
+        Files::Remove(SessionFile());
+        Later([this] {
+            if (listener)
+                listener->OnLogoutCallback();
+        });
+    }
+
+private:
+    Task<> RunLogin(std::string scopes)
+    {
+        loginUnderWay = true;
+        const std::string mode = Config::GetText("vk.login");
+        co_await NextFrame();
+        if (mode == "silent") {
+            Journal({{"answer", "login"}, {"silent", true}});
+            loginUnderWay = false;
+            co_return;
+        }
+        if (mode == "cancel")
+            co_return Fail(VkPlugin::LOGIN_CANCELLED, "vk.login=cancel");
+        if (mode.starts_with("fail:")) {
+            const std::optional<int64_t> code = Text::ParseLong(mode.substr(5));
+            co_return Fail(code ? static_cast<int>(*code) : LOGIN_ERROR, mode);
+        }
+
+        const std::optional<std::vector<LocalVkLoginPanel::Account>> accounts = co_await Accounts();
+        if (!accounts)
+            co_return Fail(LOGIN_ERROR, "the accounts could not be listed");
+        const std::optional<int64_t> user = co_await AskOnPanel(*accounts, scopes);
+        if (!user)
+            co_return Fail(VkPlugin::LOGIN_CANCELLED, "cancelled on the panel");
+
+        WebForm form{{"user_id", *user}, {"scope", scopes}};
+        if (const int lifetime = Config::GetInt("vk.token_lifetime"); lifetime > 0)
+            form.Add("lifetime", lifetime);
+        const auto request = WebRequest::Post(LoginUrl("token"), form);
+        request->SetTimeout(30);
+        co_await request->Send();
+        const std::optional<Value> body =
+            request->Answer().Succeeded() ? Json::Parse(request->Answer().body) : std::nullopt;
+        const std::optional<VkTokenObject> issued = body ? TokenFrom(*body) : std::nullopt;
+        if (!issued)
+            co_return Fail(LOGIN_ERROR, "no token was issued");
+
+        token = issued;
+        SaveSession();
+        loginUnderWay = false;
+        Journal({{"answer", "login"}, {"userId", issued->userId}, {"expirationDate", issued->expirationDate}});
+        if (listener)
+            listener->OnLoginCallback(*issued);
+    }
+
+    void Fail(int code, std::string_view why)
+    {
+        loginUnderWay = false;
+        Journal({{"answer", "login"}, {"error", code}, {"why", why}});
+        if (listener)
+            listener->OnLoginFailedCallback(code);
+    }
+
+    Task<std::optional<std::vector<LocalVkLoginPanel::Account>>> Accounts()
+    {
+        const auto request = WebRequest::Get(LoginUrl("accounts"));
+        request->SetTimeout(30);
+        co_await request->Send();
+        const std::optional<Value> list =
+            request->Answer().Succeeded() ? Json::Parse(request->Answer().body) : std::nullopt;
+        if (!list || !list->IsList())
+            co_return std::nullopt;
+        std::vector<LocalVkLoginPanel::Account> accounts;
+        for (const Value& account : list->Items())
+            accounts.push_back({account["id"].LongOr(0), fmt::format("{} {}", account["first_name"].TextOr(""),
+                                                                     account["last_name"].TextOr(""))});
+        co_return accounts;
+    }
+
+    /// The panel stands for another screen, so the game loses the focus while it is open.
+    Task<std::optional<int64_t>> AskOnPanel(std::vector<LocalVkLoginPanel::Account> accounts, std::string scopes)
+    {
+        const Ref<InterfaceCamera> screen = InterfaceCamera::Main();
+        const Ref<SceneObject> root = Resources::Spawn(PANEL, {.parent = screen ? Ref(&screen->Object()) : nullptr});
+        const Ref<LocalVkLoginPanel> panel = root ? root->Get<LocalVkLoginPanel>() : nullptr;
+        if (!panel)
+            co_return std::nullopt;
+        root->SetName("VkLoginPanel");
+        root->SetLocalPosition({0, 0, PANEL_DEPTH});
+        panel->Show(std::move(accounts), scopes);
+        Application::ReportFocus(false);
+
+        panelAnswer.reset();
+        panel->answered += {this, [this](std::optional<int64_t> user) { panelAnswer = user; }};
+        while (panel && !panelAnswer)
+            co_await NextFrame();
+        if (panel)
+            panel->Object().Destroy();
+        Application::ReportFocus(true);
+        co_return panelAnswer.value_or(std::nullopt);
+    }
+
+    Task<> WatchExpiry()
+    {
+        for (;;) {
+            co_await Seconds(EXPIRY_CHECK_SECONDS);
+            if (!token || token->expirationDate > UnixNow())
+                continue;
+            Journal({{"event", "tokenExpired"}, {"userId", token->userId}});
+            token.reset();
+            Files::Remove(SessionFile());
+            if (listener)
+                listener->OnTokenExpiredCallback();
+        }
+    }
+
+    void Later(std::function<void()> work) { Deliver(std::move(work)); }
+    Task<> Deliver(std::function<void()> work)
+    {
+        co_await NextFrame();
+        work();
+    }
+
+    static std::filesystem::path SessionFile() { return Folders::Data() / SESSION_FILE; }
+
+    void LoadSession()
+    {
+        const std::optional<std::string> text = Files::TryRead(SessionFile());
+        if (!text)
+            return;
+        const std::optional<Value> value = Json::Parse(*text);
+        token = value ? TokenFrom(*value) : std::nullopt;
+        if (!token)
+            Files::SetAside(SessionFile(), "the kept VK login is damaged");
+    }
+
+    void SaveSession() const
+    {
+        try {
+            Files::Write(SessionFile(), Json::Write(ValueDictionary{{"userId", token->userId},
+                                                                   {"accessToken", token->accessToken},
+                                                                   {"expirationDate", token->expirationDate}}));
+        } catch (const std::runtime_error& error) {
+            Logger::Warning(error.what());
+        }
+    }
+
+    std::shared_ptr<VkPluginListener> listener;
+    std::optional<VkTokenObject> token;
+    bool loginUnderWay = false;
+    std::optional<std::optional<int64_t>> panelAnswer;
+};
+
+LocalVkPlugin& Plugin()
+{
+    static LocalVkPlugin plugin;
+    return plugin;
+}
+
+} // namespace
+
+void VkPlugin::init(int appId, std::shared_ptr<VkPluginListener> listener)
+{
+    Plugin().Init(appId, std::move(listener));
+}
+
+bool VkPlugin::isLoggedIn()
+{
+    return Plugin().IsLoggedIn();
+}
+
+std::optional<VkTokenObject> VkPlugin::getAccessToken()
+{
+    return Plugin().GetAccessToken();
+}
+
+void VkPlugin::login(const std::vector<std::string>& scopes)
+{
+    Plugin().Login(scopes);
+}
+
+void VkPlugin::logout()
+{
+    Plugin().Logout();
+}
+
+} // namespace vendors
