@@ -2,7 +2,14 @@
 
 #include "engine/content/ComponentType.h"
 #include "engine/content/Fields.h"
+#include "game/core/messages/GlobalMessages.h"
+#include "game/core/messages/MessageBroker.h"
+#include "game/hangar/HangarController.h"
+#include "game/server/ProfileInfo.h"
+#include "game/social/SocialSettings.h"
 #include "game/ui/pages/GUIPager.h"
+
+#include <algorithm>
 
 REGISTER_COMPONENT(LinkSuggestion);
 
@@ -18,6 +25,34 @@ void LinkSuggestion::Describe(Fields& field)
     SocialItemsWindow::Describe(field);
     field.Method(BIND(OnBtnOpenGameAccountPageClick));
     field.Method(BIND(Skip));
+    field.Required("pageName", pageName);
+}
+
+void LinkSuggestion::OnStart()
+{
+    SocialItemsWindow::OnStart();
+    if (messageBrokerGlobal)
+        messageBrokerGlobal->Receive<AfterHangarInitMessage>().Subscribe(BIND(OfferIfDue));
+}
+
+/// Once a run, on the return from a battle whose hangar has its tutorials done, while the player has never linked a
+/// network. The queue shows it after the after-battle screen.
+void LinkSuggestion::OfferIfDue()
+{
+    const Ref<ProfileInfo> profile = ProfileInfo::Instance();
+    if (offered || HangarController::FirstEnter() || !profile || profile->isSocialActivated ||
+        SocialSettings::IsLoggedIn())
+        return;
+    if (!profile->isAccomplishedTutorialsLoaded ||
+        std::ranges::any_of(profile->accomplishedTutorials, [](const auto& entry) { return !entry.second; }))
+        return;
+    offered = true;
+    GUIPager::EnqueuePage(pageName, true, true);
+}
+
+void LinkSuggestion::BeforeActivation()
+{
+    Initialize();
 }
 
 SocialItemsWindow::Manner LinkSuggestion::Rebuilding() const

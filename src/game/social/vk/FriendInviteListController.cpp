@@ -13,6 +13,7 @@ REGISTER_COMPONENT(FriendInviteListController);
 void FriendInviteListController::Describe(Fields& field)
 {
     field.Required("FriendsToInvite", FriendsToInvite);
+    field.Method(BIND(OnOkClick));
 }
 
 void FriendInviteListController::Construct(Ref<IMessageBrokerGlobal> broker)
