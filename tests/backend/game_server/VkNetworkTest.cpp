@@ -59,6 +59,11 @@ TEST_F(VkNetworkTest, FriendsAreListedByWhetherTheyPlayAndAFirstLoginMakesAnAppl
     TokenOf(989);
     EXPECT_EQ(ids(Method(token, "friends.getAppUsers")["response"]), (std::vector<int64_t>{988, 989}));
 
+    const Value groups = Method(token, "groups.getById", WebForm().Add("group_ids", "231000777,78616012"));
+    ASSERT_EQ(groups["response"].Count(), 2) << Json::Write(groups);
+    EXPECT_EQ(groups["response"][1]["id"], 78616012);
+    EXPECT_EQ(groups["response"][1]["is_member"], 0);
+
     const Value me = Method(token, "users.get", WebForm().Add("user_ids", "987").Add("fields", "photo_50"));
     EXPECT_EQ(me["response"][0]["first_name"], "Иван");
     EXPECT_TRUE(me["response"][0].Has("photo_50"));

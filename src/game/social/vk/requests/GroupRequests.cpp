@@ -29,7 +29,8 @@ void VKRequestGroupsGetByID::ParseResponse(const std::string& answer)
     if (!IsSuccess(answer))
         return OnFailed(answer);
     std::vector<VKGroup> groups;
-    for (const Value& element : ResponseOf(answer).Items())
+    const Value list = ResponseOf(answer);
+    for (const Value& element : list.Items())
         groups.emplace_back(*Json::Parse(Json::Write(element)));
     Result = std::move(groups);
     OnSuccess(Result);

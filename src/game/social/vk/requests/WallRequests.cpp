@@ -73,7 +73,8 @@ void VKRequestPhotosSaveWallPhoto::ParseResponse(const std::string& answer)
     if (!IsSuccess(answer))
         return OnFailed(answer);
     std::vector<VKPhoto> photos;
-    for (const Value& element : ResponseOf(answer).Items())
+    const Value list = ResponseOf(answer);
+    for (const Value& element : list.Items())
         photos.emplace_back(*Json::Parse(Json::Write(element)));
     Result = std::move(photos);
     OnSuccess(Result);

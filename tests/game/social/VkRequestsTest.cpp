@@ -1,0 +1,70 @@
+#include "engine/value/Json.h"
+#include "game/social/vk/BaseVKWrapper.h"
+#include "game/social/vk/VKRecords.h"
+#include "game/social/vk/requests/BaseVKRequest.h"
+#include "game/social/vk/requests/UserRequests.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+Value JsonOf(std::string_view text)
+{
+    return Json::Parse(text).value();
+}
+
+} // namespace
+
+TEST(VkRecords, RecordsReadTheirRequiredKeysAndRefuseWithoutThem)
+{
+    const VKGroup group(JsonOf(R"({"id": 78616012, "name": "Games", "screen_name": "vkgames", "is_member": 1,
+                                   "can_post": 0})"));
+    EXPECT_EQ(group.ID(), 78616012);
+    EXPECT_TRUE(group.IsMember());
+    EXPECT_TRUE(group.Fields.contains("can_post"));
+
+    const VKUser user(JsonOf(R"({"id": "987", "first_name": "Иван", "last_name": "Петров", "sex": 2})"));
+    EXPECT_EQ(user.ID(), 987);
+    EXPECT_FALSE(user.AvatarURL());
+    EXPECT_TRUE(user.Fields.contains(VKUserField::sex));
+
+    EXPECT_THROW(VKUser(JsonOf(R"({"id": 1, "first_name": "A"})")), std::invalid_argument);
+    EXPECT_THROW(VKGroup(JsonOf(R"({"id": 1e12, "name": "A", "screen_name": "a", "is_member": 0})")),
+                 std::invalid_argument);
+}
+
+TEST(VkRequests, FieldsAreJoinedByNameAndCountsKeptInRange)
+{
+    EXPECT_EQ(BaseVKRequest::GetEnumerationString(std::vector{VKUserField::photo_50, VKUserField::sex}), "photo_50,sex");
+
+    VKRequestGetFriends friends;
+    friends.SetCount(9000);
+    friends.SetOffset(-3);
+    EXPECT_EQ(friends.Count(), 5000);
+    EXPECT_EQ(friends.Offset(), 0);
+}
+
+TEST(VkRequests, RefusedInputSendsNothing)
+{
+    EXPECT_THROW(std::make_shared<VKRequestUsersByID>()->Execute(), std::invalid_argument);
+    EXPECT_THROW(std::make_shared<VKRequestSendInvite>()->Execute(), std::invalid_argument);
+}
+
+TEST(VkWrapper, TheBaseInviteWindowNeedsTheGamesOwn)
+{
+    Crv::VK::UnsupportedVKWrapper wrapper;
+    Event<> show;
+    try {
+        wrapper.ShowInviteWindow(show);
+        FAIL() << "no window to show";
+    } catch (const std::logic_error& error) {
+        EXPECT_NE(std::string(error.what()).find("\r\n" + std::string(45, ' ') + "Метод"), std::string::npos);
+    }
+    bool shown = false;
+    Tracked owner;
+    show += {&owner, [&shown] { shown = true; }};
+    wrapper.ShowInviteWindow(show);
+    EXPECT_TRUE(shown);
+}
