@@ -22,6 +22,7 @@
 #include "game/server/http/Manager.h"
 #include "game/server/reports/BattleServer.h"
 #include "game/social/SocialSettings.h"
+#include "game/social/buttons/SocialButton.h"
 #include "game/startup/CorvaneSplashScreen.h"
 #include "game/startup/GameData.h"
 #include "game/ui/buttons/ActivatedUpDownButton.h"
@@ -288,7 +289,7 @@ Routine StatTable::Share()
 void StatTable::OnShared(bool succeeded)
 {
     if (succeeded)
-        CallAfter(SHARE_SUCCESS_SECONDS, {this, [this] { shareButton->SetActivated(true); }});
+        shareButton->ActivateSuccessForTime(SHARE_SUCCESS_SECONDS, {this, [this] { shareButton->SetActivated(true); }});
     else
         shareButton->SetActivated(true);
     postingInProgress = false;

@@ -8,6 +8,7 @@
 #include <vector>
 
 class ActivatedUpDownButton;
+class SocialButton;
 class CorvaneSplashScreen;
 class Counter;
 class IMessageBrokerGlobal;
@@ -135,7 +136,7 @@ private:
     Ref<SceneObject> hastenRespBtn;
     Ref<SceneObject> exitBtn;
     Ref<ActivatedUpDownButton> btnHasten;
-    Ref<ActivatedUpDownButton> shareButton;
+    Ref<SocialButton> shareButton;
     Ref<Label> lblHastenPrice;
     Ref<Label> lblHeader;
     Ref<Label> lblMyTeamScore;

@@ -19,12 +19,19 @@
 #include "game/ui/layout/UniAlignerBase.h"
 #include "game/ui/localisation/Localizer.h"
 #include "game/ui/pages/GUIPager.h"
+#include "game/core/tools/MiscToolsCommon.h"
+#include "game/social/SocialSettings.h"
+#include "game/social/buttons/SocialButton.h"
+#include "game/startup/CorvaneSplashScreen.h"
 
 REGISTER_COMPONENT(AfterBattleStatistic);
 
 namespace {
 
 using Button = AfterBattleStatisticPageMessage::ButtonType;
+
+/// How long the share button keeps its success mark.
+constexpr float SHARE_SUCCESS_SECONDS = 5;
 
 const Http::BattleResult& Result()
 {
@@ -63,6 +70,8 @@ void AfterBattleStatistic::Describe(Fields& field)
     field.Method(BIND(OnBtnOkMainClick));
     field.Method(BIND(OnBtnBuyVipClick));
     field.Method(BIND(OnBtnGetDoubleReward));
+    field("btnShare", btnShare);
+    field.Method(BIND(OnShareButtonPress));
 }
 
 void AfterBattleStatistic::OnWake()
@@ -136,6 +145,35 @@ bool AfterBattleStatistic::IsRewardedAdReady() const
 void AfterBattleStatistic::OnBtnOkMainClick()
 {
     hangarBroker->Publish(AfterBattleStatisticPageMessage{Button::btnOkMain, playMoneySound});
+}
+
+void AfterBattleStatistic::OnShareButtonPress()
+{
+    if (!btnShare || std::exchange(postingInProgress, true))
+        return;
+    btnShare->SetActivated(false);
+    Share();
+}
+
+Routine AfterBattleStatistic::Share()
+{
+    if (const Ref<CorvaneSplashScreen> splash = CorvaneSplashScreen::Instance())
+        splash->SetActiveWaitingIndicator(true, &btnShare->Object());
+    // The picture is of the finished frame.
+    co_await EndOfFrame();
+    SocialSettings::GetSocialService()->Post(Localizer::GetText("textBattleStatisticPost"),
+                                             MiscToolsCommon::GetScreenshot(), BIND(OnShared));
+}
+
+void AfterBattleStatistic::OnShared(bool succeeded)
+{
+    if (succeeded)
+        btnShare->ActivateSuccessForTime(SHARE_SUCCESS_SECONDS, {this, [this] { btnShare->SetActivated(true); }});
+    else
+        btnShare->SetActivated(true);
+    postingInProgress = false;
+    if (const Ref<CorvaneSplashScreen> splash = CorvaneSplashScreen::Instance())
+        splash->SetActiveWaitingIndicator(false);
 }
 
 void AfterBattleStatistic::OnBtnBuyVipClick()

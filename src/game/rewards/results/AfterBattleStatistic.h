@@ -18,6 +18,8 @@ class Label;
 class Sprite;
 } // namespace engine
 
+class SocialButton;
+
 /// The page that follows a battle. It only shows what the server's answer says; it credits nothing.
 class AfterBattleStatistic : public Component {
 public:
@@ -41,6 +43,9 @@ private:
     void OnBtnOkMainClick();
     void OnBtnBuyVipClick();
     void OnBtnGetDoubleReward();
+    void OnShareButtonPress();
+    Routine Share();
+    void OnShared(bool succeeded);
 
     static inline Ref<AfterBattleStatistic> instance;
 
@@ -52,6 +57,8 @@ private:
     Ref<Label> lblWinnerReward;
     Ref<Sprite> lblWinnerRewardCurrency;
     Ref<SceneObject> btnGetDoubleReward;
+    Ref<SocialButton> btnShare;
+    bool postingInProgress = false;
     Objects objectsActivatedIfVip;
     Objects objectsDisactivatedIfVip;
     Objects winObjects;

@@ -31,6 +31,12 @@ void ProfileSettingsTab::Describe(Fields& field)
     field("spaceBetweenButtons", spaceBetweenButtons);
     field.Method(BIND(OpenPage));
     field.Method(BIND(OnBtnOpenGameAccountPageClick));
+    field.Method(BIND(OnCloseClick));
+}
+
+void ProfileSettingsTab::OnCloseClick()
+{
+    GUIPager::Back();
 }
 
 void ProfileSettingsTab::OnStart()

@@ -18,6 +18,7 @@ public:
 
     void OpenPage();
     void OnBtnOpenGameAccountPageClick();
+    void OnCloseClick();
 
 private:
     Manner Rebuilding() const override;
