@@ -164,7 +164,7 @@ TEST(SocialLinks, FuelForAnInviteIsGrantedOnceADay)
     EXPECT_EQ(backend.Post(ann, "/shop/fuelForInvite")["profileChanges"]["IsFuelForInviteAvailable"], false);
 }
 
-TEST(SocialLinks, TheFirstActivityOfAllPaysTheBonus)
+TEST(SocialLinks, EachActivityIsPaidOnce)
 {
     TestBackend backend;
     const auto ann = backend.NewPlayer();
@@ -173,5 +173,6 @@ TEST(SocialLinks, TheFirstActivityOfAllPaysTheBonus)
     };
     EXPECT_TRUE(act("joined").Has("Gold"));
     EXPECT_FALSE(act("joined").Has("Gold"));
+    EXPECT_TRUE(act("shared").Has("Gold"));
     EXPECT_FALSE(act("shared").Has("Gold"));
 }

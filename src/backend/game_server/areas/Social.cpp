@@ -22,7 +22,7 @@ const Value& GameDataOption(const Call& call, std::string_view name)
     return call.document["options"]["GameData"][name];
 }
 
-/// Each action is recorded once for a player; the first record of all pays the bonus, when it is on.
+/// Each action is recorded once for a player, and its record pays the bonus, when it is on.
 void RecordActivity(Call& call)
 {
     const std::string action = call.Text("action");
@@ -33,12 +33,11 @@ void RecordActivity(Call& call)
     ValueList done = player.Get("SocialActivity").Items();
     if (std::ranges::find(done, Value(action)) != done.end())
         return;
-    const bool isFirst = done.empty();
     done.emplace_back(action);
     player.Set("SocialActivity", done);
 
     const Value& bonus = GameDataOption(call, "bonusForSocialActivity");
-    if (isFirst && bonus["enabled"].BoolOr(false) && bonus["price"].Has("currency"))
+    if (bonus["enabled"].BoolOr(false) && bonus["price"].Has("currency"))
         player.Earn(Money::Read(bonus["price"]));
 }
 

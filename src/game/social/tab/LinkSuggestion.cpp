@@ -4,7 +4,6 @@
 #include "engine/content/Fields.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
-#include "game/hangar/HangarController.h"
 #include "game/server/ProfileInfo.h"
 #include "game/social/SocialSettings.h"
 #include "game/ui/pages/GUIPager.h"
@@ -12,6 +11,12 @@
 #include <algorithm>
 
 REGISTER_COMPONENT(LinkSuggestion);
+
+namespace {
+
+constexpr const char* AFTER_BATTLE_PAGE = "AfterBattleScreen";
+
+} // namespace
 
 void LinkSuggestion::Construct(Ref<IMessageBrokerGlobal> globalBroker)
 {
@@ -32,15 +37,15 @@ void LinkSuggestion::OnStart()
 {
     SocialItemsWindow::OnStart();
     if (messageBrokerGlobal)
-        messageBrokerGlobal->Receive<AfterHangarInitMessage>().Subscribe(BIND(OfferIfDue));
+        messageBrokerGlobal->Receive<PageChangedMessage>().Subscribe(BIND(OnPageChanged));
 }
 
-/// Once a run, on the return from a battle whose hangar has its tutorials done, while the player has never linked a
-/// network. The queue shows it after the after-battle screen.
-void LinkSuggestion::OfferIfDue()
+/// Once a run, when the after-battle screen shows in a hangar whose tutorials are done, while the player has never
+/// linked a network. The queue shows it after that screen.
+void LinkSuggestion::OnPageChanged(const PageChangedMessage& change)
 {
     const Ref<ProfileInfo> profile = ProfileInfo::Instance();
-    if (offered || HangarController::FirstEnter() || !profile || profile->isSocialActivated ||
+    if (offered || change.activePageName != AFTER_BATTLE_PAGE || !profile || profile->isSocialActivated ||
         SocialSettings::IsLoggedIn())
         return;
     if (!profile->isAccomplishedTutorialsLoaded ||

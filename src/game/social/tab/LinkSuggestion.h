@@ -5,6 +5,8 @@
 
 #include <string>
 
+struct PageChangedMessage;
+
 /// A hangar window that suggests linking the game to a social network or to an e-mail account, with a way out to
 /// the main menu. The hangar's window queue decides when it shows.
 class LinkSuggestion : public SocialItemsWindow, public IQueueablePage {
@@ -21,7 +23,7 @@ public:
 private:
     Manner Rebuilding() const override;
     void OnStart() override;
-    void OfferIfDue();
+    void OnPageChanged(const PageChangedMessage& change);
 
     /// The hangar page that shows this window, which the scene names.
     std::string pageName;

@@ -7,6 +7,7 @@
 #include "game/core/messages/MessageBroker.h"
 #include "game/social/SocialSettings.h"
 #include "game/social/networks/ISocialService.h"
+#include "game/social/networks/SocialNetworkGroup.h"
 #include "game/social/tab/SettingsLoginItemView.h"
 #include "game/social/tab/SettingsLogoutItemView.h"
 #include "game/social/tab/SettingsSocialGroupItemView.h"
@@ -128,6 +129,7 @@ void SocialItemsWindow::AddLoggedInItems(const Ref<ISocialService>& service)
         const Ref<SettingsSocialGroupItemView> item = made ? made->Get<SettingsSocialGroupItemView>() : nullptr;
         if (!item)
             continue;
+        made->SetName("GroupItem" + group->Info().id);
         groupItems.push_back(item);
         if (groupsAligner) {
             AddToGroups(*made, alignAtOnce);
@@ -163,6 +165,7 @@ void SocialItemsWindow::AddLoginItems()
         const Ref<SettingsLoginItemView> item = made ? made->Get<SettingsLoginItemView>() : nullptr;
         if (!item)
             continue;
+        made->SetName("LoginItem" + EnumName(service->Platform()));
         made->SetLocalPosition({0, 0, 0});
         made->SetActive(true);
         item->Initialize(service);
