@@ -1,4 +1,6 @@
 #include "engine/value/Json.h"
+#include "game/social/buttons/SocialButton.h"
+#include "game/social/tab/SettingsSocialGroupItemView.h"
 #include "game/social/vk/BaseVKWrapper.h"
 #include "game/social/vk/VKRecords.h"
 #include "game/social/vk/requests/BaseVKRequest.h"
@@ -37,7 +39,8 @@ TEST(VkRecords, RecordsReadTheirRequiredKeysAndRefuseWithoutThem)
 
 TEST(VkRequests, FieldsAreJoinedByNameAndCountsKeptInRange)
 {
-    EXPECT_EQ(BaseVKRequest::GetEnumerationString(std::vector{VKUserField::photo_50, VKUserField::sex}), "photo_50,sex");
+    EXPECT_EQ(BaseVKRequest::GetEnumerationString(std::vector{VKUserField::photo_50, VKUserField::sex}),
+              "photo_50,sex");
 
     VKRequestGetFriends friends;
     friends.SetCount(9000);
@@ -67,4 +70,24 @@ TEST(VkWrapper, TheBaseInviteWindowNeedsTheGamesOwn)
     show += {&owner, [&shown] { shown = true; }};
     wrapper.ShowInviteWindow(show);
     EXPECT_TRUE(shown);
+}
+
+TEST(SocialButtons, LogosFollowTheNetwork)
+{
+    const struct {
+        SocialPlatform platform;
+        const char* logo;
+    } buttons[] = {{SocialPlatform::Vkontakte, "linkPanelvk"},
+                   {SocialPlatform::Odnoklassniki, "linkPanelok"},
+                   {SocialPlatform::Mail, "linkPanelmail"},
+                   {SocialPlatform::Facebook, ""}};
+    for (const auto& [platform, logo] : buttons)
+        EXPECT_EQ(SocialButton::LogoOf(platform), logo) << EnumName(platform);
+
+    const struct {
+        const char* picture;
+        const char* logo;
+    } groups[] = {{"vk", "linkPanelvk"}, {"Facebook", "linkPanelfb"}, {"linkPanelfb", "linkPanelfb"}, {"ok", "ok"}};
+    for (const auto& [picture, logo] : groups)
+        EXPECT_EQ(SettingsSocialGroupItemView::LogoOf(picture), logo) << picture;
 }
