@@ -31,7 +31,7 @@ constexpr const char* JOURNAL = "vk";
 constexpr const char* PANEL = "vendors/VkLoginPanel";
 constexpr const char* SESSION_FILE = "vendors/vk_session.json";
 constexpr float PANEL_DEPTH = -900; ///< Nearer than any window of the game.
-constexpr int LOGIN_ERROR = 2;       ///< The stand-in could not be reached, or refused.
+constexpr int LOGIN_ERROR = 2;      ///< The stand-in could not be reached, or refused.
 constexpr float EXPIRY_CHECK_SECONDS = 1;
 
 void Journal(const ValueDictionary& entry)
@@ -232,8 +232,8 @@ private:
     {
         try {
             Files::Write(SessionFile(), Json::Write(ValueDictionary{{"userId", token->userId},
-                                                                   {"accessToken", token->accessToken},
-                                                                   {"expirationDate", token->expirationDate}}));
+                                                                    {"accessToken", token->accessToken},
+                                                                    {"expirationDate", token->expirationDate}}));
         } catch (const std::runtime_error& error) {
             Logger::Warning(error.what());
         }

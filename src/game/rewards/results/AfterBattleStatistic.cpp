@@ -8,6 +8,7 @@
 #include "game/core/messages/HangarMessages.h"
 #include "game/core/messages/MessageBroker.h"
 #include "game/core/tools/MiscTools.h"
+#include "game/core/tools/MiscToolsCommon.h"
 #include "game/media/voice/VoiceEventKey.h"
 #include "game/rewards/results/AfterBattleIncomeFrame.h"
 #include "game/rewards/results/AfterBattleStatisticFrame.h"
@@ -15,14 +16,13 @@
 #include "game/server/http/Manager.h"
 #include "game/server/reports/BattleServer.h"
 #include "game/services/ads/ThirdPartyAdsManager.h"
+#include "game/social/SocialSettings.h"
+#include "game/social/buttons/SocialButton.h"
+#include "game/startup/CorvaneSplashScreen.h"
 #include "game/startup/GameData.h"
 #include "game/ui/layout/UniAlignerBase.h"
 #include "game/ui/localisation/Localizer.h"
 #include "game/ui/pages/GUIPager.h"
-#include "game/core/tools/MiscToolsCommon.h"
-#include "game/social/SocialSettings.h"
-#include "game/social/buttons/SocialButton.h"
-#include "game/startup/CorvaneSplashScreen.h"
 
 REGISTER_COMPONENT(AfterBattleStatistic);
 

@@ -91,7 +91,9 @@ void ProfileSettingsTab::ShowInstruction(bool shown)
 void ProfileSettingsTab::OnGroupJoined(const std::string& groupId)
 {
     const Value groups = GameData::socialGroups;
-    const auto isEntry = [&](const char* network) { return groups.Has(network) && groups[network].ToString() == groupId; };
+    const auto isEntry = [&](const char* network) {
+        return groups.Has(network) && groups[network].ToString() == groupId;
+    };
     ShowInstruction(!(isEntry("fb") || isEntry("vk")));
 }
 

@@ -19,7 +19,10 @@ public:
         wrapper->OnInitialize() += BIND(OnWrapperInitialize);
     }
 
-    void LoadProfileThenReport() { GetProfileInfo({this, [](const std::shared_ptr<VKUser>&) { VK::OnLogin(); }}); }
+    void LoadProfileThenReport()
+    {
+        GetProfileInfo({this, [](const std::shared_ptr<VKUser>&) { VK::OnLogin(); }});
+    }
     void OnWrapperLoginFailed(int code) { VK::OnFailLogin(code); }
     void OnWrapperLogout()
     {

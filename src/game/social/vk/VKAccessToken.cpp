@@ -2,7 +2,6 @@
 
 #include "engine/base/Numbers.h"
 #include "engine/base/Text.h"
-#include "engine/base/Text.h"
 #include "vendors/social/VkPlugin.h"
 
 #include <limits>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Engine.h"
 #include "engine/base/OrderedMap.h"
+#include "game/Engine.h"
 
 #include <cstdint>
 #include <string>

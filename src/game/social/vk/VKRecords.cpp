@@ -21,8 +21,9 @@ const Value& Required(const Value& record, std::string_view key)
 
 int IdOf(const Value& value)
 {
-    const std::optional<int64_t> number =
-        value.IsText() ? Text::ParseLong(value.TextOr("")) : value.IsNumber() ? value.ToLong() : std::nullopt;
+    const std::optional<int64_t> number = value.IsText()     ? Text::ParseLong(value.TextOr(""))
+                                          : value.IsNumber() ? value.ToLong()
+                                                             : std::nullopt;
     if (!number || *number < std::numeric_limits<int>::min() || *number > std::numeric_limits<int>::max())
         throw std::invalid_argument("VK record: " + Json::Write(value) + " is no id");
     return static_cast<int>(*number);
@@ -65,8 +66,10 @@ std::optional<int> OptionalInt(const Value& record, std::string_view key)
 } // namespace
 
 VKUser::VKUser(const Value& record)
-    : id(IdOf(Required(record, "id"))), firstName(TextOf(Required(record, "first_name"))),
-      lastName(TextOf(Required(record, "last_name"))), avatarURL(OptionalText(record, "photo_50")),
+    : id(IdOf(Required(record, "id"))),
+      firstName(TextOf(Required(record, "first_name"))),
+      lastName(TextOf(Required(record, "last_name"))),
+      avatarURL(OptionalText(record, "photo_50")),
       deactivated(record.Find("deactivated") != nullptr)
 {
     for (const auto& [key, value] : record.Entries()) {
@@ -76,10 +79,14 @@ VKUser::VKUser(const Value& record)
 }
 
 VKGroup::VKGroup(const Value& record)
-    : id(IdOf(Required(record, "id"))), name(TextOf(Required(record, "name"))),
-      screenName(TextOf(Required(record, "screen_name"))), isMember(IdOf(Required(record, "is_member")) == 1),
-      photo50(OptionalText(record, "photo_50")), photo100(OptionalText(record, "photo_100")),
-      photo200(OptionalText(record, "photo_200")), description(OptionalText(record, "description"))
+    : id(IdOf(Required(record, "id"))),
+      name(TextOf(Required(record, "name"))),
+      screenName(TextOf(Required(record, "screen_name"))),
+      isMember(IdOf(Required(record, "is_member")) == 1),
+      photo50(OptionalText(record, "photo_50")),
+      photo100(OptionalText(record, "photo_100")),
+      photo200(OptionalText(record, "photo_200")),
+      description(OptionalText(record, "description"))
 {
     for (const auto& [key, value] : record.Entries()) {
         if (FieldNamed<VKGroupField>(key))
@@ -88,18 +95,23 @@ VKGroup::VKGroup(const Value& record)
 }
 
 VKPhoto::VKPhoto(const Value& record)
-    : ID(IdOf(Required(record, "id"))), AlbumID(IdOf(Required(record, "album_id"))),
-      OwnerID(IdOf(Required(record, "owner_id"))), UserID(OptionalInt(record, "user_id")),
-      Date(IdOf(Required(record, "date"))), Width(OptionalInt(record, "width")), Height(OptionalInt(record, "height")),
+    : ID(IdOf(Required(record, "id"))),
+      AlbumID(IdOf(Required(record, "album_id"))),
+      OwnerID(IdOf(Required(record, "owner_id"))),
+      UserID(OptionalInt(record, "user_id")),
+      Date(IdOf(Required(record, "date"))),
+      Width(OptionalInt(record, "width")),
+      Height(OptionalInt(record, "height")),
       Text(OptionalText(record, "text"))
 {
     for (const Value& size : Required(record, "sizes").Items())
-        Sizes.push_back({TextOf(Required(size, "type")), TextOf(Required(size, "url")),
-                         IdOf(Required(size, "width")), IdOf(Required(size, "height"))});
+        Sizes.push_back({TextOf(Required(size, "type")), TextOf(Required(size, "url")), IdOf(Required(size, "width")),
+                         IdOf(Required(size, "height"))});
 }
 
 UploadServer::UploadServer(const Value& record)
-    : UploadURL(TextOf(Required(record, "upload_url"))), AlbumID(IdOf(Required(record, "album_id"))),
+    : UploadURL(TextOf(Required(record, "upload_url"))),
+      AlbumID(IdOf(Required(record, "album_id"))),
       UserID(IdOf(Required(record, "user_id")))
 {
 }

@@ -148,14 +148,14 @@ Routine VkMobile::LoginSteps()
     const auto communities = std::make_shared<VKRequestGroupsGetByID>();
     communities->AddGroupID(std::to_string(VKSettings::GroupID()))
         .AddGroupID(VKSettings::VK_OFFICIAL_MOBILE_GAMES_GROUP_ID);
-    communities->OnSuccess += {this, [this](const std::vector<VKGroup>& answer) {
-                                   for (const VKGroup& group : answer) {
-                                       SocialNetworkGroupInfo info{std::to_string(group.ID()), group.Name(), "vk",
-                                                                   SiteUrl() + group.ScreenName()};
-                                       foundGroups.push_back(
-                                           std::make_shared<SocialNetworkGroup>(info, group.IsMember(), this));
-                                   }
-                               }};
+    communities->OnSuccess +=
+        {this, [this](const std::vector<VKGroup>& answer) {
+             for (const VKGroup& group : answer) {
+                 SocialNetworkGroupInfo info{std::to_string(group.ID()), group.Name(), "vk",
+                                             SiteUrl() + group.ScreenName()};
+                 foundGroups.push_back(std::make_shared<SocialNetworkGroup>(info, group.IsMember(), this));
+             }
+         }};
     co_await communities->Yield();
     groups = std::exchange(foundGroups, {});
 
@@ -214,7 +214,8 @@ void VkMobile::Post(const std::string& text, const std::shared_ptr<Texture>& pic
                        }};
     // A step that ends without an answer still ends the post, so the share button comes back.
     wall->OnStopped += {this, [completed] { completed(false); }};
-    wall->OnSuccess += {this, [this, text, completed](const VKPhoto& photo) { OnPictureOnWall(text, photo, completed); }};
+    wall->OnSuccess +=
+        {this, [this, text, completed](const VKPhoto& photo) { OnPictureOnWall(text, photo, completed); }};
     try {
         wall->Execute();
     } catch (const std::exception& refused) {
