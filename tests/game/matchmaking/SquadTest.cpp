@@ -49,7 +49,8 @@ struct Squad : testing::Test {
             ASSERT_TRUE(game->Plays("wait players 2 2 within 60"));
     }
 
-    OnlineBackend backend{R"({"options": {"Platoons": {"playerLvl": 1}, "BotSettings": {"isBotsEnabled": false}}})"};
+    OnlineBackend backend{
+        R"({"options": {"Platoons": {"playerLvl": 1}, "BotSettings": {"isBotsEnabled": false}}, "server": {"newProfile": {"IsSocialActivated": true}}})"};
     OnlineGame captain{backend};
     OnlineGame member{backend};
 };
