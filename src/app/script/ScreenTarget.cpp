@@ -20,11 +20,12 @@ using namespace engine;
 
 namespace {
 
-/// The middle, in screen pixels, of what the screen and the scroll areas leave of an object's bounds.
+/// The middle, in screen pixels, of what the screen and the scroll areas leave of an object's bounds. A camera that is
+/// switched off shows nothing.
 std::optional<Vector2> ShownMiddle(const SceneObject& object, const Bounds& bounds)
 {
     const Ref<InterfaceCamera> camera = InterfaceCamera::Of(object);
-    if (!camera)
+    if (!camera || !camera->IsEnabled())
         return std::nullopt;
     Rect shown = Flatten(bounds).Intersection(camera->VisibleExtents());
     if (const Ref<ScrollArea> scroller = ScrollArea::Above(object))
@@ -51,6 +52,18 @@ std::vector<SceneObject*> Candidates(const std::string& name, bool isText)
     return found;
 }
 
+/// The immediate-mode interface takes a press before any widget under it, as an open developer panel does.
+void RequireNoControlOver(const SceneObject& aim, Vector2 point)
+{
+    const std::optional<Gui::Control> taker = Gui::TakerAt({point.x, static_cast<float>(Screen::Height()) - point.y});
+    if (!taker)
+        return;
+    const std::string owner = taker->owner ? taker->owner->Object().Path() : "the immediate-mode interface";
+    throw ScriptError(taker->text.empty()
+                          ? fmt::format("{} is covered by what {} draws", aim.Path(), owner)
+                          : fmt::format("{} is covered by \"{}\" of {}", aim.Path(), taker->text, owner));
+}
+
 /// A path stands for the object's own hit box or the first below it; a label, for the one around or beside it.
 Vector2 ReachObject(SceneObject& object, bool isText)
 {
@@ -61,6 +74,7 @@ Vector2 ReachObject(SceneObject& object, bool isText)
     if (!point)
         throw ScriptError(aim.Path() + " is not on the screen");
 
+    RequireNoControlOver(aim, *point);
     const Ref<HitBox> hit = HitBox::At(*point);
     if (!hit)
         throw ScriptError(aim.Path() + " takes no touches");
