@@ -49,7 +49,7 @@ void Devtools::Describe(Fields& field)
 void Devtools::OnStart()
 {
     if (IsOn("ping"))
-        ping->Object().SetActive(true);
+        ShowPingWithTheOptions();
     if (IsOn("fps")) {
         fpsWrapper->SetActive(true);
         fps->InitFpsCalculations();
@@ -64,6 +64,22 @@ void Devtools::OnStart()
 void Devtools::OnDestroy()
 {
     Scenes::loaded -= BIND(OnSceneLoaded);
+    GameData::OnOptionsLoad -= BIND(OnOptionsLoaded);
+}
+
+/// The label copies its interval and its limit from the options as it starts, and the project starts before the
+/// options come.
+void Devtools::ShowPingWithTheOptions()
+{
+    if (GameData::ServerDataReceived())
+        return ping->Object().SetActive(true);
+    GameData::OnOptionsLoad += BIND(OnOptionsLoaded);
+}
+
+void Devtools::OnOptionsLoaded(const Value& /*options*/)
+{
+    GameData::OnOptionsLoad -= BIND(OnOptionsLoaded);
+    ping->Object().SetActive(true);
 }
 
 void Devtools::OnSceneLoaded(const std::string& /*name*/)

@@ -4,6 +4,10 @@
 
 #include <string_view>
 
+namespace engine {
+class Value;
+}
+
 class DebugPing;
 class FPSCalculator;
 class ScreenShoot;
@@ -24,6 +28,8 @@ public:
 private:
     void OnStart() override;
     void OnDestroy() override;
+    void ShowPingWithTheOptions();
+    void OnOptionsLoaded(const Value& options);
     void OnSceneLoaded(const std::string& name);
     Routine AddStressTestWhenSoldiersStand();
 

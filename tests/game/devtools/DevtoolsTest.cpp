@@ -4,6 +4,8 @@
 #include "engine/input/InputFeed.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "engine/value/Value.h"
+#include "engine/widgets/Label.h"
 #include "game/core/events/Dispatcher.h"
 #include "game/devtools/AnrDetector.h"
 #include "game/devtools/DebugPing.h"
@@ -12,6 +14,7 @@
 #include "game/devtools/ScreenShoot2.h"
 #include "game/devtools/SoldierSwitcherStressTest.h"
 #include "game/devtools/VisibleSpawnPoints.h"
+#include "game/startup/GameData.h"
 #include "support/Frames.h"
 #include "support/TemporaryFolder.h"
 
@@ -38,6 +41,20 @@ TEST(DebugPing, ColoursByTheOptionsLimit)
         EXPECT_EQ(reading.text, text);
         EXPECT_EQ(reading.color, color) << text;
     }
+}
+
+TEST(DebugPing, StartsOnlyOnceTheOptionsAreReadAndTakesTheirLimit)
+{
+    Config::Set("devtools.ping", "true");
+    const Ref<SceneObject> ping = Resources::Spawn("Common/Devtools")->Find("Interface/Ping");
+    RunFrames();
+    EXPECT_FALSE(ping->IsActiveSelf());
+
+    GameData::maxPing = 0; // every ping is red
+    GameData::OnOptionsLoad(Value());
+    RunFrames(3);
+    ASSERT_TRUE(ping->IsActiveSelf());
+    EXPECT_EQ(ping->Get<Label>()->GetColor(), Color::RED);
 }
 
 TEST(FPSCalculator, AveragesTheFirstValuesAndThenTheLastTwenty)
