@@ -66,6 +66,12 @@ void Fail(std::string_view text)
     Log::Error(fmt::format("{}{}", PREFIX, text));
 }
 
+bool IsNamedLikeAWeapon(std::string_view name)
+{
+    const std::string lower = Text::Lower(name);
+    return std::ranges::any_of(WEAPON_WORDS, [&](std::string_view word) { return Text::Contains(lower, word); });
+}
+
 int Milliseconds(float seconds)
 {
     return RoundToInt(seconds * 1000);
@@ -321,6 +327,21 @@ void SoldierSwitcherStressTest::SimulateHeavyLag()
         Say("Unlikely!");
 }
 
+/// By the names below the soldier only: his own may say "Gunner".
+bool SoldierSwitcherStressTest::HasWeaponLikePart(const SceneObject& soldier)
+{
+    bool found = false;
+    for (const Ref<SceneObject>& child : soldier.Children()) {
+        child->Walk([&](const SceneObject& part) {
+            found = IsNamedLikeAWeapon(part.Name());
+            return !found;
+        });
+        if (found)
+            break;
+    }
+    return found;
+}
+
 Task<> SoldierSwitcherStressTest::CheckWeapon(int id)
 {
     co_await Seconds(WEAPON_CHECK_DELAY);
@@ -330,11 +351,8 @@ Task<> SoldierSwitcherStressTest::CheckWeapon(int id)
     if (!soldiers || !soldier)
         co_return;
 
-    const bool armed = !soldier->Object().Walk([](SceneObject& part) {
-        const std::string name = Text::Lower(part.Name());
-        return !std::ranges::any_of(WEAPON_WORDS, [&](std::string_view word) { return Text::Contains(name, word); });
-    });
-    if (armed || soldier->Object().GetAllInChildren<MeshRenderer>(Search::IncludeInactive).size() > 1)
+    if (HasWeaponLikePart(soldier->Object()) ||
+        soldier->Object().GetAllInChildren<MeshRenderer>(Search::IncludeInactive).size() > 1)
         co_return;
     Fail(Format("WARNING: No weapon found for soldier {0}! Pausing test.", id));
     isPaused = true;

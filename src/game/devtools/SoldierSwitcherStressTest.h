@@ -29,6 +29,9 @@ public:
     /// Names that differ by "(Clone)" and blanks are one soldier; an entry for each name with two or more.
     static std::vector<std::vector<Ref<SceneObject>>> FindClones(const SceneObject& soldiers);
 
+    /// Whether a part below the soldier is named like a weapon.
+    static bool HasWeaponLikePart(const SceneObject& soldier);
+
     const std::vector<int>& AvailableIds() const { return availableIds; }
     bool IsPaused() const { return isPaused; }
     bool IsStressTestRunning() const { return isStressTest; }

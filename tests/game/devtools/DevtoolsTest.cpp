@@ -1,4 +1,5 @@
 #include "engine/base/Files.h"
+#include "engine/base/Text.h"
 #include "engine/content/Resources.h"
 #include "engine/device/Config.h"
 #include "engine/input/InputFeed.h"
@@ -184,6 +185,22 @@ TEST(SoldierSwitcherStressTest, CountsCopiesByTheirNamesWithoutCloneAndBlanks)
     ASSERT_EQ(clones.size(), 1u);
     EXPECT_EQ(clones[0].size(), 2u);
     EXPECT_EQ(clones[0][0]->Name(), "1_Soldier_Recruit");
+}
+
+TEST(SoldierSwitcherStressTest, AWeaponIsFoundByThePartsBelowTheSoldierNotByHisOwnName)
+{
+    const struct {
+        const char* part;
+        bool armed;
+    } cases[] = {{"Body/Mesh_Body", false}, {"Body/RightHand/WeaponHolder", true}, {"Body/Pistol_01", true}};
+    for (const auto& [part, armed] : cases) {
+        const Ref<SceneObject> soldier = SceneObject::Create("5_Soldier_Gunner");
+        Ref<SceneObject> parent = soldier;
+        for (const std::string& name : Text::Split(part, '/'))
+            parent = SceneObject::Create(name, parent);
+        EXPECT_EQ(SoldierSwitcherStressTest::HasWeaponLikePart(*soldier), armed) << part;
+        soldier->DestroyNow();
+    }
 }
 
 TEST(VisibleSpawnPoints, CubesStandOnThePointsOfActiveGroupsAndAreReplacedNotAdded)
