@@ -12,10 +12,11 @@ struct Stopwatch {
     bool running = false;
     int index = 0;
     std::string buffer;
-    double lastMilliseconds = 0;
+    std::int64_t lastMilliseconds = 0;
     std::string marker;
 
-    double Milliseconds() const { return running ? (Time::Real() - startedAt) * 1000 : 0; }
+    /// Whole milliseconds since the start, as a reading of the watch shows them.
+    std::int64_t Milliseconds() const { return running ? ToLong((Time::Real() - startedAt) * 1000) : 0; }
 };
 
 Stopwatch& Shared()
@@ -42,9 +43,9 @@ void XStopwatch::Start(std::string_view marker)
 void XStopwatch::Next(std::string_view marker)
 {
     Stopwatch& watch = Shared();
-    const double now = watch.Milliseconds();
-    watch.buffer += Format("Index: {0}; Milliseconds: {1};  {2}  {3}\n", watch.index,
-                           RoundToInt(now - watch.lastMilliseconds), Time::FrameNumber(), marker);
+    const std::int64_t now = watch.Milliseconds();
+    watch.buffer += Format("Index: {0}; Milliseconds: {1};  {2}  {3}\n", watch.index, now - watch.lastMilliseconds,
+                           Time::FrameNumber(), marker);
     watch.lastMilliseconds = now;
     ++watch.index;
 }
@@ -53,9 +54,10 @@ void XStopwatch::Stop(std::string_view marker)
 {
     Next(marker);
     Stopwatch& watch = Shared();
+    // One entry, so that the steps stay under their heading whatever else is logged.
     Log::Error(Format("<color=yellow>[{0}]    _{1}_  {2}  {3}</color>\n", "XStopwatch", "Stop", Time::FrameNumber(),
-                      watch.marker));
-    Log::Error(Format("<color=yellow>{0}</color>", watch.buffer));
+                      watch.marker) +
+               Format("<color=yellow>{0}</color>", watch.buffer));
     watch.running = false;
     watch.buffer.clear();
     watch.index = 0;
