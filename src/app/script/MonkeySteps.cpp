@@ -55,8 +55,10 @@ constexpr std::array KEYS = {Key::W,           Key::A,       Key::S,     Key::D,
                              Key::LeftControl, Key::LeftAlt, Key::Space, Key::Q,      Key::E};
 
 /// Errors that the game logs by design on the screens a new player reaches, with why.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 2> EXPECTED_ERRORS = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> EXPECTED_ERRORS = {{
     {"Bank is not initialized;", "a shop sends a player short of money to the bank, which the hangar does not have"},
+    {"socialService.IsLoggedIn | ", "a network's login that the player leaves unanswered is checked, at error level, "
+                                    "when the game has its focus back"},
     {"GUIPager.Instance.SetActivePage(), Instance == null",
      "a page asked for while the pager still wakes its pages, at the hangar's start, is not opened"},
 }};
