@@ -13,6 +13,7 @@
 #include "game/server/http/Manager.h"
 #include "game/server/pages/ExternalRedirectService.h"
 #include "game/server/pages/WebPageManager.h"
+#include "game/services/analytics/AppTrackingTransparency.h"
 #include "game/social/IMailRuData.h"
 #include "game/social/SocialSettings.h"
 #include "game/social/avatars/Registry.h"
@@ -58,6 +59,7 @@ void ProjectBindings::BindManagers(Container& container)
     container.Bind<ExternalRedirectService>().WithSteps();
     container.Bind<SignalBus>();
     container.Bind<SignalManager>();
+    container.Bind<AppTrackingTransparency, IAppTrackingTransparency>();
     container.Bind<MatchMaker>().WithSteps();
 }
 

@@ -1,6 +1,7 @@
 #include "engine/content/Fields.h"
 #include "engine/inject/Container.h"
 #include "game/server/ProfileInfo.h"
+#include "game/services/analytics/AppsFlyerImpl.h"
 #include "game/startup/CorvaneSplashScreen.h"
 #include "game/startup/GameData.h"
 #include "game/startup/composition/ContextInstaller.h"
@@ -24,6 +25,7 @@ private:
         container.Bind<CorvaneSplashScreen>().FromTemplate(splashScreen);
         container.Bind<GameData>().FromTemplate(gameData);
         container.Bind<TutorialSettigns>().FromInstance(tutorialSettings);
+        container.Bind<AppsFlyerImpl>().FromResource("Common/AppsFlyerImpl").Named("AppsFlyerImpl");
     }
 
     Ref<SceneObject> splashScreen;

@@ -1,0 +1,87 @@
+#pragma once
+
+/// The names of the attribution events.
+struct AFInAppEventType {
+    static constexpr const char* LEVEL_ACHIEVED = "af_level_achieved";
+    static constexpr const char* ADD_PAYMENT_INFO = "af_add_payment_info";
+    static constexpr const char* ADD_TO_CART = "af_add_to_cart";
+    static constexpr const char* ADD_TO_WISH_LIST = "af_add_to_wishlist";
+    static constexpr const char* COMPLETE_REGISTRATION = "af_complete_registration";
+    static constexpr const char* TUTORIAL_COMPLETION = "af_tutorial_completion";
+    static constexpr const char* INITIATED_CHECKOUT = "af_initiated_checkout";
+    static constexpr const char* PURCHASE = "af_purchase";
+    static constexpr const char* RATE = "af_rate";
+    static constexpr const char* SEARCH = "af_search";
+    static constexpr const char* SPENT_CREDIT = "af_spent_credits";
+    static constexpr const char* ACHIEVEMENT_UNLOCKED = "af_achievement_unlocked";
+    static constexpr const char* CONTENT_VIEW = "af_content_view";
+    static constexpr const char* LIST_VIEW = "af_list_view";
+    static constexpr const char* TRAVEL_BOOKING = "af_travel_booking";
+    static constexpr const char* SHARE = "af_share";
+    static constexpr const char* INVITE = "af_invite";
+    static constexpr const char* LOGIN = "af_login";
+    static constexpr const char* RE_ENGAGE = "af_re_engage";
+    static constexpr const char* UPDATE = "af_update";
+    static constexpr const char* OPENED_FROM_PUSH_NOTIFICATION = "af_opened_from_push_notification";
+    static constexpr const char* LOCATION_CHANGED = "af_location_changed";
+    static constexpr const char* LOCATION_COORDINATES = "af_location_coordinates";
+    static constexpr const char* ORDER_ID = "af_order_id";
+    static constexpr const char* PURCHASE_NOT_VALIDATED = "purchase_not_validated";
+    static constexpr const char* PURCHASE_FAILED = "purchase_failed";
+    static constexpr const char* VEHICLE_BOUGHT = "af_vehicle_bought";
+    static constexpr const char* LEFT_BATTLE_MANUALLY = "af_left_battle_manually";
+    static constexpr const char* BATTLE_END = "af_battle_end";
+    static constexpr const char* WENT_TO_BATTLE = "af_went_to_battle";
+    static constexpr const char* TUTORIAL_BOUGHT_CAMOUFLAGE = "af_tutorial_bought_camouflage";
+    static constexpr const char* TUTORIAL_BOUGHT_BODYKIT = "af_tutorial_bought_bodykit";
+    static constexpr const char* TUTORIAL_BOUGHT_MODULE = "af_tutorial_bought_module";
+};
+
+/// The names of the attribution events' values.
+struct AFInAppEventParameterName {
+    static constexpr const char* REVENUE = "af_revenue";
+    static constexpr const char* PRICE = "af_price";
+    static constexpr const char* LEVEL = "af_level";
+    static constexpr const char* SUCCESS = "af_success";
+    static constexpr const char* CONTENT_TYPE = "af_content_type";
+    static constexpr const char* CONTENT_LIST = "af_content_list";
+    static constexpr const char* CONTENT_ID = "af_content_id";
+    static constexpr const char* CURRENCY = "af_currency";
+    static constexpr const char* REGISTRATION_METHOD = "af_registration_method";
+    static constexpr const char* QUANTITY = "af_quantity";
+    static constexpr const char* PAYMENT_INFO_AVAILABLE = "af_payment_info_available";
+    static constexpr const char* RATING_VALUE = "af_rating_value";
+    static constexpr const char* MAX_RATING_VALUE = "af_max_rating_value";
+    static constexpr const char* SEARCH_STRING = "af_search_string";
+    static constexpr const char* DESCRIPTION = "af_description";
+    static constexpr const char* SCORE = "af_score";
+    static constexpr const char* DESTINATION_A = "af_destination_a";
+    static constexpr const char* DESTINATION_B = "af_destination_b";
+    static constexpr const char* CLASS = "af_class";
+    static constexpr const char* DATE_A = "af_date_a";
+    static constexpr const char* DATE_B = "af_date_b";
+    static constexpr const char* EVENT_START = "af_event_start";
+    static constexpr const char* EVENT_END = "af_event_end";
+    static constexpr const char* LATITUDE = "af_lat";
+    static constexpr const char* LONGITUDE = "af_long";
+    static constexpr const char* CUSTOMER_USER_ID = "af_customer_user_id";
+    static constexpr const char* VALIDATED = "af_validated";
+    static constexpr const char* RECEIPT_ID = "af_receipt_id";
+    static constexpr const char* PARAM_1 = "af_param_1";
+    static constexpr const char* PARAM_2 = "af_param_2";
+    static constexpr const char* PARAM_3 = "af_param_3";
+    static constexpr const char* PARAM_4 = "af_param_4";
+    static constexpr const char* PARAM_5 = "af_param_5";
+    static constexpr const char* PARAM_6 = "af_param_6";
+    static constexpr const char* PARAM_7 = "af_param_7";
+    static constexpr const char* PARAM_8 = "af_param_8";
+    static constexpr const char* PARAM_9 = "af_param_9";
+    static constexpr const char* PARAM_10 = "af_param_10";
+    static constexpr const char* REASON = "reason";
+    static constexpr const char* VEHICLE_ID = "af_vehicle_id";
+    static constexpr const char* CAUSE = "af_cause";
+    static constexpr const char* BATTLE_IS_TUTORIAL = "af_battle_is_tutorial";
+    static constexpr const char* DURING_TUTORIAL_MODULE_BOUGHT = "af_tutorial_module_bought_id";
+    static constexpr const char* DURING_TUTORIAL_CAMOUFLAGE_BOUGHT = "af_during_tutorial_camouflage_id";
+    static constexpr const char* DURING_TUTORIAL_BODYKIT_BOUGHT = "af_during_tutorial_bodykit_id";
+};
