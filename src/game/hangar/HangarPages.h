@@ -21,6 +21,7 @@ inline constexpr const char* QUESTS = "Quests";
 inline constexpr const char* QUIT_GAME = "QuitGame";
 inline constexpr const char* SETTINGS = "Settings";
 inline constexpr const char* UPDATE_GAME = "UpdateGame";
+inline constexpr const char* NOTIFICATION_WINDOW = "NotificationWindow";
 inline constexpr const char* VEHICLE_SHOP = "VehicleShopWindow";
 inline constexpr const char* VIP_SHOP = "VipAccountShop";
 

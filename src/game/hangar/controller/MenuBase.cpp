@@ -85,8 +85,8 @@ bool MenuBase::IsBackKeyPressed()
     const std::string page = GUIPager::ActivePageName();
     if (page == GUIPager::MAIN_MENU)
         return !SocialSettings::IsWebPlatform();
-    const bool mustBeAnswered =
-        page == HangarPages::ENTER_NAME || page == HangarPages::DAILY_BONUS || page == HangarPages::UPDATE_GAME;
+    const bool mustBeAnswered = page == HangarPages::ENTER_NAME || page == HangarPages::DAILY_BONUS ||
+                                page == HangarPages::UPDATE_GAME || page == HangarPages::NOTIFICATION_WINDOW;
     return !mustBeAnswered && !MessageBox::IsShown();
 }
 

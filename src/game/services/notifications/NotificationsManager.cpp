@@ -1,0 +1,134 @@
+#include "game/services/notifications/NotificationsManager.h"
+
+#include "engine/async/Waits.h"
+#include "engine/content/Fields.h"
+#include "engine/value/Json.h"
+#include "game/core/logging/DT.h"
+#include "game/core/messages/GlobalMessages.h"
+#include "game/core/messages/MessageBroker.h"
+#include "game/customisation/VehicleUpgrades.h"
+#include "game/server/ProfileInfo.h"
+#include "game/services/notifications/Notification.h"
+#include "game/services/notifications/NotificationWindow.h"
+#include "game/shop/Shop.h"
+#include "game/shop/units/UserVehicle.h"
+#include "game/ui/pages/GUIPager.h"
+#include "game/units/kits/HangarWeaponsHolder.h"
+
+REGISTER_COMPONENT(NotificationsManager);
+
+using namespace Notifications;
+
+namespace {
+
+void Trace(std::string_view line, const std::string& json = {})
+{
+    if (NotificationsManager::Dbg())
+        DT::Log("{0}{1}", line, json);
+}
+
+constexpr float WEAPON_RESTORE_SECONDS = 0.5f;
+
+} // namespace
+
+void NotificationsManager::Construct(Ref<IMessageBrokerGlobal> globalBroker, Ref<ProfileInfo> profileInfo)
+{
+    broker = globalBroker;
+    profile = profileInfo;
+}
+
+void NotificationsManager::Describe(Fields& field)
+{
+    field.Required("windowTemplate", windowTemplate);
+    field.Required("windowParent", windowParent);
+    field("debug", debug);
+}
+
+void NotificationsManager::OnWake()
+{
+    instance = this;
+    broker->Receive<AfterHangarInitMessage>().Subscribe(BIND(ProcessNotifications));
+    broker->Receive<ProfileInfoLoadedFromServerMessage>().Subscribe(BIND(ProcessNotifications));
+    OnNotificationsChanged += BIND(NotificationsChangedHandler);
+}
+
+void NotificationsManager::OnDestroy()
+{
+    OnNotificationsChanged -= BIND(NotificationsChangedHandler);
+    if (instance == this)
+        instance = nullptr;
+}
+
+void NotificationsManager::ProcessNotifications()
+{
+    Trace("ProcessNotifications(), ProfileInfo.Instance.notificationsList: ", Json::Write(profile->notificationsList));
+    if (profile->notificationsList.IsNull())
+        return;
+    const NotificationsModel model(profile->notificationsList);
+    profile->notificationsList = Value();
+    if (!model.notifications.empty())
+        Intake(model.notifications);
+}
+
+/// Each notification joins the queue once its picture has settled, in the order of its list, and only once.
+Routine NotificationsManager::Intake(std::vector<std::shared_ptr<Notification>> list)
+{
+    bool grown = false;
+    for (const std::shared_ptr<Notification>& notification : list) {
+        Trace("Got notification: ", notification->ToJson());
+        while (!notification->loaded)
+            co_await NextFrame();
+        if (std::ranges::any_of(notifications, [&](const auto& queued) { return *queued == *notification; }))
+            continue;
+        Trace("Notification added: ", notification->ToJson());
+        notifications.push_back(notification);
+        grown = true;
+    }
+    if (grown)
+        OnNotificationsChanged();
+}
+
+void NotificationsManager::NotificationsChangedHandler()
+{
+    Trace("NotificationsChangedHandler()");
+    const bool windowShows = GUIPager::ActivePageName() == PAGE_NAME;
+    if (!notifications.empty()) {
+        if (windowShows)
+            return BeforeActivation();
+        // Every change would queue the page again, and the extra entry would open it later with nothing on it.
+        if (!GUIPager::QueueContainsPage(PAGE_NAME))
+            GUIPager::EnqueuePage(PAGE_NAME, false, false);
+        return;
+    }
+    if (!windowShows)
+        return;
+    GUIPager::ToMainMenu();
+    if (const Ref<NotificationWindow> window = NotificationWindow::Instance())
+        window->Object().Destroy();
+    RestoreWeaponKit();
+}
+
+void NotificationsManager::BeforeActivation()
+{
+    if (notifications.empty())
+        return;
+    Ref<NotificationWindow> window = NotificationWindow::Instance();
+    if (!window)
+        window = NotificationWindow::Instantiate(windowTemplate, windowParent);
+    const std::shared_ptr<Notification> head = notifications.front();
+    Trace("Showing notification: ", head->ToJson());
+    window->FillData(head, {this, [this, id = head->id] { Remove(id); }});
+}
+
+void NotificationsManager::Remove(int id)
+{
+    std::erase_if(notifications, [id](const auto& queued) { return queued->id == id; });
+    OnNotificationsChanged();
+}
+
+Routine NotificationsManager::RestoreWeaponKit()
+{
+    co_await RealSeconds(WEAPON_RESTORE_SECONDS);
+    if (HangarWeaponsHolder::Instance() && Shop::CurrentVehicle && Shop::CurrentVehicle->Upgrades())
+        HangarWeaponsHolder::Instance()->SetActiveWeaponById(Shop::CurrentVehicle->Upgrades()->DecalId());
+}
