@@ -210,8 +210,9 @@ void Listener::Serve(const httplib::Request& request, const std::optional<std::s
 
     std::optional<Page> page = fault ? StandInFor(*fault) : std::nullopt;
     if (!page)
-        page = isSigned ? AnswerSigned(request, body)
-                        : service.Show(request.path, FieldsOf(request, body), posted, OriginOf(request));
+        page = isSigned
+                   ? AnswerSigned(request, body)
+                   : service.Show(request.path, FieldsOf(request, body), posted, OriginOf(request), body.value_or(""));
 
     response.status = page->status;
     if (isSigned && !suffers(Fault::Kind::Unsigned)) {

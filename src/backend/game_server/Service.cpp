@@ -53,14 +53,15 @@ std::string Service::Answer(const std::string& path, WebForm form)
     }
 }
 
-Page Service::Show(const std::string& path, WebForm form, bool posted, std::string origin)
+Page Service::Show(const std::string& path, WebForm form, bool posted, std::string origin, std::string body)
 {
     const Routes::PageHandler* handler = posted ? routes.FindPageForm(path) : routes.FindPage(path);
     if (!handler)
         return {"There is no such page.\n", PLAIN_TEXT, 404};
     try {
         Page page;
-        Transact(path, std::move(form), [&](Call& call) { page = (*handler)(call); }, std::move(origin));
+        Transact(
+            path, std::move(form), [&](Call& call) { page = (*handler)(call); }, std::move(origin), std::move(body));
         return page;
     } catch (const Refusal& refusal) {
         return {fmt::format("Refused with error {}.\n", fmt::underlying(refusal.code)), PLAIN_TEXT,
@@ -76,7 +77,8 @@ std::string Service::TextOf(const Refusal& refusal)
     return Json::Write(answer);
 }
 
-void Service::Transact(const std::string& path, WebForm form, const Routes::Handler& work, std::string origin)
+void Service::Transact(const std::string& path, WebForm form, const Routes::Handler& work, std::string origin,
+                       std::string body)
 {
     const std::lock_guard lock(oneAtATime);
     try {
@@ -87,7 +89,8 @@ void Service::Transact(const std::string& path, WebForm form, const Routes::Hand
                   .document = document,
                   .now = Time::UtcMilliseconds() / 1000,
                   .answer = ValueDictionary{{"status", 1}},
-                  .origin = std::move(origin)};
+                  .origin = std::move(origin),
+                  .body = std::move(body)};
         if (const std::string* token = call.form.Find("token"))
             call.session = Sessions::Find(*db, *token);
         work(call);

@@ -16,8 +16,9 @@ public:
     /// The JSON text that answers a form whose signature is good. Never throws.
     std::string Answer(const std::string& path, engine::WebForm form);
     /// An unsigned GET or, when `posted`, the form of a page. Never throws.
-    /// `origin` is the scheme, host and port by which the request came.
-    Page Show(const std::string& path, engine::WebForm form, bool posted, std::string origin = "");
+    /// `origin` is the scheme, host and port by which the request came; `body` what a page's POST carried.
+    Page Show(const std::string& path, engine::WebForm form, bool posted, std::string origin = "",
+              std::string body = {});
     bool IsPageForm(const std::string& path) const { return routes.FindPageForm(path); }
     bool TakesUpload(const std::string& path) const { return routes.TakesUpload(path); }
 
@@ -25,7 +26,8 @@ public:
 
 private:
     /// Commits what `work` wrote, unless it throws. A failure is logged and becomes a refusal.
-    void Transact(const std::string& path, engine::WebForm form, const Routes::Handler& work, std::string origin = "");
+    void Transact(const std::string& path, engine::WebForm form, const Routes::Handler& work, std::string origin = "",
+                  std::string body = {});
 
     const Routes routes = Routes::OfAllAreas();
     const engine::Value document;

@@ -1,5 +1,6 @@
 #include "game/hangar/HangarController.h"
 #include "game/services/ads/ThirdPartyAdsManager.h"
+#include "game/services/notifications/PushNotifications.h"
 #include "game/startup/CorvaneSplashScreen.h"
 #include "game/startup/GameData.h"
 #include "game/ui/pages/GUIPager.h"
@@ -49,6 +50,12 @@ void HangarController::PassingApplicationQuit()
     if (std::exchange(isQuitting, true))
         return;
     Logger::Info("[QuitGame] passingApplicationQuit called");
+    try {
+        if (const auto push = PushNotifications::Instance())
+            push->ScheduleLocalNotifications();
+    } catch (const std::exception& error) {
+        Logger::Error(fmt::format("[QuitGame] Push notifications error: {}", error.what()));
+    }
     splash->SetActiveWaitingIndicator(false);
     GameData::QuitGame();
 }

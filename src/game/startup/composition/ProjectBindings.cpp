@@ -14,6 +14,7 @@
 #include "game/server/pages/ExternalRedirectService.h"
 #include "game/server/pages/WebPageManager.h"
 #include "game/services/analytics/AppTrackingTransparency.h"
+#include "game/services/notifications/PushNotifications.h"
 #include "game/social/IMailRuData.h"
 #include "game/social/SocialSettings.h"
 #include "game/social/avatars/Registry.h"
@@ -49,6 +50,7 @@ void ProjectBindings::BindManagers(Container& container)
     BindCommon<CoroutineHelper>(container, "CoroutineHelper");
     BindCommon<MaterialManager>(container, "MaterialManager");
     BindCommon<QualityManager>(container, "QualityManager");
+    BindCommon<PushNotifications>(container, "PushNotifications");
     BindCommon<CustomGameDataContainer>(container, "CustomGameDataContainer");
     container.Bind<Http::Manager>();
     container.Bind<Localizer>();
