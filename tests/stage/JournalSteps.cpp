@@ -1,8 +1,10 @@
-// Conditions on what the vendors' local services kept, and on the player's preferences.
+// Conditions on what the vendors' local services kept and on the player's preferences, and a step that changes a
+// setting.
 
 #include "app/script/ScriptLine.h"
 #include "app/script/Vocabulary.h"
 #include "engine/base/Files.h"
+#include "engine/device/Config.h"
 #include "engine/device/Folders.h"
 #include "engine/device/Preferences.h"
 
@@ -43,6 +45,13 @@ const ConditionDefinition PREFERENCE("preference", [](ScriptLine& line) -> Scrip
     const std::string key = line.Word("the key");
     const int value = static_cast<int>(line.Number("its value"));
     return [key, value] { return Preferences::GetInt(key) == value; };
+});
+
+/// `setting KEY VALUE`: as `--set KEY=VALUE`, from here on, as when the player installs an app meanwhile.
+const StepDefinition SETTING("setting", [](ScriptLine& line) {
+    const std::string key = line.Word("the key");
+    const std::string value = line.WordOrText("its value");
+    return Do([key, value] { Config::Set(key, value); });
 });
 
 } // namespace

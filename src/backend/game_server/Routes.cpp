@@ -67,7 +67,13 @@ void Routes::CreateTables(Database& db) const
 
 void Routes::Dispatch(Call& call) const
 {
-    const auto route = posts.find(call.path);
+    auto route = posts.find(call.path);
+    // Backwards, so that of two patterns that fit, the longer one is met first.
+    for (auto pattern = posts.rbegin(); route == posts.end() && pattern != posts.rend(); ++pattern) {
+        const std::string_view key = pattern->first;
+        if (key.ends_with('*') && call.path.starts_with(key.substr(0, key.size() - 1)))
+            route = std::prev(pattern.base());
+    }
     if (route == posts.end())
         throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
     if (!call.session && route->second.session == SessionNeed::Required)

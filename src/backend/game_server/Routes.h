@@ -26,7 +26,7 @@ public:
 
     /// Statements that run whenever the database is opened, so they say IF NOT EXISTS.
     void Tables(Sql definitions) { tables.push_back(definitions); }
-    /// A signed form with a signed JSON answer.
+    /// A signed form with a signed JSON answer. A final "*" stands for any rest of the path.
     void Post(std::string path, Handler handler, SessionNeed session = SessionNeed::Required);
     /// An unsigned GET or HEAD. A final "*" stands for any rest of the path.
     void Get(std::string path, PageHandler handler);

@@ -17,6 +17,13 @@ public:
     /// Takes the present place as the one to slide to.
     void SetEndPosition() { endPosition = Object().LocalPosition(); }
     void EventActivator() { StartMoving(); }
+    /// For one that code adds: it slides in from its place plus `delta`, after `delay` seconds.
+    void Configure(Vector3 delta, bool onEnable, float delay)
+    {
+        deltaStartpos = delta;
+        activateOnEnable = onEnable;
+        delayBefore = delay;
+    }
 
 protected:
     void OnWake() override;

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+/// Whether another game is installed on the device.
+namespace CorvaneGamesInstallationChecker {
+
+/// Whether the package manager has a launch intent for the package; a failure to ask gives false.
+bool IsPackageInstalled(const std::string& packageName);
+
+} // namespace CorvaneGamesInstallationChecker

@@ -1,0 +1,85 @@
+#include "game/services/offers/GameOfferButton.h"
+
+#include "engine/content/Fields.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/Touchable.h"
+#include "game/core/logging/Log.h"
+#include "game/core/messages/GlobalMessages.h"
+#include "game/core/messages/MessageBroker.h"
+#include "game/core/tools/WidgetTools.h"
+#include "game/hangar/panels/RightPanel.h"
+#include "game/server/ProfileInfo.h"
+#include "game/ui/indicators/MoneyIcon.h"
+#include "game/ui/localisation/Localizer.h"
+
+REGISTER_COMPONENT(GameOfferButton);
+
+void GameOfferButton::Construct(Ref<IMessageBrokerGlobal> globalBroker)
+{
+    broker = globalBroker;
+}
+
+void GameOfferButton::Describe(Fields& field)
+{
+    field.Required("iconUp", iconUp);
+    field.Required("defaultGameIcon", defaultGameIcon);
+    field.Required("lblGameName", lblGameName);
+    field("gameNameTextColor", gameNameTextColor);
+    field("gameNameColor", gameNameColor);
+    field.Required("rewardLine", rewardLine);
+    field.Required("lblReward", lblReward);
+    field("awardTextColor", awardTextColor);
+    field.Required("moneyIcon", moneyIcon);
+    field.Required("offerButton", offerButton);
+}
+
+void GameOfferButton::OnWake()
+{
+    offerButton->clicked += BIND(OnClicked);
+    broker->Receive<OnLanguageChangeMessage>().Subscribe(BIND(UpdateElements));
+}
+
+void GameOfferButton::SetGame(GameOfferCommon offer)
+{
+    gameOffer = std::move(offer);
+    try {
+        SetSprite(gameOffer.Id);
+        UpdateElements();
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+    }
+}
+
+/// An offer without an icon of its own shows the default one.
+void GameOfferButton::SetSprite(const std::string& spriteName)
+{
+    const bool hasIcon = iconUp->SetPicture(spriteName);
+    defaultGameIcon->SetActive(!hasIcon);
+    iconUp->Object().SetActive(hasIcon);
+}
+
+void GameOfferButton::UpdateElements()
+{
+    lblGameName->SetText(Localizer::GetText("lblCorvaneGameOfferName",
+                                            HelpTools::ToInlineColorFormatString(gameNameTextColor),
+                                            HelpTools::ToInlineColorFormatString(gameNameColor), gameOffer.Name));
+    if (gameOffer.Award.value < 1) {
+        rewardLine->SetActive(false);
+        return;
+    }
+    rewardLine->SetActive(true);
+    const bool styled = lblReward->HasColorCodes();
+    lblReward->SetText(Localizer::GetText(
+        "lblCorvaneGameOfferReward", styled ? HelpTools::ToInlineColorFormatString(awardTextColor) : std::string(),
+        styled ? HelpTools::ToInlineColorFormatString(ProfileInfo::GetMoneySpecificColor(gameOffer.Award))
+               : std::string(),
+        gameOffer.Award.ValueFormat_N0()));
+    moneyIcon->SetIsGold(gameOffer.Award.currency == PriceCurrency::Gold);
+}
+
+void GameOfferButton::OnClicked()
+{
+    if (!RightPanel::IsSwiping())
+        Clicked(this);
+}

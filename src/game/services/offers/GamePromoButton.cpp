@@ -1,0 +1,94 @@
+#include "game/services/offers/GamePromoButton.h"
+
+#include "engine/content/Fields.h"
+#include "engine/device/Browser.h"
+#include "engine/device/Device.h"
+#include "engine/device/HostSystem.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "game/core/logging/DT.h"
+#include "game/startup/GameData.h"
+
+REGISTER_COMPONENT(GamePromoButton);
+
+namespace {
+
+constexpr const char* STORE_PACKAGE = "com.android.vending";
+
+/// Asks the package manager for the package's launch intent.
+bool HasLaunchIntent(const std::string& package)
+{
+    HostSystem::Call("getLaunchIntentForPackage");
+    return Device::IsPackageInstalled(package);
+}
+
+void LogFailure(const std::exception& error)
+{
+    DT::LogError("Exception: {0}", error.what());
+}
+
+} // namespace
+
+void GamePromoButton::Describe(Fields& field)
+{
+    field.Required("lblGameName", lblGameName);
+    field.Required("spr", spr);
+    field("verticalSize", verticalSize);
+    field("horizontalSize", horizontalSize);
+    field.Method(BIND(OnClick));
+}
+
+void GamePromoButton::SetPromo(GamePromo value)
+{
+    promo = std::move(value);
+    lblGameName->SetText(promo.name);
+}
+
+void GamePromoButton::SetTexture(const std::string& spriteName)
+{
+    spr->SetPicture(spriteName);
+}
+
+void GamePromoButton::openApp()
+{
+    const std::string& package = promo.iosScheme;
+    const std::string storeAddress = "market://details?id=" + package;
+    try {
+        HostSystem::Call("android.net.Uri.parse");
+        HostSystem::Call("getPackageManager");
+        if (HasLaunchIntent(package)) {
+            Logger::Info("Intent was found, launching activity");
+            HostSystem::Call("startActivity");
+            return;
+        }
+    } catch (const std::exception& error) {
+        LogFailure(error);
+    }
+
+    Logger::Info("Launch Intent not found. Sending user to market");
+    if (GameData::IsGame(Game::AmazonBuild)) {
+        Browser::OpenStorePage("amzn://apps/android?p=" + package);
+        return;
+    }
+    try {
+        if (HasLaunchIntent(STORE_PACKAGE)) {
+            Logger::Info("Play Store Intent was found, opening Play Store activity");
+            HostSystem::Call("android.content.ComponentName");
+            HostSystem::Call("setComponent");
+            HostSystem::Call("setData");
+            HostSystem::Call("startActivity");
+            return;
+        }
+    } catch (const std::exception& error) {
+        LogFailure(error);
+    }
+    try {
+        HostSystem::Call("android.content.Intent");
+        Logger::Info("Play Store wasn't started, launching market Intent");
+        HostSystem::Call("setData");
+        HostSystem::Call("startActivity");
+    } catch (const std::exception& error) {
+        LogFailure(error);
+        Browser::OpenStorePage(storeAddress);
+    }
+}
