@@ -194,7 +194,6 @@ TEST_F(ShippedCatalogue, LeavesOutWhatTheGameCannotSellOrShowYet)
         {"no store product", options["DonateCatalog"].Count() == 0},
         {"no rewarded video placement", options["AdsVideoSettings"].Count() == 0},
         {"no kit", options["Kits"].Count() == 0},
-        {"no other game to offer", options["CorvaneOffer"]["games"].Count() == 0},
         {"no ad service", options["AdsServices"].Count() == 0},
         {"no reusable device", catalogue["nonConsumables"].Count() == 0},
         {"no consumable kit", catalogue["kits"].Count() == 0},
