@@ -54,7 +54,7 @@ Notification::Notification(const Value& object)
       header(TextOr(object["header"])),
       text(TextOr(object["text"])),
       imageUri(ImageAddress(object["imageUri"])),
-      loaded(true),
+      loaded(!imageUri),
       source(object)
 {
     for (const Value& button : object["buttons"].Items())

@@ -5,12 +5,17 @@
 #include "game/Engine.h"
 #include "game/bank/Bank.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 /// The records of a window that the server sends. Each reads its JSON object; an unknown or missing name of an
 /// enumeration reads as its first value.
+namespace engine {
+class Texture;
+}
+
 namespace Notifications {
 
 NAMED_ENUM(Button, OK, Close, Acquire, Action);
@@ -60,7 +65,8 @@ public:
     std::string text;
     std::optional<std::string> imageUri; ///< Only a well-formed absolute http or https address.
     std::vector<ActionButton> buttons;
-    bool loaded = false; ///< The picture came, failed, or there is none.
+    std::shared_ptr<engine::Texture> texture; ///< The picture, once it has come.
+    bool loaded = false;                      ///< The picture came, failed, or there is none.
 
 private:
     Value source;

@@ -2,8 +2,10 @@
 
 #include "engine/content/Fields.h"
 #include "engine/input/PlayerControls.h"
+#include "engine/render/Texture.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollArea.h"
+#include "engine/widgets/Sprite.h"
 #include "engine/widgets/Stack.h"
 #include "game/services/notifications/Notification.h"
 #include "game/services/notifications/NotificationWindowButton.h"
@@ -43,6 +45,7 @@ void NotificationWindow::FillData(std::shared_ptr<Notification> shown, Delegate<
     clickedAction = clicked;
     lblHeader->SetText(notification->header);
     lblText->SetText(notification->text);
+    ShowPicture();
     scrollableArea->SetValue(0);
 
     for (const Ref<NotificationWindowButton>& button : windowButtons)
@@ -56,6 +59,31 @@ void NotificationWindow::FillData(std::shared_ptr<Notification> shown, Delegate<
         }
     }
     buttonsUniAligner->Arrange();
+}
+
+/// The picture goes above the text, at its own size, centred over it; one wider than the text is scaled down.
+void NotificationWindow::ShowPicture()
+{
+    // Destruction waits for the end of the frame; until then the text's stack would still make room for it.
+    if (sprBackground) {
+        sprBackground->SetActive(false);
+        sprBackground->Destroy();
+    }
+    sprBackground = nullptr;
+    const std::shared_ptr<Texture>& texture = notification->texture;
+    if (!texture)
+        return;
+
+    constexpr int PICTURE_SORTING_ORDER = 101;
+    const float width = lblText->WrapWidth();
+    const float scale = std::min(1.0f, width / static_cast<float>(texture->Width()));
+    sprBackground = SceneObject::Create("sprBackground", lblText->Object().Parent());
+    sprBackground->SetSiblingIndex(0);
+    const Ref<Sprite> picture = sprBackground->Add<Sprite>();
+    picture->SetTexture(texture);
+    picture->SetFit(SpriteFit::Contain);
+    picture->SetSize({width, static_cast<float>(texture->Height()) * scale});
+    picture->SetSortingOrder(PICTURE_SORTING_ORDER);
 }
 
 /// A notification without buttons is left with the back key, which answers it as "Close" would.

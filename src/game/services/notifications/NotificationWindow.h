@@ -32,11 +32,14 @@ private:
     void OnUpdate() override;
     void OnDestroy() override;
 
+    void ShowPicture();
+
     static inline Ref<NotificationWindow> instance;
 
     Ref<Label> lblHeader;
     Ref<Label> lblText;
     Ref<ScrollArea> scrollableArea;
+    Ref<SceneObject> sprBackground; ///< Made for the shown notification's picture.
     std::vector<Ref<NotificationWindowButton>> windowButtons;
     Ref<Stack> buttonsUniAligner;
     std::shared_ptr<Notifications::Notification> notification;

@@ -2,12 +2,15 @@
 
 #include "engine/async/Waits.h"
 #include "engine/content/Fields.h"
+#include "engine/render/Texture.h"
 #include "engine/value/Json.h"
 #include "game/core/logging/DT.h"
+#include "game/core/logging/Log.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
 #include "game/customisation/VehicleUpgrades.h"
 #include "game/server/ProfileInfo.h"
+#include "game/server/http/WebRequestWrapper.h"
 #include "game/services/notifications/Notification.h"
 #include "game/services/notifications/NotificationWindow.h"
 #include "game/shop/Shop.h"
@@ -66,8 +69,27 @@ void NotificationsManager::ProcessNotifications()
         return;
     const NotificationsModel model(profile->notificationsList);
     profile->notificationsList = Value();
+    // All the pictures of a list load side by side; the intake waits for each in turn.
+    for (const std::shared_ptr<Notification>& notification : model.notifications) {
+        if (!notification->loaded)
+            FetchPicture(notification);
+    }
     if (!model.notifications.empty())
         Intake(model.notifications);
+}
+
+/// A picture that fails leaves the notification without one; it is shown all the same.
+Task<> NotificationsManager::FetchPicture(std::shared_ptr<Notification> notification)
+{
+    const WebRequest::Pointer request = WebRequestWrapper::GetTextureRequest(*notification->imageUri);
+    co_await request->Send();
+    Trace("Notification.DownloadFinished!");
+    const WebAnswer& answer = request->Answer();
+    if (!answer.Succeeded())
+        Log::Error("Notification.DownloadFinished error: " + answer.error, true);
+    else if (!(notification->texture = Texture::Decode(answer.body)))
+        Log::Error("Notification.DownloadFinished error: not a picture: " + *notification->imageUri, true);
+    notification->loaded = true;
 }
 
 /// Each notification joins the queue once its picture has settled, in the order of its list, and only once.

@@ -39,6 +39,7 @@ private:
     void OnWake() override;
     void OnDestroy() override;
 
+    Task<> FetchPicture(std::shared_ptr<Notifications::Notification> notification);
     Routine Intake(std::vector<std::shared_ptr<Notifications::Notification>> list);
     void NotificationsChangedHandler();
     void Remove(int id);
