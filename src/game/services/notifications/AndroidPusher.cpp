@@ -1,6 +1,7 @@
 #include "game/services/notifications/AndroidPusher.h"
 
 #include "engine/async/Waits.h"
+#include "game/server/ProfileInfo.h"
 #include "game/services/notifications/PushNotifications.h"
 #include "game/shop/fuel/RefillGasTank.h"
 #include "game/ui/localisation/Localizer.h"
@@ -54,9 +55,13 @@ Routine AndroidPusher::SchedulingLocalNotifications()
         if (PushNotifications::ModuleUpgradeRemain() > 0)
             sdk->ScheduleLocalNotification(Localizer::GetText("lblItemDelivered"),
                                            PushNotifications::ModuleUpgradeRemain());
-        if (PushNotifications::SendFuelNotification())
+        // The window's own count stands still while it is closed, so the tank is counted afresh.
+        if (PushNotifications::SendFuelNotification()) {
+            RefillGasTank::RefillSecondsRemainingFull =
+                RefillGasTank::CountSecondsRemainingFull(*ProfileInfo::Instance());
             sdk->ScheduleLocalNotification(Localizer::GetText("lblGasTankRefilled"),
                                            RefillGasTank::RefillSecondsRemainingFull);
+        }
         if (PushNotifications::DailyBonusRemain() > 0)
             sdk->ScheduleLocalNotification(Localizer::GetText("lblDailyBonusNotification"),
                                            PushNotifications::DailyBonusRemain());

@@ -88,7 +88,12 @@ void RefillGasTank::UpdateFuel()
 
     const double fuel = profileInfo->Fuel();
     timer->SetText(GetTimeForTimer(RoundToInt((std::trunc(fuel) - fuel + 1) * GameData::refuellingTime)));
-    RefillSecondsRemainingFull = RoundToInt((profileInfo->MaxFuel() - fuel) * GameData::refuellingTime);
+    RefillSecondsRemainingFull = CountSecondsRemainingFull(*profileInfo);
+}
+
+int RefillGasTank::CountSecondsRemainingFull(const ProfileInfo& player)
+{
+    return player.IsFullTank() ? 0 : RoundToInt((player.MaxFuel() - player.Fuel()) * GameData::refuellingTime);
 }
 
 void RefillGasTank::BuyFuel()

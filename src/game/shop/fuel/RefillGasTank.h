@@ -22,6 +22,8 @@ public:
 
     /// Seconds until the tank is full, as the window last counted them.
     static inline int RefillSecondsRemainingFull = 0;
+    /// Counts them now, also while the window has never been open; 0 for a full tank.
+    static int CountSecondsRemainingFull(const ProfileInfo& player);
 
     /// "2:05" for 125.
     static std::string GetTimeForTimer(int seconds);
