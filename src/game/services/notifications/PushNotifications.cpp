@@ -1,6 +1,7 @@
 #include "game/services/notifications/PushNotifications.h"
 
 #include "engine/async/Waits.h"
+#include "engine/base/Numbers.h"
 #include "engine/content/Fields.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Time.h"
@@ -14,8 +15,6 @@
 #include "game/services/notifications/AndroidPusher.h"
 #include "game/services/notifications/PushwooshRequestManager.h"
 #include "game/startup/GameData.h"
-
-#include <cmath>
 
 REGISTER_COMPONENT(PushNotifications);
 
@@ -149,7 +148,8 @@ int PushNotifications::GetModuleUpgradeRemain()
     }
     if (!soonest)
         return -1;
-    const int remain = static_cast<int>(std::trunc(*soonest));
+    // The ready time comes from the server, so it may be beyond any int.
+    const int remain = ToInt(*soonest);
     Logger::Info("moduleUpgradeRemain: " + std::to_string(remain));
     return remain;
 }
