@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/Engine.h"
+
+#include <string>
+#include <vector>
+
+class IMessageBrokerGlobal;
+class PriceRenderer;
+
+namespace engine {
+class Label;
+class Sprite;
+} // namespace engine
+
+/// The hangar's announcement of the flash sale that the server grants: a button in the right panel and a window with
+/// the lot, its price and the time left, shown once for each new sale and again at the first hangar of a run.
+class FlashSaleController : public Component {
+public:
+    static constexpr const char* NewFlashSaleFlag = "FlashSaleIsShowed";
+
+    void Construct(Ref<IMessageBrokerGlobal> globalBroker);
+    void Describe(Fields& field) override;
+
+    void ShowNotificationWindow();
+    void CloseNotificationWindow();
+    void GoToBank();
+    void UpdateTimer(double timeStamp);
+
+private:
+    void OnWake() override;
+    void OnDestroy() override;
+
+    void UpdateParameters();
+    void InitFlashSale();
+    void DropFlashSale();
+
+    Ref<IMessageBrokerGlobal> broker;
+    Ref<SceneObject> Wrapper;
+    Ref<SceneObject> ButtonInRightPanel;
+    std::vector<Ref<Sprite>> LotSprites;
+    std::vector<Ref<PriceRenderer>> LotPriceRenderers;
+    std::vector<Ref<Label>> Timers;
+
+    bool isNewSale = false;
+    bool saleIsInit = false;
+    bool offerInitilized = false;
+    double endTime = 0;
+    std::string unibillId;
+};
