@@ -127,8 +127,9 @@ WebForm FieldsOf(const httplib::Request& request, const std::optional<std::strin
 bool IsSecret(std::string name)
 {
     std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return std::ranges::any_of(std::array{"token", "password", "device", "key", "secret", "otp", "sig", "auth"},
-                               [&](const char* word) { return name.find(word) != name.npos; });
+    return std::ranges::any_of(
+        std::array{"token", "password", "device", "key", "secret", "otp", "sig", "auth", "receipt"},
+        [&](const char* word) { return name.find(word) != name.npos; });
 }
 
 void LogRequest(const httplib::Request& request, const WebForm& form)
@@ -204,7 +205,7 @@ void Listener::Serve(const httplib::Request& request, const std::optional<std::s
         LogRequest(request, FieldsOf(request, body));
 
     const bool posted = request.method == "POST";
-    const bool isSigned = posted && !service.IsPageForm(request.path);
+    const bool isSigned = posted && !service.IsPageForm(request.path) && !service.IsUnsignedPost(request.path);
     const std::optional<Fault> fault = faults.Take(request.method, request.path);
     const auto suffers = [&](Fault::Kind kind) { return fault && fault->kind == kind; };
 

@@ -57,6 +57,11 @@ void Routes::PostUpload(std::string path, PageHandler handler)
     PostFromPage(std::move(path), std::move(handler));
 }
 
+void Routes::PostUnsigned(std::string path, Handler handler)
+{
+    AddOnce(unsignedPosts, path, std::move(handler));
+}
+
 void Routes::CreateTables(Database& db) const
 {
     Transaction transaction(db);
@@ -109,6 +114,12 @@ const Routes::PageHandler* Routes::FindPageForm(const std::string& path) const
 {
     const auto form = pageForms.find(path);
     return form == pageForms.end() ? nullptr : &form->second;
+}
+
+const Routes::Handler* Routes::FindUnsigned(const std::string& path) const
+{
+    const auto post = unsignedPosts.find(path);
+    return post == unsignedPosts.end() ? nullptr : &post->second;
 }
 
 } // namespace backend

@@ -35,6 +35,8 @@ public:
     /// The unsigned POST of a multipart form, whose file parts become fields. No other path reads that kind of form.
     void PostUpload(std::string path, PageHandler handler);
     bool TakesUpload(const std::string& path) const { return uploads.contains(path); }
+    /// An unsigned POST with a JSON answer and no session, for a caller who proves himself in the form.
+    void PostUnsigned(std::string path, Handler handler);
     /// Steps around the handler of every signed request that has a session, in the same transaction.
     void BeforeEach(Handler step) { before.push_back(std::move(step)); }
     void AfterEach(Handler step) { after.push_back(std::move(step)); }
@@ -45,6 +47,7 @@ public:
     /// Null when there is none.
     const PageHandler* FindPage(const std::string& path) const;
     const PageHandler* FindPageForm(const std::string& path) const;
+    const Handler* FindUnsigned(const std::string& path) const;
 
 private:
     std::vector<Sql> tables;
@@ -52,6 +55,7 @@ private:
     std::map<std::string, PageHandler> pages;
     std::map<std::string, PageHandler> pageForms;
     std::set<std::string> uploads;
+    std::map<std::string, Handler> unsignedPosts;
     std::vector<Handler> before;
     std::vector<Handler> after;
 };

@@ -13,6 +13,7 @@ namespace {
 using namespace engine;
 
 constexpr const char* PLAIN_TEXT = "text/plain; charset=utf-8";
+constexpr const char* JSON_TYPE = "application/json; charset=utf-8";
 
 std::unique_ptr<Database> OpenDatabase(const std::filesystem::path& file)
 {
@@ -55,6 +56,18 @@ std::string Service::Answer(const std::string& path, WebForm form)
 
 Page Service::Show(const std::string& path, WebForm form, bool posted, std::string origin, std::string body)
 {
+    if (const Routes::Handler* unsignedPost = posted ? routes.FindUnsigned(path) : nullptr) {
+        try {
+            std::string text;
+            Transact(path, std::move(form), [&](Call& call) {
+                (*unsignedPost)(call);
+                text = Json::Write(call.answer);
+            });
+            return {text, JSON_TYPE};
+        } catch (const Refusal& refusal) {
+            return {TextOf(refusal), JSON_TYPE};
+        }
+    }
     const Routes::PageHandler* handler = posted ? routes.FindPageForm(path) : routes.FindPage(path);
     if (!handler)
         return {"There is no such page.\n", PLAIN_TEXT, 404};

@@ -21,6 +21,7 @@ public:
               std::string body = {});
     bool IsPageForm(const std::string& path) const { return routes.FindPageForm(path); }
     bool TakesUpload(const std::string& path) const { return routes.TakesUpload(path); }
+    bool IsUnsignedPost(const std::string& path) const { return routes.FindUnsigned(path); }
 
     static std::string TextOf(const Refusal& refusal);
 

@@ -120,8 +120,7 @@ public:
     const Product* WithStoreSpecificID(const std::string& id) const;
     const std::vector<Product>& All() const { return all; }
 
-private:
-    friend class PurchaseService;
+    /// Filled by the service.
     std::vector<Product> all;
 };
 

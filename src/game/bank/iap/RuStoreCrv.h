@@ -28,7 +28,9 @@ public:
     bool IsPurchaseInProcess() const { return isPurchaseInProcess; }
 
 private:
+    /// A resumed game has its focus back, as far as purchases go.
     void OnFocusChanged(bool focused);
+    void OnPauseChanged(bool paused);
     void OnPurchaseServiceDestroyed();
     void Unhook();
     void RenewCancellation();
@@ -45,4 +47,5 @@ private:
     std::unique_ptr<engine::CancelSource> cts;
     bool isPurchaseInProcess = false;
     bool hooked = false;
+    bool checking = false; ///< One wait at a time, for a return that brings both notices.
 };

@@ -1,6 +1,7 @@
 #include "game/startup/composition/ProjectBindings.h"
 
 #include "engine/inject/Container.h"
+#include "game/bank/iap/IapManager.h"
 #include "game/bots/settings/BotConsumableSettings.h"
 #include "game/core/components/CustomGameDataContainer.h"
 #include "game/core/events/Dispatcher.h"
@@ -42,6 +43,7 @@ void ProjectBindings::BindFoundations(Container& container)
     container.Bind<GameDataContainer>().WithSteps();
     BindCommon<Dispatcher>(container, "Dispatcher");
     BindCommon<ServiceSettings>(container, "ServiceSettings");
+    BindCommon<IapManager>(container, "IapManager");
     BindCommon<SocialSettings>(container, "SocialSettings");
 }
 

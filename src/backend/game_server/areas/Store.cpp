@@ -1,0 +1,116 @@
+// Payments for real money. The store tells the server of each payment before it tells the game, with a receipt that
+// only a holder of the store's key can make; the server credits it once, and the game learns of it from the whole
+// profile of its next save. Also the flash sale that every player is given once.
+
+#include "backend/game_server/Profile.h"
+#include "backend/game_server/Routes.h"
+#include "engine/base/Digest.h"
+#include "engine/base/Logger.h"
+#include "engine/device/Config.h"
+
+#include <fmt/format.h>
+
+namespace backend {
+namespace {
+
+using namespace engine;
+
+constexpr const char* DEFAULT_STORE_KEY = "lumbrook-store-local";
+constexpr const char* STORE_ALIAS_MARKET = "ruStore";
+
+/// The entry of "DonateCatalog" whose "id" is the product, or whose store alias is; null for neither.
+const Value* FindProduct(const Call& call, const std::string& productId)
+{
+    for (const Value& entry : call.document["options"]["DonateCatalog"].Items()) {
+        if (entry["id"] == productId)
+            return &entry;
+        for (const Value& alias : entry["aliases"].Items())
+            if (alias["market"] == STORE_ALIAS_MARKET && alias["alias"] == productId)
+                return &entry;
+    }
+    return nullptr;
+}
+
+bool ReceiptChecksOut(const Call& call)
+{
+    const std::string key = Config::GetText("store.key", DEFAULT_STORE_KEY);
+    const std::string expected = Digest::Sha512(
+        fmt::format("{}\n{}\n{}\n{}", key, call.Text("account"), call.Text("productId"), call.Text("purchaseId")));
+    return Digest::SameSecret(call.Text("receipt"), expected);
+}
+
+/// VIP time starts from now, or from the end of the time that the player still has.
+void CreditVip(Profile& player, const Value& product, Call& call)
+{
+    const bool wasVip = player.IsVip();
+    int64_t seconds = product["vipSeconds"].LongOr(0);
+    const int64_t renewal = call.document["options"]["VIPRenewal"]["items"][product["id"].TextOr("")].LongOr(0);
+    if (wasVip && renewal > 0)
+        seconds = renewal;
+    const int64_t from = std::max(call.now, player.Get("VipExpiration").LongOr(0));
+    player.Set("VipExpiration", from + seconds);
+    player.Set("IsPlayerVip", true);
+}
+
+void Credit(Profile& player, const Value& product, Call& call)
+{
+    const std::string type = product["type"].TextOr("");
+    if (type == "Gold" || type == "Silver") {
+        const Money money = Money::Read(product["price"]);
+        if (fmt::format("{}", money.currency) != type)
+            throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+        player.Earn(money);
+    } else if (type == "Vip") {
+        CreditVip(player, product, call);
+    } else {
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+    }
+}
+
+/// Unsigned: the receipt is its proof. A purchase id that is known answers as it did the first time.
+void Payment(Call& call)
+{
+    if (!ReceiptChecksOut(call))
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+    const std::string& purchaseId = call.Text("purchaseId");
+    if (purchaseId.empty() || call.db.Row("SELECT 1 FROM store_payments WHERE purchase = ?", purchaseId))
+        return;
+
+    const int64_t account = call.Int("account");
+    const Value* product = FindProduct(call, call.Text("productId"));
+    if (!product)
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+    Profile player(call, account);
+    Credit(player, *product, call);
+    player.Store();
+    call.db.Run("INSERT INTO store_payments (purchase, player, product, time) VALUES (?, ?, ?, ?)", purchaseId, account,
+                (*product)["id"].TextOr(""), call.now);
+    Logger::Info(
+        fmt::format("[Server] Payment {} of {} credited to {}", purchaseId, (*product)["id"].TextOr(""), account));
+}
+
+/// Each player is given the sale of "server/flashSale" once, and keeps it until its end.
+const Upkeep FLASH_SALE("flash sale", [](Profile& player, Call& call) {
+    const Value& sale = player.Get("FlashSale");
+    if (sale.IsDictionary() && sale.Count() > 0 && sale["lifetimeEnd"].LongOr(0) <= call.now)
+        player.Set("FlashSale", Value::NewDictionary());
+
+    const Value& option = call.document["server"]["flashSale"];
+    if (!option.Has("id") || player.Notes()["flashSaleGiven"].BoolOr(false))
+        return;
+    player.Set("FlashSale",
+               ValueDictionary{{"id", option["id"]}, {"lifetimeEnd", call.now + option["seconds"].LongOr(0)}});
+    player.Notes().Set("flashSaleGiven", true);
+});
+
+const Area STORE("store", [](Routes& routes) {
+    routes.Tables(R"(
+        CREATE TABLE IF NOT EXISTS store_payments (
+            purchase TEXT PRIMARY KEY, player INTEGER NOT NULL REFERENCES players,
+            product TEXT NOT NULL, time INTEGER NOT NULL);
+    )");
+    routes.PostUnsigned("/store/payment", Payment);
+});
+
+} // namespace
+} // namespace backend

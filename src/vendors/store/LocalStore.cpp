@@ -1,0 +1,384 @@
+// The local store: a billing client that keeps its purchases in "vendors/store.json" of the data folder, shows its own
+// payment panel, and tells the game server of a payment before it tells the game.
+
+#include "engine/async/Task.h"
+#include "engine/async/Waits.h"
+#include "engine/base/Digest.h"
+#include "engine/base/Files.h"
+#include "engine/base/Logger.h"
+#include "engine/base/OrderedMap.h"
+#include "engine/base/Tracked.h"
+#include "engine/content/ContentNode.h"
+#include "engine/content/Resources.h"
+#include "engine/device/Config.h"
+#include "engine/device/Folders.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+#include "engine/value/Json.h"
+#include "engine/web/WebRequest.h"
+#include "engine/widgets/InterfaceCamera.h"
+#include "vendors/Journal.h"
+#include "vendors/store/BillingClient.h"
+#include "vendors/store/LocalStorePanel.h"
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <map>
+
+namespace vendors {
+namespace {
+
+using namespace engine;
+
+constexpr const char* JOURNAL = "store";
+constexpr const char* PRODUCTS = "vendors/LocalStore";
+constexpr const char* PANEL = "vendors/LocalStorePanel";
+constexpr const char* DEFAULT_KEY = "lumbrook-store-local";
+constexpr const char* PAYMENT_PATH = "/store/payment";
+constexpr float PANEL_DEPTH = -900; ///< Nearer than any window of the game.
+constexpr int REFUSED_BY_STORE = 3;
+/// A status check lists twice in a row and takes paid purchases from the second list only.
+constexpr double SHOWN_AFTER_HANDOVER = 10;
+
+/// How the store answers a purchase, by "store.answer".
+NAMED_ENUM(Answer, panel, pay, cancel, fail, error, invalid, silent, abandon);
+
+/// What the store keeps of one purchase. It keeps no receipt: it makes one anew to hand a purchase over.
+struct Kept {
+    std::string account;
+    std::string productId;
+    PurchaseState state = PurchaseState::INVOICE_CREATED;
+};
+
+class LocalStore final : public BillingClient, public Tracked {
+public:
+    bool IsInitialized() const override { return initialized; }
+
+    bool Init(BillingConfig value) override
+    {
+        Journal({{"call", "init"}});
+        if (Config::GetText("store.start") == "fail") {
+            Journal({{"answer", "init"}, {"error", "store.start=fail"}});
+            return false;
+        }
+        config = std::move(value);
+        LoadProducts();
+        LoadPurchases();
+        initialized = true;
+        Journal({{"answer", "init"}, {"products", CountOf(products)}});
+        return true;
+    }
+
+    void GetProducts(std::vector<std::string> productIds, ErrorHandler onError,
+                     Delegate<const std::vector<StoreProduct>&> onList) override
+    {
+        Journal({{"call", "getProducts"}, {"count", CountOf(productIds)}});
+        if (!initialized)
+            return Later([onError] { onError(NotInitialized()); });
+        if (Config::GetText("store.start") == "silent")
+            return;
+        std::vector<StoreProduct> found;
+        for (const std::string& id : productIds)
+            if (const StoreProduct* product = products.Find(id))
+                found.push_back(*product);
+        Journal({{"answer", "getProducts"}, {"count", CountOf(found)}});
+        Later([onList, found] { onList(found); });
+    }
+
+    void PurchaseProduct(std::string productId, int quantity, std::string developerPayload, ErrorHandler onError,
+                         Delegate<const PaymentResult&> onResult) override
+    {
+        Journal({{"call", "purchaseProduct"}, {"productId", productId}, {"quantity", quantity}});
+        if (!initialized)
+            return Later([onError] { onError(NotInitialized()); });
+        const StoreProduct* product = products.Find(productId);
+        if (!product) {
+            const BillingError unknown{"ProductNotFound", fmt::format("The store sells no '{}'", productId)};
+            return Later([onError, unknown] { onError(unknown); });
+        }
+        (void)developerPayload;
+
+        const std::string purchaseId = Digest::NewUuid();
+        purchases.Set(purchaseId, Kept{config.account ? config.account() : "", productId});
+        SavePurchases();
+        Run(purchaseId, *product, onError, onResult);
+    }
+
+    void GetPurchases(ErrorHandler onError, Delegate<const std::vector<StorePurchase>&> onList) override
+    {
+        Journal({{"call", "getPurchases"}});
+        if (!initialized)
+            return Later([onError] { onError(NotInitialized()); });
+        std::vector<StorePurchase> listed = List();
+        Journal({{"answer", "getPurchases"}, {"count", CountOf(listed)}});
+        Later([onList, listed] { onList(listed); });
+    }
+
+private:
+    static BillingError NotInitialized() { return {"NotInitialized", "The billing client is not initialised"}; }
+
+    static void Journal(ValueDictionary entry) { WriteJournal(JOURNAL, entry); }
+
+    static std::filesystem::path PurchasesFile() { return Folders::Data() / "vendors" / "store.json"; }
+
+    /// Answers come on a later frame, as the store's would.
+    void Later(std::function<void()> work) { Deliver(std::move(work)); }
+    Task<> Deliver(std::function<void()> work)
+    {
+        co_await NextFrame();
+        work();
+    }
+
+    void LoadProducts()
+    {
+        products.clear();
+        const std::optional<ContentNode> root = Resources::ReadYaml(PRODUCTS);
+        if (!root)
+            return Logger::Error(fmt::format("The local store has no products: {} is missing", PRODUCTS));
+        for (const ContentNode& entry : root->At("products").Entries()) {
+            const Value fields = entry.ToValue();
+            StoreProduct product{.productId = entry.Key(),
+                                 .title = fields["title"].TextOr(""),
+                                 .description = fields["description"].TextOr(""),
+                                 .price = fields["price"].ToLong(),
+                                 .priceLabel = fields["priceLabel"].TextOr(""),
+                                 .currency = fields["currency"].TextOr("")};
+            products.Set(product.productId, std::move(product));
+        }
+    }
+
+    void LoadPurchases()
+    {
+        purchases.clear();
+        const std::optional<std::string> text = Files::TryRead(PurchasesFile());
+        if (!text)
+            return;
+        const std::optional<Value> kept = Json::Parse(*text);
+        if (!kept || !kept->IsDictionary()) {
+            Files::SetAside(PurchasesFile(), "it is no JSON dictionary");
+            return;
+        }
+        for (const auto& [id, entry] : (*kept)["purchases"].Entries()) {
+            const std::optional<PurchaseState> state = ParseEnum<PurchaseState>(entry["state"].TextOr(""));
+            if (state)
+                purchases.Set(id, Kept{entry["account"].TextOr(""), entry["product"].TextOr(""), *state});
+        }
+    }
+
+    void SavePurchases() const
+    {
+        Value all = Value::NewDictionary();
+        for (const auto& [id, kept] : purchases)
+            all.Set(id, ValueDictionary{{"account", kept.account},
+                                        {"product", kept.productId},
+                                        {"state", std::string(EnumName(kept.state))}});
+        try {
+            Files::Write(PurchasesFile(), Json::WriteIndented(ValueDictionary{{"purchases", all}}) + "\n");
+        } catch (const FileError& error) {
+            Logger::Warning(error.what());
+        }
+    }
+
+    void SetState(const std::string& purchaseId, PurchaseState state)
+    {
+        if (Kept* kept = purchases.Find(purchaseId)) {
+            kept->state = state;
+            SavePurchases();
+        }
+    }
+
+    std::string ReceiptOf(const std::string& purchaseId) const
+    {
+        const Kept& kept = purchases.At(purchaseId);
+        return Digest::Sha512(fmt::format("{}\n{}\n{}\n{}", Config::GetText("store.key", DEFAULT_KEY), kept.account,
+                                          kept.productId, purchaseId));
+    }
+
+    /// Hands a paid purchase over to the game: from now on it is the game's.
+    std::string HandOver(const std::string& purchaseId)
+    {
+        SetState(purchaseId, PurchaseState::CONFIRMED);
+        handedOverAt[purchaseId] = Time::PreciseNow();
+        return ReceiptOf(purchaseId);
+    }
+
+    std::vector<StorePurchase> List()
+    {
+        std::vector<StorePurchase> listed;
+        std::vector<std::string> toCancel;
+        for (const auto& [id, kept] : purchases) {
+            if (id == openPurchase)
+                continue;
+            switch (kept.state) {
+            case PurchaseState::INVOICE_CREATED:
+                listed.push_back({id, kept.productId, kept.state, ""});
+                toCancel.push_back(id);
+                break;
+            case PurchaseState::PAID:
+                listed.push_back({id, kept.productId, PurchaseState::PAID, ""});
+                break;
+            case PurchaseState::CONFIRMED:
+                if (const auto at = handedOverAt.find(id);
+                    at != handedOverAt.end() && Time::PreciseNow() - at->second <= SHOWN_AFTER_HANDOVER)
+                    listed.push_back({id, kept.productId, PurchaseState::PAID, ReceiptOf(id)});
+                break;
+            case PurchaseState::CANCELLED:
+                break;
+            }
+        }
+        for (StorePurchase& purchase : listed)
+            if (purchases.At(purchase.purchaseId).state == PurchaseState::PAID)
+                purchase.subscriptionToken = HandOver(purchase.purchaseId);
+        for (const std::string& id : toCancel)
+            SetState(id, PurchaseState::CANCELLED);
+        return listed;
+    }
+
+    static Answer ConfiguredAnswer()
+    {
+        const std::string text = Config::GetText("store.answer", "panel");
+        const std::optional<Answer> answer = ParseEnum<Answer>(text);
+        if (!answer)
+            throw ConfigError(fmt::format("store.answer={} is no answer of the local store", text));
+        return *answer;
+    }
+
+    Task<> Run(std::string purchaseId, StoreProduct product, ErrorHandler onError,
+               Delegate<const PaymentResult&> onResult)
+    {
+        const Answer answer = ConfiguredAnswer();
+        Journal({{"purchase", purchaseId}, {"answer", std::string(EnumName(answer))}});
+        const auto report = [&](PaymentResult result) {
+            result.purchaseId = purchaseId;
+            result.productId = product.productId;
+            Journal({{"answer", "purchaseProduct"},
+                     {"purchase", purchaseId},
+                     {"result", std::string(EnumName(result.kind))}});
+            onResult(result);
+        };
+
+        co_await NextFrame();
+        switch (answer) {
+        case Answer::panel:
+            break;
+        case Answer::pay:
+        case Answer::silent:
+            if (const std::optional<PaymentResult> paid = co_await Pay(purchaseId); answer == Answer::pay || !paid)
+                report(paid.value_or(PaymentResult{.kind = PaymentResult::Kind::Failure}));
+            co_return;
+        case Answer::abandon:
+            co_return;
+        case Answer::cancel:
+            SetState(purchaseId, PurchaseState::CANCELLED);
+            co_return report({.kind = PaymentResult::Kind::Cancelled});
+        case Answer::fail:
+            SetState(purchaseId, PurchaseState::CANCELLED);
+            co_return report({.kind = PaymentResult::Kind::Failure, .errorCode = REFUSED_BY_STORE});
+        case Answer::invalid:
+            SetState(purchaseId, PurchaseState::CANCELLED);
+            co_return report({.kind = PaymentResult::Kind::InvalidPaymentState});
+        case Answer::error:
+            SetState(purchaseId, PurchaseState::CANCELLED);
+            Journal({{"answer", "purchaseProduct"}, {"purchase", purchaseId}, {"error", "BillingError"}});
+            co_return onError({"BillingError", "The store was told to fail with an error"});
+        }
+
+        const std::optional<bool> pays = co_await AskOnPanel(purchaseId, product);
+        if (!pays)
+            co_return; // The panel went with its scene; the next list settles the purchase.
+        if (!*pays) {
+            ClosePanel();
+            SetState(purchaseId, PurchaseState::CANCELLED);
+            co_return report({.kind = PaymentResult::Kind::Cancelled});
+        }
+        panel->Lock();
+        const std::optional<PaymentResult> result = co_await Pay(purchaseId);
+        ClosePanel();
+        report(result.value_or(PaymentResult{.kind = PaymentResult::Kind::Failure}));
+    }
+
+    /// True for "Pay"; none when the panel is gone before an answer.
+    Task<std::optional<bool>> AskOnPanel(std::string purchaseId, StoreProduct product)
+    {
+        const Ref<InterfaceCamera> screen = InterfaceCamera::Main();
+        const Ref<SceneObject> root = Resources::Spawn(
+            PANEL, {.parent = screen ? Ref(&screen->Object()) : nullptr, .position = Vector3(0, 0, PANEL_DEPTH)});
+        panel = root ? root->Get<LocalStorePanel>() : nullptr;
+        if (!panel)
+            co_return std::nullopt;
+        openPurchase = purchaseId;
+        panel->Show(product.title, product.priceLabel);
+
+        panelAnswer.reset();
+        panel->answered += {this, [this](bool pays) { panelAnswer = pays; }};
+        while (panel && !panelAnswer)
+            co_await NextFrame();
+        if (!panelAnswer)
+            openPurchase.clear();
+        co_return panelAnswer;
+    }
+
+    void ClosePanel()
+    {
+        openPurchase.clear();
+        if (panel)
+            panel->Object().Destroy();
+        panel = nullptr;
+    }
+
+    /// Tells the game server, and only once it has credited the payment is the purchase paid. Gives the result to
+    /// report, or none for a refusal that leaves nothing to report but a failure.
+    Task<std::optional<PaymentResult>> Pay(std::string purchaseId)
+    {
+        const Kept kept = purchases.At(purchaseId);
+        const WebForm form{{"account", kept.account},
+                           {"productId", kept.productId},
+                           {"purchaseId", purchaseId},
+                           {"receipt", ReceiptOf(purchaseId)}};
+        const auto request = WebRequest::Post(Config::GetText("server.url") + PAYMENT_PATH, form);
+        request->SetTimeout(30);
+        Journal({{"call", "payment"}, {"purchase", purchaseId}, {"productId", kept.productId}});
+        co_await request->Send();
+
+        const WebAnswer& answer = request->Answer();
+        const std::optional<Value> body = answer.Succeeded() ? Json::Parse(answer.body) : std::nullopt;
+        if (body && (*body)["status"].LongOr(0) == 1) {
+            SetState(purchaseId, PurchaseState::PAID);
+            Journal({{"answer", "payment"}, {"purchase", purchaseId}, {"status", 1}});
+            co_return PaymentResult{.kind = PaymentResult::Kind::Success,
+                                    .purchaseId = purchaseId,
+                                    .productId = kept.productId,
+                                    .subscriptionToken = HandOver(purchaseId)};
+        }
+
+        purchases.Remove(purchaseId);
+        SavePurchases();
+        PaymentResult failure{.kind = PaymentResult::Kind::Failure};
+        if (body && (*body)["error"].ToLong())
+            failure.errorCode = static_cast<int>(*(*body)["error"].ToLong());
+        Journal({{"answer", "payment"},
+                 {"purchase", purchaseId},
+                 {"error", failure.errorCode ? Value(*failure.errorCode) : Value(answer.error)}});
+        co_return failure;
+    }
+
+    bool initialized = false;
+    BillingConfig config;
+    OrderedMap<std::string, StoreProduct> products;
+    OrderedMap<std::string, Kept> purchases;
+    std::map<std::string, double> handedOverAt;
+    std::string openPurchase;
+    Ref<LocalStorePanel> panel;
+    std::optional<bool> panelAnswer;
+};
+
+} // namespace
+
+BillingClient& BillingClient::Get()
+{
+    static LocalStore store;
+    return store;
+}
+
+} // namespace vendors
