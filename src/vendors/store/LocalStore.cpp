@@ -302,8 +302,11 @@ private:
     Task<std::optional<bool>> AskOnPanel(std::string purchaseId, StoreProduct product)
     {
         const Ref<InterfaceCamera> screen = InterfaceCamera::Main();
-        const Ref<SceneObject> root = Resources::Spawn(
-            PANEL, {.parent = screen ? Ref(&screen->Object()) : nullptr, .position = Vector3(0, 0, PANEL_DEPTH)});
+        const Ref<SceneObject> root = Resources::Spawn(PANEL, {.parent = screen ? Ref(&screen->Object()) : nullptr});
+        if (root) {
+            root->SetName("LocalStorePanel");
+            root->SetLocalPosition({0, 0, PANEL_DEPTH});
+        }
         panel = root ? root->Get<LocalStorePanel>() : nullptr;
         if (!panel)
             co_return std::nullopt;

@@ -27,7 +27,8 @@ constexpr float HOLD_SECONDS = 0.1f;
 
 bool CanEnterVipShop()
 {
-    return VipShopPage::Instance() && !RightPanel::IsSwiping();
+    const Ref<VipShopPage> page = VipShopPage::Instance();
+    return page && page->IsInitialized() && !RightPanel::IsSwiping();
 }
 
 std::string AvailabilityText(const HangarController::DesiredItem& item)
@@ -192,7 +193,8 @@ void HangarController::PageChangedMessageHandler(const PageChangedMessage& messa
 
 void HangarController::GoToBank(Bank::Tab tab, bool addToHistory, bool voiceRequired)
 {
-    if (!Bank::Instance())
+    const Ref<Bank> bank = Bank::Instance();
+    if (!bank || !bank->IsInitialized())
         return Log::Error("Bank is not initialized;", true);
     Play(Sound::Common);
     OpenBank(tab, addToHistory, voiceRequired);

@@ -11,6 +11,8 @@ public:
     static std::optional<DirectInAppData> CreateOrNull(const JsonPrefs& entry);
 
     const std::string& InAppId() const { return inAppId; }
+    /// The store is ready and sells the product now.
+    bool IsAvailableFromStore() const;
 
 private:
     explicit DirectInAppData(std::string inAppId) : inAppId(std::move(inAppId)) {}

@@ -2,6 +2,7 @@
 
 #include "engine/base/Text.h"
 #include "engine/widgets/Label.h"
+#include "game/bank/iap/IapManager.h"
 #include "game/bank/products/CorvaneProduct.h"
 #include "game/core/extensions/TextExtensions.h"
 #include "game/social/SocialSettings.h"
@@ -30,7 +31,14 @@ std::string PriceLocalizationAgent::GetLocalizedString(const std::string& itemId
         if (const Ref<ISocialService> network = SocialSettings::GetSocialService())
             return network->GetPriceById(itemId).PriceString();
     }
-    return CataloguePrice(itemId, textMesh);
+    std::string text = CataloguePrice(itemId, textMesh);
+    if (const vendors::StoreController* store = IapManager::IsInitialized() ? IapManager::StoreController() : nullptr) {
+        const vendors::Product* product = store->Products().WithID(itemId);
+        if (product && !product->metadata.localizedPriceString.empty())
+            text = ShowableStorePrice(product->metadata.localizedPriceString, product->metadata.localizedPrice,
+                                      product->metadata.isoCurrencyCode, textMesh);
+    }
+    return text;
 }
 
 std::string PriceLocalizationAgent::ShowableStorePrice(const std::string& storeText, double price,

@@ -32,3 +32,8 @@ void SaleSticker::ShowFormatted(const std::function<std::string()>& format)
         SetText("");
     }
 }
+
+bool SaleSticker::UsesInlineStyling() const
+{
+    return lblSaleText && lblSaleText->HasColorCodes();
+}

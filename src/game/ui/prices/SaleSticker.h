@@ -17,6 +17,8 @@ public:
 
     void SetText(const std::string& text);
     void SetActive(bool active) { sprSaleSticker->SetActive(active); }
+    /// Whether its label reads colour codes, so that callers may colour a part of the text.
+    bool UsesInlineStyling() const;
 
     /// Values that don't fit the template's format are logged, and empty the label.
     template <class... Values>
