@@ -1,6 +1,7 @@
 #include "game/shop/ShopManager.h"
 
 #include "engine/content/Fields.h"
+#include "game/bank/vip/VipManager.h"
 #include "game/core/logging/Log.h"
 #include "game/core/tools/CatalogueImport.h"
 #include "game/customisation/shops/DecalShop.h"
@@ -40,5 +41,6 @@ Task<> ShopManager::Load_Async()
     co_await DecalShop::Instance()->ForcedFillPanel_Async();
 
     ModuleShop::Instance()->CheckIfModuleUpgradePossible();
+    VipManager::Instance()->CheckVehicleSelectors();
     ShopPageBase::CheckRecentlyUnblockedItems();
 }

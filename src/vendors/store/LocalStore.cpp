@@ -144,7 +144,8 @@ private:
                                  .price = fields["price"].ToLong(),
                                  .priceLabel = fields["priceLabel"].TextOr(""),
                                  .currency = fields["currency"].TextOr("")};
-            products.Set(product.productId, std::move(product));
+            const std::string id = product.productId;
+            products.Set(id, std::move(product));
         }
     }
 

@@ -47,4 +47,5 @@ private:
     bool offerInitilized = false;
     double endTime = 0;
     std::string unibillId;
+    Value data;
 };

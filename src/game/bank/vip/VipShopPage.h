@@ -49,13 +49,14 @@ private:
 
     Ref<IMessageBrokerGlobal> broker;
     Ref<ItemsPanel> vipsPanel;
+    Ref<SceneObject> vipOfferPrefab;
     bool descendingPricesOrder = false;
     Ref<Label> lblVipTimer;
     Ref<HorizontalLayout> headerAligner;
     Ref<FuelBarManager> fuelBarManagerFromTopPanel;
     std::vector<Ref<Sprite>> blinkingSprites;
     std::vector<Color> blinkingColors;
-    bool blinking = false;
+    std::vector<Routine> blinkingRoutines;
     bool shopPageInitialized = false;
     bool isInitialized = false;
     bool waitingForStore = false;

@@ -1,0 +1,142 @@
+#include "game/bank/flash_sale/FlashSaleController.h"
+
+#include "engine/base/Format.h"
+#include "engine/content/ComponentType.h"
+#include "engine/content/Fields.h"
+#include "engine/device/Preferences.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "game/bank/Bank.h"
+#include "game/bank/products/BankData.h"
+#include "game/core/logging/Log.h"
+#include "game/core/messages/GlobalMessages.h"
+#include "game/core/messages/MessageBroker.h"
+#include "game/core/tools/Clock.h"
+#include "game/hangar/HangarController.h"
+#include "game/hangar/HangarPages.h"
+#include "game/server/ProfileInfo.h"
+#include "game/startup/GameData.h"
+#include "game/ui/pages/GUIPager.h"
+#include "game/ui/prices/PriceRenderer.h"
+
+#include <cmath>
+
+REGISTER_COMPONENT(FlashSaleController);
+
+void FlashSaleController::Construct(Ref<IMessageBrokerGlobal> globalBroker)
+{
+    broker = globalBroker;
+    broker->Receive<ProfileInfoLoadedFromServerMessage>().Subscribe(BIND(UpdateParameters));
+}
+
+void FlashSaleController::Describe(Fields& field)
+{
+    field.Required("Wrapper", Wrapper);
+    field.Required("ButtonInRightPanel", ButtonInRightPanel);
+    field("LotSprites", LotSprites);
+    field("LotPriceRenderers", LotPriceRenderers);
+    field("Timers", Timers);
+    field.Method(BIND(ShowNotificationWindow));
+    field.Method(BIND(CloseNotificationWindow));
+    field.Method(BIND(GoToBank));
+}
+
+void FlashSaleController::OnWake()
+{
+    broker->Receive<SpecialOffersInitializedMessage>().Subscribe({this, [this] {
+                                                                      offerInitilized = true;
+                                                                      UpdateParameters();
+                                                                  }});
+}
+
+void FlashSaleController::OnDestroy()
+{
+    HangarController::OnTimerTick -= BIND(UpdateTimer);
+}
+
+void FlashSaleController::UpdateParameters()
+{
+    if (!offerInitilized)
+        return;
+    if (!Preferences::Has(NewFlashSaleFlag))
+        Preferences::SetInt(NewFlashSaleFlag, 0);
+    const Ref<ProfileInfo> profile = ProfileInfo::Instance();
+    const Value sale = profile ? profile->flashSale : Value();
+    if (sale.IsDictionary() && sale.Count() > 0) {
+        isNewSale = Preferences::GetInt(NewFlashSaleFlag) == 0;
+        data = sale;
+        InitFlashSale();
+    } else {
+        isNewSale = false;
+        DropFlashSale();
+    }
+}
+
+void FlashSaleController::InitFlashSale()
+{
+    if (saleIsInit)
+        return;
+    endTime = data["lifetimeEnd"].DoubleOr(0);
+    unibillId = data["id"].TextOr("");
+    const std::shared_ptr<BankItemPrice>* lot = BankData::prices.Find(unibillId);
+    if (!lot) {
+        Log::Error(Format("The flash sale of '{0}' is no lot of the bank", unibillId));
+        return;
+    }
+    HangarController::OnTimerTick += BIND(UpdateTimer);
+    ButtonInRightPanel->SetActive(true);
+    for (const Ref<Sprite>& sprite : LotSprites)
+        if (sprite)
+            sprite->SetPicture((*lot)->SpriteName());
+    // Without bank offers the sale shows the lot's whole amount.
+    for (const Ref<PriceRenderer>& renderer : LotPriceRenderers)
+        if (renderer)
+            renderer->SetPrice((*lot)->FullPrice());
+    if (isNewSale || HangarController::FirstEnter()) {
+        ShowNotificationWindow();
+        Preferences::SetInt(NewFlashSaleFlag, 1);
+    }
+    saleIsInit = true;
+}
+
+void FlashSaleController::DropFlashSale()
+{
+    if (!saleIsInit)
+        return;
+    HangarController::OnTimerTick -= BIND(UpdateTimer);
+    saleIsInit = false;
+    ButtonInRightPanel->SetActive(false);
+    Preferences::SetInt(NewFlashSaleFlag, 0);
+}
+
+void FlashSaleController::UpdateTimer(double)
+{
+    const double now = GameData::CorrectedCurrentTimeStamp();
+    if (now >= endTime)
+        return DropFlashSale();
+    const auto left = static_cast<std::int64_t>(std::floor(endTime - now));
+    for (const Ref<Label>& label : Timers)
+        if (label)
+            label->SetText(Clock::GetTimerString(left));
+}
+
+void FlashSaleController::ShowNotificationWindow()
+{
+    if (endTime >= GameData::CorrectedCurrentTimeStamp())
+        Wrapper->SetActive(true);
+}
+
+void FlashSaleController::CloseNotificationWindow()
+{
+    Wrapper->SetActive(false);
+}
+
+void FlashSaleController::GoToBank()
+{
+    GUIPager::SetActivePage(HangarPages::BANK, true);
+    const std::shared_ptr<BankItemPrice>* lot = BankData::prices.Find(unibillId);
+    const bool silver = lot && (*lot)->currency == PriceCurrency::Silver;
+    if (const Ref<Bank> bank = Bank::Instance())
+        bank->OpenBankCustom(silver ? Bank::Tab::Silver : Bank::Tab::Gold);
+    CloseNotificationWindow();
+}
