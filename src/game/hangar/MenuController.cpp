@@ -169,7 +169,8 @@ void MenuController::SetActiveDoubleExpText(int vehicleId)
 
 void MenuController::GoToBank(Bank::Tab tab, bool addToHistory, bool voiceRequired)
 {
-    if (Bank::Instance())
+    const Ref<Bank> bank = Bank::Instance();
+    if (bank && bank->IsInitialized())
         OpenBank(tab, addToHistory, voiceRequired);
     else
         Log::Error("Bank is not initialized;");

@@ -28,7 +28,7 @@ struct StoredProfile : testing::Test {
         return server.Post(player, "/player/changeNickName", WebForm().Add("nick", name));
     }
 
-    TestBackend server{R"({"server": {"newProfile": {"Gold": 12}},
+    TestBackend server{R"({"server": {"newProfile": {"Gold": 12}, "flashSale": null},
                            "options": {"GameData": {"changeNickPrice": {"currency": "gold", "value": 10}}}})"};
     TestBackend::Player player = server.NewPlayer();
 };

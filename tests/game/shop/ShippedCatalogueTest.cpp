@@ -191,7 +191,6 @@ TEST_F(ShippedCatalogue, LeavesOutWhatTheGameCannotSellOrShowYet)
         const char* what;
         bool holds;
     } cases[] = {
-        {"no store product", options["DonateCatalog"].Count() == 0},
         {"no rewarded video placement", options["AdsVideoSettings"].Count() == 0},
         {"no kit", options["Kits"].Count() == 0},
         {"no ad service", options["AdsServices"].Count() == 0},

@@ -92,7 +92,7 @@ void Payment(Call& call)
 /// Each player is given the sale of "server/flashSale" once, and keeps it until its end.
 const Upkeep FLASH_SALE("flash sale", [](Profile& player, Call& call) {
     const Value& sale = player.Get("FlashSale");
-    if (sale.IsDictionary() && sale.Count() > 0 && sale["lifetimeEnd"].LongOr(0) <= call.now)
+    if (sale.IsDictionary() && sale.Has("lifetimeEnd") && sale["lifetimeEnd"].LongOr(0) <= call.now)
         player.Set("FlashSale", Value::NewDictionary());
 
     const Value& option = call.document["server"]["flashSale"];
