@@ -44,7 +44,6 @@ void RuStoreCrv::Initialize(StoreCallback& storeCallback)
     callback = &storeCallback;
     Unhook();
     Application::focusChanged += BIND(OnFocusChanged);
-    Application::pauseChanged += BIND(OnPauseChanged);
     IapManager::OnDestroyEvent += BIND(OnPurchaseServiceDestroyed);
     hooked = true;
     RenewCancellation();
@@ -55,7 +54,6 @@ void RuStoreCrv::Unhook()
     if (!hooked)
         return;
     Application::focusChanged -= BIND(OnFocusChanged);
-    Application::pauseChanged -= BIND(OnPauseChanged);
     IapManager::OnDestroyEvent -= BIND(OnPurchaseServiceDestroyed);
     hooked = false;
 }
@@ -156,11 +154,6 @@ void RuStoreCrv::OnFocusChanged(bool focused)
 {
     if (focused && !checking)
         CheckPurchasesStatusAsync();
-}
-
-void RuStoreCrv::OnPauseChanged(bool paused)
-{
-    OnFocusChanged(!paused);
 }
 
 Task<> RuStoreCrv::CheckPurchasesStatusAsync()

@@ -28,9 +28,8 @@ public:
     bool IsPurchaseInProcess() const { return isPurchaseInProcess; }
 
 private:
-    /// A resumed game has its focus back, as far as purchases go.
+    /// A game back in the foreground gets its focus back too, and then asks the store about a purchase in process.
     void OnFocusChanged(bool focused);
-    void OnPauseChanged(bool paused);
     void OnPurchaseServiceDestroyed();
     void Unhook();
     void RenewCancellation();
