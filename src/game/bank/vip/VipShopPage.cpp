@@ -127,7 +127,8 @@ void VipShopPage::OnPageChanged(const std::string& activePage)
 {
     if (activePage.find(PAGE_NAME) == std::string::npos) {
         isOnScreen = false;
-        if (!VipManager::IsPlayerVip() && shopPageInitialized && !blinkingRoutines.empty())
+        // Also for a player who became VIP on this page, or his crown would stay as the blinking left it.
+        if (shopPageInitialized && !blinkingRoutines.empty())
             StopBlinking();
         return;
     }
