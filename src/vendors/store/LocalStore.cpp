@@ -253,6 +253,9 @@ private:
         const auto report = [&](PaymentResult result) {
             result.purchaseId = purchaseId;
             result.productId = product.productId;
+            // A paid purchase is the game's once its own result reaches it; until then the next list hands it over.
+            if (result.kind == PaymentResult::Kind::Success)
+                result.subscriptionToken = HandOver(purchaseId);
             Journal({{"answer", "purchaseProduct"},
                      {"purchase", purchaseId},
                      {"result", std::string(EnumName(result.kind))}});
@@ -265,8 +268,10 @@ private:
             break;
         case Answer::pay:
         case Answer::silent:
-            if (const std::optional<PaymentResult> paid = co_await Pay(purchaseId); answer == Answer::pay || !paid)
-                report(paid.value_or(PaymentResult{.kind = PaymentResult::Kind::Failure}));
+            // A silent store says nothing of a payment, but a refusal still fails the purchase.
+            if (const PaymentResult paid = co_await Pay(purchaseId);
+                answer == Answer::pay || paid.kind != PaymentResult::Kind::Success)
+                report(paid);
             co_return;
         case Answer::abandon:
             co_return;
@@ -294,9 +299,9 @@ private:
             co_return report({.kind = PaymentResult::Kind::Cancelled});
         }
         panel->Lock();
-        const std::optional<PaymentResult> result = co_await Pay(purchaseId);
+        const PaymentResult result = co_await Pay(purchaseId);
         ClosePanel();
-        report(result.value_or(PaymentResult{.kind = PaymentResult::Kind::Failure}));
+        report(result);
     }
 
     /// True for "Pay"; none when the panel is gone before an answer.
@@ -331,9 +336,9 @@ private:
         panel = nullptr;
     }
 
-    /// Tells the game server, and only once it has credited the payment is the purchase paid. Gives the result to
-    /// report, or none for a refusal that leaves nothing to report but a failure.
-    Task<std::optional<PaymentResult>> Pay(std::string purchaseId)
+    /// Tells the game server, and only once it has credited the payment is the purchase paid. A refusal, or a server
+    /// out of reach, leaves nothing to keep and gives a failure.
+    Task<PaymentResult> Pay(std::string purchaseId)
     {
         const Kept kept = purchases.At(purchaseId);
         const WebForm form{{"account", kept.account},
@@ -350,10 +355,7 @@ private:
         if (body && (*body)["status"].LongOr(0) == 1) {
             SetState(purchaseId, PurchaseState::PAID);
             Journal({{"answer", "payment"}, {"purchase", purchaseId}, {"status", 1}});
-            co_return PaymentResult{.kind = PaymentResult::Kind::Success,
-                                    .purchaseId = purchaseId,
-                                    .productId = kept.productId,
-                                    .subscriptionToken = HandOver(purchaseId)};
+            co_return PaymentResult{.kind = PaymentResult::Kind::Success};
         }
 
         purchases.Remove(purchaseId);
