@@ -45,6 +45,7 @@ void PhysicsBody::Describe(Fields& field)
     field("mass", mass);
     field("drag", drag);
     field("angularDrag", angularDrag);
+    field("friction", friction);
     field("centerOfMass", centerOfMass);
     field("kinematic", kinematic);
     field("gravity", gravity);
@@ -88,6 +89,14 @@ void PhysicsBody::SetAngularDrag(float value)
 {
     if (AcceptFinite(value, "a drag", this))
         angularDrag = value;
+}
+
+void PhysicsBody::SetFriction(float value)
+{
+    if (AcceptFinite(value, "a friction", this) && value != friction) {
+        friction = std::max(value, 0.f);
+        disturbed = true;
+    }
 }
 
 Vector3 PhysicsBody::CenterOfMass() const
@@ -299,7 +308,8 @@ bool PhysicsBody::BeginStep(Simulation& simulation, float seconds)
     if (std::exchange(partsChanged, false))
         Assemble(simulation);
     if (std::exchange(disturbed, false) || force != Vector3() || acceleration != Vector3()) {
-        solid->Configure({std::clamp(mass, LEAST_MASS, GREATEST_MASS), upright, heightFrozen, continuous});
+        solid->Configure(
+            {std::clamp(mass, LEAST_MASS, GREATEST_MASS), std::max(friction, 0.f), upright, heightFrozen, continuous});
         solid->Place(present.position + present.rotation * simulatedCenter, present.rotation);
     }
     if (!solid->IsAwake())

@@ -38,6 +38,10 @@ public:
     float AngularDrag() const { return angularDrag; }
     void SetAngularDrag(float value);
 
+    /// How much it grips what it touches, multiplied by what that has; with none it slides along everything.
+    float Friction() const { return friction; }
+    void SetFriction(float value);
+
     /// From the object's position along its axes, unscaled. Until it is set, the middle of the solid colliders.
     Vector3 CenterOfMass() const;
     void SetCenterOfMass(Vector3 value);
@@ -108,6 +112,7 @@ private:
     float mass = 1;
     float drag = 0;
     float angularDrag = 0.05f;
+    float friction = 0.7f;
     std::optional<Vector3> centerOfMass;
     bool kinematic = false;
     bool gravity = true;

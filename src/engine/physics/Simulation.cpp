@@ -12,7 +12,7 @@ namespace engine {
 
 namespace {
 
-constexpr float FRICTION = 0.7f; ///< Bullet multiplies those of the two sides.
+constexpr float FRICTION = 0.7f; ///< Of what stands still. Bullet multiplies those of the two sides.
 constexpr float RESTING_SPEED = 0.1f;
 constexpr float RESTING_SPIN = 0.15f;
 constexpr float LEAST_INERTIA = 1e-3f; ///< For each kilogram.
@@ -174,7 +174,6 @@ FreeSolid::FreeSolid(Simulation& simulation, std::vector<SolidPart> parts)
         compound->addChildShape(ToNative(part.offset, part.rotation), &part.shape->Native());
     body = std::make_unique<btRigidBody>(1, nullptr, compound.get());
     body->setUserPointer(&made);
-    body->setFriction(FRICTION);
     body->setFlags(0);
     body->setSleepingThresholds(RESTING_SPEED, RESTING_SPIN);
 }
@@ -206,6 +205,7 @@ void FreeSolid::Configure(const Nature& nature)
     compound->calculateLocalInertia(nature.mass, inertia);
     inertia.setMax(btVector3(1, 1, 1) * LEAST_INERTIA * nature.mass);
     body->setMassProps(nature.mass, inertia);
+    body->setFriction(nature.friction);
     body->setLinearFactor({1, nature.heightFrozen ? 0.f : 1.f, 1});
     body->setAngularFactor(nature.upright ? btVector3(0, 1, 0) : btVector3(1, 1, 1));
     continuous = nature.continuous;

@@ -79,6 +79,7 @@ class FreeSolid {
 public:
     struct Nature {
         float mass = 1;
+        float friction = 0;
         bool upright = false;
         bool heightFrozen = false;
         bool continuous = false;

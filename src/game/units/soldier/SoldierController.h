@@ -232,6 +232,7 @@ private:
     void OnSecondTick();
 
     void MoveBody(Vector2 axes);
+    void StepOntoLowEdge(Vector3 velocity);
     void KeepUpright();
     void UpdateMoveFlag(Vector2 axes);
     void MoveBodyRot();

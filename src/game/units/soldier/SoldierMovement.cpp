@@ -1,6 +1,7 @@
 // How the owner of a soldier walks, turns and points him.
 
 #include "engine/animation/BodyAnimator.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/scene/Time.h"
 #include "game/battle_ui/cameras/BattleCamera.h"
@@ -104,16 +105,54 @@ void SoldierController::MoveBody(Vector2 axes)
 {
     const float rise = rb->Velocity().y;
     if (Physics::Raycast(Body()->Position() + Axis::UP, Axis::DOWN, BEGIN_FALL)) {
-        rb->SetVelocity(WithY(GetAdjustedVelocity(), rise));
-        if (axes != Vector2())
+        const Vector3 velocity = GetAdjustedVelocity();
+        rb->SetVelocity(WithY(velocity, rise));
+        if (axes != Vector2()) {
             rb->SetHeightFrozen(false);
-        else if (std::abs(rise) <= LADDER_SPEED_SLIP_LIMIT)
+            StepOntoLowEdge(velocity);
+        } else if (std::abs(rise) <= LADDER_SPEED_SLIP_LIMIT)
             rb->SetHeightFrozen(true); // Or he would slide down a slope.
     } else {
         rb->SetHeightFrozen(false);
         rb->SetVelocity(WithY(rb->Velocity(), -std::abs(rise)));
     }
     KeepUpright();
+}
+
+/// The round foot of his capsule rides over a kerb, but stops at a higher edge, such as a ramp's side, that a player
+/// expects to walk onto. One in his way this frame, no higher than his knees and with room above it, lifts him onto it.
+void SoldierController::StepOntoLowEdge(Vector3 velocity)
+{
+    constexpr float STEP_HEIGHT = 0.4f;
+    constexpr float SKIN = 0.05f;          ///< Keeps the probes clear of what he stands on and leans against.
+    constexpr float LEAST_STANDING = 0.7f; ///< The upward share of a normal that he can stand on: up to 45 degrees.
+    const Vector3 way = WithY(velocity, 0);
+    if (Length(way) < MOVEMENT_SPEED_THRESHOLD)
+        return;
+
+    const Vector3 direction = Normalized(way);
+    const Vector3 feet = rb->Position();
+    const float radius = bodyColliderStandalone->Radius();
+    const auto sweep = [&](Vector3 from, Vector3 towards, float distance) {
+        return Physics::SweepSphere(from, radius - SKIN, towards, distance, Physics::DefaultMask(), TriggerRule::Skip);
+    };
+    const float reach = SKIN * 2 + Length(way) * std::max(Time::Delta(), Time::PHYSICS_STEP);
+    const Vector3 shins = feet + Axis::UP * (radius + SKIN);
+    const std::optional<RayHit> edge = sweep(shins, direction, reach);
+    if (!edge || edge->normal.y >= LEAST_STANDING || sweep(shins + Axis::UP * STEP_HEIGHT, direction, reach))
+        return;
+
+    const Vector3 overEdge = WithY(edge->point, feet.y + STEP_HEIGHT + SKIN) + direction * SKIN;
+    const std::optional<RayHit> top =
+        Physics::Raycast(overEdge, Axis::DOWN, STEP_HEIGHT + SKIN, Physics::DefaultMask(), TriggerRule::Skip);
+    const float rise = top ? top->point.y - feet.y : 0;
+    if (!top || top->normal.y < LEAST_STANDING || rise < SKIN)
+        return;
+    const Vector3 head = feet + Axis::UP * (bodyColliderStandalone->Height() - radius);
+    if (sweep(head, Axis::UP, rise + SKIN))
+        return;
+    rb->SetPosition(feet + Axis::UP * rise);
+    rb->SetVelocity(WithY(velocity, 0));
 }
 
 void SoldierController::KeepUpright()
