@@ -9,7 +9,9 @@
 #include "game/core/logging/Log.h"
 #include "game/server/ProfileInfo.h"
 #include "game/server/pages/ExternalRedirectService.h"
+#include "game/services/analytics/AFInAppEvents.h"
 #include "game/services/analytics/AnalyticsItemParameters.h"
+#include "game/services/analytics/AppsFlyerImpl.h"
 #include "game/startup/CorvaneSplashScreen.h"
 #include "game/startup/GameData.h"
 #include "game/startup/SignalManager.h"
@@ -33,6 +35,15 @@ ProductKind KindOf(StoreProductKind kind)
     default:
         return ProductKind::Consumable;
     }
+}
+
+/// What the attribution service hears of any purchase; the price goes under the name that the event asks for.
+AppsFlyerImpl::EventValues PurchaseValues(const Product& product, const char* priceName)
+{
+    return {{priceName, Format("{0}", product.metadata.localizedPrice)},
+            {AFInAppEventParameterName::CURRENCY, product.metadata.isoCurrencyCode},
+            {AFInAppEventParameterName::QUANTITY, "1"},
+            {AFInAppEventParameterName::CONTENT_ID, product.definition.id}};
 }
 
 } // namespace
@@ -194,6 +205,8 @@ void IapManager::OnPurchasedStep(const IapPayment& payment)
         if (callback)
             callback();
     }
+    AppsFlyerImpl::TrackRichEvent(AFInAppEventType::PURCHASE,
+                                  PurchaseValues(payment.Product, AFInAppEventParameterName::REVENUE));
     TrackPurchase(payment);
     CallAfter(SECOND_SAVE_DELAY, BIND(InvokableSaveToServer));
 }
@@ -227,4 +240,7 @@ void IapManager::OnPurchaseFailed(const Product& product, PurchaseFailureReason 
         successCallback.reset();
     Log::Error(Format("OnPurchaseFailed: FAIL. Product: '{0}', PurchaseFailureReason: {1}",
                       product.definition.storeSpecificId, reason));
+    AppsFlyerImpl::EventValues values = PurchaseValues(product, AFInAppEventParameterName::PRICE);
+    values[AFInAppEventParameterName::REASON] = Format("{0}", reason);
+    AppsFlyerImpl::TrackRichEvent(AFInAppEventType::PURCHASE_FAILED, values);
 }

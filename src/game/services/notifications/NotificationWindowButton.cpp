@@ -3,6 +3,8 @@
 #include "engine/content/Fields.h"
 #include "engine/device/Browser.h"
 #include "engine/widgets/Touchable.h"
+#include "game/bank/Bank.h"
+#include "game/bank/vip/VipShopPage.h"
 #include "game/core/logging/DT.h"
 #include "game/customisation/shops/DecalShop.h"
 #include "game/customisation/shops/PatternShop.h"
@@ -135,12 +137,18 @@ void NotificationWindowButton::GoToBankAction(const BankTabAction& tabAction)
 {
     if (const auto hangar = HangarController::Instance())
         hangar->GoToBank(tabAction.tab, false, false);
+    // Only the silver and gold tabs come here, and each sells the currency of its name.
+    const PriceCurrency currency = tabAction.tab == Bank::Tab::Gold ? PriceCurrency::Gold : PriceCurrency::Silver;
+    if (const auto bank = Bank::Instance())
+        bank->SetNeededBankLot(currency, tabAction.value);
 }
 
-void NotificationWindowButton::GoToVipShopAction(const std::string&)
+void NotificationWindowButton::GoToVipShopAction(const std::string& storeId)
 {
     if (const auto hangar = HangarController::Instance())
         hangar->NavigateToVipShop(false);
+    if (const auto vipShop = VipShopPage::Instance())
+        vipShop->GoToNeededOffer(storeId);
 }
 
 void NotificationWindowButton::CallbackOnPress(int notification, Button pressed)
