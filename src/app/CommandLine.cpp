@@ -73,8 +73,8 @@ void DeclareOptions(CLI::App& parser, CommandLine& line)
             "--window", [&line](const std::string& size) { ReadWindow(size, line); }, "The size of the game's display")
         ->option_text("1280x720");
     parser.add_option("--language", line.language, "The device's language")
-        ->check(CLI::IsMember({"en", "ru"}))
-        ->option_text("en|ru");
+        ->check(CLI::IsMember({"en", "ru", "de", "fr", "it", "es", "pt", "zh", "ja", "ko", "vi"}))
+        ->option_text("en|ru|de|fr|it|es|pt|zh|ja|ko|vi");
     parser.add_option("--server", line.server, "A game server to use in place of the built-in one")
         ->check(CheckServer)
         ->option_text("URL");

@@ -4,6 +4,7 @@
 #include "engine/base/Text.h"
 #include "engine/widgets/Theme.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -41,6 +42,33 @@ public:
     FT_Face handle = nullptr;
 };
 
+namespace {
+
+/// Every script font that has been set, so that a glyph found with one is kept apart from those found with another.
+struct ScriptFonts {
+    std::vector<std::string> files{""};
+    std::uint32_t current = 0;
+};
+
+ScriptFonts& Scripts()
+{
+    static auto& scripts = *new ScriptFonts;
+    return scripts;
+}
+
+} // namespace
+
+void Font::SetScriptFont(const std::string& file)
+{
+    ScriptFonts& scripts = Scripts();
+    const auto known = std::ranges::find(scripts.files, file);
+    scripts.current = static_cast<std::uint32_t>(known - scripts.files.begin());
+    if (known == scripts.files.end())
+        scripts.files.push_back(file);
+    if (!file.empty() && !FontFace::Open(file))
+        Logger::Warning(fmt::format("The script font cannot be opened: {}", file));
+}
+
 Font::Font(std::string name, std::string file) : name(std::move(name)), file(std::move(file))
 {
     if (!FontFace::Open(this->file))
@@ -51,14 +79,17 @@ Glyph Font::Search(char32_t character) const
 {
     FontFace* own = FontFace::Open(file);
     Glyph found = own ? own->Find(character) : Glyph{};
-    for (const std::string& fallback : Theme::FallbackFontFiles()) {
-        if (found.index != 0)
-            break;
-        if (FontFace* face = FontFace::Open(fallback)) {
+    const auto tryFile = [&](const std::string& other) {
+        if (found.index != 0 || other.empty())
+            return;
+        if (FontFace* face = FontFace::Open(other)) {
             if (const Glyph glyph = face->Find(character); glyph.index != 0 || !found.face)
                 found = glyph;
         }
-    }
+    };
+    tryFile(Scripts().files[Scripts().current]);
+    for (const std::string& fallback : Theme::FallbackFontFiles())
+        tryFile(fallback);
     return found;
 }
 
@@ -67,9 +98,16 @@ bool Font::HasCharacter(char32_t character) const
     return Search(character).index != 0;
 }
 
+bool Font::HasOwnCharacter(char32_t character) const
+{
+    FontFace* own = FontFace::Open(file);
+    return own && own->Find(character).index != 0;
+}
+
 const Glyph& Font::GlyphFor(char32_t character) const
 {
-    const auto [entry, isNew] = glyphs.try_emplace(character);
+    const std::uint64_t key = std::uint64_t{Scripts().current} << 32 | character;
+    const auto [entry, isNew] = glyphs.try_emplace(key);
     Glyph& glyph = entry->second;
     if (!isNew)
         return glyph;

@@ -32,7 +32,15 @@ public:
     Font(std::string name, std::string file);
 
     const std::string& Name() const { return name; }
+    const std::string& File() const { return file; }
     bool HasCharacter(char32_t character) const;
+    /// Without the script font and the fallbacks.
+    bool HasOwnCharacter(char32_t character) const;
+
+    /// The font of the script being read, which every font asks for a character that it lacks before the theme's
+    /// fallback fonts, so that a Japanese text gets Japanese forms of the characters that Chinese shares. Empty for
+    /// none. Texts laid out before keep their glyphs.
+    static void SetScriptFont(const std::string& file);
 
     /// A missing character is logged once.
     const Glyph& GlyphFor(char32_t character) const;
@@ -45,7 +53,8 @@ private:
 
     std::string name;
     std::string file;
-    mutable std::unordered_map<char32_t, Glyph> glyphs;
+    /// By script font and character. Layouts point into it, so nothing is ever taken out.
+    mutable std::unordered_map<std::uint64_t, Glyph> glyphs;
 };
 
 } // namespace engine

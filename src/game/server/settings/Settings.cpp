@@ -311,7 +311,7 @@ void Settings::ShowLanguage(int index)
 {
     languageIndex = index;
     const auto language = static_cast<LocalizationLanguage>(index);
-    lblLanguage->SetText(EnumName(language));
+    lblLanguage->SetText(std::string(OwnName(language)));
     Localizer::SetLanguage(language);
 }
 

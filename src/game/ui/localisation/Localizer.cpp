@@ -5,6 +5,7 @@
 #include "engine/content/Fields.h"
 #include "engine/content/Resources.h"
 #include "engine/device/Device.h"
+#include "engine/widgets/Font.h"
 #include "engine/widgets/Label.h"
 #include "game/battle/GameManager.h"
 #include "game/core/messages/GlobalMessages.h"
@@ -106,7 +107,9 @@ std::string Localizer::GetTextWith(std::string_view key, const std::vector<Param
 
     const auto found = instance->locDictionary.find(std::string(key));
     if (found == instance->locDictionary.end() || found->second.empty()) {
-        Logger::Error(fmt::format("Localization: key '{}' not found.", key));
+        // Once a key: a label that asks every frame would bury the rest of the log.
+        if (instance->reportedKeys.emplace(key).second)
+            Logger::Error(fmt::format("Localization: key '{}' not found.", key));
         return {};
     }
 
@@ -220,6 +223,7 @@ Routine Localizer::LoadDictionary()
     if (!request->Answer().Succeeded())
         Logger::Error(fmt::format("Localization: {} cannot be read: {}", request->Url(), request->Answer().error));
     locDictionary = LanguageFile::Parse(request->Answer().body, name, request->Url());
+    reportedKeys.clear();
     loaded = true;
     co_await NextFrame();
 
@@ -240,6 +244,9 @@ void Localizer::LoadFont()
 
     currentFontData = Resources::Load<LanguageFont>(
         fmt::format("{}/Fonts/{}", hasOwnFont ? "Common" : GameManager::CurrentResourcesFolder(), name));
+    // Labels without an agent draw the characters that their style's font lacks from it too.
+    const std::shared_ptr<Font> face = currentFontData ? currentFontData->Face() : nullptr;
+    Font::SetScriptFont(face ? face->File() : "");
     for (const Ref<LocalizationFontAgent>& agent : std::vector(fontAgents)) {
         if (agent)
             agent->SetFontData(currentFontData);

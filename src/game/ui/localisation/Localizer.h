@@ -6,6 +6,8 @@
 #include "game/ui/localisation/LanguageFile.h"
 #include "game/ui/localisation/LocalizationLanguage.h"
 
+#include <set>
+
 class IMailRuData;
 class IMessageBrokerGlobal;
 class LabelLocalizationAgent;
@@ -67,6 +69,8 @@ private:
 
     LocalizationLanguage language = LocalizationLanguage::Undefined;
     LanguageFile::Dictionary locDictionary;
+    /// The keys missing from this language that have been logged.
+    std::set<std::string, std::less<>> reportedKeys;
     bool loaded = false;
     Routine loading;
     std::vector<Ref<LabelLocalizationAgent>> agents;
