@@ -21,8 +21,11 @@ Node Convert(yaml_document_t& document, int index, const std::string& file)
             node.items.push_back(Convert(document, *item, file));
     } else {
         for (auto* pair = source.data.mapping.pairs.start; pair != source.data.mapping.pairs.top; ++pair) {
+            // An entry is where its key is, also when its value starts on the next line.
+            Node key = Convert(document, pair->key, file);
             node.items.push_back(Convert(document, pair->value, file));
-            node.items.back().key = Convert(document, pair->key, file).text;
+            node.items.back().key = std::move(key.text);
+            node.items.back().place = std::move(key.place);
         }
     }
     return node;

@@ -1,11 +1,14 @@
 #include "../sprites/Node.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <ranges>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -14,36 +17,46 @@ struct Language {
     std::string_view name;
 };
 
-// English is last because the build knows the whole set by its file.
-constexpr Language LANGUAGES[] = {{"ru", "Russian"},  {"de", "German"},     {"fr", "French"}, {"zh", "Chinese"},
-                                  {"it", "Italian"},  {"es", "Spanish"},    {"ko", "Korean"}, {"vi", "Vietnamese"},
-                                  {"ja", "Japanese"}, {"pt", "Portuguese"}, {"en", "English"}};
+// In the order of the blocks of content/texts/.
+constexpr Language LANGUAGES[] = {{"en", "English"},  {"ru", "Russian"}, {"de", "German"},     {"fr", "French"},
+                                  {"it", "Italian"},  {"es", "Spanish"}, {"pt", "Portuguese"}, {"zh", "Chinese"},
+                                  {"ja", "Japanese"}, {"ko", "Korean"},  {"vi", "Vietnamese"}};
 
 using Entries = std::map<std::string, Node>;
 
-void Check(const Node& entry)
+/// Every fault of every file, so that one build names them all.
+using Faults = std::vector<std::string>;
+
+void Check(const Node& entry, Faults& faults)
 {
+    const auto fail = [&](const Node& node, const std::string& why) { faults.push_back(node.place + ": " + why); };
     if (entry.key.empty() || entry.key.find_first_of("=#\n") != std::string::npos)
-        entry.Fail("a key cannot be empty, or hold '=' or '#'");
-    if (!entry.Find("en") || !entry.Find("ru"))
-        entry.Fail(fmt::format("'{}' needs a text for 'en' and one for 'ru'", entry.key));
+        fail(entry, "a key cannot be empty, or hold '=' or '#'");
+
+    std::vector<std::string_view> missing;
+    for (const Language& language : LANGUAGES) {
+        if (!entry.Find(language.code))
+            missing.push_back(language.code);
+    }
+    if (!missing.empty())
+        fail(entry, fmt::format("'{}' has no text in {}", entry.key, fmt::join(missing, ", ")));
 
     for (const Node& text : entry.items) {
         if (std::ranges::count(LANGUAGES, text.key, &Language::code) == 0)
-            text.Fail(fmt::format("'{}' is no language; a text with a comma needs quotes", text.key));
-        if (text.text.empty())
-            text.Fail("the text is empty");
-        if (text.text.find_first_of("=\\") != std::string::npos)
-            text.Fail("a text cannot hold '=', where the game would cut it, or a backslash");
+            fail(text, fmt::format("'{}' is no language; a text with a comma needs quotes", text.key));
+        else if (text.text.empty())
+            fail(text, "the text is empty");
+        else if (text.text.find_first_of("=\\") != std::string::npos)
+            fail(text, "a text cannot hold '=', where the game would cut it, or a backslash");
     }
 }
 
-void ReadInto(Entries& entries, const std::filesystem::path& file)
+void ReadInto(Entries& entries, const std::filesystem::path& file, Faults& faults)
 {
     for (const Node& entry : Node::Load(file).items) {
-        Check(entry);
+        Check(entry, faults);
         if (const auto [first, isNew] = entries.emplace(entry.key, entry); !isNew)
-            entry.Fail(fmt::format("'{}' is also at {}", entry.key, first->second.place));
+            faults.push_back(fmt::format("{}: '{}' is also at {}", entry.place, entry.key, first->second.place));
     }
 }
 
@@ -53,8 +66,7 @@ void Write(const Entries& entries, const Language& language, const std::filesyst
     std::ofstream file(path, std::ios::binary);
     file << "# Joined by the build from content/texts/.\n";
     for (const auto& [key, entry] : entries) {
-        const Node* const translated = entry.Find(language.code);
-        std::string text = (translated ? *translated : entry["en"]).text;
+        std::string text = entry[language.code].text;
         std::ranges::replace(text, '\n', '\\');
         file << key << '=' << text << '\n';
     }
@@ -70,11 +82,17 @@ try {
         throw std::runtime_error("usage: make-texts OUTPUT_FOLDER SOURCE...");
 
     Entries entries;
+    Faults faults;
     for (int i = 2; i < count; ++i)
-        ReadInto(entries, arguments[i]);
+        ReadInto(entries, arguments[i], faults);
+    for (const std::string& fault : faults)
+        fmt::print(stderr, "error: {}\n", fault);
+    if (!faults.empty())
+        return 1;
 
     std::filesystem::create_directories(arguments[1]);
-    for (const Language& language : LANGUAGES)
+    // English last, since the build knows the whole set by its file.
+    for (const Language& language : LANGUAGES | std::views::reverse)
         Write(entries, language, arguments[1]);
     return 0;
 } catch (const std::exception& error) {

@@ -1,5 +1,6 @@
 #include "engine/base/Files.h"
 #include "engine/base/Random.h"
+#include "engine/base/Text.h"
 #include "engine/content/Fields.h"
 #include "engine/content/Resources.h"
 #include "engine/device/Config.h"
@@ -7,14 +8,17 @@
 #include "engine/inject/Container.h"
 #include "engine/inject/Contexts.h"
 #include "engine/scene/Application.h"
+#include "engine/widgets/Font.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LayoutRect.h"
 #include "engine/widgets/ScrollArea.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/Theme.h"
 #include "engine/widgets/Touchable.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
 #include "game/ui/elements/PlayerStateVisualizer.h"
+#include "game/ui/localisation/LanguageFont.h"
 #include "game/ui/localisation/Localizer.h"
 #include "game/ui/pages/GUIPager.h"
 #include "game/ui/pages/MessageBox.h"
@@ -29,6 +33,7 @@
 
 #include <gtest/gtest.h>
 #include <regex>
+#include <set>
 #include <tuple>
 
 namespace {
@@ -43,6 +48,29 @@ public:
 };
 
 REGISTER_COMPONENT(PlainLot);
+
+/// The texts of a language as the game ships them.
+LanguageFile::Dictionary Shipped(LocalizationLanguage language)
+{
+    const std::string name = fmt::format("shipped/{}.txt", EnumName(language));
+    const auto path = Folders::FindContent(name);
+    if (!path)
+        throw std::runtime_error(name + " is not built");
+    return LanguageFile::Parse(Files::Read(*path), EnumName(language), path->string());
+}
+
+/// The placeholders of a text in order of their index, each as often as it comes.
+std::multiset<std::string> Placeholders(const std::string& text)
+{
+    static const std::regex placeholder("%%[0-9]+");
+    std::multiset<std::string> found;
+    for (std::sregex_iterator match(text.begin(), text.end(), placeholder), end; match != end; ++match)
+        found.insert(match->str());
+    return found;
+}
+
+/// Where the scripts of East Asia begin, after those that the theme's Latin fonts draw.
+constexpr char32_t FIRST_CJK = 0x2E80;
 
 class GameInterface : public testing::Test {
 protected:
@@ -104,7 +132,7 @@ TEST_F(GameInterface, LabelsFollowEveryLanguageAndTheLastChoiceWins)
     EXPECT_TRUE(log.Has("Localization: key 'nothing' not found."));
 }
 
-TEST_F(GameInterface, EveryKeyThatIsAskedForHasAText)
+TEST_F(GameInterface, EveryKeyThatIsAskedForHasATextWithTheEnglishPlaceholdersInEachLanguage)
 {
     Folders::RemoveContentRoot("tests/content");
     const std::regex asked(
@@ -122,6 +150,54 @@ TEST_F(GameInterface, EveryKeyThatIsAskedForHasAText)
             }
         }
     }
+
+    const LanguageFile::Dictionary english = Shipped(English);
+    for (const LocalizationLanguage language : EnumValues<LocalizationLanguage>()) {
+        if (language == Undefined)
+            continue;
+        const LanguageFile::Dictionary texts = Shipped(language);
+        EXPECT_EQ(texts.size(), english.size()) << EnumName(language);
+        for (const auto& [key, text] : texts) {
+            const auto original = english.find(key);
+            ASSERT_NE(original, english.end()) << EnumName(language) << " " << key;
+            EXPECT_EQ(Placeholders(text), Placeholders(original->second))
+                << EnumName(language) << " " << key << ": " << text;
+        }
+    }
+}
+
+TEST_F(GameInterface, EveryCharacterOfEveryLanguageIsDrawnInTheFontsOfThatLanguage)
+{
+    for (const LocalizationLanguage language : EnumValues<LocalizationLanguage>()) {
+        if (language == Undefined)
+            continue;
+        Speak(language);
+        std::set<char32_t> characters;
+        for (const auto& [key, text] : Shipped(language)) {
+            // Some styles write in capitals, which in Vietnamese stacks the marks higher still.
+            for (const char32_t character : Text::Decode(text + Text::Upper(text)))
+                characters.insert(character);
+        }
+        for (const char* style : {"banner", "title", "button", "body", "strong", "number", "hud"}) {
+            const Font& font = *Theme::StyleNamed(style).font;
+            for (const char32_t character : characters) {
+                EXPECT_TRUE(Text::IsControl(character) || font.HasCharacter(character))
+                    << EnumName(language) << " in " << style << ": U+" << std::hex << std::uint32_t(character);
+            }
+        }
+        if (Localizer::IsAsianFont(language) && Localizer::CurrentFontData()->Face()) {
+            // Characters that Chinese, Japanese and Korean share have forms of each, which only the language's own
+            // font gives.
+            const Font& own = *Localizer::CurrentFontData()->Face();
+            const Font& latin = *Theme::FontNamed("body");
+            for (const char32_t character : characters) {
+                if (character >= FIRST_CJK && !latin.HasCharacter(character))
+                    EXPECT_TRUE(own.HasOwnCharacter(character))
+                        << EnumName(language) << ": U+" << std::hex << std::uint32_t(character);
+            }
+        }
+    }
+    EXPECT_FALSE(log.Has("No font has the character"));
 }
 
 TEST_F(GameInterface, BackRetracesThePages)
