@@ -45,7 +45,8 @@ struct Call {
     std::shared_ptr<Profile> openProfile = nullptr; ///< What `Player` has loaded.
     /// The scheme, host and port by which this request reached the server, for addresses that lead back to it.
     std::string origin = "";
-    std::string body; ///< What a page's POST carried, as it came: the JSON of a stand-in's interface.
+    std::string body;               ///< What a page's POST carried, as it came: the JSON of a stand-in's interface.
+    std::string callerAddress = ""; ///< The client's IP address, as the socket gives it.
 };
 
 } // namespace backend

@@ -37,7 +37,7 @@ Fault Fault::Parse(std::string_view text)
     std::istringstream words{std::string(text)};
     Fault fault;
     words >> fault.path;
-    if (fault.path == "GET" || fault.path == "HEAD" || fault.path == "POST") {
+    if (fault.path == "GET" || fault.path == "HEAD" || fault.path == "POST" || fault.path == "PUT") {
         fault.method = std::exchange(fault.path, {});
         words >> fault.path;
     }
@@ -57,7 +57,7 @@ Fault Fault::Parse(std::string_view text)
     const bool hasPath = fault.path.starts_with('/') || fault.path == "*";
     if (!hasPath || fault.times.value_or(1) < 1 || kind == KINDS.end() || !ReadArguments(words, fault))
         throw std::invalid_argument(
-            fmt::format("'{}' is no fault: write [GET|HEAD|POST] PATH [once|times N], then status CODE [BODY], "
+            fmt::format("'{}' is no fault: write [GET|HEAD|POST|PUT] PATH [once|times N], then status CODE [BODY], "
                         "refuse CODE, answer BODY, late SECONDS, cut, missigned or unsigned",
                         text));
     return fault;

@@ -1,5 +1,6 @@
 #include "backend/game_server/Listener.h"
 
+#include "backend/video_ads/VideoAds.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Logger.h"
 #include "engine/web/WebClient.h"
@@ -26,6 +27,8 @@ constexpr size_t THREAD_COUNT = 16;
 httplib::Server::HandlerResponse RefuseOtherMethods(const httplib::Request& request, httplib::Response& response)
 {
     if (request.method == "GET" || request.method == "HEAD" || request.method == "POST")
+        return httplib::Server::HandlerResponse::Unhandled;
+    if (request.method == "PUT" && VideoAds::Serves(request.path))
         return httplib::Server::HandlerResponse::Unhandled;
     response.status = HTTP_METHOD_NOT_ALLOWED;
     response.set_header("Allow", "GET, HEAD, POST");
@@ -117,11 +120,18 @@ std::string SignatureOf(const httplib::Request& request)
     return text.size() == SIGNATURE_DIGITS && text.find_first_not_of("0123456789abcdef") == text.npos ? text : "";
 }
 
-WebForm FieldsOf(const httplib::Request& request, const std::optional<std::string>& body)
+std::string QueryOf(const httplib::Request& request)
 {
     const size_t mark = request.target.find('?');
-    const std::string query = mark == std::string::npos ? "" : request.target.substr(mark + 1);
-    return WebForm::Decode(query + '&' + body.value_or(""));
+    return mark == std::string::npos ? "" : request.target.substr(mark + 1);
+}
+
+WebForm FieldsOf(const httplib::Request& request, const std::optional<std::string>& body)
+{
+    // The video-ad service's bodies are JSON, and a report's body is its token.
+    if (VideoAds::Serves(request.path))
+        return WebForm::Decode(QueryOf(request));
+    return WebForm::Decode(QueryOf(request) + '&' + body.value_or(""));
 }
 
 bool IsSecret(std::string name)
@@ -180,6 +190,10 @@ Listener::Listener(const GameServerSettings& settings, Faults& faults)
             return ServeUpload(request, read, response);
         Serve(request, ReadBody(request, read), response);
     });
+    http->Put(ANY_PATH,
+              [this](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
+                  Serve(request, ReadBody(request, read), response);
+              });
 
     thread = std::thread([this] { http->listen_after_bind(); });
     // The library ignores a stop that comes before its loop has begun.
@@ -205,11 +219,15 @@ void Listener::Serve(const httplib::Request& request, const std::optional<std::s
         LogRequest(request, FieldsOf(request, body));
 
     const bool posted = request.method == "POST";
-    const bool isSigned = posted && !service.IsPageForm(request.path) && !service.IsUnsignedPost(request.path);
+    const bool isVideoAd = VideoAds::Serves(request.path);
+    const bool isSigned =
+        posted && !isVideoAd && !service.IsPageForm(request.path) && !service.IsUnsignedPost(request.path);
     const std::optional<Fault> fault = faults.Take(request.method, request.path);
     const auto suffers = [&](Fault::Kind kind) { return fault && fault->kind == kind; };
 
     std::optional<Page> page = fault ? StandInFor(*fault) : std::nullopt;
+    if (!page && isVideoAd)
+        page = AnswerVideoAd(request, body);
     if (!page)
         page = isSigned
                    ? AnswerSigned(request, body)
@@ -248,9 +266,22 @@ Page Listener::AnswerSigned(const httplib::Request& request, const std::optional
 {
     const bool accepted =
         body && engine::Digest::SameSecret(SignatureOf(request), engine::Digest::Sha512(settings.key + *body));
-    return {accepted ? service.Answer(request.path, WebForm::Decode(*body))
+    return {accepted ? service.Answer(request.path, WebForm::Decode(*body), request.remote_addr)
                      : Service::TextOf(Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS)),
             JSON_TYPE};
+}
+
+Page Listener::AnswerVideoAd(const httplib::Request& request, const std::optional<std::string>& body)
+{
+    if (!body)
+        return {"The body is too large.\n", "text/plain; charset=utf-8", 413};
+    const VideoAdsRequest question{.method = request.method,
+                                   .path = request.path.substr(VideoAds::PREFIX.size()),
+                                   .query = QueryOf(request),
+                                   .host = request.get_header_value("Host"),
+                                   .authorization = request.get_header_value("Authorization"),
+                                   .body = *body};
+    return service.Serve(request.path, [&](Call& call) { return VideoAds::Serve(question, call); });
 }
 
 void Listener::Delay(double seconds, httplib::Response& response)

@@ -40,14 +40,17 @@ Service::Service(const std::filesystem::path& databaseFile, Value document)
     routes.CreateTables(*db);
 }
 
-std::string Service::Answer(const std::string& path, WebForm form)
+std::string Service::Answer(const std::string& path, WebForm form, const std::string& callerAddress)
 {
     try {
         std::string text;
-        Transact(path, std::move(form), [&](Call& call) {
-            routes.Dispatch(call);
-            text = Json::Write(call.answer);
-        });
+        Transact(
+            path, std::move(form),
+            [&](Call& call) {
+                routes.Dispatch(call);
+                text = Json::Write(call.answer);
+            },
+            "", {}, callerAddress);
         return text;
     } catch (const Refusal& refusal) {
         return TextOf(refusal);
@@ -90,8 +93,19 @@ std::string Service::TextOf(const Refusal& refusal)
     return Json::Write(answer);
 }
 
+Page Service::Serve(const std::string& path, const std::function<Page(Call&)>& work)
+{
+    try {
+        Page page;
+        Transact(path, {}, [&](Call& call) { page = work(call); });
+        return page;
+    } catch (const Refusal&) {
+        return {"The server failed.\n", PLAIN_TEXT, 500};
+    }
+}
+
 void Service::Transact(const std::string& path, WebForm form, const Routes::Handler& work, std::string origin,
-                       std::string body)
+                       std::string body, const std::string& callerAddress)
 {
     const std::lock_guard lock(oneAtATime);
     try {
@@ -103,7 +117,8 @@ void Service::Transact(const std::string& path, WebForm form, const Routes::Hand
                   .now = Time::UtcMilliseconds() / 1000,
                   .answer = ValueDictionary{{"status", 1}},
                   .origin = std::move(origin),
-                  .body = std::move(body)};
+                  .body = std::move(body),
+                  .callerAddress = callerAddress};
         if (const std::string* token = call.form.Find("token"))
             call.session = Sessions::Find(*db, *token);
         work(call);

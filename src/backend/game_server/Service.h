@@ -14,7 +14,7 @@ public:
     Service(const std::filesystem::path& databaseFile, engine::Value document);
 
     /// The JSON text that answers a form whose signature is good. Never throws.
-    std::string Answer(const std::string& path, engine::WebForm form);
+    std::string Answer(const std::string& path, engine::WebForm form, const std::string& callerAddress = "");
     /// An unsigned GET or, when `posted`, the form of a page. Never throws.
     /// `origin` is the scheme, host and port by which the request came; `body` what a page's POST carried.
     Page Show(const std::string& path, engine::WebForm form, bool posted, std::string origin = "",
@@ -25,10 +25,14 @@ public:
 
     static std::string TextOf(const Refusal& refusal);
 
+    /// A request of one of the other services that the backend stands in for, in a transaction of its own. Never
+    /// throws: a failure is HTTP 500.
+    Page Serve(const std::string& path, const std::function<Page(Call&)>& work);
+
 private:
     /// Commits what `work` wrote, unless it throws. A failure is logged and becomes a refusal.
     void Transact(const std::string& path, engine::WebForm form, const Routes::Handler& work, std::string origin = "",
-                  std::string body = {});
+                  std::string body = {}, const std::string& callerAddress = "");
 
     const Routes routes = Routes::OfAllAreas();
     const engine::Value document;

@@ -2,6 +2,7 @@
 
 #include "backend/game_server/Catalogue.h"
 #include "backend/game_server/DailyTasks.h"
+#include "backend/game_server/Deliveries.h"
 #include "backend/game_server/Profile.h"
 #include "backend/game_server/Routes.h"
 #include "engine/base/Numbers.h"
@@ -201,4 +202,18 @@ const Area UPGRADES("upgrades", [](Routes& routes) {
 });
 
 } // namespace
+
+bool AwaitsModule(const Value& unit)
+{
+    return unit["awaitedModule"].TextOr(NO_MODULE) != NO_MODULE;
+}
+
+void ReceiveModule(Value& unit)
+{
+    const std::string module = unit["awaitedModule"].AsText();
+    unit.At("moduleLevels").Set(module, unit["moduleLevels"][module].IntOr(0) + 1);
+    unit.Set("awaitedModule", NO_MODULE);
+    unit.Set("moduleReadyTime", 0);
+}
+
 } // namespace backend

@@ -1,9 +1,17 @@
 #include "game/services/ads/AdsServiceFactory.h"
 
 #include "game/core/messages/MessageBroker.h"
+#include "game/services/ads/ApplovinMaxAdsService.h"
 #include "game/services/ads/EngineAdsService.h"
 
 std::shared_ptr<ThirdPartyAdsService> CustomAdsServiceFactory::Create(Container& container, TypeAdsService type)
 {
-    return type == TypeAdsService::EngineAds ? container.Create<EngineAdsService>() : nullptr;
+    switch (type) {
+    case TypeAdsService::EngineAds:
+        return container.Create<EngineAdsService>();
+    case TypeAdsService::ApplovinMax:
+        return container.Create<ApplovinMaxAdsService>();
+    default:
+        return nullptr;
+    }
 }

@@ -1,0 +1,118 @@
+// What the player earns by watching a video, and the tokens of the video-ad service.
+
+#include "backend/game_server/Deliveries.h"
+#include "backend/game_server/Profile.h"
+#include "backend/game_server/Routes.h"
+#include "backend/video_ads/VideoAds.h"
+#include "engine/base/Digest.h"
+
+#include <fmt/format.h>
+
+namespace backend {
+namespace {
+
+using namespace engine;
+
+constexpr int64_t TOKEN_SECONDS = 86400;
+constexpr int TOKEN_BYTES = 24;
+constexpr int IDFA_BYTES = 16;
+constexpr const char* DELIVERY = "delivery";
+constexpr const char* AFTER_BATTLE = "afterBattle";
+
+void Require(bool condition)
+{
+    if (!condition)
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+}
+
+/// Shaped like a device's advertising id, and the same for the player ever after.
+std::string IdfaOf(Profile& player)
+{
+    if (const Value& kept = player.Notes()["adsIdfa"]; kept.IsText())
+        return kept.AsText();
+    const std::string hex = Digest::Hex(Digest::RandomBytes(IDFA_BYTES));
+    const std::string idfa = fmt::format("{}-{}-{}-{}-{}", hex.substr(0, 8), hex.substr(8, 4), hex.substr(12, 4),
+                                         hex.substr(16, 4), hex.substr(20));
+    player.Notes().Set("adsIdfa", idfa);
+    return idfa;
+}
+
+void GiveToken(Call& call)
+{
+    const std::string token = Digest::Hex(Digest::RandomBytes(TOKEN_BYTES));
+    call.db.Run("DELETE FROM ads_tokens WHERE expires <= ?", call.now);
+    call.db.Run("INSERT INTO ads_tokens (token, player, expires) VALUES (?, ?, ?)", token, call.PlayerId(),
+                call.now + TOKEN_SECONDS);
+    call.answer.Set("adsParameters", ValueDictionary{{"idfa", IdfaOf(call.Player())},
+                                                     {"clientIp", call.callerAddress},
+                                                     {"token", ValueDictionary{{"accessToken", token},
+                                                                               {"tokenType", "Bearer"},
+                                                                               {"createdAt", call.now},
+                                                                               {"expiresIn", TOKEN_SECONDS}}}});
+}
+
+/// The awaited module of the current unit arrives for nothing, once it is close enough to its time.
+void DeliverForVideo(Call& call)
+{
+    Profile& player = call.Player();
+    const Value& ads = player.Get("Ads")["deliveryScreen"];
+    Require(ads["show"].BoolOr(true));
+    const int64_t unitId = player.Get("CurrentTank").LongOr(0);
+    Require(player.OwnsUnit(unitId) && AwaitsModule(player.Unit(unitId)));
+    const double seconds = player.Unit(unitId)["moduleReadyTime"].DoubleOr(0) - static_cast<double>(player.GameTime());
+    Require(seconds <= ads["timeToShow"].DoubleOr(0));
+    ReceiveModule(player.EditUnit(unitId));
+}
+
+/// The award, silver and experience of the last battle that ended with a final report, once more and once only.
+void DoubleForVideo(Call& call)
+{
+    Profile& player = call.Player();
+    Require(player.Get("Ads")["afterBattleScreen"]["show"].BoolOr(false));
+    const auto battle = call.db.Row("SELECT id, stats, result FROM battles WHERE player = ? AND "
+                                    "json_extract(result, '$.isProperBattleEnd') IS NOT NULL ORDER BY id DESC LIMIT 1",
+                                    call.PlayerId());
+    Require(battle && player.Notes()["adsDoubledBattle"].LongOr(0) != battle->Int(0));
+    player.Notes().Set("adsDoubledBattle", battle->Int(0));
+
+    const Value stats = battle->Json(1);
+    const Value result = battle->Json(2);
+    const bool isVip = stats["isBattleAsVip"].BoolOr(false);
+    if (const Value& award = result["award"]; !award.IsNull())
+        player.Earn(Money::Read(award));
+    player.Earn(Money::Silver(stats[isVip ? "silverVIP" : "silverBase"].LongOr(0)));
+    player.AddExperience(stats[isVip ? "experienceVIP" : "experienceBase"].LongOr(0));
+    // The results screen and the panel show the balances.
+    for (const char* member : {"Gold", "Silver", "Experience"})
+        player.Edit(member);
+}
+
+void WatchingFinished(Call& call)
+{
+    const std::string& screen = call.Text("screen");
+    if (screen == DELIVERY)
+        DeliverForVideo(call);
+    else if (screen == AFTER_BATTLE)
+        DoubleForVideo(call);
+    else
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+}
+
+/// A closed video undoes nothing: a full view is reported as finished, and then as closed.
+void WatchingCanceled(Call& call)
+{
+    const std::string& screen = call.Text("screen");
+    Require(screen == DELIVERY || screen == AFTER_BATTLE);
+}
+
+const Area ADS("ads", [](Routes& routes) {
+    routes.Tables(
+        "CREATE TABLE IF NOT EXISTS ads_tokens (token TEXT PRIMARY KEY, player INTEGER NOT NULL, expires INTEGER)");
+    routes.Tables(VideoAds::TABLES);
+    routes.Post("/ads/token/playerWon", GiveToken);
+    routes.Post("/ads/watching/finished", WatchingFinished);
+    routes.Post("/ads/watching/canceled", WatchingCanceled);
+});
+
+} // namespace
+} // namespace backend

@@ -1,0 +1,226 @@
+// The local mediation: it loads no ad from any network. Its units are ready a while after they are asked to load, a
+// shown ad is a panel of its own over everything, and so is the consent form of a user in the consent region.
+
+#include "engine/async/Task.h"
+#include "engine/async/Waits.h"
+#include "engine/base/Logger.h"
+#include "engine/base/Tracked.h"
+#include "engine/content/Resources.h"
+#include "engine/device/Config.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/widgets/InterfaceCamera.h"
+#include "vendors/Journal.h"
+#include "vendors/ads/LocalAdPanel.h"
+#include "vendors/ads/Mediation.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <set>
+
+namespace vendors {
+namespace {
+
+using namespace engine;
+
+constexpr const char* JOURNAL = "ads";
+constexpr const char* AD_PANEL = "vendors/LocalAdPanel";
+constexpr const char* CONSENT_FORM = "vendors/LocalConsentForm";
+constexpr float DEFAULT_LOAD_SECONDS = 1;
+
+/// How a setting makes the mediation answer: at once (on a later frame), late, with a failure, or never.
+struct Timing {
+    enum class Kind { Answer, Fail, Silent };
+    Kind kind = Kind::Answer;
+    float seconds = 0;
+
+    static Timing Of(std::string_view key, float defaultSeconds = 0)
+    {
+        const std::string text = Config::GetText(key);
+        if (text == "fail")
+            return {Kind::Fail};
+        if (text == "silent")
+            return {Kind::Silent};
+        float seconds = defaultSeconds;
+        if (!text.empty()) {
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+            if (error != std::errc() || end != text.data() + text.size() || seconds < 0)
+                throw ConfigError(fmt::format("{} is \"fail\", \"silent\" or seconds, not \"{}\"", key, text));
+        }
+        return {Kind::Answer, seconds};
+    }
+};
+
+NAMED_ENUM(Format, interstitial, rewarded);
+
+class LocalMediation final : public Mediation, public Tracked {
+public:
+    void SetSdkKey(const std::string& key) override { hasKey = !key.empty(); }
+
+    void Initialize() override
+    {
+        Journal({{"call", "start"}, {"hasKey", hasKey}});
+        Logger::Info("[LocalAds] The mediation starts");
+        Start();
+    }
+
+    bool IsInitialized() const override { return initialized; }
+    const MediationConfiguration& Configuration() const override { return configuration; }
+
+    bool HasUserConsent() const override { return consent; }
+    bool IsConsentPlatformSupported() const override { return true; }
+
+    void ShowConsentForExistingUser(Delegate<std::optional<std::string>> completed) override
+    {
+        Journal({{"call", "consent"}});
+        AskConsent(std::move(completed));
+    }
+
+    void SetCreativeDebuggerEnabled(bool enabled) override { Journal({{"call", "creativeDebugger"}, {"enabled", enabled}}); }
+
+    void LoadInterstitial(const std::string& unit) override { Load(Format::interstitial, unit); }
+    bool IsInterstitialReady(const std::string& unit) const override { return ready.contains({Format::interstitial, unit}); }
+    void ShowInterstitial(const std::string& unit) override { Show(Format::interstitial, unit); }
+    void LoadRewarded(const std::string& unit) override { Load(Format::rewarded, unit); }
+    bool IsRewardedReady(const std::string& unit) const override { return ready.contains({Format::rewarded, unit}); }
+    void ShowRewarded(const std::string& unit) override { Show(Format::rewarded, unit); }
+
+private:
+    using Unit = std::pair<Format, std::string>;
+
+    static void Journal(ValueDictionary entry) { WriteJournal(JOURNAL, entry); }
+
+    UnitEvents& EventsOf(Format format) { return format == Format::interstitial ? interstitial : rewarded; }
+
+    Task<> Start()
+    {
+        const Timing timing = Timing::Of("ads.start");
+        if (timing.kind == Timing::Kind::Silent)
+            co_return;
+        co_await After(timing);
+        initialized = true;
+        configuration.isSuccessfullyInitialized = hasKey && timing.kind != Timing::Kind::Fail;
+        configuration.consentFlowUserGeography =
+            Config::GetBool("ads.consent_region") ? ConsentFlowGeography::Gdpr : ConsentFlowGeography::Other;
+        Journal({{"answer", "start"},
+                 {"success", configuration.isSuccessfullyInitialized},
+                 {"geography", EnumName(configuration.consentFlowUserGeography)}});
+        sdkInitialized(configuration);
+    }
+
+    static Wait After(const Timing& timing) { return timing.seconds > 0 ? Seconds(timing.seconds) : NextFrame(); }
+
+    Task<> Load(Format format, std::string unit)
+    {
+        Journal({{"call", "load"}, {"format", EnumName(format)}, {"unit", unit}});
+        const Timing timing = Timing::Of("ads.load", DEFAULT_LOAD_SECONDS);
+        if (timing.kind == Timing::Kind::Silent)
+            co_return;
+        co_await After(timing);
+        const bool loads = initialized && configuration.isSuccessfullyInitialized && timing.kind == Timing::Kind::Answer;
+        if (loads)
+            ready.insert({format, unit});
+        Journal({{"answer", "load"}, {"format", EnumName(format)}, {"unit", unit}, {"loaded", loads}});
+        if (loads)
+            EventsOf(format).loaded(unit);
+        else
+            EventsOf(format).loadFailed(unit);
+    }
+
+    Task<> Show(Format format, std::string unit)
+    {
+        Journal({{"call", "show"}, {"format", EnumName(format)}, {"unit", unit}});
+        // A shown ad is used up, whatever becomes of it.
+        const bool wasReady = ready.erase({format, unit}) > 0;
+        const Timing timing = Timing::Of("ads.show");
+        if (timing.kind == Timing::Kind::Silent)
+            co_return;
+        co_await After(timing);
+
+        const Ref<LocalAdPanel> panel = wasReady && timing.kind == Timing::Kind::Answer ? Spawn(AD_PANEL) : nullptr;
+        if (!panel) {
+            Journal({{"answer", "displayFailed"}, {"format", EnumName(format)}, {"unit", unit}});
+            co_return EventsOf(format).displayFailed(unit);
+        }
+        panel->ShowSecondButton(format == Format::rewarded);
+        Journal({{"answer", "displayed"}, {"format", EnumName(format)}, {"unit", unit}});
+        EventsOf(format).displayed(unit);
+
+        const std::optional<bool> rewardTaken = co_await AnswerOf(panel);
+        Close(panel);
+        if (rewardTaken.value_or(false)) {
+            Journal({{"answer", "reward"}, {"unit", unit}});
+            rewardReceived(unit);
+        }
+        Journal({{"answer", "hidden"}, {"format", EnumName(format)}, {"unit", unit}});
+        EventsOf(format).hidden(unit);
+    }
+
+    Task<> AskConsent(Delegate<std::optional<std::string>> completed)
+    {
+        const Timing timing = Timing::Of("ads.consent");
+        if (timing.kind == Timing::Kind::Silent)
+            co_return;
+        co_await After(timing);
+        if (timing.kind == Timing::Kind::Fail) {
+            Journal({{"answer", "consent"}, {"error", "The consent form failed to load"}});
+            co_return completed(std::string("The consent form failed to load"));
+        }
+
+        const Ref<LocalAdPanel> form = Spawn(CONSENT_FORM);
+        const std::optional<bool> agreed = form ? co_await AnswerOf(form) : std::nullopt;
+        Close(form);
+        if (!agreed) {
+            Journal({{"answer", "consent"}, {"error", "The consent form was closed"}});
+            co_return completed(std::string("The consent form was closed"));
+        }
+        consent = *agreed;
+        Journal({{"answer", "consent"}, {"agreed", *agreed}});
+        completed(std::nullopt);
+    }
+
+    static Ref<LocalAdPanel> Spawn(const char* path)
+    {
+        const Ref<InterfaceCamera> screen = InterfaceCamera::Main();
+        if (!screen)
+            return nullptr;
+        const Ref<SceneObject> root = Resources::Spawn(path, {.parent = Ref(&screen->Object())});
+        if (!root)
+            return nullptr;
+        const std::string_view name(path);
+        root->SetName(std::string(name.substr(name.rfind('/') + 1)));
+        return root->Get<LocalAdPanel>();
+    }
+
+    /// None when the panel went with its scene.
+    Task<std::optional<bool>> AnswerOf(Ref<LocalAdPanel> panel)
+    {
+        std::optional<bool> answer;
+        panel->answered += {this, [&answer](bool second) { answer = second; }};
+        while (panel && !answer)
+            co_await NextFrame();
+        co_return answer;
+    }
+
+    static void Close(const Ref<LocalAdPanel>& panel)
+    {
+        if (panel)
+            panel->Object().Destroy();
+    }
+
+    bool hasKey = false;
+    bool initialized = false;
+    bool consent = false;
+    MediationConfiguration configuration;
+    std::set<Unit> ready;
+};
+
+} // namespace
+
+Mediation& Mediation::Get()
+{
+    static LocalMediation mediation;
+    return mediation;
+}
+
+} // namespace vendors
