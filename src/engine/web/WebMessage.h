@@ -23,7 +23,7 @@ private:
     std::vector<std::pair<std::string, std::string>> entries;
 };
 
-enum class WebMethod { Get, Head, Post };
+enum class WebMethod { Get, Head, Post, Put };
 
 /// Everything that a request sends.
 struct WebQuestion {

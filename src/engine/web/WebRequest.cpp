@@ -69,6 +69,14 @@ WebRequest::Pointer WebRequest::PostText(std::string url, std::string text, std:
     return request;
 }
 
+WebRequest::Pointer WebRequest::PutText(std::string url, std::string text, std::string_view contentType)
+{
+    auto request = std::make_shared<WebRequest>(
+        WebQuestion{.method = WebMethod::Put, .url = std::move(url), .body = std::move(text)});
+    request->SetHeader("Content-Type", contentType);
+    return request;
+}
+
 std::string WebRequest::ShippedFileUrl(std::string_view relativePath)
 {
     return fmt::format("{}{}", WebClient::SHIPPED_PREFIX, relativePath);

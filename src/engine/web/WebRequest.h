@@ -27,6 +27,8 @@ public:
     /// Sends the text as it is.
     static Pointer PostText(std::string url, std::string text,
                             std::string_view contentType = "application/x-www-form-urlencoded");
+    /// Puts the text as it is.
+    static Pointer PutText(std::string url, std::string text, std::string_view contentType = "text/plain");
     /// The address of a file of `content/shipped/`. One that is missing, or lies outside, is answered with 404.
     static std::string ShippedFileUrl(std::string_view relativePath);
 

@@ -101,7 +101,9 @@ void WebTransfer::SetMethod()
 {
     if (question.method == WebMethod::Head)
         curl_easy_setopt(handle, CURLOPT_NOBODY, 1L);
-    if (question.method == WebMethod::Post) {
+    if (question.method == WebMethod::Put)
+        curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, "PUT");
+    if (question.method == WebMethod::Post || question.method == WebMethod::Put) {
         curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(question.body.size()));
         curl_easy_setopt(handle, CURLOPT_POSTFIELDS, question.body.data());
     }
