@@ -9,6 +9,7 @@
 #include "game/rewards/results/AfterBattleStatistic.h"
 #include "game/server/pages/IWebPageManager.h"
 #include "game/services/ads/AdsTypes.h"
+#include "game/services/ads/RewardedVideoController.h"
 #include "game/ui/pages/GUIPager.h"
 
 namespace {
@@ -23,8 +24,10 @@ void LogError(std::string_view text)
 } // namespace
 
 void UseCasesConductorHangar::Construct(Ref<IMessageBrokerGlobal> global, Ref<IMessageBrokerHangar> hangar,
-                                        Ref<ActionBoxManager> boxes, Ref<IWebPageManager> pages)
+                                        Ref<ActionBoxManager> boxes, Ref<IWebPageManager> pages,
+                                        Ref<RewardedVideoController> videos)
 {
+    rewardedVideoController = videos;
     globalBroker = global;
     hangarBroker = hangar;
     actionBoxManager = boxes;
@@ -37,6 +40,7 @@ void UseCasesConductorHangar::Initialize()
     subscriptions.Add(hangarBroker->Receive<AfterBattleStatisticPageMessage>().Subscribe(BIND(OnAfterBattleButton)));
     subscriptions.Add(
         hangarBroker->Receive<FromRewardedVideoControllerMessage>().Subscribe(BIND(OnRewardedVideoReport)));
+    subscriptions.Add(hangarBroker->Receive<FromHangarDeliverBoxMessage>().Subscribe(BIND(OnDeliverBoxButton)));
     subscriptions.Add(hangarBroker->Receive<FromStatisticsPageMessages>().Subscribe(BIND(OnStatisticsButton)));
     subscriptions.Add(hangarBroker->Receive<TestMessage>().Subscribe(BIND(OnTestMessage)));
 }
@@ -62,6 +66,9 @@ void UseCasesConductorHangar::OnAfterBattleButton(const AfterBattleStatisticPage
         GUIPager::SetActivePage(GUIPager::MAIN_MENU);
     } else if (message.button == btnBuyVip) {
         EnterVipShop();
+    } else if (message.button == btnGetDoubleReward) {
+        Play(Sound::Common);
+        rewardedVideoController->BtnAfterBattleScreenOnOnClick();
     } else if (message.button == btnShare) {
         LogError("case AfterBattleStatisticPageMessage.ButtonType.btnShare");
     }
@@ -76,6 +83,14 @@ void UseCasesConductorHangar::OnRewardedVideoReport(const FromRewardedVideoContr
     } else if (message.gamePlacementID == GamePlacementID::AfterBattle) {
         if (const Ref<AfterBattleStatistic> results = AfterBattleStatistic::Instance())
             results->ShowHideRewardButton(message.hasContent);
+    }
+}
+
+void UseCasesConductorHangar::OnDeliverBoxButton(const FromHangarDeliverBoxMessage& message)
+{
+    if (message.button == FromHangarDeliverBoxMessage::ButtonType::btnDeliverFree) {
+        Play(Sound::Common);
+        rewardedVideoController->BtnDeliveryOnClick();
     }
 }
 

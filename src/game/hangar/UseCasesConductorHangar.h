@@ -9,12 +9,13 @@ class ActionBoxManager;
 class IMessageBrokerGlobal;
 class IMessageBrokerHangar;
 class IWebPageManager;
+class RewardedVideoController;
 
 /// Decides what happens at the buttons of those hangar windows that only report a click.
 class UseCasesConductorHangar : public Tracked {
 public:
     void Construct(Ref<IMessageBrokerGlobal> global, Ref<IMessageBrokerHangar> hangar, Ref<ActionBoxManager> boxes,
-                   Ref<IWebPageManager> pages);
+                   Ref<IWebPageManager> pages, Ref<RewardedVideoController> videos);
     void Initialize();
     void Dispose() { subscriptions.Clear(); }
 
@@ -22,6 +23,7 @@ private:
     void OnRightPanelButton(const RightPanelButtonsMessage& message);
     void OnAfterBattleButton(const AfterBattleStatisticPageMessage& message);
     void OnRewardedVideoReport(const FromRewardedVideoControllerMessage& message);
+    void OnDeliverBoxButton(const FromHangarDeliverBoxMessage& message);
     void OnStatisticsButton(const FromStatisticsPageMessages& message);
     void OnTestMessage(const TestMessage& message);
     void EnterVipShop();
@@ -31,5 +33,6 @@ private:
     Ref<IMessageBrokerHangar> hangarBroker;
     Ref<ActionBoxManager> actionBoxManager;
     Ref<IWebPageManager> webPageManager;
+    Ref<RewardedVideoController> rewardedVideoController;
     SubscriptionBag subscriptions;
 };

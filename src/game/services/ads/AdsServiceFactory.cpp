@@ -3,6 +3,7 @@
 #include "game/core/messages/MessageBroker.h"
 #include "game/services/ads/ApplovinMaxAdsService.h"
 #include "game/services/ads/EngineAdsService.h"
+#include "game/services/ads/PlayerWonAdsService.h"
 
 std::shared_ptr<ThirdPartyAdsService> CustomAdsServiceFactory::Create(Container& container, TypeAdsService type)
 {
@@ -11,6 +12,8 @@ std::shared_ptr<ThirdPartyAdsService> CustomAdsServiceFactory::Create(Container&
         return container.Create<EngineAdsService>();
     case TypeAdsService::ApplovinMax:
         return container.Create<ApplovinMaxAdsService>();
+    case TypeAdsService::PlayerWon:
+        return container.Create<PlayerWonAdsService>();
     default:
         return nullptr;
     }

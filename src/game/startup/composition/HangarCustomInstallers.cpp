@@ -6,6 +6,7 @@
 #include "game/hangar/UseCasesConductorHangar.h"
 #include "game/media/audio/interface/HangarSoundController.h"
 #include "game/media/voice/VoiceSwitcher.h"
+#include "game/services/ads/RewardedVideoController.h"
 #include "game/startup/composition/ContextInstaller.h"
 #include "game/ui/screen/ScreenExtensionBase.h"
 
@@ -32,6 +33,8 @@ private:
         const SceneObject& hangar = container.Resolve<HangarController>()->Object();
         container.Bind<ActionBoxManager>().FromInstance(
             hangar.GetInChildren<ActionBoxManager>(Search::IncludeInactive));
+        container.Bind<RewardedVideoController>().FromInstance(
+            hangar.GetInChildren<RewardedVideoController>(Search::IncludeInactive));
         container.Bind<HangarModuleWindow>().FromInstance(
             hangar.GetInChildren<HangarModuleWindow>(Search::IncludeInactive));
     }

@@ -5,6 +5,7 @@
 #include "game/matchmaking/rooms/RoomInfoManager.h"
 #include "game/media/audio/MusicBox.h"
 #include "game/services/ads/AdsServiceFactory.h"
+#include "game/services/ads/PlayerWonBridge.h"
 #include "game/services/ads/ThirdPartyAdsManager.h"
 #include "game/services/analytics/FirebaseAnalyticsWrapper.h"
 #include "game/startup/composition/ContextInstaller.h"
@@ -30,6 +31,7 @@ private:
     {
         container.Bind<MusicBox>().FromTemplate(musicBox).WithSteps();
         container.Bind<AdviceManager>().FromTemplate(adviceManager).WithSteps();
+        container.Bind<PlayerWonBridge>().FromResource("Common/PlayerWonBridge");
         container.Bind<UseCasesConductorGlobal>().WithSteps();
         container.Bind<RuntimeTools>().WithSteps();
         container.Bind<RoomInfoManager>();
