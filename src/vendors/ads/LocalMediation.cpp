@@ -130,6 +130,7 @@ private:
     Task<> Show(Format format, std::string unit)
     {
         Journal({{"call", "show"}, {"format", EnumName(format)}, {"unit", unit}});
+        Logger::Info(fmt::format("[LocalAds] Showing the {} {}", format, unit));
         // A shown ad is used up, whatever becomes of it.
         const bool wasReady = ready.erase({format, unit}) > 0;
         const Timing timing = Timing::Of("ads.show");
@@ -140,6 +141,7 @@ private:
         const Ref<LocalAdPanel> panel = wasReady && timing.kind == Timing::Kind::Answer ? Spawn(AD_PANEL) : nullptr;
         if (!panel) {
             Journal({{"answer", "displayFailed"}, {"format", EnumName(format)}, {"unit", unit}});
+            Logger::Info(fmt::format("[LocalAds] The {} {} failed to display", format, unit));
             co_return EventsOf(format).displayFailed(unit);
         }
         panel->ShowSecondButton(format == Format::rewarded);
