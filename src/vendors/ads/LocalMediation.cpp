@@ -73,6 +73,7 @@ public:
     void ShowConsentForExistingUser(Delegate<std::optional<std::string>> completed) override
     {
         Journal({{"call", "consent"}});
+        Logger::Info("[LocalAds] Asking for consent");
         AskConsent(std::move(completed));
     }
 
@@ -113,6 +114,7 @@ private:
     Task<> Load(Format format, std::string unit)
     {
         Journal({{"call", "load"}, {"format", EnumName(format)}, {"unit", unit}});
+        Logger::Info(fmt::format("[LocalAds] Loading the {} {}", format, unit));
         const Timing timing = Timing::Of("ads.load", DEFAULT_LOAD_SECONDS);
         if (timing.kind == Timing::Kind::Silent)
             co_return;
