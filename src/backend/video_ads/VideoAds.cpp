@@ -43,7 +43,8 @@ std::optional<int64_t> Bearer(const VideoAdsRequest& request, Call& call)
 std::optional<std::string> ReceiptIn(const VideoAdsRequest& request, std::string_view kind, int64_t player, Call& call)
 {
     const std::string receipt = request.path.substr(kind.size());
-    if (receipt.empty() || !call.db.Row("SELECT 1 FROM video_receipts WHERE receipt = ? AND player = ?", receipt, player))
+    if (receipt.empty() ||
+        !call.db.Row("SELECT 1 FROM video_receipts WHERE receipt = ? AND player = ?", receipt, player))
         return std::nullopt;
     return receipt;
 }
@@ -67,10 +68,10 @@ Page OfferOpportunity(const VideoAdsRequest& request, int64_t player, Call& call
     const std::string receipt = Digest::Hex(Digest::RandomBytes(RECEIPT_BYTES));
     call.db.Run("INSERT INTO video_receipts (receipt, player, issued) VALUES (?, ?, ?)", receipt, player, call.now);
     const int fps = std::max(1, creative["fps"].IntOr(1));
-    const Value opportunity =
-        ValueDictionary{{"creativeUrl", fmt::format("http://{}{}/creative/{}", request.host, VideoAds::PREFIX, receipt)},
-                        {"length", creative["frames"].IntOr(0) / fps},
-                        {"receipt", receipt}};
+    const Value opportunity = ValueDictionary{
+        {"creativeUrl", fmt::format("http://{}{}/creative/{}", request.host, VideoAds::PREFIX, receipt)},
+        {"length", creative["frames"].IntOr(0) / fps},
+        {"receipt", receipt}};
     return Json(ValueDictionary{{"opportunities", ValueList{opportunity}}});
 }
 

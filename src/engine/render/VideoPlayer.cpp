@@ -125,7 +125,8 @@ Task<> VideoPlayer::Download(std::shared_ptr<WebRequest> request)
         co_return Fail(fmt::format("VideoPlayer cannot download '{}': {}", request->Url(), answer.error));
     const std::optional<Value> creative = Json::Parse(answer.body);
     const auto whole = [&](std::string_view key, long most) {
-        const std::optional<long> number = creative && creative->IsDictionary() ? (*creative)[key].ToLong() : std::nullopt;
+        const std::optional<long> number =
+            creative && creative->IsDictionary() ? (*creative)[key].ToLong() : std::nullopt;
         return number && *number >= 1 && *number <= most ? *number : 0;
     };
     width = static_cast<int>(whole("width", Texture::MAX_SIDE));
@@ -233,7 +234,8 @@ void VideoPlayer::DrawFrame()
 
     const int barLeft = margin * 2, barRight = w - margin * 2, barBottom = margin * 2, barTop = margin * 2 + h / 30;
     FillRect(picture, barLeft, barBottom, barRight, barTop, TRACK);
-    const double share = frameCount > 0 ? static_cast<double>(std::max(frame, 0L) + 1) / static_cast<double>(frameCount) : 0;
+    const double share =
+        frameCount > 0 ? static_cast<double>(std::max(frame, 0L) + 1) / static_cast<double>(frameCount) : 0;
     FillRect(picture, barLeft, barBottom, barLeft + static_cast<int>((barRight - barLeft) * share), barTop, ACCENT);
 }
 

@@ -77,10 +77,16 @@ public:
         AskConsent(std::move(completed));
     }
 
-    void SetCreativeDebuggerEnabled(bool enabled) override { Journal({{"call", "creativeDebugger"}, {"enabled", enabled}}); }
+    void SetCreativeDebuggerEnabled(bool enabled) override
+    {
+        Journal({{"call", "creativeDebugger"}, {"enabled", enabled}});
+    }
 
     void LoadInterstitial(const std::string& unit) override { Load(Format::interstitial, unit); }
-    bool IsInterstitialReady(const std::string& unit) const override { return ready.contains({Format::interstitial, unit}); }
+    bool IsInterstitialReady(const std::string& unit) const override
+    {
+        return ready.contains({Format::interstitial, unit});
+    }
     void ShowInterstitial(const std::string& unit) override { Show(Format::interstitial, unit); }
     void LoadRewarded(const std::string& unit) override { Load(Format::rewarded, unit); }
     bool IsRewardedReady(const std::string& unit) const override { return ready.contains({Format::rewarded, unit}); }
@@ -119,7 +125,8 @@ private:
         if (timing.kind == Timing::Kind::Silent)
             co_return;
         co_await After(timing);
-        const bool loads = initialized && configuration.isSuccessfullyInitialized && timing.kind == Timing::Kind::Answer;
+        const bool loads =
+            initialized && configuration.isSuccessfullyInitialized && timing.kind == Timing::Kind::Answer;
         if (loads)
             ready.insert({format, unit});
         Journal({{"answer", "load"}, {"format", EnumName(format)}, {"unit", unit}, {"loaded", loads}});

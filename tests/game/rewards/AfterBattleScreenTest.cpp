@@ -162,7 +162,8 @@ TEST_F(AfterBattleScreen, TheDoubleRewardButtonFollowsTheReportsOfItsPlacementWh
     RunSeconds(4);
 
     UseCasesConductorHangar conductor;
-    conductor.Construct(Contexts::Project().Resolve<IMessageBrokerGlobal>(), Ref(&hangarBroker), nullptr, nullptr, nullptr);
+    conductor.Construct(Contexts::Project().Resolve<IMessageBrokerGlobal>(), Ref(&hangarBroker), nullptr, nullptr,
+                        nullptr);
     conductor.Initialize();
     Show(services.Resolve<ThirdPartyAdsManager>());
     const auto report = [&](GamePlacementID placement, bool hasContent) {

@@ -152,7 +152,7 @@ Task<bool> PlayerWonAdsService::WaitForInitialization()
         co_return false;
     const Task<bool> initialization = initializationTcs->GetTask();
     const bool succeeded = co_await initialization;
-    co_return succeeded && isInitialized;
+    co_return succeeded&& isInitialized;
 }
 
 Task<bool> PlayerWonAdsService::WarmUpAdPlacementAsync(GamePlacementID, AdsType kind)

@@ -29,7 +29,10 @@ public:
     TypeAdsService AdsServiceType() const override { return TypeAdsService::PlayerWon; }
     bool IsInitialized() const override { return isInitialized; }
     Task<bool> WarmUpAdPlacementAsync(GamePlacementID placement, AdsType kind) override;
-    bool HasRewardedVideos() const override { return HasAdContentForGamePlacement(GamePlacementID::Any, AdsType::Rewarded); }
+    bool HasRewardedVideos() const override
+    {
+        return HasAdContentForGamePlacement(GamePlacementID::Any, AdsType::Rewarded);
+    }
     bool Initialize(const std::string& sdkKey, CancelToken token, const Placements& placements) override;
     void Terminate() override;
     void ShowInterstitial() override;

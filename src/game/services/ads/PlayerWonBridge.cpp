@@ -141,8 +141,8 @@ std::shared_ptr<WebRequest> PlayerWonBridge::JsonRequest(std::string address, co
 void PlayerWonBridge::CallSession(const SessionDetails* details, std::optional<std::string> token)
 {
     if (!token && !authToken)
-        return OnSessionError(
-            "PlayerWonBridge CallSession: AuthorizationToken is null. No AuthorizationToken has been found internally.");
+        return OnSessionError("PlayerWonBridge CallSession: AuthorizationToken is null. No AuthorizationToken has been "
+                              "found internally.");
     if (!details)
         return OnSessionError("PlayerWonBridge CallSession: SessionDetails is null.");
     if (!authToken)
@@ -203,7 +203,8 @@ Task<bool> PlayerWonBridge::GetOpportunitiesAsync()
         co_return false;
     }
     const std::optional<Opportunity> first = FirstOpportunity(*parsed);
-    const bool playable = first && (first->creativeUrl.starts_with("http://") || first->creativeUrl.starts_with("https://"));
+    const bool playable =
+        first && (first->creativeUrl.starts_with("http://") || first->creativeUrl.starts_with("https://"));
     if (!playable) {
         OnVideoRetrieveError("PlayerWonBridge GetOpportunitiesAsync: Opportunity could not be loaded from API.");
         co_return false;
@@ -259,7 +260,8 @@ void PlayerWonBridge::CheckOpportunityProgress()
     if (videoPlayer->FrameCount() <= 0)
         return OnVideoPlayError("PlayerWonBridge CheckOpportunityProgress: frameCount <= 0. No video can be played.");
 
-    const float percent = static_cast<float>(videoPlayer->Frame()) / static_cast<float>(videoPlayer->FrameCount()) * 100;
+    const float percent =
+        static_cast<float>(videoPlayer->Frame()) / static_cast<float>(videoPlayer->FrameCount()) * 100;
     const auto mark = [&](bool& invoked, float from, float below, int value) {
         if (percent >= from && percent < below && !invoked) {
             invoked = true;

@@ -20,9 +20,18 @@ Value Currency::ToJson() const
 
 Value SessionDetails::ToJson() const
 {
-    Value json = ValueDictionary{{"country", country}, {"plat", plat},         {"lang", lang},       {"pid", pid},
-                                 {"pid_type", pid_type}, {"device", device},   {"coppa", coppa},     {"underage", underage},
-                                 {"age", age},         {"min_age", min_age},   {"max_age", max_age}, {"gg", EnumNumber(gg)},
+    Value json = ValueDictionary{{"country", country},
+                                 {"plat", plat},
+                                 {"lang", lang},
+                                 {"pid", pid},
+                                 {"pid_type", pid_type},
+                                 {"device", device},
+                                 {"coppa", coppa},
+                                 {"underage", underage},
+                                 {"age", age},
+                                 {"min_age", min_age},
+                                 {"max_age", max_age},
+                                 {"gg", EnumNumber(gg)},
                                  {"ls", ls}};
     if (lsv)
         json.Set("lsv", lsv->ToJson());
@@ -39,16 +48,16 @@ Value ClientDetails::ToJson() const
     Value json = ValueDictionary{{"country", country}};
     SetIf(json, "idfa", idfa);
     for (const auto& [key, value] : ValueDictionary{{"plat", plat},
-                                                     {"lang", lang},
-                                                     {"ip", ip},
-                                                     {"w", w},
-                                                     {"h", h},
-                                                     {"pid", pid},
-                                                     {"pid_type", pid_type},
-                                                     {"device", device},
-                                                     {"coppa", coppa},
-                                                     {"underage", underage},
-                                                     {"age", age}})
+                                                    {"lang", lang},
+                                                    {"ip", ip},
+                                                    {"w", w},
+                                                    {"h", h},
+                                                    {"pid", pid},
+                                                    {"pid_type", pid_type},
+                                                    {"device", device},
+                                                    {"coppa", coppa},
+                                                    {"underage", underage},
+                                                    {"age", age}})
         json.Set(key, value);
     SetIf(json, "slot_id", slot_id);
     json.Set("ls", ls);
@@ -60,8 +69,8 @@ Value ClientDetails::ToJson() const
             currencies.Add(currency.ToJson());
         json.Set("rv", ValueDictionary{{"Currencies", currencies}});
     }
-    for (const auto& [key, value] :
-         ValueDictionary{{"gs", gs}, {"lt", lt}, {"gdpr", gdpr}, {"gdpr_consent", gdpr_consent}, {"media_files", media_files}})
+    for (const auto& [key, value] : ValueDictionary{
+             {"gs", gs}, {"lt", lt}, {"gdpr", gdpr}, {"gdpr_consent", gdpr_consent}, {"media_files", media_files}})
         json.Set(key, value);
     SetIf(json, "max_length", max_length);
     return json;
