@@ -169,3 +169,24 @@ TEST_F(BattlePay, ABattleIsItsPlayersAloneAndClosesWithItsEnd)
 }
 
 } // namespace
+
+TEST_F(BattlePay, AVideoPaysTheLastFinishedBattleOnceMore)
+{
+    const auto watch = [&] { return backend.Post(player, "/ads/watching/finished", {{"screen", "afterBattle"}}); };
+    EXPECT_EQ(watch()["error"], 1000) << "no battle has ended";
+
+    Start();
+    Queue("kill", {{"experience", 100}, {"victimId", -900}});
+    Queue("takeItem", {{"item", "Silver"}, {"amount", 100}});
+    const Value ended = End({{"place", 1}, {"isProperBattleEnd", true}, {"isEnoughPlayers", true}})["profileChanges"];
+    const int64_t award = ended["Gold"].LongOr(0) - 5;
+    ASSERT_GT(award, 0);
+
+    const Value doubled = watch()["profileChanges"];
+    EXPECT_EQ(doubled["Silver"], 2 * ended["Silver"].LongOr(0));
+    EXPECT_EQ(doubled["Experience"], 2 * ended["Experience"].LongOr(0));
+    EXPECT_EQ(doubled["Gold"], 5 + 2 * award);
+    EXPECT_EQ(watch()["error"], 1000) << "the same battle twice";
+    EXPECT_EQ(backend.Post(player, "/ads/watching/canceled", {{"screen", "afterBattle"}})["status"], 1);
+    EXPECT_FALSE(backend.Post(player, "/ads/watching/canceled", {{"screen", "afterBattle"}}).Has("profileChanges"));
+}

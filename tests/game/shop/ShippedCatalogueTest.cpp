@@ -191,9 +191,7 @@ TEST_F(ShippedCatalogue, LeavesOutWhatTheGameCannotSellOrShowYet)
         const char* what;
         bool holds;
     } cases[] = {
-        {"no rewarded video placement", options["AdsVideoSettings"].Count() == 0},
         {"no kit", options["Kits"].Count() == 0},
-        {"no ad service", options["AdsServices"].Count() == 0},
         {"no reusable device", catalogue["nonConsumables"].Count() == 0},
         {"no consumable kit", catalogue["kits"].Count() == 0},
         {"no decoration", catalogue["decorations"].Count() == 0},

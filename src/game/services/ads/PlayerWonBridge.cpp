@@ -20,12 +20,6 @@ constexpr const char* JSON_TYPE = "application/json";
 constexpr const char* LOCAL_IP = "127.0.0.1";
 constexpr int REQUEST_SECONDS = 30;
 
-/// "?p=" of a progress report and the one place of a receipt in the path: a receipt is one segment, whatever it holds.
-std::string ReportAddress(std::string_view route, const std::string& receipt)
-{
-    return PlayerWonBridge::BaseAddress() + std::string(route) + EscapeUrl(receipt);
-}
-
 std::optional<Opportunity> FirstOpportunity(const Value& answer)
 {
     const Value& list = answer["opportunities"];
@@ -54,6 +48,11 @@ void PlayerWonBridge::Describe(Fields& field)
 std::string PlayerWonBridge::BaseAddress()
 {
     return Config::GetText("ads.video_service", Config::GetText("server.url") + "/video-ads");
+}
+
+std::string PlayerWonBridge::ReportAddress(std::string_view route, const std::string& receipt)
+{
+    return BaseAddress() + std::string(route) + EscapeUrl(receipt);
 }
 
 void PlayerWonBridge::OnStart()

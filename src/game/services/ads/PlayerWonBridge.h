@@ -30,6 +30,8 @@ public:
 
     /// The service's address: the setting "ads.video_service", by default "/video-ads" of the game server.
     static std::string BaseAddress();
+    /// A receipt is one segment of the path, whatever it holds: it cannot reach the query or another path.
+    static std::string ReportAddress(std::string_view route, const std::string& receipt);
 
     /// Before any request: the requests end quietly once the token is cancelled, or this object is gone.
     void Init(CancelToken token);

@@ -1,0 +1,119 @@
+#include "engine/scene/Time.h"
+#include "engine/value/Json.h"
+#include "support/TestBackend.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+constexpr int64_t YEAR_SECONDS = 365 * 86400;
+
+/// As the server counts delivery times: from 1971.
+int64_t GameTimeIn(int64_t seconds)
+{
+    return Time::UtcMilliseconds() / 1000 - YEAR_SECONDS + seconds;
+}
+
+/// A player whose unit waits for its cannon, due in so many seconds.
+struct Waiting {
+    explicit Waiting(int64_t seconds, const std::string& ads = "{}")
+        : server(fmt::format(R"({{"server": {{"newProfile": {{"Ads": {}, "Tanks": {{"1": {{"awaitedModule": "Cannon",
+              "moduleReadyTime": {}, "moduleLevels": {{"Cannon": 2}}}}}}}}}}}})",
+                             ads, GameTimeIn(seconds)))
+    {
+    }
+
+    Value Watch() { return server.Post(player, "/ads/watching/finished", {{"screen", "delivery"}}); }
+
+    TestBackend server;
+    TestBackend::Player player = server.NewPlayer();
+};
+
+WebAnswer Ask(WebRequest::Pointer request, const std::string& token)
+{
+    if (!token.empty())
+        request->SetHeader("Authorization", "Bearer " + token);
+    return Fetch(request);
+}
+
+} // namespace
+
+TEST(AdsServer, AVideoDeliversAModuleThatIsDueWithinItsTime)
+{
+    const struct {
+        const char* why;
+        int64_t seconds;
+        const char* ads;
+        bool delivers;
+    } cases[] = {
+        {"due within the shipped 300 s", 290, "{}", true},
+        {"due later", 400, "{}", false},
+        {"switched off", 10, R"({"deliveryScreen": {"show": false}})", false},
+        {"no setting means on", 10, R"({"deliveryScreen": {"show": null}})", true},
+    };
+    for (const auto& [why, seconds, ads, delivers] : cases) {
+        Waiting player(seconds, ads);
+        const Value answer = player.Watch();
+        EXPECT_EQ(answer["status"], delivers ? 1 : 0) << why;
+        if (delivers) {
+            EXPECT_EQ(answer["profileChanges"]["Tanks"]["1"]["moduleLevels"]["Cannon"], 3) << why;
+            EXPECT_EQ(player.Watch()["error"], 1000) << why << ": nothing is awaited any more";
+        } else {
+            EXPECT_EQ(answer["error"], 1000) << why;
+            EXPECT_FALSE(answer.Has("profileChanges")) << why;
+        }
+    }
+}
+
+TEST(AdsServer, ACancelledVideoUndoesNothingAndAnUnknownScreenIsRefused)
+{
+    Waiting player(100);
+    EXPECT_EQ(player.server.Post(player.player, "/ads/watching/canceled", {{"screen", "delivery"}})["status"], 1);
+    EXPECT_EQ(player.server.Post(player.player, "/ads/watching/finished", {{"screen", "wheel"}})["error"], 1000);
+    EXPECT_EQ(player.Watch()["profileChanges"]["Tanks"]["1"]["moduleLevels"]["Cannon"], 3);
+}
+
+TEST(AdsServer, TheVideoServiceServesOnlyTheHolderOfAToken)
+{
+    TestBackend server;
+    const auto first = server.NewPlayer();
+    const auto second = server.NewPlayer();
+    const Value given = server.Post(first, "/ads/token/playerWon")["adsParameters"];
+    EXPECT_EQ(given["clientIp"], "127.0.0.1");
+    EXPECT_EQ(given["token"]["tokenType"], "Bearer");
+    EXPECT_EQ(given["token"]["expiresIn"], 86400);
+    EXPECT_EQ(server.Post(first, "/ads/token/playerWon")["adsParameters"]["idfa"], given["idfa"]);
+    const std::string token = given["token"]["accessToken"].AsText();
+    const std::string otherToken =
+        server.Post(second, "/ads/token/playerWon")["adsParameters"]["token"]["accessToken"].AsText();
+
+    const std::string base = server.Url("/video-ads");
+    const auto post = [&](const std::string& path, const std::string& body, const std::string& bearer) {
+        return Ask(WebRequest::PostText(base + path, body, "application/json"), bearer);
+    };
+    EXPECT_EQ(post("/session", "{}", "").status, 401);
+    EXPECT_EQ(post("/session", "{}", "nonsense").status, 401);
+    EXPECT_EQ(post("/session", "{}", token).status, 200);
+
+    const WebAnswer offered = post("/opportunity", R"({"country": "XX"})", token);
+    ASSERT_EQ(offered.status, 200);
+    const Value opportunity = Json::Parse(offered.body).value_or(Value())["opportunities"][0];
+    const std::string receipt = opportunity["receipt"].ToString();
+    ASSERT_FALSE(receipt.empty());
+    const Value creative =
+        Json::Parse(Fetch(WebRequest::Get(opportunity["creativeUrl"].ToString())).body).value_or(Value());
+    EXPECT_EQ(creative["width"], 640);
+    EXPECT_EQ(creative["frames"], 450);
+
+    const auto put = [&](const std::string& path, const std::string& bearer) {
+        return Ask(WebRequest::PutText(base + path, "Bearer " + bearer), bearer).status;
+    };
+    EXPECT_EQ(put("/start/" + receipt, token), 200);
+    EXPECT_EQ(put("/progress/" + receipt + "?p=50", token), 200);
+    EXPECT_EQ(put("/progress/" + receipt + "?p=60", token), 400);
+    EXPECT_EQ(put("/complete/" + receipt, otherToken), 404);
+    EXPECT_EQ(put("/complete/" + receipt, ""), 401);
+    EXPECT_EQ(put("/complete/" + receipt, token), 200);
+}

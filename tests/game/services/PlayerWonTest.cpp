@@ -1,0 +1,49 @@
+#include "engine/device/Config.h"
+#include "game/services/ads/PlayerWonAdsService.h"
+#include "game/services/ads/PlayerWonBridge.h"
+#include "game/services/ads/PlayerWonConfigurator.h"
+
+#include <gtest/gtest.h>
+
+TEST(PlayerWon, ATokenIsRenewedAnHourBeforeItEndsButNeverSoonerThanAMinute)
+{
+    const struct {
+        const char* why;
+        int duration;
+        double secondsSinceCreation;
+        double period;
+    } cases[] = {
+        {"a day's token at once", 86400, 0, 82801},
+        {"a day's token half a day later", 86400, 43200, 39601},
+        {"an hour's token", 3600, 0, 60},
+        {"an expired token", 86400, 90000, 60},
+    };
+    for (const auto& [why, duration, since, period] : cases) {
+        const PlayerWonAuthorizationData token{.TokenDuration = duration, .TokenCreationDate = 1'700'000'000};
+        EXPECT_EQ(PlayerWonAdsService::RenewalPeriod(token, 1'700'000'000 + since), period) << why;
+    }
+}
+
+TEST(PlayerWon, CountriesAndLanguagesAreThoseTheServiceKnows)
+{
+    const struct {
+        const char* code;
+        int gdpr;
+        const char* country;
+    } countries[] = {{"de", 1, "DE"}, {"CH", 0, "CH"}, {"se", 1, "XX"}, {"zz", 0, "XX"}, {"", 0, "XX"}};
+    for (const auto& [code, gdpr, country] : countries) {
+        EXPECT_EQ(PlayerWonConfigurator::IsGdprUser(code), gdpr == 1) << code;
+        EXPECT_EQ(PlayerWonConfigurator::Country(code).value_or("XX"), country) << code;
+    }
+    EXPECT_EQ(PlayerWonConfigurator::LanguageCode("Russian"), "rus");
+    EXPECT_EQ(PlayerWonConfigurator::LanguageCode("Chinese"), "eng");
+    EXPECT_EQ(PlayerWonConfigurator::LanguageCode("Vietnamese"), "eng");
+}
+
+TEST(PlayerWon, AReceiptStaysOneSegmentOfTheReportsPath)
+{
+    engine::Config::Set("ads.video_service", "http://127.0.0.1:1/video-ads");
+    EXPECT_EQ(PlayerWonBridge::ReportAddress("/complete/", "abc123"), "http://127.0.0.1:1/video-ads/complete/abc123");
+    EXPECT_EQ(PlayerWonBridge::ReportAddress("/start/", "../x?p=1&t=2#y"),
+              "http://127.0.0.1:1/video-ads/start/..%2Fx%3Fp%3D1%26t%3D2%23y");
+}
