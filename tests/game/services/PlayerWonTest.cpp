@@ -1,7 +1,12 @@
 #include "engine/device/Config.h"
+#include "engine/inject/Contexts.h"
+#include "engine/scene/SceneObject.h"
+#include "game/core/messages/GlobalMessages.h"
+#include "game/core/messages/MessageBroker.h"
 #include "game/services/ads/PlayerWonAdsService.h"
 #include "game/services/ads/PlayerWonBridge.h"
 #include "game/services/ads/PlayerWonConfigurator.h"
+#include "support/ConnectedGame.h"
 
 #include <gtest/gtest.h>
 
@@ -46,4 +51,25 @@ TEST(PlayerWon, AReceiptStaysOneSegmentOfTheReportsPath)
     EXPECT_EQ(PlayerWonBridge::ReportAddress("/complete/", "abc123"), "http://127.0.0.1:1/video-ads/complete/abc123");
     EXPECT_EQ(PlayerWonBridge::ReportAddress("/start/", "../x?p=1&t=2#y"),
               "http://127.0.0.1:1/video-ads/start/..%2Fx%3Fp%3D1%26t%3D2%23y");
+}
+
+TEST(PlayerWon, AFailedRenewalForgetsTheTokenUntilTheNextLicenceAcceptance)
+{
+    ConnectedGame game;
+    const Ref<IMessageBrokerGlobal> broker = Contexts::Project().Resolve<IMessageBrokerGlobal>();
+    const Ref<PlayerWonBridge> bridge = SceneObject::Create("Bridge")->Add<PlayerWonBridge>();
+    PlayerWonAdsService service;
+    service.Construct(bridge, broker);
+
+    broker->Publish(EULAAcceptedMessage{});
+    ASSERT_TRUE(RunUntil([&] { return service.IsInitialized(); }));
+
+    game.Inject("/ads/token/playerWon once refuse 1002");
+    bridge->AuthorizeClientAsync();
+    ASSERT_TRUE(RunUntil([&] { return !service.IsInitialized(); }));
+    EXPECT_FALSE(service.HasRewardedVideos());
+    EXPECT_TRUE(game.log.Has("AuthorizationToken could not be received"));
+
+    broker->Publish(EULAAcceptedMessage{});
+    EXPECT_TRUE(RunUntil([&] { return service.IsInitialized(); }));
 }
