@@ -139,6 +139,7 @@ Task<> VideoPlayer::Download(std::shared_ptr<WebRequest> request)
     title = (*creative)["title"].AsText();
     texture = std::make_shared<Texture>(width, height, TextureFormat::Rgb);
     texture->name = "VideoPlayer";
+    isPanelDrawn = false;
     frame = -1;
     played = 0;
     prepared = true;
@@ -162,6 +163,7 @@ void VideoPlayer::Play()
         return;
     if (!texture) {
         texture = std::make_shared<Texture>(width, height, TextureFormat::Rgb);
+        isPanelDrawn = false;
         if (target)
             target->SetTexture(texture);
     }
@@ -223,6 +225,22 @@ void VideoPlayer::DrawFrame()
         return;
     Texture& picture = *texture;
     const int w = picture.Width(), h = picture.Height();
+    const int margin = h / 12;
+    const int barLeft = margin * 2, barRight = w - margin * 2, barBottom = margin * 2, barTop = margin * 2 + h / 30;
+    const double share =
+        frameCount > 0 ? static_cast<double>(std::max(frame, 0L) + 1) / static_cast<double>(frameCount) : 0;
+    // Only the bar moves, and a frame's text costs more than the rest of it.
+    if (!isPanelDrawn) {
+        DrawPanel(picture);
+        isPanelDrawn = true;
+    }
+    FillRect(picture, barLeft, barBottom, barRight, barTop, TRACK);
+    FillRect(picture, barLeft, barBottom, barLeft + static_cast<int>((barRight - barLeft) * share), barTop, ACCENT);
+}
+
+void VideoPlayer::DrawPanel(Texture& picture) const
+{
+    const int w = picture.Width(), h = picture.Height();
     picture.Fill(BACKGROUND);
     const int margin = h / 12;
     FillRect(picture, margin, margin, w - margin, h - margin, PANEL);
@@ -231,12 +249,6 @@ void VideoPlayer::DrawFrame()
     const float captionSize = static_cast<float>(h) / 9;
     DrawLine(picture, caption, captionSize, w / 2, h * 2 / 3, ACCENT);
     DrawLine(picture, title, static_cast<float>(h) / 16, w / 2, h / 2 - h / 16, TEXT);
-
-    const int barLeft = margin * 2, barRight = w - margin * 2, barBottom = margin * 2, barTop = margin * 2 + h / 30;
-    FillRect(picture, barLeft, barBottom, barRight, barTop, TRACK);
-    const double share =
-        frameCount > 0 ? static_cast<double>(std::max(frame, 0L) + 1) / static_cast<double>(frameCount) : 0;
-    FillRect(picture, barLeft, barBottom, barLeft + static_cast<int>((barRight - barLeft) * share), barTop, ACCENT);
 }
 
 } // namespace engine

@@ -23,7 +23,11 @@ public:
     /// Forgets what was prepared.
     void SetUrl(std::string value);
     const std::string& Url() const { return url; }
-    void SetCaption(std::string value) { caption = std::move(value); }
+    void SetCaption(std::string value)
+    {
+        caption = std::move(value);
+        isPanelDrawn = false;
+    }
     bool IsLooping() const { return isLooping; }
     void SetLooping(bool value) { isLooping = value; }
 
@@ -62,6 +66,7 @@ private:
     Task<> Download(std::shared_ptr<WebRequest> request);
     void Fail(const std::string& message);
     void DrawFrame();
+    void DrawPanel(Texture& picture) const;
 
     std::string url;
     std::string caption = "Local video";
@@ -81,6 +86,7 @@ private:
     double played = 0;
     float volume = 1;
     std::shared_ptr<Texture> texture;
+    bool isPanelDrawn = false;
 };
 
 } // namespace engine
