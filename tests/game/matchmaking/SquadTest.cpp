@@ -49,8 +49,9 @@ struct Squad : testing::Test {
             ASSERT_TRUE(game->Plays("wait players 2 2 within 60"));
     }
 
-    OnlineBackend backend{
-        R"({"options": {"Platoons": {"playerLvl": 1}, "BotSettings": {"isBotsEnabled": false}}, "server": {"newProfile": {"IsSocialActivated": true}}})"};
+    OnlineBackend backend{R"({"options": {"Platoons": {"playerLvl": 1}, "BotSettings": {"isBotsEnabled": false},
+                                         "AdsServices": {"ApplovinMax": null}},
+                             "server": {"newProfile": {"IsSocialActivated": true}}})"};
     OnlineGame captain{backend};
     OnlineGame member{backend};
 };
