@@ -7,8 +7,8 @@
 #include "engine/base/Tracked.h"
 #include "engine/content/Resources.h"
 #include "engine/device/Config.h"
+#include "engine/device/Preferences.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/widgets/InterfaceCamera.h"
 #include "vendors/Journal.h"
 #include "vendors/ads/LocalAdPanel.h"
 #include "vendors/ads/Mediation.h"
@@ -26,6 +26,7 @@ using namespace engine;
 constexpr const char* JOURNAL = "ads";
 constexpr const char* AD_PANEL = "vendors/LocalAdPanel";
 constexpr const char* CONSENT_FORM = "vendors/LocalConsentForm";
+constexpr const char* CONSENT_KEY = "vendors.ads.consent";
 constexpr float DEFAULT_LOAD_SECONDS = 1;
 
 /// How a setting makes the mediation answer: at once (on a later frame), late, with a failure, or never.
@@ -67,7 +68,7 @@ public:
     bool IsInitialized() const override { return initialized; }
     const MediationConfiguration& Configuration() const override { return configuration; }
 
-    bool HasUserConsent() const override { return consent; }
+    bool IsUserConsentRecorded() const override { return Preferences::Has(CONSENT_KEY); }
     bool IsConsentPlatformSupported() const override { return true; }
 
     void ShowConsentForExistingUser(Delegate<std::optional<std::string>> completed) override
@@ -185,17 +186,17 @@ private:
             Journal({{"answer", "consent"}, {"error", "The consent form was closed"}});
             co_return completed(std::string("The consent form was closed"));
         }
-        consent = *agreed;
+        // Kept on the device, as the network's own form keeps it: the user is asked once.
+        Preferences::SetInt(CONSENT_KEY, *agreed ? 1 : 0);
+        Preferences::Save();
         Journal({{"answer", "consent"}, {"agreed", *agreed}});
         completed(std::nullopt);
     }
 
+    /// A root of the scene with a camera of its own, drawn after every other.
     static Ref<LocalAdPanel> Spawn(const char* path)
     {
-        const Ref<InterfaceCamera> screen = InterfaceCamera::Main();
-        if (!screen)
-            return nullptr;
-        const Ref<SceneObject> root = Resources::Spawn(path, {.parent = Ref(&screen->Object())});
+        const Ref<SceneObject> root = Resources::Spawn(path);
         if (!root)
             return nullptr;
         const std::string_view name(path);
@@ -221,7 +222,6 @@ private:
 
     bool hasKey = false;
     bool initialized = false;
-    bool consent = false;
     MediationConfiguration configuration;
     std::set<Unit> ready;
 };

@@ -33,7 +33,8 @@ public:
     virtual bool IsInitialized() const = 0;
     virtual const MediationConfiguration& Configuration() const = 0;
 
-    virtual bool HasUserConsent() const = 0;
+    /// Whether the user's answer to the consent form is kept, whichever it was.
+    virtual bool IsUserConsentRecorded() const = 0;
     virtual bool IsConsentPlatformSupported() const = 0;
     /// Completes with an error, or none.
     virtual void ShowConsentForExistingUser(engine::Delegate<std::optional<std::string>> completed) = 0;

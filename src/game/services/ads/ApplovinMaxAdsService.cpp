@@ -107,7 +107,7 @@ void ApplovinMaxAdsService::OnSdkInitialized(vendors::MediationConfiguration con
 void ApplovinMaxAdsService::CheckConsent()
 {
     const bool isConsentUser = Sdk().Configuration().consentFlowUserGeography == vendors::ConsentFlowGeography::Gdpr;
-    if (isConsentUser && IsConsentDateArrived() && !Sdk().HasUserConsent() && Sdk().IsConsentPlatformSupported())
+    if (isConsentUser && IsConsentDateArrived() && !Sdk().IsUserConsentRecorded() && Sdk().IsConsentPlatformSupported())
         Sdk().ShowConsentForExistingUser({this, [this](std::optional<std::string>) { SubscribeAdCallbacks(); }});
     else
         SubscribeAdCallbacks();
