@@ -92,7 +92,8 @@ Page Report(const VideoAdsRequest& request, std::string_view kind, int64_t playe
 
     std::string event(kind.substr(1, kind.size() - 2));
     if (kind == "/progress/") {
-        const std::string* percent = WebForm::Decode(request.query).Find("p");
+        const WebForm query = WebForm::Decode(request.query);
+        const std::string* percent = query.Find("p");
         if (!percent || (*percent != "25" && *percent != "50" && *percent != "75"))
             return Error(HTTP_BAD_REQUEST, "Progress is reported at 25, 50 or 75 per cent");
         event += " " + *percent;

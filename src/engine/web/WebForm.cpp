@@ -60,7 +60,7 @@ WebForm& WebForm::Add(std::string name, int64_t value)
     return Add(std::move(name), std::to_string(value));
 }
 
-const std::string* WebForm::Find(std::string_view name) const
+const std::string* WebForm::Find(std::string_view name) const&
 {
     const auto last =
         std::find_if(fields.rbegin(), fields.rend(), [&](const Field& field) { return field.name == name; });

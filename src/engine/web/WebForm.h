@@ -31,7 +31,9 @@ public:
 
     const std::vector<Field>& Entries() const { return fields; }
     /// The last value under `name`, or null.
-    const std::string* Find(std::string_view name) const;
+    const std::string* Find(std::string_view name) const&;
+    /// A temporary form takes its values with it.
+    const std::string* Find(std::string_view name) const&& = delete;
     std::vector<std::string> All(std::string_view name) const;
 
     /// The application/x-www-form-urlencoded body: exactly the bytes that a request sends.

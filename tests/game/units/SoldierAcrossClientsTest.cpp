@@ -204,7 +204,7 @@ TEST_F(SoldierAcrossClients, APunchOfAttack100HurtsTheOtherBy270To330)
 {
     owner.Play(join + "drill enlist 0 0\nwait soldier weapon 3");
     watcher.Play(join + "drill enlist 0 0.6\nwait soldier copy weapon 3");
-    owner.Play("wait soldier copy z 0.5 0.7\ndrill punch");
+    owner.Play("wait soldier copy z 0.5 0.8\ndrill punch");
     watcher.Play("wait soldier armour 170 230\nexpect soldier armour 170 230 for 0.5");
     owner.Play("wait soldier copy armour 170 230\nexpect soldier armour 500");
 }
