@@ -69,6 +69,11 @@ void Font::SetScriptFont(const std::string& file)
         Logger::Warning(fmt::format("The script font cannot be opened: {}", file));
 }
 
+std::uint32_t Font::ScriptFontIndex()
+{
+    return Scripts().current;
+}
+
 Font::Font(std::string name, std::string file) : name(std::move(name)), file(std::move(file))
 {
     if (!FontFace::Open(this->file))
@@ -106,7 +111,7 @@ bool Font::HasOwnCharacter(char32_t character) const
 
 const Glyph& Font::GlyphFor(char32_t character) const
 {
-    const std::uint64_t key = std::uint64_t{Scripts().current} << 32 | character;
+    const std::uint64_t key = std::uint64_t{ScriptFontIndex()} << 32 | character;
     const auto [entry, isNew] = glyphs.try_emplace(key);
     Glyph& glyph = entry->second;
     if (!isNew)

@@ -39,8 +39,10 @@ public:
 
     /// The font of the script being read, which every font asks for a character that it lacks before the theme's
     /// fallback fonts, so that a Japanese text gets Japanese forms of the characters that Chinese shares. Empty for
-    /// none. Texts laid out before keep their glyphs.
+    /// none.
     static void SetScriptFont(const std::string& file);
+    /// Which script font is set, so that a text laid out with another one is laid out again.
+    static std::uint32_t ScriptFontIndex();
 
     /// A missing character is logged once.
     const Glyph& GlyphFor(char32_t character) const;

@@ -131,7 +131,8 @@ TextFormat Label::Format() const
             .anchor = anchor,
             .capitals = capitals.value_or(look.capitals),
             .colorCodes = colorCodes,
-            .strikeCodes = strikeCodes};
+            .strikeCodes = strikeCodes,
+            .scriptFont = Font::ScriptFontIndex()};
 }
 
 const TextLayout& Label::Layout() const

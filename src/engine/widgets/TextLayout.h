@@ -3,6 +3,7 @@
 #include "engine/base/Color.h"
 #include "engine/widgets/Anchor.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,7 +25,8 @@ struct TextFormat {
     Anchor anchor = Anchor::Center;
     bool capitals = false;
     bool colorCodes = false;
-    bool strikeCodes = false; ///< "<s>" and "</s>" strike out what stands between them.
+    bool strikeCodes = false;     ///< "<s>" and "</s>" strike out what stands between them.
+    std::uint32_t scriptFont = 0; ///< `Font::ScriptFontIndex`, which the glyphs were found with.
 
     bool operator==(const TextFormat&) const = default;
 };
