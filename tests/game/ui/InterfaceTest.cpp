@@ -30,6 +30,7 @@
 #include "game/ui/scrolling/SimpleItemsPanel.h"
 #include "game/ui/waiting/WaitingIndicatorBase.h"
 #include "support/Frames.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 #include <regex>
@@ -130,6 +131,51 @@ TEST_F(GameInterface, LabelsFollowEveryLanguageAndTheLastChoiceWins)
 
     EXPECT_EQ(Localizer::GetText("nothing", 1, "two"), "");
     EXPECT_TRUE(log.Has("Localization: key 'nothing' not found."));
+}
+
+TEST_F(GameInterface, ACharacterThatLanguagesShareTakesTheFormOfTheOneBeingRead)
+{
+    // A name that a player typed, which no language changes, so only the script font can lay it out again.
+    const Ref<Label> label = SceneObject::Create("Name")->Add<Label>();
+    label->SetText("直");
+    const auto faceOfFirst = [&] { return label->Layout().characters.at(0).glyph->face; };
+    Speak(English);
+    const auto english = faceOfFirst();
+    Speak(Japanese);
+    const auto japanese = faceOfFirst();
+    EXPECT_NE(japanese, english);
+    Speak(English);
+    EXPECT_EQ(faceOfFirst(), english);
+    Speak(Chinese);
+    EXPECT_NE(faceOfFirst(), japanese);
+    Speak(Japanese);
+    EXPECT_EQ(faceOfFirst(), japanese);
+}
+
+TEST_F(GameInterface, ADamagedLanguageKeepsWhatItHasAndNamesWhatItLacksOnce)
+{
+    const TemporaryFolder content;
+    content.Write("shipped/German.txt", "lblYes=Jawohl\nbroken line\nlblNobodyAsks=Niemand\n");
+    Folders::AddContentRoot(content.Path());
+    Speak(German);
+    EXPECT_EQ(Localizer::Language(), German);
+    EXPECT_EQ(The<Label>("Word")->Text(), "Jawohl");
+    EXPECT_TRUE(log.Has("Localization loading error (German): line = broken line"));
+    EXPECT_EQ(Localizer::GetText("lblNo"), "");
+    EXPECT_EQ(Localizer::GetText("lblNo"), "");
+    EXPECT_EQ(log.Count("Localization: key 'lblNo' not found."), 1);
+
+    // Without its file a language still comes, with nothing in it.
+    for (const std::filesystem::path& root : std::vector(Folders::ContentRoots())) {
+        if (root.string().find("generated") != std::string::npos)
+            Folders::RemoveContentRoot(root);
+    }
+    Speak(French);
+    EXPECT_EQ(Localizer::Language(), French);
+    EXPECT_TRUE(log.Has("French.txt cannot be read"));
+    EXPECT_EQ(The<Label>("Word")->Text(), "");
+    EXPECT_EQ(Localizer::GetText("lblYes"), "");
+    EXPECT_EQ(log.Count("Localization: key 'lblYes' not found."), 1);
 }
 
 TEST_F(GameInterface, EveryKeyThatIsAskedForHasATextWithTheEnglishPlaceholdersInEachLanguage)
