@@ -19,6 +19,7 @@
 #include "game/core/messages/MessageBroker.h"
 #include "game/ui/elements/PlayerStateVisualizer.h"
 #include "game/ui/localisation/LanguageFont.h"
+#include "game/ui/localisation/LocalizationFontAgent.h"
 #include "game/ui/localisation/Localizer.h"
 #include "game/ui/pages/GUIPager.h"
 #include "game/ui/pages/MessageBox.h"
@@ -176,6 +177,45 @@ TEST_F(GameInterface, ADamagedLanguageKeepsWhatItHasAndNamesWhatItLacksOnce)
     EXPECT_EQ(The<Label>("Word")->Text(), "");
     EXPECT_EQ(Localizer::GetText("lblYes"), "");
     EXPECT_EQ(log.Count("Localization: key 'lblYes' not found."), 1);
+}
+
+TEST_F(GameInterface, PlaceholdersAreFilledInTheOrderOfTheirIndex)
+{
+    const TemporaryFolder content;
+    content.Write("shipped/German.txt", "lblOf=%%0 von %%1\nlblMany=%%1|%%10\nlblEmpty=\n");
+    Folders::AddContentRoot(content.Path());
+    Speak(German);
+    EXPECT_EQ(Localizer::GetText("lblOf", 3, 10), "3 von 10");
+    EXPECT_EQ(Localizer::GetText("lblOf", std::nullopt, 10), "%%0 von %%1");
+    EXPECT_EQ(Localizer::GetText("lblOf"), "%%0 von %%1");
+    // The eleventh parameter comes too late for the %%1 inside %%10.
+    EXPECT_EQ(Localizer::GetText("lblMany", 0, "a", 2, 3, 4, 5, 6, 7, 8, 9, "k"), "a|a0");
+    EXPECT_TRUE(Localizer::ContainsKey("lblEmpty"));
+    EXPECT_EQ(Localizer::GetText("lblEmpty"), "");
+    EXPECT_TRUE(log.Has("Localization: key 'lblEmpty' not found."));
+    EXPECT_FALSE(Localizer::ContainsKey(""));
+}
+
+TEST_F(GameInterface, OnlyALanguageWithAnotherFontBringsItsFont)
+{
+    const Ref<Label> label = SceneObject::Create("Caption")->Add<Label>();
+    label->Object().Add<LocalizationFontAgent>();
+    const std::shared_ptr<Font> own = label->GetFont();
+    Speak(German);
+    const std::shared_ptr<LanguageFont> shared = Localizer::CurrentFontData();
+    ASSERT_TRUE(shared);
+    EXPECT_EQ(shared->Face(), nullptr);
+    // Another font on the label stays, since French reads in the same one and nothing is handed out again.
+    label->SetFont(Theme::FontNamed("mono"));
+    Speak(French);
+    EXPECT_EQ(Localizer::CurrentFontData(), shared);
+    EXPECT_EQ(label->GetFont()->Name(), "mono");
+
+    Speak(Japanese);
+    ASSERT_TRUE(Localizer::CurrentFontData()->Face());
+    EXPECT_EQ(label->GetFont(), Localizer::CurrentFontData()->Face());
+    Speak(English);
+    EXPECT_EQ(label->GetFont(), own);
 }
 
 TEST_F(GameInterface, EveryKeyThatIsAskedForHasATextWithTheEnglishPlaceholdersInEachLanguage)
