@@ -11,6 +11,6 @@ NAMED_ENUM(Key, None, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T
            Quote, BackQuote, Comma, Period, Slash, CapsLock, Insert, Delete, Home, End, PageUp, PageDown, LeftArrow,
            RightArrow, UpArrow, DownArrow, LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt, Keypad0,
            Keypad1, Keypad2, Keypad3, Keypad4, Keypad5, Keypad6, Keypad7, Keypad8, Keypad9, KeypadPeriod, KeypadDivide,
-           KeypadMultiply, KeypadMinus, KeypadPlus, KeypadEnter);
+           KeypadMultiply, KeypadMinus, KeypadPlus, KeypadEnter, LeftCommand, RightCommand);
 
 } // namespace engine

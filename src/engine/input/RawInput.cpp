@@ -2,6 +2,7 @@
 
 #include "engine/device/Device.h"
 #include "engine/input/InputDevices.h"
+#include "engine/input/KeyModifiers.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
 
@@ -75,6 +76,17 @@ bool WasPressed(Key key)
 bool WasReleased(Key key)
 {
     return InputDevices::Get().keys.WasReleased(key);
+}
+
+KeyModifiers HeldModifiers()
+{
+    const auto either = [](Key left, Key right, KeyModifiers modifier) {
+        return IsHeld(left) || IsHeld(right) ? modifier : KeyModifiers::None;
+    };
+    return either(Key::LeftShift, Key::RightShift, KeyModifiers::Shift) |
+           either(Key::LeftControl, Key::RightControl, KeyModifiers::Control) |
+           either(Key::LeftAlt, Key::RightAlt, KeyModifiers::Alt) |
+           either(Key::LeftCommand, Key::RightCommand, KeyModifiers::Command);
 }
 
 std::span<const Key> HeldKeys()

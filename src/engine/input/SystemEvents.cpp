@@ -45,6 +45,8 @@ Key KeyAt(SDL_Scancode code)
         {SDL_SCANCODE_RCTRL, Key::RightControl},
         {SDL_SCANCODE_LALT, Key::LeftAlt},
         {SDL_SCANCODE_RALT, Key::RightAlt},
+        {SDL_SCANCODE_LGUI, Key::LeftCommand},
+        {SDL_SCANCODE_RGUI, Key::RightCommand},
         {SDL_SCANCODE_KP_0, Key::Keypad0},
         {SDL_SCANCODE_KP_PERIOD, Key::KeypadPeriod},
         {SDL_SCANCODE_KP_DIVIDE, Key::KeypadDivide},

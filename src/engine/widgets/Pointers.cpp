@@ -17,6 +17,8 @@ namespace engine {
 namespace {
 
 constexpr int MOUSE = -1;
+/// A press that lands within this many seconds of the last one on the same hit box continues its count.
+constexpr double MULTI_CLICK_SECONDS = 0.5;
 
 /// A pointer that is down on a hit box. Its item is none if nothing listens there, or once the item has let go.
 struct Press {
@@ -26,12 +28,23 @@ struct Press {
     Ref<Touchable> item;
     Ref<ScrollArea> swiped;
     bool maySwipe = true;
+    PointerPress kind;
+};
+
+/// The last press that landed, which the next one may continue.
+struct LastLanding {
+    Ref<HitBox> box;
+    double time = 0;
+    int count = 0;
 };
 
 bool enabled = true;
 bool multiTouch = true;
 std::map<int, Press> presses;
 Ref<Touchable> hovered;
+LastLanding lastLanding;
+/// While an item hears that its press ends.
+const Press* ending = nullptr;
 
 Ref<Touchable> ListenerOf(const Ref<HitBox>& box)
 {
@@ -63,8 +76,19 @@ void End(int finger, bool click)
     const Press& press = entry.mapped();
     if (press.swiped)
         press.swiped->EndSwipe(click);
-    if (HoldsItem(press))
+    if (HoldsItem(press)) {
+        ending = &press;
         press.item->EndPress(click && !press.swiped);
+        ending = nullptr;
+    }
+}
+
+int CountLanding(const Ref<HitBox>& box)
+{
+    const double now = Time::Real();
+    const bool continues = box && lastLanding.box == box && now - lastLanding.time <= MULTI_CLICK_SECONDS;
+    lastLanding = {box, now, continues ? lastLanding.count + 1 : 1};
+    return lastLanding.count;
 }
 
 void Begin(int finger, Vector2 position)
@@ -83,7 +107,8 @@ void Begin(int finger, Vector2 position)
     if (!box || (item && item->IsPressed()))
         return;
 
-    presses[finger] = {finger, position, box, item, nullptr, !item || !item->keepsPointer};
+    const PointerPress kind{.modifiers = RawInput::HeldModifiers(), .clickCount = CountLanding(box)};
+    presses[finger] = {finger, position, box, item, nullptr, !item || !item->keepsPointer, kind};
     if (const Ref<ScrollArea> area = box->Object().GetInParents<ScrollArea>())
         area->StopCoasting();
     if (item)
@@ -100,7 +125,7 @@ void TrySwipe(Press press, Vector2 position)
         return;
 
     const Ref<Touchable> background = area->BackgroundItem();
-    presses[press.finger] = {press.finger, press.start, press.box, background, area, false};
+    presses[press.finger] = {press.finger, press.start, press.box, background, area, false, press.kind};
     area->BeginSwipe(from);
     if (press.item != background && HoldsItem(press))
         press.item->EndPress(false);
@@ -219,6 +244,13 @@ Event<>& Pointers::Updated()
 {
     static Event<> updated;
     return updated;
+}
+
+std::optional<PointerPress> Pointers::EndingPress(const Touchable& item)
+{
+    if (ending && ending->item.Get() == &item)
+        return ending->kind;
+    return std::nullopt;
 }
 
 float Pointers::FrameTime()

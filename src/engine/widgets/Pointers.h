@@ -1,8 +1,21 @@
 #pragma once
 
 #include "engine/base/Event.h"
+#include "engine/input/KeyModifiers.h"
+#include "engine/input/RawInput.h"
+
+#include <optional>
 
 namespace engine {
+
+class Touchable;
+
+/// How an item was pressed. A finger presses as the primary button does; the mouse presses only with it.
+struct PointerPress {
+    MouseButton button = MouseButton::Left;
+    KeyModifiers modifiers = KeyModifiers::None; ///< Held as it went down.
+    int clickCount = 1;                          ///< Quick presses in a row on the same spot, this one included.
+};
 
 /// Hands the fingers and the mouse to the touchable items, once a frame, right after the devices are read.
 namespace Pointers {
@@ -17,6 +30,9 @@ void SetMultiTouch(bool on);
 
 /// Raised in every frame after the items have had their events, unless the input is off.
 Event<>& Updated();
+
+/// The press that is ending on the item, while its click is raised; none for a click that code makes.
+std::optional<PointerPress> EndingPress(const Touchable& item);
 
 /// The length of the last frame in real time.
 float FrameTime();

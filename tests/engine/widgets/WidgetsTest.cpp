@@ -2,6 +2,7 @@
 #include "engine/input/InputFeed.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/widgets/Clickable.h"
 #include "engine/widgets/HitBox.h"
 #include "engine/widgets/InterfaceCamera.h"
 #include "engine/widgets/Label.h"
@@ -83,6 +84,48 @@ TEST_F(Widgets, APressEndsWithAClickOnlyWhenItLiftsOverTheItem)
         EXPECT_EQ(Heard(), expected) << why;
         if (item)
             item->Object().DestroyNow();
+    }
+}
+
+TEST_F(Widgets, AClickableAnswersOnlyThePressesThatItsFiltersTake)
+{
+    const ActivationFilter plain{};
+    const ActivationFilter withShift{.modifiers = KeyModifiers::Shift};
+    const struct {
+        const char* why;
+        std::vector<ActivationFilter> activators;
+        std::vector<Key> held;
+        int taps;
+        int clicks;
+    } cases[] = {
+        {"a plain tap", {plain}, {}, 1, 1},
+        {"Shift held", {plain}, {Key::LeftShift}, 1, 0},
+        {"Shift held, with a filter for it", {plain, withShift}, {Key::RightShift}, 1, 1},
+        {"Shift and Control held, with a filter for Shift alone",
+         {plain, withShift},
+         {Key::LeftShift, Key::LeftControl},
+         1,
+         0},
+        {"two quick taps, for a double press", {{.clickCount = 2}}, {}, 2, 1},
+        {"a click that code makes", {}, {}, 0, 1},
+    };
+    for (const auto& [why, activators, held, taps, expected] : cases) {
+        const Ref<Touchable> item = Spawn<Touchable>("Button");
+        const Ref<Clickable> clickable = Clickable::Of(item->Object());
+        clickable->activators = activators;
+        int clicks = 0;
+        clickable->clicked += {screen, [&clicks] { ++clicks; }};
+        for (const Key key : held)
+            InputFeed::KeyDown(key);
+        for (int tap = 0; tap < taps; ++tap)
+            Tap({0, 0});
+        if (taps == 0)
+            item->Click();
+        for (const Key key : held)
+            InputFeed::KeyUp(key);
+        RunFrames();
+        EXPECT_EQ(clicks, expected) << why;
+        item->Object().DestroyNow();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/customisation/crews/CrewButton.h"
 
 #include "engine/base/Format.h"
+#include "engine/widgets/Clickable.h"
 #include "engine/widgets/Element.h"
 #include "engine/widgets/Touchable.h"
 #include "game/customisation/crews/CrewsManager.h"
@@ -34,9 +35,12 @@ void CrewButton::OnEnable()
 
     const Ref<CrewsVM> crews = CrewsVM::Instance();
     if (CrewsManager::IsActive() && crews) {
-        button = root->Object().GetInChildren<engine::Touchable>(Search::IncludeInactive);
-        if (button)
+        const Ref<engine::Touchable> first = root->Object().GetInChildren<engine::Touchable>(Search::IncludeInactive);
+        button = first ? engine::Clickable::Of(first->Object()) : nullptr;
+        if (button) {
             button->clicked += BIND(OnClick);
+            ExSetDefaultActivators(*button);
+        }
         crews->UpdateStateEvent += BIND(StateHandler);
         crews->TickStateEvent += BIND(TickHandler);
         listens = true;
@@ -67,7 +71,7 @@ void CrewButton::OnDisable()
     listens = listensToDiscounts = false;
 }
 
-void CrewButton::OnClick(const Ref<engine::Touchable>&)
+void CrewButton::OnClick(const Ref<engine::Clickable>&)
 {
     GUIPager::SetActivePage(CrewsShop::PAGE_NAME, true, false, -1);
 }

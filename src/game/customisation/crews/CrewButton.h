@@ -4,8 +4,8 @@
 #include "game/customisation/crews/CrewFlags.h"
 
 namespace engine {
+class Clickable;
 class Element;
-class Touchable;
 } // namespace engine
 
 /// The main menu's crew tile: the installed crew's portrait, rank marks, level and training arc, or the word for
@@ -19,7 +19,7 @@ private:
     void OnDisable() override;
 
     Task<> Appear(CancelToken token);
-    void OnClick(const Ref<engine::Touchable>&);
+    void OnClick(const Ref<engine::Clickable>&);
     void StateHandler(CrewFlags flags, const CrewState& state);
     Task<> Redraw(CrewFlags flags, CrewState state);
     void TickHandler(CrewFlags flags, const CrewState& state, double);
@@ -28,7 +28,7 @@ private:
 
     Ref<engine::Element> root;
     Ref<engine::Element> header;
-    Ref<engine::Touchable> button;
+    Ref<engine::Clickable> button;
     CancelSource disableCts;
     bool listens = false;
     bool listensToDiscounts = false;

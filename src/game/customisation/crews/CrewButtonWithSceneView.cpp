@@ -1,8 +1,8 @@
 #include "game/customisation/crews/CrewButtonWithSceneView.h"
 
 #include "engine/base/Format.h"
+#include "engine/widgets/Clickable.h"
 #include "engine/widgets/Element.h"
-#include "engine/widgets/Touchable.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
 #include "game/customisation/crews/CrewSceneView.h"
@@ -24,6 +24,16 @@ using engine::Element;
 using namespace VisualElementEx;
 using namespace CrewsShopDisplay;
 using Sound = PlaySoundMessage::ButtonSounds;
+
+namespace {
+
+bool IsCamouflageTutorialDone()
+{
+    const Ref<ProfileInfo> profile = ProfileInfo::Instance();
+    return profile && profile->accomplishedTutorials.GetOr(Tutorials::buyCamouflage);
+}
+
+} // namespace
 
 void CrewButtonWithSceneView::Construct(Ref<IMessageBrokerGlobal> globalBroker, IfBound<Ref<CrewSceneView>> sceneView,
                                         IfBound<Ref<CrewsVM>> viewModel)
@@ -52,14 +62,16 @@ void CrewButtonWithSceneView::OnEnable()
     root->SetDisplayed(false);
     header = root->Q("cb-header");
 
-    if (const Ref<Element> main = root->Q("cb-button"))
-        button = main->Object().Get<engine::Touchable>();
-    if (const Ref<Element> group = root->Q("cb-toggle-group"))
-        toggle = group->Object().Get<engine::Touchable>();
-    if (button)
+    if (const Ref<Element> main = root->Q("cb-button")) {
+        button = engine::Clickable::Of(main->Object());
         button->clicked += BIND(OnClick);
-    if (toggle)
+        ExSetDefaultActivators(*button);
+    }
+    if (const Ref<Element> group = root->Q("cb-toggle-group")) {
+        toggle = engine::Clickable::Of(group->Object());
         toggle->clicked += BIND(ToggleClickedHandler);
+        ExSetDefaultActivators(*toggle);
+    }
     crewsVM->UpdateStateEvent += BIND(StateHandler);
     crewsVM->TickStateEvent += BIND(TickHandler);
     listens = true;
@@ -105,18 +117,16 @@ void CrewButtonWithSceneView::Display(bool isShow)
         root->SetDisplayed(false);
         return;
     }
-    const Ref<ProfileInfo> profile = ProfileInfo::Instance();
-    const bool isTutorialDone = profile && profile->accomplishedTutorials.GetOr(Tutorials::buyCamouflage);
-    if (!root->IsDisplayed() && isTutorialDone && crewsVM)
+    if (!root->IsDisplayed() && IsCamouflageTutorialDone() && crewsVM)
         crewsVM->SendEvent();
 }
 
-void CrewButtonWithSceneView::OnClick(const Ref<engine::Touchable>&)
+void CrewButtonWithSceneView::OnClick(const Ref<engine::Clickable>&)
 {
     GUIPager::SetActivePage(CrewsShop::PAGE_NAME, true, false, -1);
 }
 
-void CrewButtonWithSceneView::ToggleClickedHandler(const Ref<engine::Touchable>&)
+void CrewButtonWithSceneView::ToggleClickedHandler(const Ref<engine::Clickable>&)
 {
     broker->Publish(PlaySoundMessage{Sound::CheckBox});
     if (crewSceneView)
@@ -133,7 +143,9 @@ void CrewButtonWithSceneView::StateHandler(CrewFlags flags, const CrewState& sta
 {
     root->ClearClassList();
     root->AddToClassList("cb-root");
-    root->SetDisplayed(true);
+    // Any announcement brings the strip back, also the tile's and the portrait's as the hangar opens; before the
+    // camouflage lesson it stays away, as `Display` keeps it.
+    root->SetDisplayed(IsCamouflageTutorialDone());
     ExAddToClassListIf(root, "cb-flag-installed", HasAnyFlag(flags, CrewFlags::Installed));
     ExAddToClassListIf(root, "cb-flag-temporary", HasAnyFlag(flags, CrewFlags::WaitingServiceTimeEnd));
     ShowFlagDown();

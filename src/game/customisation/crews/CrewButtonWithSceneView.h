@@ -5,8 +5,8 @@
 #include "game/customisation/crews/CrewFlags.h"
 
 namespace engine {
+class Clickable;
 class Element;
-class Touchable;
 } // namespace engine
 class CrewSceneView;
 class CrewsVM;
@@ -19,7 +19,7 @@ public:
     void Construct(Ref<IMessageBrokerGlobal> broker, IfBound<Ref<CrewSceneView>> sceneView,
                    IfBound<Ref<CrewsVM>> crewsVM);
 
-    void ToggleClickedHandler(const Ref<engine::Touchable>&);
+    void ToggleClickedHandler(const Ref<engine::Clickable>&);
     /// Hides the strip, or lets it come back once the camouflage lesson is behind the player.
     void Display(bool isShow);
 
@@ -28,7 +28,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    void OnClick(const Ref<engine::Touchable>&);
+    void OnClick(const Ref<engine::Clickable>&);
     void StateHandler(CrewFlags flags, const CrewState& state);
     void TickHandler(CrewFlags flags, const CrewState& state, double);
     void DiscountHandler();
@@ -40,8 +40,8 @@ private:
     Ref<CrewsVM> crewsVM;
     Ref<engine::Element> root;
     Ref<engine::Element> header;
-    Ref<engine::Touchable> button;
-    Ref<engine::Touchable> toggle;
+    Ref<engine::Clickable> button;
+    Ref<engine::Clickable> toggle;
     SubscriptionBag disposable;
     bool listens = false;
     bool listensToDiscounts = false;

@@ -1,6 +1,7 @@
 #include "game/customisation/crews/CrewsShop.h"
 
 #include "engine/content/Fields.h"
+#include "engine/widgets/Clickable.h"
 #include "engine/widgets/Element.h"
 #include "engine/widgets/Touchable.h"
 #include "game/bank/Bank.h"
@@ -17,6 +18,7 @@
 #include "game/hangar/HangarController.h"
 #include "game/server/ProfileInfo.h"
 #include "game/shop/Shop.h"
+#include "game/ui/elements/VisualElementEx.h"
 #include "game/ui/localisation/Localizer.h"
 #include "game/ui/pages/GUIPager.h"
 #include "game/ui/pages/MessageBox.h"
@@ -25,7 +27,9 @@
 REGISTER_COMPONENT(CrewsShop);
 
 using Sound = PlaySoundMessage::ButtonSounds;
+using engine::Clickable;
 using engine::Element;
+using engine::Touchable;
 
 namespace {
 
@@ -143,9 +147,12 @@ Ref<Element> CrewsShop::Panel::Q(std::string_view name) const
 void CrewsShop::Panel::AttachButton(void (CrewsShop::*operation)())
 {
     buttonOperation = operation;
-    button = root->Object().GetInChildren<Touchable>(Search::IncludeInactive);
-    if (button)
-        button->clicked += BIND(OnButton);
+    const Ref<Touchable> first = root->Object().GetInChildren<Touchable>(Search::IncludeInactive);
+    button = first ? Clickable::Of(first->Object()) : nullptr;
+    if (!button)
+        return;
+    button->clicked += BIND(OnButton);
+    VisualElementEx::ExSetDefaultActivators(*button);
 }
 
 void CrewsShop::Panel::DetachButton()

@@ -8,6 +8,7 @@
 #include <vector>
 
 namespace engine {
+class Clickable;
 class Document;
 class Element;
 class Touchable;
@@ -67,9 +68,9 @@ public:
         Task<> UpdateNextFrame(CrewFlags flags, CrewState state);
         void OnTick(CrewFlags flags, const CrewState& state, double timestamp) { TickHandler(flags, state, timestamp); }
 
-        Ref<engine::Touchable> button;
+        Ref<engine::Clickable> button;
         void (CrewsShop::*buttonOperation)() = nullptr;
-        void OnButton(const Ref<engine::Touchable>&) { (crewsShop->*buttonOperation)(); }
+        void OnButton(const Ref<engine::Clickable>&) { (crewsShop->*buttonOperation)(); }
     };
 
     struct PanelSettings {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 namespace engine {
+class Clickable;
 class Element;
 } // namespace engine
 
@@ -20,5 +21,21 @@ void ExAddOrRemoveToClassListIf(const Ref<engine::Element>& element, std::string
 void ExAddToClassListIf(const Ref<engine::Element>& element, std::string_view styleClass, bool condition);
 /// Shows that percentage of the element's width.
 void ExSetPercentToWidth(const Ref<engine::Element>& element, float percent);
+/// Lets the button also answer the primary button pressed with Shift, Alt, Control or Command held, beside the plain
+/// press; a filter that it already has is not added twice, so that each opening of a page may call it.
+void ExSetDefaultActivators(engine::Clickable& clickable);
+
+inline void SetStyleClass(const Ref<engine::Element>& element, std::string_view styleClass, bool isAdd)
+{
+    ExSetStyleClass(element, styleClass, isAdd);
+}
+inline void AddOrRemoveToClassListIf(const Ref<engine::Element>& element, std::string_view styleClass, bool isAdd)
+{
+    ExSetStyleClass(element, styleClass, isAdd);
+}
+inline void AddToClassListIf(const Ref<engine::Element>& element, std::string_view styleClass, bool condition)
+{
+    ExAddToClassListIf(element, styleClass, condition);
+}
 
 } // namespace VisualElementEx
