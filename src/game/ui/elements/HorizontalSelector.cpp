@@ -1,7 +1,11 @@
 #include "game/ui/elements/HorizontalSelector.h"
 
 #include "engine/content/Resources.h"
+#include "engine/device/Device.h"
 #include "engine/input/RawInput.h"
+#include "engine/widgets/HitBox.h"
+#include "engine/widgets/InterfaceCamera.h"
+#include "engine/widgets/Pointers.h"
 #include "engine/widgets/ScrollArea.h"
 #include "engine/widgets/ToggleButton.h"
 #include "engine/widgets/Widget.h"
@@ -21,6 +25,11 @@ HorizontalSelector& HorizontalSelector::Initialize(const Ref<ScrollArea>& view)
 void HorizontalSelector::Enable()
 {
     scrollView->changed += BIND(OnScrollerValue);
+    if (Device::IsHandheld() || followsMouse)
+        return;
+    followsMouse = true;
+    scrollView->SetAllowsSwipes(false);
+    Pointers::Updated() += BIND(FollowMouse);
 }
 
 void HorizontalSelector::Disable()
@@ -31,6 +40,11 @@ void HorizontalSelector::Disable()
         scrollView->changed -= BIND(OnScrollerValue);
     tokenSource.Cancel();
     Subscribe(false);
+    if (std::exchange(followsMouse, false)) {
+        Pointers::Updated() -= BIND(FollowMouse);
+        if (scrollView)
+            scrollView->SetAllowsSwipes(true);
+    }
 }
 
 void HorizontalSelector::Subscribe(bool listens)
@@ -185,6 +199,33 @@ Task<> HorizontalSelector::Animate(CancelToken token)
 }
 
 // Dragging with a mouse.
+
+bool HorizontalSelector::IsOverView(Vector2 screenPoint) const
+{
+    const Ref<HitBox> box = HitBox::At(screenPoint);
+    for (Ref<SceneObject> object = box ? Ref<SceneObject>(&box->Object()) : nullptr; object;
+         object = object->Parent()) {
+        if (object.Get() == &scrollView->Object())
+            return true;
+    }
+    return false;
+}
+
+void HorizontalSelector::FollowMouse()
+{
+    if (!scrollView || !RawInput::MouseIsPointer())
+        return;
+    const Vector2 pointer = RawInput::MousePosition();
+    const float x = InterfaceCamera::PointFromScreenFor(scrollView->Object(), pointer).x;
+    // Only a real move drags: a click that stays put leaves the alignment to the item it selects.
+    if (RawInput::WasPressed(MouseButton::Left) && IsOverView(pointer))
+        OnMouseDown(x);
+    else if (isMouseDown && x != lastPointerX)
+        OnMouseMove(x);
+    lastPointerX = x;
+    if (isMouseDown && !RawInput::IsHeld(MouseButton::Left))
+        OnMouseUp(x);
+}
 
 void HorizontalSelector::OnMouseDown(float x)
 {

@@ -31,7 +31,8 @@ public:
     /// The index of the radio button that was turned on, once the view is aligned to it.
     Event<int> SelectedEvent;
 
-    // Pointer handlers; only a desktop registers them, since on a phone the view's own drag moves it.
+    // Pointer handlers, in world units; only a desktop registers them, in place of the view's own drag, which moves
+    // it on a phone.
     void OnMouseDown(float x);
     void OnMouseMove(float x);
     void OnMouseUp(float x);
@@ -63,6 +64,9 @@ private:
     float ViewWidth() const;
     bool WasTouched() const;
     void Subscribe(bool listens);
+    /// The mouse's press, moves and release, while it went down over the view.
+    void FollowMouse();
+    bool IsOverView(Vector2 screenPoint) const;
 
     Ref<engine::ScrollArea> scrollView;
     Ref<engine::ToggleButton> firstItem;
@@ -74,6 +78,8 @@ private:
     bool isMouseDown = false;
     bool isDragging = false;
     bool isSkipScrollHandler = false;
+    bool followsMouse = false;
     float mouseDragStartX = 0;
+    float lastPointerX = 0;
     float scrollOffsetDragStartPosition = 0;
 };
