@@ -263,9 +263,9 @@ void CrewsVM::UpdateItems()
         try {
             item->Update(crews->Profile.TryGetUpgrade(CrewsExtensions::GetCrewKey(item->Info.get())));
         } catch (const std::exception& fault) {
-            // A crew that the catalogue describes badly keeps its last state, and the others are still drawn.
+            // A crew that the catalogue describes badly keeps its last state, and the others are still drawn. That
+            // state counts as it stands: its discount still runs down on the beat.
             Log::Error(fmt::format("The crew {} could not be updated: {}", id, fault.what()));
-            continue;
         }
         if (HasAnyFlag(item->Flags, CrewFlags::Installed))
             installedCrewId = id;
