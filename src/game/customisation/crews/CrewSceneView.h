@@ -20,7 +20,7 @@ class CrewSceneView : public Component {
 public:
     static constexpr const char* IS_SHOW_KEY = "Crews.View.IsShow";
     static constexpr const char* BUNDLE_NAME = "sprites";
-    static constexpr const char* SPRITE_NAME_FORMAT = "crew_{0:D3}";
+    static constexpr const char* SPRITE_NAME_FORMAT = "crew_{0:000}";
 
     void Describe(Fields& field) override;
     void Construct(IfBound<Ref<CrewsVM>> crewsVM, Ref<IMessageBrokerGlobal> broker);
