@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <string>
+
 using namespace engine;
 
 namespace {
@@ -65,7 +68,8 @@ TEST(CrewServer, ATemporaryCrewServesItsHoursAndAUnitCrewItsUnit)
 {
     Hirer hirer(R"({"Experience": 5000, "Tanks": {"1": {}, "4": {}}})");
     const Value temporary = hirer.Changes("buy", 4)["Crews"][0];
-    EXPECT_GT(temporary["deathTime"].DoubleOr(0), 24 * 3600);
+    const auto now = static_cast<double>(std::time(nullptr)) - 365 * 86'400;
+    EXPECT_NEAR(temporary["deathTime"].DoubleOr(0), now + 86'400, 5) << "24 hours from the hire, counted from 1971";
 
     const Value unitCrew = hirer.Changes("buy", 3, 4);
     EXPECT_EQ(unitCrew["Silver"], 5000 - 300 - 2000) << "the price of the unit's group";
@@ -118,6 +122,29 @@ TEST(CrewServer, RefusesWhatTheClientWouldNotOffer)
         const Value answer = hirer.Ask(what, crewId, unitId);
         EXPECT_EQ(answer["error"], error) << what << " " << crewId << ": " << why;
         EXPECT_FALSE(answer["profileChanges"].Has("Crews")) << what << " " << crewId << ": " << why;
+    }
+}
+
+TEST(CrewServer, HurriesByTheMinutesLeftAndSellsNoWithheldCrew)
+{
+    // A delivery due 100 minutes from now, by the server's clock, which counts from 1971.
+    const auto due = static_cast<long long>(std::time(nullptr)) - 365 * 86'400 + 100 * 60;
+    Hirer hirer(R"({"Gold": 50, "Silver": 5000, "Crews": [
+        {"crewId": 1, "level": 1, "awaitedLevel": 2, "levelUpTime": )" +
+                    std::to_string(due) + R"(, "ownedDecorations": []}]})",
+                R"({"TanksData": {"crews": {"info": [
+        {"id": 1, "gains": [{}, {}]},
+        {"id": 8, "hidden": 1, "pricesToGroups": [{"group": 0, "price": {"currency": "Silver", "value": 1}}]},
+        {"id": 9, "special": 1, "pricesToGroups": [{"group": 0, "price": {"currency": "Silver", "value": 1}}]}],
+        "speedupUpgradesPrices": {"inventionTime": [60, 240, 1440], "prices": [10, 30, 100]}}}})");
+    const Value hurried = hirer.Changes("levelUp/speedup", 1);
+    EXPECT_EQ(hurried["Gold"], 50 - 13) << "12.5 of the second band's gold, rounded up";
+    EXPECT_EQ(hurried["Crews"][0]["level"], 2);
+
+    for (const int withheld : {8, 9}) {
+        const Value answer = hirer.Ask("buy", withheld);
+        EXPECT_EQ(answer["error"], 1000) << "crew " << withheld;
+        EXPECT_FALSE(answer["profileChanges"].Has("Silver")) << "crew " << withheld;
     }
 }
 
