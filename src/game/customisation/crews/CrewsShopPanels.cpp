@@ -27,7 +27,7 @@ std::string StruckOut(const std::string& text)
     return "<s>" + text + "</s>";
 }
 
-std::string CurrencySprite(PriceCurrency currency)
+std::string GetStyleBackground(PriceCurrency currency)
 {
     return Text::Lower(EnumName(currency)) + "@2x";
 }
@@ -71,7 +71,7 @@ void SetPrice(const Ref<Element>& label, const Ref<Element>& currency, const Pri
 {
     SetText(label, struck ? StruckOut(PriceText(price)) : PriceText(price));
     if (currency)
-        currency->SetBackground(CurrencySprite(price.currency));
+        currency->SetBackground(GetStyleBackground(price.currency));
 }
 
 } // namespace

@@ -71,7 +71,8 @@ namespace CrewsShopDisplay {
 /// Grouped digits, or nothing without a price.
 std::string PriceText(const Price& price);
 std::string StruckOut(const std::string& text);
-std::string CurrencySprite(PriceCurrency currency);
+/// The sprite of the screen's common atlas that a currency's icon shows: silver@2x or gold@2x.
+std::string GetStyleBackground(PriceCurrency currency);
 std::string TimerText(std::int64_t seconds);
 /// Child i - 1 of the group carries the class while the rank is at least i.
 void ShowRanks(const Ref<engine::Element>& group, int rank, const char* activeClass);
