@@ -159,6 +159,14 @@ const ConditionDefinition ABOVE_GROUND("above-ground", [](ScriptLine&) {
     return [] { return BattleController::MyVehicle()->Object().Position().y > -1; };
 });
 
+/// `full-armour N`: the player's soldier went into the battle with this much armour.
+const ConditionDefinition FULL_ARMOUR("full-armour", [](ScriptLine& line) -> ScriptCondition {
+    return [armour = Whole(line, "the armour")] {
+        const Ref<VehicleController> me = BattleController::MyVehicle();
+        return me && me->MaxArmor() == armour;
+    };
+});
+
 /// `bonuses N` are to be seen.
 const ConditionDefinition BONUSES("bonuses", [](ScriptLine& line) -> ScriptCondition {
     return [count = Whole(line, "their number")] { return CountOf(VisibleBonuses()) == count; };
