@@ -77,6 +77,17 @@ const ConditionDefinition SPRITE_AT("sprite-at", [](ScriptLine& line) {
     });
 });
 
+/// `picture PATH "NAME"`: the sprite there shows the picture of that name.
+const ConditionDefinition PICTURE("picture", [](ScriptLine& line) -> ScriptCondition {
+    const std::string path = line.Word("a path");
+    return [path, name = line.Text("a picture's name")] {
+        for (const Ref<Sprite>& sprite : Scenes::FindAll<Sprite>())
+            if (sprite->Object().PathEndsWith(path))
+                return sprite->PictureName() == name;
+        return false;
+    };
+});
+
 /// `stored KEY LEAST [MOST]`, of a fraction in the preferences.
 const ConditionDefinition STORED("stored", [](ScriptLine& line) { return Within(line, StoredSliders); });
 
