@@ -2,6 +2,8 @@
 
 #include "backend/game_server/Profile.h"
 
+#include "backend/game_server/Kits.h"
+
 #include <algorithm>
 
 namespace backend {
@@ -67,6 +69,7 @@ void Profile::Commit()
 {
     FitFuelTank();
     if (sendsWhole) {
+        Kits::FillProfileKits(*this, call);
         call.answer.Set("profile", Whole());
         clientIsBehind = false;
     } else {

@@ -60,6 +60,12 @@ TEST(KitRecords, NeedTheRightFamilyAndTheirRequiredKeys)
     const auto unitKit = Get(KitsType::Newbie, "corvane.vehicle_kit", kit);
     EXPECT_EQ(dynamic_cast<NewbieVehicleKitCommon&>(*unitKit).Content(),
               (KitContents::Ids{{Content::Vehicle, 12}, {Content::Decorations, std::vector{3}}}));
+    EXPECT_TRUE(dynamic_cast<VehicleKitCommon*>(unitKit.get()));
+    EXPECT_EQ(unitKit->AvailableTo(), 9);
+    EXPECT_TRUE(dynamic_cast<CrewKitCommon*>(Get(KitsType::Pro, "corvane.crew_next_kit", kit).get()));
+    kit.Remove("availableTo");
+    EXPECT_FALSE(Get(KitsType::Newbie, "corvane.vehicle_kit", kit));
+    kit.Set("availableTo", 9);
     kit.At("content").Set("Decorations", 3);
     EXPECT_THROW(Get(KitsType::Newbie, "corvane.vehicle_kit", kit), ValueError);
 }

@@ -1,6 +1,7 @@
 // The crews that a player hires for his units, their levels and the gold that hurries a level.
 
 #include "backend/game_server/Catalogue.h"
+#include "backend/game_server/Crews.h"
 #include "backend/game_server/Profile.h"
 #include "backend/game_server/Routes.h"
 #include "engine/base/Numbers.h"
@@ -285,4 +286,17 @@ const Area CREWS_AREA("crews", [](Routes& routes) {
 });
 
 } // namespace
+
+bool Crews::AreOn(const Call& call)
+{
+    return Options(call)["Crews"]["isEnabled"].BoolOr(false);
+}
+
+void Crews::Give(Profile& player, Call& call, int64_t crewId, int64_t unitId)
+{
+    const Value& crew = CrewEntry(call, crewId);
+    Require(Fits(crew, unitId));
+    AddCrew(player, IsListLayout(call), crew, unitId);
+}
+
 } // namespace backend

@@ -1,7 +1,8 @@
 // Payments for real money. The store tells the server of each payment before it tells the game, with a receipt that
 // only a holder of the store's key can make; the server credits it once, and the game learns of it from the whole
-// profile of its next save. Also the flash sale that every player is given once.
+// profile of its next save. Kits are credited by their own area. Also the flash sale that every player is given once.
 
+#include "backend/game_server/Kits.h"
 #include "backend/game_server/Profile.h"
 #include "backend/game_server/Routes.h"
 #include "engine/base/Digest.h"
@@ -55,7 +56,10 @@ void CreditVip(Profile& player, const Value& product, Call& call)
 void Credit(Profile& player, const Value& product, Call& call)
 {
     const std::string type = product["type"].TextOr("");
-    if (type == "Gold" || type == "Silver") {
+    // A kit may also be of another type, as the VIP kit is.
+    if (type == "Kit" || Kits::IsKit(call, product["id"].TextOr(""))) {
+        Kits::Credit(player, product, call);
+    } else if (type == "Gold" || type == "Silver") {
         const Money money = Money::Read(product["price"]);
         if (fmt::format("{}", money.currency) != type)
             throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);

@@ -2,6 +2,7 @@
 
 #include "engine/inject/Container.h"
 #include "game/bank/iap/IapManager.h"
+#include "game/bank/kits/KitsManager.h"
 #include "game/bots/settings/BotConsumableSettings.h"
 #include "game/core/components/CustomGameDataContainer.h"
 #include "game/core/events/Dispatcher.h"
@@ -60,6 +61,7 @@ void ProjectBindings::BindManagers(Container& container)
     container.Bind<Avatars::Registry>().Named("AvatarsRegistry");
     container.Bind<BotConsumableSettings>();
     container.Bind<WebPageManager, IWebPageManager>();
+    container.Bind<KitsManager>();
     container.Bind<ExternalRedirectService>().WithSteps();
     container.Bind<SignalBus>();
     container.Bind<SignalManager>();

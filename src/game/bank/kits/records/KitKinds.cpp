@@ -49,8 +49,3 @@ ItemsKitCommon::ItemsKitCommon(KitsType type, std::string kitEntity, const Value
     : KitCommon(type, std::move(kitEntity), dictionary), KitContents(dictionary)
 {
 }
-
-LimitedItemsKitCommon::LimitedItemsKitCommon(KitsType type, std::string kitEntity, const Value& dictionary)
-    : ILimitedTimeKit(type, std::move(kitEntity), dictionary), KitContents(dictionary)
-{
-}

@@ -57,24 +57,32 @@ public:
     static bool Validate(const engine::Value& dictionary) { return HasKeys(dictionary, {"needToShow", "content"}); }
 };
 
-/// A kit of items, which is sold within a window.
-class LimitedItemsKitCommon : public ILimitedTimeKit, public KitContents {
+/// A kit of items that is sold only within a window, which the options give.
+template <class Kit>
+class WithWindow : public Kit {
 public:
-    LimitedItemsKitCommon(KitsType type, std::string kitEntity, const engine::Value& dictionary);
+    WithWindow(KitsType type, std::string kitEntity, const engine::Value& dictionary)
+        : Kit(type, std::move(kitEntity), dictionary)
+    {
+        this->SetAvailableFrom(this->prefs.ValueLong("availableFrom"));
+        this->SetAvailableTo(this->prefs.ValueLong("availableTo"));
+    }
+
+    static bool Validate(const engine::Value& dictionary) { return ILimitedTimeKit::Validate(dictionary); }
 };
 
-// The kits of units and of crews differ in nothing but their kind.
+// The kits of units and of crews differ in nothing but their kind. The bank tells them apart by these two bases.
 struct VehicleKitCommon : ItemsKitCommon {
     using ItemsKitCommon::ItemsKitCommon;
 };
 struct CrewKitCommon : ItemsKitCommon {
     using ItemsKitCommon::ItemsKitCommon;
 };
-struct NewbieVehicleKitCommon : LimitedItemsKitCommon {
-    using LimitedItemsKitCommon::LimitedItemsKitCommon;
+struct NewbieVehicleKitCommon : WithWindow<VehicleKitCommon> {
+    using WithWindow::WithWindow;
 };
-struct NewbieCrewKitCommon : LimitedItemsKitCommon {
-    using LimitedItemsKitCommon::LimitedItemsKitCommon;
+struct NewbieCrewKitCommon : WithWindow<CrewKitCommon> {
+    using WithWindow::WithWindow;
 };
 struct ProVehicleKitCommon : NewbieVehicleKitCommon {
     using NewbieVehicleKitCommon::NewbieVehicleKitCommon;
