@@ -18,6 +18,7 @@
 #include "game/startup/CorvaneSplashScreen.h"
 #include "game/startup/GameData.h"
 #include "game/ui/localisation/Localizer.h"
+#include "game/ui/pages/GUIPager.h"
 
 #include <cmath>
 
@@ -74,6 +75,7 @@ void Bank::Describe(Fields& field)
     field("descendingLotsOrder", descendingLotsOrder);
     field("freeTankGold", freeTankGold);
     field("freeTankSilver", freeTankSilver);
+    field("_baseKitOfferPrefab", _baseKitOfferPrefab);
     field.Method(BIND(OnItemPurchaseClick));
 }
 
@@ -84,11 +86,17 @@ void Bank::OnWake()
     broker->Receive<AfterHangarInitMessage>().Subscribe(BIND(OnAfterHangarInit));
     broker->Receive<ProfileInfoLoadedFromServerMessage>().Subscribe(BIND(CheckFlashSale));
     broker->Receive<OnLanguageChangeMessage>().Subscribe(BIND(OnLanguageChange));
+    broker->Receive<HangarTimerTickMessage>().Subscribe({this, [this] {
+        if (isInitialized)
+            RecreateKitsIfNeeded();
+    }});
+    SubscribeToKits();
 }
 
 void Bank::OnDestroy()
 {
     cts_UpdateElements.Cancel();
+    UnsubscribeFromKits();
     if (subscribedToReady)
         IapManager::OnReady -= BIND(CreateBankFrames);
     for (const auto& [id, lot] : BankData::prices)
@@ -146,6 +154,9 @@ Task<> Bank::CreateBankFrames_Async(CancelToken token)
     isInitialized = true;
     broker->Publish(BankInitMessage{});
     CheckFlashSale();
+    RecreateKitsIfNeeded();
+    UpdateKitsTabStateAndButton();
+    GUIPager::EnqueueAction(BIND(ShowKitsAfterBattle));
 }
 
 std::vector<std::shared_ptr<BankItemPrice>> Bank::GetOrderedBankItems(PriceCurrency currency) const
@@ -296,11 +307,12 @@ void Bank::OnItemPurchaseClick(Ref<Touchable> clicked)
     const Ref<IapManager> iap = IapManager::Instance();
     if (!iap)
         return;
-    iap->BuyProductId(productId, {this, [this, productId, clicked] {
+    iap->BuyProductId(productId, {this, [this, productId] {
                                       if (productId.find("_kit") != std::string::npos)
                                           broker->Publish(StarterKitBoughtMessage{productId});
                                       if (splash)
                                           splash->SetActiveWaitingIndicator(false);
+                                      OnKitBought(productId);
                                   }});
 }
 

@@ -2,14 +2,21 @@
 
 #include "engine/async/Cancellation.h"
 #include "engine/base/Enum.h"
+#include "engine/base/OrderedMap.h"
 #include "game/Engine.h"
 #include "game/shop/prices/Price.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
+class AbstractKit;
 class BankLot;
 class BankItemPrice;
+class BaseKitModel;
+class BaseKitPage;
+class GoodsKit;
+class NewbieKitModel;
 class CorvaneSplashScreen;
 class IMessageBrokerGlobal;
 
@@ -81,6 +88,26 @@ private:
     void NeededBankLotToView(const Ref<SceneObject>& lot, const Ref<ScrollArea>& scrollArea) const;
     void OnHangarTimerTick();
 
+    // The kits tab: a lot for each kit that the kits manager has to show, base kits first.
+    void SubscribeToKits();
+    void UnsubscribeFromKits();
+    bool IsNeededToRecreateKits() const;
+    int FillActiveKitsList();
+    void RecreateKitsIfNeeded();
+    void CreateBaseKitViews();
+    void CreateNewbieKitViews();
+    void KitsReposition();
+    void OnDeleteModel(std::shared_ptr<AbstractKit> model);
+    void DeleteAllBaseKits();
+    template <class View>
+    void DestroyKitsViews(std::vector<Ref<View>>& views);
+    void ForgetKitView(const Ref<SceneObject>& view);
+    bool IsAnyKitShown() const;
+    void UpdateKitsTabStateAndButton();
+    void ShowKitsAfterBattle();
+    /// A newbie kit is sold once: its lot goes as soon as the store has been paid.
+    void OnKitBought(const std::string& productId);
+
     // The flash sale's copy of a lot, first in its tab while the sale lasts.
     void CheckFlashSale();
     Routine FlashSaleCountdown(Ref<BankLot> copy, bool silver);
@@ -114,6 +141,17 @@ private:
     CancelSource cts_UpdateElements;
     bool subscribedToReady = false;
     bool tickSubscribed = false;
+
+    Ref<SceneObject> _baseKitOfferPrefab;
+    engine::OrderedMap<std::string, std::shared_ptr<NewbieKitModel>> _activeKits;
+    engine::OrderedMap<std::string, std::shared_ptr<BaseKitModel>> _baseKits;
+    std::vector<Ref<GoodsKit>> _newbieKitsViews;
+    std::vector<Ref<BaseKitPage>> _baseKitsViews;
+    std::vector<Ref<SceneObject>> _kitTransforms;
+    std::vector<std::pair<Ref<SceneObject>, Vector2>> _kitsSizes;
+    bool kitsSubscribed = false;
+    /// Hangar entries since the kits tab last opened by itself, for the whole run.
+    static inline int counterForShowingNewbieKitsAfterBattle = 0;
 
     std::string flashSaleUnibillId;
     double flashSaleEndtime = 0;

@@ -1,7 +1,9 @@
 #include "game/bank/kits/BaseKitModel.h"
 
 #include "engine/base/Numbers.h"
+#include "game/bank/kits/rewards/RewardContainer.h"
 #include "game/core/json/JsonPrefs.h"
+#include "game/customisation/crews/CrewsManager.h"
 #include "game/startup/GameData.h"
 #include "game/ui/localisation/Localizer.h"
 
@@ -77,4 +79,30 @@ std::string BaseKitModel::GetCurrentUrlForBackgroundSprite() const
         if (!record.url.empty())
             return record.url;
     return {};
+}
+
+namespace {
+
+template <class Kind>
+void AddIfValid(std::vector<std::shared_ptr<IRewardContainer>>& rewards, const Value& kit, std::string_view key,
+                const SpriteCollectionsContainer* collections)
+{
+    if (const Value* found = kit.Find(key))
+        if (const std::optional<int> value = RewardContainer::ValidValue(*found))
+            rewards.push_back(std::make_shared<Kind>(*value, collections));
+}
+
+} // namespace
+
+void BaseKitModel::CollectAndValidateRewards(const Value& kit, const SpriteCollectionsContainer* collections)
+{
+    rewards.clear();
+    AddIfValid<RewardContainerGold>(rewards, kit, "gold", collections);
+    AddIfValid<RewardContainerSilver>(rewards, kit, "silver", collections);
+    AddIfValid<RewardContainerVip>(rewards, kit, "vip", collections);
+    AddIfValid<RewardContainerVehicle>(rewards, kit, "tankId", collections);
+    AddIfValid<RewardContainerCamo>(rewards, kit, "camouflageId", collections);
+    AddIfValid<RewardContainerDecal>(rewards, kit, "decalId", collections);
+    if (CrewsManager::IsActive())
+        AddIfValid<RewardContainerCrew>(rewards, kit, "crewId", collections);
 }

@@ -5,7 +5,12 @@
 #include "game/bank/kits/LocalizationRecords.h"
 #include "game/shop/prices/Price.h"
 
+#include <memory>
 #include <optional>
+#include <vector>
+
+class IRewardContainer;
+class SpriteCollectionsContainer;
 
 /// A kit that the server describes in full: its contents, its texts and how long it is sold.
 class BaseKitModel : public AbstractKit {
@@ -43,6 +48,11 @@ public:
     std::string GetCurrentLocalizedPhrase() const;
     std::string GetCurrentUrlForBackgroundSprite() const;
 
+    /// What the kit's server object gives, at most one of each kind, in the order gold, silver, VIP, unit, pattern,
+    /// decal, crew.
+    void CollectAndValidateRewards(const engine::Value& kit, const SpriteCollectionsContainer* collections);
+    const std::vector<std::shared_ptr<IRewardContainer>>& Rewards() const { return rewards; }
+
     bool operator==(const BaseKitModel& other) const { return ItemId() == other.ItemId(); }
 
     engine::Event<> OnModelUpdate;
@@ -69,4 +79,5 @@ private:
     std::optional<Price> dailyPayment;
     bool needToShow = true;
     ::LocalizationRecords::ByLanguage records;
+    std::vector<std::shared_ptr<IRewardContainer>> rewards;
 };

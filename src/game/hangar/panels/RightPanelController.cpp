@@ -4,6 +4,7 @@
 #include "engine/content/Fields.h"
 #include "engine/widgets/ScrollArea.h"
 #include "engine/widgets/Touchable.h"
+#include "game/bank/kits/KitsManager.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
 #include "game/core/tools/MiscTools.h"
@@ -78,7 +79,8 @@ void RightPanelController::OnHangarStarted()
     if (isShow)
         return;
 
-    MiscTools::SetObjectsActivity(false, btnBaseKit);
+    const Ref<KitsManager> kits = KitsManager::Instance();
+    MiscTools::SetObjectsActivity(kits && kits->HasBaseKit(), btnBaseKit);
     scrollableArea->SetVisibleLength(PULL_BUTTON_LENGTH);
     UpdateContainerPosition();
     CallRepeating(1, 1, BIND(UpdateContainerPosition));

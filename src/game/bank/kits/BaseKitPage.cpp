@@ -1,0 +1,156 @@
+#include "game/bank/kits/BaseKitPage.h"
+
+#include "engine/base/Format.h"
+#include "engine/content/ComponentType.h"
+#include "engine/content/Fields.h"
+#include "engine/widgets/Label.h"
+#include "game/bank/kits/BaseKitModel.h"
+#include "game/bank/kits/KitsDetails.h"
+#include "game/bank/kits/KitsManager.h"
+#include "game/core/messages/GlobalMessages.h"
+#include "game/core/messages/MessageBroker.h"
+#include "game/core/tools/Clock.h"
+#include "game/media/pictures/SpriteFromUrl.h"
+#include "game/startup/GameData.h"
+#include "game/ui/localisation/Localizer.h"
+
+#include <cmath>
+
+REGISTER_COMPONENT(BaseKitPage);
+
+namespace {
+
+void ShowAmount(const Ref<Label>& label, double amount)
+{
+    if (!label)
+        return;
+    label->Object().SetActive(amount != 0);
+    label->SetText(ToText(amount, BaseKitPage::NO_FORMAT, GameData::cultureInfo));
+}
+
+} // namespace
+
+void BaseKitPage::Describe(Fields& field)
+{
+    BankLotBase::Describe(field);
+    field("lblHeader", lblHeader);
+    field("lblTimeRemains", lblTimeRemains);
+    field("spriteFromUrl", spriteFromUrl);
+    field("lblGoldAward", lblGoldAward);
+    field("lblSilverAward", lblSilverAward);
+    field("lblVipAward", lblVipAward);
+    field.Method(BIND(ShowDetails));
+}
+
+void BaseKitPage::OnWake()
+{
+    messageBrokerGlobal->Receive<HangarTimerTickMessage>().Subscribe(BIND(Tick));
+    messageBrokerGlobal->Receive<OnLanguageChangeMessage>().Subscribe(BIND(OnLanguageChange));
+}
+
+void BaseKitPage::OnStart()
+{
+    Tick();
+}
+
+void BaseKitPage::OnDestroy()
+{
+    Unfollow();
+}
+
+void BaseKitPage::Unfollow()
+{
+    if (baseKitModel)
+        baseKitModel->OnModelUpdate -= BIND(OnDataUpdated);
+}
+
+void BaseKitPage::Initialize(const std::vector<std::any>& parameters)
+{
+    Unfollow();
+    const auto* given = parameters.empty() ? nullptr : std::any_cast<std::shared_ptr<BaseKitModel>>(&parameters[0]);
+    baseKitModel = given ? *given : nullptr;
+    if (!baseKitModel)
+        return;
+    baseKitModel->OnModelUpdate += BIND(OnDataUpdated);
+    UpdateElements();
+}
+
+void BaseKitPage::UpdateDataModel(const std::shared_ptr<BaseKitModel>& model)
+{
+    if (model == baseKitModel)
+        UpdateElements();
+}
+
+void BaseKitPage::OnDataUpdated()
+{
+    UpdateElements();
+}
+
+void BaseKitPage::UpdateElements()
+{
+    InfinityCheck();
+    if (!baseKitModel)
+        return;
+    if (lblHeader)
+        lblHeader->SetText(baseKitModel->GetCurrentLocalizedTitle());
+    if (lblTimeRemains && !baseKitModel->Infinite()) {
+        const auto left = baseKitModel->AvailableTo() -
+                          static_cast<std::int64_t>(std::trunc(GameData::CorrectedCurrentTimeStamp()));
+        UpdateTimeRemainsLabel(Clock::GetTimerString(std::max<std::int64_t>(left, 0)));
+    }
+    UpdateAwards();
+    if (spriteFromUrl)
+        if (const std::string url = baseKitModel->GetCurrentUrlForBackgroundSprite(); !url.empty())
+            spriteFromUrl->Download(url);
+}
+
+void BaseKitPage::InfinityCheck()
+{
+    if (lblTimeRemains)
+        lblTimeRemains->Object().SetActive(!baseKitModel || !baseKitModel->Infinite());
+}
+
+void BaseKitPage::UpdateTimeRemainsLabel(const std::string& time)
+{
+    if (lblTimeRemains)
+        lblTimeRemains->SetText(Localizer::GetText("lblTimeRemains") + " " + time);
+}
+
+void BaseKitPage::UpdateAwards()
+{
+    ShowAmount(lblGoldAward, baseKitModel->Gold());
+    ShowAmount(lblSilverAward, baseKitModel->Silver());
+    ShowAmount(lblVipAward, baseKitModel->Vip());
+}
+
+void BaseKitPage::Tick()
+{
+    if (!baseKitModel || !Object().IsActiveInScene() || baseKitModel->Infinite())
+        return;
+    const auto left =
+        baseKitModel->AvailableTo() - static_cast<std::int64_t>(std::trunc(GameData::CorrectedCurrentTimeStamp()));
+    if (left < 1)
+        TimeIsUp();
+    UpdateTimeRemainsLabel(Clock::GetTimerString(std::max<std::int64_t>(left, 0)));
+}
+
+void BaseKitPage::TimeIsUp()
+{
+    // The bank takes the lot away when the manager tells it that the kit is gone.
+    if (const Ref<KitsManager> kits = KitsManager::Instance())
+        kits->DeleteModel(baseKitModel->ItemId());
+}
+
+void BaseKitPage::OnLanguageChange()
+{
+    if (baseKitModel && lblHeader)
+        lblHeader->SetText(baseKitModel->GetCurrentLocalizedTitle());
+}
+
+void BaseKitPage::ShowDetails()
+{
+    if (!baseKitModel)
+        return;
+    messageBrokerGlobal->Publish(PlaySoundMessage{PlaySoundMessage::ButtonSounds::Common});
+    KitsDetails::Show(baseKitModel);
+}

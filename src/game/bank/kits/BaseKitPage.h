@@ -1,0 +1,53 @@
+#pragma once
+
+#include "game/bank/BankLotBase.h"
+#include "game/bank/kits/IKitsLot.h"
+
+class BaseKitModel;
+class SpriteFromUrl;
+
+namespace engine {
+class Label;
+}
+
+/// The bank's lot of a base kit: its title, its background from the web, what money it gives and the time that it is
+/// still sold. When that time is up it deletes the kit. The details pages are built on it.
+class BaseKitPage : public BankLotBase, public IKitsLot<BaseKitModel> {
+public:
+    static constexpr const char* NO_FORMAT = "N0";
+
+    void Describe(Fields& field) override;
+
+    void Initialize(const std::vector<std::any>& parameters) override;
+    void UpdateDataModel(const std::shared_ptr<BaseKitModel>& model) override;
+    void ShowDetails();
+
+    const std::shared_ptr<BaseKitModel>& Model() const { return baseKitModel; }
+
+protected:
+    void OnWake() override;
+    void OnStart() override;
+    void OnDestroy() override;
+
+    virtual void UpdateElements();
+    virtual void UpdateTimeRemainsLabel(const std::string& time);
+    virtual void TimeIsUp();
+    virtual void InfinityCheck();
+    virtual void UpdateAwards();
+
+    void OnDataUpdated();
+    void Tick();
+    /// Stops following the model; the page keeps showing what it showed.
+    void Unfollow();
+
+    Ref<Label> lblHeader;
+    Ref<Label> lblTimeRemains;
+    Ref<SpriteFromUrl> spriteFromUrl;
+    Ref<Label> lblGoldAward;
+    Ref<Label> lblSilverAward;
+    Ref<Label> lblVipAward;
+    std::shared_ptr<BaseKitModel> baseKitModel;
+
+private:
+    void OnLanguageChange();
+};
