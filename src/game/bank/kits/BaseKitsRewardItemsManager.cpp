@@ -32,6 +32,7 @@ Task<> BaseKitsRewardItemsManager::InstantiateRewards(Rewards rewards, CancelTok
         const Ref<BaseKitDetailsAwardItem> item = copy ? copy->Get<BaseKitDetailsAwardItem>() : nullptr;
         if (!item)
             continue;
+        copy->SetName(reward->Id());
         item->Initialize({reward->Id(), reward});
         item->MainTransform()->SetParent(rewardsArea->Content(), Keep::Local);
         awardItems.push_back(item);
