@@ -84,7 +84,7 @@ TEST(ServerStore, RefusesAPaymentThatDoesNotCheckOut)
         {"a receipt of another key", {account, "corvane.100_gold", "p1", "not the store's"}},
         {"an unknown account", {"987654", "corvane.100_gold", "p2"}},
         {"an unknown product", {account, "corvane.99_gold", "p3"}},
-        {"a kit, which nothing credits yet", {account, "corvane.starter_kit", "p4"}},
+        {"a kit that the options do not sell", {account, "corvane.starter_kit", "p4"}},
     };
     for (const auto& [why, payment] : cases)
         EXPECT_EQ(Pay(backend, payment)["error"], 1000) << why;

@@ -48,6 +48,21 @@ void BaseKitsRewardItemsManager::DestroyRewardsItems()
     awardItems.clear();
 }
 
+BaseKitsRewardItemsManager::RowLayout BaseKitsRewardItemsManager::LayOutRow(int count, float itemWidth, float padding,
+                                                                            float spacing, float visibleLength)
+{
+    RowLayout row;
+    float position = padding;
+    for (int index = 0; index < count; ++index) {
+        row.positions.push_back(position);
+        position += itemWidth + spacing;
+    }
+    row.contentLength = position + padding - itemWidth / 2 - spacing;
+    if (row.contentLength < visibleLength)
+        row.contentOffset = (visibleLength - row.contentLength) / 2;
+    return row;
+}
+
 void BaseKitsRewardItemsManager::AlignRewardsItems()
 {
     std::erase_if(awardItems, [](const Ref<BaseKitDetailsAwardItem>& item) { return !item || item->IsDestroyed(); });
@@ -55,16 +70,11 @@ void BaseKitsRewardItemsManager::AlignRewardsItems()
         return;
 
     // Every item is spaced by the first one's width.
-    const float width = awardItems.front()->GetSize().x;
-    float position = areaPadding;
-    for (const Ref<BaseKitDetailsAwardItem>& item : awardItems) {
-        item->MainTransform()->SetLocalPosition({position, 0, 0});
-        position += width + spaceBetweenItems;
-    }
-    position += areaPadding - width / 2 - spaceBetweenItems;
-    rewardsArea->SetContentLength(position);
-
-    const float visible = rewardsArea->VisibleLength();
-    if (position < visible)
-        rewardsArea->Content()->SetLocalPosition({(visible - position) / 2, 0, 0});
+    const RowLayout row = LayOutRow(static_cast<int>(awardItems.size()), awardItems.front()->GetSize().x, areaPadding,
+                                    spaceBetweenItems, rewardsArea->VisibleLength());
+    for (std::size_t index = 0; index < awardItems.size(); ++index)
+        awardItems[index]->MainTransform()->SetLocalPosition({row.positions[index], 0, 0});
+    rewardsArea->SetContentLength(row.contentLength);
+    if (row.contentOffset)
+        rewardsArea->Content()->SetLocalPosition({*row.contentOffset, 0, 0});
 }

@@ -4,6 +4,7 @@
 #include "game/Engine.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class BaseKitDetailsAwardItem;
@@ -25,6 +26,15 @@ public:
     void InstantiateRewardsObjectsAsync(Rewards rewards);
 
     const std::vector<Ref<BaseKitDetailsAwardItem>>& AwardItems() const { return awardItems; }
+
+    /// Where a row of items of one width goes: the x of each, and the row's content length.
+    struct RowLayout {
+        std::vector<float> positions;
+        float contentLength = 0;
+        /// Of the content container, which centres a row shorter than the area; none for a longer one.
+        std::optional<float> contentOffset;
+    };
+    static RowLayout LayOutRow(int count, float itemWidth, float padding, float spacing, float visibleLength);
 
     /// Places the items from the left and centres a row that is shorter than the area.
     void AlignRewardsItems();

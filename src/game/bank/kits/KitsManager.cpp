@@ -24,7 +24,8 @@ void KitsManager::OnWake()
         return;
     }
     instance = this;
-    broker->Receive<ApplyLoadedDataMessage>().Subscribe(BIND(OnProfileLoaded));
+    if (broker)
+        broker->Receive<ApplyLoadedDataMessage>().Subscribe(BIND(OnProfileLoaded));
 }
 
 void KitsManager::OnDestroy()

@@ -7,6 +7,9 @@
 #include "engine/device/Device.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/ToggleButton.h"
+#include "game/bank/kits/BaseKitModel.h"
+#include "game/bank/kits/KitsDetails.h"
+#include "game/bank/kits/KitsManager.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
 #include "game/customisation/VehicleUpgrades.h"
@@ -98,6 +101,7 @@ void VehicleShop::OnEnable()
         guard.EnsureCurrentWeaponLoadedAsync();
     GUIController::ListenButtonClick("btnBuy", BIND(OnBuyClick));
     GUIController::ListenButtonClick("btnInstall", BIND(OnInstallClick));
+    GUIController::ListenButtonClick("btnBaseKitDetails", BIND(OnBaseKitDetailsClick));
     ShopPage::OnEnable();
 
     if (!Selectors.empty()) {
@@ -107,6 +111,15 @@ void VehicleShop::OnEnable()
                           false);
     }
     broker->Publish(UnitShopFilledMessage{});
+}
+
+void VehicleShop::OnBaseKitDetailsClick()
+{
+    const Ref<KitsManager> kits = KitsManager::Instance();
+    if (!kits || !Shop::VehicleInView)
+        return;
+    if (const std::shared_ptr<BaseKitModel> kit = kits->BaseKitOfUnit(Shop::VehicleInView->Info()->id))
+        KitsDetails::Show(kit);
 }
 
 void VehicleShop::OnDisable()
@@ -119,6 +132,7 @@ void VehicleShop::OnDisable()
         RememberWeapon();
     GUIController::RemoveButtonClickListener("btnBuy", BIND(OnBuyClick));
     GUIController::RemoveButtonClickListener("btnInstall", BIND(OnInstallClick));
+    GUIController::RemoveButtonClickListener("btnBaseKitDetails", BIND(OnBaseKitDetailsClick));
     if (const Ref<HangarBuyingBox> box = MenuController::CurrentActionBox())
         box->SetIsProductVip(false);
 
