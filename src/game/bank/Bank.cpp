@@ -87,9 +87,9 @@ void Bank::OnWake()
     broker->Receive<ProfileInfoLoadedFromServerMessage>().Subscribe(BIND(CheckFlashSale));
     broker->Receive<OnLanguageChangeMessage>().Subscribe(BIND(OnLanguageChange));
     broker->Receive<HangarTimerTickMessage>().Subscribe({this, [this] {
-        if (isInitialized)
-            RecreateKitsIfNeeded();
-    }});
+                                                             if (isInitialized)
+                                                                 RecreateKitsIfNeeded();
+                                                         }});
     SubscribeToKits();
 }
 

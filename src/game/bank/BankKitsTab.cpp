@@ -227,7 +227,8 @@ void Bank::DeleteAllBaseKits()
 
 bool Bank::IsAnyKitShown() const
 {
-    return std::ranges::any_of(_kitTransforms, [](const Ref<SceneObject>& view) { return view && view->IsActiveSelf(); });
+    return std::ranges::any_of(_kitTransforms,
+                               [](const Ref<SceneObject>& view) { return view && view->IsActiveSelf(); });
 }
 
 void Bank::UpdateKitsTabStateAndButton()

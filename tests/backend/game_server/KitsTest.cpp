@@ -27,9 +27,10 @@ struct Buyer {
     {
         const std::string account = std::to_string(player.id);
         const std::string purchase = fmt::format("purchase-{}", ++purchases);
-        const std::string receipt = Digest::Sha512(
-            fmt::format("{}\n{}\n{}\n{}", "lumbrook-store-local", account, productId, purchase));
-        const WebForm form{{"account", account}, {"productId", productId}, {"purchaseId", purchase}, {"receipt", receipt}};
+        const std::string receipt =
+            Digest::Sha512(fmt::format("{}\n{}\n{}\n{}", "lumbrook-store-local", account, productId, purchase));
+        const WebForm form{
+            {"account", account}, {"productId", productId}, {"purchaseId", purchase}, {"receipt", receipt}};
         const auto answer = Json::Parse(Fetch(WebRequest::Post(backend.Url("/store/payment"), form)).body);
         return answer ? (*answer)["error"].LongOr(0) : -1;
     }

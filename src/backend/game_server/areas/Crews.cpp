@@ -1,7 +1,7 @@
 // The crews that a player hires for his units, their levels and the gold that hurries a level.
 
-#include "backend/game_server/Catalogue.h"
 #include "backend/game_server/Crews.h"
+#include "backend/game_server/Catalogue.h"
 #include "backend/game_server/Profile.h"
 #include "backend/game_server/Routes.h"
 #include "engine/base/Numbers.h"

@@ -253,8 +253,8 @@ void Kits::FillProfileKits(Profile& player, Call& call)
     if (!Notes(player).Has("firstWhole"))
         Notes(player).Set("firstWhole", call.now);
     // The client shows no kit at all without "Base", so it is always sent, even when empty.
-    player.Set("Kits", ValueDictionary{{"Base", OfferedBaseKits(player, call)},
-                                       {"Newbie", OfferedNewbieKits(player, call)}});
+    player.Set("Kits",
+               ValueDictionary{{"Base", OfferedBaseKits(player, call)}, {"Newbie", OfferedNewbieKits(player, call)}});
 }
 
 bool Kits::IsKit(const Call& call, const std::string& productId)

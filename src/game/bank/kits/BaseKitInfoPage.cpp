@@ -78,7 +78,8 @@ void BaseKitInfoPage::UpdateElements()
 void BaseKitInfoPage::UpdatePrices()
 {
     if (lblNewPriceValue)
-        lblNewPriceValue->SetText(PriceLocalizationAgent::GetLocalizedString(baseKitModel->ItemId(), *lblNewPriceValue));
+        lblNewPriceValue->SetText(
+            PriceLocalizationAgent::GetLocalizedString(baseKitModel->ItemId(), *lblNewPriceValue));
     if (!lblOldPriceValue)
         return;
     const std::string& former = baseKitModel->FakeItemId();
@@ -94,8 +95,7 @@ void BaseKitInfoPage::UpdatePurchaseCount()
     const bool withUnit = baseKitModel->UnitId() != 0;
     lblPurchaseCount->Object().SetActive(!withUnit);
     if (!withUnit)
-        lblPurchaseCount->SetText(
-            Format("{0} {1}", baseKitModel->MaxPurchaseCount(), Localizer::GetText("pieces")));
+        lblPurchaseCount->SetText(Format("{0} {1}", baseKitModel->MaxPurchaseCount(), Localizer::GetText("pieces")));
 }
 
 void BaseKitInfoPage::OnBuy()
@@ -107,10 +107,10 @@ void BaseKitInfoPage::OnBuy()
         corvaneSplashScreen->SetActiveWaitingIndicator(true);
     // A refused or failed purchase hides the indicator itself and leaves the page open.
     iap->BuyProductId(baseKitModel->ItemId(), {this, [this] {
-                          GUIPager::ToMainMenu();
-                          if (corvaneSplashScreen)
-                              corvaneSplashScreen->SetActiveWaitingIndicator(false);
-                      }});
+                                                   GUIPager::ToMainMenu();
+                                                   if (corvaneSplashScreen)
+                                                       corvaneSplashScreen->SetActiveWaitingIndicator(false);
+                                               }});
 }
 
 void BaseKitInfoPage::OnExitClicked()

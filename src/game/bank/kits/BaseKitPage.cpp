@@ -94,8 +94,8 @@ void BaseKitPage::UpdateElements()
     if (lblHeader)
         lblHeader->SetText(baseKitModel->GetCurrentLocalizedTitle());
     if (lblTimeRemains && !baseKitModel->Infinite()) {
-        const auto left = baseKitModel->AvailableTo() -
-                          static_cast<std::int64_t>(std::trunc(GameData::CorrectedCurrentTimeStamp()));
+        const auto left =
+            baseKitModel->AvailableTo() - static_cast<std::int64_t>(std::trunc(GameData::CorrectedCurrentTimeStamp()));
         UpdateTimeRemainsLabel(Clock::GetTimerString(std::max<std::int64_t>(left, 0)));
     }
     UpdateAwards();

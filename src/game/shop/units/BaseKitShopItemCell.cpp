@@ -4,6 +4,7 @@
 #include "engine/content/Fields.h"
 #include "engine/widgets/Label.h"
 #include "game/bank/kits/BaseKitModel.h"
+#include "game/bank/kits/KitsManager.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
 #include "game/core/tools/Clock.h"
@@ -26,6 +27,14 @@ void BaseKitShopItemCell::Describe(Fields& field)
 void BaseKitShopItemCell::OnWake()
 {
     broker->Receive<HangarTimerTickMessage>().Subscribe(BIND(UpdateTimeRemains));
+}
+
+void BaseKitShopItemCell::Set(const std::shared_ptr<IShopItemData>& item)
+{
+    VehicleShopItemCell::Set(item);
+    const Ref<KitsManager> kits = KitsManager::Instance();
+    if (kits && item)
+        SetKit(kits->BaseKitOfUnit(item->Id()));
 }
 
 void BaseKitShopItemCell::SetKit(std::shared_ptr<BaseKitModel> kit)

@@ -11,6 +11,8 @@ public:
     void Construct(Ref<IMessageBrokerGlobal> globalBroker);
     void Describe(Fields& field) override;
 
+    /// Also takes the first base kit that sells the unit.
+    void Set(const std::shared_ptr<IShopItemData>& item) override;
     void SetKit(std::shared_ptr<BaseKitModel> kit);
 
 private:

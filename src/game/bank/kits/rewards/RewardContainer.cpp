@@ -81,7 +81,7 @@ std::string RewardContainer::CaptionOr(std::string_view key, std::string_view fa
 std::string RewardContainerMoney::GetSpriteName() const
 {
     const auto currency = RewardOfferType() == SpecialOfferType::GoldOffer ? CorvaneProduct::ProductType::Gold
-                                                                            : CorvaneProduct::ProductType::Silver;
+                                                                           : CorvaneProduct::ProductType::Silver;
     return NearestLot::SpriteName(NearestLot::ActiveProducts(currency), Value());
 }
 
