@@ -33,6 +33,12 @@ Ref<View> ViewOf(const std::vector<Ref<View>>& views, const std::shared_ptr<Mode
     return nullptr;
 }
 
+/// A kit's template and page are named after the part of its id behind the ".".
+bool HasTemplateName(const NewbieKitModel& kit)
+{
+    return kit.ItemId().find('.') != std::string::npos;
+}
+
 void OpenMainMenu()
 {
     GUIPager::SetActivePage(GUIPager::MAIN_MENU, true, false);
@@ -99,7 +105,7 @@ void Bank::RecreateKitsIfNeeded()
 
     // A kit whose details are open may be the one that went.
     for (const auto& [id, kit] : _activeKits)
-        if (GUIPager::ActivePageName() == kit->Page())
+        if (HasTemplateName(*kit) && GUIPager::ActivePageName() == kit->Page())
             OpenMainMenu();
 
     _kitTransforms.clear();
@@ -136,8 +142,8 @@ void Bank::CreateBaseKitViews()
 void Bank::CreateNewbieKitViews()
 {
     for (const auto& [id, kit] : _activeKits) {
-        const std::string path = kit->PrefabPath();
-        const Ref<SceneObject> original = Resources::LoadTemplate(path);
+        const std::string path = HasTemplateName(*kit) ? kit->PrefabPath() : kit->ItemId();
+        const Ref<SceneObject> original = HasTemplateName(*kit) ? Resources::LoadTemplate(path) : nullptr;
         if (!original) {
             DT::LogError("Cant create Bank kit lot {0}", path);
             continue;

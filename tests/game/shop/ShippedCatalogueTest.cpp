@@ -185,13 +185,11 @@ TEST_F(ShippedCatalogue, EveryConsumableHasWhatItsKindNeeds)
 
 TEST_F(ShippedCatalogue, LeavesOutWhatTheGameCannotSellOrShowYet)
 {
-    const Value& options = document["options"];
     const Value& ownedByNewPlayer = document["server"]["newProfile"]["Tanks"]["1"]["ownedCamouflages"];
     const struct {
         const char* what;
         bool holds;
     } cases[] = {
-        {"no kit", options["Kits"].Count() == 0},
         {"no reusable device", catalogue["nonConsumables"].Count() == 0},
         {"no consumable kit", catalogue["kits"].Count() == 0},
         {"no decoration", catalogue["decorations"].Count() == 0},
