@@ -1,0 +1,47 @@
+#include "vendors/social/LocalPanels.h"
+
+#include "engine/content/Resources.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/value/Json.h"
+#include "engine/widgets/InterfaceCamera.h"
+
+namespace vendors {
+
+using namespace engine;
+
+namespace {
+
+constexpr float PANEL_DEPTH = -900; ///< Nearer than any window of the game.
+constexpr int TIMEOUT_SECONDS = 30;
+
+} // namespace
+
+Ref<SceneObject> OpenLocalPanel(std::string_view path, std::string_view name)
+{
+    const Ref<InterfaceCamera> screen = InterfaceCamera::Main();
+    const Ref<SceneObject> root =
+        Resources::Spawn(std::string(path), {.parent = screen ? Ref(&screen->Object()) : nullptr});
+    if (!root)
+        return nullptr;
+    root->SetName(std::string(name));
+    root->SetLocalPosition({0, 0, PANEL_DEPTH});
+    Application::ReportFocus(false);
+    return root;
+}
+
+void CloseLocalPanel(const Ref<SceneObject>& panel)
+{
+    if (panel)
+        panel->Destroy();
+    Application::ReportFocus(true);
+}
+
+Task<std::optional<Value>> AskStandIn(WebRequest::Pointer request)
+{
+    request->SetTimeout(TIMEOUT_SECONDS);
+    co_await request->Send();
+    co_return request->Answer().Succeeded() ? Json::Parse(request->Answer().body) : std::nullopt;
+}
+
+} // namespace vendors

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/async/Task.h"
+#include "engine/base/Ref.h"
+#include "engine/value/Value.h"
+#include "engine/web/WebRequest.h"
+
+#include <optional>
+#include <string_view>
+
+namespace engine {
+class SceneObject;
+}
+
+namespace vendors {
+
+/// Opens a local screen of a network's stand-in over every window of the game. It stands for another application's
+/// screen, so the game loses the focus until `CloseLocalPanel`. None if the panel can't be made.
+engine::Ref<engine::SceneObject> OpenLocalPanel(std::string_view path, std::string_view name);
+void CloseLocalPanel(const engine::Ref<engine::SceneObject>& panel);
+
+/// The JSON answer of a stand-in, or none for a failed request or an answer that is no JSON.
+engine::Task<std::optional<engine::Value>> AskStandIn(engine::WebRequest::Pointer request);
+
+} // namespace vendors
