@@ -266,7 +266,7 @@ Page Listener::AnswerSigned(const httplib::Request& request, const std::optional
 {
     const bool accepted =
         body && engine::Digest::SameSecret(SignatureOf(request), engine::Digest::Sha512(settings.key + *body));
-    return {accepted ? service.Answer(request.path, WebForm::Decode(*body), request.remote_addr)
+    return {accepted ? service.Answer(request.path, WebForm::Decode(*body), request.remote_addr, OriginOf(request))
                      : Service::TextOf(Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS)),
             JSON_TYPE};
 }

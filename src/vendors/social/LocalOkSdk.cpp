@@ -14,9 +14,7 @@
 #include "engine/scene/Time.h"
 #include "engine/value/Json.h"
 #include "engine/web/WebRequest.h"
-#include "engine/widgets/Label.h"
 #include "vendors/Journal.h"
-#include "vendors/ads/LocalAdPanel.h"
 #include "vendors/social/LocalOkLoginPanel.h"
 #include "vendors/social/LocalPanels.h"
 #include "vendors/social/OkSdk.h"
@@ -30,7 +28,6 @@ using namespace engine;
 
 constexpr const char* JOURNAL = "ok";
 constexpr const char* LOGIN_PANEL = "vendors/OkLoginPanel";
-constexpr const char* DIALOG = "vendors/OkDialog";
 constexpr const char* SESSION_FILE = "vendors/ok_session.json";
 constexpr const char* DEFAULT_APPLICATION_ID = "512001234567";
 
@@ -269,22 +266,9 @@ private:
     Task<> RunDialog(std::string kind, std::string shown, Value sent, OkSdk::Completion completed,
                      std::function<void()> closed)
     {
-        const Ref<SceneObject> root = OpenLocalPanel(DIALOG, kind == "invite" ? "OkInviteDialog" : "OkPublishDialog");
-        const Ref<LocalAdPanel> panel = root ? root->Get<LocalAdPanel>() : nullptr;
-        if (!panel) {
-            CloseLocalPanel(root);
-            Journal({{"answer", kind}, {"error", "there is no dialog"}});
-            co_return closed();
-        }
-        if (const Ref<SceneObject> body = root->Find("Window/Body"))
-            if (const Ref<Label> label = body->Get<Label>())
-                label->SetText(shown);
-        std::optional<bool> answer;
-        panel->answered += {this, [&answer](bool send) { answer = send; }};
-        while (panel && !answer)
-            co_await NextFrame();
-        CloseLocalPanel(panel ? Ref(&panel->Object()) : nullptr);
-        if (answer.value_or(false)) {
+        const bool send = co_await AskOnDialog(kind == "invite" ? "OkInviteDialog" : "OkPublishDialog",
+                                               "Local stand-in of the OK dialog", shown);
+        if (send) {
             Journal({{"answer", kind}, {"sent", sent}});
             completed(true);
         } else {

@@ -1,10 +1,13 @@
 #include "vendors/social/LocalPanels.h"
 
+#include "engine/async/Waits.h"
 #include "engine/content/Resources.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/value/Json.h"
 #include "engine/widgets/InterfaceCamera.h"
+#include "engine/widgets/Label.h"
+#include "vendors/ads/LocalAdPanel.h"
 
 namespace vendors {
 
@@ -35,6 +38,26 @@ void CloseLocalPanel(const Ref<SceneObject>& panel)
     if (panel)
         panel->Destroy();
     Application::ReportFocus(true);
+}
+
+Task<bool> AskOnDialog(std::string name, std::string title, std::string text)
+{
+    const Ref<SceneObject> root = OpenLocalPanel("vendors/LocalDialog", name);
+    const Ref<LocalAdPanel> panel = root ? root->Get<LocalAdPanel>() : nullptr;
+    if (!panel) {
+        CloseLocalPanel(root);
+        co_return false;
+    }
+    for (const auto& [path, shown] : {std::pair{"Window/Title", title}, std::pair{"Window/Body", text}})
+        if (const Ref<SceneObject> part = root->Find(path))
+            if (const Ref<Label> label = part->Get<Label>())
+                label->SetText(shown);
+    const auto answer = std::make_shared<std::optional<bool>>();
+    panel->answered += Delegate<bool>::Unowned([answer](bool send) { *answer = send; });
+    while (panel && !*answer)
+        co_await NextFrame();
+    CloseLocalPanel(panel ? Ref(&panel->Object()) : nullptr);
+    co_return answer->value_or(false);
 }
 
 Task<std::optional<Value>> AskStandIn(WebRequest::Pointer request)

@@ -6,6 +6,7 @@
 #include "engine/web/WebRequest.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -18,6 +19,9 @@ namespace vendors {
 /// screen, so the game loses the focus until `CloseLocalPanel`. None if the panel can't be made.
 engine::Ref<engine::SceneObject> OpenLocalPanel(std::string_view path, std::string_view name);
 void CloseLocalPanel(const engine::Ref<engine::SceneObject>& panel);
+
+/// Shows a local dialog with its title and text until the user sends (true) or closes it (false).
+engine::Task<bool> AskOnDialog(std::string name, std::string title, std::string text);
 
 /// The JSON answer of a stand-in, or none for a failed request or an answer that is no JSON.
 engine::Task<std::optional<engine::Value>> AskStandIn(engine::WebRequest::Pointer request);

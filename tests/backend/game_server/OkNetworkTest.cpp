@@ -1,3 +1,4 @@
+#include "engine/base/Digest.h"
 #include "engine/scene/Time.h"
 #include "engine/value/Json.h"
 #include "support/TestBackend.h"
@@ -117,4 +118,25 @@ TEST_F(OkNetworkTest, SitePagesNameTheGroupOrTheGame)
               std::string::npos);
     EXPECT_EQ(Fetch(WebRequest::Get(backend.Url("/ok/site/group/nothing"))).status, 404);
     EXPECT_EQ(Fetch(WebRequest::Get(backend.Url("/ok/site/game/512001234567"))).status, 200);
+}
+
+TEST_F(OkNetworkTest, TheGameServerHandsAWallPictureToTheNetworksUploadHostOnly)
+{
+    const auto ann = backend.NewPlayer();
+    const std::string token = TokensOf(SVETLANA, "VALUABLE_ACCESS")["access_token"].TextOr("");
+    const std::string jpeg = Base64::Encode(std::string("\xFF\xD8\xFF\xE0 a picture?>>", 16));
+    const auto upload = [&](const std::string& url, const std::string& image) {
+        return backend.Post(ann, "/upload/ok/wall", WebForm().Add("uploadUrl", url).Add("image", image));
+    };
+    const std::string uploadUrl = RestJson(token, "photosV2.getUploadUrl")["upload_url"].TextOr("");
+    EXPECT_EQ(upload("https://elsewhere.invalid/ok/upload/photos?ticket=1", jpeg)["error"], 1000);
+    EXPECT_EQ(upload(uploadUrl, Base64::Encode("no picture"))["error"], 1000);
+    const Value answer = upload(uploadUrl, jpeg);
+    ASSERT_EQ(answer["photos"].Count(), 1) << Json::Write(answer);
+    EXPECT_EQ(upload(uploadUrl, jpeg)["error"], 1000) << "a ticket serves once";
+
+    const Value shot = backend.Post(ann, "/upload/screenshot", WebForm().Add("image", jpeg));
+    const std::string url = shot["url"].TextOr("");
+    ASSERT_TRUE(url.starts_with(backend.Url("/screenshots/"))) << Json::Write(shot);
+    EXPECT_EQ(Fetch(WebRequest::Get(url)).body, std::string("\xFF\xD8\xFF\xE0 a picture?>>", 16));
 }

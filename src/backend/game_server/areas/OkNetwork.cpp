@@ -2,8 +2,8 @@
 // and the login that the client's local login panel uses. Its accounts, friends and groups come from the server's own
 // "networks.json"; tokens, members, uploads, payments and reports are kept in the database.
 
-#include "backend/game_server/areas/OkNetwork.h"
 #include "backend/game_server/Routes.h"
+#include "backend/game_server/areas/Networks.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Text.h"
 #include "engine/value/Json.h"
@@ -357,7 +357,7 @@ std::optional<Value> OkNetwork::Upload(Call& call, const std::string& ticket, co
     return ValueDictionary{{"photos", ValueDictionary{{std::to_string(id), ValueDictionary{{"token", token}}}}}};
 }
 
-bool OkNetwork::IsJpeg(std::string_view bytes)
+bool IsJpeg(std::string_view bytes)
 {
     return bytes.size() > 3 && bytes.starts_with("\xFF\xD8\xFF");
 }

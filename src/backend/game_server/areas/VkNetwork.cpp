@@ -3,6 +3,7 @@
 // "networks.json"; what the users do with them is kept in the database.
 
 #include "backend/game_server/Routes.h"
+#include "backend/game_server/areas/Networks.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Text.h"
 #include "engine/value/Json.h"
@@ -325,21 +326,10 @@ Page CallMethod(Call& call, Method method)
 /// The upload host takes the picture of a ticket that "photos.getWallUploadServer" gave out.
 Page Upload(Call& call)
 {
-    const std::string ticket = call.TextOr("ticket", "");
-    const auto row =
-        call.db.Row("SELECT user FROM vk_upload_tickets WHERE ticket = ? AND expires > ?", ticket, call.now);
     const std::string* photo = call.form.Find("photo");
-    const bool isJpeg = photo && photo->size() > 3 && photo->starts_with("\xFF\xD8\xFF");
-    if (!row || !isJpeg)
-        return JsonPage(ValueDictionary{{"error", "invalid upload: a JPEG and a valid ticket are needed"}});
-
-    call.db.Run("DELETE FROM vk_upload_tickets WHERE ticket = ?", ticket);
-    const std::string hash = Digest::Hex(Digest::Sha512(*photo)).substr(0, 32);
-    const int64_t upload =
-        call.db.Insert("INSERT INTO vk_uploads (user, bytes, hash, width, height, created) VALUES (?, ?, ?, ?, ?, ?)",
-                       row->Int(0), static_cast<int64_t>(photo->size()), hash, 1280, 720, call.now);
-    return JsonPage(
-        ValueDictionary{{"server", 1}, {"photo", Json::Write(ValueDictionary{{"upload", upload}})}, {"hash", hash}});
+    const std::optional<Value> answer = VkNetwork::Upload(call, call.TextOr("ticket", ""), photo ? *photo : "");
+    return JsonPage(answer ? *answer
+                           : ValueDictionary{{"error", "invalid upload: a JPEG and a valid ticket are needed"}});
 }
 
 /// The accounts that the local login panel offers.
@@ -420,4 +410,18 @@ const Area VK_NETWORK("vk_network", [](Routes& routes) {
 });
 
 } // namespace
+
+std::optional<Value> VkNetwork::Upload(Call& call, const std::string& ticket, const std::string& photo)
+{
+    const auto row =
+        call.db.Row("SELECT user FROM vk_upload_tickets WHERE ticket = ? AND expires > ?", ticket, call.now);
+    if (!row || !IsJpeg(photo))
+        return std::nullopt;
+    call.db.Run("DELETE FROM vk_upload_tickets WHERE ticket = ?", ticket);
+    const std::string hash = Digest::Hex(Digest::Sha512(photo)).substr(0, 32);
+    const int64_t upload =
+        call.db.Insert("INSERT INTO vk_uploads (user, bytes, hash, width, height, created) VALUES (?, ?, ?, ?, ?, ?)",
+                       row->Int(0), static_cast<int64_t>(photo.size()), hash, 1280, 720, call.now);
+    return ValueDictionary{{"server", 1}, {"photo", Json::Write(ValueDictionary{{"upload", upload}})}, {"hash", hash}};
+}
 } // namespace backend
