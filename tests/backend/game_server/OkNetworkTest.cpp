@@ -140,3 +140,32 @@ TEST_F(OkNetworkTest, TheGameServerHandsAWallPictureToTheNetworksUploadHostOnly)
     ASSERT_TRUE(url.starts_with(backend.Url("/screenshots/"))) << Json::Write(shot);
     EXPECT_EQ(Fetch(WebRequest::Get(url)).body, std::string("\xFF\xD8\xFF\xE0 a picture?>>", 16));
 }
+
+TEST(PageSignatures, APagesFieldsLinkOnlyWhenTheirSignatureHolds)
+{
+    TestBackend backend;
+    const auto ann = backend.NewPlayer();
+    const auto sign = [](const std::string& values) {
+        return Digest::Hex(Digest::Sha512("lumbrook-page-local" + values));
+    };
+    const struct {
+        const char* why;
+        WebForm form;
+        bool refused;
+    } cases[] = {
+        {"VK with an altered signature",
+         WebForm().Add("vkontakte", "987").Add("api_id", "5").Add("signature", sign("9875") + "0"), true},
+        {"OK signed for another user",
+         WebForm().Add("odnoklassniki", "570000000101").Add("session_key", "k").Add("signature", sign("570000000102k")),
+         true},
+        {"a signature of no group", WebForm().Add("signature", sign("")), true},
+        {"Mail.ru",
+         WebForm().Add("mailru", "42").Add("signature", sign("42app_id=7vid=42")).Add("params", "app_id=7vid=42"),
+         false},
+    };
+    for (const auto& [why, form, refused] : cases) {
+        const Value answer = backend.Post(ann, "/player/socialActivity", WebForm(form).Add("action", "bookmarked"));
+        EXPECT_EQ(answer["error"], refused ? Value(1000) : Value()) << why;
+        EXPECT_EQ(answer["profileChanges"].Has("IsSocialActivated"), !refused) << why;
+    }
+}
