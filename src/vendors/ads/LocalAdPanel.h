@@ -9,8 +9,8 @@ class Touchable;
 
 namespace vendors {
 
-/// A local screen of two buttons, each of which answers once: the mediation's full-screen ad or its consent form, or one
-/// of the OK dialogs.
+/// A local screen of two buttons, each of which answers once: the mediation's full-screen ad or its consent form, or
+/// one of the OK dialogs.
 class LocalAdPanel : public engine::Component {
 public:
     void Describe(engine::Fields& field) override;

@@ -277,13 +277,6 @@ private:
         }
     }
 
-    void Later(std::function<void()> work) { Deliver(std::move(work)); }
-    Task<> Deliver(std::function<void()> work)
-    {
-        co_await NextFrame();
-        work();
-    }
-
     static std::filesystem::path SessionFile() { return Folders::Data() / SESSION_FILE; }
 
     void LoadSession()
@@ -297,14 +290,7 @@ private:
             Files::SetAside(SessionFile(), "the kept OK session is damaged");
     }
 
-    void SaveSession() const
-    {
-        try {
-            Files::Write(SessionFile(), Json::Write(session->ToValue()));
-        } catch (const std::runtime_error& error) {
-            Logger::Warning(error.what());
-        }
-    }
+    void SaveSession() const { Keep(SessionFile(), session->ToValue()); }
 
     bool initialized = false;
     bool loginUnderWay = false;

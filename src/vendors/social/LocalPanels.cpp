@@ -1,6 +1,8 @@
 #include "vendors/social/LocalPanels.h"
 
 #include "engine/async/Waits.h"
+#include "engine/base/Files.h"
+#include "engine/base/Logger.h"
 #include "engine/content/Resources.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/SceneObject.h"
@@ -38,6 +40,30 @@ void CloseLocalPanel(const Ref<SceneObject>& panel)
     if (panel)
         panel->Destroy();
     Application::ReportFocus(true);
+}
+
+namespace {
+
+Task<> Deliver(std::function<void()> work)
+{
+    co_await NextFrame();
+    work();
+}
+
+} // namespace
+
+void Later(std::function<void()> work)
+{
+    Deliver(std::move(work));
+}
+
+void Keep(const std::filesystem::path& file, const Value& value)
+{
+    try {
+        Files::Write(file, Json::Write(value));
+    } catch (const std::runtime_error& error) {
+        Logger::Warning(error.what());
+    }
 }
 
 Task<bool> AskOnDialog(std::string name, std::string title, std::string text)

@@ -5,6 +5,8 @@
 #include "engine/value/Value.h"
 #include "engine/web/WebRequest.h"
 
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +24,12 @@ void CloseLocalPanel(const engine::Ref<engine::SceneObject>& panel);
 
 /// Shows a local dialog with its title and text until the user sends (true) or closes it (false).
 engine::Task<bool> AskOnDialog(std::string name, std::string title, std::string text);
+
+/// Runs the work in a later frame, as a device's plugin answers.
+void Later(std::function<void()> work);
+
+/// Replaces a stand-in's kept file in one step, so that a kill leaves the old or the new one. A failure is logged.
+void Keep(const std::filesystem::path& file, const engine::Value& value);
 
 /// The JSON answer of a stand-in, or none for a failed request or an answer that is no JSON.
 engine::Task<std::optional<engine::Value>> AskStandIn(engine::WebRequest::Pointer request);

@@ -192,13 +192,6 @@ private:
         }
     }
 
-    void Later(std::function<void()> work) { Deliver(std::move(work)); }
-    Task<> Deliver(std::function<void()> work)
-    {
-        co_await NextFrame();
-        work();
-    }
-
     static std::filesystem::path SessionFile() { return Folders::Data() / SESSION_FILE; }
 
     void LoadSession()
@@ -214,13 +207,9 @@ private:
 
     void SaveSession() const
     {
-        try {
-            Files::Write(SessionFile(), Json::Write(ValueDictionary{{"userId", token->userId},
-                                                                    {"accessToken", token->accessToken},
-                                                                    {"expirationDate", token->expirationDate}}));
-        } catch (const std::runtime_error& error) {
-            Logger::Warning(error.what());
-        }
+        Keep(SessionFile(), ValueDictionary{{"userId", token->userId},
+                                            {"accessToken", token->accessToken},
+                                            {"expirationDate", token->expirationDate}});
     }
 
     std::shared_ptr<VkPluginListener> listener;
