@@ -1,11 +1,15 @@
+#include "engine/base/Files.h"
+#include "engine/device/Folders.h"
 #include "engine/value/Json.h"
 #include "game/core/json/JsonPrefs.h"
 #include "game/social/MailRuUserData.h"
+#include "game/social/SocialSettings.h"
 #include "game/social/ok/OkMobile.h"
 #include "game/social/web/CallbackPool.h"
 #include "game/social/web/Odnoklassniki.h"
 #include "game/social/web/PageBridge.h"
 #include "game/social/web/VKManager.h"
+#include "support/ConnectedGame.h"
 #include "support/Frames.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +125,37 @@ TEST(PageServices, WriteThePagesValuesAsThePagesReadThem)
 
     EXPECT_EQ(PageBridge::Masked(R"({"session_key":"abc","sig":"def","vid":"42"})", {"abc", "def"}),
               R"({"session_key":"***","sig":"***","vid":"42"})");
+}
+
+TEST(OkMobile, AKeptSessionLogsInAtStartOnceTheUsersDataHaveCome)
+{
+    ConnectedGame game;
+    const WebForm form = WebForm().Add("uid", "570000000101").Add("permissions", "VALUABLE_ACCESS;PHOTO_CONTENT");
+    Value session = Json::Parse(Fetch(WebRequest::Post(game.backend.Url("/ok/login/token"), form)).body).value();
+    session.Set("permissions", ValueList{Value("VALUABLE_ACCESS"), Value("PHOTO_CONTENT")});
+    Files::Write(Folders::Data() / "vendors/ok_session.json", Json::Write(session));
+
+    const Ref<SceneObject> object = SceneObject::Create("SocialSettings");
+    const Ref<SocialSettings> settings = object->Add<SocialSettings>();
+    const Ref<OkMobile> ok = object->Add<OkMobile>();
+    ASSERT_TRUE(RunUntil([&] { return game.log.Has("OnLoggedIn!"); }));
+    RunFrames(2);
+    EXPECT_EQ(game.log.Count("[Social] Send AfterWebPlatformDefined"), 1);
+    EXPECT_EQ(ok->GetAuthParams().Find("odnoklassniki") ? *ok->GetAuthParams().Find("odnoklassniki") : "",
+              "570000000101");
+    ASSERT_EQ(ok->AllSocialGroups().size(), 1u);
+    EXPECT_EQ(ok->GetFriendsAppUsersIds(), std::vector<std::string>{"570000000102"});
+
+    // The REST calls of the login, in their order, after the user's own data.
+    std::vector<std::string> methods;
+    for (const LogEntry& entry : game.log.entries)
+        if (const size_t at = entry.text.find("GET /ok/api method="); at != std::string::npos)
+            methods.push_back(entry.text.substr(at + 19, entry.text.find(' ', at + 19) - at - 19));
+    EXPECT_EQ(methods, (std::vector<std::string>{"users.getCurrentUser", "users.hasAppPermission",
+                                                 "users.hasAppPermission", "friends.get", "friends.getAppUsers",
+                                                 "group.getInfo", "group.getUserGroupsByIds", "sdk.reportStats"}));
+    object->Destroy();
+    RunFrames(1);
 }
 
 TEST(MailRuUserData, TheSettingsOfPollingHaveTheirDefaults)
