@@ -106,8 +106,8 @@ Value UserRecord(Call& call, int64_t user, const std::vector<std::string>& field
         return Value();
     Value record = ValueDictionary{{"id", user}, {"first_name", row->Text(0)}, {"last_name", row->Text(1)}};
     for (const std::string& field : fields) {
-        if (field == "photo_50")
-            record.Set("photo_50", AvatarOf(user));
+        if (field == "photo_50" || field == "photo")
+            record.Set(field, AvatarOf(user));
         else if (field == "sex")
             record.Set("sex", 0);
     }
@@ -116,7 +116,10 @@ Value UserRecord(Call& call, int64_t user, const std::vector<std::string>& field
 
 std::vector<std::string> FieldsOf(const Call& call)
 {
-    return Text::Split(call.TextOr("fields", ""), ',', Text::Empties::Drop);
+    std::vector<std::string> fields;
+    for (const std::string& field : Text::Split(call.TextOr("fields", ""), ',', Text::Empties::Drop))
+        fields.push_back(Text::Trim(field));
+    return fields;
 }
 
 Value UsersGet(Call& call, int64_t user)
@@ -276,6 +279,19 @@ Value WallPost(Call& call, int64_t user)
     return ValueDictionary{{"post_id", post}};
 }
 
+/// The applications of the seed, with the community that each belongs to.
+Value AppsGet(Call& call, int64_t)
+{
+    const int64_t id = NumberField(call, "app_id");
+    Value items = Value::NewList();
+    for (const Value& application : Seed(call)["applications"].Items())
+        if (application["id"].LongOr(0) == id)
+            items.Add(application);
+    if (items.Count() == 0)
+        throw VkError{INVALID_PARAMETER, "One of the parameters specified was missing or invalid: app_id"};
+    return ValueDictionary{{"count", static_cast<int64_t>(items.Count())}, {"items", items}};
+}
+
 Value AppPermissions(Call&, int64_t)
 {
     return 0;
@@ -295,6 +311,7 @@ constexpr std::pair<std::string_view, Method> METHODS[] = {
     {"photos.saveWallPhoto", SaveWallPhoto},
     {"wall.post", WallPost},
     {"account.getAppPermissions", AppPermissions},
+    {"apps.get", AppsGet},
 };
 
 Page JsonPage(const Value& value)
