@@ -146,7 +146,10 @@ void LogRequest(const httplib::Request& request, const WebForm& form)
 {
     std::string line = fmt::format("[Server] {} {}", request.method, request.path);
     for (const auto& [name, value] : form.Entries())
-        line += fmt::format(" {}={}", name, IsSecret(name) && !value.empty() ? "***" : value);
+        // A page's signed parameters may hold its session key among them.
+        line +=
+            fmt::format(" {}={}", name,
+                        (IsSecret(name) || value.find("session_key=") != value.npos) && !value.empty() ? "***" : value);
     engine::Logger::Info(line);
 }
 
@@ -266,7 +269,7 @@ Page Listener::AnswerSigned(const httplib::Request& request, const std::optional
 {
     const bool accepted =
         body && engine::Digest::SameSecret(SignatureOf(request), engine::Digest::Sha512(settings.key + *body));
-    return {accepted ? service.Answer(request.path, WebForm::Decode(*body), request.remote_addr)
+    return {accepted ? service.Answer(request.path, WebForm::Decode(*body), request.remote_addr, OriginOf(request))
                      : Service::TextOf(Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS)),
             JSON_TYPE};
 }

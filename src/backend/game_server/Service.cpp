@@ -40,7 +40,7 @@ Service::Service(const std::filesystem::path& databaseFile, Value document)
     routes.CreateTables(*db);
 }
 
-std::string Service::Answer(const std::string& path, WebForm form, const std::string& callerAddress)
+std::string Service::Answer(const std::string& path, WebForm form, const std::string& callerAddress, std::string origin)
 {
     try {
         std::string text;
@@ -50,7 +50,7 @@ std::string Service::Answer(const std::string& path, WebForm form, const std::st
                 routes.Dispatch(call);
                 text = Json::Write(call.answer);
             },
-            "", {}, callerAddress);
+            std::move(origin), {}, callerAddress);
         return text;
     } catch (const Refusal& refusal) {
         return TextOf(refusal);

@@ -14,7 +14,9 @@ public:
     Service(const std::filesystem::path& databaseFile, engine::Value document);
 
     /// The JSON text that answers a form whose signature is good. Never throws.
-    std::string Answer(const std::string& path, engine::WebForm form, const std::string& callerAddress = "");
+    /// `origin` is the scheme, host and port by which the request came, for addresses that lead back to the server.
+    std::string Answer(const std::string& path, engine::WebForm form, const std::string& callerAddress = "",
+                       std::string origin = "");
     /// An unsigned GET or, when `posted`, the form of a page. Never throws.
     /// `origin` is the scheme, host and port by which the request came; `body` what a page's POST carried.
     Page Show(const std::string& path, engine::WebForm form, bool posted, std::string origin = "",

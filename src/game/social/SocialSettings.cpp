@@ -9,9 +9,14 @@
 #include "game/server/ProfileInfo.h"
 #include "game/server/http/Manager.h"
 #include "game/server/settings/Settings.h"
+#include "game/social/web/CallbackPool.h"
+#include "game/social/web/Moimir.h"
+#include "game/social/web/Odnoklassniki.h"
+#include "game/social/web/VKManager.h"
 #include "game/startup/GameData.h"
 #include "game/startup/loading/Loading.h"
 #include "game/ui/pages/GUIPager.h"
+#include "vendors/social/HostingPage.h"
 
 REGISTER_COMPONENT(SocialSettings);
 
@@ -72,9 +77,29 @@ void SocialSettings::ReportSocialActivity(std::string_view actionName)
     }
 }
 
+/// The page's network's service becomes the current one, and logs in once it has read the page.
 void SocialSettings::SetPlatform(SocialPlatform value)
 {
     platform = value;
+    // The page's answers come through the pool, which lives as long as this object.
+    if (!Object().Get<CallbackPool>())
+        Object().Add<CallbackPool>();
+    Ref<ISocialService> page;
+    switch (value) {
+    case SocialPlatform::Vkontakte:
+        page = Object().Add<VKManager>();
+        break;
+    case SocialPlatform::Odnoklassniki:
+        page = Object().Add<SocialNetworks::Odnoklassniki>();
+        break;
+    case SocialPlatform::Mail:
+        page = Object().Add<Moimir>();
+        break;
+    default:
+        return Logger::Warning(Format("[Social] No page service for {0}", EnumName(value)));
+    }
+    service = page;
+    pageLoginPending = true;
     Listen(*service);
 }
 
@@ -91,6 +116,12 @@ void SocialSettings::OnStart()
     for (const Ref<ISocialService>& network : services)
         Listen(*network);
     Scenes::activeChanged += BIND(OnActiveSceneChanged);
+
+    // Around a page of a network's site the page names the network.
+    if (const std::string page = vendors::HostingPage::Network(); !page.empty())
+        SetPlatform(page == "vk"   ? SocialPlatform::Vkontakte
+                    : page == "ok" ? SocialPlatform::Odnoklassniki
+                                   : SocialPlatform::Mail);
 
     if (services.empty())
         CheckWhetherAllAnswered();
@@ -128,8 +159,8 @@ void SocialSettings::CheckWhetherAllAnswered()
     Logger::Info(report);
     Logger::Info("[Social] End check");
 
-    // With a login under way the message waits for its end.
-    if (allInitialized && !anyLoggedIn)
+    // With a login under way the message waits for its end, as it does for the page's service.
+    if (allInitialized && !anyLoggedIn && !pageLoginPending)
         SendAfterWebPlatformDefined();
 }
 
@@ -153,6 +184,7 @@ void SocialSettings::OnSocialLogin(const Ref<ISocialService>& network)
 
     platform = info->platform;
     service = network;
+    pageLoginPending = false;
     LoginSucceed();
 
     if (GameData::IsHangarScene())

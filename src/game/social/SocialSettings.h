@@ -76,4 +76,5 @@ private:
     SocialService nobody;
     Ref<ISocialService> service = &nobody;
     bool afterWebPlatformDefinedSent = false;
+    bool pageLoginPending = false; ///< The page's service has not logged in yet.
 };

@@ -9,7 +9,8 @@ class Touchable;
 
 namespace vendors {
 
-/// The local mediation's screens: a full-screen ad, or its consent form. Two buttons, each of which answers once.
+/// A local screen of two buttons, each of which answers once: the mediation's full-screen ad or its consent form, or
+/// one of the OK dialogs.
 class LocalAdPanel : public engine::Component {
 public:
     void Describe(engine::Fields& field) override;

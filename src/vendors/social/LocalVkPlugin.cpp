@@ -7,17 +7,15 @@
 #include "engine/base/Logger.h"
 #include "engine/base/Text.h"
 #include "engine/base/Tracked.h"
-#include "engine/content/Resources.h"
 #include "engine/device/Config.h"
 #include "engine/device/Folders.h"
-#include "engine/scene/Application.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/value/Json.h"
 #include "engine/web/WebRequest.h"
-#include "engine/widgets/InterfaceCamera.h"
 #include "vendors/Journal.h"
-#include "vendors/social/LocalVkLoginPanel.h"
+#include "vendors/social/LocalLoginPanel.h"
+#include "vendors/social/LocalPanels.h"
 #include "vendors/social/VkPlugin.h"
 
 #include <fmt/format.h>
@@ -30,8 +28,7 @@ using namespace engine;
 constexpr const char* JOURNAL = "vk";
 constexpr const char* PANEL = "vendors/VkLoginPanel";
 constexpr const char* SESSION_FILE = "vendors/vk_session.json";
-constexpr float PANEL_DEPTH = -900; ///< Nearer than any window of the game.
-constexpr int LOGIN_ERROR = 2;      ///< The stand-in could not be reached, or refused.
+constexpr int LOGIN_ERROR = 2; ///< The stand-in could not be reached, or refused.
 constexpr float EXPIRY_CHECK_SECONDS = 1;
 
 void Journal(const ValueDictionary& entry)
@@ -120,7 +117,7 @@ private:
             co_return Fail(code ? static_cast<int>(*code) : LOGIN_ERROR, mode);
         }
 
-        const std::optional<std::vector<LocalVkLoginPanel::Account>> accounts = co_await Accounts();
+        const std::optional<std::vector<LocalLoginPanel::Account>> accounts = co_await Accounts();
         if (!accounts)
             co_return Fail(LOGIN_ERROR, "the accounts could not be listed");
         const std::optional<int64_t> user = co_await AskOnPanel(*accounts, scopes);
@@ -130,11 +127,7 @@ private:
         WebForm form{{"user_id", *user}, {"scope", scopes}};
         if (const int lifetime = Config::GetInt("vk.token_lifetime"); lifetime > 0)
             form.Add("lifetime", lifetime);
-        const auto request = WebRequest::Post(LoginUrl("token"), form);
-        request->SetTimeout(30);
-        co_await request->Send();
-        const std::optional<Value> body =
-            request->Answer().Succeeded() ? Json::Parse(request->Answer().body) : std::nullopt;
+        const std::optional<Value> body = co_await AskStandIn(WebRequest::Post(LoginUrl("token"), form));
         const std::optional<VkTokenObject> issued = body ? TokenFrom(*body) : std::nullopt;
         if (!issued)
             co_return Fail(LOGIN_ERROR, "no token was issued");
@@ -155,42 +148,33 @@ private:
             listener->OnLoginFailedCallback(code);
     }
 
-    Task<std::optional<std::vector<LocalVkLoginPanel::Account>>> Accounts()
+    Task<std::optional<std::vector<LocalLoginPanel::Account>>> Accounts()
     {
-        const auto request = WebRequest::Get(LoginUrl("accounts"));
-        request->SetTimeout(30);
-        co_await request->Send();
-        const std::optional<Value> list =
-            request->Answer().Succeeded() ? Json::Parse(request->Answer().body) : std::nullopt;
+        const std::optional<Value> list = co_await AskStandIn(WebRequest::Get(LoginUrl("accounts")));
         if (!list || !list->IsList())
             co_return std::nullopt;
-        std::vector<LocalVkLoginPanel::Account> accounts;
+        std::vector<LocalLoginPanel::Account> accounts;
         for (const Value& account : list->Items())
             accounts.push_back({account["id"].LongOr(0), fmt::format("{} {}", account["first_name"].TextOr(""),
                                                                      account["last_name"].TextOr(""))});
         co_return accounts;
     }
 
-    /// The panel stands for another screen, so the game loses the focus while it is open.
-    Task<std::optional<int64_t>> AskOnPanel(std::vector<LocalVkLoginPanel::Account> accounts, std::string scopes)
+    Task<std::optional<int64_t>> AskOnPanel(std::vector<LocalLoginPanel::Account> accounts, std::string scopes)
     {
-        const Ref<InterfaceCamera> screen = InterfaceCamera::Main();
-        const Ref<SceneObject> root = Resources::Spawn(PANEL, {.parent = screen ? Ref(&screen->Object()) : nullptr});
-        const Ref<LocalVkLoginPanel> panel = root ? root->Get<LocalVkLoginPanel>() : nullptr;
-        if (!panel)
+        const Ref<SceneObject> root = OpenLocalPanel(PANEL, "VkLoginPanel");
+        const Ref<LocalLoginPanel> panel = root ? root->Get<LocalLoginPanel>() : nullptr;
+        if (!panel) {
+            CloseLocalPanel(root);
             co_return std::nullopt;
-        root->SetName("VkLoginPanel");
-        root->SetLocalPosition({0, 0, PANEL_DEPTH});
+        }
         panel->Show(std::move(accounts), scopes);
-        Application::ReportFocus(false);
 
         panelAnswer.reset();
         panel->answered += {this, [this](std::optional<int64_t> user) { panelAnswer = user; }};
         while (panel && !panelAnswer)
             co_await NextFrame();
-        if (panel)
-            panel->Object().Destroy();
-        Application::ReportFocus(true);
+        CloseLocalPanel(panel ? Ref(&panel->Object()) : nullptr);
         co_return panelAnswer.value_or(std::nullopt);
     }
 
@@ -208,13 +192,6 @@ private:
         }
     }
 
-    void Later(std::function<void()> work) { Deliver(std::move(work)); }
-    Task<> Deliver(std::function<void()> work)
-    {
-        co_await NextFrame();
-        work();
-    }
-
     static std::filesystem::path SessionFile() { return Folders::Data() / SESSION_FILE; }
 
     void LoadSession()
@@ -230,13 +207,9 @@ private:
 
     void SaveSession() const
     {
-        try {
-            Files::Write(SessionFile(), Json::Write(ValueDictionary{{"userId", token->userId},
-                                                                    {"accessToken", token->accessToken},
-                                                                    {"expirationDate", token->expirationDate}}));
-        } catch (const std::runtime_error& error) {
-            Logger::Warning(error.what());
-        }
+        Keep(SessionFile(), ValueDictionary{{"userId", token->userId},
+                                            {"accessToken", token->accessToken},
+                                            {"expirationDate", token->expirationDate}});
     }
 
     std::shared_ptr<VkPluginListener> listener;

@@ -3,6 +3,7 @@
 // "networks.json"; what the users do with them is kept in the database.
 
 #include "backend/game_server/Routes.h"
+#include "backend/game_server/areas/Networks.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Text.h"
 #include "engine/value/Json.h"
@@ -105,8 +106,8 @@ Value UserRecord(Call& call, int64_t user, const std::vector<std::string>& field
         return Value();
     Value record = ValueDictionary{{"id", user}, {"first_name", row->Text(0)}, {"last_name", row->Text(1)}};
     for (const std::string& field : fields) {
-        if (field == "photo_50")
-            record.Set("photo_50", AvatarOf(user));
+        if (field == "photo_50" || field == "photo")
+            record.Set(field, AvatarOf(user));
         else if (field == "sex")
             record.Set("sex", 0);
     }
@@ -115,7 +116,10 @@ Value UserRecord(Call& call, int64_t user, const std::vector<std::string>& field
 
 std::vector<std::string> FieldsOf(const Call& call)
 {
-    return Text::Split(call.TextOr("fields", ""), ',', Text::Empties::Drop);
+    std::vector<std::string> fields;
+    for (const std::string& field : Text::Split(call.TextOr("fields", ""), ',', Text::Empties::Drop))
+        fields.push_back(Text::Trim(field));
+    return fields;
 }
 
 Value UsersGet(Call& call, int64_t user)
@@ -275,6 +279,19 @@ Value WallPost(Call& call, int64_t user)
     return ValueDictionary{{"post_id", post}};
 }
 
+/// The applications of the seed, with the community that each belongs to.
+Value AppsGet(Call& call, int64_t)
+{
+    const int64_t id = NumberField(call, "app_id");
+    Value items = Value::NewList();
+    for (const Value& application : Seed(call)["applications"].Items())
+        if (application["id"].LongOr(0) == id)
+            items.Add(application);
+    if (items.Count() == 0)
+        throw VkError{INVALID_PARAMETER, "One of the parameters specified was missing or invalid: app_id"};
+    return ValueDictionary{{"count", static_cast<int64_t>(items.Count())}, {"items", items}};
+}
+
 Value AppPermissions(Call&, int64_t)
 {
     return 0;
@@ -294,6 +311,7 @@ constexpr std::pair<std::string_view, Method> METHODS[] = {
     {"photos.saveWallPhoto", SaveWallPhoto},
     {"wall.post", WallPost},
     {"account.getAppPermissions", AppPermissions},
+    {"apps.get", AppsGet},
 };
 
 Page JsonPage(const Value& value)
@@ -325,21 +343,10 @@ Page CallMethod(Call& call, Method method)
 /// The upload host takes the picture of a ticket that "photos.getWallUploadServer" gave out.
 Page Upload(Call& call)
 {
-    const std::string ticket = call.TextOr("ticket", "");
-    const auto row =
-        call.db.Row("SELECT user FROM vk_upload_tickets WHERE ticket = ? AND expires > ?", ticket, call.now);
     const std::string* photo = call.form.Find("photo");
-    const bool isJpeg = photo && photo->size() > 3 && photo->starts_with("\xFF\xD8\xFF");
-    if (!row || !isJpeg)
-        return JsonPage(ValueDictionary{{"error", "invalid upload: a JPEG and a valid ticket are needed"}});
-
-    call.db.Run("DELETE FROM vk_upload_tickets WHERE ticket = ?", ticket);
-    const std::string hash = Digest::Hex(Digest::Sha512(*photo)).substr(0, 32);
-    const int64_t upload =
-        call.db.Insert("INSERT INTO vk_uploads (user, bytes, hash, width, height, created) VALUES (?, ?, ?, ?, ?, ?)",
-                       row->Int(0), static_cast<int64_t>(photo->size()), hash, 1280, 720, call.now);
-    return JsonPage(
-        ValueDictionary{{"server", 1}, {"photo", Json::Write(ValueDictionary{{"upload", upload}})}, {"hash", hash}});
+    const std::optional<Value> answer = VkNetwork::Upload(call, call.TextOr("ticket", ""), photo ? *photo : "");
+    return JsonPage(answer ? *answer
+                           : ValueDictionary{{"error", "invalid upload: a JPEG and a valid ticket are needed"}});
 }
 
 /// The accounts that the local login panel offers.
@@ -420,4 +427,18 @@ const Area VK_NETWORK("vk_network", [](Routes& routes) {
 });
 
 } // namespace
+
+std::optional<Value> VkNetwork::Upload(Call& call, const std::string& ticket, const std::string& photo)
+{
+    const auto row =
+        call.db.Row("SELECT user FROM vk_upload_tickets WHERE ticket = ? AND expires > ?", ticket, call.now);
+    if (!row || !IsJpeg(photo))
+        return std::nullopt;
+    call.db.Run("DELETE FROM vk_upload_tickets WHERE ticket = ?", ticket);
+    const std::string hash = Digest::Hex(Digest::Sha512(photo)).substr(0, 32);
+    const int64_t upload =
+        call.db.Insert("INSERT INTO vk_uploads (user, bytes, hash, width, height, created) VALUES (?, ?, ?, ?, ?, ?)",
+                       row->Int(0), static_cast<int64_t>(photo.size()), hash, 1280, 720, call.now);
+    return ValueDictionary{{"server", 1}, {"photo", Json::Write(ValueDictionary{{"upload", upload}})}, {"hash", hash}};
+}
 } // namespace backend

@@ -5,5 +5,10 @@
 
 void CorvanePurchasingModule::Configure(vendors::StoreRegistry& registry)
 {
-    registry.RegisterStore(STORE_NAME, std::make_unique<RuStoreCrv>(vendors::BillingClient::Get()));
+    auto store = std::make_unique<RuStoreCrv>(vendors::BillingClient::Get());
+    store->SetPurchaseMade([data = mailRuData] {
+        if (data)
+            data->OnSuccessPurchase();
+    });
+    registry.RegisterStore(STORE_NAME, std::move(store));
 }

@@ -12,8 +12,8 @@ public:
 
     void Configure(vendors::StoreRegistry& registry) override;
 
-    /// For the games platform's launcher; the store of this game reads nothing of it.
-    void SetMailRuDataSource(engine::Ref<IMailRuData> source) { mailRuData = source; }
+    /// The games launcher's player, who is told of every purchase that the store reports as made.
+    void SetMailRuData(engine::Ref<IMailRuData> source) { mailRuData = source; }
 
 private:
     engine::Ref<IMailRuData> mailRuData;

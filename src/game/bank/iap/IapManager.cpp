@@ -59,8 +59,10 @@ vendors::StoreController* IapManager::StoreController()
 }
 
 void IapManager::Construct(Ref<IMessageBrokerGlobal> globalBroker, Ref<ProfileInfo> profileInfo,
-                           Ref<CorvaneSplashScreen> splashScreen, Ref<ExternalRedirectService> redirectService)
+                           Ref<CorvaneSplashScreen> splashScreen, Ref<ExternalRedirectService> redirectService,
+                           IfBound<Ref<IMailRuData>> mailRuData)
 {
+    mailRu = mailRuData.service;
     broker = globalBroker;
     profile = profileInfo;
     splash = splashScreen;
@@ -101,7 +103,9 @@ void IapManager::InitializePurchasing()
 {
     if (IsInitialized())
         return;
-    PurchaseConfiguration configuration(std::make_unique<CorvanePurchasingModule>());
+    auto module = std::make_unique<CorvanePurchasingModule>();
+    module->SetMailRuData(mailRu);
+    PurchaseConfiguration configuration(std::move(module));
     for (const auto& [id, product] : GameData::productCatalog) {
         if (product->Aliases().empty()) {
             configuration.AddProduct(product->ID(), KindOf(product->IAPProductType()));

@@ -10,6 +10,7 @@
 
 class CorvaneSplashScreen;
 class ExternalRedirectService;
+class IMailRuData;
 class IMessageBrokerGlobal;
 class ProfileInfo;
 
@@ -31,7 +32,8 @@ public:
     static inline Event<> OnDestroyEvent;
 
     void Construct(Ref<IMessageBrokerGlobal> globalBroker, Ref<ProfileInfo> profileInfo,
-                   Ref<CorvaneSplashScreen> splashScreen, Ref<ExternalRedirectService> redirectService);
+                   Ref<CorvaneSplashScreen> splashScreen, Ref<ExternalRedirectService> redirectService,
+                   IfBound<Ref<IMailRuData>> mailRuData);
 
     /// The caller has shown the waiting indicator on its button; every outcome but the web shop's hides it. The
     /// callback runs once, for this product only, when its purchase completes.
@@ -72,6 +74,7 @@ private:
     Ref<ProfileInfo> profile;
     Ref<CorvaneSplashScreen> splash;
     Ref<ExternalRedirectService> redirect;
+    Ref<IMailRuData> mailRu; ///< The games launcher's player, when the launcher started the game.
     vendors::StoreController* controller = nullptr;
     vendors::StoreExtensions* extensions = nullptr;
     std::optional<PendingCallback> successCallback;

@@ -132,7 +132,7 @@ void RuStoreCrv::OnPaymentResult(const ProductDefinition& product, const Payment
     isPurchaseInProcess = false;
     switch (result.kind) {
     case PaymentResult::Kind::Success:
-        callback->OnPurchaseSucceeded(product.storeSpecificId, result.subscriptionToken, result.purchaseId);
+        ReportMade(product.storeSpecificId, result.subscriptionToken, result.purchaseId);
         break;
     case PaymentResult::Kind::Cancelled:
         callback->OnPurchaseFailed({product.storeSpecificId, PurchaseFailureReason::UserCancelled, result.purchaseId});
@@ -202,6 +202,13 @@ void RuStoreCrv::ReportPaid(const std::vector<StorePurchase>& purchases)
         if (purchase.purchaseState != PurchaseState::PAID)
             continue;
         Logger::Warning("RuStoreCrv purchased not confirmed: " + Describe(purchase));
-        callback->OnPurchaseSucceeded(purchase.productId, purchase.subscriptionToken, purchase.purchaseId);
+        ReportMade(purchase.productId, purchase.subscriptionToken, purchase.purchaseId);
     }
+}
+
+void RuStoreCrv::ReportMade(const std::string& productId, const std::string& token, const std::string& purchaseId)
+{
+    if (purchaseMade)
+        purchaseMade();
+    callback->OnPurchaseSucceeded(productId, token, purchaseId);
 }

@@ -27,6 +27,9 @@ public:
 
     bool IsPurchaseInProcess() const { return isPurchaseInProcess; }
 
+    /// Called whenever the store reports a purchase as made, before the purchase service hears of it.
+    void SetPurchaseMade(std::function<void()> hook) { purchaseMade = std::move(hook); }
+
 private:
     /// A game back in the foreground gets its focus back too, and then asks the store about a purchase in process.
     void OnFocusChanged(bool focused);
@@ -40,11 +43,13 @@ private:
     void FinalizePurchases(const std::vector<vendors::StorePurchase>& purchases);
     void ConfirmPaidPurchasesAsync();
     void ReportPaid(const std::vector<vendors::StorePurchase>& purchases);
+    void ReportMade(const std::string& productId, const std::string& token, const std::string& purchaseId);
 
     vendors::BillingClient& client;
     vendors::StoreCallback* callback = nullptr;
     std::unique_ptr<engine::CancelSource> cts;
     bool isPurchaseInProcess = false;
     bool hooked = false;
+    std::function<void()> purchaseMade;
     bool checking = false; ///< One wait at a time, for a return that brings both notices.
 };

@@ -19,7 +19,7 @@ public:
 
     void Reset()
     {
-        Logger::Info(std::to_string(id));
+        Logger::Info("reset callback id=" + std::to_string(id));
         type = CallbackType::UNKNOWN;
         action = nullptr;
         mailruEventId = UNSET_HTML_EVENT_ID;

@@ -1,13 +1,10 @@
 #include "game/social/tab/SettingsLogoutItemView.h"
 
-#include "engine/base/Format.h"
 #include "engine/content/ComponentType.h"
 #include "engine/content/Fields.h"
-#include "engine/widgets/Label.h"
 #include "engine/widgets/Touchable.h"
-#include "game/social/avatars/Avatar.h"
-#include "game/social/models/Player.h"
 #include "game/social/networks/ISocialService.h"
+#include "game/social/tab/SocialUserInfoView.h"
 #include "game/startup/CorvaneSplashScreen.h"
 #include "game/ui/localisation/Localizer.h"
 #include "game/ui/pages/MessageBox.h"
@@ -23,8 +20,7 @@ void SettingsLogoutItemView::Describe(Fields& field)
 {
     field.Required("logoutGroup", logoutGroup);
     field.Required("logoutButton", logoutButton);
-    field("userName", userName);
-    field("userAvatar", userAvatar);
+    field("userInfo", userInfo);
 }
 
 void SettingsLogoutItemView::OnWake()
@@ -48,17 +44,9 @@ void SettingsLogoutItemView::Initialize(Ref<ISocialService> value)
 
 void SettingsLogoutItemView::Refresh()
 {
-    const bool loggedIn = service && service->IsLoggedIn();
-    logoutGroup->SetActive(loggedIn);
-    const std::shared_ptr<Tanks::Models::Player> player = loggedIn ? service->Player() : nullptr;
-    if (!player || !player->social)
-        return;
-    if (userName)
-        userName->SetText(Format("{0} {1}", player->social->firstName, player->social->lastName));
-    if (userAvatar) {
-        userAvatar->Init(player);
-        userAvatar->DownloadAvatar();
-    }
+    logoutGroup->SetActive(service && service->IsLoggedIn());
+    if (userInfo)
+        userInfo->Initialize(service);
 }
 
 void SettingsLogoutItemView::OnLogoutClick()

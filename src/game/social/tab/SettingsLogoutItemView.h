@@ -2,12 +2,11 @@
 
 #include "game/Engine.h"
 
-class Avatar;
 class CorvaneSplashScreen;
 class ISocialService;
+class SocialUserInfoView;
 
 namespace engine {
-class Label;
 class Touchable;
 } // namespace engine
 
@@ -32,9 +31,7 @@ private:
 
     Ref<SceneObject> logoutGroup;
     Ref<Touchable> logoutButton;
-    /// The user's first and last name, and picture.
-    Ref<Label> userName;
-    Ref<Avatar> userAvatar;
+    Ref<SocialUserInfoView> userInfo;
     Ref<ISocialService> service;
     Ref<CorvaneSplashScreen> splash;
 };

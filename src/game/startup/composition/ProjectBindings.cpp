@@ -1,5 +1,6 @@
 #include "game/startup/composition/ProjectBindings.h"
 
+#include "engine/device/Config.h"
 #include "engine/inject/Container.h"
 #include "game/bank/iap/IapManager.h"
 #include "game/bank/kits/KitsManager.h"
@@ -18,6 +19,7 @@
 #include "game/services/analytics/AppTrackingTransparency.h"
 #include "game/services/notifications/PushNotifications.h"
 #include "game/social/IMailRuData.h"
+#include "game/social/MailRuUserData.h"
 #include "game/social/SocialSettings.h"
 #include "game/social/avatars/Registry.h"
 #include "game/startup/SignalManager.h"
@@ -44,6 +46,9 @@ void ProjectBindings::BindFoundations(Container& container)
     container.Bind<GameDataContainer>().WithSteps();
     BindCommon<Dispatcher>(container, "Dispatcher");
     BindCommon<ServiceSettings>(container, "ServiceSettings");
+    // Only the games launcher starts the game with the player's Mail.ru identity.
+    if (!Config::GetText("mailru.user_id").empty())
+        container.Bind<MailRuUserData, IMailRuData>();
     BindCommon<IapManager>(container, "IapManager");
     BindCommon<SocialSettings>(container, "SocialSettings");
 }

@@ -15,9 +15,9 @@ class Touchable;
 
 namespace vendors {
 
-/// The local VK login screen: one row per account of the server's stand-in, and "Allow" or "Cancel". It says plainly
-/// that it is local.
-class LocalVkLoginPanel : public engine::Component {
+/// The local login screen of a network's stand-in: one row per account of the server's stand-in, and "Allow" or
+/// "Cancel". It says plainly that it is local.
+class LocalLoginPanel : public engine::Component {
 public:
     struct Account {
         int64_t id = 0;
@@ -32,8 +32,10 @@ public:
     /// The chosen account's id for "Allow", none for "Cancel"; raised once.
     engine::Event<std::optional<int64_t>> answered;
 
-private:
+protected:
     void OnWake() override;
+
+private:
     void Choose(size_t index);
     void OnAllow(engine::Ref<engine::Touchable>);
     void OnCancel(engine::Ref<engine::Touchable>);

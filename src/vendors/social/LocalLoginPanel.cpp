@@ -1,4 +1,4 @@
-#include "vendors/social/LocalVkLoginPanel.h"
+#include "vendors/social/LocalLoginPanel.h"
 
 #include "engine/content/ComponentType.h"
 #include "engine/content/Fields.h"
@@ -11,9 +11,9 @@ namespace vendors {
 
 using namespace engine;
 
-REGISTER_COMPONENT(LocalVkLoginPanel);
+REGISTER_COMPONENT(LocalLoginPanel);
 
-void LocalVkLoginPanel::Describe(Fields& field)
+void LocalLoginPanel::Describe(Fields& field)
 {
     field.Required("rows", rows);
     field.Required("chosenLabel", chosenLabel);
@@ -23,13 +23,13 @@ void LocalVkLoginPanel::Describe(Fields& field)
     field("rowSpacing", rowSpacing);
 }
 
-void LocalVkLoginPanel::OnWake()
+void LocalLoginPanel::OnWake()
 {
     btnAllow->clicked += BIND(OnAllow);
     btnCancel->clicked += BIND(OnCancel);
 }
 
-void LocalVkLoginPanel::Show(std::vector<Account> list, const std::string& scopes)
+void LocalLoginPanel::Show(std::vector<Account> list, const std::string& scopes)
 {
     accounts = std::move(list);
     scopesLabel->SetText(scopes);
@@ -47,19 +47,19 @@ void LocalVkLoginPanel::Show(std::vector<Account> list, const std::string& scope
     Choose(0);
 }
 
-void LocalVkLoginPanel::Choose(size_t index)
+void LocalLoginPanel::Choose(size_t index)
 {
     chosen = index;
     chosenLabel->SetText(index < accounts.size() ? accounts[index].name : "");
 }
 
-void LocalVkLoginPanel::OnAllow(Ref<Touchable>)
+void LocalLoginPanel::OnAllow(Ref<Touchable>)
 {
     if (chosen < accounts.size() && !std::exchange(done, true))
         answered(accounts[chosen].id);
 }
 
-void LocalVkLoginPanel::OnCancel(Ref<Touchable>)
+void LocalLoginPanel::OnCancel(Ref<Touchable>)
 {
     if (!std::exchange(done, true))
         answered(std::nullopt);
