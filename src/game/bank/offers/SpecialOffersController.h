@@ -42,6 +42,10 @@ public:
     void SubscribeOnTickSaleSticker();
     void UnsubscribeFromTickSaleSticker();
 
+    /// Of `count` offers in a controller's order, whether the one at `index` takes the big frame. Descending, the
+    /// first `bigFramesCount` are big; ascending, the last one of an odd count, or the last `bigFramesCount`.
+    static bool IsBigFrame(int index, int count, int bigFramesCount, bool ascending);
+
 protected:
     void OnWake() override;
     void OnDestroy() override;
@@ -62,8 +66,6 @@ protected:
 
     /// Stable: equal prices keep the list's order.
     void SortByPrice(std::vector<SpecialOfferData>& records, bool goldFirst) const;
-    /// Of `count` offers in this controller's order, whether the one at `index` takes the big frame.
-    static bool IsBigFrame(int index, int count, int bigFramesCount, bool ascending);
 
     /// A frame of the kind from the page's templates, under the page's content, with a view of this class added.
     template <class View>
