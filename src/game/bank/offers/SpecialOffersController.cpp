@@ -119,9 +119,11 @@ int SpecialOffersController::MaxDiscount() const
 bool SpecialOffersController::SetOffersSaleSticker()
 {
     const bool onSale = AnyItemIsOnSale();
-    saleSticker->SetActive(onSale);
-    if (onSale)
-        saleSticker->SetTextWithFormatString(MaxDiscount());
+    // A bought crew can still be discounted by the catalogue while it counts for no discount here: no "-1%".
+    const int discount = MaxDiscount();
+    saleSticker->SetActive(onSale && discount >= 0);
+    if (onSale && discount >= 0)
+        saleSticker->SetTextWithFormatString(discount);
     return onSale;
 }
 
