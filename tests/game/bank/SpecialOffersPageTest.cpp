@@ -19,8 +19,13 @@ class OffersPage : public testing::Test {
 protected:
     void SetUp() override
     {
-        Contexts::Project().Bind<IMessageBrokerHangar>().FromInstance(std::make_shared<IMessageBrokerHangar>());
-        StartHubServices();
+        // Once a process, as the hub's services.
+        static const bool started = [] {
+            Contexts::Project().Bind<IMessageBrokerHangar>().FromInstance(std::make_shared<IMessageBrokerHangar>());
+            StartHubServices();
+            return true;
+        }();
+        ASSERT_TRUE(started);
         root = Resources::Spawn("OffersLayoutPage");
         page = SpecialOffersPage::Instance();
         ASSERT_TRUE(page);

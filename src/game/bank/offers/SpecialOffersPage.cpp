@@ -51,7 +51,7 @@ void SpecialOffersPage::Construct(Ref<IMessageBrokerHangar> hangarBroker)
 void SpecialOffersPage::Describe(Fields& field)
 {
     field.Required("lblTimer", lblTimer);
-    field.Required("hangarSaleButton", hangarSaleButton);
+    field("hangarSaleButton", hangarSaleButton);
     field("sprBlackFriday", sprBlackFriday);
     field("lblTimeLimitedSales", lblTimeLimitedSales);
     field("lblHangarRemainsButton", lblHangarRemainsButton);
@@ -135,6 +135,8 @@ void SpecialOffersPage::Initialize()
 
 void SpecialOffersPage::InitHangarSaleButton(bool show)
 {
+    if (!hangarSaleButton)
+        return;
     hangarSaleButton->SetActive(show);
     if (!show)
         return;
