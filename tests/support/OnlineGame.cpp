@@ -20,6 +20,13 @@ std::string WriteOptions(const TemporaryFolder& folder, std::string_view patch)
         "vehicleUpgrade": true, "buyCamouflage": true, "buyVehicle": true})")
                                        .value());
 
+    // Nor the shipped sale and flash sale, whose window would cover the hangar, unless the patch names them.
+    if (!profile.Has("flashSale"))
+        profile.Set("flashSale", engine::Value());
+    engine::Value& catalogue = options.AsDictionary()["options"];
+    if (!catalogue.Has("DiscountOfferItems"))
+        catalogue.Set("DiscountOfferItems", engine::Value());
+
     const std::filesystem::path file = folder.Path() / "options.json";
     std::ofstream(file) << engine::Json::Write(options);
     return file;

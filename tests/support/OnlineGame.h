@@ -7,7 +7,7 @@
 
 #include <optional>
 
-/// A `lumbrook-backend` whose new players have a name and have finished the tutorials.
+/// A `lumbrook-backend` whose new players have a name and have finished the tutorials, and see no sale.
 class OnlineBackend {
 public:
     /// `settings` are further `--set` arguments, such as "relay.loss=0.05".

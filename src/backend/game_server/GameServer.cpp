@@ -1,14 +1,24 @@
 #include "backend/game_server/GameServer.h"
 
 #include "backend/game_server/Listener.h"
+#include "backend/game_server/Offers.h"
 #include "backend/game_server/OptionsDocument.h"
 #include "engine/device/Config.h"
 #include "engine/device/Folders.h"
+#include "engine/scene/Time.h"
 #include "engine/value/Json.h"
 
 #include <fmt/format.h>
 
 namespace backend {
+namespace {
+
+int64_t UnixNow()
+{
+    return engine::Time::UtcMilliseconds() / 1000;
+}
+
+} // namespace
 
 GameServerSettings GameServerSettings::FromConfig(const std::filesystem::path& optionsPatch)
 {
@@ -22,6 +32,8 @@ GameServerSettings GameServerSettings::FromConfig(const std::filesystem::path& o
 
 GameServer::GameServer(GameServerSettings given) : settings(std::move(given))
 {
+    // The offers' end times are written as seconds after the server starts, and stay put from then on.
+    Offers::ToUnixTime(settings.document, UnixNow());
     faults.AddAll(settings.faults);
     Start();
 }
@@ -44,9 +56,11 @@ void GameServer::Stop()
 void GameServer::PatchDocument(const engine::Value& patch)
 {
     OptionsDocument::CheckPatch(settings.document, patch);
+    engine::Value timedPatch = patch.Clone();
+    Offers::ToUnixTime(timedPatch, UnixNow());
     const bool wasRunning = listener != nullptr;
     Stop();
-    settings.document = engine::Json::MergePatch(settings.document, patch);
+    settings.document = engine::Json::MergePatch(settings.document, timedPatch);
     if (wasRunning)
         Start();
 }

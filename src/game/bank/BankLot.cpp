@@ -8,6 +8,8 @@
 #include "engine/widgets/Touchable.h"
 #include "game/bank/Bank.h"
 #include "game/bank/iap/IapManager.h"
+#include "game/bank/offers/BankOffer.h"
+#include "game/bank/offers/BankOffersController.h"
 #include "game/bank/products/BankData.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
@@ -98,16 +100,41 @@ bool BankLot::IsLimitIsReached(const BankItemPrice& lot) const
                                                : profileInfo->IsSilverDiscountLimitReached();
 }
 
-/// No bank offers are on sale in this game yet, so every lot shows its whole amount with its bonus.
-void BankLot::CorrectionPrice(const BankItemPrice& lot, bool)
+void BankLot::CorrectionPrice(const BankItemPrice& lot, bool limitIsReached)
 {
+    const Ref<BankOffersController> controller = BankOffersController::Instance();
+    if (!controller || !controller->AnyItemIsOnSale()) {
+        priceRenderer->SetPrice(lot.FullPrice());
+        if (oldPriceRenderer)
+            oldPriceRenderer->SetActive(false);
+        if (saleSticker) {
+            saleSticker->SetActive(true);
+            SetSaleStickerText(lot.ExtraFreeValue());
+        }
+        return;
+    }
+
+    const BankOffersController::OffersByProduct& offers = BankOffersController::GetBankOffersByCurrency(lot.currency);
+    const Ref<BankOffer>* offer = offers.Find(UnibillerItemId);
+    if (offer && *offer && (*offer)->Remain() >= 1 && !limitIsReached) {
+        if (oldPriceRenderer) {
+            oldPriceRenderer->SetActive(true);
+            oldPriceRenderer->SetOldPrice(lot.FullPrice());
+        }
+        if (saleSticker)
+            saleSticker->SetActive(true);
+        priceRenderer->SetPrice((*offer)->Price());
+        SetSaleStickerText((*offer)->Price().value - lot.FullPriceValue());
+        return;
+    }
+
+    // A sale runs, but not for this lot or not for this player: its whole amount, without the bonus sticker, which
+    // would read as an offer beside the ones that are.
     priceRenderer->SetPrice(lot.FullPrice());
     if (oldPriceRenderer)
         oldPriceRenderer->SetActive(false);
-    if (saleSticker) {
-        saleSticker->SetActive(true);
-        SetSaleStickerText(lot.ExtraFreeValue());
-    }
+    if (saleSticker)
+        saleSticker->SetActive(false);
 }
 
 void BankLot::SetSaleStickerText(int number)

@@ -3,6 +3,7 @@
 #include "engine/content/ComponentType.h"
 #include "engine/content/Fields.h"
 #include "game/bank/BankLot.h"
+#include "game/bank/offers/VehicleOffersController.h"
 
 REGISTER_COMPONENT(BankLotsPanel);
 
@@ -17,8 +18,10 @@ void BankLotsPanel::CreateFreeVehicleLot()
 {
     const Ref<ScrollableItem> item = CreateLotByGivenPrefab(freeVehicleLotsPrefab);
     freeVehicleLot = item ? Ref(dynamic_cast<BankLotBase*>(item.Get())) : nullptr;
-    if (freeVehicleLot)
-        freeVehicleLot->Object().SetName("FreeVehicleOffer");
+    if (!freeVehicleLot)
+        return;
+    freeVehicleLot->Object().SetName("FreeVehicleOffer");
+    freeVehicleLot->SetBtnAction(&VehicleOffersController::ShowFreeVehicleDetails);
 }
 
 Ref<BankLot> BankLotsPanel::CreatePurchasebleLot()

@@ -5,6 +5,7 @@
 #include "engine/content/Fields.h"
 #include "engine/content/Resources.h"
 #include "engine/realtime/Realtime.h"
+#include "game/bank/offers/VehicleOffersController.h"
 #include "game/core/logging/Log.h"
 #include "game/core/messages/MessageBroker.h"
 #include "game/hangar/HangarController.h"
@@ -40,11 +41,13 @@ ActionBoxType BoxFor(const VehicleInfo& unit, const ProfileInfo& profile)
         return ActionBoxType::Installed;
     if (profile.vehicleUpgrades.Contains(unit.id))
         return ActionBoxType::Install;
-    if (unit.isSpecial)
+    const Ref<VehicleOffersController> offers = VehicleOffersController::Instance();
+    const bool onSale = offers && offers->CheckIfItemOnSale(unit.id);
+    if (unit.isSpecial && !onSale)
         return ActionBoxType::BaseKit;
     if (profile.Level() < unit.availabilityLevel && !unit.isVip)
         return ActionBoxType::Inaccessible;
-    return ActionBoxType::Buy;
+    return onSale ? ActionBoxType::Sale : ActionBoxType::Buy;
 }
 
 } // namespace
@@ -150,7 +153,7 @@ void MenuController::ShowVehiclePrice()
     SetActionBoxType(type);
     if (type == ActionBoxType::Inaccessible) {
         instance->inaccessibleBoxLabel->SetParameter(std::to_string(unit->availabilityLevel));
-    } else if (type == ActionBoxType::Buy) {
+    } else if (type == ActionBoxType::Buy || type == ActionBoxType::Sale) {
         currentActionBox->SetPrice(unit->price);
         currentActionBox->SetIsProductVip(unit->isVip);
     }

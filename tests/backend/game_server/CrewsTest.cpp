@@ -9,9 +9,12 @@ using namespace engine;
 
 namespace {
 
+/// Without the shipped sale, every crew costs what the catalogue says.
+constexpr const char* LIST_PRICES = R"({"DiscountOfferItems": null})";
+
 /// A player of these profile members, on a server of his own with these options.
 struct Hirer {
-    explicit Hirer(const std::string& profile = "{}", const std::string& options = "{}")
+    explicit Hirer(const std::string& profile = "{}", const std::string& options = LIST_PRICES)
         : server(R"({"server": {"newProfile": )" + profile + R"(}, "options": )" + options + "}")
     {
     }

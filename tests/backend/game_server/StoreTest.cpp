@@ -58,7 +58,7 @@ std::string Kit()
 
 TEST(ServerStore, CreditsEachPaymentOnceToTheNextWholeProfile)
 {
-    TestBackend backend;
+    TestBackend backend(R"({"options": {"DiscountOfferItems": null}})");
     Client client{backend};
     client.Save();
     const std::string account = std::to_string(client.player.id);

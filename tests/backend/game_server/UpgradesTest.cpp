@@ -6,9 +6,12 @@ using namespace engine;
 
 namespace {
 
+/// Without the shipped sale, everything costs what the catalogue says.
+constexpr const char* LIST_PRICES = R"({"DiscountOfferItems": null})";
+
 /// A new player with these members in his profile, on a server of his own.
 struct Customer {
-    explicit Customer(const std::string& profile = "{}", const std::string& options = "{}")
+    explicit Customer(const std::string& profile = "{}", const std::string& options = LIST_PRICES)
         : server(R"({"server": {"newProfile": )" + profile + R"(}, "options": )" + options + "}")
     {
     }

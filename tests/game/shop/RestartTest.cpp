@@ -30,6 +30,7 @@ TEST(Shops, AKillRightAfterAPurchaseLosesNeitherMoneyNorGoods)
     first.Wait();
 
     ChildProgram second("lumbrook", Arguments(folder));
+    second.Send(fmt::format("include \"{}/tests/play/parts/no-sale.play\"", engine::Folders::Project().string()));
     second.Send(R"(wait tappable btnArmory within 120
         wait text "4,400" in TopBar
         tap btnArmory

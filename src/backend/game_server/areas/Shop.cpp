@@ -2,6 +2,7 @@
 
 #include "backend/game_server/Catalogue.h"
 #include "backend/game_server/DailyTasks.h"
+#include "backend/game_server/Offers.h"
 #include "backend/game_server/Profile.h"
 #include "backend/game_server/Routes.h"
 
@@ -22,7 +23,7 @@ void BuyUnit(Call& call)
     const bool isVipUnit = unit["vip"].IntOr(0) > 0;
     Catalogue::RequireOnSale(unit, player, !isVipUnit);
 
-    player.Pay(Money::Read(unit["price"]));
+    player.Pay(Offers::UnitCost(call, id, Money::Read(unit["price"])));
     player.AddUnit(id);
 
     // Its first victory of the day is still to come.

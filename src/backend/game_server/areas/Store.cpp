@@ -3,6 +3,7 @@
 // profile of its next save. Kits are credited by their own area. Also the flash sale that every player is given once.
 
 #include "backend/game_server/Kits.h"
+#include "backend/game_server/Offers.h"
 #include "backend/game_server/Profile.h"
 #include "backend/game_server/Routes.h"
 #include "engine/base/Digest.h"
@@ -18,6 +19,7 @@ using namespace engine;
 
 constexpr const char* DEFAULT_STORE_KEY = "lumbrook-store-local";
 constexpr const char* STORE_ALIAS_MARKET = "ruStore";
+constexpr int64_t SECONDS_IN_DAY = 86400;
 
 /// The entry of "DonateCatalog" whose "id" is the product, or whose store alias is; null for neither.
 const Value* FindProduct(const Call& call, const std::string& productId)
@@ -53,6 +55,32 @@ void CreditVip(Profile& player, const Value& product, Call& call)
     player.Set("IsPlayerVip", true);
 }
 
+/// A live bank offer of the lot's currency gives its own amount, until the player has had as many as he may.
+Money BankLotAmount(const Profile& player, const Value& product, const Call& call)
+{
+    const Money money = Money::Read(product["price"]);
+    const char* limit =
+        money.currency == Currency::Gold ? "IsGoldDiscountLimitReached" : "IsSilverDiscountLimitReached";
+    const Value* offer = Offers::Live(call, "BankOffers", product["id"]);
+    if (!offer || player.Get(limit).BoolOr(false))
+        return money;
+    try {
+        const Money offered = Money::Read((*offer)["price"]);
+        return offered.currency == money.currency ? offered : money;
+    } catch (const std::exception&) { // an offer without a whole "price" is no offer
+        return money;
+    }
+}
+
+/// The extra days of a live VIP offer.
+int64_t VipOfferSeconds(const Profile& player, const Value& product, const Call& call)
+{
+    const Value* offer = Offers::Live(call, "VIPOffers", product["id"]);
+    if (!offer || player.Get("IsVipDiscountLimitReached").BoolOr(false))
+        return 0;
+    return std::max<int64_t>(0, (*offer)["durationDiff"].LongOr(0)) * SECONDS_IN_DAY;
+}
+
 void Credit(Profile& player, const Value& product, Call& call)
 {
     const std::string type = product["type"].TextOr("");
@@ -60,12 +88,13 @@ void Credit(Profile& player, const Value& product, Call& call)
     if (type == "Kit" || Kits::IsKit(call, product["id"].TextOr(""))) {
         Kits::Credit(player, product, call);
     } else if (type == "Gold" || type == "Silver") {
-        const Money money = Money::Read(product["price"]);
+        const Money money = BankLotAmount(player, product, call);
         if (fmt::format("{}", money.currency) != type)
             throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
         player.Earn(money);
     } else if (type == "Vip") {
         CreditVip(player, product, call);
+        player.Set("VipExpiration", player.Get("VipExpiration").LongOr(0) + VipOfferSeconds(player, product, call));
     } else {
         throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
     }

@@ -3,6 +3,7 @@
 #include "backend/game_server/Catalogue.h"
 #include "backend/game_server/DailyTasks.h"
 #include "backend/game_server/Deliveries.h"
+#include "backend/game_server/Offers.h"
 #include "backend/game_server/Profile.h"
 #include "backend/game_server/Routes.h"
 #include "engine/base/Numbers.h"
@@ -34,10 +35,11 @@ struct RentKind {
     const char* installed; ///< The member of a unit's record, and also the requests' field.
     const char* owned;
     const char* purchase; ///< The action of the daily tasks that counts it.
+    const char* offers;   ///< The list of "DiscountOfferItems" that discounts it.
 };
 
-constexpr RentKind PATTERNS{"patterns", "camouflageId", "ownedCamouflages", "buyCamouflage"};
-constexpr RentKind WEAPONS{"decals", "decalId", "ownedDecals", "buyDecal"};
+constexpr RentKind PATTERNS{"patterns", "camouflageId", "ownedCamouflages", "buyCamouflage", "PatternOffers"};
+constexpr RentKind WEAPONS{"decals", "decalId", "ownedDecals", "buyDecal", "DecalOffers"};
 
 void Require(bool condition)
 {
@@ -125,7 +127,7 @@ void Rent(Call& call, const RentKind& kind)
 
     const int group = Catalogue::Entry(call, "tanks", call.Int("tankId"))["tankGroup"].IntOr(0);
     Require(group >= 1 && group <= entry["pricesToGroups"].Count());
-    call.Player().Pay(Money::Read(entry["pricesToGroups"][group - 1]));
+    call.Player().Pay(Offers::BodykitCost(call, kind.offers, id, Money::Read(entry["pricesToGroups"][group - 1])));
     BeginRent(call, unit, kind, entry);
     unit.Set(kind.installed, id);
     DailyTasks::Count(call.Player(), kind.purchase);

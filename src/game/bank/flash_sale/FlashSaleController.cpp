@@ -7,6 +7,8 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "game/bank/Bank.h"
+#include "game/bank/offers/BankOffer.h"
+#include "game/bank/offers/BankOffersController.h"
 #include "game/bank/products/BankData.h"
 #include "game/core/logging/Log.h"
 #include "game/core/messages/GlobalMessages.h"
@@ -22,6 +24,23 @@
 #include <cmath>
 
 REGISTER_COMPONENT(FlashSaleController);
+
+namespace {
+
+/// A bank offer's amount while the player may still have it, else the lot's whole amount.
+Price SalePrice(const BankItemPrice& lot)
+{
+    const Ref<ProfileInfo> profile = ProfileInfo::Instance();
+    bool limited = false;
+    if (profile && lot.currency == PriceCurrency::Silver)
+        limited = profile->IsSilverDiscountLimitReached();
+    else if (profile && lot.currency == PriceCurrency::Gold)
+        limited = profile->IsGoldDiscountLimitReached();
+    const Ref<BankOffer>* offer = BankOffersController::GetBankOffersByCurrency(lot.currency).Find(lot.corvaneId);
+    return offer && *offer && !limited ? (*offer)->Price() : lot.FullPrice();
+}
+
+} // namespace
 
 void FlashSaleController::Construct(Ref<IMessageBrokerGlobal> globalBroker)
 {
@@ -88,10 +107,9 @@ void FlashSaleController::InitFlashSale()
     for (const Ref<Sprite>& sprite : LotSprites)
         if (sprite)
             sprite->SetPicture((*lot)->SpriteName());
-    // Without bank offers the sale shows the lot's whole amount.
     for (const Ref<PriceRenderer>& renderer : LotPriceRenderers)
         if (renderer)
-            renderer->SetPrice((*lot)->FullPrice());
+            renderer->SetPrice(SalePrice(**lot));
     if (isNewSale || HangarController::FirstEnter()) {
         ShowNotificationWindow();
         Preferences::SetInt(NewFlashSaleFlag, 1);

@@ -23,10 +23,15 @@ public:
 
     const std::string& OfferIapId() const { return offerIapId; }
     int VipDurationDays() const { return vipDurationDays; }
+    const Ref<Label>& LocalizedPrice() const { return localizedPrice; }
+    /// The lot's length; its object's name is the key of the length's text.
+    const Ref<Label>& ExpirationLabel() const { return expirationLable; }
+    /// Null where the template has none.
+    const Ref<OldPriceRenderer>& GetOldPriceRenderer() const { return oldPriceRenderer; }
+    void RealignDuration();
 
 private:
     void OnEnable() override;
-    void RealignDuration();
 
     std::string offerIapId;
     int vipDurationDays = 0;

@@ -29,6 +29,7 @@ public:
     const std::string& CrewName() const { return crewName; }
     CrewType TypeOfCrew() const { return typeOfCrew; }
     std::string HangarShopItemSprite() const;
+    int IconNumber() const { return iconNumber; }
     float UpgradePriceRatio() const { return upgradePriceRatio; }
     float LifetimeHours() const { return lifetimeHours; }
     bool IsTemporary() const { return lifetimeHours > 0; }

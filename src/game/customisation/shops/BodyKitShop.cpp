@@ -4,6 +4,9 @@
 #include "engine/base/Text.h"
 #include "engine/content/Fields.h"
 #include "engine/widgets/ToggleButton.h"
+#include "game/bank/offers/DecalOffersController.h"
+#include "game/bank/offers/PatternOffer.h"
+#include "game/bank/offers/PatternOffersController.h"
 #include "game/core/logging/Log.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
@@ -161,6 +164,7 @@ void BodyKitShop::SelectBodykit(const Ref<ToggleButton>& toggle, bool immediatel
     const bool isAnother = SelectToggle(toggle, immediately);
     const std::string& name = toggle->Object().Name();
     bodykitInViewId = Text::ParseInt(name.substr(name.rfind('_') + 1)).value_or(0);
+    SetOfferInView();
     ShowBodykit(bodykitInViewId, playSound && isAnother, true);
 }
 
@@ -219,8 +223,21 @@ void BodyKitShop::UpdateActionBoxState()
     }
 }
 
-bool BodyKitShop::CheckForSaleActionBoxes() const
+void BodyKitShop::SetOfferInView()
 {
+    shopSpecialOfferInView.reset();
+    const Ref<BodykitOffersController> offers =
+        TargetMode() == Shop::ItemType::Pattern
+            ? Ref<BodykitOffersController>(PatternOffersController::Instance().Get())
+            : Ref<BodykitOffersController>(DecalOffersController::Instance().Get());
+    // An ended offer keeps its view, but not its price.
+    if (const Ref<PatternOffer> offer = offers ? offers->LiveOffer(bodykitInViewId) : nullptr)
+        shopSpecialOfferInView = Offer{offer->Discount(), offer->DiscountPrice()};
+}
+
+bool BodyKitShop::CheckForSaleActionBoxes()
+{
+    SetOfferInView();
     if (!shopSpecialOfferInView)
         return false;
 
@@ -261,6 +278,7 @@ void BodyKitShop::OnRentClick()
         HangarController::Instance()->NavigateToVipShop(true);
         return;
     }
+    SetOfferInView();
     if (!Purchase::IsAffordable(shopSpecialOfferInView ? shopSpecialOfferInView->discountPrice : item->Price().value()))
         return;
 

@@ -83,7 +83,9 @@ private:
     static std::string MissingComponents(const Ref<BodykitShopItemCell>& cellPrefab);
 
     void ShowRentBox(const Ref<HangarRentBox>& box) const;
-    bool CheckForSaleActionBoxes() const;
+    /// Fills `shopSpecialOfferInView` while the item in view is on sale, and empties it otherwise.
+    void SetOfferInView();
+    bool CheckForSaleActionBoxes();
     void ShowInstalled(const std::shared_ptr<Bodykit>& item);
     void OnInstallSuccess(const Bodykit& item);
     void Send(const std::string& path, const Ref<HangarBuyingBox>& box, const UserVehicle& unit, int itemId,

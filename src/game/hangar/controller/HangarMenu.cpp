@@ -1,5 +1,6 @@
 #include "engine/device/Device.h"
 #include "engine/widgets/ToggleGroup.h"
+#include "game/bank/offers/VehicleOffersController.h"
 #include "game/bank/vip/VipShopPage.h"
 #include "game/battle_ui/layout/BattleInterfaceSetting.h"
 #include "game/core/logging/Log.h"
@@ -64,6 +65,7 @@ void HangarController::AddButtons()
     listen(BIND(OnTabSelect), {"btnEngine", "btnTracks", "btnCannon", "btnReloader", "btnArmor", "btnVipMode"});
     listen(BIND(OnCheckBox), {"btnTakeLevelUpAward"});
     listen(BIND(OnSquadClick), {"btnSquad"});
+    listen(&VehicleOffersController::OnRecieveFreeVehicleClick, {"btnRecieveFreeTank"});
 }
 
 void HangarController::OnVehicleShopEnter()

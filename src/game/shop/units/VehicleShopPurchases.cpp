@@ -1,5 +1,8 @@
 // The unit shop's requests. The server's answer changes the profile before anything here goes on.
 
+#include "game/bank/offers/DecalOffersController.h"
+#include "game/bank/offers/PatternOffersController.h"
+#include "game/bank/offers/VehicleOffersController.h"
 #include "game/core/events/Dispatcher.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
@@ -104,6 +107,8 @@ void VehicleShop::FinishPurchase(int id)
         ShowVehiclePrice();
 
     broker->Publish(UnitBoughtMessage{id});
+    if (const Ref<VehicleOffersController> offers = VehicleOffersController::Instance())
+        offers->SubscribeOnTickSaleSticker();
     LogBuying(AnalyticsEnums::Action::Bought, id);
     if (const Ref<HangarWeaponsHolder> weapons = HangarWeaponsHolder::Instance())
         weapons->ForceUpdateIK();
@@ -126,6 +131,11 @@ Task<> VehicleShop::RequestInstallation(int id)
     InstallBoxUpDown()->SetActivated(false);
     SetWaiting(true);
     const Http::Response answer = co_await Http::Ask("/shop/installTank", WebForm().Add("tankId", id));
+    // Another unit owns other camouflages and weapons, so their offers look again.
+    if (const Ref<PatternOffersController> patterns = PatternOffersController::Instance())
+        patterns->RefreshOffers();
+    if (const Ref<DecalOffersController> weapons = DecalOffersController::Instance())
+        weapons->RefreshOffers();
     InstallBoxUpDown()->SetActivated(true);
     SetWaiting(false);
     if (answer.HaveErrors())
