@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Color.h"
+#include "engine/physics/ContactListener.h"
 #include "game/Engine.h"
 
 #include <memory>
@@ -15,7 +16,6 @@ class MenuBehaviour;
 class PlayerStateVisualizer;
 class ProfileInfo;
 class ScoresItemCollision;
-class ScoresPage;
 class WebPageManager;
 struct VipStatusUpdatedMessage;
 
@@ -24,7 +24,7 @@ struct Player;
 }
 
 namespace engine {
-class Instantiator;
+class Collider;
 class Label;
 class Sized;
 class Sprite;
@@ -43,13 +43,19 @@ public:
 class ScoresItem : public Component {
 public:
     void Construct(Ref<IMessageBrokerGlobal> globalBroker, Ref<ProfileInfo> profileInfo,
-                   Ref<Instantiator> instantiator, Ref<WebPageManager> webPageManager);
+                   Ref<WebPageManager> webPageManager);
     void Describe(Fields& field) override;
 
     /// A copy of the template under the page, at its origin and at scale one.
     template <class T>
-    static Ref<T> Create(const Ref<SceneObject>& page, const Ref<SceneObject>& itemTemplate,
-                         const Ref<Instantiator>& instantiator);
+    static Ref<T> Create(const Ref<SceneObject>& page, const Ref<SceneObject>& itemTemplate)
+    {
+        const Ref<SceneObject> copy = itemTemplate->Copy({.parent = page});
+        copy->SetLocalPosition({0, 0, 0});
+        copy->SetLocalScale({1, 1, 1});
+        copy->SetActive(true);
+        return copy->Get<T>();
+    }
 
     virtual int Place() const { return place; }
     virtual void SetPlace(int value) { place = value; }
@@ -85,7 +91,6 @@ protected:
 
     Ref<IMessageBrokerGlobal> broker;
     Ref<ProfileInfo> profile;
-    Ref<Instantiator> instantiator;
     Ref<WebPageManager> webPageManager;
 };
 
@@ -109,8 +114,6 @@ public:
     Ref<MenuBehaviour> Behaviour() const { return scoresMenuBehaviourPlayer; }
 
 private:
-    void OnWake() override;
-    void OnClick();
     void SetVisualState();
     void ShowAvatar();
     void OnVipStatusUpdated(const VipStatusUpdatedMessage& message);
@@ -145,9 +148,6 @@ public:
     Ref<MenuBehaviour> Behaviour() const { return scoresMenuBehaviourClan; }
 
 private:
-    void OnWake() override;
-    void OnClick();
-
     std::shared_ptr<Clan> clan;
     std::optional<int> score;
     Ref<Label> nameLabel;
@@ -165,10 +165,10 @@ private:
 };
 
 /// Tells of a touch between this row's trigger and another's.
-class ScoresItemCollision : public Component {
+class ScoresItemCollision : public Component, public ContactListener {
 public:
-    Delegate<Ref<SceneObject>> contact;
+    Delegate<Ref<Collider>> contact;
 
 private:
-    void OnTriggerEnter(const Ref<SceneObject>& other);
+    void OnTriggerEntered(Collider& other) override;
 };

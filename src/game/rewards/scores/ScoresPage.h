@@ -18,21 +18,28 @@ struct Player;
 }
 
 namespace engine {
-class Instantiator;
 class ScrollArea;
-} // namespace engine
+}
 
 /// A scrollable list of one leaderboard: one row an entry, numbered by place, the player's own row remembered.
 class ScoresPage : public Component {
 public:
-    void Construct(Ref<Instantiator> instantiator, Ref<IMessageBrokerGlobal> globalBroker,
-                   Ref<ProfileInfo> profileInfo);
+    void Construct(Ref<IMessageBrokerGlobal> globalBroker, Ref<ProfileInfo> profileInfo);
     void Describe(Fields& field) override;
 
     /// A new object "Content_" + key under the scroll area, carrying a page of the given class.
     template <class T>
-    static Ref<T> Create(const std::string& key, const Ref<ScrollArea>& scrollArea, const Ref<SceneObject>& itemTemplate,
-                         const Ref<MenuBehaviour>& behaviour);
+    static Ref<T> Create(const std::string& key, const Ref<ScrollArea>& area, const Ref<SceneObject>& itemTemplate,
+                         const Ref<MenuBehaviour>& behaviour)
+    {
+        const Ref<SceneObject> object = NewPageObject("Content_" + key, area);
+        const Ref<T> page = object->Add<T>();
+        page->scrollArea = area;
+        page->itemTemplate = itemTemplate;
+        page->scoresMenuBehaviour = behaviour;
+        page->Init();
+        return page;
+    }
 
     virtual void AddItem(const Value& entry) = 0;
     /// Stacks the rows, numbers those without a place, and gives the player's row.
@@ -63,8 +70,10 @@ protected:
     void OnUpdate() override;
     virtual void OnSceneUnloaded();
 
+    static Ref<SceneObject> NewPageObject(std::string name, const Ref<ScrollArea>& area);
     void Store(int id, Ref<ScoresItem> item);
     float Gap() const;
+    float VisibleLength() const;
 
     Ref<ScrollArea> scrollArea;
     Ref<SceneObject> itemTemplate;
@@ -78,7 +87,6 @@ protected:
     bool isScoresOver = false;
     bool isScrollDown = false;
 
-    Ref<Instantiator> instantiator;
     Ref<IMessageBrokerGlobal> broker;
     Ref<ProfileInfo> profile;
 
@@ -110,6 +118,7 @@ protected:
 private:
     void OnNickNameChanged();
     static Task<> SendSocialFriend(int playerId);
+    static bool CanAskForSocialFriends();
 };
 
 /// The player's friends, and a row that invites more.

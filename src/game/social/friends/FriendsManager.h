@@ -39,6 +39,8 @@ public:
     /// Takes the friends of the social network into the requests, and refreshes.
     static void GetSocialFriends();
     static void AddSocialFriendsToRequest(WebForm& form);
+    /// The ids of the player's friends on the social network who play too.
+    static const std::vector<std::string>& SocialFriendsUids() { return socialFriendsUids; }
 
     /// Accepts instead, if that player has asked first. `showCursor` frees the cursor after the message.
     static void AddToFriends(const Player& player, Delegate<> success, Delegate<> failure, bool showCursor = false);
