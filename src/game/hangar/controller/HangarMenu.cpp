@@ -9,6 +9,8 @@
 #include "game/hangar/HangarController.h"
 #include "game/hangar/HangarPages.h"
 #include "game/hangar/panels/RightPanel.h"
+#include "game/rewards/scores/ScoresController.h"
+#include "game/ui/pages/MessageBox.h"
 #include "game/hangar/windows/Statistics.h"
 #include "game/matchmaking/squads/SquadFacade.h"
 #include "game/matchmaking/squads/window/SquadWindow.h"
@@ -175,6 +177,8 @@ void HangarController::PageChangedMessageHandler(const PageChangedMessage& messa
         return;
 
     const std::string& previous = message.previousPageName;
+    if (const Ref<ScoresController> box = ScoresController::Instance(); box && MessageBox::IsShown())
+        box->SetActive(false);
     GUIPager::ClearHistory();
     SetActiveDoubleExpText(profile->CurrentVehicle());
     if (previous == HangarPages::VEHICLE_SHOP && Device::Platform() == DevicePlatform::IPhone &&

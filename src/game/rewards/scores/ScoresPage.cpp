@@ -298,7 +298,7 @@ void FriendsScoresPage::Describe(Fields& field)
 void FriendsScoresPage::OnWake()
 {
     ScoresPagePlayers::OnWake();
-    if (const Ref<ScoresController> box = ScoresController::Instance()) {
+    if (const Ref<ScoresController> box = Object().GetInParents<ScoresController>()) {
         itemTemplate = box->PlayerItemTemplate();
         scoresMenuBehaviour = box->PlayerMenuBehaviour();
     }

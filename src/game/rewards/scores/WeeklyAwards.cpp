@@ -19,8 +19,10 @@ REGISTER_COMPONENT(WeeklyAwards);
 
 using Tanks::Models::WeeklyAward;
 
-void WeeklyAwards::Construct(Ref<ProfileInfo> profileInfo)
+void WeeklyAwards::Construct(Ref<IMessageBrokerGlobal> globalBroker, Ref<CorvaneSplashScreen> splashScreen,
+                             Ref<ProfileInfo> profileInfo)
 {
+    SharingWindow::Construct(globalBroker, splashScreen);
     profile = profileInfo;
 }
 

@@ -19,7 +19,8 @@ class WeeklyAwards : public SharingWindow, public IQueueablePage {
 public:
     static constexpr const char* PAGE_NAME = "WeeklyAwards";
 
-    void Construct(Ref<ProfileInfo> profileInfo);
+    void Construct(Ref<IMessageBrokerGlobal> globalBroker, Ref<CorvaneSplashScreen> splashScreen,
+                   Ref<ProfileInfo> profileInfo);
     void Describe(Fields& field) override;
 
     static Ref<WeeklyAwards> Instance() { return instance; }

@@ -4,6 +4,7 @@
 #include "game/Engine.h"
 #include "game/social/models/Player.h"
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,6 +72,7 @@ private:
     static void Conclude(const Http::Response& answer, const std::string& complaint, const Delegate<>& success,
                          const Delegate<>& failure);
     static void Apply(const Value& answer);
+    Routine FillFriendsPage();
 
     static inline Ref<FriendsManager> instance;
     static inline std::vector<std::string> socialFriendsUids;
@@ -78,4 +80,6 @@ private:
     static inline double nextFriendsUpdateTime = 0; ///< As `GameData::CurrentTimeStamp`.
 
     Ref<IMessageBrokerGlobal> broker;
+    std::deque<Value> pendingPages; ///< Answers that the leaderboard's friends page has yet to show.
+    bool isFillingPage = false;
 };
