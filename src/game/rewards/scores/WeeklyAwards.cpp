@@ -105,8 +105,12 @@ void WeeklyAwards::BeforeActivation()
         regionLabel->SetText(hasName ? award.areaName : "");
     else if (hasName)
         title += "\n" + award.areaName;
-    if (awardLabel)
-        awardLabel->TextMesh()->SetText(title);
+    if (awardLabel) {
+        awardLabel->SetKey("lblWeeklyAwardArea");
+        awardLabel->SetParameter(Localizer::GetText("WeeklyAwardArea" + AreaWindowLayout::AreaWord(areaKey)));
+        if (!regionLabel && hasName)
+            awardLabel->TextMesh()->SetText(title);
+    }
     frame.Fit(!hasName);
 
     if (awardForPlace.awardPlace)

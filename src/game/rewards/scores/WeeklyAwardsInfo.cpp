@@ -104,8 +104,12 @@ void WeeklyAwardsInfo::ShowWeeklyAwardsInfoPage(std::optional<int> place, const 
         regionLabel->SetText(hasName ? areaName : "");
     else if (hasName)
         title += "\n" + areaName;
-    if (selectedArea)
-        selectedArea->TextMesh()->SetText(title);
+    if (selectedArea) {
+        selectedArea->SetKey("lblWeeklyAwardArea");
+        selectedArea->SetParameter(Localizer::GetText("WeeklyAwardArea" + AreaWindowLayout::AreaWord(areaKey)));
+        if (!regionLabel && hasName)
+            selectedArea->TextMesh()->SetText(title);
+    }
     frame.Fit(!hasName);
 
     if (playerPlace) {
