@@ -40,12 +40,10 @@ std::string Invariant(int number)
 
 } // namespace
 
-void ScoresItem::Construct(Ref<IMessageBrokerGlobal> globalBroker, Ref<ProfileInfo> profileInfo,
-                           Ref<WebPageManager> pages)
+void ScoresItem::Construct(Ref<IMessageBrokerGlobal> globalBroker, Ref<ProfileInfo> profileInfo)
 {
     broker = globalBroker;
     profile = profileInfo;
-    webPageManager = pages;
 }
 
 void ScoresItem::Describe(Fields& field)
@@ -126,7 +124,8 @@ bool ScoresItemPlayer::IsOwn() const
 
 void ScoresItemPlayer::ShowAvatar()
 {
-    if (!avatar || (IsOwn() && !SocialSettings::GetSocialService()->IsLoggedIn()))
+    const Ref<ISocialService> network = SocialSettings::GetSocialService();
+    if (!avatar || (IsOwn() && (!network || !network->IsLoggedIn())))
         return;
     avatar->Init(player);
     avatar->DownloadAvatar();
@@ -228,6 +227,13 @@ void ScoresItemClan::SetScore(std::optional<int> value)
 }
 
 // The rest.
+
+void ScoresItemCreateClan::Construct(Ref<IMessageBrokerGlobal> globalBroker, Ref<ProfileInfo> profileInfo,
+                                     Ref<WebPageManager> pages)
+{
+    ScoresItem::Construct(globalBroker, profileInfo);
+    webPageManager = pages;
+}
 
 void ScoresItemCreateClan::OnWake()
 {

@@ -42,8 +42,7 @@ public:
 /// One row of a leaderboard page.
 class ScoresItem : public Component {
 public:
-    void Construct(Ref<IMessageBrokerGlobal> globalBroker, Ref<ProfileInfo> profileInfo,
-                   Ref<WebPageManager> webPageManager);
+    void Construct(Ref<IMessageBrokerGlobal> globalBroker, Ref<ProfileInfo> profileInfo);
     void Describe(Fields& field) override;
 
     /// A copy of the template under the page, at its origin and at scale one.
@@ -91,7 +90,6 @@ protected:
 
     Ref<IMessageBrokerGlobal> broker;
     Ref<ProfileInfo> profile;
-    Ref<WebPageManager> webPageManager;
 };
 
 /// A player's row: place and name, score, flag, avatar and state.
@@ -159,9 +157,15 @@ private:
 
 /// The row under the clans that opens the clans' web page.
 class ScoresItemCreateClan : public ScoresItem {
+public:
+    void Construct(Ref<IMessageBrokerGlobal> globalBroker, Ref<ProfileInfo> profileInfo,
+                   Ref<WebPageManager> pages);
+
 private:
     void OnWake() override;
     void OnClick();
+
+    Ref<WebPageManager> webPageManager;
 };
 
 /// Tells of a touch between this row's trigger and another's.
