@@ -24,7 +24,7 @@ TEST(ScoresAcrossClients, ThePlayerWhoClimbedSeesHisRowPassTheOthers)
     ASSERT_TRUE(third.Plays("enter-battle 801\nwait object Vehicle_2 within 90\nsleep 1"));
     ASSERT_TRUE(third.Plays("wait standing 1 0 0\nkill 1\nwait standing 2 1 0"));
     ASSERT_TRUE(first.Plays(LEAVE_FINAL_TABLE));
-    ASSERT_TRUE(third.Plays(LEAVE_FINAL_TABLE));
+    ASSERT_TRUE(third.Plays(std::string(LEAVE_FINAL_TABLE) + "wait tappable btnOkMain within 60\ntap btnOkMain"));
 
     EXPECT_TRUE(third.Plays(R"(wait object ScoresAnimation/Holder within 60
                                wait text "+2 places!" within 10

@@ -7,6 +7,8 @@
 #include "engine/value/Json.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace backend {
 
@@ -50,44 +52,71 @@ Value PlayerEntry(const Call& call, const SqlRow& row, int64_t place)
                            {"lastActiveTime", row.Int(4)}};
 }
 
-/// The best of a board and the caller's own row with its true place when he is not among them. `rows` lists id,
-/// name, score, vip end and last activity of every player, best first, ties by id.
-template <class Query>
-Value PlayersArea(Call& call, Query&& rows)
+/// The best of a board, and the caller's own row with its true place when he is not among them.
+Value PlayersArea(Call& call, const std::vector<SqlRow>& best, const std::optional<SqlRow>& own, int64_t ahead)
 {
     ValueList board;
     bool callerListed = false;
     int64_t place = 0;
-    for (const SqlRow& row : rows()) {
-        ++place;
-        if (place <= BOARD_LENGTH) {
-            board.push_back(PlayerEntry(call, row, place));
-            callerListed = callerListed || row.Int(0) == call.PlayerId();
-        } else if (!callerListed && row.Int(0) == call.PlayerId()) {
-            board.push_back(PlayerEntry(call, row, place));
-            break;
-        }
+    for (const SqlRow& row : best) {
+        board.push_back(PlayerEntry(call, row, ++place));
+        callerListed = callerListed || row.Int(0) == call.PlayerId();
     }
+    if (!callerListed && own)
+        board.push_back(PlayerEntry(call, *own, ahead + 1));
     return ValueDictionary{{"name", "World"}, {"leaderBoard", board}};
 }
 
+// Both boards list id, name, score, VIP end and last activity, best first and ties by id.
+
 Value AllTimeWorld(Call& call)
 {
-    return PlayersArea(call, [&] {
-        return call.db.Rows("SELECT player, nick, experience, vip_until, active FROM ranked_players "
-                            "ORDER BY experience DESC, player");
-    });
+    const auto own = call.db.Row("SELECT player, nick, experience, vip_until, active FROM ranked_players "
+                                 "WHERE player = ?",
+                                 call.PlayerId());
+    const int64_t ahead = own ? call.db
+                                    .Row("SELECT COUNT(*) FROM ranked_players WHERE experience > ?1 OR "
+                                         "(experience = ?1 AND player < ?2)",
+                                         own->Int(2), call.PlayerId())
+                                    ->Int(0)
+                              : 0;
+    return PlayersArea(call,
+                       call.db.Rows("SELECT player, nick, experience, vip_until, active FROM ranked_players "
+                                    "ORDER BY experience DESC, player LIMIT ?",
+                                    BOARD_LENGTH),
+                       own, ahead);
 }
 
 Value WeekWorld(Call& call, int64_t week)
 {
-    return PlayersArea(call, [&] {
-        return call.db.Rows("SELECT ranked_players.player, nick, COALESCE(points, 0) AS earned, vip_until, active "
-                            "FROM ranked_players LEFT JOIN weekly_scores "
-                            "ON weekly_scores.player = ranked_players.player AND weekly_scores.week = ? "
-                            "ORDER BY earned DESC, ranked_players.player",
-                            week);
-    });
+    const auto own = call.db.Row("SELECT ranked_players.player, nick, COALESCE(points, 0), vip_until, active "
+                                 "FROM ranked_players LEFT JOIN weekly_scores ON weekly_scores.player = "
+                                 "ranked_players.player AND weekly_scores.week = ?1 WHERE ranked_players.player = ?2",
+                                 week, call.PlayerId());
+    int64_t ahead = 0;
+    if (own) {
+        // Players without points this week rank by id behind those with some.
+        const int64_t points = own->Int(2);
+        ahead = points > 0
+                    ? call.db
+                          .Row("SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND "
+                               "(points > ?2 OR (points = ?2 AND player < ?3))",
+                               week, points, call.PlayerId())
+                          ->Int(0)
+                    : call.db.Row("SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points > 0", week)->Int(0) +
+                          call.db
+                              .Row("SELECT COUNT(*) FROM ranked_players WHERE player < ?2 AND player NOT IN "
+                                   "(SELECT player FROM weekly_scores WHERE week = ?1 AND points > 0)",
+                                   week, call.PlayerId())
+                              ->Int(0);
+    }
+    return PlayersArea(call,
+                       call.db.Rows("SELECT ranked_players.player, nick, COALESCE(points, 0) AS earned, vip_until, "
+                                    "active FROM ranked_players LEFT JOIN weekly_scores "
+                                    "ON weekly_scores.player = ranked_players.player AND weekly_scores.week = ? "
+                                    "ORDER BY earned DESC, ranked_players.player LIMIT ?",
+                                    week, BOARD_LENGTH),
+                       own, ahead);
 }
 
 /// Clans grouped by the "id" of their members' "ClanInfo"; a clan's record is that of its first member.
@@ -252,6 +281,7 @@ const Area SCORES("scores", [](Routes& routes) {
         CREATE TABLE IF NOT EXISTS weekly_scores (
             week INTEGER NOT NULL, player INTEGER NOT NULL REFERENCES players, points INTEGER NOT NULL,
             PRIMARY KEY (week, player));
+        CREATE INDEX IF NOT EXISTS weekly_by_points ON weekly_scores (week, points DESC, player);
     )");
     routes.Post("/statistics/setScore", SetScore);
     routes.AfterEach(KeepRankedRow);
