@@ -77,8 +77,8 @@ Value Board(int rows)
 {
     ValueList board;
     for (int row = 1; row <= rows; ++row)
-        board.push_back(ValueDictionary{{"id", 1000 + row}, {"nickName", "Rival"}, {"score", 100000 - row},
-                                        {"place", row}, {"countryCode", "xx"}});
+        board.push_back(ValueDictionary{
+            {"id", 1000 + row}, {"nickName", "Rival"}, {"score", 100000 - row}, {"place", row}, {"countryCode", "xx"}});
     return ValueDictionary{{"name", "World"}, {"leaderBoard", board}};
 }
 

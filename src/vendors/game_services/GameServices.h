@@ -13,7 +13,7 @@ namespace vendors {
 struct AchievementProgress {
     std::string identifier;
     double percentCompleted = 0;
-    bool completed = false;         ///< At 100 percent.
+    bool completed = false;            ///< At 100 percent.
     std::int64_t lastReportedDate = 0; ///< Unix time; 0 if never reported.
 };
 
@@ -34,7 +34,8 @@ public:
     /// Whether the device has a user of the services at all, signed in or not.
     virtual bool HasLocalUser() const = 0;
     virtual void SignIn(engine::Delegate<bool> completed) = 0;
-    virtual void ReportScore(std::int64_t score, const std::string& leaderboardId, engine::Delegate<bool> completed) = 0;
+    virtual void ReportScore(std::int64_t score, const std::string& leaderboardId,
+                             engine::Delegate<bool> completed) = 0;
     virtual void LoadAchievements(engine::Delegate<std::vector<AchievementProgress>> loaded) = 0;
     virtual void ReportProgress(const std::string& identifier, double percent, engine::Delegate<bool> completed) = 0;
     virtual void ShowLeaderboardUI() = 0;

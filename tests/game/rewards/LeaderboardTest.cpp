@@ -15,8 +15,8 @@ namespace {
 
 Value Entry(int id, int place = 0, const char* country = "DE")
 {
-    ValueDictionary entry{{"id", id}, {"nickName", "Player" + std::to_string(id)}, {"score", 100 * id},
-                          {"countryCode", country}};
+    ValueDictionary entry{
+        {"id", id}, {"nickName", "Player" + std::to_string(id)}, {"score", 100 * id}, {"countryCode", country}};
     if (place > 0)
         entry["place"] = place;
     return entry;
@@ -28,8 +28,8 @@ Ref<ScoresPagePlayers> PlayerPage(std::string area, float visibleHeight)
     const Ref<SceneObject> holder = SceneObject::Create("List");
     const Ref<ScrollArea> scroll = holder->Add<ScrollArea>();
     scroll->SetVisibleLength(visibleHeight);
-    const Ref<ScoresPagePlayers> page =
-        ScoresPage::Create<ScoresPagePlayers>(area, scroll, Resources::LoadTemplate("Hangar/Scores/PlayerRow"), nullptr);
+    const Ref<ScoresPagePlayers> page = ScoresPage::Create<ScoresPagePlayers>(
+        area, scroll, Resources::LoadTemplate("Hangar/Scores/PlayerRow"), nullptr);
     page->SetPlaceKey(std::move(area));
     return page;
 }
@@ -101,16 +101,15 @@ TEST(Leaderboard, ClimbsAreRankedByTheirShareAndTheLastRowOnlyCountsUp)
     const auto manager = SceneObject::Create("ScoresAnimation")->Add<ScoresAnimationManager>();
     const Value board = ValueList{Entry(own + 1), Entry(own), Entry(own + 2)};
     const Value last = ValueList{Entry(own + 1), Entry(own + 2), Entry(own)};
-    const Value data = ValueDictionary{
-        {"allTime", ValueDictionary{{"world", ValueDictionary{{"leaderBoard", board}}},
-                                    {"region", ValueDictionary{{"leaderBoard", last}}}}},
-        {"week", ValueDictionary{{"world", ValueDictionary{{"leaderBoard", board}}}}}};
+    const Value data = ValueDictionary{{"allTime", ValueDictionary{{"world", ValueDictionary{{"leaderBoard", board}}},
+                                                                   {"region", ValueDictionary{{"leaderBoard", last}}}}},
+                                       {"week", ValueDictionary{{"world", ValueDictionary{{"leaderBoard", board}}}}}};
 
     const std::vector<LeaderboardDelta> deltas = {
-        {"allTime", "world", {10, 0}, {5, 10}, {}},   // 0.5
-        {"week", "world", {4, 0}, {2, 10}, {}},       // 0.5 too: it replaces the one above
-        {"allTime", "region", {50, 0}, {1, 10}, {}},  // 0.98, but his row is the last of its list
-        {"allTime", "world", {3, 0}, {3, 10}, {}},    // no climb
+        {"allTime", "world", {10, 0}, {5, 10}, {}},  // 0.5
+        {"week", "world", {4, 0}, {2, 10}, {}},      // 0.5 too: it replaces the one above
+        {"allTime", "region", {50, 0}, {1, 10}, {}}, // 0.98, but his row is the last of its list
+        {"allTime", "world", {3, 0}, {3, 10}, {}},   // no climb
     };
     const auto shown = manager->GetDeltasToShow(deltas, data, Value());
     ASSERT_TRUE(shown);
@@ -120,8 +119,8 @@ TEST(Leaderboard, ClimbsAreRankedByTheirShareAndTheLastRowOnlyCountsUp)
     EXPECT_EQ((*shown)[1].area, "region");
     EXPECT_EQ((*shown)[1].animation, Animation::TransitionNumbers);
 
-    const Value single = ValueDictionary{{"allTime", ValueDictionary{{"world", ValueDictionary{
-                                                                                   {"leaderBoard", ValueList{Entry(1)}}}}}}};
+    const Value single =
+        ValueDictionary{{"allTime", ValueDictionary{{"world", ValueDictionary{{"leaderBoard", ValueList{Entry(1)}}}}}}};
     LeaderboardDelta lonely{"allTime", "world", {2, 0}, {1, 0}, Animation::ChangePlace};
     EXPECT_FALSE(ScoresAnimationManager::CheckScoresDataForDelta(lonely, single, Value()))
         << "a board of one row has nothing to pass";

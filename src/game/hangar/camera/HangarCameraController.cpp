@@ -1,6 +1,6 @@
+#include "game/hangar/camera/HangarCameraController.h"
 #include "game/rewards/scores/ScoresController.h"
 #include "game/rewards/scores/ScoresPage.h"
-#include "game/hangar/camera/HangarCameraController.h"
 
 #include "engine/base/Numbers.h"
 #include "engine/content/Fields.h"

@@ -9,11 +9,10 @@
 #include "game/hangar/HangarController.h"
 #include "game/hangar/HangarPages.h"
 #include "game/hangar/panels/RightPanel.h"
-#include "game/rewards/scores/ScoresController.h"
-#include "game/ui/pages/MessageBox.h"
 #include "game/hangar/windows/Statistics.h"
 #include "game/matchmaking/squads/SquadFacade.h"
 #include "game/matchmaking/squads/window/SquadWindow.h"
+#include "game/rewards/scores/ScoresController.h"
 #include "game/server/ProfileInfo.h"
 #include "game/server/settings/Settings.h"
 #include "game/shop/fuel/RefillGasTank.h"
@@ -22,6 +21,7 @@
 #include "game/startup/GameData.h"
 #include "game/ui/localisation/Localizer.h"
 #include "game/ui/pages/GUIPager.h"
+#include "game/ui/pages/MessageBox.h"
 
 namespace {
 

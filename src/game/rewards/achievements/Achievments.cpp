@@ -88,8 +88,8 @@ void Achievments::ShowMyLeaderboard()
     if (!Services().HasLocalUser())
         return Log::Error("Can't show the leaderboard: the game services have no local user");
     const bool signedIn = Services().SignedInUser().has_value();
-    Logger::Info(fmt::format("Show LEADERBOARD id = {}, authorized = {}!", AchievementsIds::GetLeaderboardId(),
-                             signedIn));
+    Logger::Info(
+        fmt::format("Show LEADERBOARD id = {}, authorized = {}!", AchievementsIds::GetLeaderboardId(), signedIn));
     if (signedIn)
         return Services().ShowLeaderboardUI();
     AuthenticateIfNeeded({this, [](bool success) {
@@ -154,8 +154,8 @@ void Achievments::OnSuccessfullAuthentication()
 
 void Achievments::OnScoreReported(bool success)
 {
-    Logger::Info(fmt::format("Reporting Scores to leaderboard {}. Result: {}", AchievementsIds::GetLeaderboardId(),
-                             success));
+    Logger::Info(
+        fmt::format("Reporting Scores to leaderboard {}. Result: {}", AchievementsIds::GetLeaderboardId(), success));
 }
 
 // Bookkeeping.
@@ -209,9 +209,8 @@ void Achievments::ReportAchievement(const std::string& name)
         return;
     const std::string storeCode = AchievementsIds::GetAchievementIdFromDataDic(known);
     Logger::Info(fmt::format("Start to report achievement {}, storeCode = {}", name, storeCode));
-    Services().ReportProgress(storeCode, COMPLETE_PERCENT, {this, [this, name](bool success) {
-                                                                OnAchievementReported(name, success);
-                                                            }});
+    Services().ReportProgress(storeCode, COMPLETE_PERCENT,
+                              {this, [this, name](bool success) { OnAchievementReported(name, success); }});
 }
 
 void Achievments::OnAchievementReported(std::string name, bool success)

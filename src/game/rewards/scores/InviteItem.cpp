@@ -25,11 +25,20 @@ void InviteItem::OnEnable()
 {
     if (platformLogo) {
         switch (SocialSettings::Platform()) {
-        case SocialPlatform::Undefined: platformLogo->SetPicture("social"); break;
-        case SocialPlatform::Vkontakte: platformLogo->SetPicture("linkPanelvk"); break;
-        case SocialPlatform::Odnoklassniki: platformLogo->SetPicture("linkPanelok"); break;
-        case SocialPlatform::Mail: platformLogo->SetPicture("linkPanelmail"); break;
-        default: break;
+        case SocialPlatform::Undefined:
+            platformLogo->SetPicture("social");
+            break;
+        case SocialPlatform::Vkontakte:
+            platformLogo->SetPicture("linkPanelvk");
+            break;
+        case SocialPlatform::Odnoklassniki:
+            platformLogo->SetPicture("linkPanelok");
+            break;
+        case SocialPlatform::Mail:
+            platformLogo->SetPicture("linkPanelmail");
+            break;
+        default:
+            break;
         }
     }
     SocialSettings::OnLastInviteChanged += BIND(UpdateBonusObjects);

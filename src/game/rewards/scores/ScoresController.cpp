@@ -135,10 +135,9 @@ Routine ScoresController::ScoresReceived(Value data)
         for (std::size_t areaIndex = 0; areaIndex < areaKeys.size(); ++areaIndex) {
             const std::string place = areaKeys[areaIndex];
             const Value area = areas[place];
-            co_await UpdatePage(time + "_" + place, time, place, area.IsDictionary() ? area : Value(),
-                                {this, [this, time, place](Ref<ScoresItem> item) {
-                                     highlightedItemByAreaByTime[time][place] = item;
-                                 }});
+            co_await UpdatePage(
+                time + "_" + place, time, place, area.IsDictionary() ? area : Value(),
+                {this, [this, time, place](Ref<ScoresItem> item) { highlightedItemByAreaByTime[time][place] = item; }});
             co_await NextFrame();
         }
         if (areas.Has(WORLD))
@@ -413,7 +412,8 @@ void ScoresController::VerticalAlign()
         return;
     float height = overrideBottomPanelHeight;
     if (height == 0) {
-        if (const Ref<SceneObject> panel = ScoresManager::Instance() ? ScoresManager::Instance()->BottomPanel() : nullptr)
+        if (const Ref<SceneObject> panel =
+                ScoresManager::Instance() ? ScoresManager::Instance()->BottomPanel() : nullptr)
             height = AreaOf(*panel).value_or(Rect()).Size().y;
     }
     const Vector3 min = layout->WorldMin();

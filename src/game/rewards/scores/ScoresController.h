@@ -6,8 +6,8 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <vector>
 #include <string>
+#include <vector>
 
 class AnimatedWindow;
 class FriendsScoresPage;

@@ -158,8 +158,7 @@ private:
 /// The row under the clans that opens the clans' web page.
 class ScoresItemCreateClan : public ScoresItem {
 public:
-    void Construct(Ref<IMessageBrokerGlobal> globalBroker, Ref<ProfileInfo> profileInfo,
-                   Ref<WebPageManager> pages);
+    void Construct(Ref<IMessageBrokerGlobal> globalBroker, Ref<ProfileInfo> profileInfo, Ref<WebPageManager> pages);
 
 private:
     void OnWake() override;

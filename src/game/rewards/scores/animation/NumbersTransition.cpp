@@ -40,8 +40,7 @@ void NumbersTransition::Describe(Fields& field)
     field("transitionNumbersAnimationDuration", transitionNumbersAnimationDuration);
 }
 
-bool NumbersTransition::Setup(Ref<ScrollArea> area, Ref<ScoresPage> page, LeaderboardDelta climb,
-                              Ref<ScoresItem> row)
+bool NumbersTransition::Setup(Ref<ScrollArea> area, Ref<ScoresPage> page, LeaderboardDelta climb, Ref<ScoresItem> row)
 {
     ScoresAnimation::Setup(std::move(area), std::move(page), std::move(climb), std::move(row));
     AddSortingOrder(scoresPage->HighlightedItem()->Object(), 10);

@@ -62,8 +62,8 @@ Routine ScoresAnimation::ScaleUp(float duration)
     const float stop = start + scoresPage->ItemHeight() * (scaleMultiplier - 1);
     const Ref<SceneObject> row = &scoresItemToMove->Object();
     const Vector3 scale = row->LocalScale();
-    coTweenTransformTo(row, duration, row->LocalPosition(), {scale.x * scaleMultiplier, scale.y * scaleMultiplier, scale.z},
-                       row->LocalEulerAngles().z);
+    coTweenTransformTo(row, duration, row->LocalPosition(),
+                       {scale.x * scaleMultiplier, scale.y * scaleMultiplier, scale.z}, row->LocalEulerAngles().z);
     for (float elapsed = 0; elapsed < duration; elapsed += Time::Delta()) {
         scrollableArea->SetContentLength(std::trunc(start + (stop - start) * Ease(elapsed, duration)));
         scrollableArea->SetValue(scoresItemToMove->ScrollPosition());

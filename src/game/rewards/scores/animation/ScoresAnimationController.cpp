@@ -1,10 +1,10 @@
 #include "game/rewards/scores/animation/ScoresAnimationController.h"
 
 #include "engine/content/Fields.h"
-#include "engine/widgets/Label.h"
 #include "engine/widgets/InterfaceCamera.h"
-#include "engine/widgets/ScreenAnchor.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/LayoutRect.h"
+#include "engine/widgets/ScreenAnchor.h"
 #include "engine/widgets/ScrollArea.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Touchable.h"
@@ -92,8 +92,8 @@ bool ScoresAnimationController::Init(const Value& scoresData, const Value& frien
     if (!box)
         return false;
     if (climb.area == "clans")
-        scoresPage = ScoresPage::Create<ScoresPageClans>(pageName, scrollableArea, box->ClanItemTemplate(),
-                                                         clanMenuBehaviour);
+        scoresPage =
+            ScoresPage::Create<ScoresPageClans>(pageName, scrollableArea, box->ClanItemTemplate(), clanMenuBehaviour);
     else
         scoresPage = ScoresPage::Create<ScoresPagePlayers>(pageName, scrollableArea, box->PlayerItemTemplate(),
                                                            playerMenuBehaviour);

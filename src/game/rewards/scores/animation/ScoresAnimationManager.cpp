@@ -168,8 +168,9 @@ Value ScoresAnimationManager::EntriesOf(const LeaderboardDelta& delta, const Val
     return scoresData[delta.time][delta.area]["leaderBoard"];
 }
 
-std::optional<std::vector<LeaderboardDelta>> ScoresAnimationManager::GetDeltasToShow(
-    const std::vector<LeaderboardDelta>& deltas, const Value& scoresData, const Value& friends) const
+std::optional<std::vector<LeaderboardDelta>>
+ScoresAnimationManager::GetDeltasToShow(const std::vector<LeaderboardDelta>& deltas, const Value& scoresData,
+                                        const Value& friends) const
 {
     if (deltas.empty())
         return std::nullopt;
@@ -233,8 +234,7 @@ std::optional<std::vector<LeaderboardDelta>> ScoresAnimationManager::GetDeltasTo
 bool ScoresAnimationManager::CheckScoresDataForDelta(const LeaderboardDelta& delta, const Value& scoresData,
                                                      const Value& friends)
 {
-    const bool passes =
-        delta.animation != Animation::ChangePlace || EntriesOf(delta, scoresData, friends).Count() >= 2;
+    const bool passes = delta.animation != Animation::ChangePlace || EntriesOf(delta, scoresData, friends).Count() >= 2;
     Trace(fmt::format("ScoresAnimationManager.CheckScoresDataForDelta({}) == {}", delta.ToString(),
                       passes ? "true" : "false"));
     return passes;
@@ -266,8 +266,8 @@ void ScoresAnimationManager::CheckBothReady()
 
 void ScoresAnimationManager::QueuePage() const
 {
-    const VoiceEventKey voice = profile->IsPlayerVIP() ? VoiceEventKey::LeaderBoardWindowVIP
-                                                       : VoiceEventKey::LeaderBoardWindow;
+    const VoiceEventKey voice =
+        profile->IsPlayerVIP() ? VoiceEventKey::LeaderBoardWindowVIP : VoiceEventKey::LeaderBoardWindow;
     GUIPager::EnqueuePage(PAGE_NAME, true, true, static_cast<int>(voice));
 }
 
