@@ -2,7 +2,8 @@
 
 namespace {
 
-constexpr const char* OPTIONS = R"({"options": {"BotSettings": {"isBotsEnabled": false},
+constexpr const char* OPTIONS =
+    R"({"options": {"BotSettings": {"isBotsEnabled": false}, "AdsServices": {"ApplovinMax": null},
     "HangarController": {"hideScoresTillLevel": 0},
     "GameData": {"maxInactivityTime": 1000, "maxPing": 5000, "maxMasterPing": 5000, "deltaAp": 5000,
                  "respawnTime": 2, "battleDuration": 40}}})";
