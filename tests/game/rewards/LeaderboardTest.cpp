@@ -1,8 +1,13 @@
 #include "engine/content/Resources.h"
+#include "engine/device/Preferences.h"
+#include "engine/inject/Contexts.h"
 #include "engine/widgets/ScrollArea.h"
 #include "engine/widgets/Sprite.h"
 #include "game/battle/statistics/BattleStatisticsManager.h"
+#include "game/core/messages/GlobalMessages.h"
+#include "game/core/messages/MessageBroker.h"
 #include "game/rewards/achievements/Achievments.h"
+#include "game/rewards/scores/AnimatedWindow.h"
 #include "game/rewards/scores/ScoresItem.h"
 #include "game/rewards/scores/ScoresPage.h"
 #include "game/rewards/scores/animation/ScoresAnimationManager.h"
@@ -181,6 +186,43 @@ TEST(Achievements, TheCountersEarnTheirStepsAndLoseThemWhenTheyFallBack)
     achievements->CheckReachedLevelAchievement();
     EXPECT_EQ(saved(), Names{}) << "above the last level achievement";
     AchievementsIds::UseService(AchievementsIds::PlayServiceType::Disabled);
+}
+
+} // namespace
+
+namespace {
+
+/// The box's window with its toggle, as the box's template has them.
+Ref<AnimatedWindow> SlidingWindow()
+{
+    const Ref<SceneObject> box = Resources::LoadTemplate("Hangar/Scores/ScoresBox")->Copy();
+    box->SetLocalPosition({300, 0, 0});
+    return box->Get<AnimatedWindow>();
+}
+
+TEST(Leaderboard, LeavingTheMainMenuBeforeTheBoxHasItsRowsNeitherMovesNorRemembersIt)
+{
+    ConnectedGame game;
+    Preferences::Delete(AnimatedWindow::REGKEY_SCORES_BOX_STATE);
+    const Ref<AnimatedWindow> window = SlidingWindow();
+    const auto broker = Contexts::Project().Resolve<IMessageBrokerGlobal>();
+
+    broker->Publish(PageChangedMessage{"MainMenu", "Statistics"});
+    EXPECT_FLOAT_EQ(window->Object().LocalPosition().x, 300);
+    EXPECT_FALSE(Preferences::Has(AnimatedWindow::REGKEY_SCORES_BOX_STATE));
+
+    broker->Publish(ScoresBoxActivatedMessage{});
+    EXPECT_FLOAT_EQ(window->Object().LocalPosition().x, -300) << "it starts closed";
+    window->OnClick();
+    window->Complete();
+    EXPECT_FLOAT_EQ(window->Object().LocalPosition().x, 300);
+    EXPECT_TRUE(window->IsShowed());
+    EXPECT_EQ(Preferences::GetInt(AnimatedWindow::REGKEY_SCORES_BOX_STATE), 1);
+
+    broker->Publish(PageChangedMessage{"MainMenu", "Statistics"});
+    EXPECT_FLOAT_EQ(window->Object().LocalPosition().x, -300) << "closed at once";
+    EXPECT_FALSE(window->IsShowed());
+    EXPECT_EQ(Preferences::GetInt(AnimatedWindow::REGKEY_SCORES_BOX_STATE), 0);
 }
 
 } // namespace
