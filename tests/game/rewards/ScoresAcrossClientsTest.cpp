@@ -28,7 +28,8 @@ TEST(ScoresAcrossClients, ThePlayerWhoClimbedSeesHisRowPassTheOthers)
     ASSERT_TRUE(first.Plays(LEAVE_FINAL_TABLE));
     ASSERT_TRUE(third.Plays(std::string(LEAVE_FINAL_TABLE) + "wait tappable btnOkMain within 60\ntap btnOkMain"));
 
-    EXPECT_TRUE(third.Plays(R"(wait object ScoresAnimation/Holder within 60
+    EXPECT_TRUE(third.Plays(R"(wait object MainMenu/ScoresBox/ScoresBoxWrapper within 60
+                               wait object ScoresAnimation/Holder within 60
                                wait text "+2 places!" within 10
                                expect no tappable btnOk
                                wait tappable btnOk within 20

@@ -381,6 +381,8 @@ void ScoresController::SetActive(bool active)
 
 void ScoresController::UpdateVisibility()
 {
+    // A hider that has gone, as a tutorial's step does once it is done, hides nothing.
+    std::erase_if(panelHiders, [](const Ref<Tracked>& hider) { return !hider; });
     Object().SetActive(isScoresReceived && !MessageBox::IsShown() && panelHiders.empty());
 }
 
@@ -393,7 +395,6 @@ void ScoresController::OnChangeElementStateRequest(const ChangeElementStateReque
 {
     if (!message.ForMe(typeid(ScoresController)))
         return;
-    std::erase_if(panelHiders, [](const Ref<Tracked>& hider) { return !hider; });
     const auto present = std::ranges::find(panelHiders, message.sender);
     if (!message.state && present == panelHiders.end())
         panelHiders.push_back(message.sender);

@@ -5,6 +5,7 @@
 #include "engine/web/WebForm.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
+#include "game/hangar/HangarController.h"
 #include "game/rewards/scores/ScoresController.h"
 #include "game/server/ProfileInfo.h"
 #include "game/server/http/Manager.h"
@@ -30,6 +31,9 @@ void ScoresManager::OnWake()
 {
     instance = this;
     broker->Receive<AfterHangarInitMessage>().Subscribe(BIND(AfterHangarInitMessageHandler));
+    // Back from a battle the hangar starts on the results, and the main menu, which holds this, wakes only later.
+    if (const Ref<HangarController> hangar = HangarController::Instance(); hangar && hangar->IsInitialized())
+        AfterHangarInitMessageHandler();
 }
 
 void ScoresManager::OnDestroy()
