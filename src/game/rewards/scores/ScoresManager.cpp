@@ -5,6 +5,7 @@
 #include "engine/web/WebForm.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
+#include "game/core/tasks/CoroutineHelper.h"
 #include "game/hangar/HangarController.h"
 #include "game/rewards/scores/ScoresController.h"
 #include "game/server/ProfileInfo.h"
@@ -73,7 +74,8 @@ Task<> ScoresManager::SaveScoresToServer()
     if (!m_controller)
         co_return;
     const Value stats = data["stats"];
+    // Not on this manager: back from a battle the main menu that holds it is still switched off.
     const Ref<ScoresController> box = m_controller;
-    RunOn(*this, [box, stats] { return box->ScoresReceived(stats); });
+    CoroutineHelper::Start([box, stats] { return box->ScoresReceived(stats); });
     FriendsManager::ForceUpdateFriends();
 }

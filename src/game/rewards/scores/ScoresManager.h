@@ -8,7 +8,8 @@ class ProfileInfo;
 class ScoresController;
 
 /// Makes the leaderboard box when the hangar has started, posts the player's score, and gives the box what the
-/// server ranks. The box's routines run here, since the box stays inactive until it has its rows.
+/// server ranks. The box's filling runs on the project's coroutine host, since the box stays inactive until it has its
+/// rows and the main menu may be switched off.
 class ScoresManager : public Component {
 public:
     static constexpr const char* BOX_NAME = "ScoresBoxWrapper";
