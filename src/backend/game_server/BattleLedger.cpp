@@ -1,6 +1,7 @@
 #include "backend/game_server/BattleLedger.h"
 
 #include "backend/game_server/DailyTasks.h"
+#include "backend/game_server/WeeklyScores.h"
 #include "engine/base/Numbers.h"
 #include "engine/value/Json.h"
 
@@ -243,6 +244,7 @@ void BattleLedger::PayIncome()
     Settle(Counter("gold") - Counter("goldSpent"));
     player.Earn(Money::Silver(Counter(isVip ? "silverVIP" : "silverBase")));
     player.AddExperience(Counter(isVip ? "experienceVIP" : "experienceBase"));
+    CountWeeklyExperience(call, Counter(isVip ? "experienceVIP" : "experienceBase"));
     player.AddFuel(static_cast<double>(Counter("fuel")));
 
     if (!stats["isDoubleExp"].BoolOr(false))

@@ -12,6 +12,8 @@
 #include "game/hangar/HangarPages.h"
 #include "game/hangar/windows/Statistics.h"
 #include "game/media/audio/AudioDispatcher.h"
+#include "game/rewards/achievements/Achievments.h"
+#include "game/rewards/scores/ScoresController.h"
 #include "game/server/ProfileInfo.h"
 #include "game/server/settings/Settings.h"
 #include "game/shop/boxes/HangarDeliverBox.h"
@@ -26,6 +28,7 @@
 #include "game/ui/indicators/DeltaProgressBar.h"
 #include "game/ui/localisation/LabelLocalizationAgent.h"
 #include "game/ui/pages/GUIPager.h"
+#include "game/ui/pages/MessageBox.h"
 
 REGISTER_COMPONENT(MenuController);
 
@@ -54,8 +57,9 @@ ActionBoxType BoxFor(const VehicleInfo& unit, const ProfileInfo& profile)
 
 void MenuController::Construct(Ref<IMessageBrokerGlobal> globalBroker, Ref<ProfileInfo> profileInfo,
                                Ref<CorvaneSplashScreen> splashScreen, Ref<HangarSoundController> sounds,
-                               Ref<ThirdPartyAdsManager> ads)
+                               Ref<ThirdPartyAdsManager> ads, Ref<Achievments> achievements)
 {
+    achievments = achievements;
     broker = globalBroker;
     profile = profileInfo;
     splash = splashScreen;
@@ -223,6 +227,8 @@ void MenuController::OnPageChange(const PageChangedMessage& message)
 {
     if (message.activePageName != GUIPager::MAIN_MENU)
         return;
+    if (const Ref<ScoresController> box = ScoresController::Instance(); box && MessageBox::IsShown())
+        box->SetActive(false);
     GUIPager::ClearHistory();
     SetActiveDoubleExpText(profile->CurrentVehicle());
     if (!message.previousPageName.empty())

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class Achievments;
 class ActivatedUpDownButton;
 class DeltaProgressBar;
 class HangarBuyingBox;
@@ -29,7 +30,7 @@ public:
 
     void Construct(Ref<IMessageBrokerGlobal> globalBroker, Ref<ProfileInfo> profileInfo,
                    Ref<CorvaneSplashScreen> splashScreen, Ref<HangarSoundController> sounds,
-                   Ref<ThirdPartyAdsManager> ads);
+                   Ref<ThirdPartyAdsManager> ads, Ref<Achievments> achievements);
     void Describe(Fields& field) override;
 
     /// Shows that box, and hides all others.
@@ -109,6 +110,7 @@ private:
     void OnWake() override { instance = this; }
 
     static inline Ref<MenuController> instance;
+    Ref<Achievments> achievments; ///< None on a platform without game services, once it has left.
     static inline Ref<HangarBuyingBox> currentActionBox;
 
     Ref<HangarController> hangarController;

@@ -6,6 +6,7 @@
 #include "game/hangar/ActionBoxManager.h"
 #include "game/hangar/HangarController.h"
 #include "game/hangar/MenuController.h"
+#include "game/rewards/achievements/Achievments.h"
 #include "game/rewards/results/AfterBattleStatistic.h"
 #include "game/server/pages/IWebPageManager.h"
 #include "game/services/ads/AdsTypes.h"
@@ -25,8 +26,9 @@ void LogError(std::string_view text)
 
 void UseCasesConductorHangar::Construct(Ref<IMessageBrokerGlobal> global, Ref<IMessageBrokerHangar> hangar,
                                         Ref<ActionBoxManager> boxes, Ref<IWebPageManager> pages,
-                                        Ref<RewardedVideoController> videos)
+                                        Ref<RewardedVideoController> videos, Ref<Achievments> achievements)
 {
+    achievments = achievements;
     rewardedVideoController = videos;
     globalBroker = global;
     hangarBroker = hangar;
@@ -96,7 +98,14 @@ void UseCasesConductorHangar::OnDeliverBoxButton(const FromHangarDeliverBoxMessa
 
 void UseCasesConductorHangar::OnStatisticsButton(const FromStatisticsPageMessages& message)
 {
-    if (message.button != FromStatisticsPageMessages::ButtonType::btnClans)
+    using enum FromStatisticsPageMessages::ButtonType;
+    if (message.button == btnAchievements || message.button == btnRating) {
+        // Gone where the platform has no game services; the page hides both buttons then.
+        if (!achievments)
+            return;
+        return message.button == btnRating ? achievments->ShowMyLeaderboard() : achievments->ShowMyAchievments();
+    }
+    if (message.button != btnClans)
         return;
 
     Play(Sound::Common);

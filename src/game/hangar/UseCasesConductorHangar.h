@@ -5,6 +5,7 @@
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/HangarMessages.h"
 
+class Achievments;
 class ActionBoxManager;
 class IMessageBrokerGlobal;
 class IMessageBrokerHangar;
@@ -15,7 +16,7 @@ class RewardedVideoController;
 class UseCasesConductorHangar : public Tracked {
 public:
     void Construct(Ref<IMessageBrokerGlobal> global, Ref<IMessageBrokerHangar> hangar, Ref<ActionBoxManager> boxes,
-                   Ref<IWebPageManager> pages, Ref<RewardedVideoController> videos);
+                   Ref<IWebPageManager> pages, Ref<RewardedVideoController> videos, Ref<Achievments> achievements);
     void Initialize();
     void Dispose() { subscriptions.Clear(); }
 
@@ -34,5 +35,6 @@ private:
     Ref<ActionBoxManager> actionBoxManager;
     Ref<IWebPageManager> webPageManager;
     Ref<RewardedVideoController> rewardedVideoController;
+    Ref<Achievments> achievments;
     SubscriptionBag subscriptions;
 };

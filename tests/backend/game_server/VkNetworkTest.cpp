@@ -147,8 +147,8 @@ TEST(SocialLinks, AUidIsLinkedToTheFirstProfileThatNamesItAndPaysOnce)
     const Value friends = backend.Post(bob, "/statistics/friends",
                                        WebForm().Add("friends", R"(["987", 555])").Add("social", "Vkontakte"))["stats"];
     ASSERT_EQ(friends.Count(), 2);
-    EXPECT_EQ(friends[1]["id"], ann.id);
-    EXPECT_EQ(friends[1]["vkontakte"], "987");
+    EXPECT_EQ(friends[0]["id"], ann.id) << "best score first, and Ann's id is the lower";
+    EXPECT_EQ(friends[0]["vkontakte"], "987");
 }
 
 TEST(SocialLinks, FuelForAnInviteIsGrantedOnceADay)

@@ -163,7 +163,7 @@ TEST_F(AfterBattleScreen, TheDoubleRewardButtonFollowsTheReportsOfItsPlacementWh
 
     UseCasesConductorHangar conductor;
     conductor.Construct(Contexts::Project().Resolve<IMessageBrokerGlobal>(), Ref(&hangarBroker), nullptr, nullptr,
-                        nullptr);
+                        nullptr, nullptr);
     conductor.Initialize();
     Show(services.Resolve<ThirdPartyAdsManager>());
     const auto report = [&](GamePlacementID placement, bool hasContent) {

@@ -50,7 +50,7 @@ void AddSocialFriends(Call& call, ValueList& list, std::vector<int64_t>& listed)
     }
 }
 
-/// The caller, his friends, and those who have asked him or whom he has asked.
+/// The caller, his friends, and those who have asked him or whom he has asked, best score first, ties by id.
 void ListFriends(Call& call)
 {
     ValueList list{Entry(call, call.Player(), ACCEPTED)};
@@ -62,6 +62,11 @@ void ListFriends(Call& call)
         list.push_back(Entry(call, Profile(call, row.Int(0)), row.Int(1)));
     }
     AddSocialFriends(call, list, listed);
+    // The leaderboard's friends page numbers its rows by their order.
+    std::ranges::stable_sort(list, [](const Value& one, const Value& other) {
+        const auto key = [](const Value& entry) { return std::pair(-entry["score"].LongOr(0), entry["id"].LongOr(0)); };
+        return key(one) < key(other);
+    });
     call.answer.Set("stats", list);
 }
 

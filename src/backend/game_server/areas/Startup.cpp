@@ -1,4 +1,5 @@
 #include "backend/game_server/Routes.h"
+#include "backend/game_server/WeeklyScores.h"
 #include "engine/value/Json.h"
 
 namespace backend {
@@ -19,6 +20,20 @@ void AnswerWithBan(Call& call, const Sessions::Opened& opened, const Value& ban)
     call.answer.Set("token", opened.token);
 }
 
+/// The sections as they are, but for the end of this week's tournament. The document itself serves every request.
+Value WithTournamentEnd(const Call& call, const Value& options)
+{
+    Value sections = Value::NewDictionary();
+    for (const auto& [name, section] : options.Entries())
+        sections.Set(name, section);
+    Value awards = Value::NewDictionary();
+    for (const auto& [name, member] : options["TournamentAwards"].Entries())
+        awards.Set(name, member);
+    awards.Set("endTime", WeekStart(call.now) + WEEK);
+    sections.Set("TournamentAwards", awards);
+    return sections;
+}
+
 void LoadOptions(Call& call)
 {
     const Sessions::Opened opened = Sessions::Open(call.db, call.Text("device"), call.now);
@@ -30,7 +45,9 @@ void LoadOptions(Call& call)
     call.answer.Set("token", opened.token);
     call.answer.Set("time", call.now);
     for (const auto& [key, value] : call.document.Entries()) {
-        if (key != SERVER_ONLY)
+        if (key == "options")
+            call.answer.Set(key, WithTournamentEnd(call, value));
+        else if (key != SERVER_ONLY)
             call.answer.Set(key, value);
     }
 }

@@ -1,4 +1,6 @@
 #include "game/hangar/camera/HangarCameraController.h"
+#include "game/rewards/scores/ScoresController.h"
+#include "game/rewards/scores/ScoresPage.h"
 
 #include "engine/base/Numbers.h"
 #include "engine/content/Fields.h"
@@ -149,15 +151,20 @@ void HangarCameraController::UpdateTouchableArea()
     const Ref<RightPanel> drawer = RightPanel::Instance();
     const bool drawerShows = drawer && drawer->Object().IsActiveInScene();
     const float right = drawerShows ? OnScreen(drawer->ScrollableArea()->Object()).Min().x : Screen::Size().x;
+    // The leaderboard box, while it shows, is the left edge.
+    const Ref<ScoresController> box = ScoresController::Instance();
+    const Ref<Sized> boxArea = box ? (box->MainBackground() ? box->MainBackground() : box->MainLayout()) : nullptr;
+    const bool boxShows = boxArea && boxArea->Object().IsActiveInScene();
+    const float left = boxShows ? std::max(0.f, OnScreen(boxArea->Object()).Max().x) : 0;
     touchableArea =
-        Rect::FromMinMax({0, OnScreen(*cachedBottomPanel).Max().y}, {right, OnScreen(*cachedTopPanel).Min().y});
+        Rect::FromMinMax({left, OnScreen(*cachedBottomPanel).Max().y}, {right, OnScreen(*cachedTopPanel).Min().y});
 }
 
 void HangarCameraController::IdleUpdate()
 {
     ApproximateToDefaultRotationSpeed();
     const std::optional<Touch> touch = OnlyTouch();
-    if (!touch || AcceptBox::IsShown() || !touchableArea.Contains(touch->position))
+    if (!touch || AcceptBox::IsShown() || ScoresPage::IsScrolling() || !touchableArea.Contains(touch->position))
         return;
 
     if (touch->phase == TouchPhase::Stationary) {

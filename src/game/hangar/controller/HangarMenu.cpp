@@ -13,6 +13,7 @@
 #include "game/hangar/windows/Statistics.h"
 #include "game/matchmaking/squads/SquadFacade.h"
 #include "game/matchmaking/squads/window/SquadWindow.h"
+#include "game/rewards/scores/ScoresController.h"
 #include "game/server/ProfileInfo.h"
 #include "game/server/settings/Settings.h"
 #include "game/shop/fuel/RefillGasTank.h"
@@ -21,6 +22,7 @@
 #include "game/startup/GameData.h"
 #include "game/ui/localisation/Localizer.h"
 #include "game/ui/pages/GUIPager.h"
+#include "game/ui/pages/MessageBox.h"
 
 namespace {
 
@@ -177,6 +179,8 @@ void HangarController::PageChangedMessageHandler(const PageChangedMessage& messa
         return;
 
     const std::string& previous = message.previousPageName;
+    if (const Ref<ScoresController> box = ScoresController::Instance(); box && MessageBox::IsShown())
+        box->SetActive(false);
     GUIPager::ClearHistory();
     SetActiveDoubleExpText(profile->CurrentVehicle());
     if (previous == HangarPages::VEHICLE_SHOP && Device::Platform() == DevicePlatform::IPhone &&

@@ -13,6 +13,8 @@
 #include "game/core/messages/MessageBroker.h"
 #include "game/core/tasks/CoroutineHelper.h"
 #include "game/core/tools/Clock.h"
+#include "game/rewards/scores/ScoresController.h"
+#include "game/rewards/scores/ScoresPage.h"
 #include "game/server/ProfileInfo.h"
 #include "game/server/http/Manager.h"
 #include "game/server/http/Response.h"
@@ -139,7 +141,33 @@ void FriendsManager::Apply(const Value& answer)
         const auto entry = std::make_shared<Tanks::Models::ScoresFriend>(JsonPrefs(record));
         Friends->Set(entry->id, entry);
     }
-    instance->broker->Publish(FriendsScoresHighlightedItemsReadyMessage{});
+    instance->pendingPages.push_back(FriendsScoresData);
+    if (!std::exchange(instance->isFillingPage, true)) {
+        const Ref<FriendsManager> manager = instance;
+        CoroutineHelper::Start([manager] { return manager->FillFriendsPage(); });
+    }
+}
+
+Routine FriendsManager::FillFriendsPage()
+{
+    // One row a frame, and one answer after the other, so that the leaderboard compares whole lists.
+    while (!pendingPages.empty()) {
+        const Value stats = pendingPages.front();
+        pendingPages.pop_front();
+        const Ref<ScoresController> box = ScoresController::Instance();
+        const Ref<FriendsScoresPage> page = box ? box->FriendsScores() : nullptr;
+        if (!page)
+            continue;
+        page->Clear();
+        for (int index = 0; index < stats.Count(); ++index) {
+            const Value entry = stats.Items()[index];
+            page->AddItem(entry.IsDictionary() ? entry : Value());
+            co_await NextFrame();
+        }
+        page->Reposition();
+        broker->Publish(FriendsScoresHighlightedItemsReadyMessage{});
+    }
+    isFillingPage = false;
 }
 
 void FriendsManager::AddToFriends(const Player& player, Delegate<> success, Delegate<> failure, bool showCursor)

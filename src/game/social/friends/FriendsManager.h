@@ -4,6 +4,7 @@
 #include "game/Engine.h"
 #include "game/social/models/Player.h"
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,8 @@ public:
     /// Takes the friends of the social network into the requests, and refreshes.
     static void GetSocialFriends();
     static void AddSocialFriendsToRequest(WebForm& form);
+    /// The ids of the player's friends on the social network who play too.
+    static const std::vector<std::string>& SocialFriendsUids() { return socialFriendsUids; }
 
     /// Accepts instead, if that player has asked first. `showCursor` frees the cursor after the message.
     static void AddToFriends(const Player& player, Delegate<> success, Delegate<> failure, bool showCursor = false);
@@ -69,6 +72,7 @@ private:
     static void Conclude(const Http::Response& answer, const std::string& complaint, const Delegate<>& success,
                          const Delegate<>& failure);
     static void Apply(const Value& answer);
+    Routine FillFriendsPage();
 
     static inline Ref<FriendsManager> instance;
     static inline std::vector<std::string> socialFriendsUids;
@@ -76,4 +80,6 @@ private:
     static inline double nextFriendsUpdateTime = 0; ///< As `GameData::CurrentTimeStamp`.
 
     Ref<IMessageBrokerGlobal> broker;
+    std::deque<Value> pendingPages; ///< Answers that the leaderboard's friends page has yet to show.
+    bool isFillingPage = false;
 };

@@ -4,6 +4,7 @@
 #include "engine/content/ComponentType.h"
 #include "engine/device/Config.h"
 #include "game/core/logging/Log.h"
+#include "game/rewards/achievements/AchievementsIds.h"
 #include "game/server/ProfileInfo.h"
 #include "game/social/SocialSettings.h"
 #include "game/social/models/Player.h"
@@ -184,8 +185,7 @@ void VkMobile::PostNewLevelToWall()
 void VkMobile::PostAchievement(AchievementsIds::Id achievement, const std::string& text)
 {
     try {
-        // The achievements' names are theirs to give; until then an achievement is known by its number.
-        const std::string key = std::to_string(static_cast<int>(achievement));
+        const std::string key(EnumName(achievement));
         const Value* picture = GameData::vkImagesAchievements ? GameData::vkImagesAchievements->Find(key) : nullptr;
         if (!picture)
             throw std::out_of_range("There is no VK picture for the achievement " + key);

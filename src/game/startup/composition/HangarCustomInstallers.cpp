@@ -6,6 +6,7 @@
 #include "game/hangar/UseCasesConductorHangar.h"
 #include "game/media/audio/interface/HangarSoundController.h"
 #include "game/media/voice/VoiceSwitcher.h"
+#include "game/rewards/achievements/Achievments.h"
 #include "game/services/ads/RewardedVideoController.h"
 #include "game/startup/composition/ContextInstaller.h"
 #include "game/ui/screen/ScreenExtensionBase.h"
@@ -24,6 +25,8 @@ public:
 private:
     void BindOwn(Container& container) override
     {
+        // First: the statistics page hears from it whether there are game services.
+        container.Bind<Achievments>();
         container.Bind<VoiceSwitcher>();
         container.Bind<UseCasesConductorHangar>().WithSteps();
         container.Bind<ScreenExtensionHangar>().FromTemplate(screenExtension).WithSteps();

@@ -6,6 +6,7 @@
 #include "game/hangar/HangarController.h"
 #include "game/hangar/MenuController.h"
 #include "game/hangar/panels/RightPanel.h"
+#include "game/rewards/scores/ScoresController.h"
 #include "game/server/ProfileInfo.h"
 #include "game/startup/GameData.h"
 #include "game/startup/SignalManager.h"
@@ -97,6 +98,8 @@ Routine Tutorial::RefreshingRoutine()
     Show(isShown);
     if (hidesRightPanel)
         broker->Publish(ChangeElementStateRequestMessage{this, {typeid(RightPanel)}, !isShown});
+    // The tutor stands where the leaderboard box slides in.
+    broker->Publish(ChangeElementStateRequestMessage{this, {typeid(ScoresController)}, !isShown});
 
     co_await EndOfFrame();
     if (!IsShown())

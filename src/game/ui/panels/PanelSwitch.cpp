@@ -9,6 +9,7 @@
 #include "engine/widgets/Touchable.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
+#include "game/rewards/scores/WeeklyAwardsInfo.h"
 #include "game/ui/buttons/ActivatedUpDownButton.h"
 #include "game/ui/localisation/LabelLocalizationAgent.h"
 
@@ -226,6 +227,7 @@ void PanelSwitch::Arrive()
     const PanelOpts& panel = CurrentPanel();
     if (panelLabel->Key() != panel.localeLabelKey)
         ShowTitle(panel);
+    ShowAwardCurrency(panel);
 
     for (const Ref<SceneObject>& hidden : panel.hideOnOpen) {
         if (hidden)
@@ -239,6 +241,17 @@ void PanelSwitch::Arrive()
     ShowArrows();
     panelLabel->Object().SetActive(!advancedPanel.panel || !advancedPanel.panel->IsActiveSelf());
     onPanelChanged(currentPanel, panel.key);
+}
+
+void PanelSwitch::ShowAwardCurrency(const PanelOpts& panel)
+{
+    if (!sprMoney)
+        return;
+    const std::optional<WeeklyAwardsArea> area = WeeklyAwardsInfo::WeeklyAwardAreaFromKey(panel.key);
+    if (!area || !WeeklyAwardsInfo::WeeklyAwards().contains(*area))
+        return;
+    const PriceCurrency currency = WeeklyAwardsInfo::WeeklyAwards().at(*area).front().award.currency;
+    sprMoney->SetPicture(currency == PriceCurrency::Gold ? "gold" : "silver");
 }
 
 void PanelSwitch::ShowTitle(const PanelOpts& panel)

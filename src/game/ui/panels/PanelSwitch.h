@@ -52,6 +52,10 @@ public:
     void Construct(Ref<IMessageBrokerGlobal> globalBroker);
 
     const PanelOpts& CurrentPanel();
+    /// All of them, hidden or not, in their order. A caller may change what each hides on opening.
+    std::vector<PanelOpts>& Panels() { return panels; }
+    /// What stands in for the title; none if nothing does.
+    Ref<SceneObject> AdvancedPanel() const { return advancedPanel.panel; }
 
     /// These pass over a key that no panel has.
     void SwitchTo(std::string_view key);
@@ -84,6 +88,8 @@ private:
     void Leave(const PanelOpts& panel);
     void Arrive();
     void ShowTitle(const PanelOpts& panel);
+    /// On a tournament's area the money icon shows what its first place wins in.
+    void ShowAwardCurrency(const PanelOpts& panel);
     void ShowArrows();
     void ShowAdvancedPanel(bool shown);
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+namespace backend {
+
+struct Call;
+
+constexpr int64_t WEEK = int64_t{7} * 24 * 60 * 60;
+
+/// The week's tournament runs from Monday 00:00 UTC; this gives the start of the week that holds a moment, both in
+/// Unix seconds.
+int64_t WeekStart(int64_t unixSeconds);
+
+/// Counts experience that a battle gave the caller towards this week's board.
+void CountWeeklyExperience(Call& call, int64_t points);
+
+} // namespace backend

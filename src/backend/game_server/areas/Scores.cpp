@@ -1,0 +1,309 @@
+// The leaderboards: every player who has loaded the options, ranked by experience over all time and by the experience
+// that battles gave him this week; and the weekly tournament, which pays its places once a week.
+
+#include "backend/game_server/Profile.h"
+#include "backend/game_server/Routes.h"
+#include "backend/game_server/WeeklyScores.h"
+#include "engine/value/Json.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace backend {
+
+using namespace engine;
+
+namespace {
+
+constexpr int64_t FIRST_MONDAY = int64_t{4} * 24 * 60 * 60; ///< 5 January 1970.
+constexpr int BOARD_LENGTH = 100;
+
+/// The options document's country, which is all this server knows of where a player is.
+std::string CountryCode(const Call& call)
+{
+    return call.document["location"]["country_code"].TextOr("xx");
+}
+
+/// Keeps the caller's row of the boards as his profile stands after the request.
+void KeepRankedRow(Call& call)
+{
+    Profile& player = call.Player();
+    const Value& clan = player.Get("ClanInfo");
+    const bool hasClan = clan.IsDictionary() && clan["id"].ToLong().has_value();
+    const std::string nick = player.Get("NickName").TextOr("");
+    const int64_t vipUntil = player.Get("VipExpiration").LongOr(0);
+    if (hasClan)
+        call.db.Run("INSERT OR REPLACE INTO ranked_players VALUES (?, ?, ?, ?, ?, ?, ?)", player.Id(), nick,
+                    player.Experience(), vipUntil, *clan["id"].ToLong(), Json::Write(clan), call.now);
+    else
+        call.db.Run("INSERT OR REPLACE INTO ranked_players VALUES (?, ?, ?, ?, NULL, '', ?)", player.Id(), nick,
+                    player.Experience(), vipUntil, call.now);
+}
+
+Value PlayerEntry(const Call& call, const SqlRow& row, int64_t place)
+{
+    return ValueDictionary{{"id", row.Int(0)},
+                           {"nickName", row.Text(1)},
+                           {"score", row.Int(2)},
+                           {"place", place},
+                           {"countryCode", CountryCode(call)},
+                           {"isVip", row.Int(3) > call.now},
+                           {"lastActiveTime", row.Int(4)}};
+}
+
+/// The best of a board, and the caller's own row with its true place when he is not among them.
+Value PlayersArea(Call& call, const std::vector<SqlRow>& best, const std::optional<SqlRow>& own, int64_t ahead)
+{
+    ValueList board;
+    bool callerListed = false;
+    int64_t place = 0;
+    for (const SqlRow& row : best) {
+        board.push_back(PlayerEntry(call, row, ++place));
+        callerListed = callerListed || row.Int(0) == call.PlayerId();
+    }
+    if (!callerListed && own)
+        board.push_back(PlayerEntry(call, *own, ahead + 1));
+    return ValueDictionary{{"name", "World"}, {"leaderBoard", board}};
+}
+
+// Both boards list id, name, score, VIP end and last activity, best first and ties by id.
+
+Value AllTimeWorld(Call& call)
+{
+    const auto own = call.db.Row("SELECT player, nick, experience, vip_until, active FROM ranked_players "
+                                 "WHERE player = ?",
+                                 call.PlayerId());
+    const int64_t ahead = own ? call.db
+                                    .Row("SELECT COUNT(*) FROM ranked_players WHERE experience > ?1 OR "
+                                         "(experience = ?1 AND player < ?2)",
+                                         own->Int(2), call.PlayerId())
+                                    ->Int(0)
+                              : 0;
+    return PlayersArea(call,
+                       call.db.Rows("SELECT player, nick, experience, vip_until, active FROM ranked_players "
+                                    "ORDER BY experience DESC, player LIMIT ?",
+                                    BOARD_LENGTH),
+                       own, ahead);
+}
+
+Value WeekWorld(Call& call, int64_t week)
+{
+    const auto own = call.db.Row("SELECT ranked_players.player, nick, COALESCE(points, 0), vip_until, active "
+                                 "FROM ranked_players LEFT JOIN weekly_scores ON weekly_scores.player = "
+                                 "ranked_players.player AND weekly_scores.week = ?1 WHERE ranked_players.player = ?2",
+                                 week, call.PlayerId());
+    int64_t ahead = 0;
+    if (own) {
+        // Players without points this week rank by id behind those with some.
+        const int64_t points = own->Int(2);
+        ahead = points > 0
+                    ? call.db
+                          .Row("SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND "
+                               "(points > ?2 OR (points = ?2 AND player < ?3))",
+                               week, points, call.PlayerId())
+                          ->Int(0)
+                    : call.db.Row("SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points > 0", week)->Int(0) +
+                          call.db
+                              .Row("SELECT COUNT(*) FROM ranked_players WHERE player < ?2 AND player NOT IN "
+                                   "(SELECT player FROM weekly_scores WHERE week = ?1 AND points > 0)",
+                                   week, call.PlayerId())
+                              ->Int(0);
+    }
+    return PlayersArea(call,
+                       call.db.Rows("SELECT ranked_players.player, nick, COALESCE(points, 0) AS earned, vip_until, "
+                                    "active FROM ranked_players LEFT JOIN weekly_scores "
+                                    "ON weekly_scores.player = ranked_players.player AND weekly_scores.week = ? "
+                                    "ORDER BY earned DESC, ranked_players.player LIMIT ?",
+                                    week, BOARD_LENGTH),
+                       own, ahead);
+}
+
+/// Clans grouped by the "id" of their members' "ClanInfo"; a clan's record is that of its first member.
+Value ClansArea(Call& call, std::optional<int64_t> week)
+{
+    const std::vector<SqlRow> rows =
+        week ? call.db.Rows("SELECT clan, MIN(clan_info), SUM(COALESCE(points, 0)) AS total, COUNT(*) "
+                            "FROM ranked_players LEFT JOIN weekly_scores "
+                            "ON weekly_scores.player = ranked_players.player AND weekly_scores.week = ? "
+                            "WHERE clan IS NOT NULL GROUP BY clan ORDER BY total DESC, clan",
+                            *week)
+             : call.db.Rows("SELECT clan, MIN(clan_info), SUM(experience) AS total, COUNT(*) FROM ranked_players "
+                            "WHERE clan IS NOT NULL GROUP BY clan ORDER BY total DESC, clan");
+    ValueList board;
+    int64_t place = 0;
+    for (const SqlRow& row : rows) {
+        const Value record = row.Json(1);
+        board.push_back(ValueDictionary{{"id", row.Int(0)},
+                                        {"name", record["name"].TextOr("")},
+                                        {"slogan", record["slogan"].TextOr("")},
+                                        {"image", record["image"].TextOr("")},
+                                        {"place", ++place},
+                                        {"score", row.Int(2)},
+                                        {"membersCount", row.Int(3)}});
+        if (place == BOARD_LENGTH)
+            break;
+    }
+    return ValueDictionary{{"name", "Clans"}, {"leaderBoard", board}};
+}
+
+bool AnyClan(Call& call)
+{
+    return call.db.Row("SELECT 1 FROM ranked_players WHERE clan IS NOT NULL LIMIT 1").has_value();
+}
+
+/// The game ranks by what it holds: the "nickName" and "score" of the form are only the client's view of them.
+void SetScore(Call& call)
+{
+    Profile& player = call.Player();
+    KeepRankedRow(call);
+    const int64_t week = WeekStart(call.now);
+    const bool clans = AnyClan(call);
+
+    Value allTime = ValueDictionary{{"world", AllTimeWorld(call)}};
+    Value thisWeek = ValueDictionary{{"world", WeekWorld(call, week)}};
+    if (clans) {
+        allTime.Set("clans", ClansArea(call, std::nullopt));
+        thisWeek.Set("clans", ClansArea(call, week));
+    }
+    call.answer.Set("stats", ValueDictionary{{"allTime", allTime}, {"week", thisWeek}});
+
+    // The hangar's screens and the wheel take their balance from these.
+    for (const char* currency : {"Gold", "Silver"})
+        player.Edit(currency);
+}
+
+void TournamentInfo(Call& call)
+{
+    call.answer.Set("endTime", WeekStart(call.now) + WEEK);
+}
+
+/// The place of a player on a past week's board among those who earned in it, ties by id; none if he earned nothing.
+std::optional<int64_t> WeekPlace(Call& call, int64_t week, int64_t playerId)
+{
+    const auto own =
+        call.db.Row("SELECT points FROM weekly_scores WHERE week = ? AND player = ? AND points > 0", week, playerId);
+    if (!own)
+        return std::nullopt;
+    const auto ahead = call.db.Row("SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points > 0 AND "
+                                   "(points > ?2 OR (points = ?2 AND player < ?3))",
+                                   week, own->Int(0), playerId);
+    return ahead->Int(0) + 1;
+}
+
+std::optional<int64_t> ClanWeekPlace(Call& call, int64_t week, int64_t clan)
+{
+    int64_t place = 0;
+    for (const SqlRow& row : call.db.Rows("SELECT clan, SUM(points) AS total FROM weekly_scores JOIN ranked_players "
+                                          "ON ranked_players.player = weekly_scores.player WHERE week = ? AND "
+                                          "clan IS NOT NULL GROUP BY clan HAVING total > 0 ORDER BY total DESC, clan",
+                                          week)) {
+        ++place;
+        if (row.Int(0) == clan)
+            return place;
+    }
+    return std::nullopt;
+}
+
+/// The first award of the list whose place is at least the player's.
+const Value* AwardFor(const Value& awards, int64_t place)
+{
+    for (const Value& award : awards.Items()) {
+        if (award["place"].LongOr(0) >= place)
+            return &award;
+    }
+    return nullptr;
+}
+
+void PayAward(Profile& player, Value& won, const char* area, const Value& award)
+{
+    try {
+        player.Earn(Money::Read(award["price"]));
+    } catch (const std::invalid_argument&) {
+        return; // A broken award in the options pays nothing, and the others still count.
+    }
+    if (!won.Has(area))
+        won.Set(area, Value::NewList());
+    won.At(area).Add(
+        ValueDictionary{{"place", award["place"]}, {"name", award["name"].TextOr("")}, {"price", award["price"]}});
+}
+
+/// Once a week per player, on his own first request after a week has ended: what the weeks he earned in paid him.
+/// The awards reach the client in the whole profile of that answer, and are dropped with the next request.
+void PayWeeklyAwards(Profile& player, Call& call)
+{
+    if (!call.session || call.session->playerId != player.Id() || call.path == "/options/load")
+        return;
+
+    Value& notes = player.Notes();
+    if (notes["weeklyAwardsSent"].BoolOr(false)) {
+        notes.Set("weeklyAwardsSent", false);
+        player.Set("weeklyAwards", Value::NewDictionary());
+    }
+
+    const int64_t thisWeek = WeekStart(call.now);
+    const int64_t settled = notes["weeksSettledUntil"].LongOr(0);
+    if (settled >= thisWeek)
+        return;
+    notes.Set("weeksSettledUntil", thisWeek);
+
+    const Value& awards = call.document["options"]["TournamentAwards"];
+    const auto clan = call.db.Row("SELECT clan FROM ranked_players WHERE player = ? AND clan IS NOT NULL", player.Id());
+    Value won = Value::NewDictionary();
+    for (const SqlRow& row : call.db.Rows("SELECT week FROM weekly_scores WHERE player = ? AND week >= ? AND week < ? "
+                                          "AND points > 0 ORDER BY week",
+                                          player.Id(), settled, thisWeek)) {
+        const int64_t week = row.Int(0);
+        if (const auto place = WeekPlace(call, week, player.Id())) {
+            if (const Value* award = AwardFor(awards["world"], *place))
+                PayAward(player, won, "world", *award);
+        }
+        if (const auto clanPlace = clan ? ClanWeekPlace(call, week, clan->Int(0)) : std::nullopt) {
+            if (const Value* award = AwardFor(awards["clans"], *clanPlace))
+                PayAward(player, won, "clans", *award);
+        }
+    }
+    if (won.Count() == 0)
+        return;
+    player.Set("weeklyAwards", won);
+    notes.Set("weeklyAwardsSent", true);
+    player.SendWhole();
+}
+
+const Upkeep WEEKLY_AWARDS("weeklyAwards", PayWeeklyAwards);
+
+const Area SCORES("scores", [](Routes& routes) {
+    routes.Tables(R"(
+        CREATE TABLE IF NOT EXISTS ranked_players (
+            player INTEGER PRIMARY KEY REFERENCES players, nick TEXT NOT NULL, experience INTEGER NOT NULL,
+            vip_until INTEGER NOT NULL, clan INTEGER, clan_info TEXT NOT NULL, active INTEGER NOT NULL);
+        CREATE INDEX IF NOT EXISTS ranked_by_experience ON ranked_players (experience DESC, player);
+        CREATE TABLE IF NOT EXISTS weekly_scores (
+            week INTEGER NOT NULL, player INTEGER NOT NULL REFERENCES players, points INTEGER NOT NULL,
+            PRIMARY KEY (week, player));
+        CREATE INDEX IF NOT EXISTS weekly_by_points ON weekly_scores (week, points DESC, player);
+    )");
+    routes.Post("/statistics/setScore", SetScore);
+    routes.AfterEach(KeepRankedRow);
+});
+
+const Area TOURNAMENT("tournament", [](Routes& routes) { routes.Post("/tournament/info", TournamentInfo); });
+
+} // namespace
+
+int64_t WeekStart(int64_t unixSeconds)
+{
+    const int64_t sinceMonday = ((unixSeconds - FIRST_MONDAY) % WEEK + WEEK) % WEEK;
+    return unixSeconds - sinceMonday;
+}
+
+void CountWeeklyExperience(Call& call, int64_t points)
+{
+    if (points <= 0)
+        return;
+    call.db.Run("INSERT INTO weekly_scores VALUES (?, ?, ?) ON CONFLICT (week, player) DO UPDATE SET "
+                "points = points + excluded.points",
+                WeekStart(call.now), call.PlayerId(), points);
+}
+
+} // namespace backend
