@@ -1,5 +1,7 @@
 #include "game/hangar/MenuController.h"
 
+#include "game/social/chat/ChatManager.h"
+
 #include "engine/audio/SoundClip.h"
 #include "engine/base/Numbers.h"
 #include "engine/content/Fields.h"
@@ -64,6 +66,7 @@ void MenuController::Describe(Fields& field)
 {
     MenuBase::Describe(field);
     field.Required("hangarController", hangarController);
+    field("chatManager", chatManager);
     field("forceShadowPlaneShow", forceShadowPlaneShow);
 
     field("armorBar", armorBar);

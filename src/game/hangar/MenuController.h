@@ -7,6 +7,7 @@
 #include <memory>
 
 class ActivatedUpDownButton;
+class ChatManager;
 class DeltaProgressBar;
 class HangarBuyingBox;
 class HangarController;
@@ -112,6 +113,7 @@ private:
     static inline Ref<HangarBuyingBox> currentActionBox;
 
     Ref<HangarController> hangarController;
+    Ref<ChatManager> chatManager;
     std::shared_ptr<SoundClip> backSound, nextSound, tankSelectSound, patternSelectSound, decalSelectSound, buyingSound,
         buyingConsumablesSound, moduleInstallSound, crewInstallSound, toBattleSound, toBattleSoundTeamMode,
         tankInstallSound, checkBoxSound, smallArrowSound;

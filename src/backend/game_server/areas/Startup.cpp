@@ -1,3 +1,4 @@
+#include "backend/game_server/Community.h"
 #include "backend/game_server/Routes.h"
 #include "engine/value/Json.h"
 
@@ -33,6 +34,7 @@ void LoadOptions(Call& call)
         if (key != SERVER_ONLY)
             call.answer.Set(key, value);
     }
+    call.answer.Set("playerPrivilege", Community::Privilege(call, opened.session.playerId));
 }
 
 void RecordSectionError(Call& call)

@@ -14,7 +14,5 @@ public:
 protected:
     ScoresMenuBehaviour() = default;
 
-    void OnWake() override;
-
     Ref<LayoutRect> scoresScrollAreaUILayout; ///< The leaderboard's scroll area.
 };

@@ -13,7 +13,12 @@ public:
     static Ref<ScoresMenuBehaviourClan> Instance() { return instance; }
 
     void Describe(Fields& field) override;
-    void Inject(Ref<IWebPageManager> webPageManager) { _webPageManager = webPageManager; }
+    void Construct(Ref<IMessageBrokerGlobal> globalBroker, Ref<ProfileInfo> profileInfo,
+                   Ref<IWebPageManager> webPageManager)
+    {
+        _webPageManager = webPageManager;
+        MenuBehaviour::Construct(globalBroker, profileInfo);
+    }
 
     void ShowContextMenu(const Ref<SceneObject>& row, const Ref<LayoutRect>& rowLayout, std::shared_ptr<Clan> clan);
 

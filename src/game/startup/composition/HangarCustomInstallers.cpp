@@ -7,6 +7,7 @@
 #include "game/media/audio/interface/HangarSoundController.h"
 #include "game/media/voice/VoiceSwitcher.h"
 #include "game/services/ads/RewardedVideoController.h"
+#include "game/social/clans/ClansManager.h"
 #include "game/startup/composition/ContextInstaller.h"
 #include "game/ui/screen/ScreenExtensionBase.h"
 
@@ -26,6 +27,7 @@ private:
     {
         container.Bind<VoiceSwitcher>();
         container.Bind<UseCasesConductorHangar>().WithSteps();
+        container.Bind<ClansManager>().WithSteps();
         container.Bind<ScreenExtensionHangar>().FromTemplate(screenExtension).WithSteps();
         container.Bind<HangarController>().FromTemplate(hangarController).WithSteps();
         container.Bind<HangarSoundController>().FromTemplate(soundController);
