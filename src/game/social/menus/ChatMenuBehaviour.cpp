@@ -19,6 +19,7 @@
 #include "game/server/http/Response.h"
 #include "game/social/chat/ChatController.h"
 #include "game/social/chat/ChatManager.h"
+#include "game/social/chat/ChatPage.h"
 #include "game/social/chat/ChatSquadInvite.h"
 #include "game/social/friends/FriendsManager.h"
 #include "game/social/menus/PlayerContextMenu.h"
@@ -282,6 +283,9 @@ void ChatMenuBehaviour::OnRequestInSquadButton()
         return;
     ChatSquadInvite::Invite(*chatPlayer);
     RefreshSquadItem();
+    if (const Ref<ChatManager> manager = ChatManager::Instance(); manager && manager->Controller())
+        if (const Ref<ChatPage> page = manager->Controller()->CurrentPage())
+            page->RefreshSquadInviteButtons();
 }
 
 void ChatMenuBehaviour::OnAddToFriends()
