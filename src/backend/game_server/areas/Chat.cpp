@@ -262,6 +262,16 @@ void Ban(Call& call)
     call.db.Run("INSERT OR REPLACE INTO chat_bans VALUES (?, ?, ?)", target, until, call.PlayerId());
 }
 
+/// The chat is the first that a new player's hangar asks of the server, and so where he meets the terms.
+Routes::Handler AfterTerms(void (*handler)(Call&))
+{
+    return [handler](Call& call) {
+        if (!call.Player().Get("EULA").BoolOr(true))
+            throw Refusal(ErrorCode::PLAYER_EULA_NOT_ACCEPTED);
+        handler(call);
+    };
+}
+
 const Area CHAT("chat", [](Routes& routes) {
     routes.Tables(R"(
         CREATE TABLE IF NOT EXISTS chat_messages (
@@ -274,12 +284,12 @@ const Area CHAT("chat", [](Routes& routes) {
         CREATE TABLE IF NOT EXISTS chat_complaints (
             player INTEGER NOT NULL REFERENCES players, target INTEGER NOT NULL, time INTEGER NOT NULL);
     )");
-    routes.Post("/chat/getMessages", GetMessages);
-    routes.Post("/chat/setMessage", SetMessage);
-    routes.Post("/chat/getClanMessages", GetClanMessages);
-    routes.Post("/chat/setClanMessage", SetClanMessage);
-    routes.Post("/chat/getFriendsMessages", GetFriendsMessages);
-    routes.Post("/chat/setFriendMessage", SetFriendMessage);
+    routes.Post("/chat/getMessages", AfterTerms(GetMessages));
+    routes.Post("/chat/setMessage", AfterTerms(SetMessage));
+    routes.Post("/chat/getClanMessages", AfterTerms(GetClanMessages));
+    routes.Post("/chat/setClanMessage", AfterTerms(SetClanMessage));
+    routes.Post("/chat/getFriendsMessages", AfterTerms(GetFriendsMessages));
+    routes.Post("/chat/setFriendMessage", AfterTerms(SetFriendMessage));
     routes.Post("/chat/blacklist/add", AddToBlacklist);
     routes.Post("/player/chatComplaint", Complain);
     routes.Post("/player/chatBan", Ban);
