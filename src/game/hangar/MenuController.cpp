@@ -53,8 +53,9 @@ ActionBoxType BoxFor(const VehicleInfo& unit, const ProfileInfo& profile)
 
 void MenuController::Construct(Ref<IMessageBrokerGlobal> globalBroker, Ref<ProfileInfo> profileInfo,
                                Ref<CorvaneSplashScreen> splashScreen, Ref<HangarSoundController> sounds,
-                               Ref<ThirdPartyAdsManager> ads)
+                               Ref<ThirdPartyAdsManager> ads, Ref<ClansManager> clans)
 {
+    clansManager = clans;
     broker = globalBroker;
     profile = profileInfo;
     splash = splashScreen;

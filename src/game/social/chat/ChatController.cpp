@@ -452,18 +452,24 @@ void ChatController::OnMessageChanged(const Ref<TextField>&)
         userTyped = true;
     btnSend->SetEnabled(userTyped);
 
-    if (!IsWithinLimits(text)) {
-        // A pasted text can be longer than anything typed before it: cut to the last good length, then by letters
-        // until both limits hold.
-        text = Text::Left(text, std::min(_safeLength, SIGNLIMIT - 1));
-        while (!IsWithinLimits(text))
-            text = Text::Left(text, Text::Length(text) - 1);
+    if (const std::string kept = CutToLimits(text, _safeLength); kept != text)
+        SetMessageText(kept);
+    else
         _safeLength = Text::Length(text);
-        SetMessageText(text);
-    } else {
-        _safeLength = Text::Length(text);
-    }
     FitInputLabel();
+}
+
+std::string ChatController::CutToLimits(std::string_view text, int& safeLength)
+{
+    if (IsWithinLimits(text))
+        return std::string(text);
+    // A pasted text can be longer than anything typed before it: cut to the last good length, then by letters until
+    // both limits hold.
+    std::string kept = Text::Left(text, std::min(safeLength, SIGNLIMIT - 1));
+    while (!IsWithinLimits(kept))
+        kept = Text::Left(kept, Text::Length(kept) - 1);
+    safeLength = Text::Length(kept);
+    return kept;
 }
 
 void ChatController::FitInputLabel()

@@ -72,6 +72,9 @@ public:
     void SendChatMessage();
     void OnMessageChanged(const Ref<TextField>& input);
     void InsertNickName(const std::string& nickName);
+    /// The text if it keeps to both limits; else its first `safeLength` letters or fewer, and `safeLength` becomes
+    /// the length kept.
+    static std::string CutToLimits(std::string_view text, int& safeLength);
     void ReadAllMessages();
     bool CheckRequest(int playerId) const;
     void UpdatePage();
