@@ -18,6 +18,11 @@ public:
     /// The item's object stays where it is.
     void Remove(const Ref<LayoutRect>& item);
     int Count() const;
+    /// In their order, the dead ones too.
+    const std::vector<Ref<LayoutRect>>& Items() const { return items; }
+    void SetVertical(bool value) { vertical = value; }
+    float Spacing() const { return spacing; }
+    void SetSpacing(float value) { spacing = value; }
 
     /// Places the active items again and takes their size.
     void Refresh();

@@ -44,6 +44,9 @@ public:
 
     /// Raises the events of a tap.
     void Click();
+    /// The content's method for a click, by name, on the same target.
+    const std::string& ClickMethod() const { return onClick.method; }
+    void SetClickMethod(std::string method) { onClick.method = std::move(method); }
     /// Ends a press without a click.
     void Release();
 

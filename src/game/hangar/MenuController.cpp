@@ -1,5 +1,7 @@
 #include "game/hangar/MenuController.h"
 
+#include "game/social/chat/ChatManager.h"
+
 #include "engine/audio/SoundClip.h"
 #include "engine/base/Numbers.h"
 #include "engine/content/Fields.h"
@@ -57,9 +59,11 @@ ActionBoxType BoxFor(const VehicleInfo& unit, const ProfileInfo& profile)
 
 void MenuController::Construct(Ref<IMessageBrokerGlobal> globalBroker, Ref<ProfileInfo> profileInfo,
                                Ref<CorvaneSplashScreen> splashScreen, Ref<HangarSoundController> sounds,
-                               Ref<ThirdPartyAdsManager> ads, Ref<Achievments> achievements)
+                               Ref<ThirdPartyAdsManager> ads, Ref<Achievments> achievements,
+                               Ref<ClansManager> clans)
 {
     achievments = achievements;
+    clansManager = clans;
     broker = globalBroker;
     profile = profileInfo;
     splash = splashScreen;
@@ -71,6 +75,7 @@ void MenuController::Describe(Fields& field)
 {
     MenuBase::Describe(field);
     field.Required("hangarController", hangarController);
+    field("chatManager", chatManager);
     field("forceShadowPlaneShow", forceShadowPlaneShow);
 
     field("armorBar", armorBar);

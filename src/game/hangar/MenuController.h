@@ -8,6 +8,8 @@
 
 class Achievments;
 class ActivatedUpDownButton;
+class ChatManager;
+class ClansManager;
 class DeltaProgressBar;
 class HangarBuyingBox;
 class HangarController;
@@ -30,7 +32,7 @@ public:
 
     void Construct(Ref<IMessageBrokerGlobal> globalBroker, Ref<ProfileInfo> profileInfo,
                    Ref<CorvaneSplashScreen> splashScreen, Ref<HangarSoundController> sounds,
-                   Ref<ThirdPartyAdsManager> ads, Ref<Achievments> achievements);
+                   Ref<ThirdPartyAdsManager> ads, Ref<Achievments> achievements, Ref<ClansManager> clans);
     void Describe(Fields& field) override;
 
     /// Shows that box, and hides all others.
@@ -114,6 +116,8 @@ private:
     static inline Ref<HangarBuyingBox> currentActionBox;
 
     Ref<HangarController> hangarController;
+    Ref<ChatManager> chatManager;
+    Ref<ClansManager> clansManager;
     std::shared_ptr<SoundClip> backSound, nextSound, tankSelectSound, patternSelectSound, decalSelectSound, buyingSound,
         buyingConsumablesSound, moduleInstallSound, crewInstallSound, toBattleSound, toBattleSoundTeamMode,
         tankInstallSound, checkBoxSound, smallArrowSound;

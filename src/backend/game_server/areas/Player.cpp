@@ -1,3 +1,4 @@
+#include "backend/game_server/Community.h"
 #include "backend/game_server/Profile.h"
 #include "backend/game_server/Routes.h"
 #include "engine/base/Text.h"
@@ -44,9 +45,54 @@ void ChangeNickName(Call& call)
     player.Set("NickEntered", true);
 }
 
+/// The totals of the battles that the server has taken from him.
+Value BattleStats(Call& call, int64_t playerId)
+{
+    const SqlRow totals = *call.db.Row(
+        "SELECT COUNT(*), COALESCE(MAX(json_extract(stats, '$.maxKillsInARow')), 0), "
+        "COALESCE(SUM(json_extract(stats, '$.shoots')), 0), COALESCE(SUM(json_extract(stats, '$.hits')), 0), "
+        "COALESCE(SUM(json_extract(stats, '$.frags')), 0), CAST(COALESCE(SUM(json_extract(stats, '$.mileage')), 0) "
+        "AS INTEGER), COALESCE(SUM(json_extract(stats, '$.deaths')), 0) FROM battles WHERE player = ?",
+        playerId);
+    const int64_t shots = totals.Int(2);
+    const int64_t hits = totals.Int(3);
+    return ValueDictionary{{"battlesCount", totals.Int(0)},
+                           {"maxKillsInARow", totals.Int(1)},
+                           {"totalShoots", shots},
+                           {"totalHits", hits},
+                           {"overralAccuracy", shots > 0 ? hits * 100 / shots : 0},
+                           {"totalFrags", totals.Int(4)},
+                           {"totalMileage", totals.Int(5)},
+                           {"totalDeaths", totals.Int(6)}};
+}
+
+void Info(Call& call)
+{
+    const int64_t id = call.Int("playerId");
+    if (!call.db.Row("SELECT 1 FROM players WHERE id = ?", id))
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+
+    const Profile profile(call, id);
+    ValueList units;
+    for (const auto& [unitId, unit] : profile.Get("Tanks").Entries())
+        units.emplace_back(std::stoll(unitId));
+    Value player = Community::PlayerObject(call, id);
+    player.Set("experience", profile.Experience());
+    player.Set("country", call.document["server"]["chat"]["country"]["name"].TextOr(""));
+    player.Set("tanks", units);
+    player.Set("isFriend", call.db
+                               .Row("SELECT 1 FROM friendships WHERE status = 1 AND ((asker = ?1 AND asked = ?2) OR "
+                                    "(asker = ?2 AND asked = ?1))",
+                                    call.PlayerId(), id)
+                               .has_value());
+    player.Set("battleStats", BattleStats(call, id));
+    call.answer.Set("player", player);
+}
+
 const Area PLAYER("player", [](Routes& routes) {
     routes.Post("/player/save", Save);
     routes.Post("/player/changeNickName", ChangeNickName);
+    routes.Post("/player/info", Info);
     routes.Post("/player/rejectNickName", [](Call& call) { call.Player().Set("NickRejected", true); });
 });
 

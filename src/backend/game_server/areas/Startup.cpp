@@ -1,3 +1,4 @@
+#include "backend/game_server/Community.h"
 #include "backend/game_server/Routes.h"
 #include "backend/game_server/WeeklyScores.h"
 #include "engine/value/Json.h"
@@ -50,6 +51,7 @@ void LoadOptions(Call& call)
         else if (key != SERVER_ONLY)
             call.answer.Set(key, value);
     }
+    call.answer.Set("playerPrivilege", Community::Privilege(call, opened.session.playerId));
 }
 
 void RecordSectionError(Call& call)

@@ -19,6 +19,8 @@
 #include "game/shop/fuel/RefillGasTank.h"
 #include "game/shop/units/VehicleShop.h"
 #include "game/social/SocialSettings.h"
+#include "game/social/chat/ChatController.h"
+#include "game/social/chat/ChatManager.h"
 #include "game/startup/GameData.h"
 #include "game/ui/localisation/Localizer.h"
 #include "game/ui/pages/GUIPager.h"
@@ -153,6 +155,12 @@ void HangarController::OnBackClick()
         AskToQuit(BIND(QuitGame));
         return Play(Sound::Back);
     }
+
+    // Back from a friend's conversation is the friends' overview.
+    if (const Ref<ChatManager> chat = ChatManager::Instance(); page == HangarPages::CHAT && chat &&
+                                                               chat->Controller() &&
+                                                               chat->Controller()->CurrentRoom() == ChatRoom::Friend)
+        return chat->Controller()->SwitchToFriendsTab();
 
     if (page == HangarPages::SETTINGS)
         Settings::Instance()->ResetSettings();

@@ -19,9 +19,13 @@
 #include "game/server/http/Manager.h"
 #include "game/server/http/Response.h"
 #include "game/social/SocialSettings.h"
+#include "game/social/chat/ChatController.h"
+#include "game/social/chat/ChatManager.h"
+#include "game/social/menus/ChatMenuBehaviour.h"
 #include "game/startup/GameData.h"
 #include "game/ui/localisation/Localizer.h"
 #include "game/ui/menus/ContextMenu.h"
+#include "game/ui/pages/GUIPager.h"
 #include "game/ui/pages/MessageBox.h"
 
 #include <algorithm>
@@ -174,7 +178,8 @@ void FriendsManager::AddToFriends(const Player& player, Delegate<> success, Dele
 {
     if (player.id == ProfileInfo::Instance()->profileId)
         return;
-    if (Preferences::Has(REQUEST_KEY + std::to_string(player.id)))
+    const Ref<ChatManager> chat = ChatManager::Instance();
+    if (chat && chat->CheckRequest(player.id))
         AcceptInstead(player, success, failure);
     else
         SendRequest(player, success, failure, showCursor);
@@ -191,7 +196,8 @@ Task<> FriendsManager::SendRequest(Player player, Delegate<> success, Delegate<>
 
 void FriendsManager::AcceptInstead(const Player& player, Delegate<> success, Delegate<> failure)
 {
-    const auto onAccepted = [nickName = player.nickName, success] {
+    const auto onAccepted = [id = player.id, nickName = player.nickName, success] {
+        Preferences::Delete(REQUEST_KEY + std::to_string(id));
         Tell(Localizer::GetText("ChatAcceptedRequestToAddAsFriend", EscapeColorCodes(nickName)));
         Call(success);
     };
@@ -245,15 +251,26 @@ bool FriendsManager::CheckIfAlreadyFriends(int playerId)
     return entry && entry->status == FriendStatus::STATUS_ACCEPTED;
 }
 
+bool FriendsManager::IsSocialFriend(const Player& player)
+{
+    return player.social && std::ranges::count(socialFriendsUids, player.social->uid) > 0;
+}
+
 bool FriendsManager::IsAlreadyFriends(const Player& player, ContextMenu& menu)
 {
-    const bool isSocialFriend = player.social && std::ranges::count(socialFriendsUids, player.social->uid) > 0;
+    const Ref<ChatMenuBehaviour> chatMenu = ChatMenuBehaviour::Instance();
+    const bool isBlacklisted = chatMenu && chatMenu->IsBlacklisted(player.id);
     for (const char* item : {"AddRemoveFriends", "SendMessage"}) {
-        if (isSocialFriend || player.id == ProfileInfo::Instance()->profileId)
+        if (IsSocialFriend(player) || player.id == ProfileInfo::Instance()->profileId || isBlacklisted)
             menu.HideMenuItem(item);
         else
             menu.ShowMenuItem(item);
     }
+    // A conversation is written from the chat's friends pages themselves.
+    const Ref<ChatManager> chat = ChatManager::Instance();
+    const std::optional<ChatRoom> room = chat && chat->Controller() ? chat->Controller()->CurrentRoom() : std::nullopt;
+    if (GUIPager::ActivePageName() == "Chat" && (room == ChatRoom::Friends || room == ChatRoom::Friend))
+        menu.HideMenuItem("SendMessage");
     return CheckIfAlreadyFriends(player.id);
 }
 

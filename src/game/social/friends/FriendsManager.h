@@ -52,6 +52,8 @@ public:
     static Task<> RemoveFromFriends(int playerId, Delegate<> success);
 
     static bool CheckIfAlreadyFriends(int playerId);
+    /// A friend in the social network, whose friendship the game neither asks for nor ends.
+    static bool IsSocialFriend(const Player& player);
     /// Also fits the items of that player's menu.
     static bool IsAlreadyFriends(const Player& player, ContextMenu& menu);
 

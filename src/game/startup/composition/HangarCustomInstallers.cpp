@@ -8,6 +8,7 @@
 #include "game/media/voice/VoiceSwitcher.h"
 #include "game/rewards/achievements/Achievments.h"
 #include "game/services/ads/RewardedVideoController.h"
+#include "game/social/clans/ClansManager.h"
 #include "game/startup/composition/ContextInstaller.h"
 #include "game/ui/screen/ScreenExtensionBase.h"
 
@@ -29,6 +30,7 @@ private:
         container.Bind<Achievments>();
         container.Bind<VoiceSwitcher>();
         container.Bind<UseCasesConductorHangar>().WithSteps();
+        container.Bind<ClansManager>().WithSteps();
         container.Bind<ScreenExtensionHangar>().FromTemplate(screenExtension).WithSteps();
         container.Bind<HangarController>().FromTemplate(hangarController).WithSteps();
         container.Bind<HangarSoundController>().FromTemplate(soundController);

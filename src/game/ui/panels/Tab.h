@@ -63,11 +63,11 @@ public:
     std::vector<Ref<Label>> labels;
 
 protected:
+    void Assign(const TabRoom& value);
+
     Ref<IMessageBrokerGlobal> messageBrokerGlobal;
 
 private:
-    void Assign(const TabRoom& value);
-
     Ref<ToggleButton> toggleButton;
     TabRoom room;
 };

@@ -69,6 +69,11 @@ void TabControl::SwitchTo(const TabRoom& roomType)
         tab->GetToggleButton()->SetOn(true);
 }
 
+void TabControl::ClearSelection()
+{
+    toggleButtonGroup->SetSelectedIndex(-1);
+}
+
 void TabControl::OnToggleChanged()
 {
     const Ref<ToggleButton> selected = toggleButtonGroup->Selected();

@@ -17,6 +17,8 @@ public:
     void MoveTabLast(const TabRoom& roomType, int lastIndex);
     void RemoveTab(const TabRoom& roomType);
     void SwitchTo(const TabRoom& roomType);
+    /// Leaves no tab selected, and tells nobody.
+    void ClearSelection();
 
     /// In the order in which they were added.
     const std::vector<Ref<Tab>>& Tabs() const { return tabs; }

@@ -3,6 +3,7 @@
 #include "engine/content/Fields.h"
 #include "game/matchmaking/squads/SquadFacade.h"
 #include "game/social/friends/FriendsManager.h"
+#include "game/social/players/PlayerInfo.h"
 
 REGISTER_COMPONENT(SquadContextMenu);
 REGISTER_COMPONENT(SquadMenuBehaviour);
@@ -51,4 +52,6 @@ void SquadMenuBehaviour::OnRemoveFromFriends()
 void SquadMenuBehaviour::ShowPlayerInfo()
 {
     contextMenu->HideContextMenu();
+    if (const Ref<PlayerInfo> info = PlayerInfo::Instance())
+        info->Show(selectedPlayer->ID, selectedPlayer->NickName());
 }

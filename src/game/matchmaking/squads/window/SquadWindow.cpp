@@ -1,5 +1,7 @@
 #include "game/matchmaking/squads/window/SquadWindow.h"
 
+#include "game/social/chat/ChatManager.h"
+
 #include "engine/content/Fields.h"
 #include "engine/input/RawInput.h"
 #include "engine/realtime/Realtime.h"
@@ -260,7 +262,8 @@ void SquadWindow::OnLeaveClick()
 
 void SquadWindow::OnAddPlayerClick()
 {
-    Hide();
+    if (const Ref<ChatManager> chat = ChatManager::Instance())
+        chat->OnChatButtonClicked();
 }
 
 void SquadWindow::OnReadyClick()

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "backend/game_server/Call.h"
+#include "engine/value/Value.h"
+
+#include <optional>
+
+namespace backend {
+
+/// How chats, lists and clans show a player to the others, and what the clans of the server are.
+namespace Community {
+
+/// "id", "nickName", "score", "lastActiveTime", "isVip" and, for a member, "clan".
+engine::Value PlayerObject(Call& call, int64_t playerId);
+/// The clan that the player belongs to, if any.
+std::optional<int64_t> ClanOf(Call& call, int64_t playerId);
+/// {"id", "name", "slogan", "image", "place", "score", "membersCount"}, or null for a clan the server does not seed.
+engine::Value ClanObject(Call& call, int64_t clanId);
+int MembersCount(Call& call, int64_t clanId);
+/// The seeded clan of that id, or null.
+const engine::Value& SeededClan(const Call& call, int64_t clanId);
+/// Whether the server's list of moderators names him.
+bool IsModerator(const Call& call, int64_t playerId);
+/// 1 for a moderator, else the options document's "playerPrivilege".
+int Privilege(const Call& call, int64_t playerId);
+/// Whether `player` has put `author` on his blacklist.
+bool Blacklisted(Call& call, int64_t player, int64_t author);
+
+} // namespace Community
+} // namespace backend

@@ -1,0 +1,299 @@
+#include "backend/game_server/Community.h"
+#include "backend/game_server/Profile.h"
+#include "backend/game_server/Routes.h"
+#include "engine/base/Text.h"
+
+#include <algorithm>
+
+namespace backend {
+namespace {
+
+using namespace engine;
+
+constexpr int MAX_MESSAGE_LETTERS = 123;
+constexpr size_t MAX_MESSAGE_BYTES = 148;
+constexpr int MESSAGES_PER_ANSWER = 100;
+constexpr const char* CLAN_ROOM = "clan";
+constexpr const char* FRIEND_ROOM = "friend";
+constexpr int ACCEPTED = 1;
+
+const Value& ChatOption(const Call& call, std::string_view name)
+{
+    return call.document["options"]["Chat"][name];
+}
+
+/// The common rooms, by wire name; every player is in each.
+const Value& CommonRooms(const Call& call)
+{
+    return call.document["server"]["chat"];
+}
+
+std::optional<int64_t> OptionalInt(const Call& call, std::string_view field)
+{
+    const std::string* text = call.form.Find(field);
+    if (!text)
+        return std::nullopt;
+    return call.Int(field);
+}
+
+void CheckText(const std::string& text)
+{
+    if (!Text::IsValidUtf8(text) || Text::IsBlank(text) || Text::Length(text) > MAX_MESSAGE_LETTERS ||
+        text.size() > MAX_MESSAGE_BYTES)
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+}
+
+void CheckLevel(Call& call)
+{
+    if (call.Player().Level() < ChatOption(call, "minAccessLevel").IntOr(0))
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+}
+
+/// The end of the player's ban, or 0.
+int64_t BanEnd(Call& call)
+{
+    const auto row =
+        call.db.Row("SELECT until FROM chat_bans WHERE player = ? AND until > ?", call.PlayerId(), call.now);
+    return row ? row->Int(0) : 0;
+}
+
+/// The sender's player object with the message's own keys.
+Value RoomMessage(Call& call, const SqlRow& row)
+{
+    Value message = Community::PlayerObject(call, row.Int(1));
+    message.Set("messageId", row.Int(0));
+    message.Set("message", row.Text(2));
+    message.Set("createTime", row.Int(3));
+    message.Set("isModerator", row.Int(4));
+    return message;
+}
+
+/// Oldest first, the newest 100 above `lastId`, without the authors that the caller has blacklisted.
+ValueList RoomMessages(Call& call, std::string_view room, int64_t clan, int64_t lastId)
+{
+    ValueList messages;
+    for (const SqlRow& row : call.db.Rows(
+             "SELECT id, sender, text, created, moderator FROM chat_messages WHERE room = ? AND clan = ? AND id > ? "
+             "AND sender NOT IN (SELECT blocked FROM chat_blacklist WHERE player = ?) ORDER BY id DESC LIMIT ?",
+             room, clan, lastId, call.PlayerId(), MESSAGES_PER_ANSWER))
+        messages.push_back(RoomMessage(call, row));
+    std::ranges::reverse(messages);
+    return messages;
+}
+
+int64_t Store(Call& call, std::string_view room, int64_t clan, int64_t receiver, const std::string& text)
+{
+    return call.db.Insert("INSERT INTO chat_messages (room, clan, receiver, sender, text, created, moderator) "
+                          "VALUES (?, ?, ?, ?, ?, ?, ?)",
+                          room, clan, receiver, call.PlayerId(), text, call.now,
+                          Community::Privilege(call, call.PlayerId()));
+}
+
+/// `sentTo` reads its last id from "lastMessageId", the other rooms from a field of their name.
+void AnswerCommonRooms(Call& call, std::string_view sentTo = {})
+{
+    Value rooms = Value::NewDictionary();
+    for (const auto& [wireName, room] : CommonRooms(call).Entries()) {
+        const int64_t lastId = OptionalInt(call, wireName == sentTo ? "lastMessageId" : wireName).value_or(0);
+        rooms.Set(wireName, ValueDictionary{{"name", room["name"].TextOr("")},
+                                            {"code", room["code"].TextOr("")},
+                                            {"messages", RoomMessages(call, wireName, 0, lastId)}});
+    }
+    call.answer.Set("ban", BanEnd(call));
+    call.answer.Set("messages", rooms);
+}
+
+void GetMessages(Call& call)
+{
+    AnswerCommonRooms(call);
+}
+
+void SetMessage(Call& call)
+{
+    const std::string& room = call.Text("room");
+    if (!CommonRooms(call).Has(room) || room == CLAN_ROOM || room == FRIEND_ROOM)
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+    const std::string& text = call.Text("message");
+    CheckText(text);
+    CheckLevel(call);
+
+    // A banned player's message is dropped; the answer tells him until when.
+    if (BanEnd(call) == 0)
+        Store(call, room, 0, 0, text);
+    AnswerCommonRooms(call, room);
+}
+
+ValueList ClanRequests(Call& call, int64_t clan)
+{
+    ValueList requests;
+    for (const SqlRow& row :
+         call.db.Rows("SELECT id, player, created FROM clan_requests WHERE clan = ? ORDER BY id", clan)) {
+        Value request = Community::PlayerObject(call, row.Int(1));
+        request.Set("requestId", row.Int(0));
+        request.Set("createTime", row.Int(2));
+        requests.push_back(request);
+    }
+    return requests;
+}
+
+void AnswerClanRoom(Call& call, int64_t lastId)
+{
+    const std::optional<int64_t> clan = Community::ClanOf(call, call.PlayerId());
+    const Value& seeded = clan ? Community::SeededClan(call, *clan) : Value();
+    call.answer.Set("name", seeded["name"].TextOr(""));
+    call.answer.Set("code", seeded["image"].TextOr(""));
+    call.answer.Set("messages", clan ? RoomMessages(call, CLAN_ROOM, *clan, lastId) : ValueList{});
+    call.answer.Set("requests", clan ? ClanRequests(call, *clan) : ValueList{});
+}
+
+void GetClanMessages(Call& call)
+{
+    AnswerClanRoom(call, OptionalInt(call, CLAN_ROOM).value_or(0));
+}
+
+void SetClanMessage(Call& call)
+{
+    if (call.Text("room") != CLAN_ROOM)
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+    const std::string& text = call.Text("message");
+    CheckText(text);
+    CheckLevel(call);
+    const std::optional<int64_t> clan = Community::ClanOf(call, call.PlayerId());
+    if (!clan)
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+    Store(call, CLAN_ROOM, *clan, 0, text);
+    AnswerClanRoom(call, OptionalInt(call, "lastMessageId").value_or(0));
+}
+
+bool AreFriends(Call& call, int64_t one, int64_t other)
+{
+    return call.db
+        .Row("SELECT 1 FROM friendships WHERE status = ?3 AND ((asker = ?1 AND asked = ?2) OR (asker = ?2 AND asked = "
+             "?1))",
+             one, other, ACCEPTED)
+        .has_value();
+}
+
+std::vector<int64_t> AcceptedFriends(Call& call)
+{
+    std::vector<int64_t> friends;
+    for (const SqlRow& row : call.db.Rows("SELECT asked FROM friendships WHERE asker = ?1 AND status = ?2 UNION "
+                                          "SELECT asker FROM friendships WHERE asked = ?1 AND status = ?2",
+                                          call.PlayerId(), ACCEPTED))
+        friends.push_back(row.Int(0));
+    return friends;
+}
+
+/// Newest first.
+Value Conversation(Call& call, int64_t friendId, int64_t lastId)
+{
+    Value entry = Community::PlayerObject(call, friendId);
+    ValueList messages;
+    for (const SqlRow& row :
+         call.db.Rows("SELECT id, sender, text, created FROM chat_messages WHERE room = ?1 AND id > ?4 AND "
+                      "((sender = ?2 AND receiver = ?3) OR (sender = ?3 AND receiver = ?2)) AND "
+                      "sender NOT IN (SELECT blocked FROM chat_blacklist WHERE player = ?2) ORDER BY id DESC LIMIT ?5",
+                      FRIEND_ROOM, call.PlayerId(), friendId, lastId, MESSAGES_PER_ANSWER))
+        messages.push_back(ValueDictionary{
+            {"messageId", row.Int(0)}, {"message", row.Text(2)}, {"createTime", row.Int(3)}, {"senderId", row.Int(1)}});
+    entry.Set("messages", messages);
+    return entry;
+}
+
+void AnswerFriends(Call& call, std::optional<int64_t> onlyFriend, int64_t lastId)
+{
+    Value conversations = Value::NewDictionary();
+    for (const int64_t friendId : AcceptedFriends(call)) {
+        if (!onlyFriend || *onlyFriend == friendId)
+            conversations.Set(std::to_string(friendId), Conversation(call, friendId, onlyFriend ? lastId : 0));
+    }
+    ValueList requests;
+    for (const SqlRow& row :
+         call.db.Rows("SELECT asker FROM friendships WHERE asked = ? AND status = 0", call.PlayerId()))
+        requests.push_back(Community::PlayerObject(call, row.Int(0)));
+    call.answer.Set("messages", conversations);
+    call.answer.Set("requests", requests);
+}
+
+void GetFriendsMessages(Call& call)
+{
+    AnswerFriends(call, OptionalInt(call, "playerId"), OptionalInt(call, "lastMessageId").value_or(0));
+}
+
+void SetFriendMessage(Call& call)
+{
+    const int64_t friendId = call.Int("playerId");
+    const std::string& text = call.Text("message");
+    CheckText(text);
+    if (!AreFriends(call, call.PlayerId(), friendId))
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+    Store(call, FRIEND_ROOM, 0, friendId, text);
+    AnswerFriends(call, friendId, OptionalInt(call, "lastMessageId").value_or(0));
+}
+
+int64_t OtherExistingPlayer(Call& call)
+{
+    const int64_t id = call.Int("playerId");
+    if (id == call.PlayerId() || !call.db.Row("SELECT 1 FROM players WHERE id = ?", id))
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+    return id;
+}
+
+void AddToBlacklist(Call& call)
+{
+    call.db.Run("INSERT OR IGNORE INTO chat_blacklist VALUES (?, ?)", call.PlayerId(), OtherExistingPlayer(call));
+}
+
+void Complain(Call& call)
+{
+    const int64_t target = OtherExistingPlayer(call);
+    if (!ChatOption(call, "isComplaintsEnabled").BoolOr(false) ||
+        call.Player().Level() < ChatOption(call, "minComplainLevel").IntOr(0))
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+    call.db.Run("INSERT INTO chat_complaints VALUES (?, ?, ?)", call.PlayerId(), target, call.now);
+}
+
+void Ban(Call& call)
+{
+    if (!Community::IsModerator(call, call.PlayerId()))
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+    const int64_t target = OtherExistingPlayer(call);
+    const int64_t until = call.now + ChatOption(call, "moderatorAvailableBanTime").LongOr(0);
+    call.db.Run("INSERT OR REPLACE INTO chat_bans VALUES (?, ?, ?)", target, until, call.PlayerId());
+}
+
+/// The chat is the first that a new player's hangar asks of the server, and so where he meets the terms.
+Routes::Handler AfterTerms(void (*handler)(Call&))
+{
+    return [handler](Call& call) {
+        if (!call.Player().Get("EULA").BoolOr(true))
+            throw Refusal(ErrorCode::PLAYER_EULA_NOT_ACCEPTED);
+        handler(call);
+    };
+}
+
+const Area CHAT("chat", [](Routes& routes) {
+    routes.Tables(R"(
+        CREATE TABLE IF NOT EXISTS chat_messages (
+            id INTEGER PRIMARY KEY AUTOINCREMENT, room TEXT NOT NULL, clan INTEGER NOT NULL, receiver INTEGER NOT NULL,
+            sender INTEGER NOT NULL REFERENCES players, text TEXT NOT NULL, created INTEGER NOT NULL,
+            moderator INTEGER NOT NULL);
+        CREATE INDEX IF NOT EXISTS chat_messages_by_room ON chat_messages (room, clan, id);
+        CREATE TABLE IF NOT EXISTS chat_bans (
+            player INTEGER PRIMARY KEY REFERENCES players, until INTEGER NOT NULL, moderator INTEGER NOT NULL);
+        CREATE TABLE IF NOT EXISTS chat_complaints (
+            player INTEGER NOT NULL REFERENCES players, target INTEGER NOT NULL, time INTEGER NOT NULL);
+    )");
+    routes.Post("/chat/getMessages", AfterTerms(GetMessages));
+    routes.Post("/chat/setMessage", AfterTerms(SetMessage));
+    routes.Post("/chat/getClanMessages", AfterTerms(GetClanMessages));
+    routes.Post("/chat/setClanMessage", AfterTerms(SetClanMessage));
+    routes.Post("/chat/getFriendsMessages", AfterTerms(GetFriendsMessages));
+    routes.Post("/chat/setFriendMessage", AfterTerms(SetFriendMessage));
+    routes.Post("/chat/blacklist/add", AddToBlacklist);
+    routes.Post("/player/chatComplaint", Complain);
+    routes.Post("/player/chatBan", Ban);
+});
+
+} // namespace
+} // namespace backend

@@ -1,0 +1,166 @@
+#include "support/TestBackend.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+/// Two players of level 5 or more, one of them moderator, and a full clan of two.
+struct Chat : testing::Test {
+    Value Send(const TestBackend::Player& from, std::string text, std::string room = "country")
+    {
+        return backend.Post(from, "/chat/setMessage", WebForm().Add("room", room).Add("message", text));
+    }
+    static const Value& Country(const Value& answer) { return answer["messages"]["country"]["messages"]; }
+
+    TestBackend backend{R"({"server": {"newProfile": {"Experience": 5000}, "moderators": [1],
+                                       "clans": [{"id": 7, "name": "Pond", "slogan": "", "image": "clan_pond"}]},
+                            "options": {"ClanSettings": {"maxMembers": 2}}})"};
+    TestBackend::Player moderator = backend.NewPlayer();
+    TestBackend::Player ann = backend.NewPlayer();
+    TestBackend::Player bob = backend.NewPlayer();
+};
+
+} // namespace
+
+TEST_F(Chat, AMessageReachesEveryPlayerOnceAboveTheLastIdAsked)
+{
+    const Value sent = Send(ann, "hi");
+    ASSERT_EQ(Country(sent).Count(), 1) << sent.ToString();
+    EXPECT_EQ(Country(sent)[0]["message"], "hi");
+    EXPECT_EQ(Country(sent)[0]["id"], ann.id);
+    const int64_t id = Country(sent)[0]["messageId"].LongOr(0);
+
+    EXPECT_EQ(Country(backend.Post(bob, "/chat/getMessages"))[0]["messageId"], id);
+    EXPECT_EQ(Country(backend.Post(bob, "/chat/getMessages", WebForm().Add("country", id))).Count(), 0);
+    // The clan's and the friends' fields name no common room.
+    EXPECT_EQ(Country(backend.Post(bob, "/chat/getMessages", WebForm().Add("clan", id))).Count(), 1);
+}
+
+TEST_F(Chat, TheServerChecksEveryLimitItself)
+{
+    const struct {
+        const char* why;
+        std::string text;
+        std::string room;
+    } refused[] = {
+        {"empty", "", "country"},
+        {"124 letters", std::string(124, 'a'), "country"},
+        {"75 two-byte letters are 150 bytes",
+         [] {
+             std::string text;
+             for (int i = 0; i < 75; ++i)
+                 text += "я";
+             return text;
+         }(),
+         "country"},
+        {"no such room", "hi", "region"},
+        {"the clan's room is not common", "hi", "clan"},
+    };
+    for (const auto& [why, text, room] : refused)
+        EXPECT_EQ(Send(ann, text, room)["error"], 1000) << why;
+    EXPECT_EQ(Country(backend.Post(bob, "/chat/getMessages")).Count(), 0);
+
+    TestBackend lowLevel;
+    const auto beginner = lowLevel.NewPlayer();
+    EXPECT_EQ(
+        lowLevel.Post(beginner, "/chat/setMessage", WebForm().Add("room", "country").Add("message", "hi"))["error"],
+        1000);
+}
+
+TEST_F(Chat, OnlyAModeratorBansAndABannedPlayerIsToldUntilWhen)
+{
+    EXPECT_EQ(backend.Post(ann, "/player/chatBan", WebForm().Add("playerId", bob.id))["error"], 1000);
+    EXPECT_EQ(backend.Post(moderator, "/player/chatBan", WebForm().Add("playerId", moderator.id))["error"], 1000);
+    backend.Post(moderator, "/player/chatBan", WebForm().Add("playerId", bob.id));
+
+    const Value answer = Send(bob, "let me speak");
+    EXPECT_GT(answer["ban"].LongOr(0), 3000);
+    EXPECT_EQ(Country(backend.Post(ann, "/chat/getMessages")).Count(), 0);
+    EXPECT_EQ(backend.Post("/options/load", WebForm().Add("device", moderator.device))["playerPrivilege"], 1);
+    EXPECT_EQ(backend.Post("/options/load", WebForm().Add("device", ann.device))["playerPrivilege"], 0);
+    EXPECT_EQ(Country(Send(moderator, "order"))[0]["isModerator"], 1);
+}
+
+TEST_F(Chat, ABlacklistedAuthorNoLongerReachesThePlayer)
+{
+    Send(bob, "spam");
+    backend.Post(ann, "/chat/blacklist/add", WebForm().Add("playerId", bob.id));
+    EXPECT_EQ(Country(backend.Post(ann, "/chat/getMessages")).Count(), 0);
+    EXPECT_EQ(Country(backend.Post(moderator, "/chat/getMessages")).Count(), 1);
+    EXPECT_EQ(backend.Post(ann, "/chat/blacklist/add", WebForm().Add("playerId", ann.id))["error"], 1000);
+}
+
+TEST_F(Chat, FriendsWriteToEachOtherOnlyOnceAccepted)
+{
+    const auto write = [&](const auto& from, const auto& to, const char* text) {
+        return backend.Post(from, "/chat/setFriendMessage", WebForm().Add("playerId", to.id).Add("message", text));
+    };
+    EXPECT_EQ(write(ann, bob, "hello?")["error"], 1000);
+    backend.Post(ann, "/player/addFriend", WebForm().Add("playerId", bob.id));
+    EXPECT_EQ(write(ann, bob, "hello?")["error"], 1000) << "asked, not yet accepted";
+    EXPECT_EQ(backend.Post(bob, "/chat/getFriendsMessages")["requests"][0]["id"], ann.id);
+
+    backend.Post(bob, "/player/acceptFriend", WebForm().Add("playerId", ann.id));
+    write(ann, bob, "first");
+    const Value answer = write(bob, ann, "second");
+    const Value& conversation = answer["messages"][std::to_string(ann.id)]["messages"];
+    ASSERT_EQ(conversation.Count(), 2) << answer.ToString();
+    EXPECT_EQ(conversation[0]["message"], "second") << "newest first";
+    EXPECT_EQ(conversation[1]["senderId"], ann.id);
+
+    const Value newer =
+        backend.Post(ann, "/chat/getFriendsMessages",
+                     WebForm().Add("playerId", bob.id).Add("lastMessageId", conversation[1]["messageId"].LongOr(0)));
+    EXPECT_EQ(newer["messages"][std::to_string(bob.id)]["messages"].Count(), 1);
+    EXPECT_EQ(backend.Post(moderator, "/chat/getFriendsMessages")["messages"].Count(), 0);
+}
+
+TEST_F(Chat, AClanTakesItsFirstApplicantAndItsMembersDecideOnTheNext)
+{
+    const auto apply = [&](const auto& who) {
+        return backend.Post(who, "/player/addClanRequest", WebForm().Add("clanId", 7));
+    };
+    EXPECT_EQ(backend.Post(ann, "/player/addClanRequest", WebForm().Add("clanId", 8))["error"], 1000);
+    EXPECT_EQ(apply(ann)["profile"]["data"]["ClanInfo"]["name"], "Pond");
+    EXPECT_EQ(apply(ann)["error"], 1000) << "a member applies nowhere";
+
+    apply(bob);
+    apply(bob);
+    const Value room = backend.Post(ann, "/chat/getClanMessages");
+    ASSERT_EQ(room["requests"].Count(), 1) << "a repeat replaces the request";
+    EXPECT_EQ(room["code"], "clan_pond");
+    const int64_t request = room["requests"][0]["requestId"].LongOr(0);
+
+    EXPECT_EQ(backend.Post(moderator, "/player/approveClanRequest", WebForm().Add("requestId", request))["error"], 1000)
+        << "not his clan";
+    backend.Post(ann, "/player/approveClanRequest", WebForm().Add("requestId", request));
+    EXPECT_EQ(backend.Post(ann, "/player/approveClanRequest", WebForm().Add("requestId", request))["error"], 1000)
+        << "decided once";
+    EXPECT_EQ(backend.Post(
+                  bob, "/player/save",
+                  WebForm().Add("lastTimestamp", 1).Add("timestamp", 2).Add("data", "{}"))["profile"]["data"]
+                                                                                          ["ClanInfo"]["membersCount"],
+              2);
+    EXPECT_EQ(apply(moderator)["error"], 1000) << "the clan is full";
+
+    backend.Post(bob, "/chat/setClanMessage", WebForm().Add("room", "clan").Add("message", "thanks"));
+    EXPECT_EQ(backend.Post(ann, "/chat/getClanMessages")["messages"][0]["message"], "thanks");
+    EXPECT_EQ(
+        backend.Post(moderator, "/chat/setClanMessage", WebForm().Add("room", "clan").Add("message", "x"))["error"],
+        1000);
+}
+
+TEST_F(Chat, APlayersInfoHoldsHisUnitsFriendshipAndTotals)
+{
+    const Value info = backend.Post(ann, "/player/info", WebForm().Add("playerId", bob.id))["player"];
+    EXPECT_EQ(info["id"], bob.id);
+    EXPECT_EQ(info["experience"], 5000);
+    EXPECT_EQ(info["country"], "Lumbrook");
+    EXPECT_EQ(info["tanks"][0], 1);
+    EXPECT_EQ(info["isFriend"], false);
+    EXPECT_EQ(info["battleStats"]["battlesCount"], 0);
+    EXPECT_EQ(info["battleStats"]["overralAccuracy"], 0);
+    EXPECT_EQ(backend.Post(ann, "/player/info", WebForm().Add("playerId", 999))["error"], 1000);
+}
