@@ -56,10 +56,13 @@ const Upkeep NEW_BONUS_DAY("daily battle bonus", [](Profile& player, Call& call)
     player.Notes().Set("dailyBattleBonusUntil", dayEnd);
 
     const Value present = player.Get("DailyBattleBonus");
-    if (!present.IsDictionary() || lastDayEnd == 0) {
+    if (!present.IsDictionary()) {
         player.Set("DailyBattleBonus", FreshCalendar());
         return;
     }
+    // A calendar that a new profile brings stands for today.
+    if (lastDayEnd == 0)
+        return;
     const int64_t daysPassed = std::max<int64_t>((dayEnd - lastDayEnd) / DAY_SECONDS, 1);
     const bool wasTaken = !present["isAvailable"].BoolOr(true);
     int64_t day = present["day"].LongOr(1);

@@ -29,8 +29,11 @@ const DailyBattleBonusGroup EMPTY_CALENDAR;
 
 } // namespace
 
-void DailyBattleBonusPage::Construct(IfBound<Ref<ThirdPartyAdsManager>> adsManager, Ref<GameDataContainer> options)
+void DailyBattleBonusPage::Construct(Ref<IMessageBrokerGlobal> global, Ref<IMessageBrokerHangar> hangar,
+                                     Ref<ProfileInfo> profile, IfBound<Ref<ThirdPartyAdsManager>> adsManager,
+                                     Ref<GameDataContainer> options)
 {
+    HangarPage::Construct(global, hangar, profile);
     ads = adsManager.service;
     optionsGroup = options;
 }

@@ -24,7 +24,8 @@ class DailyBattleBonusPage : public HangarPage {
 public:
     static constexpr const char* DAILY_BATTLE_BONUS_PAGENAME = "DailyBonus";
 
-    void Construct(IfBound<Ref<ThirdPartyAdsManager>> adsManager, Ref<GameDataContainer> options);
+    void Construct(Ref<IMessageBrokerGlobal> global, Ref<IMessageBrokerHangar> hangar, Ref<ProfileInfo> profile,
+                   IfBound<Ref<ThirdPartyAdsManager>> adsManager, Ref<GameDataContainer> options);
     void Describe(Fields& field) override;
 
     void OpenOrUpdatePage();
