@@ -60,7 +60,8 @@ TEST(DailyBattleBonus, TheAdvertAmountNeedsAnAdvertReportedFinished)
 TEST(LevelUpAward, PaysTheNextOwedLevelAsThePopupShowsIt)
 {
     // 3600 points are level 6.
-    TestBackend server(R"({"server": {"newProfile": {"Gold": 0, "Silver": 0, "Fuel": 2, "Experience": 3600, "LastLevelUpAward": 4}},
+    TestBackend server(
+        R"({"server": {"newProfile": {"Gold": 0, "Silver": 0, "Fuel": 2, "Experience": 3600, "LastLevelUpAward": 4}},
         "options": {"GameData": {"levelUpAwardCoeffSilver": 500, "levelUpAwardCoeffGold": 1.1}}})");
     const TestBackend::Player player = server.NewPlayer();
     server.Post(player, "/player/save", {{"lastTimestamp", 0}});
@@ -80,7 +81,8 @@ TEST(LevelUpAward, PaysTheNextOwedLevelAsThePopupShowsIt)
 
 TEST(LevelUpAward, TheNewbieKitsGoldIsPaidOnce)
 {
-    TestBackend server(R"({"server": {"newProfile": {"Gold": 0, "GoldKitAwardIsObtained": false, "GoldKitAwardVal": 100}}})");
+    TestBackend server(
+        R"({"server": {"newProfile": {"Gold": 0, "GoldKitAwardIsObtained": false, "GoldKitAwardVal": 100}}})");
     const TestBackend::Player player = server.NewPlayer();
     server.Post(player, "/player/save", {{"lastTimestamp", 0}});
 

@@ -187,10 +187,12 @@ TEST(Wheel, EveryKindOfPrizeIsCreditedOnce)
         const char* sector;
         const char* member;
     } cases[] = {
-        {"a consumable adds its amount", R"({"type": "consumable", "consumable": {"id": 3, "amount": 2}})", "Consumables"},
+        {"a consumable adds its amount", R"({"type": "consumable", "consumable": {"id": 3, "amount": 2}})",
+         "Consumables"},
         {"a pattern is rented by the current unit", R"({"type": "cam", "camouflage": {"id": 3, "lifetime": 86400}})",
          "Tanks"},
-        {"a weapon is rented by the current unit", R"({"type": "decal", "decal": {"id": 4, "lifetime": 7200}})", "Tanks"},
+        {"a weapon is rented by the current unit", R"({"type": "decal", "decal": {"id": 4, "lifetime": 7200}})",
+         "Tanks"},
     };
     for (const auto& [why, sector, member] : cases) {
         Value options = *Json::Parse(R"({"server": {"wheel": {"secondsBetweenSpins": 0}},
@@ -212,7 +214,8 @@ TEST(Wheel, EveryKindOfPrizeIsCreditedOnce)
         } else {
             const Value& unit = changes["Tanks"]["1"];
             const bool isPattern = unit["ownedCamouflages"].Count() == 1;
-            const Value& rent = isPattern ? unit["ownedCamouflages"][0] : unit["ownedDecals"][unit["ownedDecals"].Count() - 1];
+            const Value& rent =
+                isPattern ? unit["ownedCamouflages"][0] : unit["ownedDecals"][unit["ownedDecals"].Count() - 1];
             EXPECT_EQ(rent["id"], isPattern ? 3 : 4) << why;
         }
         EXPECT_FALSE(server.Post(player, "/gamble/wheel/reward")["profileChanges"].Has(member)) << why << ": a repeat";

@@ -20,7 +20,8 @@
 namespace {
 
 /// Every sector pays money, and the next spin needs no wait.
-constexpr const char* MONEY_ONLY = R"({"server": {"newProfile": {"Gold": 0, "Silver": 0}, "wheel": {"secondsBetweenSpins": 0}},
+constexpr const char* MONEY_ONLY =
+    R"({"server": {"newProfile": {"Gold": 0, "Silver": 0}, "wheel": {"secondsBetweenSpins": 0}},
     "options": {"WheelOfFortune": {"attempts": 3, "sectors": [
       {"sector": 1, "chance": 3, "backColor": "silver", "type": "money", "money": {"value": 500, "currency": "silver"}},
       {"sector": 2, "chance": 1, "backColor": "green", "type": "money", "money": {"value": 2, "currency": "gold"}},
@@ -65,7 +66,10 @@ void UseSectors(int count)
 {
     auto sectors = std::make_shared<ValueList>();
     for (int index = 0; index < count; ++index)
-        sectors->push_back(ValueDictionary{{"sector", index + 1}, {"chance", 1}, {"backColor", "gold"}, {"type", "money"},
+        sectors->push_back(ValueDictionary{{"sector", index + 1},
+                                           {"chance", 1},
+                                           {"backColor", "gold"},
+                                           {"type", "money"},
                                            {"money", ValueDictionary{{"value", 100}, {"currency", "silver"}}}});
     GameData::roulettItems = sectors;
 }
@@ -90,7 +94,8 @@ TEST(WheelOfFortune, SectorsStandAtEqualStepsOfWholeDegrees)
         const std::vector<Value>& infos = presenter.GetSectorsInfo();
         ASSERT_EQ(std::ssize(infos), sectors);
         EXPECT_EQ(infos.front()["angle"], 0);
-        EXPECT_EQ(infos.back()["angle"], lastAngle) << sectors << " sectors step by 360 / " << sectors << ", rounded down";
+        EXPECT_EQ(infos.back()["angle"], lastAngle)
+            << sectors << " sectors step by 360 / " << sectors << ", rounded down";
         EXPECT_EQ(infos[2]["value"]["value"], 100) << "the prize object under the key of its type";
     }
 }

@@ -90,8 +90,8 @@ void TakeDailyBattleBonus(Call& call)
     const Value& entity = days[static_cast<size_t>(day - 1)];
 
     const bool afterAdvert = call.TextOr("isAdsWatched", "0") == "1";
-    Prizes::Share share = player.IsVip() && Prizes::HasShare(entity, Prizes::Share::Vip) ? Prizes::Share::Vip
-                                                                                          : Prizes::Share::Plain;
+    Prizes::Share share =
+        player.IsVip() && Prizes::HasShare(entity, Prizes::Share::Vip) ? Prizes::Share::Vip : Prizes::Share::Plain;
     if (afterAdvert) {
         Require(bonus["isAdsAvailable"].BoolOr(false) && player.Notes()[ADVERT_NOTE].BoolOr(false) &&
                 Prizes::HasShare(entity, Prizes::Share::Ads));

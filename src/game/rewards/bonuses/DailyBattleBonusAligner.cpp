@@ -64,8 +64,8 @@ float DailyBattleBonusAligner::ScrollValue() const
 
 void DailyBattleBonusAligner::UpdateContentLength(float extraPadding)
 {
-    _scrollArea->SetContentLength(_bottomPadding + _topPadding + _itemSizeWithOffset.y * static_cast<float>(_rowsCount) +
-                                  extraPadding);
+    _scrollArea->SetContentLength(_bottomPadding + _topPadding +
+                                  _itemSizeWithOffset.y * static_cast<float>(_rowsCount) + extraPadding);
 }
 
 void DailyBattleBonusAligner::ChangePaddingForContent(bool extended, int currentDayIndex)

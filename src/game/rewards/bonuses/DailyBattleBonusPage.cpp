@@ -65,8 +65,8 @@ void DailyBattleBonusPage::Init()
     const DailyBattleBonusGroup& calendar =
         optionsGroup && optionsGroup->DailyBattleBonusGroup ? *optionsGroup->DailyBattleBonusGroup : EMPTY_CALENDAR;
     const auto adsService = ads ? ads->GetServiceByGamePlacementID(GamePlacementID::DailyBonusPage) : nullptr;
-    _bonusPresenter = std::make_shared<DailyBonusPresenter>(*this, DailyBattleBonusModel(calendar, *profileInfo), adsService,
-                                                            *messageBrokerGlobal, *messageBrokerHangar);
+    _bonusPresenter = std::make_shared<DailyBonusPresenter>(*this, DailyBattleBonusModel(calendar, *profileInfo),
+                                                            adsService, *messageBrokerGlobal, *messageBrokerHangar);
     _bonusAligner->Initialize(*_bonusItemTemplate->Get<DailyBattleBonusItem>(),
                               static_cast<int>(calendar.DailyBattleBonusInfos.size()));
     _btnOk->clicked += {this, [this] { GoToMainMenu(); }};

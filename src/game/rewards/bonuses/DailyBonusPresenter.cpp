@@ -76,7 +76,8 @@ Task<> DailyBonusPresenter::ShowAdsAndTakeDailyBonus()
     if (!_adsService || !_dailyBonusPage)
         co_return;
     _dailyBonusPage->SetPushedButtonState(true, false);
-    const bool rewarded = co_await _adsService->ShowAdForGamePlacementAsync(GamePlacementID::DailyBonusPage, AdsType::Rewarded);
+    const bool rewarded =
+        co_await _adsService->ShowAdForGamePlacementAsync(GamePlacementID::DailyBonusPage, AdsType::Rewarded);
     const WebForm screen{{"screen", ADS_SCREEN}};
     if (rewarded) {
         const Http::Response answer = co_await Http::Ask(ADS_FINISHED_ROUTE, screen);
@@ -121,7 +122,8 @@ Task<> DailyBonusPresenter::UpdateAdsStatus()
         StopAdsStatusUpdating();
     } else {
         _isAdsStatusUpdating = true;
-        const bool loaded = co_await _adsService->WarmUpAdPlacementAsync(GamePlacementID::DailyBonusPage, AdsType::Rewarded);
+        const bool loaded =
+            co_await _adsService->WarmUpAdPlacementAsync(GamePlacementID::DailyBonusPage, AdsType::Rewarded);
         _isAdsStatusUpdating = false;
         if (loaded)
             StopAdsStatusUpdating();

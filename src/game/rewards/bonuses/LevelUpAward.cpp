@@ -156,14 +156,12 @@ void LevelUpAward::OnButtonClick()
 
 void LevelUpAward::RequestAwardFromServer(Completion done)
 {
-    Http::SendForResult(LEVEL_UP_ROUTE, {}, {this, [done](bool success, const Http::Response& answer) {
-                                                  done(answer, success);
-                                              }});
+    Http::SendForResult(LEVEL_UP_ROUTE, {},
+                        {this, [done](bool success, const Http::Response& answer) { done(answer, success); }});
 }
 
 void LevelUpAward::RequestAwardForGoldKitFromServer(Completion done)
 {
-    Http::SendForResult(GOLD_KIT_ROUTE, {}, {this, [done](bool success, const Http::Response& answer) {
-                                                 done(answer, success);
-                                             }});
+    Http::SendForResult(GOLD_KIT_ROUTE, {},
+                        {this, [done](bool success, const Http::Response& answer) { done(answer, success); }});
 }

@@ -24,7 +24,8 @@ Routine Waiting(std::string className, std::function<void()> start)
         co_await Seconds(STEP_SECONDS);
         ++steps;
         if (steps % STEPS_BETWEEN_WARNINGS == 0 && !WheelOfFortuneData::Instance())
-            Logger::Warning(Format("[" + className + "] Waiting for WheelOfFortuneData.Instance... attempt {0}", steps));
+            Logger::Warning(
+                Format("[" + className + "] Waiting for WheelOfFortuneData.Instance... attempt {0}", steps));
     }
     if (!WheelOfFortuneData::Instance()) {
         Logger::Error("[" + className + "] WheelOfFortuneData.Instance failed to initialize after 5 seconds");

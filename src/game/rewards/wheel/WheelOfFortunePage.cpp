@@ -41,7 +41,8 @@ void WheelOfFortunePage::UpdateAttemptsInfo()
 {
     const auto& model = WheelOfFortuneData::Instance();
     if (!model || !attemptsInfo) {
-        Logger::Warning("[WheelOfFortunePage] WheelOfFortuneData.Instance or attemptsInfo is null in UpdateAttemptsInfo");
+        Logger::Warning(
+            "[WheelOfFortunePage] WheelOfFortuneData.Instance or attemptsInfo is null in UpdateAttemptsInfo");
         return;
     }
     try {
@@ -71,8 +72,8 @@ void WheelOfFortunePage::UpdateTimer(float seconds)
     const bool waits = seconds > 0;
     lockedText->Object().SetActive(waits);
     if (waits)
-        lockedText->SetText(
-            Localizer::GetText(LOCKED_TEXT_KEY, Clock::GetTimerString(static_cast<std::int64_t>(seconds), false, false)));
+        lockedText->SetText(Localizer::GetText(
+            LOCKED_TEXT_KEY, Clock::GetTimerString(static_cast<std::int64_t>(seconds), false, false)));
 }
 
 void WheelOfFortunePage::OnWheelStateChanged(WheelState state)
