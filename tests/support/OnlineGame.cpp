@@ -19,6 +19,11 @@ std::string WriteOptions(const TemporaryFolder& folder, std::string_view patch)
         "battleTutorial": true, "enterName": true, "goToBattle": true,
         "vehicleUpgrade": true, "buyCamouflage": true, "buyVehicle": true})")
                                        .value());
+    // Neither today's bonus nor a level award opens over the main menu that the games go on from.
+    profile.At("newProfile")
+        .Set("DailyBattleBonus",
+             engine::Json::Parse(R"({"day": 1, "missed": 0, "isAvailable": false, "isAdsAvailable": false})").value());
+    profile.At("newProfile").Set("LastLevelUpAward", 100);
 
     // Nor the shipped sale and flash sale, whose window would cover the hangar, unless the patch names them.
     if (!profile.Has("flashSale"))

@@ -145,7 +145,7 @@ TEST(DailyTasks, ABattlesFinalReportCountsItsDistanceAndItsKills)
 
 TEST(Wheel, ARollWhoseAnswerWasLostStillPaysItsPrizeAndLeavesTheWheelTurning)
 {
-    TestBackend server(R"({"server": {"newProfile": {"Gold": 0, "Silver": 0}},
+    TestBackend server(R"({"server": {"newProfile": {"Gold": 0, "Silver": 0}, "wheel": {"secondsBetweenSpins": 0}},
         "options": {"WheelOfFortune": {"attempts": 3, "sectors": [
           {"sector": 1, "chance": 1, "backColor": "none", "type": "money", "money": {"value": 100, "currency": "silver"}}]}}})");
     const TestBackend::Player player = server.NewPlayer();
@@ -163,4 +163,61 @@ TEST(Wheel, ARollWhoseAnswerWasLostStillPaysItsPrizeAndLeavesTheWheelTurning)
     EXPECT_EQ(credited["WheelOfFortune"]["sector"], 0);
     EXPECT_EQ(server.Post(player, "/gamble/wheel/reward")["profileChanges"]["Silver"], 200)
         << "a repeat credits nothing";
+}
+
+TEST(Wheel, ARollBeforeTheWaitIsOverOrWithoutAttemptsIsRefusedAndChangesNothing)
+{
+    TestBackend server(R"({"server": {"newProfile": {"Gold": 0, "Silver": 0}, "wheel": {"secondsBetweenSpins": 600}},
+        "options": {"WheelOfFortune": {"attempts": 2, "sectors": [
+          {"sector": 1, "chance": 1, "backColor": "gold", "type": "money", "money": {"value": 100, "currency": "silver"}}]}}})");
+    const TestBackend::Player player = server.NewPlayer();
+    server.Post(player, "/player/save", {{"lastTimestamp", 0}});
+
+    ASSERT_EQ(server.Post(player, "/gamble/wheel/roll")["status"], 1);
+    const Value early = server.Post(player, "/gamble/wheel/roll");
+    EXPECT_NE(early["status"], 1) << "an attempt is left, but the wait has only begun";
+    EXPECT_FALSE(early["profileChanges"].Has("Silver"));
+    EXPECT_EQ(server.Post(player, "/gamble/wheel/reward")["profileChanges"]["Silver"], 100) << "the held prize is paid";
+}
+
+TEST(Wheel, EveryKindOfPrizeIsCreditedOnce)
+{
+    const struct {
+        const char* why;
+        const char* sector;
+        const char* member;
+    } cases[] = {
+        {"a consumable adds its amount", R"({"type": "consumable", "consumable": {"id": 3, "amount": 2}})",
+         "Consumables"},
+        {"a pattern is rented by the current unit", R"({"type": "cam", "camouflage": {"id": 3, "lifetime": 86400}})",
+         "Tanks"},
+        {"a weapon is rented by the current unit", R"({"type": "decal", "decal": {"id": 4, "lifetime": 7200}})",
+         "Tanks"},
+    };
+    for (const auto& [why, sector, member] : cases) {
+        Value options = *Json::Parse(R"({"server": {"wheel": {"secondsBetweenSpins": 0}},
+            "options": {"WheelOfFortune": {"attempts": 3, "sectors": []}}})");
+        Value entry = *Json::Parse(sector);
+        entry.Set("sector", 1);
+        entry.Set("chance", 1);
+        entry.Set("backColor", "green");
+        options.At("options").At("WheelOfFortune").At("sectors").Add(entry);
+        TestBackend server(Json::Write(options));
+        const TestBackend::Player player = server.NewPlayer();
+        server.Post(player, "/player/save", {{"lastTimestamp", 0}});
+        server.Post(player, "/gamble/wheel/roll");
+
+        const Value changes = server.Post(player, "/gamble/wheel/reward")["profileChanges"];
+        ASSERT_TRUE(changes.Has(member)) << why;
+        if (std::string_view(member) == "Consumables") {
+            EXPECT_EQ(changes["Consumables"]["3"]["count"], 2) << why;
+        } else {
+            const Value& unit = changes["Tanks"]["1"];
+            const bool isPattern = unit["ownedCamouflages"].Count() == 1;
+            const Value& rent =
+                isPattern ? unit["ownedCamouflages"][0] : unit["ownedDecals"][unit["ownedDecals"].Count() - 1];
+            EXPECT_EQ(rent["id"], isPattern ? 3 : 4) << why;
+        }
+        EXPECT_FALSE(server.Post(player, "/gamble/wheel/reward")["profileChanges"].Has(member)) << why << ": a repeat";
+    }
 }

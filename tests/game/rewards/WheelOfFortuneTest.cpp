@@ -5,6 +5,7 @@
 #include "game/core/messages/MessageBroker.h"
 #include "game/core/tasks/CoroutineHelper.h"
 #include "game/rewards/wheel/WheelOfFortuneData.h"
+#include "game/rewards/wheel/WheelOfFortunePresenter.h"
 #include "game/server/ProfileInfo.h"
 #include "game/startup/GameData.h"
 #include "game/startup/options/GameDataContainer.h"
@@ -13,11 +14,27 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <fmt/format.h>
+
 namespace {
+
+/// Every sector pays money, and the next spin needs no wait.
+constexpr const char* MONEY_ONLY =
+    R"({"server": {"newProfile": {"Gold": 0, "Silver": 0}, "wheel": {"secondsBetweenSpins": 0}},
+    "options": {"WheelOfFortune": {"attempts": 3, "sectors": [
+      {"sector": 1, "chance": 3, "backColor": "silver", "type": "money", "money": {"value": 500, "currency": "silver"}},
+      {"sector": 2, "chance": 1, "backColor": "green", "type": "money", "money": {"value": 2, "currency": "gold"}},
+      {"sector": 3, "chance": 2, "backColor": "silver", "type": "money", "money": {"value": 1000, "currency": "silver"}},
+      {"sector": 4, "chance": 1, "backColor": "red", "type": "money", "money": {"value": 5, "currency": "gold"}},
+      {"sector": 5, "chance": 2, "backColor": "silver", "type": "money", "money": {"value": 1500, "currency": "silver"}},
+      {"sector": 6, "chance": 1, "backColor": "green", "type": "money", "money": {"value": 3, "currency": "gold"}},
+      {"sector": 7, "chance": 1, "backColor": "gold", "type": "money", "money": {"value": 25, "currency": "gold"}},
+      {"sector": 8, "chance": 1, "backColor": "red", "type": "money", "money": {"value": 10000, "currency": "silver"}}]}}})";
 
 /// The hangar's wheel with a new player of the local server, whose profile the hangar announces after each answer.
 struct Wheel {
-    Wheel()
+    explicit Wheel(const char* serverOptions = MONEY_ONLY) : game(serverOptions)
     {
         services.Bind<GameDataContainer>();
         services.Start();
@@ -37,14 +54,107 @@ struct Wheel {
     int Rolls() const { return game.log.Count("POST /gamble/wheel/roll"); }
     int RewardRequests() const { return game.log.Count("POST /gamble/wheel/reward"); }
 
-    ConnectedGame game{R"({"server": {"newProfile": {"Gold": 0, "Silver": 0}}})"};
+    ConnectedGame game;
     Container services{&Contexts::Project()};
     Ref<SceneObject> owner = SceneObject::Create("Hangar");
     std::shared_ptr<WheelOfFortuneData> model;
     std::vector<WheelState> states;
 };
 
+/// The wheel's own sectors, as many as given, each a money prize.
+void UseSectors(int count)
+{
+    auto sectors = std::make_shared<ValueList>();
+    for (int index = 0; index < count; ++index)
+        sectors->push_back(ValueDictionary{{"sector", index + 1},
+                                           {"chance", 1},
+                                           {"backColor", "gold"},
+                                           {"type", "money"},
+                                           {"money", ValueDictionary{{"value", 100}, {"currency", "silver"}}}});
+    GameData::roulettItems = sectors;
+}
+
+float ZAngle(Quaternion rotation)
+{
+    const float angle = std::fmod(glm::degrees(2 * std::atan2(rotation.z, rotation.w)) + 720.0f, 360.0f);
+    return angle;
+}
+
 } // namespace
+
+TEST(WheelOfFortune, SectorsStandAtEqualStepsOfWholeDegrees)
+{
+    const struct {
+        int sectors;
+        int lastAngle;
+    } cases[] = {{8, 315}, {7, 306}};
+    for (const auto& [sectors, lastAngle] : cases) {
+        UseSectors(sectors);
+        WheelOfFortunePresenter presenter;
+        const std::vector<Value>& infos = presenter.GetSectorsInfo();
+        ASSERT_EQ(std::ssize(infos), sectors);
+        EXPECT_EQ(infos.front()["angle"], 0);
+        EXPECT_EQ(infos.back()["angle"], lastAngle)
+            << sectors << " sectors step by 360 / " << sectors << ", rounded down";
+        EXPECT_EQ(infos[2]["value"]["value"], 100) << "the prize object under the key of its type";
+    }
+}
+
+/// The sector that the server draws decides how far from it the wheel is when it may begin to stop.
+class WheelStop : public testing::TestWithParam<int> {};
+
+TEST_P(WheelStop, TheWheelSlowsDownOntoTheServersSectorWhereverItStands)
+{
+    UseSectors(8);
+    {
+        const int target = GetParam();
+        std::string options = R"({"server": {"newProfile": {"Gold": 0, "Silver": 0}},
+            "options": {"WheelOfFortune": {"attempts": 3, "sectors": [)";
+        for (int sector = 1; sector <= 8; ++sector)
+            options += fmt::format(R"({}{{"sector": {}, "chance": {}, "backColor": "gold", "type": "money",
+                "money": {{"value": 10, "currency": "silver"}}}})",
+                                   sector == 1 ? "" : ",", sector, sector == target ? 1 : 0);
+        options += "]}}}";
+        Wheel wheel(options.c_str());
+        WheelOfFortuneData& model = *wheel.model;
+        WheelOfFortunePresenter presenter;
+        presenter.GetSectorsInfo();
+        model.Tick();
+        model.Tick();
+        ASSERT_EQ(model.State(), WheelState::ReadyToSpin) << target;
+        model.StartSpin();
+        ASSERT_TRUE(presenter.IsSpinning());
+        ASSERT_TRUE(RunUntil([&] { return !model.IsRewardReceived(); }, 5));
+        wheel.Announce();
+        model.Tick();
+        ASSERT_EQ(model.GetTargetSector(), target);
+        ASSERT_TRUE(RunUntil([&] { return !presenter.IsSpinning(); }, 30)) << target << ": it stops";
+        EXPECT_NE(model.State(), WheelState::StoppingInSector) << target << ": and asks for the prize";
+        const float off = std::fabs(std::remainder(ZAngle(presenter.CurrentRotation()) - (target - 1) * 45.0f, 360.0f));
+        EXPECT_LT(off, 0.2f) << "sector " << target << " stands at the top";
+        ASSERT_TRUE(RunUntil([&] { return model.IsRewardReceived(); }, 5));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WheelOfFortune, WheelStop, testing::Values(1, 4, 7, 8));
+
+TEST(WheelOfFortune, ASpinWithoutASectorStopsAfterTenUnitsWithTheConnectionMessage)
+{
+    UseSectors(8);
+    Wheel wheel;
+    WheelOfFortuneData& model = *wheel.model;
+    WheelOfFortunePresenter presenter;
+    model.Tick();
+    model.Tick();
+    wheel.game.Inject("/gamble/wheel/roll once refuse 1000");
+    model.StartSpin();
+    ASSERT_TRUE(RunUntil([&] { return model.State() == WheelState::WaitingNextAttempt; }, 5));
+    EXPECT_TRUE(presenter.IsSpinning()) << "it turns on after the refusal";
+    ASSERT_TRUE(RunUntil([&] { return !presenter.IsSpinning(); }, 30));
+    const Quaternion stopped = presenter.CurrentRotation();
+    RunFrames(10);
+    EXPECT_EQ(presenter.CurrentRotation(), stopped);
+}
 
 TEST(WheelOfFortune, ASpinStopsInTheServersSectorAndItsPrizeIsCreditedOnceThroughFailures)
 {

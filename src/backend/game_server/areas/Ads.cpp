@@ -18,6 +18,9 @@ constexpr int TOKEN_BYTES = 24;
 constexpr int IDFA_BYTES = 16;
 constexpr const char* DELIVERY = "delivery";
 constexpr const char* AFTER_BATTLE = "afterBattle";
+constexpr const char* DAILY_BATTLE_BONUS = "dailyBattleBonus";
+/// Read by the bonuses' area, which pays the advert amount of the next daily battle bonus once.
+constexpr const char* DAILY_BONUS_ADVERT_NOTE = "dailyBattleBonusAdvert";
 
 void Require(bool condition)
 {
@@ -94,15 +97,20 @@ void WatchingFinished(Call& call)
         DeliverForVideo(call);
     else if (screen == AFTER_BATTLE)
         DoubleForVideo(call);
+    else if (screen == DAILY_BATTLE_BONUS)
+        call.Player().Notes().Set(DAILY_BONUS_ADVERT_NOTE, true);
     else
         throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
 }
 
-/// A closed video undoes nothing: a full view is reported as finished, and then as closed.
+/// A closed video undoes nothing: a full view is reported as finished, and then as closed. The daily bonus's page
+/// reports only one of the two, so there a closed advert forgets one that was finished.
 void WatchingCanceled(Call& call)
 {
     const std::string& screen = call.Text("screen");
-    Require(screen == DELIVERY || screen == AFTER_BATTLE);
+    Require(screen == DELIVERY || screen == AFTER_BATTLE || screen == DAILY_BATTLE_BONUS);
+    if (screen == DAILY_BATTLE_BONUS)
+        call.Player().Notes().Set(DAILY_BONUS_ADVERT_NOTE, false);
 }
 
 const Area ADS("ads", [](Routes& routes) {

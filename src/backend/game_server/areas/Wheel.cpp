@@ -1,5 +1,6 @@
 // The wheel of fortune: a few spins a day, a wait between them, and a prize that is held until the client asks for it.
 
+#include "backend/game_server/Prizes.h"
 #include "backend/game_server/Profile.h"
 #include "backend/game_server/Routes.h"
 
@@ -65,26 +66,25 @@ void SendBalances(Profile& player)
 }
 
 /// Each prize is credited once, and then the wheel shows no sector.
-void CreditHeldPrize(Profile& player)
+void CreditHeldPrize(Call& call, Profile& player)
 {
     const Value prize = player.Notes()["wheelPrize"];
     if (!prize.IsDictionary())
         return;
-    if (prize["type"] == "money")
-        player.Earn(Money::Read(prize["money"]));
+    Prizes::Grant(call, prize);
     player.Notes().Set("wheelPrize", Value());
     Wheel(player).Set("sector", 0);
 }
 
-/// Refused without an attempt. A prize still held is credited first: the answer to its roll may have been lost, and
-/// then the client never asks for it.
+/// Refused without an attempt or before the wait is over. A prize still held is credited first: the answer to its
+/// roll may have been lost, and then the client never asks for it.
 void Roll(Call& call)
 {
     Profile& player = call.Player();
     const Value& present = player.Get("WheelOfFortune");
-    if (present["attempts"].LongOr(0) < 1)
+    if (present["attempts"].LongOr(0) < 1 || player.GameTime() < present["timeout"].LongOr(0))
         throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
-    CreditHeldPrize(player);
+    CreditHeldPrize(call, player);
 
     const int64_t sector = DrawSector(call, player);
     const Value& prize = Sectors(call).Items()[static_cast<size_t>(sector - 1)];
@@ -102,7 +102,7 @@ void Roll(Call& call)
 void CreditPrize(Call& call)
 {
     Profile& player = call.Player();
-    CreditHeldPrize(player);
+    CreditHeldPrize(call, player);
     SendBalances(player);
 }
 

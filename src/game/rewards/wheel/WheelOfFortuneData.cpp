@@ -276,4 +276,6 @@ void WheelOfFortuneData::SetIsRewardReceived(bool received)
 {
     isRewardReceived = received;
     Preferences::SetInt(REWARD_RECEIVED_KEY, received ? 1 : 0);
+    // Written at once: a game killed while the wheel turns must still ask for the prize when it comes back.
+    Preferences::Save();
 }

@@ -1,0 +1,52 @@
+#!/usr/bin/env python3
+"""Kills the game while its wheel turns, starts it again on the same data folder, and checks that the prize is paid
+once and confirmed.
+
+    tests/restarts/wheel_kill.py BUILD_FOLDER
+"""
+
+import json
+import signal
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+ARGUMENTS = ["--headless", "--fixed-step", "--seed", "1", "--set", "server.log=true", "--language", "en"]
+
+
+def main():
+    program = Path(sys.argv[1]).resolve() / "lumbrook"
+    with tempfile.TemporaryDirectory() as data:
+        first = subprocess.Popen([program, *ARGUMENTS, "--data-dir", data, "--script", HERE / "wheel-spin.play"],
+                                 cwd=HERE, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        seen = []
+        for line in first.stdout:
+            seen.append(line)
+            if line.strip() == "spinning":
+                first.send_signal(signal.SIGKILL)
+                break
+        first.wait()
+        if first.returncode != -signal.SIGKILL:
+            print("".join(seen[-60:]))
+            print("the first game ended before the wheel turned")
+            return 1
+        if json.loads((Path(data) / "preferences.json").read_text()).get("RewardReceived") != 0:
+            print("the killed game had not kept that its prize was owed")
+            return 1
+
+        second = subprocess.run([program, *ARGUMENTS, "--data-dir", data, "--script", HERE / "wheel-return.play"],
+                                cwd=HERE, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        if second.returncode != 0:
+            print(second.stdout[-6000:])
+            return 1
+        if json.loads((Path(data) / "preferences.json").read_text()).get("RewardReceived") != 1:
+            print("the prize was paid, but the game does not know it")
+            return 1
+    print("the prize of the killed spin was paid once")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
