@@ -10,13 +10,13 @@
 /// The facade's state, made on its first use, and the receiver of the wrapper's events.
 class VK::Core : public Tracked {
 public:
-    Core() : wrapper(std::make_unique<Crv::VK::Android::AndroidVkWrapper>())
+    Core() : _vkWrapper(std::make_unique<Crv::VK::Android::AndroidVkWrapper>())
     {
-        wrapper->OnLogin() += BIND(LoadProfileThenReport);
-        wrapper->OnLoginFailed() += BIND(OnWrapperLoginFailed);
-        wrapper->OnLogout() += BIND(OnWrapperLogout);
-        wrapper->OnTokenExpired() += BIND(OnWrapperTokenExpired);
-        wrapper->OnInitialize() += BIND(OnWrapperInitialize);
+        _vkWrapper->OnLogin() += BIND(LoadProfileThenReport);
+        _vkWrapper->OnLoginFailed() += BIND(OnWrapperLoginFailed);
+        _vkWrapper->OnLogout() += BIND(OnWrapperLogout);
+        _vkWrapper->OnTokenExpired() += BIND(OnWrapperTokenExpired);
+        _vkWrapper->OnInitialize() += BIND(OnWrapperInitialize);
     }
 
     void LoadProfileThenReport()
@@ -26,14 +26,14 @@ public:
     void OnWrapperLoginFailed(int code) { VK::OnFailLogin(code); }
     void OnWrapperLogout()
     {
-        haveValidProfile = false;
+        _haveValidProfile = false;
         VK::OnLogout();
     }
     void OnWrapperTokenExpired() { VK::OnTokenExpired(); }
     void OnWrapperInitialize()
     {
         // The plugin kept the login of an earlier run.
-        if (wrapper->IsLoggedIn())
+        if (_vkWrapper->IsLoggedIn())
             LoadProfileThenReport();
     }
 
@@ -41,7 +41,7 @@ public:
     {
         if (!CheckInitialized())
             return;
-        const std::shared_ptr<VKAccessToken> token = wrapper->Token();
+        const std::shared_ptr<VKAccessToken> token = _vkWrapper->Token();
         if (!token)
             return;
         const auto request = std::make_shared<VKRequestUsersByID>();
@@ -50,8 +50,8 @@ public:
                                    if (users.empty())
                                        return Log::Error("Can't load profile info. The answer lists nobody");
                                    SetMe(std::make_shared<VKUser>(users.front()));
-                                   haveValidProfile = true;
-                                   success(me);
+                                   _haveValidProfile = true;
+                                   success(_me);
                                }};
         request->OnFailed +=
             {this, [](const std::string& answer) { Log::Error("Can't load profile info. " + answer); }};
@@ -60,15 +60,15 @@ public:
 
     void SetMe(std::shared_ptr<VKUser> user)
     {
-        if (user == me)
+        if (user == _me)
             return;
-        me = std::move(user);
-        VK::OnProfileInfoChange(me);
+        _me = std::move(user);
+        VK::OnProfileInfoChange(_me);
     }
 
-    std::unique_ptr<BaseVKWrapper> wrapper;
-    bool haveValidProfile = false;
-    std::shared_ptr<VKUser> me;
+    std::unique_ptr<BaseVKWrapper> _vkWrapper;
+    bool _haveValidProfile = false;
+    std::shared_ptr<VKUser> _me;
 };
 
 VK::Core& VK::State()
@@ -86,22 +86,22 @@ bool VK::CheckInitialized()
 
 bool VK::IsInitialized()
 {
-    return State().wrapper->IsInitialized();
+    return State()._vkWrapper->IsInitialized();
 }
 
 bool VK::IsLoggedIn()
 {
-    return State().haveValidProfile && State().wrapper->IsLoggedIn();
+    return State()._haveValidProfile && State()._vkWrapper->IsLoggedIn();
 }
 
 std::shared_ptr<VKAccessToken> VK::Token()
 {
-    return State().wrapper->Token();
+    return State()._vkWrapper->Token();
 }
 
 std::shared_ptr<VKUser> VK::Me()
 {
-    return State().me;
+    return State()._me;
 }
 
 void VK::SetMe(std::shared_ptr<VKUser> user)
@@ -113,20 +113,20 @@ void VK::Init()
 {
     if (IsInitialized())
         return;
-    State().haveValidProfile = false;
-    State().wrapper->Init(VKSettings::AppID());
+    State()._haveValidProfile = false;
+    State()._vkWrapper->Init(VKSettings::AppID());
 }
 
 void VK::Login(const std::vector<VKScope>& scopes)
 {
     if (CheckInitialized())
-        State().wrapper->Login(scopes);
+        State()._vkWrapper->Login(scopes);
 }
 
 void VK::Logout()
 {
     if (CheckInitialized())
-        State().wrapper->Logout();
+        State()._vkWrapper->Logout();
 }
 
 void VK::GetProfileInfo(Delegate<const std::shared_ptr<VKUser>&> success)
@@ -156,5 +156,5 @@ void VK::SendUserRequest(int userID, Delegate<bool, const std::string&> callback
 
 void VK::ShowInviteWindow()
 {
-    State().wrapper->ShowInviteWindow(OnInviteWindowShow);
+    State()._vkWrapper->ShowInviteWindow(OnInviteWindowShow);
 }
