@@ -55,12 +55,13 @@ constexpr std::array KEYS = {Key::W,           Key::A,       Key::S,     Key::D,
                              Key::LeftControl, Key::LeftAlt, Key::Space, Key::Q,      Key::E};
 
 /// Errors that the game logs by design on the screens a new player reaches, with why.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 3> EXPECTED_ERRORS = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> EXPECTED_ERRORS = {{
     {"Bank is not initialized;", "a shop sends a player short of money to the bank, which the hangar does not have"},
     {"socialService.IsLoggedIn | ", "a network's login that the player leaves unanswered is checked, at error level, "
                                     "when the game has its focus back"},
     {"GUIPager.Instance.SetActivePage(), Instance == null",
      "a page asked for while the pager still wakes its pages, at the hangar's start, is not opened"},
+    {"m_isReadyToShow:", "the wheel reports, at error level, whether the advert before a spin was ready and shown"},
 }};
 
 /// Widgets whose tap ends the game, by the window around them and their own name.
