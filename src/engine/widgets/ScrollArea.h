@@ -21,6 +21,8 @@ public:
     void SetValue(float fraction);
 
     Ref<SceneObject> Content() const { return content; }
+    /// What clips the content, if not the area itself.
+    Ref<SceneObject> Window() const { return window; }
     void SetContent(const Ref<SceneObject>& container);
 
     /// The area measures its content by itself until a length is set. What is in view stays in view.

@@ -125,7 +125,14 @@ void RightPanelController::UpdateContainerPosition()
     if (btnSale && btnFlashSale)
         btnFlashSale->SetPosition(btnSale->Position() + Axis::DOWN * (IsOn(btnSale) ? FLASH_SALE_DROP : 0));
     const int saleButtons = IsOn(btnSale) + IsOn(btnFlashSale);
-    scrollableArea->Object().SetLocalPosition({0, -SALE_BUTTON_ROOM * static_cast<float>(saleButtons), 0});
+    const Vector3 drop{0, -SALE_BUTTON_ROOM * static_cast<float>(saleButtons), 0};
+    scrollableArea->Object().SetLocalPosition(drop);
+    // The window that clips the column goes down with it, or the column would show behind the sale buttons.
+    if (const Ref<SceneObject> window = scrollableArea->Window()) {
+        if (!windowPosition)
+            windowPosition = window->LocalPosition();
+        window->SetLocalPosition(*windowPosition + drop);
+    }
 
     height = 0;
     for (const Ref<PanelButton>& button : verticalPanel->Buttons()) {

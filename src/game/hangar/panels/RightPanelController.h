@@ -2,6 +2,7 @@
 
 #include "game/Engine.h"
 
+#include <optional>
 #include <utility>
 
 class IMessageBrokerGlobal;
@@ -58,6 +59,7 @@ private:
     bool isScrolling = false;
     bool isMoving = false;
     std::pair<bool, bool> shownSales;
+    std::optional<Vector3> windowPosition; ///< The window's place without the sale buttons.
     float height = 0;
     CancelSource moving;
 };
