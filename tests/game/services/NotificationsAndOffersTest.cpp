@@ -3,6 +3,8 @@
 #include "game/services/analytics/AppsFlyerDispatcher.h"
 #include "game/services/notifications/Notification.h"
 #include "game/services/offers/CorvaneOffersManager.h"
+#include "support/Frames.h"
+#include "vendors/ads/Mediation.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +88,23 @@ TEST(TrackingConsent, AnswersAtOnceWithAuthorized)
     static std::optional<ATTStatus> answer;
     holder->ReceiveStatus(+[](ATTStatus status) { answer = status; });
     EXPECT_EQ(answer, ATTStatus::Authorized);
+}
+
+TEST(TrackingConsent, OnlyAnAnswerOtherThanAuthorizedWithdrawsTheAdsConsent)
+{
+    const auto holder = std::make_shared<AppTrackingTransparency>();
+    static std::optional<ATTStatus> answer;
+    const vendors::Mediation& mediation = vendors::Mediation::Get();
+
+    holder->PostInMainThreadAsync(3);
+    RunFrames(2);
+    EXPECT_FALSE(mediation.IsUserConsentRecorded());
+
+    holder->PostInMainThreadAsync(2);
+    RunFrames(2);
+    holder->ReceiveStatus(+[](ATTStatus status) { answer = status; });
+    EXPECT_EQ(answer, ATTStatus::Denied);
+    EXPECT_TRUE(mediation.IsUserConsentRecorded());
 }
 
 } // namespace
