@@ -516,6 +516,23 @@ TEST_F(Drawing, ATransparentCaptureHasNoBackground)
     EXPECT_EQ(picture->PixelAt(320, 160), (Pixel{255, 0, 0, 128}));
 }
 
+TEST_F(Drawing, ATransparentCaptureDimsAsTheScreenDoes)
+{
+    Texture black{1, 1};
+    black.Fill(BLACK);
+    AddBox({0, 0, 6});
+    AddCard({0, 0, 2}, {.texture = &black, .tint = {1, 1, 1, 0.5f}});
+    for (int preset = 0; preset < CountOf(Graphics::PresetNames()); ++preset) {
+        Graphics::SetPreset(preset);
+        RunFrames(1);
+        const Pixel onScreen = Screen::Capture()->PixelAt(160, 80);
+        const Pixel captured = Screen::CaptureTransparent()->PixelAt(160, 80);
+        EXPECT_EQ(captured.a, 255) << Graphics::PresetNames()[preset];
+        for (auto channel : {&Pixel::r, &Pixel::g, &Pixel::b})
+            EXPECT_NEAR(captured.*channel, onScreen.*channel, 1) << Graphics::PresetNames()[preset];
+    }
+}
+
 TEST_F(Drawing, ADebugLineLastsItsTime)
 {
     DebugLines::Draw({-1, 0, 2}, {1, 0, 2}, Color::RED, 1);

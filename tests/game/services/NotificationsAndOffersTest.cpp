@@ -62,9 +62,9 @@ TEST(Notification, IsTheSameAsAnotherOfItsId)
 
 TEST(CorvaneOffers, AnOfferIdIsOneSegmentOfThePath)
 {
-    EXPECT_EQ(CorvaneOffersManager::OfferRoute(CorvaneOffersManager::OFFER_CLICK_ROUTE, "halvering"),
-              "/corvane/offers/click/halvering");
-    EXPECT_EQ(CorvaneOffersManager::OfferRoute(CorvaneOffersManager::OFFER_INSTALL_ROUTE, "../buy?x=1&y#z"),
+    using Newer = Corvane::Core::CorvaneOffer::CorvaneOffersManager;
+    EXPECT_EQ(Newer::OfferRoute(Newer::OFFER_CLICK_ROUTE, "halvering"), "/corvane/offers/click/halvering");
+    EXPECT_EQ(Newer::OfferRoute(Newer::OFFER_INSTALL_ROUTE, "../buy?x=1&y#z"),
               "/corvane/offers/install/..%2Fbuy%3Fx%3D1%26y%23z");
 }
 

@@ -13,7 +13,9 @@
 #include "game/ui/indicators/MoneyIcon.h"
 #include "game/ui/localisation/Localizer.h"
 
-REGISTER_COMPONENT(GameOfferButton);
+REGISTER_COMPONENT(Corvane::Core::CorvaneOffer::GameOfferButton);
+
+namespace Corvane::Core::CorvaneOffer {
 
 void GameOfferButton::Construct(Ref<IMessageBrokerGlobal> globalBroker)
 {
@@ -83,3 +85,5 @@ void GameOfferButton::OnClicked()
     if (!RightPanel::IsSwiping())
         Clicked(this);
 }
+
+} // namespace Corvane::Core::CorvaneOffer
