@@ -521,15 +521,20 @@ TEST_F(Drawing, ATransparentCaptureDimsAsTheScreenDoes)
     Texture black{1, 1};
     black.Fill(BLACK);
     AddBox({0, 0, 6});
-    AddCard({0, 0, 2}, {.texture = &black, .tint = {1, 1, 1, 0.5f}});
-    for (int preset = 0; preset < CountOf(Graphics::PresetNames()); ++preset) {
-        Graphics::SetPreset(preset);
-        RunFrames(1);
+    AddCard({0, 0, 50}, {.texture = &black, .tint = {1, 1, 1, 0.5f}})->Object().SetLayer(2);
+    const Ref<Camera> overlay = SceneObject::Create("Overlay")->Add<Camera>();
+    overlay->orthographic = true;
+    overlay->layerMask = 1 << 2;
+    overlay->backdrop = Backdrop::None;
+    overlay->order = 1;
+    for (const int samples : {0, 4}) {
+        Graphics::Current().antiAliasing = samples;
         const Pixel onScreen = Screen::Capture()->PixelAt(160, 80);
         const Pixel captured = Screen::CaptureTransparent()->PixelAt(160, 80);
-        EXPECT_EQ(captured.a, 255) << Graphics::PresetNames()[preset];
+        EXPECT_EQ(captured.a, 255) << samples;
         for (auto channel : {&Pixel::r, &Pixel::g, &Pixel::b})
-            EXPECT_NEAR(captured.*channel, onScreen.*channel, 1) << Graphics::PresetNames()[preset];
+            EXPECT_NEAR(captured.*channel, onScreen.*channel, 1) << samples;
+        EXPECT_LT(onScreen.r, 200) << "the box is dimmed";
     }
 }
 
