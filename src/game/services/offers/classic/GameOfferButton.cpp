@@ -7,11 +7,9 @@
 #include "game/core/logging/Log.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
-#include "game/core/tools/WidgetTools.h"
 #include "game/hangar/panels/RightPanel.h"
-#include "game/server/ProfileInfo.h"
+#include "game/services/offers/OfferButtonTexts.h"
 #include "game/ui/indicators/MoneyIcon.h"
-#include "game/ui/localisation/Localizer.h"
 #include "game/ui/panels/PanelButton.h"
 
 REGISTER_COMPONENT(Corvane::Offers::GameOfferButton);
@@ -59,21 +57,9 @@ void GameOfferButton::SetGame(GameOffer offer)
 
 void GameOfferButton::UpdateElements()
 {
-    lblGameName->SetText(Localizer::GetText("lblCorvaneGameOfferName",
-                                            HelpTools::ToInlineColorFormatString(gameNameTextColor),
-                                            HelpTools::ToInlineColorFormatString(gameNameColor), gameOffer.name));
-    if (gameOffer.award.value < 1) {
-        rewardLine->SetActive(false);
-        return;
-    }
-    rewardLine->SetActive(true);
-    const bool styled = lblReward->HasColorCodes();
-    lblReward->SetText(Localizer::GetText(
-        "lblCorvaneGameOfferReward", styled ? HelpTools::ToInlineColorFormatString(awardTextColor) : std::string(),
-        styled ? HelpTools::ToInlineColorFormatString(ProfileInfo::GetMoneySpecificColor(gameOffer.award))
-               : std::string(),
-        gameOffer.award.ValueFormat_N0()));
-    moneyIcon->SetIsGold(gameOffer.award.currency == PriceCurrency::Gold);
+    const OfferButtonTexts texts{*lblGameName, gameNameTextColor, gameNameColor, *rewardLine,
+                                 *lblReward,   awardTextColor,    *moneyIcon};
+    texts.Show(gameOffer.name, gameOffer.award);
 }
 
 void GameOfferButton::OnClicked()
