@@ -1,5 +1,5 @@
-// Conditions on what the vendors' local services kept and on the player's preferences, and a step that changes a
-// setting.
+// Conditions on what the vendors' local services kept, on the player's preferences and on the time since the launch,
+// and a step that changes a setting.
 
 #include "app/script/ScriptLine.h"
 #include "app/script/Vocabulary.h"
@@ -7,6 +7,7 @@
 #include "engine/device/Config.h"
 #include "engine/device/Folders.h"
 #include "engine/device/Preferences.h"
+#include "engine/scene/Time.h"
 
 #include <fmt/format.h>
 
@@ -45,6 +46,12 @@ const ConditionDefinition PREFERENCE("preference", [](ScriptLine& line) -> Scrip
     const std::string key = line.Word("the key");
     const int value = static_cast<int>(line.Number("its value"));
     return [key, value] { return Preferences::GetInt(key) == value; };
+});
+
+/// `launched SECONDS`: at least so many seconds of the game's clock have gone by since the launch.
+const ConditionDefinition LAUNCHED("launched", [](ScriptLine& line) -> ScriptCondition {
+    const double seconds = line.Number("the seconds");
+    return [seconds] { return Time::Real() >= seconds; };
 });
 
 /// `setting KEY VALUE`: as `--set KEY=VALUE`, from here on, as when the player installs an app meanwhile.

@@ -71,6 +71,13 @@ public:
     bool IsUserConsentRecorded() const override { return Preferences::Has(CONSENT_KEY); }
     bool IsConsentPlatformSupported() const override { return true; }
 
+    void SetHasUserConsent(bool consent) override
+    {
+        Journal({{"call", "userConsent"}, {"consent", consent}});
+        Preferences::SetInt(CONSENT_KEY, consent ? 1 : 0);
+        Preferences::Save();
+    }
+
     void ShowConsentForExistingUser(Delegate<std::optional<std::string>> completed) override
     {
         Journal({{"call", "consent"}});

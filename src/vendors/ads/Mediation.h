@@ -36,6 +36,8 @@ public:
     /// Whether the user's answer to the consent form is kept, whichever it was.
     virtual bool IsUserConsentRecorded() const = 0;
     virtual bool IsConsentPlatformSupported() const = 0;
+    /// The user's consent to personalised ads, as the game learnt it elsewhere (the tracking question).
+    virtual void SetHasUserConsent(bool consent) = 0;
     /// Completes with an error, or none.
     virtual void ShowConsentForExistingUser(engine::Delegate<std::optional<std::string>> completed) = 0;
     virtual void SetCreativeDebuggerEnabled(bool enabled) = 0;

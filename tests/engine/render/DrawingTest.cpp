@@ -516,6 +516,28 @@ TEST_F(Drawing, ATransparentCaptureHasNoBackground)
     EXPECT_EQ(picture->PixelAt(320, 160), (Pixel{255, 0, 0, 128}));
 }
 
+TEST_F(Drawing, ATransparentCaptureDimsAsTheScreenDoes)
+{
+    Texture black{1, 1};
+    black.Fill(BLACK);
+    AddBox({0, 0, 6});
+    AddCard({0, 0, 50}, {.texture = &black, .tint = {1, 1, 1, 0.5f}})->Object().SetLayer(2);
+    const Ref<Camera> overlay = SceneObject::Create("Overlay")->Add<Camera>();
+    overlay->orthographic = true;
+    overlay->layerMask = 1 << 2;
+    overlay->backdrop = Backdrop::None;
+    overlay->order = 1;
+    for (const int samples : {0, 4}) {
+        Graphics::Current().antiAliasing = samples;
+        const Pixel onScreen = Screen::Capture()->PixelAt(160, 80);
+        const Pixel captured = Screen::CaptureTransparent()->PixelAt(160, 80);
+        EXPECT_EQ(captured.a, 255) << samples;
+        for (auto channel : {&Pixel::r, &Pixel::g, &Pixel::b})
+            EXPECT_NEAR(captured.*channel, onScreen.*channel, 1) << samples;
+        EXPECT_LT(onScreen.r, 200) << "the box is dimmed";
+    }
+}
+
 TEST_F(Drawing, ADebugLineLastsItsTime)
 {
     DebugLines::Draw({-1, 0, 2}, {1, 0, 2}, Color::RED, 1);

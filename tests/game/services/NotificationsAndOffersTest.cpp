@@ -3,6 +3,8 @@
 #include "game/services/analytics/AppsFlyerDispatcher.h"
 #include "game/services/notifications/Notification.h"
 #include "game/services/offers/CorvaneOffersManager.h"
+#include "support/Frames.h"
+#include "vendors/ads/Mediation.h"
 
 #include <gtest/gtest.h>
 
@@ -60,9 +62,9 @@ TEST(Notification, IsTheSameAsAnotherOfItsId)
 
 TEST(CorvaneOffers, AnOfferIdIsOneSegmentOfThePath)
 {
-    EXPECT_EQ(CorvaneOffersManager::OfferRoute(CorvaneOffersManager::OFFER_CLICK_ROUTE, "halvering"),
-              "/corvane/offers/click/halvering");
-    EXPECT_EQ(CorvaneOffersManager::OfferRoute(CorvaneOffersManager::OFFER_INSTALL_ROUTE, "../buy?x=1&y#z"),
+    using Newer = Corvane::Core::CorvaneOffer::CorvaneOffersManager;
+    EXPECT_EQ(Newer::OfferRoute(Newer::OFFER_CLICK_ROUTE, "halvering"), "/corvane/offers/click/halvering");
+    EXPECT_EQ(Newer::OfferRoute(Newer::OFFER_INSTALL_ROUTE, "../buy?x=1&y#z"),
               "/corvane/offers/install/..%2Fbuy%3Fx%3D1%26y%23z");
 }
 
@@ -86,6 +88,23 @@ TEST(TrackingConsent, AnswersAtOnceWithAuthorized)
     static std::optional<ATTStatus> answer;
     holder->ReceiveStatus(+[](ATTStatus status) { answer = status; });
     EXPECT_EQ(answer, ATTStatus::Authorized);
+}
+
+TEST(TrackingConsent, OnlyAnAnswerOtherThanAuthorizedWithdrawsTheAdsConsent)
+{
+    const auto holder = std::make_shared<AppTrackingTransparency>();
+    static std::optional<ATTStatus> answer;
+    const vendors::Mediation& mediation = vendors::Mediation::Get();
+
+    holder->PostInMainThreadAsync(3);
+    RunFrames(2);
+    EXPECT_FALSE(mediation.IsUserConsentRecorded());
+
+    holder->PostInMainThreadAsync(2);
+    RunFrames(2);
+    holder->ReceiveStatus(+[](ATTStatus status) { answer = status; });
+    EXPECT_EQ(answer, ATTStatus::Denied);
+    EXPECT_TRUE(mediation.IsUserConsentRecorded());
 }
 
 } // namespace

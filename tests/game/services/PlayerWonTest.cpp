@@ -1,5 +1,7 @@
+#include "engine/content/Resources.h"
 #include "engine/device/Config.h"
 #include "engine/inject/Contexts.h"
+#include "engine/render/VideoPlayer.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
@@ -72,4 +74,31 @@ TEST(PlayerWon, AFailedRenewalForgetsTheTokenUntilTheNextLicenceAcceptance)
 
     broker->Publish(EULAAcceptedMessage{});
     EXPECT_TRUE(RunUntil([&] { return service.IsInitialized(); }));
+}
+
+TEST(PlayerWon, AVideoOnScreenWhenARenewalFailsStillEndsAndPays)
+{
+    ConnectedGame game;
+    const Ref<IMessageBrokerGlobal> broker = Contexts::Project().Resolve<IMessageBrokerGlobal>();
+    const Ref<PlayerWonBridge> bridge = Resources::Spawn("Common/PlayerWonBridge")->Get<PlayerWonBridge>();
+    PlayerWonAdsService service;
+    service.Construct(bridge, broker);
+    int rewards = 0;
+    service.OnRewardedVideoFinished += {&service, [&rewards] { ++rewards; }};
+
+    broker->Publish(EULAAcceptedMessage{});
+    ASSERT_TRUE(RunUntil([&] { return service.IsInitialized(); }));
+    std::optional<bool> shown;
+    service.OnAdsShowCallback += {&service, [&shown](bool result) { shown = result; }};
+    service.ShowAdForGamePlacementAsync(GamePlacementID::Any, AdsType::Rewarded);
+    ASSERT_TRUE(RunUntil([&] { return bridge->VideoPlayer()->IsPlaying(); }));
+
+    game.Inject("/ads/token/playerWon once refuse 1002");
+    bridge->AuthorizeClientAsync();
+    ASSERT_TRUE(RunUntil([&] { return !service.IsInitialized(); }));
+
+    ASSERT_TRUE(RunUntil([&] { return shown.has_value(); }));
+    EXPECT_TRUE(*shown);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_FALSE(service.HasRewardedVideos());
 }

@@ -22,6 +22,11 @@ Mediation& Sdk()
 
 ApplovinMaxAdsService::ApplovinMaxAdsService() = default;
 
+void ApplovinMaxAdsService::Construct(IfBound<Ref<IAppTrackingTransparency>> trackingConsent)
+{
+    appTrackingTransparency = trackingConsent.service;
+}
+
 ApplovinMaxAdsService::~ApplovinMaxAdsService()
 {
     Sdk().sdkInitialized -= BIND(OnSdkInitialized);
@@ -98,7 +103,10 @@ void ApplovinMaxAdsService::OnSdkInitialized(vendors::MediationConfiguration con
 {
     if (configuration.isSuccessfullyInitialized)
         isInitialized = true;
-    // Asking the tracking consent first waits for the class that holds it.
+    if (appTrackingTransparency) {
+        appTrackingTransparency->ReceiveStatus(BIND(OnTrackingStatus));
+        return;
+    }
     Logger::Info("[ApplovinADS] There is no the App Tracking Transparency instance. The users authorization request "
                  "will be missing.");
     CheckConsent();

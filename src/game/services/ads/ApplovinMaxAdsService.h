@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/services/ads/ThirdPartyAdsService.h"
+#include "game/services/analytics/AppTrackingTransparency.h"
 
 #include <optional>
 
@@ -15,6 +16,8 @@ class ApplovinMaxAdsService : public ThirdPartyAdsService, public IRewardedAdWit
 public:
     ApplovinMaxAdsService();
     ~ApplovinMaxAdsService() override;
+
+    void Construct(IfBound<Ref<IAppTrackingTransparency>> trackingConsent);
 
     TypeAdsService AdsServiceType() const override { return TypeAdsService::ApplovinMax; }
     bool IsInitialized() const override { return isInitialized; }
@@ -40,6 +43,7 @@ private:
 
     Task<> StartSequence(std::string sdkKey, CancelToken token);
     void OnSdkInitialized(vendors::MediationConfiguration configuration);
+    void OnTrackingStatus(ATTStatus) { CheckConsent(); }
     void CheckConsent();
     bool IsConsentDateArrived() const;
     void SubscribeAdCallbacks();
@@ -60,6 +64,7 @@ private:
     void OnRewardReceived(std::string unit);
     void OnRewardedHidden(std::string unit);
 
+    Ref<IAppTrackingTransparency> appTrackingTransparency;
     Placements placements;
     bool isInitialized = false;
     bool isRewardPending = false; ///< A rewarded ad is on screen and has not yet given its reward.

@@ -103,6 +103,12 @@ void PlayerWonAdsService::Subscribe()
     bridge.OnVideoRetrieveError += BIND(OnRetrieveWarning);
 }
 
+void PlayerWonAdsService::ListenForVideoEnd()
+{
+    playerWonBridge->VideoFinished += BIND(OnVideoFinished);
+    playerWonBridge->VideoAborted += BIND(OnVideoAborted);
+}
+
 void PlayerWonAdsService::Unsubscribe()
 {
     if (!playerWonBridge)
@@ -132,6 +138,7 @@ void PlayerWonAdsService::OnAuthorizationSucceed(PlayerWonAuthorizationData data
 }
 
 /// A renewal that fails also forgets the token and the loaded video, or the next video's end would never be heard.
+/// A video already on screen is still heard to its end: that end pays, brings the music back and releases the show.
 void PlayerWonAdsService::OnAuthorizationError(std::string message)
 {
     isInitializationInProgress = false;
@@ -140,6 +147,8 @@ void PlayerWonAdsService::OnAuthorizationError(std::string message)
     authorizationDispose.Dispose();
     Logger::Error(message);
     Unsubscribe();
+    if (playingVideoType != AdsType::None)
+        ListenForVideoEnd();
     if (initializationTcs)
         initializationTcs->Finish(false);
 }
@@ -212,8 +221,7 @@ Task<bool> PlayerWonAdsService::ShowAdForGamePlacementAsync(GamePlacementID plac
     std::optional<bool> result;
     const Delegate<bool> listener{this, [&result](bool shown) { result = shown; }};
     OnAdsShowCallback += listener;
-    MuteMusic();
-    playerWonBridge->PlayOpportunity(currentMusicVolume);
+    Play();
     while (!result)
         co_await NextFrame();
     OnAdsShowCallback -= listener;
@@ -229,6 +237,12 @@ void PlayerWonAdsService::ShowRewardedVideo(AdsRewardType)
 {
     if (!HasAdContentForGamePlacement(GamePlacementID::Any, AdsType::Rewarded))
         return;
+    Play();
+}
+
+void PlayerWonAdsService::Play()
+{
+    playingVideoType = loadedVideoType;
     MuteMusic();
     playerWonBridge->PlayOpportunity(currentMusicVolume);
 }
@@ -236,7 +250,10 @@ void PlayerWonAdsService::ShowRewardedVideo(AdsRewardType)
 void PlayerWonAdsService::OnVideoFinished(std::string, Opportunity)
 {
     RestoreMusic();
-    const AdsType finished = std::exchange(loadedVideoType, AdsType::None);
+    loadedVideoType = AdsType::None;
+    const AdsType finished = std::exchange(playingVideoType, AdsType::None);
+    if (!isInitialized && !isInitializationInProgress)
+        Unsubscribe();
     OnAdsShowCallback(true);
     ClosingCallback(true);
     if (finished == AdsType::Rewarded)
@@ -247,6 +264,9 @@ void PlayerWonAdsService::OnVideoAborted(std::string, Opportunity, std::string, 
 {
     RestoreMusic();
     loadedVideoType = AdsType::None;
+    playingVideoType = AdsType::None;
+    if (!isInitialized && !isInitializationInProgress)
+        Unsubscribe();
     OnAdsShowCallback(false);
     ClosingCallback(false);
 }

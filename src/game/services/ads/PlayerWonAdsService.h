@@ -51,6 +51,8 @@ private:
     Task<> StartSession();
     void Subscribe();
     void Unsubscribe();
+    void ListenForVideoEnd();
+    void Play();
     Task<bool> WaitForInitialization();
     void MuteMusic();
     void RestoreMusic();
@@ -71,6 +73,8 @@ private:
     Ref<PlayerWonBridge> playerWonBridge;
     std::shared_ptr<AdsVideoLoadDelayManager> videoLoadDelayManager;
     AdsType loadedVideoType = AdsType::None;
+    /// The kind of the video on screen, None while none plays.
+    AdsType playingVideoType = AdsType::None;
     Subscription eulaMessageDisposable;
     Subscription authorizationDispose;
     std::optional<TaskSource<bool>> initializationTcs;

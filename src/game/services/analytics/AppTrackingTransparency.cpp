@@ -2,6 +2,7 @@
 
 #include "engine/async/Worker.h"
 #include "game/core/logging/Log.h"
+#include "vendors/ads/Mediation.h"
 
 void AppTrackingTransparency::ReceiveStatus(Delegate<ATTStatus> callback)
 {
@@ -39,9 +40,16 @@ void AppTrackingTransparency::PostInMainThreadAsync(int nativeStatus)
             if (!IsEnumDefined(answer))
                 throw std::invalid_argument("No tracking answer is numbered " + std::to_string(nativeStatus));
             self->status = answer;
+            self->ChangeGDPRConsentIfNotAuthorized();
             self->EndRequest();
         } catch (const std::exception& failure) {
             Log::Exception(failure);
         }
     });
+}
+
+void AppTrackingTransparency::ChangeGDPRConsentIfNotAuthorized()
+{
+    if (status != ATTStatus::Authorized)
+        vendors::Mediation::Get().SetHasUserConsent(false);
 }

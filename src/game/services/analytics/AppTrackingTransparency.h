@@ -31,6 +31,8 @@ public:
 
     /// For a platform whose dialog answers from its own thread.
     void PostInMainThreadAsync(int nativeStatus);
+    /// Any answer but `Authorized` withdraws the user's consent to personalised ads; `Authorized` leaves it be.
+    void ChangeGDPRConsentIfNotAuthorized();
 
 private:
     ATTStatus status = ATTStatus::Authorized;

@@ -2,6 +2,7 @@
 
 #include "engine/async/Waits.h"
 #include "engine/content/Fields.h"
+#include "engine/device/Config.h"
 #include "engine/render/Texture.h"
 #include "engine/value/Json.h"
 #include "game/core/logging/DT.h"
@@ -32,6 +33,15 @@ void Trace(std::string_view line, const std::string& json = {})
 
 constexpr float WEAPON_RESTORE_SECONDS = 0.5f;
 
+// Ids below zero are never the server's, so their buttons' reports are refused and change nothing.
+constexpr const char* SAMPLE_NOTIFICATIONS = R"([
+    {"id": -1, "header": "Sample: the bank", "text": "The button beside Close opens the bank on its gold tab.",
+     "buttons": [{"button": "Action", "action": {"type": "Page", "location": "Bank", "tab": "Gold", "value": "corvane.2500_gold"}},
+                 {"button": "Close"}]},
+    {"id": -2, "header": "Sample: a web page", "text": "The button beside OK opens a web page in the browser.",
+     "buttons": [{"button": "Action", "action": {"type": "URL", "value": "https://example.com/"}}, {"button": "OK"}]}
+])";
+
 } // namespace
 
 void NotificationsManager::Construct(Ref<IMessageBrokerGlobal> globalBroker, Ref<ProfileInfo> profileInfo)
@@ -53,6 +63,14 @@ void NotificationsManager::OnWake()
     broker->Receive<AfterHangarInitMessage>().Subscribe(BIND(ProcessNotifications));
     broker->Receive<ProfileInfoLoadedFromServerMessage>().Subscribe(BIND(ProcessNotifications));
     OnNotificationsChanged += BIND(NotificationsChangedHandler);
+    if (Config::GetBool("devtools.notifications"))
+        broker->Receive<AfterHangarInitMessage>().Subscribe(BIND(ShowSampleNotifications));
+}
+
+void NotificationsManager::ShowSampleNotifications()
+{
+    profile->notificationsList = *Json::Parse(SAMPLE_NOTIFICATIONS);
+    broker->Publish(ProfileInfoLoadedFromServerMessage{});
 }
 
 void NotificationsManager::OnDestroy()

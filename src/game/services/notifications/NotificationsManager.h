@@ -27,6 +27,9 @@ public:
 
     /// Takes the profile's pending list, once.
     void ProcessNotifications();
+    /// For a developer: fills the pending list with two built-in notifications, a bank tab's and a web page's, and
+    /// has them taken as if the server had sent them. The setting "devtools.notifications" does it in each hangar.
+    void ShowSampleNotifications();
 
     void BeforeActivation() override;
     void Activated() override {}

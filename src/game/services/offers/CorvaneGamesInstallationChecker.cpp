@@ -4,7 +4,7 @@
 #include "engine/device/HostSystem.h"
 #include "game/core/logging/DT.h"
 
-namespace CorvaneGamesInstallationChecker {
+namespace Corvane::Core::CorvaneOffer::CorvaneGamesInstallationChecker {
 
 bool IsPackageInstalled(const std::string& packageName)
 {
@@ -18,4 +18,4 @@ bool IsPackageInstalled(const std::string& packageName)
     }
 }
 
-} // namespace CorvaneGamesInstallationChecker
+} // namespace Corvane::Core::CorvaneOffer::CorvaneGamesInstallationChecker

@@ -3,9 +3,9 @@
 #include <string>
 
 /// Whether another game is installed on the device.
-namespace CorvaneGamesInstallationChecker {
+namespace Corvane::Core::CorvaneOffer::CorvaneGamesInstallationChecker {
 
 /// Whether the package manager has a launch intent for the package; a failure to ask gives false.
 bool IsPackageInstalled(const std::string& packageName);
 
-} // namespace CorvaneGamesInstallationChecker
+} // namespace Corvane::Core::CorvaneOffer::CorvaneGamesInstallationChecker

@@ -15,7 +15,9 @@
 #include "game/ui/panels/PanelButton.h"
 #include "game/ui/panels/VerticalPanel.h"
 
-REGISTER_COMPONENT(CorvaneOffersManager);
+REGISTER_COMPONENT(Corvane::Core::CorvaneOffer::CorvaneOffersManager);
+
+namespace Corvane::Core::CorvaneOffer {
 
 namespace {
 
@@ -153,3 +155,5 @@ Task<bool> CorvaneOffersManager::SendToServerAsync(std::string path)
     const Http::Response response = co_await Http::Ask(std::move(path));
     co_return !response.HaveErrors();
 }
+
+} // namespace Corvane::Core::CorvaneOffer

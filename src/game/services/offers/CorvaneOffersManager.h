@@ -6,10 +6,13 @@
 #include <deque>
 #include <string>
 
-class GameOfferButton;
 class IMessageBrokerGlobal;
 class ProfileInfo;
 class VerticalPanel;
+
+namespace Corvane::Core::CorvaneOffer {
+
+class GameOfferButton;
 
 /// Offers the studio's other games in the hangar's right panel, for a reward that the server pays once it learns
 /// that the game was installed. The client credits nothing.
@@ -52,3 +55,5 @@ private:
     Ref<IMessageBrokerGlobal> broker;
     Ref<ProfileInfo> profile;
 };
+
+} // namespace Corvane::Core::CorvaneOffer

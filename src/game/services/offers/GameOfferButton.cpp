@@ -7,13 +7,13 @@
 #include "game/core/logging/Log.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
-#include "game/core/tools/WidgetTools.h"
 #include "game/hangar/panels/RightPanel.h"
-#include "game/server/ProfileInfo.h"
+#include "game/services/offers/OfferButtonTexts.h"
 #include "game/ui/indicators/MoneyIcon.h"
-#include "game/ui/localisation/Localizer.h"
 
-REGISTER_COMPONENT(GameOfferButton);
+REGISTER_COMPONENT(Corvane::Core::CorvaneOffer::GameOfferButton);
+
+namespace Corvane::Core::CorvaneOffer {
 
 void GameOfferButton::Construct(Ref<IMessageBrokerGlobal> globalBroker)
 {
@@ -61,21 +61,9 @@ void GameOfferButton::SetSprite(const std::string& spriteName)
 
 void GameOfferButton::UpdateElements()
 {
-    lblGameName->SetText(Localizer::GetText("lblCorvaneGameOfferName",
-                                            HelpTools::ToInlineColorFormatString(gameNameTextColor),
-                                            HelpTools::ToInlineColorFormatString(gameNameColor), gameOffer.Name));
-    if (gameOffer.Award.value < 1) {
-        rewardLine->SetActive(false);
-        return;
-    }
-    rewardLine->SetActive(true);
-    const bool styled = lblReward->HasColorCodes();
-    lblReward->SetText(Localizer::GetText(
-        "lblCorvaneGameOfferReward", styled ? HelpTools::ToInlineColorFormatString(awardTextColor) : std::string(),
-        styled ? HelpTools::ToInlineColorFormatString(ProfileInfo::GetMoneySpecificColor(gameOffer.Award))
-               : std::string(),
-        gameOffer.Award.ValueFormat_N0()));
-    moneyIcon->SetIsGold(gameOffer.Award.currency == PriceCurrency::Gold);
+    const OfferButtonTexts texts{*lblGameName, gameNameTextColor, gameNameColor, *rewardLine,
+                                 *lblReward,   awardTextColor,    *moneyIcon};
+    texts.Show(gameOffer.Name, gameOffer.Award);
 }
 
 void GameOfferButton::OnClicked()
@@ -83,3 +71,5 @@ void GameOfferButton::OnClicked()
     if (!RightPanel::IsSwiping())
         Clicked(this);
 }
+
+} // namespace Corvane::Core::CorvaneOffer

@@ -12,6 +12,8 @@ class Sprite;
 class Touchable;
 } // namespace engine
 
+namespace Corvane::Core::CorvaneOffer {
+
 /// The button of one offer: the game's icon, its title and the reward for installing it.
 class GameOfferButton : public Component {
 public:
@@ -45,3 +47,5 @@ private:
     GameOfferCommon gameOffer;
     Ref<IMessageBrokerGlobal> broker;
 };
+
+} // namespace Corvane::Core::CorvaneOffer

@@ -5,8 +5,10 @@
 #include "engine/device/Device.h"
 #include "engine/device/HostSystem.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ScreenAnchor.h"
 #include "engine/widgets/Sprite.h"
 #include "game/core/logging/DT.h"
+#include "game/hangar/HangarController.h"
 #include "game/startup/GameData.h"
 
 REGISTER_COMPONENT(GamePromoButton);
@@ -33,6 +35,7 @@ void GamePromoButton::Describe(Fields& field)
 {
     field.Required("lblGameName", lblGameName);
     field.Required("spr", spr);
+    field("controlledAnchor", controlledAnchor);
     field("verticalSize", verticalSize);
     field("horizontalSize", horizontalSize);
     field.Method(BIND(OnClick));
@@ -46,7 +49,17 @@ void GamePromoButton::SetPromo(GamePromo value)
 
 void GamePromoButton::SetTexture(const std::string& spriteName)
 {
+    Init();
     spr->SetPicture(spriteName);
+}
+
+void GamePromoButton::Init()
+{
+    if (std::exchange(isInited, true))
+        return;
+    const Ref<HangarController> hangar = HangarController::Instance();
+    if (controlledAnchor && !controlledAnchor->GetCamera() && hangar && hangar->GuiCamera())
+        controlledAnchor->SetCamera(hangar->GuiCamera());
 }
 
 void GamePromoButton::openApp()

@@ -5,6 +5,7 @@
 
 namespace engine {
 class Label;
+class ScreenAnchor;
 class Sprite;
 } // namespace engine
 
@@ -15,6 +16,8 @@ public:
 
     void SetPromo(GamePromo value);
     void SetTexture(const std::string& spriteName);
+    /// Once: a screen anchor of the tile that has no camera of its own follows the hangar's interface camera.
+    void Init();
     void OnClick() { openApp(); }
 
     const GamePromo& Promo() const { return promo; }
@@ -27,6 +30,8 @@ private:
 
     Ref<Label> lblGameName;
     Ref<Sprite> spr;
+    Ref<ScreenAnchor> controlledAnchor;
+    bool isInited = false;
     GamePromo promo;
     float verticalSize = 0;
     float horizontalSize = 0;

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/base/Color.h"
+#include "game/Engine.h"
+#include "game/services/offers/GameOffer.h"
+
+class IMessageBrokerGlobal;
+class MoneyIcon;
+class PanelButton;
+namespace engine {
+class Label;
+class Sprite;
+class Touchable;
+} // namespace engine
+
+namespace Corvane::Offers {
+
+/// The offer button of the panel-built offers: the game's icon (with a pressed look, where it has one), its title
+/// and the reward for installing it.
+class GameOfferButton : public Component {
+public:
+    const GameOffer& Offer() const { return gameOffer; }
+    Ref<PanelButton> PanelItem() const { return panelButton; }
+
+    void Construct(Ref<IMessageBrokerGlobal> globalBroker);
+    void Describe(Fields& field) override;
+
+    void SetGame(GameOffer offer);
+    void UpdateElements();
+
+    /// Raised with the button unless the right panel is being swiped.
+    Event<Ref<GameOfferButton>> Clicked;
+
+private:
+    void OnWake() override;
+    void OnClicked();
+
+    Ref<PanelButton> panelButton;
+    Ref<Touchable> touchable;
+    Ref<Sprite> iconUp;
+    Ref<Sprite> iconDown;
+    Ref<Label> lblGameName;
+    Color gameNameTextColor = Color::WHITE;
+    Color gameNameColor{1, 0.7f, 0, 1};
+    Ref<SceneObject> rewardLine;
+    Ref<Label> lblReward;
+    Color awardTextColor = Color::WHITE;
+    Ref<MoneyIcon> moneyIcon;
+
+    GameOffer gameOffer;
+    Ref<IMessageBrokerGlobal> broker;
+};
+
+} // namespace Corvane::Offers
