@@ -1,6 +1,7 @@
 #include "app/script/ScriptPlace.h"
 #include "app/script/Vocabulary.h"
 #include "engine/input/InputFeed.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Time.h"
 
 #include <map>
@@ -96,7 +97,10 @@ struct Way {
 
 ScriptStep Press(Pointer pointer, ScriptPlace place)
 {
-    return InTurn({Do([=] { pointer.Press(place()); }), Frames(1)});
+    // The press arrives in the next frame: were the screen to change its size at the start of it, the pixel found now
+    // would lie elsewhere in the new picture. So it is found once the screen has its next size.
+    const ScriptStep settled = [] { return !Screen::IsChangePending(); };
+    return InTurn({settled, Do([=] { pointer.Press(place()); }), Frames(1)});
 }
 
 ScriptStep Release(Pointer pointer)

@@ -67,6 +67,11 @@ void Screen::SetFullscreen(bool fullscreen)
     state.requested = {state.requested.value_or(state.mode).size, fullscreen};
 }
 
+bool Screen::IsChangePending()
+{
+    return ScreenState::Get().requested.has_value();
+}
+
 Resolution Screen::DisplayResolution()
 {
     return ScreenState::Get().display;

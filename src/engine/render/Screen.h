@@ -34,6 +34,8 @@ bool IsFullscreen();
 /// Both take effect at the start of the next frame. The size is limited to the display's.
 void SetResolution(int width, int height, bool fullscreen);
 void SetFullscreen(bool fullscreen);
+/// A size or mode was asked for and takes effect at the start of the next frame.
+bool IsChangePending();
 
 /// The monitor's, or the size that the command line gave.
 Resolution DisplayResolution();
