@@ -75,3 +75,12 @@ TEST(SpriteCollections, ShowsAPictureOfASheetOrOfAFolderAndRefusesAnUnknownOne)
     EXPECT_FALSE(folder->Show(*sprite, ""));
     EXPECT_FALSE(SpriteCollection::Open(""));
 }
+
+TEST(SpriteCollections, TheHangarHoldsOneContainerThatItsPagesShare)
+{
+    StartHubServices();
+    const Ref<SceneObject> hangar = Resources::LoadTemplate("Hangar/HangarController");
+    ASSERT_TRUE(hangar);
+    // A second one would take over the static instance from whichever woke first.
+    EXPECT_EQ(std::ssize(hangar->GetAllInChildren<SpriteCollectionsContainer>(Search::IncludeInactive)), 1);
+}
