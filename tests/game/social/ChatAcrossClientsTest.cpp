@@ -65,3 +65,46 @@ TEST_F(ChatAcrossClients, TheCaptainInvitesAnAuthorIntoTheSquadFromHisMenu)
     EXPECT_EQ(writer.Program().Finish(), 0) << writer.Program().Output();
     EXPECT_EQ(reader.Program().Finish(), 0) << reader.Program().Output();
 }
+
+TEST_F(ChatAcrossClients, AFriendRequestFromTheMenuIsAcceptedAndTheFriendsWriteToEachOther)
+{
+    ASSERT_TRUE(reader.Plays(std::string(OPEN_CHAT) + "\n" + Say("add me") + R"(
+                              wait text "add me" in Rooms
+                              tap btnBack
+                              wait page MainMenu)"));
+    ASSERT_TRUE(writer.Plays(std::string(OPEN_CHAT) + R"(
+                              wait text "add me" in Rooms within 10
+                              tap "Soldier2"
+                              wait tappable AddRemoveFriends/lblAddToFriends
+                              tap AddRemoveFriends/lblAddToFriends
+                              wait text "Soldier2 has been sent your friend request."
+                              tap "OK")"));
+    EXPECT_TRUE(backend.Hears({"/player/addFriend"}));
+
+    // The request reaches the other player within one refresh of the chat's counts.
+    ASSERT_TRUE(reader.Plays(R"(tap btnPullPanel
+                                wait text "1" in btnChat/Badge within 5
+                                wait tappable btnChat
+                                sleep 1
+                                tap btnChat
+                                wait page Chat
+                                wait text "1" in Friends/Badge within 5
+                                tap Friends
+                                wait text "wants to be your friend" in Rooms
+                                tap btnOk
+                                wait text "No messages yet. Say hello!" in Rooms within 10
+                                expect text "Soldier1" in Rooms)"));
+    EXPECT_TRUE(backend.Hears({"/player/acceptFriend"}));
+    ASSERT_TRUE(writer.Plays(R"(tap Friends
+                                wait text "No messages yet. Say hello!" in Rooms within 10
+                                expect text "Soldier2" in Rooms)"));
+
+    ASSERT_TRUE(reader.Plays(std::string(R"(tap "Soldier1"
+                                            wait object Input)") +
+                             "\n" + Say("yo") + R"(
+                             wait text "yo" in Rooms)"));
+    EXPECT_TRUE(backend.Hears({"/chat/setFriendMessage", "message=yo"}));
+    ASSERT_TRUE(writer.Plays(R"(wait text "yo" in Rooms within 10)"));
+    EXPECT_EQ(writer.Program().Finish(), 0) << writer.Program().Output();
+    EXPECT_EQ(reader.Program().Finish(), 0) << reader.Program().Output();
+}
