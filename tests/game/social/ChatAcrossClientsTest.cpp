@@ -18,7 +18,8 @@ struct ChatAcrossClients : testing::Test {
     }
 
     OnlineBackend backend{R"({"options": {"Platoons": {"playerLvl": 1}, "BotSettings": {"isBotsEnabled": false},
-                                         "AdsServices": {"ApplovinMax": null}},
+                                         "AdsServices": {"ApplovinMax": null},
+                                         "HangarController": {"hideScoresTillLevel": 0}},
                              "server": {"newProfile": {"Experience": 5000, "LastLevelUpAward": 7, "IsSocialActivated": true},
                                         "notifications": []}})"};
     OnlineGame writer{backend};
@@ -62,6 +63,62 @@ TEST_F(ChatAcrossClients, TheCaptainInvitesAnAuthorIntoTheSquadFromHisMenu)
     ASSERT_TRUE(reader.Plays(R"(save-profile
                                 wait text "Soldier1 invites you"
                                 tap Invitation/btnYes)"));
+    EXPECT_EQ(writer.Program().Finish(), 0) << writer.Program().Output();
+    EXPECT_EQ(reader.Program().Finish(), 0) << reader.Program().Output();
+}
+
+TEST_F(ChatAcrossClients, AFriendRequestFromTheMenuIsAcceptedAndTheFriendsWriteToEachOther)
+{
+    ASSERT_TRUE(reader.Plays(std::string(OPEN_CHAT) + "\n" + Say("add me") + R"(
+                              wait text "add me" in Rooms)"));
+    ASSERT_TRUE(writer.Plays(std::string(OPEN_CHAT) + R"(
+                              wait text "add me" in Rooms within 10
+                              tap "Soldier2"
+                              wait tappable AddRemoveFriends/lblAddToFriends
+                              tap AddRemoveFriends/lblAddToFriends
+                              wait text "Soldier2 has been sent your friend request."
+                              tap "OK")"));
+    EXPECT_TRUE(backend.Hears({"/player/addFriend"}));
+
+    // The open chat polls every 5 s: the request shows on its friends tab and on the chat button.
+    ASSERT_TRUE(reader.Plays(R"(wait text "1" in Friends/Badge within 6
+                                tap btnBack
+                                wait page MainMenu
+                                wait text "1" in btnChat/Badge
+                                wait tappable btnChat
+                                tap btnChat
+                                wait page Chat
+                                tap Friends
+                                wait text "wants to be your friend" in Rooms
+                                tap btnOk
+                                wait text "are friends now."
+                                tap "OK"
+                                wait text "No messages yet. Say hello!" in Rooms within 10
+                                expect text "Soldier1" in Rooms)"));
+    EXPECT_TRUE(backend.Hears({"/player/acceptFriend"}));
+    // The one who asked takes the new friend into his chat with his next friends refresh, every 2 minutes.
+    ASSERT_TRUE(reader.Plays(std::string(R"(tap "No messages yet. Say hello!"
+                                            wait object Input)") +
+                             "\n" + Say("yo") + R"(
+                             wait text "yo" in Rooms)"));
+    EXPECT_TRUE(backend.Hears({"/chat/setFriendMessage", "message=yo"}));
+
+    // The friend's row on the leaderboard's friends page opens the same conversation.
+    ASSERT_TRUE(reader.Plays(R"(tap btnBack
+                                wait no object Input
+                                tap btnBack
+                                wait page MainMenu
+                                wait tappable MainMenu/ScoresBox/ScoresBoxWrapper/Toggle within 20
+                                tap MainMenu/ScoresBox/ScoresBoxWrapper/Toggle
+                                sleep 1
+                                tap MainMenu/ScoresBox/ScoresBoxWrapper/Window/Areas/Next
+                                wait text "Friends" in Areas
+                                wait text "Soldier1" in ScoresBoxWrapper/Window/List within 10
+                                tap "Soldier1"
+                                wait tappable "Send a message"
+                                tap "Send a message"
+                                wait page Chat
+                                wait text "yo" in Rooms)"));
     EXPECT_EQ(writer.Program().Finish(), 0) << writer.Program().Output();
     EXPECT_EQ(reader.Program().Finish(), 0) << reader.Program().Output();
 }

@@ -19,8 +19,11 @@
 #include "game/server/ProfileInfo.h"
 #include "game/server/http/Manager.h"
 #include "game/server/http/Response.h"
+#include "game/social/chat/ChatManager.h"
 #include "game/social/friends/FriendsManager.h"
 #include "game/social/menus/MenuBehaviour.h"
+#include "game/social/menus/ScoresMenuBehaviourClan.h"
+#include "game/social/menus/ScoresMenuBehaviourPlayer.h"
 #include "game/social/models/Player.h"
 #include "game/startup/GameData.h"
 #include "game/ui/localisation/LabelLocalizationAgent.h"
@@ -71,6 +74,11 @@ void ScoresController::Describe(Fields& field)
 void ScoresController::OnWake()
 {
     instance = this;
+    // The box is made from its own template, so it finds the hangar's row menus by themselves.
+    if (!playerMenuBehaviour)
+        playerMenuBehaviour = ScoresMenuBehaviourPlayer::Instance();
+    if (!clanMenuBehaviour)
+        clanMenuBehaviour = ScoresMenuBehaviourClan::Instance();
     m_options[FRIENDS_KEY] = PageOptions{};
     broker->Receive<AfterHangarInitMessage>().Subscribe(BIND(OnAfterHangarInit));
     broker->Receive<MessageBoxChangeVisibilityMessage>().Subscribe(BIND(OnMessageBoxChangeVisibility));
@@ -88,6 +96,8 @@ void ScoresController::OnStart()
     leftSwitcher->onPanelChanged += BIND(PanelChanged);
     PanelChanged(0, "");
     SetActive(true);
+    if (const auto chat = ChatManager::Instance())
+        chat->LoadChatMessages();
 }
 
 void ScoresController::OnDestroy()

@@ -69,6 +69,7 @@ public:
     Ref<MenuBehaviour> PlayerMenuBehaviour() const { return playerMenuBehaviour; }
     Ref<MenuBehaviour> ClanMenuBehaviour() const { return clanMenuBehaviour; }
     Ref<FriendsScoresPage> FriendsScores() const { return friendsScores; }
+    Ref<ScrollArea> ScrollableArea() const { return scrollableArea; }
     Ref<SceneObject> PlayerItemTemplate() const { return playerItemTemplate; }
     Ref<SceneObject> ClanItemTemplate() const { return clanItemTemplate; }
     Ref<SceneObject> CreateClanItemTemplate() const { return createClanItemTemplate; }

@@ -16,6 +16,8 @@
 #include "game/social/avatars/Avatar.h"
 #include "game/social/clans/Clan.h"
 #include "game/social/menus/MenuBehaviour.h"
+#include "game/social/menus/ScoresMenuBehaviourClan.h"
+#include "game/social/menus/ScoresMenuBehaviourPlayer.h"
 #include "game/social/models/Player.h"
 #include "game/ui/elements/ClanStateVisualizer.h"
 #include "game/ui/elements/PlayerStateVisualizer.h"
@@ -117,6 +119,19 @@ void ScoresItemPlayer::UpdateData(std::shared_ptr<Tanks::Models::Player> model)
     ShowAvatar();
 }
 
+void ScoresItemPlayer::OnWake()
+{
+    ScoresItem::OnWake();
+    if (uiItem)
+        uiItem->clicked += BIND(OnClick);
+}
+
+void ScoresItemPlayer::OnClick()
+{
+    if (const auto menu = scoresMenuBehaviourPlayer.As<ScoresMenuBehaviourPlayer>(); menu && player)
+        menu->ShowContextMenu(&Object(), Object().Get<LayoutRect>(), player);
+}
+
 bool ScoresItemPlayer::IsOwn() const
 {
     return player && player->id == profile->profileId;
@@ -199,6 +214,19 @@ Ref<ScoresItemClan> ScoresItemClan::Init(std::shared_ptr<Clan> model, int itemPl
         sprClanImage->SetPicture(clan->image);
     scoresMenuBehaviourClan = std::move(behaviour);
     return this;
+}
+
+void ScoresItemClan::OnWake()
+{
+    ScoresItem::OnWake();
+    if (uiItem)
+        uiItem->clicked += BIND(OnClick);
+}
+
+void ScoresItemClan::OnClick()
+{
+    if (const auto menu = scoresMenuBehaviourClan.As<ScoresMenuBehaviourClan>(); menu && clan)
+        menu->ShowContextMenu(&Object(), Object().Get<LayoutRect>(), clan);
 }
 
 void ScoresItemClan::SetPlace(int value)

@@ -112,6 +112,8 @@ public:
     Ref<MenuBehaviour> Behaviour() const { return scoresMenuBehaviourPlayer; }
 
 private:
+    void OnWake() override;
+    void OnClick();
     void SetVisualState();
     void ShowAvatar();
     void OnVipStatusUpdated(const VipStatusUpdatedMessage& message);
@@ -146,6 +148,9 @@ public:
     Ref<MenuBehaviour> Behaviour() const { return scoresMenuBehaviourClan; }
 
 private:
+    void OnWake() override;
+    void OnClick();
+
     std::shared_ptr<Clan> clan;
     std::optional<int> score;
     Ref<Label> nameLabel;

@@ -14,5 +14,8 @@ public:
 protected:
     ScoresMenuBehaviour() = default;
 
+    /// Without a layout of its own it takes that of the leaderboard box's scroll area.
+    void OnWake() override;
+
     Ref<LayoutRect> scoresScrollAreaUILayout; ///< The leaderboard's scroll area.
 };

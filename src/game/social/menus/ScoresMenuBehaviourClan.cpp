@@ -26,6 +26,7 @@ void ScoresMenuBehaviourClan::Describe(Fields& field)
 
 void ScoresMenuBehaviourClan::OnWake()
 {
+    ScoresMenuBehaviour::OnWake();
     instance = this;
 }
 

@@ -25,6 +25,7 @@ void ScoresMenuBehaviourPlayer::Describe(Fields& field)
 
 void ScoresMenuBehaviourPlayer::OnWake()
 {
+    ScoresMenuBehaviour::OnWake();
     instance = this;
 }
 

@@ -10,6 +10,7 @@
 #include "game/core/json/JsonPrefs.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
+#include "game/rewards/scores/ScoresController.h"
 #include "game/server/ProfileInfo.h"
 #include "game/server/http/Manager.h"
 #include "game/server/http/Response.h"
@@ -98,6 +99,9 @@ Task<> PlayerInfo::Load(int playerId, std::string playerName)
     if (answer.HaveErrors() || !answer.Data()[PLAYER_KEY].IsDictionary())
         co_return MessageBox::Show(MessageBox::Type::Info, Localizer::GetText("PlayerInfoLoadingError"));
     Fill(answer.Data()[PLAYER_KEY], playerName);
+    // The leaderboard's rows of this player take the fresh data too.
+    if (const Ref<ScoresController> scores = ScoresController::Instance())
+        scores->UpdatePlayer(*player);
 }
 
 void PlayerInfo::Fill(const Value& shown, const std::string& playerName)

@@ -19,6 +19,8 @@
 #include "game/rewards/scores/animation/ScoresAnimationManager.h"
 #include "game/social/buttons/SocialButton.h"
 #include "game/social/menus/MenuBehaviour.h"
+#include "game/social/menus/ScoresMenuBehaviourClan.h"
+#include "game/social/menus/ScoresMenuBehaviourPlayer.h"
 #include "game/startup/GameData.h"
 #include "game/ui/buttons/ActivatedUpDownButton.h"
 #include "game/ui/localisation/LabelLocalizationAgent.h"
@@ -65,6 +67,10 @@ void ScoresAnimationController::Describe(Fields& field)
 void ScoresAnimationController::OnWake()
 {
     frame.Remember();
+    if (!playerMenuBehaviour)
+        playerMenuBehaviour = ScoresMenuBehaviourPlayer::Instance();
+    if (!clanMenuBehaviour)
+        clanMenuBehaviour = ScoresMenuBehaviourClan::Instance();
 }
 
 void ScoresAnimationController::OnStart()
