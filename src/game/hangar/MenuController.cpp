@@ -59,8 +59,7 @@ ActionBoxType BoxFor(const VehicleInfo& unit, const ProfileInfo& profile)
 
 void MenuController::Construct(Ref<IMessageBrokerGlobal> globalBroker, Ref<ProfileInfo> profileInfo,
                                Ref<CorvaneSplashScreen> splashScreen, Ref<HangarSoundController> sounds,
-                               Ref<ThirdPartyAdsManager> ads, Ref<Achievments> achievements,
-                               Ref<ClansManager> clans)
+                               Ref<ThirdPartyAdsManager> ads, Ref<Achievments> achievements, Ref<ClansManager> clans)
 {
     achievments = achievements;
     clansManager = clans;
