@@ -1,5 +1,6 @@
 #include "engine/content/Resources.h"
 #include "engine/widgets/Sprite.h"
+#include "game/bank/kits/rewards/RewardContainer.h"
 #include "game/bank/offers/SpriteCollection.h"
 #include "game/bank/offers/SpriteCollectionsContainer.h"
 #include "support/Frames.h"
@@ -49,6 +50,14 @@ TEST(SpriteCollections, EveryKindOfOfferAndRewardFindsItsCollection)
     };
     for (const auto& [type, collection] : rewards)
         EXPECT_EQ(NameOf((*container)[type]), collection) << EnumName(type);
+
+    // A kit's money awards are named by the place of the nearest lot among the lots of that currency, and its VIP
+    // award takes the first picture whose name holds "vip": the product's own, not the tab's.
+    const auto bank = (*container)[SpecialOfferType::GoldOffer];
+    for (const char* currency : {"gold", "silver"})
+        for (int place = 0; place < 6; ++place)
+            EXPECT_TRUE(bank->Has(std::string(currency) + "_" + std::to_string(place))) << currency << place;
+    EXPECT_EQ(RewardContainerVip(3, container.Get()).SpriteName(), "vip");
 
     root->Destroy();
     RunFrames(1);

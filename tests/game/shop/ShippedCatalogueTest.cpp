@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -199,11 +200,22 @@ TEST_F(ShippedCatalogue, LeavesOutWhatTheGameCannotSellOrShowYet)
     for (const auto& [what, holds] : cases)
         EXPECT_TRUE(holds) << what;
 
-    // Nothing can be bought with VIP or in a special offer until those shops exist.
+    // Nothing can be bought with VIP until that shop exists. A special soldier is sold only in a base kit, which the
+    // unit shop's kit button opens, so there must be one that holds him; nothing else is special.
+    const auto inABaseKit = [&](const Value& unit) {
+        return std::ranges::any_of(document["options"]["Kits"]["Base"].Items(),
+                                   [&](const Value& kit) { return kit["tankId"].IntOr(0) == unit["id"].IntOr(-1); });
+    };
     for (const char* list : {"tanks", "patterns", "decals", "consumables"})
-        for (const Value& entry : catalogue[list].Items())
-            for (const char* key : {"vip", "isVip", "special", "isSpecial"})
-                EXPECT_FALSE(entry[key].BoolOr(false)) << list << " " << entry["id"].IntOr(0) << " " << key;
+        for (const Value& entry : catalogue[list].Items()) {
+            const int id = entry["id"].IntOr(0);
+            for (const char* key : {"vip", "isVip"})
+                EXPECT_FALSE(entry[key].BoolOr(false)) << list << " " << id << " " << key;
+            if (std::string_view(list) == "tanks" && inABaseKit(entry))
+                continue;
+            for (const char* key : {"special", "isSpecial"})
+                EXPECT_FALSE(entry[key].BoolOr(false)) << list << " " << id << " " << key;
+        }
 }
 
 } // namespace
