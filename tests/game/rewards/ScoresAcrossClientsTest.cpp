@@ -35,6 +35,7 @@ TEST(ScoresAcrossClients, ThePlayerWhoClimbedSeesHisRowPassTheOthers)
                                expect no tappable btnOk
                                wait tappable btnOk within 20
                                expect text "1. Soldier3"
+                               expect text "+2"
                                tap btnOk
                                wait object MainMenu/ScoresBox/ScoresBoxWrapper within 10
                                expect no object ScoresAnimation/Holder)"));
