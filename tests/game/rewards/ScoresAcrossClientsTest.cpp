@@ -14,9 +14,9 @@ constexpr const char* LEAVE_FINAL_TABLE = R"(wait tappable btnEnd within 90
                                              wait scene Hangar_Lumbrook_Standart within 60
                                              )";
 
-// Off for now: back from a battle the leaderboard box does not come up in the main menu, so the window of a climb never
-// opens. The battle, the kill and the return all pass.
-TEST(ScoresAcrossClients, DISABLED_ThePlayerWhoClimbedSeesHisRowPassTheOthers)
+// The window of the climb covers the main menu as soon as the rows are compared, so the box itself is seen only once
+// the window has been closed.
+TEST(ScoresAcrossClients, ThePlayerWhoClimbedSeesHisRowPassTheOthers)
 {
     const OnlineBackend backend(OPTIONS);
     OnlineGame first(backend);
@@ -30,14 +30,15 @@ TEST(ScoresAcrossClients, DISABLED_ThePlayerWhoClimbedSeesHisRowPassTheOthers)
     ASSERT_TRUE(first.Plays(LEAVE_FINAL_TABLE));
     ASSERT_TRUE(third.Plays(std::string(LEAVE_FINAL_TABLE) + "wait tappable btnOkMain within 60\ntap btnOkMain"));
 
-    EXPECT_TRUE(third.Plays(R"(wait object MainMenu/ScoresBox/ScoresBoxWrapper within 60
-                               wait object ScoresAnimation/Holder within 60
+    EXPECT_TRUE(third.Plays(R"(wait object ScoresAnimation/Holder within 60
                                wait text "+2 places!" within 10
                                expect no tappable btnOk
                                wait tappable btnOk within 20
                                expect text "1. Soldier3"
+                               expect text "+2"
                                tap btnOk
-                               wait object MainMenu)"));
+                               wait object MainMenu/ScoresBox/ScoresBoxWrapper within 10
+                               expect no object ScoresAnimation/Holder)"));
     EXPECT_TRUE(first.Plays("expect no object ScoresAnimation/Holder for 5"));
     EXPECT_EQ(first.Program().Finish(), 0) << first.Program().Output();
     EXPECT_EQ(second.Program().Finish(), 0) << second.Program().Output();

@@ -74,7 +74,8 @@ Task<> ScoresManager::SaveScoresToServer()
     if (!m_controller)
         co_return;
     const Value stats = data["stats"];
-    // Not on this manager: back from a battle the main menu that holds it is still switched off.
+    // Not on this manager: once the rows are in, the window of a climb may cover the main menu that holds it, and a
+    // routine ends when its object is switched off, before the box has shown itself.
     const Ref<ScoresController> box = m_controller;
     CoroutineHelper::Start([box, stats] { return box->ScoresReceived(stats); });
     FriendsManager::ForceUpdateFriends();

@@ -9,7 +9,7 @@ class ScoresController;
 
 /// Makes the leaderboard box when the hangar has started, posts the player's score, and gives the box what the
 /// server ranks. The box's filling runs on the project's coroutine host, since the box stays inactive until it has its
-/// rows and the main menu may be switched off.
+/// rows and the window of a climb switches the main menu off while it fills.
 class ScoresManager : public Component {
 public:
     static constexpr const char* BOX_NAME = "ScoresBoxWrapper";
