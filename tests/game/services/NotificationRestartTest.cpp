@@ -28,7 +28,8 @@ TEST_F(NotificationRestart, AnAcquiredGiftNeverComesBackAfterARestart)
 {
     const auto first = Start();
     first->Send(
-        R"(server options '{"server": {"newProfile": {"Experience": 1000, "NickEntered": true, "CompletedTutorials": {"battleTutorial": true, "enterName": true, "goToBattle": true, "vehicleUpgrade": true, "buyCamouflage": true, "buyVehicle": true}}}}')");
+        R"(server options '{"server": {"newProfile": {"Experience": 1000, "NickEntered": true, "CompletedTutorials": {"battleTutorial": true, "enterName": true, "goToBattle": true, "vehicleUpgrade": true, "buyCamouflage": true, "buyVehicle": true}, "DailyBattleBonus": {"day": 1, "missed": 0, "isAvailable": false, "isAdsAvailable": false}, "LastLevelUpAward": 100}}}'
+server options '{"server": {"flashSale": null}, "options": {"DiscountOfferItems": null}}')");
     first->Send("wait tappable Server_Europe/Button within 60\ntap Server_Europe/Button");
     first->Send(TO_THE_HANGAR);
     first->Send(R"(wait object NotificationWindow/Window within 10
@@ -47,7 +48,8 @@ expect no object NotificationWindow for 5
 profile
 quit)");
     ASSERT_EQ(second->Finish(), 0) << second->Output();
-    // The same player, at the level that gets the notification, with its gift once.
+    // The same player, at the level that gets the notification, with its gift once; neither a bonus nor a sale comes
+    // before it.
     EXPECT_THAT(second->Output(), HasSubstr("\"Experience\":1000"));
     EXPECT_THAT(second->Output(), HasSubstr("\"Consumables\":{\"2\":2}"));
 }
