@@ -135,17 +135,20 @@ std::optional<SocialNetworkInfo> Moimir::GetSocialNetworkInfo() const
 
 void Moimir::Login()
 {
-    throw std::logic_error("Moimir::Login is not implemented");
+    throw std::logic_error(
+        "Moimir::Login: the Mail.ru page keeps its player logged in, and the game cannot do this for it");
 }
 
 void Moimir::Logout()
 {
-    throw std::logic_error("Moimir::Logout is not implemented");
+    throw std::logic_error(
+        "Moimir::Logout: the Mail.ru page keeps its player logged in, and the game cannot do this for it");
 }
 
 void Moimir::JoinGroup(const std::string&)
 {
-    throw std::logic_error("Moimir::JoinGroup is not implemented");
+    throw std::logic_error(
+        "Moimir::JoinGroup: the Mail.ru page keeps its player logged in, and the game cannot do this for it");
 }
 
 std::string Moimir::AvatarUrl() const
