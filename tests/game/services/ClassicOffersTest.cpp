@@ -58,6 +58,21 @@ TEST_F(ClassicOffers, OnlyAnEnabledOfferWithAnIconGetsAButtonBeforeThePanelsLast
     EXPECT_EQ(panel.back()->Object().Name(), "Last");
 }
 
+TEST_F(ClassicOffers, TheTallerOfferButtonKeepsThePanelsSpaceFromBothNeighbours)
+{
+    const Ref<VerticalPanel> panel = root->Find("Column/Buttons")->Get<VerticalPanel>();
+    const auto& buttons = panel->Buttons();
+    ASSERT_EQ(buttons.size(), 3u);
+    ASSERT_NE(buttons[0]->height, buttons[1]->height) << "the fixture mixes heights";
+    for (std::size_t i = 1; i < buttons.size(); ++i) {
+        const PanelButton& above = *buttons[i - 1];
+        const PanelButton& below = *buttons[i];
+        const float gap = (above.Object().LocalPosition().y - above.height / 2) -
+                          (below.Object().LocalPosition().y + below.height / 2);
+        EXPECT_FLOAT_EQ(gap, panel->SpaceBetweenButtons()) << below.Object().Name();
+    }
+}
+
 TEST_F(ClassicOffers, AClickedGameIsLookedForUntilItIsInstalledAndThenPaidOnce)
 {
     const Ref<Corvane::Offers::GameOfferButton> button = CorvaneOffersManager::Buttons().At("halvering");

@@ -99,13 +99,18 @@ void VerticalPanel::AlignByCenter()
     StackFrom((startYPos + StackHeight()) / 2 + startYPos - spaceBetweenButtons, DOWN);
 }
 
+/// `y` is where the first button's middle goes. A button stands by its middle, so a taller one after a short one
+/// keeps the space from it only if the step covers half of each.
 void VerticalPanel::StackFrom(float y, float direction)
 {
+    const PanelButton* previous = nullptr;
     for (const Ref<PanelButton>& button : buttons) {
-        if (TakesPart(button)) {
-            button->Object().SetLocalPosition({button->Object().LocalPosition().x, y, 0});
-            y += direction * (button->height + spaceBetweenButtons);
-        }
+        if (!TakesPart(button))
+            continue;
+        if (previous)
+            y += direction * ((previous->height + button->height) / 2 + spaceBetweenButtons);
+        button->Object().SetLocalPosition({button->Object().LocalPosition().x, y, 0});
+        previous = button.Get();
     }
 }
 
