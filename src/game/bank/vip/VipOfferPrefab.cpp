@@ -57,10 +57,30 @@ void VipOfferPrefab::Initialize(const std::vector<std::any>& parameters)
     vipDurationDays = ParameterAt<int>(parameters, 2);
     localizedPrice->Object().SetName(Format("lblBuyVip{0}", vipDurationDays));
     expirationLable->Object().SetName(Format("lblVipOfferTime{0}", vipDurationDays));
-    expirationLable->SetText(Localizer::GetText(expirationLable->Object().Name()));
-    localizedPrice->SetText(PriceLocalizationAgent::GetLocalizedString(offerIapId, *localizedPrice));
+    ShowTexts();
     if (mainSprite)
         mainSprite->SetPicture(sprite);
+    // The lot is made while its page is hidden, and may stay hidden through a change of language.
+    if (messageBrokerGlobal && !std::exchange(followsLanguage, true))
+        messageBrokerGlobal->Receive<OnLanguageChangeMessage>().Subscribe(BIND(OnLanguageChange));
+}
+
+void VipOfferPrefab::ShowTexts()
+{
+    expirationLable->SetText(Localizer::GetText(expirationLable->Object().Name()));
+    localizedPrice->SetText(PriceLocalizationAgent::GetLocalizedString(offerIapId, *localizedPrice));
+}
+
+/// A sale of VIP days that uses this lot writes its own length over it afterwards, as it heard of the new language
+/// after the lot did.
+void VipOfferPrefab::OnLanguageChange()
+{
+    if (offerIapId.empty())
+        return;
+    ShowTexts();
+    if (VipManager::IsPlayerVip() && !specialOfferIsAcive)
+        CheckRenewal();
+    RealignDuration();
 }
 
 void VipOfferPrefab::OnClick(Ref<Touchable> clicked)

@@ -32,6 +32,8 @@ public:
 
 private:
     void OnEnable() override;
+    void ShowTexts();
+    void OnLanguageChange();
 
     std::string offerIapId;
     int vipDurationDays = 0;
@@ -43,4 +45,5 @@ private:
     Ref<OldPriceRenderer> oldPriceRenderer;
     Ref<HorizontalLayout> durationAligner;
     bool specialOfferIsAcive = false;
+    bool followsLanguage = false;
 };
