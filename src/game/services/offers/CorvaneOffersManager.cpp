@@ -78,12 +78,21 @@ void CorvaneOffersManager::Initialize()
     CheckButtonsStates();
 }
 
+CorvaneOffersManager::OfferView CorvaneOffersManager::ViewOf(const ProfileInfo& profile, const std::string& offerId)
+{
+    const CorvaneOffersStates* state = profile.corvaneOffers.Find(offerId);
+    if (!state)
+        return {};
+    const bool installed = *state == CorvaneOffersStates::Installed;
+    return {.shown = !installed, .watched = !installed};
+}
+
 void CorvaneOffersManager::CheckButtonsStates()
 {
     for (const auto& [id, button] : buttons) {
-        const CorvaneOffersStates* state = profile->corvaneOffers.Find(id);
-        button->Object().SetActive(!state || *state != CorvaneOffersStates::Installed);
-        if (state && *state != CorvaneOffersStates::Installed)
+        const OfferView view = ViewOf(*profile, id);
+        button->Object().SetActive(view.shown);
+        if (view.watched)
             AddToGamesCheckQueue(id);
     }
     buttonsPanel->Align();
@@ -91,8 +100,7 @@ void CorvaneOffersManager::CheckButtonsStates()
 
 bool CorvaneOffersManager::IsGameInstalledInProfile(const std::string& offerId) const
 {
-    const CorvaneOffersStates* state = profile->corvaneOffers.Find(offerId);
-    return state && *state == CorvaneOffersStates::Installed;
+    return !ViewOf(*profile, offerId).shown;
 }
 
 /// One click request at a time; the store page opens only once the server has taken the click.
@@ -106,7 +114,7 @@ void CorvaneOffersManager::OnButtonClicked(const Ref<GameOfferButton>& button)
 Routine CorvaneOffersManager::SendClick(Ref<GameOfferButton> button)
 {
     const GameOfferCommon offer = button->GameOffer();
-    const bool clicked = co_await SendToServerAsync(OfferRoute(OFFER_CLICK_ROUTE, offer.Id));
+    const bool clicked = co_await SendClickRequestToServerAsync(offer.Id);
     if (clicked) {
         requestsCounter.Set(offer.Id, 0);
         Browser::OpenStorePage(offer.Url);
@@ -138,7 +146,7 @@ Routine CorvaneOffersManager::CheckGameInstallation()
         }
         gamesForCheckInstall.pop_front();
         if (CorvaneGamesInstallationChecker::IsPackageInstalled((*button)->GameOffer().BundleId)) {
-            if (!co_await SendToServerAsync(OfferRoute(OFFER_INSTALL_ROUTE, id)))
+            if (!co_await SendInstalledStatusToServerAsync(id))
                 gamesForCheckInstall.push_back(id);
             co_await Seconds(DELAY_BETWEEN_REQUESTS);
         } else {
@@ -148,6 +156,16 @@ Routine CorvaneOffersManager::CheckGameInstallation()
         }
     }
     started = false;
+}
+
+Task<bool> CorvaneOffersManager::SendClickRequestToServerAsync(std::string offerId)
+{
+    co_return co_await SendToServerAsync(OfferRoute(OFFER_CLICK_ROUTE, offerId));
+}
+
+Task<bool> CorvaneOffersManager::SendInstalledStatusToServerAsync(std::string offerId)
+{
+    co_return co_await SendToServerAsync(OfferRoute(OFFER_INSTALL_ROUTE, offerId));
 }
 
 Task<bool> CorvaneOffersManager::SendToServerAsync(std::string path)

@@ -27,6 +27,14 @@ public:
     /// The path of a request about one offer: its id is one segment, whatever it holds.
     static std::string OfferRoute(std::string_view route, std::string_view offerId);
 
+    /// What the profile's state of an offer asks of its button: gone once the game is installed, and looked for
+    /// while it has been clicked.
+    struct OfferView {
+        bool shown = true;
+        bool watched = false;
+    };
+    static OfferView ViewOf(const ProfileInfo& profile, const std::string& offerId);
+
     void Construct(Ref<IMessageBrokerGlobal> globalBroker, Ref<ProfileInfo> profileInfo);
     void Describe(Fields& field) override;
 
@@ -42,6 +50,8 @@ private:
     void OnButtonClicked(const Ref<GameOfferButton>& button);
     Routine SendClick(Ref<GameOfferButton> button);
     Routine CheckGameInstallation();
+    Task<bool> SendClickRequestToServerAsync(std::string offerId);
+    Task<bool> SendInstalledStatusToServerAsync(std::string offerId);
     Task<bool> SendToServerAsync(std::string path);
 
     Ref<VerticalPanel> buttonsPanel;

@@ -1,7 +1,6 @@
 #include "game/services/offers/GameOfferButton.h"
 
 #include "engine/content/Fields.h"
-#include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Touchable.h"
 #include "game/core/logging/Log.h"
@@ -9,7 +8,6 @@
 #include "game/core/messages/MessageBroker.h"
 #include "game/hangar/panels/RightPanel.h"
 #include "game/services/offers/OfferButtonTexts.h"
-#include "game/ui/indicators/MoneyIcon.h"
 
 REGISTER_COMPONENT(Corvane::Core::CorvaneOffer::GameOfferButton);
 
@@ -24,13 +22,7 @@ void GameOfferButton::Describe(Fields& field)
 {
     field.Required("iconUp", iconUp);
     field.Required("defaultGameIcon", defaultGameIcon);
-    field.Required("lblGameName", lblGameName);
-    field("gameNameTextColor", gameNameTextColor);
-    field("gameNameColor", gameNameColor);
-    field.Required("rewardLine", rewardLine);
-    field.Required("lblReward", lblReward);
-    field("awardTextColor", awardTextColor);
-    field.Required("moneyIcon", moneyIcon);
+    texts.Describe(field);
     field.Required("offerButton", offerButton);
 }
 
@@ -61,8 +53,6 @@ void GameOfferButton::SetSprite(const std::string& spriteName)
 
 void GameOfferButton::UpdateElements()
 {
-    const OfferButtonTexts texts{*lblGameName, gameNameTextColor, gameNameColor, *rewardLine,
-                                 *lblReward,   awardTextColor,    *moneyIcon};
     texts.Show(gameOffer.Name, gameOffer.Award);
 }
 

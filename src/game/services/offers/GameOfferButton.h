@@ -1,13 +1,11 @@
 #pragma once
 
-#include "engine/base/Color.h"
 #include "game/Engine.h"
 #include "game/services/offers/GameOfferCommon.h"
+#include "game/services/offers/OfferButtonTexts.h"
 
 class IMessageBrokerGlobal;
-class MoneyIcon;
 namespace engine {
-class Label;
 class Sprite;
 class Touchable;
 } // namespace engine
@@ -35,13 +33,7 @@ private:
 
     Ref<Sprite> iconUp;
     Ref<SceneObject> defaultGameIcon;
-    Ref<Label> lblGameName;
-    Color gameNameTextColor = Color::WHITE;
-    Color gameNameColor{1, 0.7f, 0, 1};
-    Ref<SceneObject> rewardLine;
-    Ref<Label> lblReward;
-    Color awardTextColor = Color::WHITE;
-    Ref<MoneyIcon> moneyIcon;
+    OfferButtonTexts texts;
     Ref<Touchable> offerButton;
 
     GameOfferCommon gameOffer;

@@ -14,13 +14,15 @@ class Label;
 /// What both kinds of offer button write: the game's title in its colours, and the reward with its currency's icon,
 /// or no reward line for an offer that pays nothing.
 struct OfferButtonTexts {
-    Label& lblGameName;
-    Color gameNameTextColor;
-    Color gameNameColor;
-    SceneObject& rewardLine;
-    Label& lblReward;
-    Color awardTextColor;
-    MoneyIcon& moneyIcon;
+    Ref<Label> lblGameName;
+    Color gameNameTextColor = Color::WHITE;
+    Color gameNameColor{1, 0.7f, 0, 1};
+    Ref<SceneObject> rewardLine;
+    Ref<Label> lblReward;
+    Color awardTextColor = Color::WHITE;
+    Ref<MoneyIcon> moneyIcon;
 
+    /// The fields of the button that holds these.
+    void Describe(Fields& field);
     void Show(const std::string& name, const Price& award) const;
 };

@@ -92,9 +92,9 @@ void CorvaneOffersManager::StartInit()
 void CorvaneOffersManager::CheckButtonsStates()
 {
     for (const auto& [id, button] : buttons) {
-        const CorvaneOffersStates* state = profile->corvaneOffers.Find(id);
-        button->Object().SetActive(!state || *state != CorvaneOffersStates::Installed);
-        if (state && *state != CorvaneOffersStates::Installed)
+        const Newer::OfferView view = Newer::ViewOf(*profile, id);
+        button->Object().SetActive(view.shown);
+        if (view.watched)
             AddToQueue(id);
     }
     buttonsPanel->Align();

@@ -1,7 +1,6 @@
 #include "game/services/offers/classic/GameOfferButton.h"
 
 #include "engine/content/Fields.h"
-#include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Touchable.h"
 #include "game/core/logging/Log.h"
@@ -9,7 +8,6 @@
 #include "game/core/messages/MessageBroker.h"
 #include "game/hangar/panels/RightPanel.h"
 #include "game/services/offers/OfferButtonTexts.h"
-#include "game/ui/indicators/MoneyIcon.h"
 #include "game/ui/panels/PanelButton.h"
 
 REGISTER_COMPONENT(Corvane::Offers::GameOfferButton);
@@ -27,13 +25,7 @@ void GameOfferButton::Describe(Fields& field)
     field.Required("touchable", touchable);
     field.Required("iconUp", iconUp);
     field("iconDown", iconDown);
-    field.Required("lblGameName", lblGameName);
-    field("gameNameTextColor", gameNameTextColor);
-    field("gameNameColor", gameNameColor);
-    field.Required("rewardLine", rewardLine);
-    field.Required("lblReward", lblReward);
-    field("awardTextColor", awardTextColor);
-    field.Required("moneyIcon", moneyIcon);
+    texts.Describe(field);
 }
 
 void GameOfferButton::OnWake()
@@ -57,8 +49,6 @@ void GameOfferButton::SetGame(GameOffer offer)
 
 void GameOfferButton::UpdateElements()
 {
-    const OfferButtonTexts texts{*lblGameName, gameNameTextColor, gameNameColor, *rewardLine,
-                                 *lblReward,   awardTextColor,    *moneyIcon};
     texts.Show(gameOffer.name, gameOffer.award);
 }
 

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "engine/base/Color.h"
 #include "game/Engine.h"
 #include "game/services/offers/GameOffer.h"
+#include "game/services/offers/OfferButtonTexts.h"
 
 class IMessageBrokerGlobal;
-class MoneyIcon;
 class PanelButton;
 namespace engine {
-class Label;
 class Sprite;
 class Touchable;
 } // namespace engine
@@ -39,13 +37,7 @@ private:
     Ref<Touchable> touchable;
     Ref<Sprite> iconUp;
     Ref<Sprite> iconDown;
-    Ref<Label> lblGameName;
-    Color gameNameTextColor = Color::WHITE;
-    Color gameNameColor{1, 0.7f, 0, 1};
-    Ref<SceneObject> rewardLine;
-    Ref<Label> lblReward;
-    Color awardTextColor = Color::WHITE;
-    Ref<MoneyIcon> moneyIcon;
+    OfferButtonTexts texts;
 
     GameOffer gameOffer;
     Ref<IMessageBrokerGlobal> broker;
