@@ -67,7 +67,8 @@ testing::AssertionResult OnlineBackend::Hears(std::initializer_list<std::string_
     return testing::AssertionSuccess();
 }
 
-OnlineGame::OnlineGame(const OnlineBackend& backend) : backend(backend)
+OnlineGame::OnlineGame(const OnlineBackend& backend, std::string language)
+    : backend(backend), language(std::move(language))
 {
     Start(R"(wait tappable Server_Europe/Button within 90
              tap Server_Europe/Button)");
@@ -83,7 +84,7 @@ void OnlineGame::Restart()
 void OnlineGame::Start(std::string_view choosingAServer)
 {
     program.emplace("lumbrook-stage",
-                    std::vector<std::string>{"--headless", "--script", "-", "--language", "en", "--data-dir",
+                    std::vector<std::string>{"--headless", "--script", "-", "--language", language, "--data-dir",
                                              data.Path(), "--server", backend.Program().ServerUrl(), "--relay",
                                              backend.Program().RelayAddress(), "--set", "context=ProjectContext",
                                              "--set", "scene=LoadingScene"});

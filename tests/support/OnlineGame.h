@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 /// A `lumbrook-backend` whose new players have a name and have finished the tutorials, and see no sale.
 class OnlineBackend {
@@ -14,6 +15,8 @@ public:
     explicit OnlineBackend(std::string_view optionsPatch = "{}", const std::vector<std::string>& settings = {});
 
     const BackendProgram& Program() const { return program; }
+    /// The backend's database, which a test may read while the backend runs.
+    std::filesystem::path DatabaseFile() const { return data.Path() / "server.sqlite"; }
 
     /// Waits for a request whose logged line has all of these parts. Earlier ones count too.
     testing::AssertionResult Hears(std::initializer_list<std::string_view> parts);
@@ -24,10 +27,11 @@ private:
     std::vector<std::string> requests;
 };
 
-/// One more player of that backend, in a `lumbrook-stage` of his own that runs in real time. He starts in the hangar.
+/// One more player of that backend, in a `lumbrook-stage` of his own that runs in real time. He starts in the hangar,
+/// in English unless another language is given.
 class OnlineGame {
 public:
-    explicit OnlineGame(const OnlineBackend& backend);
+    explicit OnlineGame(const OnlineBackend& backend, std::string language = "en");
 
     /// Ends the program, if it still runs, and starts it again on the same data folder, up to the hangar.
     void Restart();
@@ -41,6 +45,7 @@ private:
     void Start(std::string_view choosingAServer);
 
     const OnlineBackend& backend;
+    std::string language;
     TemporaryFolder data;
     std::optional<ChildProgram> program;
 };

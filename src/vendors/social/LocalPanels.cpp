@@ -7,7 +7,6 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/value/Json.h"
-#include "engine/widgets/InterfaceCamera.h"
 #include "engine/widgets/Label.h"
 #include "vendors/ads/LocalAdPanel.h"
 
@@ -17,28 +16,33 @@ using namespace engine;
 
 namespace {
 
-constexpr float PANEL_DEPTH = -900; ///< Nearer than any window of the game.
+constexpr std::string_view SCREEN = "vendors/LocalScreen";
 constexpr int TIMEOUT_SECONDS = 30;
 
 } // namespace
 
 Ref<SceneObject> OpenLocalPanel(std::string_view path, std::string_view name)
 {
-    const Ref<InterfaceCamera> screen = InterfaceCamera::Main();
-    const Ref<SceneObject> root =
-        Resources::Spawn(std::string(path), {.parent = screen ? Ref(&screen->Object()) : nullptr});
-    if (!root)
+    // Not below the game's interface camera: whatever the game shows meanwhile, a waiting indicator among it, would
+    // draw over the panel.
+    const Ref<SceneObject> screen = Resources::Spawn(SCREEN);
+    const Ref<SceneObject> root = screen ? Resources::Spawn(std::string(path), {.parent = screen}) : nullptr;
+    if (!root) {
+        if (screen)
+            screen->Destroy();
         return nullptr;
+    }
     root->SetName(std::string(name));
-    root->SetLocalPosition({0, 0, PANEL_DEPTH});
     Application::ReportFocus(false);
     return root;
 }
 
 void CloseLocalPanel(const Ref<SceneObject>& panel)
 {
-    if (panel)
-        panel->Destroy();
+    if (panel) {
+        const Ref<SceneObject> screen = panel->Parent();
+        (screen ? screen : panel)->Destroy();
+    }
     Application::ReportFocus(true);
 }
 

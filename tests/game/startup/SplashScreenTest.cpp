@@ -2,10 +2,12 @@
 #include "engine/device/Folders.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/InterfaceCamera.h"
 #include "engine/widgets/Label.h"
 #include "game/startup/loading/AdviceManager.h"
 #include "support/Frames.h"
 #include "support/HubServices.h"
+#include "vendors/social/LocalPanels.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +88,27 @@ TEST_F(Splash, AdvisorWithoutTipsSaysSoAndGivesNothing)
     const Ref<AdviceManager> empty = SceneObject::Create("Advisor")->Add<AdviceManager>();
     EXPECT_EQ(empty->GetRandomAdvice(), "");
     EXPECT_TRUE(log.Has("Cant get advice => advices == null:"));
+}
+
+// A network's local login screen stands for another application, so the indicator that the game shows meanwhile
+// stays behind it.
+TEST_F(Splash, ANetworksLocalPanelDrawsOverTheWaitingIndicator)
+{
+    splash->SetActiveWaitingIndicator(true);
+    const Ref<SceneObject> panel = vendors::OpenLocalPanel("vendors/VkLoginPanel", "VkLoginPanel");
+    ASSERT_TRUE(panel);
+    RunFrames(1);
+    const Ref<InterfaceCamera> own = InterfaceCamera::Of(*panel);
+    ASSERT_TRUE(own);
+    for (const Ref<Camera>& camera : Scenes::FindAll<Camera>()) {
+        if (camera.Get() != own.Get())
+            EXPECT_LT(camera->order, own->order) << camera->Object().Name();
+    }
+
+    vendors::CloseLocalPanel(panel);
+    RunFrames(1);
+    EXPECT_FALSE(own);
+    splash->SetActiveWaitingIndicator(false);
 }
 
 } // namespace

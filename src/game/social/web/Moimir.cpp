@@ -42,9 +42,7 @@ std::vector<std::string> SecretValues(const std::optional<std::map<std::string, 
 void Moimir::Construct(Ref<IMessageBrokerGlobal> messageBrokerGlobal, Ref<ProfileInfo> profileInfo,
                        Ref<CorvaneSplashScreen> corvaneSplashScreen)
 {
-    m_messageBrokerGlobal = messageBrokerGlobal;
-    m_profileInfo = profileInfo;
-    m_corvaneSplashScreen = corvaneSplashScreen;
+    KeepServices(messageBrokerGlobal, profileInfo, corvaneSplashScreen);
     Log::Error(Format("m_messageBrokerGlobal == null:{0} => Clear after success", !m_messageBrokerGlobal));
 }
 
@@ -128,11 +126,6 @@ std::string Moimir::Parameter(const std::string& key) const
     return PageBridge::TextIn(app_params, key);
 }
 
-std::optional<SocialNetworkInfo> Moimir::GetSocialNetworkInfo() const
-{
-    return SocialNetworkInfo{SocialPlatform::Mail, "Mail", ""};
-}
-
 void Moimir::Login()
 {
     throw std::logic_error(
@@ -185,11 +178,6 @@ SocialPrice Moimir::GetPriceById(const std::string& itemId) const
 {
     const auto item = itemPriceLabels.find(itemId);
     return item == itemPriceLabels.end() ? SocialPrice{0, SocialCurrency::Mailik} : item->second.price;
-}
-
-std::string Moimir::GetPriceStringById(const std::string& itemId) const
-{
-    return GetPriceById(itemId).PriceString();
 }
 
 void Moimir::ShowPayment(const std::string& itemId)

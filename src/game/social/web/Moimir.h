@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/social/networks/Callback.h"
-#include "game/social/networks/ISocialService.h"
+#include "game/social/web/WebSocialService.h"
 
 #include <map>
 #include <memory>
@@ -16,28 +16,22 @@ class ProfileInfo;
 
 /// Mail.ru as the game's social service when the game is a page of its site: the launch parameters and the user's
 /// profile from the page, the Mail.ru prices, the page's payment and invitation dialogs and the stream posts.
-class Moimir : public Component, public ISocialService {
+class Moimir : public Component, public WebSocialService {
 public:
+    Moimir() : WebSocialService({SocialPlatform::Mail, "Mail", ""}) {}
+
     void Construct(Ref<IMessageBrokerGlobal> messageBrokerGlobal, Ref<ProfileInfo> profileInfo,
                    Ref<CorvaneSplashScreen> corvaneSplashScreen);
-
-    bool IsLoggedIn() const override { return false; }
-    bool IsInitialized() const override { return false; }
-    SocialPlatform Platform() const override { return SocialPlatform::Mail; }
-    std::optional<SocialNetworkInfo> GetSocialNetworkInfo() const override;
 
     /// Not supported on the page: they throw.
     void Login() override;
     void Logout() override;
-    std::shared_ptr<Tanks::Models::Player> Player() const override { return player; }
-    void SetPlayer(std::shared_ptr<Tanks::Models::Player> value) { player = std::move(value); }
     std::string Uid() const override { return Parameter("vid"); }
     std::string AvatarUrl() const override;
     OrderedMap<std::string, std::string> GetAuthParams() const override;
 
     void ShowPayment(const std::string& itemId) override;
     SocialPrice GetPriceById(const std::string& itemId) const override;
-    std::string GetPriceStringById(const std::string& itemId) const override;
 
     void PostNewLevelToWall() override;
     void Post(const std::string& text, const std::shared_ptr<Texture>& picture, Delegate<bool> completed) override;
@@ -47,7 +41,6 @@ public:
     std::vector<std::string> GetFriendsAppUsersIds() const override;
     void UpdateSocialActivity() override {}
     void JoinGroup(const std::string& groupId) override;
-    std::vector<std::shared_ptr<SocialNetworkGroup>> AllSocialGroups() const override { return {}; }
 
     // Page messages.
     void GetAppParametersCallback(const std::string& result);
@@ -75,10 +68,6 @@ private:
                                                      const std::string& mailruListenEvent,
                                                      Delegate<const Value&, Callback&> action);
 
-    Ref<IMessageBrokerGlobal> m_messageBrokerGlobal;
-    Ref<ProfileInfo> m_profileInfo;
-    Ref<CorvaneSplashScreen> m_corvaneSplashScreen;
-    std::shared_ptr<Tanks::Models::Player> player;
     Ref<CallbackPool> callbackPool;
     std::optional<std::map<std::string, Value>> app_params = std::map<std::string, Value>{};
     std::optional<std::map<std::string, Value>> profile_info = std::map<std::string, Value>{};

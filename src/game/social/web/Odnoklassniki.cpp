@@ -149,9 +149,7 @@ void OdnoklassnikiWebplayerAPI::PublishCallback(const std::string& text)
 void Odnoklassniki::Construct(Ref<IMessageBrokerGlobal> messageBrokerGlobal, Ref<ProfileInfo> profileInfo,
                               Ref<CorvaneSplashScreen> corvaneSplashScreen)
 {
-    m_messageBrokerGlobal = messageBrokerGlobal;
-    m_profileInfo = profileInfo;
-    m_corvaneSplashScreen = corvaneSplashScreen;
+    KeepServices(messageBrokerGlobal, profileInfo, corvaneSplashScreen);
     if (!m_messageBrokerGlobal)
         return Logger::Error("Odnoklassniki.Construct  m_messageBrokerGlobal is null");
     m_messageBrokerGlobal->Receive<ServerDataReceivedMessage>().Subscribe(
@@ -252,11 +250,6 @@ void Odnoklassniki::GetProfileInfoCallback(const std::string& text)
     profile_loaded = true;
 }
 
-std::optional<SocialNetworkInfo> Odnoklassniki::GetSocialNetworkInfo() const
-{
-    return SocialNetworkInfo{SocialPlatform::Odnoklassniki, "Одноклассники", "linkPanelok"};
-}
-
 std::string Odnoklassniki::Uid() const
 {
     return PageBridge::TextIn(app_params, "logged_user_id");
@@ -299,11 +292,6 @@ SocialPrice Odnoklassniki::GetPriceById(const std::string& itemId) const
         return SocialPrice{0, SocialCurrency::Ok};
     }
     return item->price;
-}
-
-std::string Odnoklassniki::GetPriceStringById(const std::string& itemId) const
-{
-    return GetPriceById(itemId).PriceString();
 }
 
 void Odnoklassniki::ShowPayment(const std::string& itemId)

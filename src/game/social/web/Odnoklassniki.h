@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/social/networks/Callback.h"
-#include "game/social/networks/ISocialService.h"
+#include "game/social/web/WebSocialService.h"
 
 #include <map>
 #include <memory>
@@ -46,27 +46,18 @@ public:
 
 /// OK as the game's social service when the game is a page of its site: the launch parameters and the user from the
 /// page, the OK prices, the payment and invitation, picture posts, and the membership of the game's group.
-class Odnoklassniki : public OdnoklassnikiWebplayerAPI, public ISocialService {
+class Odnoklassniki : public OdnoklassnikiWebplayerAPI, public WebSocialService {
 public:
+    Odnoklassniki() : WebSocialService({SocialPlatform::Odnoklassniki, "Одноклассники", "linkPanelok"}) {}
     void Construct(Ref<IMessageBrokerGlobal> messageBrokerGlobal, Ref<ProfileInfo> profileInfo,
                    Ref<CorvaneSplashScreen> corvaneSplashScreen);
 
-    bool IsLoggedIn() const override { return false; }
-    bool IsInitialized() const override { return false; }
-    SocialPlatform Platform() const override { return SocialPlatform::Odnoklassniki; }
-    std::optional<SocialNetworkInfo> GetSocialNetworkInfo() const override;
-
-    void Login() override {}
-    void Logout() override {}
-    std::shared_ptr<Tanks::Models::Player> Player() const override { return player; }
-    void SetPlayer(std::shared_ptr<Tanks::Models::Player> value) { player = std::move(value); }
     std::string Uid() const override;
     std::string AvatarUrl() const override;
     OrderedMap<std::string, std::string> GetAuthParams() const override;
 
     void ShowPayment(const std::string& itemId) override;
     SocialPrice GetPriceById(const std::string& itemId) const override;
-    std::string GetPriceStringById(const std::string& itemId) const override;
 
     void PostNewLevelToWall() override;
     void Post(const std::string& text, const std::shared_ptr<Texture>& picture, Delegate<bool> completed) override;
@@ -75,8 +66,6 @@ public:
     void InviteFriend() override;
     std::vector<std::string> GetFriendsAppUsersIds() const override;
     void UpdateSocialActivity() override;
-    void JoinGroup(const std::string&) override {}
-    std::vector<std::shared_ptr<SocialNetworkGroup>> AllSocialGroups() const override { return {}; }
 
     void GetAppParametersCallback(const std::string& text);
     void GetProfileInfoCallback(const std::string& text);
@@ -107,10 +96,6 @@ private:
     void callByCallbackAndParams(const std::string& functionName, const std::string& parameters,
                                  Delegate<const Value&, Callback&> action);
 
-    Ref<IMessageBrokerGlobal> m_messageBrokerGlobal;
-    Ref<ProfileInfo> m_profileInfo;
-    Ref<CorvaneSplashScreen> m_corvaneSplashScreen;
-    std::shared_ptr<Tanks::Models::Player> player;
     std::vector<SocialGoods> items;
     Ref<CallbackPool> callbackPool;
     std::optional<std::map<std::string, Value>> app_params = std::map<std::string, Value>{};

@@ -49,9 +49,7 @@ std::string VKData::FormatName()
 void VKManager::Construct(Ref<IMessageBrokerGlobal> messageBrokerGlobal, Ref<ProfileInfo> profileInfo,
                           Ref<CorvaneSplashScreen> corvaneSplashScreen)
 {
-    m_messageBrokerGlobal = messageBrokerGlobal;
-    m_profileInfo = profileInfo;
-    m_corvaneSplashScreen = corvaneSplashScreen;
+    KeepServices(messageBrokerGlobal, profileInfo, corvaneSplashScreen);
     if (m_messageBrokerGlobal)
         m_messageBrokerGlobal->Receive<ServerDataReceivedMessage>().Subscribe(
             {this, [this](const ServerDataReceivedMessage&) { PopulatePrices(); }});
@@ -179,11 +177,6 @@ std::vector<std::string> VKManager::GetFriendsAppUsersIds() const
     return ids;
 }
 
-std::optional<SocialNetworkInfo> VKManager::GetSocialNetworkInfo() const
-{
-    return SocialNetworkInfo{SocialPlatform::Vkontakte, "ВКонтакте", ""};
-}
-
 std::string VKManager::AvatarUrl() const
 {
     const std::string photo = MyData ? MyData->Photo : "";
@@ -211,11 +204,6 @@ SocialPrice VKManager::GetPriceById(const std::string& itemId) const
 {
     const auto price = Prices.find(itemId);
     return price == Prices.end() ? SocialPrice{0, SocialCurrency::Vote} : price->second;
-}
-
-std::string VKManager::GetPriceStringById(const std::string& itemId) const
-{
-    return GetPriceById(itemId).PriceString();
 }
 
 void VKManager::ShowPayment(const std::string& itemId)

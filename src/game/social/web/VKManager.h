@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/social/networks/Callback.h"
-#include "game/social/networks/ISocialService.h"
+#include "game/social/web/WebSocialService.h"
 #include "game/startup/Interface.h"
 
 #include <map>
@@ -33,30 +33,22 @@ private:
 /// VK as the game's social service when the game is a page of its site: the page address's variables, the application,
 /// the user and the friends who play, the VK prices, the page's payment and invitation dialogs, wall posts and the
 /// activities that earn rewards.
-class VKManager : public Component, public ISocialService {
+class VKManager : public Component, public WebSocialService {
 public:
+    VKManager() : WebSocialService({SocialPlatform::Vkontakte, "ВКонтакте", ""}) {}
+
     static Ref<VKManager> Instance() { return _instance; }
     static inline std::shared_ptr<VKData> MyData;
 
     void Construct(Ref<IMessageBrokerGlobal> messageBrokerGlobal, Ref<ProfileInfo> profileInfo,
                    Ref<CorvaneSplashScreen> corvaneSplashScreen);
 
-    bool IsLoggedIn() const override { return false; }
-    bool IsInitialized() const override { return false; }
-    SocialPlatform Platform() const override { return SocialPlatform::Vkontakte; }
-    std::optional<SocialNetworkInfo> GetSocialNetworkInfo() const override;
-
-    void Login() override {}
-    void Logout() override {}
-    std::shared_ptr<Tanks::Models::Player> Player() const override { return player; }
-    void SetPlayer(std::shared_ptr<Tanks::Models::Player> value) { player = std::move(value); }
     std::string Uid() const override { return UrlVar("viewer_id"); }
     std::string AvatarUrl() const override;
     OrderedMap<std::string, std::string> GetAuthParams() const override;
 
     void ShowPayment(const std::string& itemId) override;
     SocialPrice GetPriceById(const std::string& itemId) const override;
-    std::string GetPriceStringById(const std::string& itemId) const override;
 
     void PostNewLevelToWall() override;
     void Post(const std::string& text, const std::shared_ptr<Texture>& picture, Delegate<bool> completed) override;
@@ -65,8 +57,6 @@ public:
     void InviteFriend() override;
     std::vector<std::string> GetFriendsAppUsersIds() const override;
     void UpdateSocialActivity() override;
-    void JoinGroup(const std::string&) override {}
-    std::vector<std::shared_ptr<SocialNetworkGroup>> AllSocialGroups() const override { return {}; }
 
     // Page messages.
     void GiveMoney(const std::string& itemName);
@@ -108,11 +98,7 @@ private:
 
     static inline Ref<VKManager> _instance;
 
-    Ref<IMessageBrokerGlobal> m_messageBrokerGlobal;
-    Ref<ProfileInfo> m_profileInfo;
-    Ref<CorvaneSplashScreen> m_corvaneSplashScreen;
     Ref<CallbackPool> callbackPool;
-    std::shared_ptr<Tanks::Models::Player> player;
     std::map<std::string, SocialPrice> Prices;
     std::map<std::string, std::string> url_vars;
     bool urlVarsLoaded = false;
