@@ -1,85 +1,17 @@
-#include "engine/content/Resources.h"
-#include "engine/inject/Container.h"
-#include "engine/inject/Contexts.h"
 #include "engine/scene/FrameLoop.h"
-#include "engine/value/Json.h"
-#include "game/server/pages/WebPageManager.h"
-#include "game/social/SocialSettings.h"
 #include "game/social/chat/ChatController.h"
 #include "game/social/chat/ChatPage.h"
-#include "game/social/friends/FriendsManager.h"
-#include "support/HubServices.h"
+#include "support/ChatAnswers.h"
 
 #include <benchmark/benchmark.h>
-#include <fmt/format.h>
 
 namespace {
+
+using namespace ChatAnswers;
 
 constexpr int FRIENDS = 100;
 constexpr int MESSAGES = 100;
 constexpr int POLLS_IN_AN_HOUR = 3600 / 5;
-
-/// The chat's window as the hangar makes it, outside any hangar, shown so that its pages are laid out.
-Ref<SceneObject> OpenChatWindow()
-{
-    if (!Localizer::Instance()) {
-        BindHubServices(Contexts::Project());
-        Contexts::Project().Bind<WebPageManager, IWebPageManager>();
-        // No network is logged in, so the own player of a conversation comes from the do-nothing service.
-        Contexts::Project().Bind<SocialSettings>().FromResource("Common/SocialSettings").Named("SocialSettings");
-        Contexts::StartProject();
-        while (!Localizer::Loaded())
-            FrameLoop::RunFrame();
-    }
-    const Ref<SceneObject> window = Resources::Spawn("Hangar/Chat/ChatWindow");
-    FrameLoop::RunFrame();
-    return window;
-}
-
-std::string PlayerJson(int id)
-{
-    return fmt::format(
-        R"("id": {0}, "nickName": "Soldier{0}", "score": {1}, "lastActiveTime": 1700000000, "isVip": false)", id,
-        100 * id);
-}
-
-/// Every friend accepted, as the friends list holds him after its refresh.
-void FillFriendsList()
-{
-    FriendsManager::Friends.emplace();
-    for (int id = 1; id <= FRIENDS; ++id) {
-        const Value record = *Json::Parse("{" + PlayerJson(id) + R"(, "status": 1})");
-        FriendsManager::Friends->Set(id, std::make_shared<Tanks::Models::ScoresFriend>(JsonPrefs(record)));
-    }
-}
-
-/// "/chat/getFriendsMessages" for the overview: each friend with his three newest messages.
-Value FriendsAnswer()
-{
-    std::string friends;
-    for (int id = 1; id <= FRIENDS; ++id) {
-        std::string messages;
-        for (int n = 3; n >= 1; --n)
-            messages += fmt::format(R"({}{{"messageId": {}, "message": "see you in battle {}", "createTime": 1700000000,
-                                       "senderId": {}}})",
-                                    messages.empty() ? "" : ",", id * 10 + n, n, n == 2 ? 0 : id);
-        friends += fmt::format(R"({}"{}": {{{}, "messages": [{}]}})", friends.empty() ? "" : ",", id, PlayerJson(id),
-                               messages);
-    }
-    return *Json::Parse(R"({"messages": {)" + friends + R"(}, "requests": []})");
-}
-
-/// "/chat/getMessages" with the country's messages from `firstId` on, oldest first.
-Value CountryAnswer(int firstId, int count)
-{
-    std::string messages;
-    for (int id = firstId; id < firstId + count; ++id)
-        messages += fmt::format(R"({}{{{}, "messageId": {}, "message": "hold the bridge {}", "createTime": 1700000000,
-                                   "isModerator": 0}})",
-                                messages.empty() ? "" : ",", PlayerJson(1 + id % FRIENDS), id, id);
-    return *Json::Parse(R"({"ban": 0, "messages": {"country": {"name": "Lumbrook", "code": "xx", "messages": [)" +
-                        messages + "]}}}");
-}
 
 int CountObjects(const SceneObject& root)
 {
@@ -93,9 +25,9 @@ int CountObjects(const SceneObject& root)
 void FriendsAnswerToTheOverview(benchmark::State& state)
 {
     const Ref<SceneObject> window = OpenChatWindow();
-    FillFriendsList();
+    FillFriendsList(FRIENDS);
     const Ref<ChatController> chat = window->Get<ChatController>();
-    const Value answer = FriendsAnswer();
+    const Value answer = FriendsAnswer(FRIENDS);
     chat->ChatDataReceived(answer, ChatRoom::Friends);
     for (auto _ : state) {
         chat->ChatDataReceived(answer, ChatRoom::Friends);
@@ -133,9 +65,9 @@ BENCHMARK(CountryAnswerToAnEmptyPage)->Unit(benchmark::kMillisecond);
 void AnHourOfPollsOnAFullPage(benchmark::State& state)
 {
     const Ref<SceneObject> window = OpenChatWindow();
-    FillFriendsList();
+    FillFriendsList(FRIENDS);
     const Ref<ChatController> chat = window->Get<ChatController>();
-    const Value friends = FriendsAnswer();
+    const Value friends = FriendsAnswer(FRIENDS);
     chat->ChatDataReceived(CountryAnswer(1, MESSAGES), ChatRoom::Unspecified);
     chat->ChatDataReceived(friends, ChatRoom::Friends);
     FrameLoop::RunFrame();
