@@ -119,6 +119,24 @@ TEST_F(ChatAcrossClients, AFriendRequestFromTheMenuIsAcceptedAndTheFriendsWriteT
                                 tap "Send a message"
                                 wait page Chat
                                 wait text "yo" in Rooms)"));
+
+    // Once the friendship has ended, the request that began it is gone: asking again sends a new one.
+    ASSERT_TRUE(writer.Plays(Say("here") + R"(
+                              wait text "here" in Rooms)"));
+    ASSERT_TRUE(reader.Plays(R"(tap btnBack
+                                wait no object Input
+                                tap Strip/Tabs/Content/Country
+                                wait text "here" in Rooms within 10
+                                tap "Soldier1"
+                                wait tappable "Remove from friends"
+                                tap "Remove from friends"
+                                wait no object AuthorMenu/Wrapper
+                                tap "Soldier1"
+                                wait tappable "Add to friends"
+                                tap "Add to friends"
+                                wait text "Soldier1 has been sent your friend request.")"));
+    EXPECT_TRUE(backend.Hears({"/player/removeFriend"}));
+    EXPECT_TRUE(backend.Hears({"/player/addFriend", "playerId=1 "}));
     EXPECT_EQ(writer.Program().Finish(), 0) << writer.Program().Output();
     EXPECT_EQ(reader.Program().Finish(), 0) << reader.Program().Output();
 }
