@@ -64,9 +64,20 @@ TEST_F(Chat, TheServerChecksEveryLimitItself)
 
     TestBackend lowLevel;
     const auto beginner = lowLevel.NewPlayer();
+    const auto friendOfHis = lowLevel.NewPlayer();
     EXPECT_EQ(
         lowLevel.Post(beginner, "/chat/setMessage", WebForm().Add("room", "country").Add("message", "hi"))["error"],
         1000);
+    lowLevel.Post(beginner, "/player/addFriend", WebForm().Add("playerId", friendOfHis.id));
+    lowLevel.Post(friendOfHis, "/player/acceptFriend", WebForm().Add("playerId", beginner.id));
+    EXPECT_EQ(lowLevel.Post(beginner, "/chat/setFriendMessage",
+                            WebForm().Add("playerId", friendOfHis.id).Add("message", "hi"))["error"],
+              1000)
+        << "below the chat's level not even to a friend";
+    EXPECT_EQ(
+        lowLevel.Post(friendOfHis, "/chat/getFriendsMessages")["messages"][std::to_string(beginner.id)]["messages"]
+            .Count(),
+        0);
 }
 
 TEST_F(Chat, OnlyAModeratorBansAndABannedPlayerIsToldUntilWhen)

@@ -21,7 +21,7 @@ struct ChatAcrossClients : testing::Test {
                                          "AdsServices": {"ApplovinMax": null},
                                          "HangarController": {"hideScoresTillLevel": 0}},
                              "server": {"newProfile": {"Experience": 5000, "LastLevelUpAward": 7, "IsSocialActivated": true},
-                                        "notifications": []}})"};
+                                        "notifications": [], "moderators": [1]}})"};
     OnlineGame writer{backend};
     OnlineGame reader{backend};
 };
@@ -119,6 +119,50 @@ TEST_F(ChatAcrossClients, AFriendRequestFromTheMenuIsAcceptedAndTheFriendsWriteT
                                 tap "Send a message"
                                 wait page Chat
                                 wait text "yo" in Rooms)"));
+
+    // Once the friendship has ended, the request that began it is gone: asking again sends a new one.
+    ASSERT_TRUE(writer.Plays(Say("here") + R"(
+                              wait text "here" in Rooms)"));
+    ASSERT_TRUE(reader.Plays(R"(tap btnBack
+                                wait no object Input
+                                tap Strip/Tabs/Content/Country
+                                wait text "here" in Rooms within 10
+                                tap "Soldier1"
+                                wait tappable "Remove from friends"
+                                tap "Remove from friends"
+                                wait no object AuthorMenu/Wrapper
+                                tap "Soldier1"
+                                wait tappable "Add to friends"
+                                tap "Add to friends"
+                                wait text "Soldier1 has been sent your friend request.")"));
+    EXPECT_TRUE(backend.Hears({"/player/removeFriend"}));
+    EXPECT_TRUE(backend.Hears({"/player/addFriend", "playerId=1 "}));
+    EXPECT_EQ(writer.Program().Finish(), 0) << writer.Program().Output();
+    EXPECT_EQ(reader.Program().Finish(), 0) << reader.Program().Output();
+}
+
+TEST_F(ChatAcrossClients, AModeratorsBanKeepsThePlayersWordsOutOfTheRoomAndTellsHimForHowLong)
+{
+    ASSERT_TRUE(reader.Plays(std::string(OPEN_CHAT) + "\n" + Say("noise") + R"(
+                              wait text "noise" in Rooms)"));
+    ASSERT_TRUE(writer.Plays(std::string(OPEN_CHAT) + R"(
+                              wait text "noise" in Rooms within 10
+                              tap "Soldier2"
+                              wait tappable ChatBan/lblChatBan
+                              expect text "Ban for 1 h" in ChatBan
+                              tap ChatBan/lblChatBan
+                              wait text "Ban Soldier2 from the chat?"
+                              tap MessageBox/Wrapper/Window/Question/btnYes
+                              wait text "Soldier2 is banned from the chat for 1 h")"));
+    EXPECT_TRUE(backend.Hears({"/player/chatBan"}));
+
+    // Every common answer during the ban tells him again, the poll's too, so the box may stand twice.
+    ASSERT_TRUE(reader.Plays(Say("let me speak") + R"(
+                              wait text "You are banned from the chat for "
+                              expect no text "let me speak" in Rooms)"));
+    ASSERT_TRUE(writer.Plays(R"(tap "OK"
+                                sleep 6
+                                expect no text "let me speak" in Rooms)"));
     EXPECT_EQ(writer.Program().Finish(), 0) << writer.Program().Output();
     EXPECT_EQ(reader.Program().Finish(), 0) << reader.Program().Output();
 }

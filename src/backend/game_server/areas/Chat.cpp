@@ -225,6 +225,8 @@ void SetFriendMessage(Call& call)
     const int64_t friendId = call.Int("playerId");
     const std::string& text = call.Text("message");
     CheckText(text);
+    // The chat's level holds for private words too, as the client asks it before any room.
+    CheckLevel(call);
     if (!AreFriends(call, call.PlayerId(), friendId))
         throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
     Store(call, FRIEND_ROOM, 0, friendId, text);

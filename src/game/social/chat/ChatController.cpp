@@ -4,15 +4,20 @@
 #include "engine/base/Format.h"
 #include "engine/base/Text.h"
 #include "engine/content/Fields.h"
+#include "engine/device/Device.h"
 #include "engine/device/Preferences.h"
+#include "engine/input/RawInput.h"
+#include "engine/widgets/InterfaceCamera.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LayoutContainer.h"
+#include "engine/widgets/LayoutRect.h"
 #include "engine/widgets/ScrollArea.h"
 #include "engine/widgets/TextField.h"
 #include "engine/widgets/Touchable.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
 #include "game/core/tools/Clock.h"
+#include "game/hangar/HangarController.h"
 #include "game/media/audio/AudioDispatcher.h"
 #include "game/server/ProfileInfo.h"
 #include "game/social/chat/ChatManager.h"
@@ -41,6 +46,10 @@ bool IsWithinLimits(std::string_view text)
 {
     return Text::Length(text) < ChatController::SIGNLIMIT && text.size() <= ChatController::BYTELENGTHLIMIT;
 }
+
+// What the developers' chords Alt+Z and Alt+X send, to fill a room quickly.
+constexpr const char* DEVELOPMENT_TEXT_Z = "(V) ( ;,,;) (V)";
+constexpr const char* DEVELOPMENT_TEXT_X = "(V) (;,,; ) (V)";
 
 } // namespace
 
@@ -96,6 +105,44 @@ void ChatController::OnWake()
 void ChatController::OnStart()
 {
     fieldLength = messageInput->Object().Get<Sized>() ? messageInput->Object().Get<Sized>()->Size().x : 0;
+    SetUpChatHeight();
+}
+
+void ChatController::OnUpdate()
+{
+    // A focused input sends on Return by itself; this also covers the player who typed and then tapped elsewhere.
+    if (userTyped && (RawInput::WasPressed(Key::Return) || RawInput::WasPressed(Key::KeypadEnter)))
+        SendChatMessage();
+    if (!Device::IsDevelopmentBuild() || !RawInput::IsHeld(Key::LeftAlt))
+        return;
+    if (RawInput::WasPressed(Key::Z))
+        SendDevelopmentText(DEVELOPMENT_TEXT_Z);
+    else if (RawInput::WasPressed(Key::X))
+        SendDevelopmentText(DEVELOPMENT_TEXT_X);
+}
+
+void ChatController::OnLateUpdate()
+{
+    if (CameraLowerEdge() != lastCamHeight)
+        SetUpChatHeight();
+}
+
+std::optional<int> ChatController::CameraLowerEdge()
+{
+    const Ref<HangarController> hangar = HangarController::Instance();
+    if (!hangar || !hangar->GuiCamera())
+        return std::nullopt;
+    return RoundToInt(hangar->GuiCamera()->VisibleExtents().Min().y);
+}
+
+void ChatController::SetUpChatHeight()
+{
+    lastCamHeight = CameraLowerEdge();
+    const Ref<LayoutRect> window = Object().Get<LayoutRect>();
+    if (!lastCamHeight || !window)
+        return;
+    // The top stays under the hangar's upper panel, so a wide screen gets a shorter window and a tall one a longer.
+    window->Reshape({0, static_cast<float>(*lastCamHeight) - window->WorldMin().y}, {0, 0});
 }
 
 void ChatController::OnEnable()
@@ -488,6 +535,12 @@ void ChatController::InsertNickName(const std::string& nickName)
     SetMessageText(GetMessageText() + nickName + nickNameDelimiter);
     OnMessageChanged(messageInput);
     nickClicked = false;
+}
+
+void ChatController::SendDevelopmentText(const char* text)
+{
+    SetMessageText(text);
+    SendChatMessage();
 }
 
 void ChatController::SendChatMessage()

@@ -80,6 +80,8 @@ public:
     void UpdatePage();
     void ShowBannedForMessage(std::int64_t seconds);
     void OnArrowClick();
+    /// Fits the window to the screen: its lower edge lies on the lower edge of the hangar's interface camera.
+    void SetUpChatHeight();
 
     int ClanRequests() const { return clanRequests; }
     void SetClanRequests(int value) { clanRequests = value; }
@@ -108,6 +110,8 @@ private:
     void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnUpdate() override;
+    void OnLateUpdate() override;
 
     void Register(ChatRoom room, const Ref<ChatPage>& page);
     void AddMessages(const Tanks::Models::Chat& model, bool& hasNew);
@@ -120,6 +124,8 @@ private:
     std::string GetMessageText() const;
     void SetMessageText(const std::string& text);
     void FitInputLabel();
+    void SendDevelopmentText(const char* text);
+    static std::optional<int> CameraLowerEdge();
 
     Ref<Tab> tabsTemplate;
     Ref<CountryTab> countryTabTemplate;
@@ -151,6 +157,8 @@ private:
 
     bool updateNeeded = false;
     bool hasPollStarted = false;
+
+    std::optional<int> lastCamHeight;
 
     Ref<IMessageBrokerGlobal> m_messageBrokerGlobal;
     Ref<ProfileInfo> m_profileInfo;

@@ -1,0 +1,92 @@
+#include "game/social/chat/ChatController.h"
+#include "game/social/chat/ChatItem.h"
+#include "game/social/chat/ChatPage.h"
+#include "support/ChatAnswers.h"
+
+#include <gtest/gtest.h>
+
+using namespace ChatAnswers;
+
+namespace {
+
+/// The hangar's chat window with friends 1 to 3, and no page yet.
+struct ChatWindow : testing::Test {
+    void SetUp() override
+    {
+        window = OpenChatWindow();
+        FillFriendsList(3);
+        chat = window->Get<ChatController>();
+    }
+    void TearDown() override { window->DestroyNow(); }
+
+    /// The message ids on a page, from its top.
+    static std::vector<int> ShownIds(const ChatPage& page)
+    {
+        std::vector<int> ids;
+        for (const Ref<SceneObject>& item : page.ItemObjects())
+            ids.push_back(item->Get<ChatItemMessage>()->message.id);
+        return ids;
+    }
+
+    Ref<SceneObject> window;
+    Ref<ChatController> chat;
+};
+
+} // namespace
+
+TEST_F(ChatWindow, ARoomTakesOnlyMessagesAboveItsLastId)
+{
+    chat->ChatDataReceived(CountryAnswer({5, 6}), ChatRoom::Unspecified);
+    const Ref<ChatPage> country = chat->PageOf(ChatRoom::Country);
+    ASSERT_TRUE(country);
+    chat->ChatDataReceived(CountryAnswer({5, 6, 7}), ChatRoom::Unspecified);
+    EXPECT_EQ(ShownIds(*country), (std::vector<int>{7, 6, 5})) << "newest at the top, none twice";
+    EXPECT_EQ(country->lastId, 7);
+}
+
+TEST_F(ChatWindow, AConversationTakesOnlyItsOwnFriendsMessages)
+{
+    chat->OpenChatWithFriend(FriendsManager::Friends->At(2));
+    const Ref<ChatPage> conversation = chat->PageOf(ChatRoom::Friend);
+    ASSERT_TRUE(conversation);
+
+    // An answer made for the overview, or for the friend of a page since replaced, names another friend first.
+    chat->ChatDataReceived(FriendsAnswer({Conversation(3, {8, 7})}), ChatRoom::Friend);
+    EXPECT_TRUE(ShownIds(*conversation).empty());
+    EXPECT_EQ(conversation->lastId, std::nullopt);
+
+    // Read from the end, so oldest first: 3 and 9 come, 4 is older than 9.
+    chat->ChatDataReceived(FriendsAnswer({Conversation(2, {4, 9, 3})}), ChatRoom::Friend);
+    EXPECT_EQ(ShownIds(*conversation), (std::vector<int>{9, 3}));
+    EXPECT_EQ(conversation->lastId, 9);
+}
+
+TEST_F(ChatWindow, AFullPageDropsItsOldestItemFromEveryList)
+{
+    const int most = chat->MessagesToShow();
+    chat->ChatDataReceived(CountryAnswer(1, most), ChatRoom::Unspecified);
+    const Ref<ChatPage> country = chat->PageOf(ChatRoom::Country);
+    chat->ChatDataReceived(CountryAnswer(most + 1, 2), ChatRoom::Unspecified);
+    FrameLoop::RunFrame();
+
+    EXPECT_EQ(country->ItemCount(), most);
+    EXPECT_EQ(ShownIds(*country).back(), 3) << "the two oldest went";
+    ASSERT_EQ(static_cast<int>(country->ChatItems().size()), most);
+    EXPECT_TRUE(std::ranges::all_of(country->ChatItems(), [](const Ref<ChatItem>& item) { return bool(item); }))
+        << "the squad buttons of every item are refreshed with each answer";
+    EXPECT_NO_THROW(chat->ChatDataReceived(CountryAnswer(most + 3, 1), ChatRoom::Unspecified));
+}
+
+TEST_F(ChatWindow, AFriendsAnswerRebuildsTheOverview)
+{
+    chat->ChatDataReceived(FriendsAnswer(3), ChatRoom::Friends);
+    const Ref<FriendsChatPage> overview = chat->FriendsPage();
+    ASSERT_TRUE(overview);
+    ASSERT_EQ(overview->FriendLines().size(), 3u);
+    EXPECT_EQ(overview->FriendLines().front()->message.content, "see you in battle 33") << "his newest message";
+
+    FillFriendsList(2);
+    chat->ChatDataReceived(FriendsAnswer(2), ChatRoom::Friends);
+    EXPECT_EQ(overview->FriendLines().size(), 2u) << "the lines of the last answer go at once";
+    EXPECT_EQ(overview->lastId, std::nullopt);
+}
