@@ -1,5 +1,6 @@
 #include "game/bank/offers/PatternOffer.h"
 
+#include "engine/base/Text.h"
 #include "engine/content/ComponentType.h"
 #include "engine/widgets/Label.h"
 #include "game/bank/offers/SpecialOfferData.h"
@@ -132,8 +133,9 @@ void PatternOffer::ResetItem()
 
 void PatternOffer::SetInfo()
 {
+    // The bonus text puts a line break before each of its lines; the frame's corner starts with the first gain.
     if (const Ref<Label>& info = offerFrame->Info(); info && bodykit && bodykitBonusFormatter)
-        info->SetText(bodykitBonusFormatter->GetFormattedBonus(*bodykit));
+        info->SetText(Text::TrimStart(bodykitBonusFormatter->GetFormattedBonus(*bodykit), "\n"));
 }
 
 void PatternOffer::SetPrice()

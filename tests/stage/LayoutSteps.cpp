@@ -1,0 +1,40 @@
+// A condition on where two widgets stand on the screen.
+
+#include "app/script/ScriptLine.h"
+#include "app/script/Vocabulary.h"
+#include "engine/scene/Scenes.h"
+#include "engine/widgets/Sizable.h"
+#include "engine/widgets/Widget.h"
+
+#include <optional>
+
+using namespace app;
+using namespace engine;
+
+namespace {
+
+/// The screen rectangle of the widget that is drawn on the active object whose path ends so.
+std::optional<Rect> DrawnArea(const std::string& path)
+{
+    for (const Ref<Widget>& widget : Scenes::FindAll<Widget>()) {
+        if (widget->IsActiveAndEnabled() && widget->Object().PathEndsWith(path))
+            return Flatten(widget->WorldBounds());
+    }
+    return std::nullopt;
+}
+
+/// `under PATH PATH`: both widgets are on show, and the first lies wholly below the second and across its middle, as
+/// a highlight under the label that it marks.
+const ConditionDefinition UNDER("under", [](ScriptLine& line) -> ScriptCondition {
+    const std::string lower = line.Word("a path");
+    return [lower, upper = line.Word("a path")] {
+        const std::optional<Rect> below = DrawnArea(lower);
+        const std::optional<Rect> above = DrawnArea(upper);
+        if (!below || !above)
+            return false;
+        const float middle = above->Center().x;
+        return below->Max().y <= above->y && below->x <= middle && middle <= below->Max().x;
+    };
+});
+
+} // namespace
