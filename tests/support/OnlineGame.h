@@ -14,6 +14,8 @@ public:
     explicit OnlineBackend(std::string_view optionsPatch = "{}", const std::vector<std::string>& settings = {});
 
     const BackendProgram& Program() const { return program; }
+    /// Where it keeps its state, for a test that sets up what the screens cannot.
+    std::filesystem::path DatabaseFile() const { return data.Path() / "server.sqlite"; }
 
     /// Waits for a request whose logged line has all of these parts. Earlier ones count too.
     testing::AssertionResult Hears(std::initializer_list<std::string_view> parts);
