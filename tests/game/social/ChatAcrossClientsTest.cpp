@@ -68,6 +68,18 @@ TEST_F(ChatAcrossClients, TheCaptainInvitesAnAuthorIntoTheSquadFromHisMenu)
     ASSERT_TRUE(reader.Plays(R"(save-profile
                                 wait text "Soldier1 invites you"
                                 tap Invitation/btnYes)"));
+
+    // His row in the squad's window opens the same profile as the chat's menu.
+    ASSERT_TRUE(writer.Plays(R"(tap btnBack
+                                wait page MainMenu
+                                tap btnSquad
+                                wait text "Squad of Soldier1"
+                                wait text "Soldier2" in Squad within 10
+                                tap "Soldier2"
+                                wait tappable ProfileInfoButton/Label
+                                tap ProfileInfoButton/Label
+                                wait page PlayerInfo
+                                wait text "Soldier2" in Nick)"));
     EXPECT_EQ(writer.Program().Finish(), 0) << writer.Program().Output();
     EXPECT_EQ(reader.Program().Finish(), 0) << reader.Program().Output();
 }
