@@ -279,3 +279,28 @@ TEST_F(ClanAcrossClients, AMemberApprovesAnApplicantAndTheModeratorBansHimFromTh
     EXPECT_EQ(member.Program().Finish(), 0) << member.Program().Output();
     EXPECT_EQ(applicant.Program().Finish(), 0) << applicant.Program().Output();
 }
+
+TEST(ProfileAcrossClients, ALateAnswerForAnEarlierPlayerLeavesTheProfileThatWasAskedForLast)
+{
+    OnlineBackend backend(R"({"options": {"HangarController": {"hideScoresTillLevel": 0},
+                                          "AdsServices": {"ApplovinMax": null}},
+                              "server": {"notifications": []}})",
+                          {"server.faults=POST /player/info once late 4"});
+    OnlineGame other(backend);
+    OnlineGame viewer(backend);
+    ASSERT_TRUE(viewer.Plays(R"(wait tappable MainMenu/ScoresBox/ScoresBoxWrapper/Toggle within 20
+                                tap MainMenu/ScoresBox/ScoresBoxWrapper/Toggle
+                                wait text "2. Soldier2" within 10
+                                sleep 1
+                                tap "1. Soldier1"
+                                wait tappable PlayerInfo/Label
+                                tap PlayerInfo/Label
+                                tap "2. Soldier2"
+                                wait tappable PlayerInfo/Label
+                                tap PlayerInfo/Label
+                                wait page PlayerInfo
+                                wait text "Soldier2" in Nick
+                                expect text "Soldier2" in Nick for 6)"));
+    EXPECT_TRUE(backend.Hears({"/player/info", "playerId=1"}));
+    EXPECT_EQ(viewer.Program().Finish(), 0) << viewer.Program().Output();
+}
