@@ -15,7 +15,7 @@ public:
     explicit OnlineBackend(std::string_view optionsPatch = "{}", const std::vector<std::string>& settings = {});
 
     const BackendProgram& Program() const { return program; }
-    /// The backend's database, which a test may read while the backend runs.
+    /// The backend's database, which a test may read, or fill with what the screens cannot set up.
     std::filesystem::path DatabaseFile() const { return data.Path() / "server.sqlite"; }
 
     /// Waits for a request whose logged line has all of these parts. Earlier ones count too.

@@ -88,6 +88,7 @@ TEST_F(Chat, OnlyAModeratorBansAndABannedPlayerIsToldUntilWhen)
 
     const Value answer = Send(bob, "let me speak");
     EXPECT_GT(answer["ban"].LongOr(0), 3000);
+    EXPECT_EQ(backend.Post(bob, "/chat/getMessages")["ban"], 0) << "or each poll would tell him again";
     EXPECT_EQ(Country(backend.Post(ann, "/chat/getMessages")).Count(), 0);
     EXPECT_EQ(backend.Post("/options/load", WebForm().Add("device", moderator.device))["playerPrivilege"], 1);
     EXPECT_EQ(backend.Post("/options/load", WebForm().Add("device", ann.device))["playerPrivilege"], 0);

@@ -1,3 +1,4 @@
+#include "backend/game_server/Database.h"
 #include "support/OnlineGame.h"
 
 namespace {
@@ -9,14 +10,18 @@ constexpr const char* OPEN_CHAT = R"(tap btnPullPanel
                                      tap btnChat
                                      wait page Chat
                                      wait text "Country: Lumbrook")";
+// Once the drawer is out, it stays out.
+constexpr const char* REOPEN_CHAT = R"(wait tappable btnChat
+                                       tap btnChat
+                                       wait page Chat)";
+
+std::string Say(std::string_view text)
+{
+    return "tap Input\ntype \"" + std::string(text) + "\"\ntap btnSend";
+}
 
 /// Two players of one backend, both above the chat's level.
 struct ChatAcrossClients : testing::Test {
-    static std::string Say(std::string_view text)
-    {
-        return "tap Input\ntype \"" + std::string(text) + "\"\ntap btnSend";
-    }
-
     OnlineBackend backend{R"({"options": {"Platoons": {"playerLvl": 1}, "BotSettings": {"isBotsEnabled": false},
                                          "AdsServices": {"ApplovinMax": null},
                                          "HangarController": {"hideScoresTillLevel": 0}},
@@ -63,6 +68,18 @@ TEST_F(ChatAcrossClients, TheCaptainInvitesAnAuthorIntoTheSquadFromHisMenu)
     ASSERT_TRUE(reader.Plays(R"(save-profile
                                 wait text "Soldier1 invites you"
                                 tap Invitation/btnYes)"));
+
+    // His row in the squad's window opens the same profile as the chat's menu.
+    ASSERT_TRUE(writer.Plays(R"(tap btnBack
+                                wait page MainMenu
+                                tap btnSquad
+                                wait text "Squad of Soldier1"
+                                wait text "Soldier2" in Squad within 10
+                                tap "Soldier2"
+                                wait tappable ProfileInfoButton/Label
+                                tap ProfileInfoButton/Label
+                                wait page PlayerInfo
+                                wait text "Soldier2" in Nick)"));
     EXPECT_EQ(writer.Program().Finish(), 0) << writer.Program().Output();
     EXPECT_EQ(reader.Program().Finish(), 0) << reader.Program().Output();
 }
@@ -165,4 +182,169 @@ TEST_F(ChatAcrossClients, AModeratorsBanKeepsThePlayersWordsOutOfTheRoomAndTells
                                 expect no text "let me speak" in Rooms)"));
     EXPECT_EQ(writer.Program().Finish(), 0) << writer.Program().Output();
     EXPECT_EQ(reader.Program().Finish(), 0) << reader.Program().Output();
+}
+
+namespace {
+
+/// Two players of one backend above the clans' level, the first of them a moderator of the chat.
+struct ClanAcrossClients : testing::Test {
+    /// The screens cannot found a clan: that belongs to the web site. So the first member comes from its roll.
+    void Enrol(int64_t playerId, int64_t clanId, std::string_view clanInfo)
+    {
+        backend::Database db(backend.DatabaseFile());
+        db.Run("INSERT INTO clan_members VALUES (?, ?)", playerId, clanId);
+        db.Run("UPDATE profiles SET data = json_set(data, '$.ClanInfo', json(?)), behind = 1 WHERE player = ?",
+               std::string(clanInfo), playerId);
+    }
+
+    // Level 9: high enough to complain.
+    OnlineBackend backend{R"({"options": {"BotSettings": {"isBotsEnabled": false}, "AdsServices": {"ApplovinMax": null},
+                                         "HangarController": {"hideScoresTillLevel": 0}},
+                             "server": {"newProfile": {"Experience": 12000, "IsSocialActivated": true},
+                                        "moderators": [1], "notifications": []}})"};
+    OnlineGame member{backend};
+    OnlineGame applicant{backend};
+};
+
+} // namespace
+
+TEST_F(ClanAcrossClients, AMemberApprovesAnApplicantAndTheModeratorBansHimFromTheCommonRoom)
+{
+    // Above the clans' level and without a clan, the clan's tab comes first and invites him to look for one.
+    ASSERT_TRUE(applicant.Plays(std::string(OPEN_CHAT) + R"(
+                                 tap "My clan"
+                                 wait text "Join a clan to talk with its members" in Rooms
+                                 tap btnClans
+                                 wait log "/public/profile/searchClans"
+                                 tap btnBack
+                                 wait page MainMenu
+                                 tap btnSettings
+                                 clear log
+                                 tap btnAccountManagement
+                                 wait log "/public/profile/"
+                                 tap Settings/Wrapper/Header/Back
+                                 wait page MainMenu)"));
+
+    Enrol(1, 1, R"({"id": 1, "name": "Iron Ravens", "slogan": "First in, last out", "image": "clan_ravens",
+                    "place": 1, "score": 12000, "membersCount": 1})");
+    member.Restart();
+    ASSERT_TRUE(member.Plays(std::string(OPEN_CHAT) + R"(
+                                wait text "My clan: Iron Ravens" within 10
+                                tap btnBack
+                                wait page MainMenu)"));
+
+    // His clan's row on the leaderboard, which the hangar loads as it starts, takes the application.
+    applicant.Restart();
+    ASSERT_TRUE(applicant.Plays(R"(wait tappable MainMenu/ScoresBox/ScoresBoxWrapper/Toggle within 20
+                                   tap MainMenu/ScoresBox/ScoresBoxWrapper/Toggle
+                                   sleep 1
+                                   wait text "Iron Ravens" in ScoresBoxWrapper/Window/List within 10
+                                   tap "Iron Ravens"
+                                   wait tappable ClanJoin/Label
+                                   tap ClanJoin/Label
+                                   wait text "Apply to join the clan Iron Ravens?"
+                                   tap btnYes
+                                   wait text "Your request to join Iron Ravens has been sent."
+                                   tap "OK")"));
+    EXPECT_TRUE(backend.Hears({"/player/addClanRequest", "clanId=1"}));
+
+    // The member's clan tab counts the request, and his OK takes the applicant in.
+    ASSERT_TRUE(member.Plays(std::string(REOPEN_CHAT) + R"(
+                                wait text "1" in Clan/Badge within 10
+                                tap "My clan: Iron Ravens"
+                                wait text "wants to join your clan" in Rooms
+                                tap btnOk
+                                wait text "Soldier2 has joined your clan."
+                                tap "OK")"));
+    EXPECT_TRUE(backend.Hears({"/player/approveClanRequest", "requestId=1"}));
+
+    // His next save brings the applicant his whole profile, and with it the clan's tab and room.
+    ASSERT_TRUE(member.Plays(Say("welcome") + "\nwait text \"welcome\" in Rooms"));
+    ASSERT_TRUE(applicant.Plays(std::string("save-profile\n") + OPEN_CHAT + R"(
+                                   wait text "My clan: Iron Ravens" within 10
+                                   tap "My clan: Iron Ravens"
+                                   wait text "welcome" in Rooms within 10)"));
+
+    // The moderator bans him from the common rooms; a player who is not one has no ban in his menu.
+    ASSERT_TRUE(
+        member.Plays(std::string("tap \"Country: Lumbrook\"\n") + Say("order") + "\nwait text \"order\" in Rooms"));
+    ASSERT_TRUE(applicant.Plays(std::string("tap \"Country: Lumbrook\"\n") + Say("hello all") + R"(
+                                 wait text "order" in Rooms within 10
+                                 tap "Soldier1"
+                                 wait tappable ChatComplaint/Label
+                                 expect no object ChatBan/lblChatBan
+                                 tap ChatComplaint/Label
+                                 wait text "Report Soldier1 to the moderators?"
+                                 tap btnYes
+                                 wait text "Your report on Soldier1 has been sent."
+                                 tap "OK")"));
+    EXPECT_TRUE(backend.Hears({"/player/chatComplaint", "playerId=1"}));
+    ASSERT_TRUE(member.Plays(R"(wait text "hello all" in Rooms within 10
+                                tap "Soldier2"
+                                wait tappable PlayerInfo/Label
+                                tap PlayerInfo/Label
+                                wait page PlayerInfo
+                                wait text "Soldier2" in Nick
+                                expect text "9 Level" in Level
+                                expect text "Online" in Rows
+                                expect text "Lumbrook" in Rows
+                                expect text "[Iron Ravens]" in btnClan
+                                tap PlayerInfo/Wrapper/Window/Close
+                                wait page Chat
+                                tap "Soldier2"
+                                wait tappable ChatBan/lblChatBan
+                                expect text "Ban for 1 h" in ChatBan
+                                tap ChatBan/lblChatBan
+                                wait text "Ban Soldier2 from the chat?"
+                                tap btnYes
+                                wait text "Soldier2 is banned from the chat for 1 h"
+                                tap "OK")"));
+    EXPECT_TRUE(backend.Hears({"/player/chatBan", "playerId=2"}));
+    ASSERT_TRUE(applicant.Plays(Say("let me speak") + R"(
+                                 wait text "You are banned from the chat for"
+                                 tap "OK"
+                                 expect no text "let me speak" in Rooms)"));
+
+    // A blacklisted author no longer reaches him, also in the clan's room where the ban does not hold.
+    ASSERT_TRUE(member.Plays(R"(tap "Soldier2"
+                                wait tappable Blacklist/Label
+                                tap Blacklist/Label
+                                wait text "Blacklist Soldier2?"
+                                tap btnYes
+                                wait text "Soldier2 is on your blacklist."
+                                tap "OK"
+                                wait page MainMenu)"));
+    EXPECT_TRUE(backend.Hears({"/chat/blacklist/add", "playerId=2"}));
+    ASSERT_TRUE(
+        applicant.Plays(std::string("tap \"My clan: Iron Ravens\"\n") + Say("psst") + "\nwait text \"psst\" in Rooms"));
+    ASSERT_TRUE(member.Plays(std::string(REOPEN_CHAT) + "\ntap \"My clan: Iron Ravens\"\n" + Say("after") + R"(
+                             wait text "after" in Rooms
+                             expect no text "psst" in Rooms)"));
+    EXPECT_EQ(member.Program().Finish(), 0) << member.Program().Output();
+    EXPECT_EQ(applicant.Program().Finish(), 0) << applicant.Program().Output();
+}
+
+TEST(ProfileAcrossClients, ALateAnswerForAnEarlierPlayerLeavesTheProfileThatWasAskedForLast)
+{
+    OnlineBackend backend(R"({"options": {"HangarController": {"hideScoresTillLevel": 0},
+                                          "AdsServices": {"ApplovinMax": null}},
+                              "server": {"notifications": []}})",
+                          {"server.faults=POST /player/info once late 4"});
+    OnlineGame other(backend);
+    OnlineGame viewer(backend);
+    ASSERT_TRUE(viewer.Plays(R"(wait tappable MainMenu/ScoresBox/ScoresBoxWrapper/Toggle within 20
+                                tap MainMenu/ScoresBox/ScoresBoxWrapper/Toggle
+                                wait text "2. Soldier2" within 10
+                                sleep 1
+                                tap "1. Soldier1"
+                                wait tappable PlayerInfo/Label
+                                tap PlayerInfo/Label
+                                tap "2. Soldier2"
+                                wait tappable PlayerInfo/Label
+                                tap PlayerInfo/Label
+                                wait page PlayerInfo
+                                wait text "Soldier2" in Nick
+                                expect text "Soldier2" in Nick for 6)"));
+    EXPECT_TRUE(backend.Hears({"/player/info", "playerId=1"}));
+    EXPECT_EQ(viewer.Program().Finish(), 0) << viewer.Program().Output();
 }

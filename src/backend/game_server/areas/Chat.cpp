@@ -89,8 +89,9 @@ int64_t Store(Call& call, std::string_view room, int64_t clan, int64_t receiver,
                           Community::Privilege(call, call.PlayerId()));
 }
 
-/// `sentTo` reads its last id from "lastMessageId", the other rooms from a field of their name.
-void AnswerCommonRooms(Call& call, std::string_view sentTo = {})
+/// `sentTo` reads its last id from "lastMessageId", the other rooms from a field of their name. Only the answer to a
+/// dropped message names the ban: the client tells the player of each one that it reads.
+void AnswerCommonRooms(Call& call, std::string_view sentTo = {}, int64_t banEnd = 0)
 {
     Value rooms = Value::NewDictionary();
     for (const auto& [wireName, room] : CommonRooms(call).Entries()) {
@@ -99,7 +100,7 @@ void AnswerCommonRooms(Call& call, std::string_view sentTo = {})
                                             {"code", room["code"].TextOr("")},
                                             {"messages", RoomMessages(call, wireName, 0, lastId)}});
     }
-    call.answer.Set("ban", BanEnd(call));
+    call.answer.Set("ban", banEnd);
     call.answer.Set("messages", rooms);
 }
 
@@ -118,9 +119,10 @@ void SetMessage(Call& call)
     CheckLevel(call);
 
     // A banned player's message is dropped; the answer tells him until when.
-    if (BanEnd(call) == 0)
+    const int64_t banEnd = BanEnd(call);
+    if (banEnd == 0)
         Store(call, room, 0, 0, text);
-    AnswerCommonRooms(call, room);
+    AnswerCommonRooms(call, room, banEnd);
 }
 
 ValueList ClanRequests(Call& call, int64_t clan)

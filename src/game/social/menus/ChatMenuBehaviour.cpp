@@ -5,6 +5,7 @@
 #include "engine/content/Fields.h"
 #include "engine/device/Preferences.h"
 #include "engine/web/WebForm.h"
+#include "engine/widgets/InterfaceCamera.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LayoutRect.h"
 #include "engine/widgets/ScrollArea.h"
@@ -14,6 +15,7 @@
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
 #include "game/core/tools/Clock.h"
+#include "game/hangar/HangarController.h"
 #include "game/server/ProfileInfo.h"
 #include "game/server/http/Manager.h"
 #include "game/server/http/Response.h"
@@ -59,6 +61,7 @@ void ChatMenuBehaviour::Describe(Fields& field)
 
 void ChatMenuBehaviour::OnWake()
 {
+    MenuBehaviour::OnWake();
     instance = this;
     UpdateL10NAgents();
 }
@@ -194,12 +197,15 @@ void ChatMenuBehaviour::SetContextMenuPosition()
     Vector3 at{top.x + OFFSET_X, top.y, menu.Position().z};
     menu.SetPosition(at);
 
-    const Bounds background = contextMenu->sprBg->WorldBounds();
+    const Bounds background = sprBgRenderer->WorldBounds();
     const float height = background.size.y;
     // Near the bottom of the chat the menu opens upwards, ending at the tapped line's lower edge.
     if (at.y - height < chatScrollAreaUILayout->WorldMin().y)
         at.y = top.y - tappedHeight + height;
     at.y = std::min(at.y, chatScrollAreaUILayout->WorldMax().y);
+    // On a narrow screen the lines reach nearly to its edge: the menu then moves in, over the line's end.
+    const float screenRight = HangarController::Instance()->GuiCamera()->VisibleExtents().Max().x;
+    at.x = std::min(at.x, screenRight - background.size.x);
     menu.SetPosition(at);
     RecalcContextMenuRect();
 }

@@ -19,6 +19,12 @@ void MenuBehaviour::Describe(Fields& field)
     field("contextMenu", contextMenu);
 }
 
+void MenuBehaviour::OnWake()
+{
+    if (contextMenu)
+        sprBgRenderer = contextMenu->sprBg;
+}
+
 void MenuBehaviour::ShowContextMenu()
 {
     if (contextMenu->Count() == 0)
@@ -39,8 +45,9 @@ void MenuBehaviour::SetContextMenuPosition()
 void MenuBehaviour::RecalcContextMenuRect()
 {
     const Ref<InterfaceCamera> camera = HangarController::Instance()->GuiCamera();
-    const Bounds bounds = contextMenu->sprBg->WorldBounds();
-    contextMenuRect = Rect::FromMinMax(camera->PointToScreen(bounds.Min()), camera->PointToScreen(bounds.Max()));
+    contextMenuBounds = sprBgRenderer->WorldBounds();
+    contextMenuRect = Rect::FromMinMax(camera->PointToScreen(contextMenuBounds.Min()),
+                                       camera->PointToScreen(contextMenuBounds.Max()));
 }
 
 bool MenuBehaviour::IsOpenAt(Vector2 screenPoint) const

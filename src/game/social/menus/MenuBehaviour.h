@@ -4,6 +4,9 @@
 #include "game/Engine.h"
 
 class ContextMenu;
+namespace engine {
+class Sprite;
+}
 class IMessageBrokerGlobal;
 class ProfileInfo;
 
@@ -23,11 +26,14 @@ public:
 protected:
     MenuBehaviour() = default;
 
+    void OnWake() override;
     virtual void AfterInjectionHandler() {}
     virtual void SetContextMenuPosition();
     void RecalcContextMenuRect();
 
     Ref<ContextMenu> contextMenu;
+    Ref<Sprite> sprBgRenderer; ///< The menu's background, which its rectangle follows.
+    Bounds contextMenuBounds;  ///< Of the background, in the world.
     Ref<IMessageBrokerGlobal> broker;
     Ref<ProfileInfo> profile;
 

@@ -13,6 +13,7 @@ void ScoresMenuBehaviour::Describe(Fields& field)
 
 void ScoresMenuBehaviour::OnWake()
 {
+    MenuBehaviour::OnWake();
     if (scoresScrollAreaUILayout)
         return;
     const Ref<ScoresController> scores = ScoresController::Instance();

@@ -96,6 +96,9 @@ Task<> PlayerInfo::Load(int playerId, std::string playerName)
     WebForm form;
     form.Add("playerId", playerId);
     const Http::Response answer = co_await Http::Ask("/player/info", std::move(form));
+    // The player has since asked for someone else, whose answer fills the page.
+    if (playerId != id)
+        co_return;
     if (answer.HaveErrors() || !answer.Data()[PLAYER_KEY].IsDictionary())
         co_return MessageBox::Show(MessageBox::Type::Info, Localizer::GetText("PlayerInfoLoadingError"));
     Fill(answer.Data()[PLAYER_KEY], playerName);

@@ -15,7 +15,11 @@ public:
     void ShowContextMenu(SquadMember member);
 
 private:
-    void OnWake() override { instance = this; }
+    void OnWake() override
+    {
+        MenuBehaviour::OnWake();
+        instance = this;
+    }
     void OnKickButton();
     void OnAddToFriends();
     void OnRemoveFromFriends();

@@ -1,0 +1,5 @@
+#include "game/social/menus/VideoRecordContextMenu.h"
+
+#include "engine/content/Fields.h"
+
+REGISTER_COMPONENT(VideoRecordContextMenu);
