@@ -147,7 +147,10 @@ TEST_P(WheelStop, TheWheelSlowsDownOntoTheServersSectorWhereverItStands)
 // full speed: a stop begun there would overshoot and never end.
 INSTANTIATE_TEST_SUITE_P(WheelOfFortune, WheelStop,
                          testing::Values(StopCase{8, 1}, StopCase{8, 4}, StopCase{8, 7}, StopCase{8, 8},
-                                         StopCase{4, 2}));
+                                         StopCase{4, 2}),
+                         [](const testing::TestParamInfo<StopCase>& info) {
+                             return fmt::format("Sector{}Of{}", info.param.target, info.param.sectors);
+                         });
 
 TEST(WheelOfFortune, ASpinWithoutASectorStopsAfterTenUnitsWithTheConnectionMessage)
 {
