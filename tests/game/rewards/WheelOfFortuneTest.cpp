@@ -100,17 +100,23 @@ TEST(WheelOfFortune, SectorsStandAtEqualStepsOfWholeDegrees)
     }
 }
 
+/// A wheel of that many sectors, and the one of them that the server draws.
+struct StopCase {
+    int sectors;
+    int target;
+};
+
 /// The sector that the server draws decides how far from it the wheel is when it may begin to stop.
-class WheelStop : public testing::TestWithParam<int> {};
+class WheelStop : public testing::TestWithParam<StopCase> {};
 
 TEST_P(WheelStop, TheWheelSlowsDownOntoTheServersSectorWhereverItStands)
 {
-    UseSectors(8);
+    const auto [sectors, target] = GetParam();
+    UseSectors(sectors);
     {
-        const int target = GetParam();
         std::string options = R"({"server": {"newProfile": {"Gold": 0, "Silver": 0}},
             "options": {"WheelOfFortune": {"attempts": 3, "sectors": [)";
-        for (int sector = 1; sector <= 8; ++sector)
+        for (int sector = 1; sector <= sectors; ++sector)
             options += fmt::format(R"({}{{"sector": {}, "chance": {}, "backColor": "gold", "type": "money",
                 "money": {{"value": 10, "currency": "silver"}}}})",
                                    sector == 1 ? "" : ",", sector, sector == target ? 1 : 0);
@@ -130,13 +136,21 @@ TEST_P(WheelStop, TheWheelSlowsDownOntoTheServersSectorWhereverItStands)
         ASSERT_EQ(model.GetTargetSector(), target);
         ASSERT_TRUE(RunUntil([&] { return !presenter.IsSpinning(); }, 30)) << target << ": it stops";
         EXPECT_NE(model.State(), WheelState::StoppingInSector) << target << ": and asks for the prize";
-        const float off = std::fabs(std::remainder(ZAngle(presenter.CurrentRotation()) - (target - 1) * 45.0f, 360.0f));
+        const float step = static_cast<float>(360 / sectors);
+        const float off = std::fabs(std::remainder(ZAngle(presenter.CurrentRotation()) - (target - 1) * step, 360.0f));
         EXPECT_LT(off, 0.2f) << "sector " << target << " stands at the top";
         ASSERT_TRUE(RunUntil([&] { return model.IsRewardReceived(); }, 5));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(WheelOfFortune, WheelStop, testing::Values(1, 4, 7, 8));
+// The second sector of four is 3.5 degrees short of the top when the wheel may first stop, nearer than one turn of
+// full speed: a stop begun there would overshoot and never end.
+INSTANTIATE_TEST_SUITE_P(WheelOfFortune, WheelStop,
+                         testing::Values(StopCase{8, 1}, StopCase{8, 4}, StopCase{8, 7}, StopCase{8, 8},
+                                         StopCase{4, 2}),
+                         [](const testing::TestParamInfo<StopCase>& info) {
+                             return fmt::format("Sector{}Of{}", info.param.target, info.param.sectors);
+                         });
 
 TEST(WheelOfFortune, ASpinWithoutASectorStopsAfterTenUnitsWithTheConnectionMessage)
 {
