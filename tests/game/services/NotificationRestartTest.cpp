@@ -28,7 +28,7 @@ TEST_F(NotificationRestart, AnAcquiredGiftNeverComesBackAfterARestart)
 {
     const auto first = Start();
     first->Send(
-        R"(server options '{"server": {"newProfile": {"Experience": 1000, "NickEntered": true, "CompletedTutorials": {"battleTutorial": true, "enterName": true, "goToBattle": true, "vehicleUpgrade": true, "buyCamouflage": true, "buyVehicle": true}, "DailyBattleBonus": {"day": 1, "missed": 0, "isAvailable": false, "isAdsAvailable": false}, "LastLevelUpAward": 100}}}'
+        R"(server options '{"server": {"newProfile": {"Experience": 1000, "NickEntered": true, "CompletedTutorials": {"battleTutorial": true, "enterName": true, "goToBattle": true, "vehicleUpgrade": true, "buyCamouflage": true, "buyVehicle": true}, "DailyBattleBonus": {"day": 1, "missed": 0, "isAvailable": false, "isAdsAvailable": false}, "LastLevelUpAward": 100}, "dailyBattleBonus": {"fixedDay": true}}}'
 server options '{"server": {"flashSale": null}, "options": {"DiscountOfferItems": null}}')");
     first->Send("wait tappable Server_Europe/Button within 60\ntap Server_Europe/Button");
     first->Send(TO_THE_HANGAR);
