@@ -24,6 +24,9 @@ std::string WriteOptions(const TemporaryFolder& folder, std::string_view patch)
         .Set("DailyBattleBonus",
              engine::Json::Parse(R"({"day": 1, "missed": 0, "isAvailable": false, "isAdsAvailable": false})").value());
     profile.At("newProfile").Set("LastLevelUpAward", 100);
+    // And a run across midnight meets no new day's bonus.
+    if (!profile.Has("dailyBattleBonus"))
+        profile.Set("dailyBattleBonus", engine::Json::Parse(R"({"fixedDay": true})").value());
 
     // Nor the shipped sale and flash sale, whose window would cover the hangar, unless the patch names them.
     if (!profile.Has("flashSale"))
@@ -70,8 +73,12 @@ testing::AssertionResult OnlineBackend::Hears(std::initializer_list<std::string_
 OnlineGame::OnlineGame(const OnlineBackend& backend, std::string language)
     : backend(backend), language(std::move(language))
 {
+    // A new profile meets the terms of use in its first hangar, and accepts them.
     Start(R"(wait tappable Server_Europe/Button within 90
-             tap Server_Europe/Button)");
+             tap Server_Europe/Button
+             wait tappable AcceptBox/Wrapper/Window/Buttons/Accept within 90
+             tap AcceptBox/Wrapper/Window/Buttons/Accept
+             wait no object AcceptBox/Wrapper)");
 }
 
 void OnlineGame::Restart()

@@ -25,7 +25,7 @@ const Keys QUIET = {
     "IsFuelForInviteAvailable", "Crews", "InitialAcceleration", "Consumables", "WheelOfFortune", "NickEntered",
     "NickRejected", "DaysInARow", "RatedForBonus", "IsGameRated", "NextDayServerTime", "DailyBonusIsObtained",
     "DailyBattleBonus", "GoldKitAwardIsObtained", "GoldKitAwardVal", "LastLevelUpAward", "Ads", "FlashSale",
-    "Platoons", "PlayerPlatoonData", "GameMode", "IsSocialActivated"};
+    "Platoons", "PlayerPlatoonData", "GameMode", "IsSocialActivated", "EULA"};
 
 /// What the client owns, beside its tutorials. The rest of a save is for information only.
 const Keys SAVED = {

@@ -1,4 +1,6 @@
+#include "engine/scene/Time.h"
 #include "engine/value/Json.h"
+#include "engine/web/WebRequest.h"
 #include "support/TestBackend.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +57,29 @@ TEST(DailyBattleBonus, TheAdvertAmountNeedsAnAdvertReportedFinished)
     const Value taken = taker.Take(afterAdvert);
     ASSERT_EQ(taken["status"], 1);
     EXPECT_EQ(taken["profileChanges"]["Silver"], 1500);
+}
+
+TEST(DailyBattleBonus, TheNextDayOffersTheNextDayUnlessTheServerFixesTheDay)
+{
+    const struct {
+        const char* why;
+        const char* patch;
+        bool takesAgain;
+    } cases[] = {
+        {"a player's calendar moves on at midnight", "{}", true},
+        {"a fixed day stays taken", R"({"server": {"dailyBattleBonus": {"fixedDay": true}}})", false},
+    };
+    for (const auto& [why, patch, takesAgain] : cases) {
+        BonusTaker taker;
+        taker.server.Server().PatchDocument(Json::Parse(patch).value());
+        ASSERT_EQ(taker.Take({{"playerId", taker.player.id}})["status"], 1) << why;
+
+        Time::SetNextFrameLength(24 * 60 * 60);
+        Fetch(WebRequest::Get(taker.server.Url("/")));
+        const Value tomorrow = taker.Take({{"playerId", taker.player.id}});
+        EXPECT_EQ(tomorrow["status"] == 1, takesAgain) << why;
+        EXPECT_EQ(tomorrow["profileChanges"].Has("Gold"), takesAgain) << why << ": day 2 pays gold";
+    }
 }
 
 TEST(LevelUpAward, PaysTheNextOwedLevelAsThePopupShowsIt)

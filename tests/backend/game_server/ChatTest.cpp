@@ -14,7 +14,7 @@ struct Chat : testing::Test {
     }
     static const Value& Country(const Value& answer) { return answer["messages"]["country"]["messages"]; }
 
-    TestBackend backend{R"({"server": {"newProfile": {"Experience": 5000}, "moderators": [1],
+    TestBackend backend{R"({"server": {"newProfile": {"Experience": 5000, "EULA": true}, "moderators": [1],
                                        "clans": [{"id": 7, "name": "Pond", "slogan": "", "image": "clan_pond"}]},
                             "options": {"ClanSettings": {"maxMembers": 2}}})"};
     TestBackend::Player moderator = backend.NewPlayer();
@@ -62,7 +62,7 @@ TEST_F(Chat, TheServerChecksEveryLimitItself)
         EXPECT_EQ(Send(ann, text, room)["error"], 1000) << why;
     EXPECT_EQ(Country(backend.Post(bob, "/chat/getMessages")).Count(), 0);
 
-    TestBackend lowLevel;
+    TestBackend lowLevel{R"({"server": {"newProfile": {"EULA": true}}})"};
     const auto beginner = lowLevel.NewPlayer();
     const auto friendOfHis = lowLevel.NewPlayer();
     EXPECT_EQ(

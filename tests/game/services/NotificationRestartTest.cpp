@@ -9,6 +9,10 @@ namespace {
 
 constexpr const char* TO_THE_HANGAR = R"(wait scene Hangar_Lumbrook_Standart within 60
 wait no object CorvaneSplashScreen/Wrapper)";
+// A new profile meets the terms of use in its first hangar.
+constexpr const char* ACCEPT_THE_TERMS = R"(wait tappable AcceptBox/Wrapper/Window/Buttons/Accept within 60
+tap AcceptBox/Wrapper/Window/Buttons/Accept
+wait no object AcceptBox/Wrapper)";
 
 class NotificationRestart : public testing::Test {
 protected:
@@ -28,10 +32,11 @@ TEST_F(NotificationRestart, AnAcquiredGiftNeverComesBackAfterARestart)
 {
     const auto first = Start();
     first->Send(
-        R"(server options '{"server": {"newProfile": {"Experience": 1000, "NickEntered": true, "CompletedTutorials": {"battleTutorial": true, "enterName": true, "goToBattle": true, "vehicleUpgrade": true, "buyCamouflage": true, "buyVehicle": true}, "DailyBattleBonus": {"day": 1, "missed": 0, "isAvailable": false, "isAdsAvailable": false}, "LastLevelUpAward": 100}}}'
+        R"(server options '{"server": {"newProfile": {"Experience": 1000, "NickEntered": true, "CompletedTutorials": {"battleTutorial": true, "enterName": true, "goToBattle": true, "vehicleUpgrade": true, "buyCamouflage": true, "buyVehicle": true}, "DailyBattleBonus": {"day": 1, "missed": 0, "isAvailable": false, "isAdsAvailable": false}, "LastLevelUpAward": 100}, "dailyBattleBonus": {"fixedDay": true}}}'
 server options '{"server": {"flashSale": null}, "options": {"DiscountOfferItems": null}}')");
     first->Send("wait tappable Server_Europe/Button within 60\ntap Server_Europe/Button");
     first->Send(TO_THE_HANGAR);
+    first->Send(ACCEPT_THE_TERMS);
     first->Send(R"(wait object NotificationWindow/Window within 10
 tap Buttons/Acquire
 wait log "[Server] POST /player/notification/callback id=1 button=Acquire"

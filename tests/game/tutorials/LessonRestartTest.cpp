@@ -23,6 +23,7 @@ TEST(BattleLesson, AKillDuringTheLessonBringsItBack)
     const TemporaryFolder folder;
     ChildProgram first("lumbrook", Arguments(folder));
     first.Send(Include("pick-server.play"));
+    first.Send(Include("accept-terms.play"));
     first.Send(R"(wait text "Welcome to the range" within 90
         print "in the lesson")");
     ASSERT_TRUE(first.WaitForLine("in the lesson")) << first.Output();
@@ -39,6 +40,7 @@ TEST(BattleLesson, OnceItsEndIsSavedARestartOpensTheHangar)
     const TemporaryFolder folder;
     ChildProgram first("lumbrook", Arguments(folder));
     first.Send(Include("pick-server.play"));
+    first.Send(Include("accept-terms.play"));
     first.Send(R"(wait object btnSkipLesson within 90
         key LeftAlt down
         sleep 0.2

@@ -60,8 +60,9 @@ const Upkeep NEW_BONUS_DAY("daily battle bonus", [](Profile& player, Call& call)
         player.Set("DailyBattleBonus", FreshCalendar());
         return;
     }
-    // A calendar that a new profile brings stands for today.
-    if (lastDayEnd == 0)
+    // A calendar that a new profile brings stands for today. The server's options can also keep it on its day for
+    // good, so that a played test that runs across midnight meets no new bonus that it did not ask for.
+    if (lastDayEnd == 0 || call.document["server"]["dailyBattleBonus"]["fixedDay"].BoolOr(false))
         return;
     const int64_t daysPassed = std::max<int64_t>((dayEnd - lastDayEnd) / DAY_SECONDS, 1);
     const bool wasTaken = !present["isAvailable"].BoolOr(true);

@@ -155,8 +155,12 @@ void Response::NoteRefusal()
         error += fmt::format(", error: {} ({})", ServerErrorCode(), serverError);
     }
 
-    if (serverError == Error::PLAYER_EULA_NOT_ACCEPTED)
-        return AcceptBox::Show();
+    if (serverError == Error::PLAYER_EULA_NOT_ACCEPTED) {
+        // A chat poll that left just before the player accepted is refused just after: that must not ask him again.
+        if (!AcceptBox::AcceptedSince(RequestNum()))
+            AcceptBox::Show();
+        return;
+    }
     if (serverError == Error::PLAYER_UNKNOWN_TOKEN) {
         Log::Error("Error! PlayerUnknownToken : " + error, true);
         return GameData::QuitGame();
@@ -165,6 +169,13 @@ void Response::NoteRefusal()
     Logger::Warning(error);
     if (data.Has("banned"))
         GameData::QuitGame();
+}
+
+int Response::RequestNum() const
+{
+    const WebForm form = WebForm::Decode(transfer->Question().body);
+    const std::string* number = form.Find("requestNum");
+    return number ? Text::ToInt(*number) : 0;
 }
 
 void Response::Fail(std::string reason)

@@ -47,6 +47,8 @@ private:
     void AnalyzeResponse(const Ref<ProfileInfo>& profile);
     void Accept(const Ref<ProfileInfo>& profile);
     void NoteRefusal();
+    /// The number that the request was sent with; 0 for none.
+    int RequestNum() const;
     void Fail(std::string reason);
 
     std::shared_ptr<const WebRequest> transfer;

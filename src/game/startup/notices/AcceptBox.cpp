@@ -126,6 +126,7 @@ void AcceptBox::HideForQuestion(bool hidden)
 void AcceptBox::OnAcceptPressed()
 {
     ProfileInfo::Instance()->EULA = true;
+    lastRequestBeforeAcceptance = Http::Manager::RequestNum();
     Http::Send("/player/eula/accept");
     GUIPager::SetActivePage(GUIPager::MAIN_MENU);
     broker->Publish(EULAAcceptedMessage{});

@@ -21,6 +21,12 @@ public:
     /// Does nothing outside the hangar.
     static void Show();
     static bool IsShown();
+    /// Whether the player accepted after the request of that number had been made. Such a request reached the server
+    /// before his acceptance did, so its refusal is stale and asks him nothing.
+    static bool AcceptedSince(int requestNum)
+    {
+        return lastRequestBeforeAcceptance > 0 && requestNum <= lastRequestBeforeAcceptance;
+    }
 
     void Construct(Ref<IMessageBrokerGlobal> broker);
     void Describe(Fields& field) override;
@@ -41,6 +47,8 @@ private:
     void onPrivacyTermsPressed();
 
     static inline Ref<AcceptBox> instance;
+    /// The number of the last request made before the player accepted; 0 until he has, in this run.
+    static inline int lastRequestBeforeAcceptance = 0;
 
     Ref<SceneObject> wrapper;
     Ref<ToggleButton> acceptCheckbox; ///< Accepting works whether or not it is ticked.
