@@ -117,13 +117,18 @@ private:
         if (function == "ShowInvite" || function == "inviteFriend" || function == "MMAPIWrapper.invite")
             co_return co_await Invite(function, texts);
         if (function == "OKAPIWrapper.post") {
-            const bool sent = co_await AskOnDialog("PagePostDialog", Title(), at(0) + "\n[photo]");
+            const bool sent =
+                co_await AskOnDialog("PagePostDialog", Title(), at(0) + "\n" + LocalText("lblLocalPhoto"));
             WriteJournal(JOURNAL, {{"answer", function}, {"sent", sent}, {"text", at(0)}});
         }
         // The other functions (payments, levels, achievements, the window) have no answer.
     }
 
-    std::string Title() const { return fmt::format("Local stand-in of the {} page", Network()); }
+    std::string Title() const
+    {
+        const std::string network = Network();
+        return LocalText(network == "vk" ? "lblLocalVkPage" : network == "ok" ? "lblLocalOkPage" : "lblLocalMailPage");
+    }
 
     /// The account's session with the network's stand-in, which the page keeps for the run.
     Task<std::string> Session()
@@ -256,15 +261,16 @@ private:
             const std::string pid = std::to_string(++nextPhoto);
             photos[pid] = parameters["url"].TextOr("");
             occur(ValueDictionary{{"status", "opened"}});
-            const bool sent = co_await AskOnDialog("PageUploadDialog", Title(), "[photo] " + photos[pid]);
+            const bool sent =
+                co_await AskOnDialog("PageUploadDialog", Title(), LocalText("lblLocalPhoto") + " " + photos[pid]);
             co_return occur(sent ? ValueDictionary{{"status", "uploadSuccess"}, {"pid", pid}}
                                  : ValueDictionary{{"status", "closed"}});
         }
         if (function == "mailru.common.stream.post") {
             occur(ValueDictionary{{"status", "opened"}});
-            const bool sent =
-                co_await AskOnDialog("PagePostDialog", Title(),
-                                     parameters["text"].TextOr("") + "\n[photo] " + parameters["img_url"].TextOr(""));
+            const bool sent = co_await AskOnDialog("PagePostDialog", Title(),
+                                                   parameters["text"].TextOr("") + "\n" + LocalText("lblLocalPhoto") +
+                                                       " " + parameters["img_url"].TextOr(""));
             WriteJournal(JOURNAL, {{"answer", function}, {"sent", sent}, {"post", parameters}});
             co_return occur(ValueDictionary{{"status", sent ? "publishSuccess" : "closed"}});
         }

@@ -267,7 +267,7 @@ private:
                      std::function<void()> closed)
     {
         const bool send = co_await AskOnDialog(kind == "invite" ? "OkInviteDialog" : "OkPublishDialog",
-                                               "Local stand-in of the OK dialog", shown);
+                                               LocalText("lblLocalOkDialog"), shown);
         if (send) {
             Journal({{"answer", kind}, {"sent", sent}});
             completed(true);
@@ -314,7 +314,7 @@ std::string Describe(const std::vector<OkAttachment>& attachments, Value& sent)
             sent.Add(ValueDictionary{{"type", "text"}, {"text", attachment.text}});
             break;
         case OkAttachment::Kind::Photo:
-            lines.push_back(fmt::format("[photo, {} bytes]", attachment.photoJpeg.size()));
+            lines.push_back(LocalText("lblLocalPhotoBytes", {std::to_string(attachment.photoJpeg.size())}));
             sent.Add(ValueDictionary{{"type", "photo"}, {"bytes", static_cast<int64_t>(attachment.photoJpeg.size())}});
             break;
         case OkAttachment::Kind::Application:

@@ -33,7 +33,7 @@ constexpr const char* LOG_IN_TO_VK = R"(tap btnPullPanel
                                         wait scene LoadingScene within 10
                                         wait tappable btnToBattle within 90)";
 
-constexpr const char* SHARE_TEXT = "Я поднялся на 1 мест в рейтинге!";
+constexpr const char* SHARE_TEXT = "Я поднялся в рейтинге! Мест: +1";
 
 // The window of the climb covers the main menu as soon as the rows are compared, so the box itself is seen only once
 // the window has been closed. Every battle is a duel on the same map, whose players count from 1 in the order that
@@ -53,7 +53,7 @@ TEST(ScoresAcrossClients, ThePlayerWhoClimbedSeesHisRowPassTheOthers)
     ASSERT_TRUE(third.Plays(LEAVE_FINAL_TABLE));
 
     EXPECT_TRUE(third.Plays(R"(wait object ScoresAnimation/Holder within 60
-                               wait text "+2 places!" within 10
+                               wait text "Places: +2!" within 10
                                expect no tappable btnOk
                                wait tappable btnOk within 20
                                expect text "1. Soldier3"
@@ -77,7 +77,7 @@ TEST(ScoresAcrossClients, ThePlayerWhoClimbedSeesHisRowPassTheOthers)
 
     EXPECT_TRUE(first.Plays(R"(wait object ScoresAnimation/Holder within 60
                                wait playing "LeaderBoardWindow" within 5
-                               wait text "+1 мест!" within 10
+                               wait text "Мест: +1!" within 10
                                expect no tappable PlaceChange(Clone)/Window/Buttons/btnShare
                                wait tappable btnOk within 20
                                expect text "1. Soldier1"

@@ -16,6 +16,7 @@
 #include "game/ui/localisation/LabelLocalizationAgent.h"
 #include "game/ui/localisation/LanguageFont.h"
 #include "game/ui/localisation/LocalizationFontAgent.h"
+#include "vendors/social/LocalPanels.h"
 
 REGISTER_COMPONENT(Localizer);
 
@@ -79,6 +80,9 @@ void Localizer::Construct(Ref<IMessageBrokerGlobal> globalBroker, IfBound<Ref<IM
     if (!instance) {
         instance = this;
         Label::translator = &LabelLocalizationAgent::Attach;
+        vendors::localTexts = [](std::string_view key, const std::vector<std::string>& parameters) {
+            return GetTextWith(key, {parameters.begin(), parameters.end()});
+        };
     }
 }
 
@@ -90,8 +94,10 @@ void Localizer::OnWake()
 
 void Localizer::OnDestroy()
 {
-    if (instance.Get() == this)
+    if (instance.Get() == this) {
         Label::translator = nullptr;
+        vendors::localTexts = nullptr;
+    }
 }
 
 std::string Localizer::GetText(std::nullopt_t)
