@@ -230,7 +230,6 @@ TEST_F(ClanAcrossClients, AMemberApprovesAnApplicantAndTheModeratorBansHimFromTh
     ASSERT_TRUE(member.Plays(std::string(JOIN_FROM_THE_BOARD) + R"(
                                 wait text "Your request to join Iron Ravens has been sent."
                                 tap "OK")"));
-    member.Restart();
     ASSERT_TRUE(member.Plays(std::string(OPEN_CHAT) + R"(
                                 wait text "My clan: Iron Ravens" within 10
                                 tap btnBack
