@@ -61,9 +61,31 @@ TEST(Scores, BoardsRankByTheExperienceTheServerHoldsNotByTheForm)
         EXPECT_LT(board.Items()[2]["score"].IntOr(0), 999999);
     }
     const Value answer = server.Post(ann, "/statistics/setScore", WebForm().Add("nickName", "x").Add("score", 1));
-    EXPECT_FALSE(answer["stats"]["allTime"].Has("clans")) << "nobody holds a clan";
+    // Before anybody holds a clan, the clans board lists the seeded ones, so that a player can apply to them.
+    for (const char* time : {"allTime", "week"}) {
+        const Value clans = answer["stats"][time]["clans"]["leaderBoard"];
+        ASSERT_EQ(clans.Count(), 3) << time;
+        for (int row = 0; row < 3; ++row) {
+            EXPECT_EQ(clans.Items()[row]["id"], row + 1) << time;
+            EXPECT_EQ(clans.Items()[row]["place"], row + 1) << time;
+            EXPECT_EQ(clans.Items()[row]["score"], 0) << time;
+            EXPECT_EQ(clans.Items()[row]["membersCount"], 0) << time;
+        }
+        EXPECT_EQ(clans.Items()[0]["name"], "Iron Ravens");
+    }
     EXPECT_TRUE(answer["profileChanges"].Has("Gold"));
     EXPECT_TRUE(answer["profileChanges"].Has("Silver"));
+}
+
+TEST(Scores, AServerWithoutClansSendsNoClansBoard)
+{
+    TestBackend server(R"({"server": {"clans": []}})");
+    const auto ann = server.NewPlayer();
+    const Value stats =
+        server.Post(ann, "/statistics/setScore", WebForm().Add("nickName", "x").Add("score", 1))["stats"];
+    EXPECT_TRUE(stats["allTime"].Has("world"));
+    EXPECT_FALSE(stats["allTime"].Has("clans"));
+    EXPECT_FALSE(stats["week"].Has("clans"));
 }
 
 TEST(Scores, APlayerBelowTheBestHundredGetsHisRowWithItsTruePlace)

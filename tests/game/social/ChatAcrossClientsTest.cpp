@@ -1,4 +1,3 @@
-#include "backend/game_server/Database.h"
 #include "support/OnlineGame.h"
 
 namespace {
@@ -10,6 +9,17 @@ constexpr const char* OPEN_CHAT = R"(tap btnPullPanel
                                      tap btnChat
                                      wait page Chat
                                      wait text "Country: Lumbrook")";
+/// From a hangar that has just started: the clans board of the leaderboard box, and an application to Iron Ravens.
+constexpr const char* JOIN_FROM_THE_BOARD = R"(wait tappable MainMenu/ScoresBox/ScoresBoxWrapper/Toggle within 20
+tap MainMenu/ScoresBox/ScoresBoxWrapper/Toggle
+sleep 1
+wait text "Iron Ravens" in ScoresBoxWrapper/Window/List within 10
+tap "Iron Ravens"
+wait tappable ClanJoin/Label
+tap ClanJoin/Label
+wait text "Apply to join the clan Iron Ravens?"
+tap btnYes)";
+
 // Once the drawer is out, it stays out.
 constexpr const char* REOPEN_CHAT = R"(wait tappable btnChat
                                        tap btnChat
@@ -188,15 +198,6 @@ namespace {
 
 /// Two players of one backend above the clans' level, the first of them a moderator of the chat.
 struct ClanAcrossClients : testing::Test {
-    /// The screens cannot found a clan: that belongs to the web site. So the first member comes from its roll.
-    void Enrol(int64_t playerId, int64_t clanId, std::string_view clanInfo)
-    {
-        backend::Database db(backend.DatabaseFile());
-        db.Run("INSERT INTO clan_members VALUES (?, ?)", playerId, clanId);
-        db.Run("UPDATE profiles SET data = json_set(data, '$.ClanInfo', json(?)), behind = 1 WHERE player = ?",
-               std::string(clanInfo), playerId);
-    }
-
     // Level 9: high enough to complain.
     OnlineBackend backend{R"({"options": {"BotSettings": {"isBotsEnabled": false}, "AdsServices": {"ApplovinMax": null},
                                          "HangarController": {"hideScoresTillLevel": 0}},
@@ -225,9 +226,10 @@ TEST_F(ClanAcrossClients, AMemberApprovesAnApplicantAndTheModeratorBansHimFromTh
                                  tap Settings/Wrapper/Header/Back
                                  wait page MainMenu)"));
 
-    Enrol(1, 1, R"({"id": 1, "name": "Iron Ravens", "slogan": "First in, last out", "image": "clan_ravens",
-                    "place": 1, "score": 12000, "membersCount": 1})");
-    member.Restart();
+    // A seeded clan has nobody to approve, so it takes its first applicant from its row on the leaderboard at once.
+    ASSERT_TRUE(member.Plays(std::string(JOIN_FROM_THE_BOARD) + R"(
+                                wait text "Your request to join Iron Ravens has been sent."
+                                tap "OK")"));
     ASSERT_TRUE(member.Plays(std::string(OPEN_CHAT) + R"(
                                 wait text "My clan: Iron Ravens" within 10
                                 tap btnBack
@@ -235,15 +237,7 @@ TEST_F(ClanAcrossClients, AMemberApprovesAnApplicantAndTheModeratorBansHimFromTh
 
     // His clan's row on the leaderboard, which the hangar loads as it starts, takes the application.
     applicant.Restart();
-    ASSERT_TRUE(applicant.Plays(R"(wait tappable MainMenu/ScoresBox/ScoresBoxWrapper/Toggle within 20
-                                   tap MainMenu/ScoresBox/ScoresBoxWrapper/Toggle
-                                   sleep 1
-                                   wait text "Iron Ravens" in ScoresBoxWrapper/Window/List within 10
-                                   tap "Iron Ravens"
-                                   wait tappable ClanJoin/Label
-                                   tap ClanJoin/Label
-                                   wait text "Apply to join the clan Iron Ravens?"
-                                   tap btnYes
+    ASSERT_TRUE(applicant.Plays(std::string(JOIN_FROM_THE_BOARD) + R"(
                                    wait text "Your request to join Iron Ravens has been sent."
                                    tap "OK")"));
     EXPECT_TRUE(backend.Hears({"/player/addClanRequest", "clanId=1"}));

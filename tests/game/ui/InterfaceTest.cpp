@@ -493,6 +493,22 @@ TEST_F(GameInterface, APanelSwitchStopsAtItsEnds)
     EXPECT_FLOAT_EQ(The<Sprite>("Next")->Alpha(), 50 / 255.f);
 }
 
+TEST_F(GameInterface, PanelsThatShareATitleStillNameTheirOwnArea)
+{
+    // As the leaderboard's country, region and city do: one text that the area's name fills.
+    std::vector<PanelSwitch::PanelOpts>& panels = The<PanelSwitch>()->Panels();
+    for (const auto& [index, area] : {std::pair{1, "Lumbrook"}, {2, "Old Mill"}}) {
+        panels[index].localeLabelKey = "lblScoresArea";
+        panels[index].secondLabel = area;
+    }
+    The<Touchable>("Next")->Click();
+    EXPECT_EQ(The<Label>("PanelSwitch/Title")->Text(), "Lumbrook");
+    The<Touchable>("Next")->Click();
+    EXPECT_EQ(The<Label>("PanelSwitch/Title")->Text(), "Old Mill");
+    The<Touchable>("Previous")->Click();
+    EXPECT_EQ(The<Label>("PanelSwitch/Title")->Text(), "Lumbrook");
+}
+
 TEST_F(GameInterface, TabsAreCentredWhileTheyFit)
 {
     const auto bar = The<TabControl>();

@@ -119,37 +119,61 @@ Value WeekWorld(Call& call, int64_t week)
                        own, ahead);
 }
 
-/// Clans grouped by the "id" of their members' "ClanInfo"; a clan's record is that of its first member.
+/// Every clan that the server holds, ranked by what its members earned; one without members scores 0, so that a
+/// player without a clan finds it here and can apply. Clans are grouped by the "id" of their members' "ClanInfo",
+/// and a clan that the server no longer seeds keeps the record of its first member.
 Value ClansArea(Call& call, std::optional<int64_t> week)
 {
+    struct Standing {
+        int64_t id;
+        Value record;
+        int64_t score = 0;
+        int64_t members = 0;
+    };
+    std::vector<Standing> clans;
+    for (const Value& seeded : call.document["server"]["clans"].Items()) {
+        if (const std::optional<int64_t> id = seeded["id"].ToLong())
+            clans.push_back({*id, seeded});
+    }
     const std::vector<SqlRow> rows =
-        week ? call.db.Rows("SELECT clan, MIN(clan_info), SUM(COALESCE(points, 0)) AS total, COUNT(*) "
+        week ? call.db.Rows("SELECT clan, MIN(clan_info), SUM(COALESCE(points, 0)), COUNT(*) "
                             "FROM ranked_players LEFT JOIN weekly_scores "
                             "ON weekly_scores.player = ranked_players.player AND weekly_scores.week = ? "
-                            "WHERE clan IS NOT NULL GROUP BY clan ORDER BY total DESC, clan",
+                            "WHERE clan IS NOT NULL GROUP BY clan",
                             *week)
-             : call.db.Rows("SELECT clan, MIN(clan_info), SUM(experience) AS total, COUNT(*) FROM ranked_players "
-                            "WHERE clan IS NOT NULL GROUP BY clan ORDER BY total DESC, clan");
+             : call.db.Rows("SELECT clan, MIN(clan_info), SUM(experience), COUNT(*) FROM ranked_players "
+                            "WHERE clan IS NOT NULL GROUP BY clan");
+    for (const SqlRow& row : rows) {
+        auto clan = std::ranges::find(clans, row.Int(0), &Standing::id);
+        if (clan == clans.end())
+            clan = clans.insert(clans.end(), {row.Int(0), row.Json(1)});
+        clan->score = row.Int(2);
+        clan->members = row.Int(3);
+    }
+    std::ranges::sort(clans, [](const Standing& a, const Standing& b) {
+        return a.score != b.score ? a.score > b.score : a.id < b.id;
+    });
+    if (clans.size() > BOARD_LENGTH)
+        clans.resize(BOARD_LENGTH);
+
     ValueList board;
     int64_t place = 0;
-    for (const SqlRow& row : rows) {
-        const Value record = row.Json(1);
-        board.push_back(ValueDictionary{{"id", row.Int(0)},
-                                        {"name", record["name"].TextOr("")},
-                                        {"slogan", record["slogan"].TextOr("")},
-                                        {"image", record["image"].TextOr("")},
+    for (const Standing& clan : clans)
+        board.push_back(ValueDictionary{{"id", clan.id},
+                                        {"name", clan.record["name"].TextOr("")},
+                                        {"slogan", clan.record["slogan"].TextOr("")},
+                                        {"image", clan.record["image"].TextOr("")},
                                         {"place", ++place},
-                                        {"score", row.Int(2)},
-                                        {"membersCount", row.Int(3)}});
-        if (place == BOARD_LENGTH)
-            break;
-    }
+                                        {"score", clan.score},
+                                        {"membersCount", clan.members}});
     return ValueDictionary{{"name", "Clans"}, {"leaderBoard", board}};
 }
 
+/// A server that seeds no clan, and whose players hold none, has no clans board.
 bool AnyClan(Call& call)
 {
-    return call.db.Row("SELECT 1 FROM ranked_players WHERE clan IS NOT NULL LIMIT 1").has_value();
+    return call.document["server"]["clans"].Count() > 0 ||
+           call.db.Row("SELECT 1 FROM ranked_players WHERE clan IS NOT NULL LIMIT 1").has_value();
 }
 
 /// The game ranks by what it holds: the "nickName" and "score" of the form are only the client's view of them.

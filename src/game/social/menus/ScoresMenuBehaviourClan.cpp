@@ -4,6 +4,7 @@
 #include "engine/content/Fields.h"
 #include "engine/web/WebForm.h"
 #include "engine/widgets/TextLayout.h"
+#include "game/core/logging/Log.h"
 #include "game/core/tools/Clock.h"
 #include "game/server/ProfileInfo.h"
 #include "game/server/http/Manager.h"
@@ -75,6 +76,10 @@ Task<> ScoresMenuBehaviourClan::ApplyToJoin(std::shared_ptr<Clan> clan)
     const Http::Response answer = co_await Http::Ask("/player/addClanRequest", std::move(form));
     if (answer.HaveErrors())
         co_return;
+    // A clan without members takes its first applicant at once, and the server sends him his profile with the clan:
+    // it comes only in this answer, not again with his next save.
+    if (answer.Data().Has("profile") && !profile->LoadProfile(answer.Data()["profile"]))
+        Log::Error("Can't load profile! result: " + answer.Text());
     MessageBox::Show(
         MessageBox::Type::Info,
         Localizer::GetText("lblClanAppliedToJoin", EscapeColorCodes(clan->name),

@@ -225,7 +225,8 @@ void PanelSwitch::Leave(const PanelOpts& panel)
 void PanelSwitch::Arrive()
 {
     const PanelOpts& panel = CurrentPanel();
-    if (panelLabel->Key() != panel.localeLabelKey)
+    // Panels that share a title's key still differ by what it names: the country, region and city boards.
+    if (panelLabel->Key() != panel.localeLabelKey || !panel.secondLabel.empty() || !panel.plainLabel.empty())
         ShowTitle(panel);
     ShowAwardCurrency(panel);
 
