@@ -328,6 +328,8 @@ TEST(ProfileAcrossClients, ALateAnswerForAnEarlierPlayerLeavesTheProfileThatWasA
     OnlineGame viewer(backend);
     ASSERT_TRUE(viewer.Plays(R"(wait tappable MainMenu/ScoresBox/ScoresBoxWrapper/Toggle within 20
                                 tap MainMenu/ScoresBox/ScoresBoxWrapper/Toggle
+                                sleep 1
+                                tap MainMenu/ScoresBox/ScoresBoxWrapper/Window/Areas/Previous
                                 wait text "2. Soldier2" within 10
                                 sleep 1
                                 tap "1. Soldier1"
