@@ -130,12 +130,56 @@ TEST_F(ChatAcrossClients, AFriendRequestFromTheMenuIsAcceptedAndTheFriendsWriteT
                              wait text "yo" in Rooms)"));
     EXPECT_TRUE(backend.Hears({"/chat/setFriendMessage", "message=yo"}));
 
-    // The friend's row on the leaderboard's friends page opens the same conversation.
-    ASSERT_TRUE(reader.Plays(R"(tap btnBack
+    // A new start refreshes his friends at once: "yo" stands unread on his friend's line and on the chat button, and
+    // opening the conversation marks it seen, also across the next polls.
+    writer.Restart();
+    ASSERT_TRUE(writer.Plays(R"(tap btnPullPanel
+                                wait tappable btnChat
+                                wait text "!" in btnChat/Badge within 10
+                                sleep 1
+                                tap btnChat
+                                wait page Chat
+                                tap Friends
+                                wait text "yo" in Rooms within 10
+                                tap "yo"
+                                wait object Input
+                                wait text "yo" in Rooms within 10
+                                tap btnBack
                                 wait no object Input
                                 tap btnBack
                                 wait page MainMenu
-                                wait tappable MainMenu/ScoresBox/ScoresBoxWrapper/Toggle within 20
+                                wait no text "!" in btnChat/Badge within 10
+                                expect no text "!" in btnChat/Badge for 6)"));
+    // His own words do not mark his friend's line for him, and the friend's next one is read all at once.
+    ASSERT_TRUE(reader.Plays(Say("still there?") + R"(
+                             wait text "still there?" in Rooms
+                             tap btnBack
+                             wait no object Input
+                             wait text "still there?" in Rooms within 10
+                             tap btnBack
+                             wait page MainMenu
+                             expect no text "!" in btnChat/Badge)"));
+    ASSERT_TRUE(writer.Plays(std::string(REOPEN_CHAT) + R"(
+                             tap Friends
+                             wait text "still there?" in Rooms within 10
+                             tap btnBack
+                             wait page MainMenu
+                             wait text "!" in btnChat/Badge
+                             tap btnChat
+                             wait page Chat
+                             tap Friends
+                             wait tappable btnReadAll
+                             tap btnReadAll
+                             sleep 2
+                             tap btnBack
+                             wait page MainMenu
+                             expect no text "!" in btnChat/Badge
+                             tap btnChat
+                             wait page Chat
+                             tap Strip/Tabs/Content/Country)"));
+
+    // The friend's row on the leaderboard's friends page opens the same conversation.
+    ASSERT_TRUE(reader.Plays(R"(wait tappable MainMenu/ScoresBox/ScoresBoxWrapper/Toggle within 20
                                 tap MainMenu/ScoresBox/ScoresBoxWrapper/Toggle
                                 sleep 1
                                 tap MainMenu/ScoresBox/ScoresBoxWrapper/Window/Areas/Next
