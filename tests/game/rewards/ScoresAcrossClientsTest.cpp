@@ -9,7 +9,7 @@ constexpr const char* OPTIONS =
     R"({"options": {"BotSettings": {"isBotsEnabled": false}, "AdsServices": {"ApplovinMax": null},
     "HangarController": {"hideScoresTillLevel": 0},
     "GameData": {"maxInactivityTime": 1000, "maxPing": 5000, "maxMasterPing": 5000, "deltaAp": 5000,
-                 "respawnTime": 2, "battleDuration": 40}},
+                 "respawnTime": 2, "battleDuration": 60}},
     "server": {"newProfile": {"IsSocialActivated": true}}})";
 
 constexpr const char* LEAVE_FINAL_TABLE = R"(wait tappable btnEnd within 90
