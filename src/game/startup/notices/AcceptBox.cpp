@@ -126,8 +126,12 @@ void AcceptBox::HideForQuestion(bool hidden)
 void AcceptBox::OnAcceptPressed()
 {
     ProfileInfo::Instance()->EULA = true;
-    lastRequestBeforeAcceptance = Http::Manager::RequestNum();
-    Http::Send("/player/eula/accept");
+    accepted = true;
+    lastRequestBeforeAnswer = 0;
+    // Whatever the answer, a refusal of a later request is no longer stale: the server kept the acceptance, or never
+    // had it and rightly asks again.
+    const auto answered = [](const Http::Response&) { lastRequestBeforeAnswer = Http::Manager::RequestNum(); };
+    Http::Send("/player/eula/accept", {}, answered, answered);
     GUIPager::SetActivePage(GUIPager::MAIN_MENU);
     broker->Publish(EULAAcceptedMessage{});
     Window().SetActive(false);

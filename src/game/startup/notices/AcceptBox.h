@@ -21,11 +21,11 @@ public:
     /// Does nothing outside the hangar.
     static void Show();
     static bool IsShown();
-    /// Whether the player accepted after the request of that number had been made. Such a request reached the server
-    /// before his acceptance did, so its refusal is stale and asks him nothing.
+    /// Whether the player accepted before the server could have known it when it took the request of that number: the
+    /// request was made before the server answered his acceptance, so its refusal is stale and asks him nothing.
     static bool AcceptedSince(int requestNum)
     {
-        return lastRequestBeforeAcceptance > 0 && requestNum <= lastRequestBeforeAcceptance;
+        return accepted && (lastRequestBeforeAnswer == 0 || requestNum <= lastRequestBeforeAnswer);
     }
 
     void Construct(Ref<IMessageBrokerGlobal> broker);
@@ -47,8 +47,10 @@ private:
     void onPrivacyTermsPressed();
 
     static inline Ref<AcceptBox> instance;
-    /// The number of the last request made before the player accepted; 0 until he has, in this run.
-    static inline int lastRequestBeforeAcceptance = 0;
+    /// Whether he accepted in this run, and the number of the last request made before the server answered that: the
+    /// requests go out side by side, so one made just after the acceptance may still reach the server before it.
+    static inline bool accepted = false;
+    static inline int lastRequestBeforeAnswer = 0;
 
     Ref<SceneObject> wrapper;
     Ref<ToggleButton> acceptCheckbox; ///< Accepting works whether or not it is ticked.
