@@ -115,7 +115,9 @@ TEST_F(ChatAcrossClients, AFriendRequestFromTheMenuIsAcceptedAndTheFriendsWriteT
                                 wait tappable btnChat
                                 tap btnChat
                                 wait page Chat
-                                tap Friends
+                                sleep 1
+                                wait tappable Strip/Tabs/Content/Friends
+                                tap Strip/Tabs/Content/Friends
                                 wait text "wants to be your friend" in Rooms
                                 tap btnOk
                                 wait text "are friends now."
@@ -139,11 +141,14 @@ TEST_F(ChatAcrossClients, AFriendRequestFromTheMenuIsAcceptedAndTheFriendsWriteT
                                 sleep 1
                                 tap btnChat
                                 wait page Chat
-                                tap Friends
-                                wait text "yo" in Rooms within 10
+                                sleep 1
+                                wait tappable Strip/Tabs/Content/Friends
+                                tap Strip/Tabs/Content/Friends
+                                wait text "yo" in Rooms/Content_Friends within 10
+                                wait tappable "yo"
                                 tap "yo"
-                                wait object Input
-                                wait text "yo" in Rooms within 10
+                                wait object Rooms/Content_Friend
+                                wait text "yo" in Rooms/Content_Friend within 10
                                 tap btnBack
                                 wait no object Input
                                 tap btnBack
@@ -160,14 +165,18 @@ TEST_F(ChatAcrossClients, AFriendRequestFromTheMenuIsAcceptedAndTheFriendsWriteT
                              wait page MainMenu
                              expect no text "!" in btnChat/Badge)"));
     ASSERT_TRUE(writer.Plays(std::string(REOPEN_CHAT) + R"(
-                             tap Friends
+                             sleep 1
+                             wait tappable Strip/Tabs/Content/Friends
+                             tap Strip/Tabs/Content/Friends
                              wait text "still there?" in Rooms within 10
                              tap btnBack
                              wait page MainMenu
                              wait text "!" in btnChat/Badge
                              tap btnChat
                              wait page Chat
-                             tap Friends
+                             sleep 1
+                             wait tappable Strip/Tabs/Content/Friends
+                             tap Strip/Tabs/Content/Friends
                              wait tappable btnReadAll
                              tap btnReadAll
                              sleep 2
