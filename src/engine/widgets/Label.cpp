@@ -6,6 +6,7 @@
 #include "engine/widgets/GlyphAtlas.h"
 #include "engine/widgets/GlyphQuads.h"
 #include "engine/widgets/Theme.h"
+#include "engine/widgets/Translator.h"
 
 namespace engine {
 
@@ -37,8 +38,8 @@ void Label::OnWake()
     if (key.empty())
         return;
     const std::string asked = std::exchange(key, {});
-    if (translator)
-        translator(Object(), asked);
+    if (Translator* const translator = Translator::Current())
+        translator->Keep(Object(), asked);
     else
         SetText(asked);
 }

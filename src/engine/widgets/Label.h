@@ -16,10 +16,6 @@ struct TextStyle;
 /// Shows a text in one of the theme's styles. Its anchor also aligns its lines.
 class Label : public Widget {
 public:
-    /// Called when a label or a text field that content gave a `key` wakes, with its object and that key. The game
-    /// sets it to keep the text translated; until it does, the key itself shows.
-    static inline Delegate<SceneObject&, const std::string&> translator;
-
     void Describe(Fields& field) override;
 
     const std::string& Text() const { return text; }

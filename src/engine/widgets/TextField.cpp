@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Translator.h"
 
 #include <algorithm>
 
@@ -48,8 +49,8 @@ void TextField::OnWake()
 {
     Item()->clicked += BIND(OnClick);
     if (!key.empty() && placeholder.empty()) {
-        if (Label::translator)
-            Label::translator(Object(), key);
+        if (Translator* const translator = Translator::Current())
+            translator->Keep(Object(), key);
         else
             placeholder = key;
     }

@@ -12,6 +12,7 @@
 #include "engine/device/Config.h"
 #include "engine/value/Json.h"
 #include "engine/web/WebRequest.h"
+#include "engine/widgets/Translator.h"
 #include "vendors/Journal.h"
 #include "vendors/social/HostingPage.h"
 #include "vendors/social/LocalPanels.h"
@@ -118,7 +119,7 @@ private:
             co_return co_await Invite(function, texts);
         if (function == "OKAPIWrapper.post") {
             const bool sent =
-                co_await AskOnDialog("PagePostDialog", Title(), at(0) + "\n" + LocalText("lblLocalPhoto"));
+                co_await AskOnDialog("PagePostDialog", Title(), at(0) + "\n" + Translator::Translate("lblLocalPhoto"));
             WriteJournal(JOURNAL, {{"answer", function}, {"sent", sent}, {"text", at(0)}});
         }
         // The other functions (payments, levels, achievements, the window) have no answer.
@@ -127,7 +128,9 @@ private:
     std::string Title() const
     {
         const std::string network = Network();
-        return LocalText(network == "vk" ? "lblLocalVkPage" : network == "ok" ? "lblLocalOkPage" : "lblLocalMailPage");
+        return Translator::Translate(network == "vk"   ? "lblLocalVkPage"
+                                     : network == "ok" ? "lblLocalOkPage"
+                                                       : "lblLocalMailPage");
     }
 
     /// The account's session with the network's stand-in, which the page keeps for the run.
@@ -261,16 +264,17 @@ private:
             const std::string pid = std::to_string(++nextPhoto);
             photos[pid] = parameters["url"].TextOr("");
             occur(ValueDictionary{{"status", "opened"}});
-            const bool sent =
-                co_await AskOnDialog("PageUploadDialog", Title(), LocalText("lblLocalPhoto") + " " + photos[pid]);
+            const bool sent = co_await AskOnDialog("PageUploadDialog", Title(),
+                                                   Translator::Translate("lblLocalPhoto") + " " + photos[pid]);
             co_return occur(sent ? ValueDictionary{{"status", "uploadSuccess"}, {"pid", pid}}
                                  : ValueDictionary{{"status", "closed"}});
         }
         if (function == "mailru.common.stream.post") {
             occur(ValueDictionary{{"status", "opened"}});
-            const bool sent = co_await AskOnDialog("PagePostDialog", Title(),
-                                                   parameters["text"].TextOr("") + "\n" + LocalText("lblLocalPhoto") +
-                                                       " " + parameters["img_url"].TextOr(""));
+            const bool sent =
+                co_await AskOnDialog("PagePostDialog", Title(),
+                                     parameters["text"].TextOr("") + "\n" + Translator::Translate("lblLocalPhoto") +
+                                         " " + parameters["img_url"].TextOr(""));
             WriteJournal(JOURNAL, {{"answer", function}, {"sent", sent}, {"post", parameters}});
             co_return occur(ValueDictionary{{"status", sent ? "publishSuccess" : "closed"}});
         }

@@ -14,6 +14,7 @@
 #include "engine/scene/Time.h"
 #include "engine/value/Json.h"
 #include "engine/web/WebRequest.h"
+#include "engine/widgets/Translator.h"
 #include "vendors/Journal.h"
 #include "vendors/social/LocalOkLoginPanel.h"
 #include "vendors/social/LocalPanels.h"
@@ -267,7 +268,7 @@ private:
                      std::function<void()> closed)
     {
         const bool send = co_await AskOnDialog(kind == "invite" ? "OkInviteDialog" : "OkPublishDialog",
-                                               LocalText("lblLocalOkDialog"), shown);
+                                               Translator::Translate("lblLocalOkDialog"), shown);
         if (send) {
             Journal({{"answer", kind}, {"sent", sent}});
             completed(true);
@@ -314,7 +315,7 @@ std::string Describe(const std::vector<OkAttachment>& attachments, Value& sent)
             sent.Add(ValueDictionary{{"type", "text"}, {"text", attachment.text}});
             break;
         case OkAttachment::Kind::Photo:
-            lines.push_back(LocalText("lblLocalPhotoBytes", {std::to_string(attachment.photoJpeg.size())}));
+            lines.push_back(Translator::Translate("lblLocalPhotoBytes", {std::to_string(attachment.photoJpeg.size())}));
             sent.Add(ValueDictionary{{"type", "photo"}, {"bytes", static_cast<int64_t>(attachment.photoJpeg.size())}});
             break;
         case OkAttachment::Kind::Application:

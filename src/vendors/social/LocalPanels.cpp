@@ -56,11 +56,6 @@ Task<> Deliver(std::function<void()> work)
 
 } // namespace
 
-std::string LocalText(std::string_view key, const std::vector<std::string>& parameters)
-{
-    return localTexts ? localTexts(key, parameters) : std::string(key);
-}
-
 void Later(std::function<void()> work)
 {
     Deliver(std::move(work));

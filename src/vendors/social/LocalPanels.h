@@ -10,7 +10,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace engine {
 class SceneObject;
@@ -22,11 +21,6 @@ namespace vendors {
 /// screen, so the game loses the focus until `CloseLocalPanel`. None if the panel can't be made.
 engine::Ref<engine::SceneObject> OpenLocalPanel(std::string_view path, std::string_view name);
 void CloseLocalPanel(const engine::Ref<engine::SceneObject>& panel);
-
-/// Looks a text of the stand-ins' screens up in the player's language, with %%0, %%1… filled. The game sets it as its
-/// texts come; until then the key itself shows.
-inline std::function<std::string(std::string_view key, const std::vector<std::string>& parameters)> localTexts;
-std::string LocalText(std::string_view key, const std::vector<std::string>& parameters = {});
 
 /// Shows a local dialog with its title and text until the user sends (true) or closes it (false).
 engine::Task<bool> AskOnDialog(std::string name, std::string title, std::string text);

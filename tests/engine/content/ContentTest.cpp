@@ -8,6 +8,7 @@
 #include "engine/render/Mesh.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <regex>
 #include <set>
 
@@ -80,11 +81,69 @@ protected:
     {
         for (const Ref<Component>& component : tree.GetAllInChildren<Component>(Search::IncludeInactive))
             used.insert(component->Type()->Name());
+        NoteNames(tree);
+    }
+
+    void NoteNames(const SceneObject& tree)
+    {
+        objectNames.insert(tree.Name());
+        for (const Ref<SceneObject>& child : tree.Children())
+            NoteNames(*child);
     }
 
     std::vector<std::shared_ptr<Archive>> archives;
     std::set<std::string> used;
+    std::set<std::string> objectNames;
 };
+
+/// The names that the game's code listens for on the hangar's `GUIController`, by the file that listens. A name is
+/// given as a literal, as a constant of the file, or by a local helper that passes on the literals of its calls; a
+/// call that is none of these fails, so that no way of listening slips past the check.
+std::map<std::string, std::set<std::string>> ListenedButtonNames()
+{
+    const std::regex call(R"(GUIController::ListenButtonClick(?:UIItem)?\(\s*([^,]+),)");
+    const std::regex literal(R"re("([^"]+)")re");
+    std::map<std::string, std::set<std::string>> names;
+    for (const auto& path : Files::List(Folders::Project() / "src/game")) {
+        if (path.filename().string().starts_with("GUIController."))
+            continue;
+        const std::string source = Files::Read(path);
+        const std::string file = path.filename().string();
+        for (auto found = std::sregex_iterator(source.begin(), source.end(), call); found != std::sregex_iterator();
+             ++found) {
+            const std::string argument = (*found)[1];
+            std::smatch match;
+            if (std::regex_match(argument, match, literal)) {
+                names[file].insert(match[1]);
+                continue;
+            }
+            if (std::regex_search(source, match,
+                                  std::regex("constexpr[^=;]*\\b" + argument + "\\s*=\\s*\"([^\"]+)\""))) {
+                names[file].insert(match[1]);
+                continue;
+            }
+            // A helper lambda: `const auto listen = [](Delegate<std::string> handler, …) { … }`, called with
+            // lists of names.
+            const std::string before = source.substr(0, found->position());
+            std::smatch helper;
+            const std::regex helpers(R"(const auto (\w+) = \[)");
+            std::string helperName;
+            for (auto h = std::sregex_iterator(before.begin(), before.end(), helpers); h != std::sregex_iterator(); ++h)
+                helperName = (*h)[1];
+            if (helperName.empty())
+                ADD_FAILURE() << file << " listens for " << argument << ", which the check cannot read";
+            const std::regex uses("\\b" + helperName + "\\(([^;]*)\\);");
+            for (auto use = std::sregex_iterator(source.begin(), source.end(), uses); use != std::sregex_iterator();
+                 ++use) {
+                const std::string arguments = (*use)[1];
+                for (auto name = std::sregex_iterator(arguments.begin(), arguments.end(), literal);
+                     name != std::sregex_iterator(); ++name)
+                    names[file].insert((*name)[1]);
+            }
+        }
+    }
+    return names;
+}
 
 TEST_F(ShippedContent, LoadsAndUsesEveryComponent)
 {
@@ -117,6 +176,24 @@ TEST_F(ShippedContent, LoadsAndUsesEveryComponent)
         const auto isIt = [&](const std::string& other) { return other == name || other.ends_with("::" + name); };
         EXPECT_FALSE(std::ranges::any_of(used, isIt))
             << name << " is used, so tests/UnusedComponents.yaml must drop it";
+    }
+}
+
+TEST_F(ShippedContent, EveryButtonNameThatTheHangarListensForIsInTheContent)
+{
+    // Names that the hangar listens for and that no content of this game gives, each with its reason.
+    const std::map<std::string, std::string> withoutObject = {
+        {"btnQuestsOk", "the OK of the battle quest list, which only the sister product opens from the battle button; "
+                        "here that button goes straight to the choice of map"},
+    };
+    const auto listened = ListenedButtonNames();
+    EXPECT_GE(listened.size(), 5u) << "the check no longer finds the hangar's listeners";
+    for (const auto& [file, names] : listened) {
+        for (const std::string& name : names)
+            EXPECT_TRUE(objectNames.contains(name) != withoutObject.contains(name))
+                << file << " listens for clicks of " << name
+                << (withoutObject.contains(name) ? ", which is excused but has an object now"
+                                                 : ", which no object has");
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/widgets/GlyphAtlas.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Theme.h"
+#include "engine/widgets/Translator.h"
 #include "support/Frames.h"
 
 #include <gtest/gtest.h>
@@ -109,9 +110,17 @@ TEST(Label, BoundsAreRightInsideItsEventAndWhileHidden)
 
 TEST(Label, HandsItsKeyToTheTranslatorUnlessCodeHasGivenItAText)
 {
-    Label::translator = [](SceneObject& object, const std::string& key) {
-        object.Get<Label>()->SetText("<" + key + ">");
-    };
+    struct Brackets final : Translator {
+        void Keep(SceneObject& object, const std::string& key) override { object.Get<Label>()->SetText(Text(key, {})); }
+        std::string Text(std::string_view key, const std::vector<std::string>& parameters) const override
+        {
+            return "<" + std::string(key) + (parameters.empty() ? "" : " " + parameters[0]) + ">";
+        }
+    } brackets;
+    EXPECT_EQ(Translator::Translate("lblBuy"), "lblBuy");
+    Translator::Install(&brackets);
+    EXPECT_EQ(Translator::Translate("lblPrice", {"450"}), "<lblPrice 450>");
+
     const Ref<SceneObject> original = SceneObject::CreateOutsideScene("Label");
     Fields fields;
     original->Add<Label>()->Describe(fields);
@@ -120,6 +129,7 @@ TEST(Label, HandsItsKeyToTheTranslatorUnlessCodeHasGivenItAText)
     EXPECT_EQ(original->Copy()->Get<Label>()->Text(), "<lblBuy>");
     original->Get<Label>()->SetText("450");
     EXPECT_EQ(original->Copy()->Get<Label>()->Text(), "450");
+    Translator::Install(nullptr);
 }
 
 TEST(Font, FallsBackAndLogsWhatIsMissingOnce)

@@ -8,6 +8,7 @@
 #include "game/media/materials/MaterialSwitcher.h"
 #include "game/media/materials/MaterialsContainer.h"
 #include "game/media/quality/FpsLimiterHangar.h"
+#include "game/server/settings/Settings.h"
 #include "support/Frames.h"
 #include "support/HubServices.h"
 
@@ -118,6 +119,20 @@ TEST_F(Quality, TheHangarIsLimitedAndABattleIsNot)
     EXPECT_EQ(Screen::TargetFrameRate(), 60);
     QualityManager::SetQualityLevel(1);
     EXPECT_EQ(Screen::TargetFrameRate(), 30);
+}
+
+TEST_F(Quality, ANewLevelIsAnnouncedAlsoWithNoSettingsPage)
+{
+    ASSERT_FALSE(Settings::Instance());
+    const Tracked listener;
+    int heard = 0;
+    broker->Receive<QualitySettingsChangedMessage>().Subscribe({&listener, [&] { ++heard; }});
+    const CapturedLog log;
+
+    Settings::SetQuality();
+    RunFrames();
+    EXPECT_EQ(heard, 1);
+    EXPECT_TRUE(log.Has("Settings.HangarPage => Instance == null:True"));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "engine/base/Format.h"
 #include "engine/base/Text.h"
 #include "engine/device/Preferences.h"
+#include "engine/inject/Container.h"
+#include "engine/inject/Contexts.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/HitBox.h"
@@ -142,8 +144,12 @@ Routine Settings::SetQuality()
         }
         QualityManager::SetQualityLevel(graphicsLevel);
     }
-    if (instance)
+    if (instance) {
         instance->messageBrokerGlobal->Publish(QualitySettingsChangedMessage{});
-    else
-        Log::Error(Format("TODO Split out Settings entity from Settings.HangarPage => Instance == null:{0}", true));
+        co_return;
+    }
+    Log::Error(Format("TODO Split out Settings entity from Settings.HangarPage => Instance == null:{0}", true));
+    // A level applied with no settings page (a battle's first unit, the start) must still reach the cube maps; the
+    // page's broker is the project's own, so the listeners are the same.
+    Contexts::Project().Resolve<IMessageBrokerGlobal>()->Publish(QualitySettingsChangedMessage{});
 }

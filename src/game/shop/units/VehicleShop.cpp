@@ -26,6 +26,8 @@
 #include "game/ui/pages/GUIPager.h"
 #include "game/units/kits/HangarWeaponsHolder.h"
 
+#include <utility>
+
 REGISTER_COMPONENT(VehicleShop);
 
 namespace {
@@ -105,7 +107,12 @@ void VehicleShop::OnEnable()
     ShopPage::OnEnable();
 
     if (!Selectors.empty()) {
-        const int id = Shop::VehicleInView ? Shop::VehicleInView->Info()->id : Selectors.begin()->first;
+        // Leaving puts the current unit back in view; coming back from the page that covered the shop (the bank
+        // that a kit or a price sent him to) shows the unit that he was looking at.
+        const int left = std::exchange(unitLeftInView, 0);
+        const int id = GUIPager::IsGoingBack() && Selectors.GetOr(left) ? left
+                       : Shop::VehicleInView                            ? Shop::VehicleInView->Info()->id
+                                                                        : Selectors.begin()->first;
         if (const Ref<VehicleShopItemCell> cell = Selectors.GetOr(id))
             SelectVehicle(cell->toggle, cell->UserVehicle() ? cell->UserVehicle()->HangarVehicle() : nullptr, true,
                           false);
@@ -133,6 +140,7 @@ void VehicleShop::OnDisable()
     GUIController::RemoveButtonClickListener("btnBuy", BIND(OnBuyClick));
     GUIController::RemoveButtonClickListener("btnInstall", BIND(OnInstallClick));
     GUIController::RemoveButtonClickListener("btnBaseKitDetails", BIND(OnBaseKitDetailsClick));
+    unitLeftInView = Shop::VehicleInView ? Shop::VehicleInView->Info()->id : 0;
     if (const Ref<HangarBuyingBox> box = MenuController::CurrentActionBox())
         box->SetIsProductVip(false);
 

@@ -86,6 +86,8 @@ private:
     static inline Ref<VehicleShop> instance;
     static inline bool isLowMemoryDevice = false;
     static inline int lastWeaponId = -1;
+    /// The unit that the player was looking at when another page covered the shop; 0 for none.
+    int unitLeftInView = 0;
     static inline bool needsWeaponRestore = false;
 
     SoldierGuard guard;

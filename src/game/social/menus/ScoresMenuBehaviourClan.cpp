@@ -6,6 +6,7 @@
 #include "engine/widgets/TextLayout.h"
 #include "game/core/logging/Log.h"
 #include "game/core/tools/Clock.h"
+#include "game/rewards/scores/ScoresManager.h"
 #include "game/server/ProfileInfo.h"
 #include "game/server/http/Manager.h"
 #include "game/server/http/Response.h"
@@ -80,6 +81,9 @@ Task<> ScoresMenuBehaviourClan::ApplyToJoin(std::shared_ptr<Clan> clan)
     // it comes only in this answer, not again with his next save.
     if (answer.Data().Has("profile") && !profile->LoadProfile(answer.Data()["profile"]))
         Log::Error("Can't load profile! result: " + answer.Text());
+    // The box then ranks his clan with him in it, and marks it as his, as it would at the next start.
+    if (const Ref<ScoresManager> scores = ScoresManager::Instance(); scores && profile->Clan())
+        scores->SaveScoresToServer();
     MessageBox::Show(
         MessageBox::Type::Info,
         Localizer::GetText("lblClanAppliedToJoin", EscapeColorCodes(clan->name),

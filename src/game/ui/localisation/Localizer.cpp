@@ -6,7 +6,7 @@
 #include "engine/content/Resources.h"
 #include "engine/device/Device.h"
 #include "engine/widgets/Font.h"
-#include "engine/widgets/Label.h"
+#include "engine/widgets/Translator.h"
 #include "game/battle/GameManager.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
@@ -16,7 +16,6 @@
 #include "game/ui/localisation/LabelLocalizationAgent.h"
 #include "game/ui/localisation/LanguageFont.h"
 #include "game/ui/localisation/LocalizationFontAgent.h"
-#include "vendors/social/LocalPanels.h"
 
 REGISTER_COMPONENT(Localizer);
 
@@ -25,6 +24,18 @@ namespace {
 using enum LocalizationLanguage;
 
 constexpr int USUAL_AGENT_COUNT = 100;
+
+/// Serves the keys of the engine's widgets and the vendors' panels from the game's texts.
+class TextsTranslator final : public Translator {
+public:
+    void Keep(SceneObject& object, const std::string& key) override { LabelLocalizationAgent::Attach(object, key); }
+    std::string Text(std::string_view key, const std::vector<std::string>& parameters) const override
+    {
+        return Localizer::GetTextWith(key, {parameters.begin(), parameters.end()});
+    }
+};
+
+TextsTranslator translator;
 
 std::optional<LocalizationLanguage> LanguageOfCode(const std::string& code)
 {
@@ -79,10 +90,7 @@ void Localizer::Construct(Ref<IMessageBrokerGlobal> globalBroker, IfBound<Ref<IM
     // Already here, because services with labels of their own may wake before this one.
     if (!instance) {
         instance = this;
-        Label::translator = &LabelLocalizationAgent::Attach;
-        vendors::localTexts = [](std::string_view key, const std::vector<std::string>& parameters) {
-            return GetTextWith(key, {parameters.begin(), parameters.end()});
-        };
+        Translator::Install(&translator);
     }
 }
 
@@ -95,8 +103,7 @@ void Localizer::OnWake()
 void Localizer::OnDestroy()
 {
     if (instance.Get() == this) {
-        Label::translator = nullptr;
-        vendors::localTexts = nullptr;
+        Translator::Install(nullptr);
     }
 }
 

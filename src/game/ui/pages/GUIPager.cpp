@@ -250,6 +250,10 @@ void GUIPager::Back()
         const HistoryPage entry = instance->pagesHistory.back();
         instance->pagesHistory.pop_back();
         if (entry.pageName != ActivePageName()) {
+            struct GoingBack {
+                GoingBack() { isGoingBack = true; }
+                ~GoingBack() { isGoingBack = false; }
+            } const goingBack;
             Open(entry.pageName, entry.options);
             return;
         }

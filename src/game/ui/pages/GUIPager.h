@@ -67,6 +67,8 @@ public:
                               int voiceEventId = NO_VOICE);
     static void SetActivePage(const QueueablePage& queued);
     static void Back();
+    /// True while `Back` opens the page that it returns to, so that the page can show what it was left with.
+    static bool IsGoingBack() { return isGoingBack; }
     static void ToMainMenu();
     static void ClearHistory();
 
@@ -118,6 +120,7 @@ private:
     void RunNextQueued();
 
     static inline Ref<GUIPager> instance;
+    static inline bool isGoingBack = false;
 
     std::vector<Page> pages; ///< Never changes after loading, so pointers to its items hold.
     Ref<SceneObject> blackAlphaLayer;
