@@ -148,7 +148,7 @@ TEST(SceneTools, BodykitsTakeTheRecordsThatTheirNamesGive)
     HelpTools::ImportComponentsBodykitInEditor(kits, ValueDictionary{{"decals", records}}, "decals");
     EXPECT_EQ((std::vector{kits[0]->id, kits[1]->id, kits[2]->id, kits[3]->id}), (std::vector{12, 13, 0, -1}));
     EXPECT_EQ(log.Count("No id specified"), 1);
-    EXPECT_TRUE(log.Has("bodykit record with id 99"));
+    EXPECT_TRUE(log.Has("No gameobject on the scene for loading BodyKit (id=99)"));
 
     kits.push_back(SceneObject::Create("12_twin")->Add<Kit>());
     EXPECT_THROW(HelpTools::ImportComponentsBodykitInEditor(kits, {}, "decals"), std::invalid_argument);

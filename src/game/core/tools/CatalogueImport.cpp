@@ -30,13 +30,13 @@ void RecordTakers::AddByName(const SceneObject& object, Taker taker)
 
 void RecordTakers::ImportVehicles(const Value& data, std::string_view key) const
 {
-    Deal(data[key].Items(), "vehicle");
+    Deal(data[key].Items(), "VehicleInfo");
 }
 
 void RecordTakers::ImportBodykits(const Value& data, std::string_view key) const
 {
     if (data[key].IsList()) {
-        Deal(data[key].Items(), "bodykit");
+        Deal(data[key].Items(), "BodyKit");
         return;
     }
     Log::Error(fmt::format("GameData.vehiclesDataStorage is corrupted in key '{}'!!!", key));
@@ -51,7 +51,7 @@ void RecordTakers::Deal(const ValueList& records, std::string_view kind) const
         if (const auto taker = takers.find(id); taker != takers.end())
             taker->second(record);
         else
-            DT::LogWarning("No object in the scene takes the {0} record with id {1}", kind, id);
+            DT::LogWarning("No gameobject on the scene for loading {0} (id={1})", kind, id);
     }
 }
 

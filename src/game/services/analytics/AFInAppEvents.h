@@ -47,9 +47,9 @@ struct AFInAppEventParameterName {
     static constexpr const char* CONTENT_LIST = "af_content_list";
     static constexpr const char* CONTENT_ID = "af_content_id";
     static constexpr const char* CURRENCY = "af_currency";
-    static constexpr const char* REGISTRATION_METHOD = "af_registration_method";
+    static constexpr const char* REGSITRATION_METHOD = "af_registration_method";
     static constexpr const char* QUANTITY = "af_quantity";
-    static constexpr const char* PAYMENT_INFO_AVAILABLE = "af_payment_info_available";
+    static constexpr const char* PAYMENT_INFO_AVAILIBLE = "af_payment_info_available";
     static constexpr const char* RATING_VALUE = "af_rating_value";
     static constexpr const char* MAX_RATING_VALUE = "af_max_rating_value";
     static constexpr const char* SEARCH_STRING = "af_search_string";
@@ -63,7 +63,7 @@ struct AFInAppEventParameterName {
     static constexpr const char* EVENT_START = "af_event_start";
     static constexpr const char* EVENT_END = "af_event_end";
     static constexpr const char* LATITUDE = "af_lat";
-    static constexpr const char* LONGITUDE = "af_long";
+    static constexpr const char* LONGTITUDE = "af_long";
     static constexpr const char* CUSTOMER_USER_ID = "af_customer_user_id";
     static constexpr const char* VALIDATED = "af_validated";
     static constexpr const char* RECEIPT_ID = "af_receipt_id";

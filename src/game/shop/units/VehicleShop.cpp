@@ -103,7 +103,7 @@ void VehicleShop::OnEnable()
         guard.EnsureCurrentWeaponLoadedAsync();
     GUIController::ListenButtonClick("btnBuy", BIND(OnBuyClick));
     GUIController::ListenButtonClick("btnInstall", BIND(OnInstallClick));
-    GUIController::ListenButtonClick("btnBaseKitDetails", BIND(OnBaseKitDetailsClick));
+    GUIController::ListenButtonClick("btnBaseKitDetails", BIND(OnBaseKitDetails));
     ShopPage::OnEnable();
 
     if (!Selectors.empty()) {
@@ -120,7 +120,7 @@ void VehicleShop::OnEnable()
     broker->Publish(UnitShopFilledMessage{});
 }
 
-void VehicleShop::OnBaseKitDetailsClick()
+void VehicleShop::OnBaseKitDetails()
 {
     const Ref<KitsManager> kits = KitsManager::Instance();
     if (!kits || !Shop::VehicleInView)
@@ -139,7 +139,7 @@ void VehicleShop::OnDisable()
         RememberWeapon();
     GUIController::RemoveButtonClickListener("btnBuy", BIND(OnBuyClick));
     GUIController::RemoveButtonClickListener("btnInstall", BIND(OnInstallClick));
-    GUIController::RemoveButtonClickListener("btnBaseKitDetails", BIND(OnBaseKitDetailsClick));
+    GUIController::RemoveButtonClickListener("btnBaseKitDetails", BIND(OnBaseKitDetails));
     unitLeftInView = Shop::VehicleInView ? Shop::VehicleInView->Info()->id : 0;
     if (const Ref<HangarBuyingBox> box = MenuController::CurrentActionBox())
         box->SetIsProductVip(false);

@@ -77,7 +77,7 @@ private:
     void OnBuyClick();
     void OnInstallClick() { InstallVehicle(); }
     /// The kit that sells the unit in view.
-    void OnBaseKitDetailsClick();
+    void OnBaseKitDetails();
     void FinishPurchase(int id);
     Task<> RequestPurchase(int id, FinishCallback finished);
     Task<> RequestInstallation(int id);

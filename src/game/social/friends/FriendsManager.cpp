@@ -136,8 +136,13 @@ Task<> FriendsManager::Refresh()
 
 void FriendsManager::Apply(const Value& answer)
 {
-    if (!instance || !answer.Has("stats") || answer["status"].IntOr(0) != 1)
+    if (!instance || !answer.Has("stats") || !answer.Has("status"))
         return;
+    if (const int status = answer["status"].IntOr(-1); status != 1) {
+        if (status == 0)
+            Log::Error("Failed to update friends list or no friends");
+        return;
+    }
 
     FriendsScoresData = answer["stats"];
     Friends.emplace();
