@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
 
 #include <unistd.h>
 
@@ -14,28 +17,41 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Plays the real program, and takes the time from the script's first `print` to its second, divided by `count`.
-void TimeScript(benchmark::State& state, std::string_view steps, int count)
+/// Plays the real program on an empty data folder and hands each line that the script prints to `hear` as it comes.
+/// Returns false if the script did not hold to its end.
+bool PlayScript(const std::string& steps, const std::function<void(std::string_view)>& hear)
 {
     const fs::path game = fs::read_symlink("/proc/self/exe").replace_filename("lumbrook-stage");
     const fs::path data = fs::temp_directory_path() / fmt::format("lumbrook-hangar-{}", getpid());
-    const fs::path parts = engine::Folders::Project() / "tests/play/parts";
     const std::string command =
         fmt::format(R"("{0}" --headless --fixed-step --set context=ProjectContext --set scene=LoadingScene )"
                     R"(--data-dir "{1}" --script "{1}/bench.play" 2>/dev/null)",
                     game.string(), data.string());
 
-    for (auto _ : state) {
-        fs::create_directories(data);
-        std::ofstream(data / "bench.play") << fmt::format(fmt::runtime(steps), parts.string());
+    fs::create_directories(data);
+    std::ofstream(data / "bench.play") << steps;
+    int status = -1;
+    if (FILE* output = popen(command.c_str(), "r")) {
+        for (char line[4096]; std::fgets(line, sizeof line, output);)
+            hear(std::string_view(line).substr(0, std::string_view(line).find('\n')));
+        status = pclose(output);
+    }
+    fs::remove_all(data);
+    return status == 0;
+}
 
+std::string Parts()
+{
+    return (engine::Folders::Project() / "tests/play/parts").string();
+}
+
+/// Plays the real program, and takes the time from the script's first `print` to its second, divided by `count`.
+void TimeScript(benchmark::State& state, std::string_view steps, int count)
+{
+    for (auto _ : state) {
         std::vector<std::chrono::steady_clock::time_point> marks;
-        if (FILE* output = popen(command.c_str(), "r")) {
-            for (char line[256]; std::fgets(line, sizeof line, output);)
-                marks.push_back(std::chrono::steady_clock::now());
-            pclose(output);
-        }
-        fs::remove_all(data);
+        PlayScript(fmt::format(fmt::runtime(steps), Parts()),
+                   [&](std::string_view) { marks.push_back(std::chrono::steady_clock::now()); });
         if (marks.size() != 2)
             return state.SkipWithError("the script did not reach its end");
         state.SetIterationTime(std::chrono::duration<double>(marks[1] - marks[0]).count() / count);
@@ -89,5 +105,162 @@ void BattleReady(benchmark::State& state)
     TimeScript(state, "include {0}/hangar.play\nsleep 5\nprint asked\ninclude {0}/enter-battle.play\nprint ready\n", 1);
 }
 BENCHMARK(BattleReady)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+/// A page of the hangar: the steps that open it and wait until it shows what it is for, and those that close it and
+/// wait until the hangar can be tapped again. The pages of the drawer come after it is pulled out.
+struct Page {
+    const char* name;
+    const char* open;
+    const char* close;
+};
+
+constexpr Page MAIN_MENU_PAGES[] = {
+    {"Bank", "tap btnBank\nwait tappable corvane.100_gold", "key Escape\nwait tappable btnBank"},
+    {"VipShop", "tap btnVipShop\nwait object VipAccountShop/Wrapper", "key Escape\nwait tappable btnVipShop"},
+    {"Crews", "tap btnCrew/Root\nwait tappable \"Alpha\"", "tap btnBack\nwait tappable btnCrew/Root"},
+    {"Soldiers", "tap btnShopWindow\nwait page VehicleShopWindow", "key Escape\nwait tappable btnShopWindow"},
+    {"Armory", "tap btnArmory\nwait tappable btnBack", "key Escape\nwait tappable btnArmory"},
+    {"Camouflages", "tap btnPattern\nwait tappable btnBack", "key Escape\nwait tappable btnPattern"},
+    {"Weapons", "tap btnWeapon\nwait tappable btnBack", "key Escape\nwait tappable btnWeapon"},
+    {"Quests", "tap btnQuests\nwait tappable btnBack", "key Escape\nwait tappable btnQuests"},
+    {"Statistics", "tap btnStatistics\nwait object Statistics/Wrapper",
+     "tap Statistics/Wrapper/btnOk\nwait tappable btnStatistics"},
+    {"Settings", "tap btnSettings\nwait object Settings/Wrapper", "key Escape\nwait tappable btnSettings"},
+    {"Leaderboards",
+     "tap MainMenu/ScoresBox/ScoresBoxWrapper/Toggle\nwait tappable "
+     "MainMenu/ScoresBox/ScoresBoxWrapper/Window/Areas/Next",
+     "tap MainMenu/ScoresBox/ScoresBoxWrapper/Toggle\nwait tappable btnBank"},
+    {"Offers", "tap btnSale\nwait tappable tabGold", "key Escape\nwait tappable btnSale"},
+};
+
+constexpr Page DRAWER_PAGES[] = {
+    {"Kits", "tap btnBaseKit\nwait object Bank/Wrapper/KitsPage/Row/Content/BaseKitLot",
+     "key Escape\nwait tappable btnBaseKit"},
+    {"Vip", "tap btnBuyVip\nwait object VipAccountShop/Wrapper", "key Escape\nwait tappable btnBuyVip"},
+    {"Wheel", "tap btnWheelOfFortune\nwait object WheelOfFortune/Wrapper",
+     "key Escape\nwait tappable btnWheelOfFortune"},
+    {"DailyBonus", "tap btnDailyBonus\nwait tappable btnOk", "tap btnOk\nwait tappable btnDailyBonus"},
+    {"Chat", "tap btnChat\nwait page Chat\nwait text \"Country: Lumbrook\"", "key Escape\nwait tappable btnChat"},
+    {"Friends", "tap btnChat\nwait page Chat\ntap Tabs/Content/Friends\nsleep 0.5",
+     "key Escape\nwait tappable btnChat"},
+    {"Clans", "tap btnChat\nwait page Chat\ntap Tabs/Content/Clan\nsleep 0.5", "key Escape\nwait tappable btnChat"},
+    {"PlayerInfo",
+     "tap btnChat\nwait text \"hi\" in Rooms\ntap Message(Clone)/Sender/Name\nwait tappable PlayerInfo/Label\n"
+     "tap PlayerInfo/Label\nwait page PlayerInfo",
+     "tap PlayerInfo/Wrapper/Window/Close\nwait page Chat\nkey Escape\nwait tappable btnChat"},
+    {"Socials", "tap btnSocialLogin\nwait object Socials/Wrapper", "key Escape\nwait tappable btnSocialLogin"},
+    {"MoreGames", "tap btnMoreGames\nwait object MoreGames/Wrapper", "tap btnBack\nwait tappable btnMoreGames"},
+};
+
+/// From an empty data folder to the main menu, as a player whose tutorials the server keeps as done and who has risen
+/// a level since his last award: the level-up award, a notification and the sale's window greet him on the way.
+std::string RoadToTheHangar()
+{
+    const std::string parts = Parts();
+    return R"(server options '{"options": {"HangarController": {"hideScoresTillLevel": 0}}}'
+server options '{"server": {"newProfile": {"DailyBattleBonus": {"day": 1, "missed": 0, "isAvailable": false, "isAdsAvailable": false}}, "dailyBattleBonus": {"fixedDay": true}}}'
+server options '{"server": {"newProfile": {"NickEntered": true, "CompletedTutorials": {"battleTutorial": true, "enterName": true, "goToBattle": true, "vehicleUpgrade": true, "buyCamouflage": true, "buyVehicle": true}, "IsSocialActivated": true, "Experience": 3600, "LastLevelUpAward": 5}}}'
+server options '{"server": {"notifications": [{"id": 7, "minLevel": 1, "header": "News", "text": "From the front", "buttons": [{"button": "OK", "action": {}}]}]}}'
+include )" +
+           parts + R"(/choose-server.play
+wait scene Hangar_Lumbrook_Standart within 60
+wait no object CorvaneSplashScreen/Wrapper
+include )" +
+           parts + R"(/accept-terms.play
+wait object LevelUpAward/Wrapper within 10
+wait text "6" in LevelUpAward/Wrapper/Window/Body/Value
+tap btnTakeLevelUpAward
+wait text "3,000" in LevelUpAward
+tap btnTakeLevelUpAward
+wait text "Full fuel tank" in LevelUpAward
+tap btnTakeLevelUpAward
+wait no object LevelUpAward/Wrapper
+wait object NotificationWindow/Window within 10
+tap Buttons/OK
+wait no object NotificationWindow
+wait object MainMenu
+wait object FlashSale/Wrapper/Window within 10
+wait tappable FlashSale/Wrapper/Window/btnClose
+tap FlashSale/Wrapper/Window/btnClose
+wait no object FlashSale/Wrapper
+)";
+}
+
+/// Every page opened and closed once, each followed by a `timings` line if `timed`; the drawer is pulled out for its
+/// pages and pushed back at the end. `first` also sends a message to the country's chat, whose sender the player's
+/// information is opened from.
+std::string EveryPage(bool timed, bool first)
+{
+    std::string steps;
+    const auto add = [&](const Page& page) {
+        steps += fmt::format("{}\n{}\n{}\n", page.open, page.close, timed ? "timings" : "");
+    };
+    for (const Page& page : MAIN_MENU_PAGES)
+        add(page);
+    steps += "tap btnPullPanel\nwait tappable btnDailyBonus\nsleep 1\n";
+    if (first)
+        steps += "tap btnChat\nwait text \"Country: Lumbrook\"\ntap Input\ntype \"hi\"\ntap btnSend\n"
+                 "wait text \"hi\" in Rooms\nkey Escape\nwait tappable btnChat\n";
+    for (const Page& page : DRAWER_PAGES)
+        add(page);
+    return steps + "tap btnPullPanel\nsleep 1\n";
+}
+
+/// The figures of a `timings` line, or nothing if the line is not one.
+std::optional<std::map<std::string, double, std::less<>>> TimingsOf(std::string_view line)
+{
+    if (!line.starts_with(R"({"frames":)"))
+        return std::nullopt;
+    std::map<std::string, double, std::less<>> figures;
+    for (const char* name : {"cpu_ms", "live_objects", "peak_rss_mb"}) {
+        const std::string key = fmt::format(R"("{}":)", name);
+        if (const size_t at = line.find(key); at != std::string_view::npos)
+            figures[name] = std::strtod(std::string(line.substr(at + key.size(), 32)).c_str(), nullptr);
+    }
+    return figures;
+}
+
+/// An empty data folder to a usable hangar with every page woken: goals 1.5 s of CPU and 150 MB. Then every page
+/// opened and closed once, at most 50 ms of CPU each, and all of them twenty times more: a round must end with the
+/// number of live objects that the same round ended with the first time, or something leaks.
+void HangarWithEveryPage(benchmark::State& state)
+{
+    constexpr int ROUNDS = 20;
+    // The count rises by one for each page opened until something lets go of a score of objects at once, so from one
+    // round to the next it swings between two values: a round is compared with the second, of the same parity.
+    constexpr int PERIOD = 2;
+    std::string steps = RoadToTheHangar() + EveryPage(false, true) + "timings\n" + EveryPage(true, false);
+    for (int round = 1; round <= ROUNDS; ++round)
+        steps += EveryPage(false, false) + "timings\n";
+
+    std::vector<Page> pages(std::begin(MAIN_MENU_PAGES), std::end(MAIN_MENU_PAGES));
+    pages.insert(pages.end(), std::begin(DRAWER_PAGES), std::end(DRAWER_PAGES));
+    for (auto _ : state) {
+        std::vector<std::map<std::string, double, std::less<>>> lines;
+        const bool held = PlayScript(steps, [&](std::string_view line) {
+            if (auto figures = TimingsOf(line))
+                lines.push_back(std::move(*figures));
+        });
+        if (!held || lines.size() != 1 + pages.size() + ROUNDS)
+            return state.SkipWithError("the script did not reach its end");
+
+        state.SetIterationTime(lines[0]["cpu_ms"] / 1000);
+        state.counters["woken_cpu_ms"] = lines[0]["cpu_ms"];
+        state.counters["woken_peak_mb"] = lines[0]["peak_rss_mb"];
+        double slowest = 0;
+        for (size_t page = 0; page < pages.size(); ++page) {
+            state.counters[pages[page].name] = lines[1 + page]["cpu_ms"];
+            slowest = std::max(slowest, lines[1 + page]["cpu_ms"]);
+        }
+        state.counters["slowest_page_ms"] = slowest;
+        const double before = lines[pages.size() + PERIOD]["live_objects"];
+        const double after = lines.back()["live_objects"];
+        state.counters["objects_before"] = before;
+        state.counters["objects_after"] = after;
+        if (after != before)
+            state.SkipWithError("opening and closing the pages leaves objects behind");
+    }
+}
+BENCHMARK(HangarWithEveryPage)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
