@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -106,54 +107,9 @@ void BattleReady(benchmark::State& state)
 }
 BENCHMARK(BattleReady)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
-/// A page of the hangar: the steps that open it and wait until it shows what it is for, and those that close it and
-/// wait until the hangar can be tapped again. The pages of the drawer come after it is pulled out.
-struct Page {
-    const char* name;
-    const char* open;
-    const char* close;
-};
-
-constexpr Page MAIN_MENU_PAGES[] = {
-    {"Bank", "tap btnBank\nwait tappable corvane.100_gold", "key Escape\nwait tappable btnBank"},
-    {"VipShop", "tap btnVipShop\nwait object VipAccountShop/Wrapper", "key Escape\nwait tappable btnVipShop"},
-    {"Crews", "tap btnCrew/Root\nwait tappable \"Alpha\"", "tap btnBack\nwait tappable btnCrew/Root"},
-    {"Soldiers", "tap btnShopWindow\nwait page VehicleShopWindow", "key Escape\nwait tappable btnShopWindow"},
-    {"Armory", "tap btnArmory\nwait tappable btnBack", "key Escape\nwait tappable btnArmory"},
-    {"Camouflages", "tap btnPattern\nwait tappable btnBack", "key Escape\nwait tappable btnPattern"},
-    {"Weapons", "tap btnWeapon\nwait tappable btnBack", "key Escape\nwait tappable btnWeapon"},
-    {"Quests", "tap btnQuests\nwait tappable btnBack", "key Escape\nwait tappable btnQuests"},
-    {"Statistics", "tap btnStatistics\nwait object Statistics/Wrapper",
-     "tap Statistics/Wrapper/btnOk\nwait tappable btnStatistics"},
-    {"Settings", "tap btnSettings\nwait object Settings/Wrapper", "key Escape\nwait tappable btnSettings"},
-    {"Leaderboards",
-     "tap MainMenu/ScoresBox/ScoresBoxWrapper/Toggle\nwait tappable "
-     "MainMenu/ScoresBox/ScoresBoxWrapper/Window/Areas/Next",
-     "tap MainMenu/ScoresBox/ScoresBoxWrapper/Toggle\nwait tappable btnBank"},
-    {"Offers", "tap btnSale\nwait tappable tabGold", "key Escape\nwait tappable btnSale"},
-};
-
-constexpr Page DRAWER_PAGES[] = {
-    {"Kits", "tap btnBaseKit\nwait object Bank/Wrapper/KitsPage/Row/Content/BaseKitLot",
-     "key Escape\nwait tappable btnBaseKit"},
-    {"Vip", "tap btnBuyVip\nwait object VipAccountShop/Wrapper", "key Escape\nwait tappable btnBuyVip"},
-    {"Wheel", "tap btnWheelOfFortune\nwait object WheelOfFortune/Wrapper",
-     "key Escape\nwait tappable btnWheelOfFortune"},
-    {"DailyBonus", "tap btnDailyBonus\nwait tappable btnOk", "tap btnOk\nwait tappable btnDailyBonus"},
-    {"Chat", "tap btnChat\nwait page Chat\nwait text \"Country: Lumbrook\"", "key Escape\nwait tappable btnChat"},
-    {"Friends", "tap btnChat\nwait page Chat\ntap Tabs/Content/Friends\nsleep 0.5",
-     "key Escape\nwait tappable btnChat"},
-    {"Clans", "tap btnChat\nwait page Chat\ntap Tabs/Content/Clan\nsleep 0.5", "key Escape\nwait tappable btnChat"},
-    {"PlayerInfo",
-     "tap btnChat\nwait text \"hi\" in Rooms\ntap Message(Clone)/Sender/Name\nwait tappable PlayerInfo/Label\n"
-     "tap PlayerInfo/Label\nwait page PlayerInfo",
-     "tap PlayerInfo/Wrapper/Window/Close\nwait page Chat\nkey Escape\nwait tappable btnChat"},
-    {"Socials", "tap btnSocialLogin\nwait object Socials/Wrapper", "key Escape\nwait tappable btnSocialLogin"},
-    {"MoreGames", "tap btnMoreGames\nwait object MoreGames/Wrapper", "tap btnBack\nwait tappable btnMoreGames"},
-};
-
 /// From an empty data folder to the main menu, as a player whose tutorials the server keeps as done and who has risen
-/// a level since his last award: the level-up award, a notification and the sale's window greet him on the way.
+/// a level since his last award: the level-up award, a notification and the sale's window greet him on the way. Then
+/// he writes to the country's chat, so that every page has something to show.
 std::string RoadToTheHangar()
 {
     const std::string parts = Parts();
@@ -183,27 +139,20 @@ wait object FlashSale/Wrapper/Window within 10
 wait tappable FlashSale/Wrapper/Window/btnClose
 tap FlashSale/Wrapper/Window/btnClose
 wait no object FlashSale/Wrapper
+tap btnPullPanel
+wait tappable btnChat
+sleep 1
+tap btnChat
+wait text "Country: Lumbrook"
+tap Input
+type "hi"
+tap btnSend
+wait text "hi" in Rooms
+key Escape
+wait tappable btnChat
+tap btnPullPanel
+sleep 1
 )";
-}
-
-/// Every page opened and closed once, each followed by a `timings` line if `timed`; the drawer is pulled out for its
-/// pages and pushed back at the end. `first` also sends a message to the country's chat, whose sender the player's
-/// information is opened from.
-std::string EveryPage(bool timed, bool first)
-{
-    std::string steps;
-    const auto add = [&](const Page& page) {
-        steps += fmt::format("{}\n{}\n{}\n", page.open, page.close, timed ? "timings" : "");
-    };
-    for (const Page& page : MAIN_MENU_PAGES)
-        add(page);
-    steps += "tap btnPullPanel\nwait tappable btnDailyBonus\nsleep 1\n";
-    if (first)
-        steps += "tap btnChat\nwait text \"Country: Lumbrook\"\ntap Input\ntype \"hi\"\ntap btnSend\n"
-                 "wait text \"hi\" in Rooms\nkey Escape\nwait tappable btnChat\n";
-    for (const Page& page : DRAWER_PAGES)
-        add(page);
-    return steps + "tap btnPullPanel\nsleep 1\n";
 }
 
 /// The figures of a `timings` line, or nothing if the line is not one.
@@ -220,41 +169,55 @@ std::optional<std::map<std::string, double, std::less<>>> TimingsOf(std::string_
     return figures;
 }
 
+struct PageTimings {
+    std::string page;
+    std::map<std::string, double, std::less<>> figures;
+};
+
 /// An empty data folder to a usable hangar with every page woken: goals 1.5 s of CPU and 150 MB. Then every page
 /// opened and closed once, at most 50 ms of CPU each, and all of them twenty times more: a round must end with the
-/// number of live objects that the same round ended with the first time, or something leaks.
+/// number of live objects that the same round ended with before, or something leaks.
 void HangarWithEveryPage(benchmark::State& state)
 {
     constexpr int ROUNDS = 20;
     // The count rises by one for each page opened until something lets go of a score of objects at once, so from one
-    // round to the next it swings between two values: a round is compared with the second, of the same parity.
+    // round to the next it swings between two values: the last round is compared with the second of these twenty.
     constexpr int PERIOD = 2;
-    std::string steps = RoadToTheHangar() + EveryPage(false, true) + "timings\n" + EveryPage(true, false);
-    for (int round = 1; round <= ROUNDS; ++round)
-        steps += EveryPage(false, false) + "timings\n";
+    const std::string everyPage =
+        "include " + (engine::Folders::Project() / "bench/parts/every-page.play").string() + "\n";
+    std::string steps = RoadToTheHangar();
+    for (int round = 0; round < 2 + ROUNDS; ++round)
+        steps += everyPage;
 
-    std::vector<Page> pages(std::begin(MAIN_MENU_PAGES), std::end(MAIN_MENU_PAGES));
-    pages.insert(pages.end(), std::begin(DRAWER_PAGES), std::end(DRAWER_PAGES));
     for (auto _ : state) {
-        std::vector<std::map<std::string, double, std::less<>>> lines;
+        std::vector<PageTimings> lines;
+        std::string page;
         const bool held = PlayScript(steps, [&](std::string_view line) {
             if (auto figures = TimingsOf(line))
-                lines.push_back(std::move(*figures));
+                lines.push_back({page, std::move(*figures)});
+            else
+                page = line;
         });
-        if (!held || lines.size() != 1 + pages.size() + ROUNDS)
+        if (!held || lines.empty() || std::ranges::count(lines, lines.front().page, &PageTimings::page) != 2 + ROUNDS ||
+            lines.size() % (2 + ROUNDS) != 0)
             return state.SkipWithError("the script did not reach its end");
+        const size_t count = lines.size() / (2 + ROUNDS); // pages a round
 
-        state.SetIterationTime(lines[0]["cpu_ms"] / 1000);
-        state.counters["woken_cpu_ms"] = lines[0]["cpu_ms"];
-        state.counters["woken_peak_mb"] = lines[0]["peak_rss_mb"];
+        // The first round wakes the pages; its first line counts from the program's start.
+        double woken = 0;
+        for (size_t line = 0; line < count; ++line)
+            woken += lines[line].figures["cpu_ms"];
+        state.SetIterationTime(woken / 1000);
+        state.counters["woken_cpu_ms"] = woken;
+        state.counters["woken_peak_mb"] = lines[count - 1].figures["peak_rss_mb"];
         double slowest = 0;
-        for (size_t page = 0; page < pages.size(); ++page) {
-            state.counters[pages[page].name] = lines[1 + page]["cpu_ms"];
-            slowest = std::max(slowest, lines[1 + page]["cpu_ms"]);
+        for (size_t line = count; line < 2 * count; ++line) {
+            state.counters[lines[line].page] = lines[line].figures["cpu_ms"];
+            slowest = std::max(slowest, lines[line].figures["cpu_ms"]);
         }
         state.counters["slowest_page_ms"] = slowest;
-        const double before = lines[pages.size() + PERIOD]["live_objects"];
-        const double after = lines.back()["live_objects"];
+        const double before = lines[(2 + PERIOD) * count - 1].figures["live_objects"];
+        const double after = lines.back().figures["live_objects"];
         state.counters["objects_before"] = before;
         state.counters["objects_after"] = after;
         if (after != before)
