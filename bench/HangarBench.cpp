@@ -6,11 +6,15 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include <unistd.h>
 
@@ -107,54 +111,6 @@ void BattleReady(benchmark::State& state)
 }
 BENCHMARK(BattleReady)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
-/// From an empty data folder to the main menu, as a player whose tutorials the server keeps as done and who has risen
-/// a level since his last award: the level-up award, a notification and the sale's window greet him on the way. Then
-/// he writes to the country's chat, so that every page has something to show.
-std::string RoadToTheHangar()
-{
-    const std::string parts = Parts();
-    return R"(server options '{"options": {"HangarController": {"hideScoresTillLevel": 0}}}'
-server options '{"server": {"newProfile": {"DailyBattleBonus": {"day": 1, "missed": 0, "isAvailable": false, "isAdsAvailable": false}}, "dailyBattleBonus": {"fixedDay": true}}}'
-server options '{"server": {"newProfile": {"NickEntered": true, "CompletedTutorials": {"battleTutorial": true, "enterName": true, "goToBattle": true, "vehicleUpgrade": true, "buyCamouflage": true, "buyVehicle": true}, "IsSocialActivated": true, "Experience": 3600, "LastLevelUpAward": 5}}}'
-server options '{"server": {"notifications": [{"id": 7, "minLevel": 1, "header": "News", "text": "From the front", "buttons": [{"button": "OK", "action": {}}]}]}}'
-include )" +
-           parts + R"(/choose-server.play
-wait scene Hangar_Lumbrook_Standart within 60
-wait no object CorvaneSplashScreen/Wrapper
-include )" +
-           parts + R"(/accept-terms.play
-wait object LevelUpAward/Wrapper within 10
-wait text "6" in LevelUpAward/Wrapper/Window/Body/Value
-tap btnTakeLevelUpAward
-wait text "3,000" in LevelUpAward
-tap btnTakeLevelUpAward
-wait text "Full fuel tank" in LevelUpAward
-tap btnTakeLevelUpAward
-wait no object LevelUpAward/Wrapper
-wait object NotificationWindow/Window within 10
-tap Buttons/OK
-wait no object NotificationWindow
-wait object MainMenu
-wait object FlashSale/Wrapper/Window within 10
-wait tappable FlashSale/Wrapper/Window/btnClose
-tap FlashSale/Wrapper/Window/btnClose
-wait no object FlashSale/Wrapper
-tap btnPullPanel
-wait tappable btnChat
-sleep 1
-tap btnChat
-wait text "Country: Lumbrook"
-tap Input
-type "hi"
-tap btnSend
-wait text "hi" in Rooms
-key Escape
-wait tappable btnChat
-tap btnPullPanel
-sleep 1
-)";
-}
-
 /// The figures of a `timings` line, or nothing if the line is not one.
 std::optional<std::map<std::string, double, std::less<>>> TimingsOf(std::string_view line)
 {
@@ -183,9 +139,9 @@ void HangarWithEveryPage(benchmark::State& state)
     // The count rises by one for each page opened until something lets go of a score of objects at once, so from one
     // round to the next it swings between two values: the last round is compared with the second of these twenty.
     constexpr int PERIOD = 2;
-    const std::string everyPage =
-        "include " + (engine::Folders::Project() / "bench/parts/every-page.play").string() + "\n";
-    std::string steps = RoadToTheHangar();
+    const fs::path parts = engine::Folders::Project() / "bench/parts";
+    const std::string everyPage = "include " + (parts / "every-page.play").string() + "\n";
+    std::string steps = "include " + (parts / "to-a-full-hangar.play").string() + "\n";
     for (int round = 0; round < 2 + ROUNDS; ++round)
         steps += everyPage;
 
