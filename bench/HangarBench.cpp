@@ -1,4 +1,5 @@
 #include "engine/device/Folders.h"
+#include "engine/value/Json.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -6,12 +7,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -111,34 +109,17 @@ void BattleReady(benchmark::State& state)
 }
 BENCHMARK(BattleReady)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
-/// The figures of a `timings` line, or nothing if the line is not one.
-std::optional<std::map<std::string, double, std::less<>>> TimingsOf(std::string_view line)
-{
-    if (!line.starts_with(R"({"frames":)"))
-        return std::nullopt;
-    std::map<std::string, double, std::less<>> figures;
-    for (const char* name : {"cpu_ms", "live_objects", "peak_rss_mb"}) {
-        const std::string key = fmt::format(R"("{}":)", name);
-        if (const size_t at = line.find(key); at != std::string_view::npos)
-            figures[name] = std::strtod(std::string(line.substr(at + key.size(), 32)).c_str(), nullptr);
-    }
-    return figures;
-}
-
 struct PageTimings {
     std::string page;
-    std::map<std::string, double, std::less<>> figures;
+    engine::Value figures;
 };
 
 /// An empty data folder to a usable hangar with every page woken: goals 1.5 s of CPU and 150 MB. Then every page
-/// opened and closed once, at most 50 ms of CPU each, and all of them twenty times more: a round must end with the
-/// number of live objects that the same round ended with before, or something leaks.
+/// opened and closed once, at most 50 ms of CPU each, and all of them twenty times more: the last round must end with
+/// as many objects in the scene as the first of the twenty did, or something leaks.
 void HangarWithEveryPage(benchmark::State& state)
 {
     constexpr int ROUNDS = 20;
-    // The count rises by one for each page opened until something lets go of a score of objects at once, so from one
-    // round to the next it swings between two values: the last round is compared with the second of these twenty.
-    constexpr int PERIOD = 2;
     const fs::path parts = engine::Folders::Project() / "bench/parts";
     const std::string everyPage = "include " + (parts / "every-page.play").string() + "\n";
     std::string steps = "include " + (parts / "to-a-full-hangar.play").string() + "\n";
@@ -149,8 +130,8 @@ void HangarWithEveryPage(benchmark::State& state)
         std::vector<PageTimings> lines;
         std::string page;
         const bool held = PlayScript(steps, [&](std::string_view line) {
-            if (auto figures = TimingsOf(line))
-                lines.push_back({page, std::move(*figures)});
+            if (line.starts_with(R"({"frames":)"))
+                lines.push_back({page, engine::Json::Parse(line).value_or(engine::Value())});
             else
                 page = line;
         });
@@ -158,22 +139,31 @@ void HangarWithEveryPage(benchmark::State& state)
             lines.size() % (2 + ROUNDS) != 0)
             return state.SkipWithError("the script did not reach its end");
         const size_t count = lines.size() / (2 + ROUNDS); // pages a round
+        if (!lines.front().figures["objects"].ToDouble())
+            return state.SkipWithError("the timings lines do not count the scene's objects");
 
+        const auto figure = [&](size_t line, const char* name) { return lines[line].figures[name].DoubleOr(0); };
         // The first round wakes the pages; its first line counts from the program's start.
         double woken = 0;
         for (size_t line = 0; line < count; ++line)
-            woken += lines[line].figures["cpu_ms"];
+            woken += figure(line, "cpu_ms");
         state.SetIterationTime(woken / 1000);
         state.counters["woken_cpu_ms"] = woken;
-        state.counters["woken_peak_mb"] = lines[count - 1].figures["peak_rss_mb"];
+        state.counters["woken_peak_mb"] = figure(count - 1, "peak_rss_mb");
         double slowest = 0;
         for (size_t line = count; line < 2 * count; ++line) {
-            state.counters[lines[line].page] = lines[line].figures["cpu_ms"];
-            slowest = std::max(slowest, lines[line].figures["cpu_ms"]);
+            state.counters[lines[line].page] = figure(line, "cpu_ms");
+            slowest = std::max(slowest, figure(line, "cpu_ms"));
         }
         state.counters["slowest_page_ms"] = slowest;
-        const double before = lines[(2 + PERIOD) * count - 1].figures["live_objects"];
-        const double after = lines.back().figures["live_objects"];
+        // Each line tells by how many the scene's objects, inactive ones included, have grown since the one before.
+        double before = 0;
+        double after = 0;
+        for (size_t line = 0; line < lines.size(); ++line) {
+            after += figure(line, "objects");
+            if (line == 3 * count - 1)
+                before = after;
+        }
         state.counters["objects_before"] = before;
         state.counters["objects_after"] = after;
         if (after != before)

@@ -1,7 +1,6 @@
 #include "app/script/Timings.h"
 
 #include "app/script/Registry.h"
-#include "engine/base/LiveObjects.h"
 #include "engine/scene/Time.h"
 
 #include <algorithm>
@@ -62,8 +61,8 @@ std::string Timings::Report()
         line += fmt::format(R"(,"{}":{})", name, GrowthOf(totals[name], total()));
     frameMilliseconds.clear();
     const Memory memory = ReadMemory();
-    return line + fmt::format(R"(,"live_objects":{},"rss_mb":{:.1f},"peak_rss_mb":{:.1f}}})", engine::LiveObjects(),
-                              memory.residentMegabytes, memory.peakMegabytes);
+    return line +
+           fmt::format(R"(,"rss_mb":{:.1f},"peak_rss_mb":{:.1f}}})", memory.residentMegabytes, memory.peakMegabytes);
 }
 
 float Timings::Percentile(int percent) const

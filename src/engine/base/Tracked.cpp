@@ -1,21 +1,8 @@
 #include "engine/base/Tracked.h"
 
-#include "engine/base/LiveObjects.h"
 #include "engine/base/TypeName.h"
 
 namespace engine {
-
-namespace {
-
-// Objects may be made and ended on workers too.
-std::atomic<long> liveObjects = 0;
-
-} // namespace
-
-long LiveObjects()
-{
-    return liveObjects.load(std::memory_order_relaxed);
-}
 
 void WeakLink::Release()
 {
@@ -51,13 +38,11 @@ void Dependent::Detach()
 Tracked::Tracked()
 {
     self.cell = new WeakLink::Cell{this};
-    liveObjects.fetch_add(1, std::memory_order_relaxed);
 }
 
 Tracked::~Tracked()
 {
     Retire();
-    liveObjects.fetch_sub(1, std::memory_order_relaxed);
 }
 
 std::string Tracked::LogName() const
