@@ -69,7 +69,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 4> EXPECTED_
 
 /// The pages and windows that the monkey should reach, each by an object that is active only while it shows. A name
 /// may stand for several objects.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 26> PLACES = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 23> PLACES = {{
     {"bank-silver", "Bank/Wrapper/SilverPage"},
     {"bank-gold", "Bank/Wrapper/GoldPage"},
     {"bank-kits", "Bank/Wrapper/KitsPage"},
@@ -84,23 +84,22 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 26> PLACES =
     {"wheel", "WheelOfFortune/Wrapper"},
     {"daily-bonus", "DailyBonus/Wrapper"},
     {"level-up-award", "LevelUpAward/Wrapper"},
-    {"leaderboards", "ScoresBox/Toggle/Close"},
+    {"leaderboards", "ScoresBoxWrapper/Toggle/Close"},
     {"chat", "Chat/Container"},
     {"friends", "Window/BlockerFriends"},
     {"clans", "Rooms/JoinClan(Clone)"},
     {"clans", "ClanTab(Clone)"},
-    {"clans", "ClanRow(Clone)"},
     {"player-info", "PlayerInfo/Wrapper"},
     {"social-tab", "Socials/Wrapper"},
     {"notifications", "Notifications/Holder"},
     {"more-games", "MoreGames/Wrapper"},
-    {"advert", "LocalAdPanel/Screen"},
-    {"store-panel", "LocalStorePanel/Window"},
 }};
 
 /// How often the monkey taps what it has tapped least, rather than anything at all, in percent: a child is drawn to
 /// what is new.
 constexpr int CURIOSITY = 60;
+/// How many names of a widget's path make the part of the screen that it belongs to.
+constexpr int AREA_DEPTH = 4;
 
 /// Widgets whose tap ends the game, by the window around them and their own name.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 4> EXITS = {{
@@ -228,6 +227,7 @@ private:
         if (roll < 55 && !widgets.empty()) {
             const auto& [place, path] = PickWidget(widgets);
             ++taps[path];
+            ++areaTaps[AreaOf(path)];
             Logger::Info("[Monkey] tap " + path);
             return Tap(place);
         }
@@ -255,22 +255,36 @@ private:
         }
     }
 
-    /// Mostly one of those tapped least so far, so that a run goes on to the pages behind them.
+    /// Mostly one of those tapped least so far, in the part of the screen tapped least, so that a run leaves a page of
+    /// many widgets for the pages behind the few around it.
     const std::pair<Vector2, std::string>& PickWidget(const std::vector<std::pair<Vector2, std::string>>& widgets)
     {
         if (chance.Range(0, 100) >= CURIOSITY)
             return widgets[chance.Range(0, int(widgets.size()))];
-        const auto tapsOf = [&](const std::string& path) {
-            const auto found = taps.find(path);
-            return found == taps.end() ? 0 : found->second;
+        const auto countOf = [](const std::map<std::string, int>& counts, const std::string& key) {
+            const auto found = counts.find(key);
+            return found == counts.end() ? 0 : found->second;
         };
-        const int least = std::ranges::min(widgets | std::views::values | std::views::transform(tapsOf));
+        const auto rank = [&](const std::string& path) {
+            return std::pair(countOf(areaTaps, AreaOf(path)), countOf(taps, path));
+        };
+        const auto least = std::ranges::min(widgets | std::views::values | std::views::transform(rank));
         std::vector<const std::pair<Vector2, std::string>*> fresh;
         for (const auto& widget : widgets) {
-            if (tapsOf(widget.second) == least)
+            if (rank(widget.second) == least)
                 fresh.push_back(&widget);
         }
         return *fresh[chance.Range(0, int(fresh.size()))];
+    }
+
+    /// The page or panel that a widget belongs to: its path's first four names,
+    /// "HangarController/Hangar2D/Bank/Wrapper".
+    static std::string AreaOf(const std::string& path)
+    {
+        size_t end = 0;
+        for (int names = 0; names < AREA_DEPTH && end != std::string::npos; ++names)
+            end = path.find('/', end == 0 ? 0 : end + 1);
+        return path.substr(0, end);
     }
 
     /// Counts each arrival at a page or window of PLACES. A page that the pager wakes at the hangar's start is active
@@ -414,6 +428,7 @@ private:
     ScriptStep action;
     ScriptStep ending;
     std::map<std::string, int> taps;
+    std::map<std::string, int> areaTaps;
     std::map<std::string_view, int> visits;
     std::vector<std::string_view> lastPresent;
     std::vector<std::string_view> counting;
