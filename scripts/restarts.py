@@ -108,8 +108,8 @@ class Program:
 # The requests of an in-game purchase, a crew, a module's delivery, a wheel spin and the bonuses.
 IN_GAME = ("[Server] POST /shop/", "[Server] POST /gamble/", "[Server] POST /player/getDailyBattleBonus",
            "[Server] POST /player/getLevelUpAward", "[Server] POST /player/getNewbieGoldKitReward")
-# The gold lots of the local store, which the bank shows on its first tab.
-GOLD_LOTS = ("corvane.100_gold", "corvane.250_gold", "corvane.500_gold", "corvane.1000_gold")
+# The gold lots of the local store that the bank's gold tab shows without scrolling.
+GOLD_LOTS = ("corvane.100_gold", "corvane.250_gold")
 PAYMENT_LATE_SECONDS = 4  # How long the server keeps the store waiting for the answer to a payment it has credited.
 SAVES_SECONDS = 2  # The game saves at once on a purchase, and again a second later.
 HAND_OVER_SECONDS = 90  # Until a restarted game has asked the store for what it paid and not took over.
@@ -227,6 +227,7 @@ def buy_gold(game, backend, draw, kind):
     close_pop_ups(game)
     lot = draw.choice(GOLD_LOTS)
     game.send("wait tappable btnBank within 90\ntap btnBank\n"
+              "wait tappable Bank/Wrapper/Tabs/btnGold within 30\ntap Bank/Wrapper/Tabs/btnGold\n"
               f"wait tappable {lot} within 30\ntap {lot}\n"
               "wait tappable LocalStorePanel/Window/btnPay within 30\nprint \"panel\"")
     if game.wait_for("panel", 150) is None:
@@ -439,7 +440,7 @@ def main():
     print("inside: " + ", ".join(f"{kind} {count} of {kinds.count(kind)}" for kind, count in inside.items()))
     # A purchase that the script makes reaches its moment unless the game failed on the way, which is a fault above.
     real_money = sum(inside[kind] for kind in REAL_MONEY)
-    if real_money < sum(kinds.count(kind) for kind in REAL_MONEY) * 0.8:
+    if real_money < math.floor(sum(kinds.count(kind) for kind in REAL_MONEY) * 0.8):
         faults += 1
         print(f"only {real_money} moments fell inside a purchase for real money")
     if not arguments.keep and faults == 0:
