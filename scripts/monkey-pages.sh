@@ -8,7 +8,7 @@ set -uo pipefail
 here=$(dirname "$(readlink -f "$0")")
 
 totals() {
-    grep -a ': held (' "$1" | sed 's/.*; reached //' | tr ',' '\n' |
+    grep -a ': held (.*; reached ' "$1" | sed 's/.*; reached //' | tr ',' '\n' |
         awk -v known=" ${MONKEY_UNREACHED:-} " 'NF == 2 { if (!($1 in count)) order[++n] = $1; count[$1] += $2 }
              END {
                  if (n == 0) { print "no run reached any page"; exit 1 }
