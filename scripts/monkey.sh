@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# monkey.sh PROGRAM SECONDS SEED [faults]: lets the monkey play a new player's game, and prints one line of verdict.
+# monkey.sh PROGRAM SECONDS SEED [faults]: lets the monkey play a new player's game, and prints one line of verdict
+# with the pages that it reached.
 # With faults, a game that gives up with a critical message is started again on the same data folder, as a player
 # would, until the time is up; each fresh start draws anew, so a seed still plays the same run every time.
+# MONKEY_OPTIONS names a patch of the backend's options for the player to be someone else than a new one.
 set -uo pipefail
 program=$1 seconds=$2 seed=$3 faults=${4:-}
 folder=$(mktemp -d)
@@ -13,6 +15,7 @@ while :; do
     ((restarts > 0)) && restart="restart $restarts"
     echo "monkey $left $faults $restart" >"$folder/monkey.play"
     "$program" --headless --fixed-step --seed "$seed" --data-dir "$folder/data" --script "$folder/monkey.play" \
+        ${MONKEY_OPTIONS:+--options "$MONKEY_OPTIONS"} \
         >"$folder/leg" 2>&1
     verdict=$?
     cat "$folder/leg" >>"$folder/output"
@@ -27,8 +30,12 @@ while :; do
     echo "[Monkey] the game starts again, $restarts, for $left s" >>"$folder/output"
 done
 summary="$seconds s, $restarts restarts"
+# The pages that each leg reached, added up: "reached bank-gold 3, chat 0, …".
+reached=$(grep -a '^\[Monkey\] reached ' "$folder/output" | sed 's/^\[Monkey\] reached //' | tr ',' '\n' |
+    awk 'NF == 2 { if (!($1 in count)) order[++n] = $1; count[$1] += $2 }
+         END { for (i = 1; i <= n; i++) printf "%s%s %d", (i > 1 ? ", " : ""), order[i], count[order[i]] }')
 if ((verdict == 0)); then
-    echo "seed $seed ${faults:-calm}: held ($summary)"
+    echo "seed $seed ${faults:-calm}: held ($summary); reached $reached"
 else
     # The monkey's own verdict names the seed; the log above it tells what led there.
     echo "seed $seed ${faults:-calm}: FAILED with $verdict ($summary): $(grep -a -m1 -A3 '^FAILED' "$folder/leg" | tr '\n' ' ')"

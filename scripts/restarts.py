@@ -5,14 +5,22 @@
 
 The game runs in real time against a separate lumbrook-backend, so the server's state outlives each kill. A game
 chooses a server, then the monkey plays: purchases, upgrades, tutorials and battles, whatever it taps. At a moment
-drawn from the seed it gets SIGKILL; the next game starts on the same data folder, and the balances, goods and
-tutorials that it shows once its profile is loaded must be those in the server's database, now and as it was at the
-kill. Prints one line for each moment and a last line of totals; the exit code is 1 if anything disagreed, a game did
-not start or a game logged an exception.
+drawn from the seed it gets SIGKILL; the next game starts on the same data folder, and the balances, goods, VIP time
+and tutorials that it shows once its profile is loaded must be those in the server's database, now and as it was at
+the kill.
+
+The moments are drawn in kinds. Three tenths fall inside a purchase of gold for real money, which the script makes
+in the bank itself: on the store's panel before "Pay", after the server has credited the payment and before the
+game has been told (the server answers the store late, so that this lasts), and during the saves that follow. There
+the server must hold the payment once, and a payment that the killed game never took over is taken over by the next
+one. Two tenths come just after the monkey's in-game purchase, crew, module delivery, wheel spin or bonus; the rest
+just after any request that changes the profile, or at random. Prints one line for each moment and a last line of
+totals; the exit code is 1 if anything disagreed, a game did not start or a game logged an exception.
 """
 
 import argparse
 import json
+import math
 import os
 import random
 import signal
@@ -97,15 +105,36 @@ class Program:
         self.log.close()
 
 
-# A player with money for whatever the monkey would buy.
-RICH_PLAYER = {"server": {"newProfile": {"Gold": 5000, "Silver": 500000}}}
+# The requests of an in-game purchase, a crew, a module's delivery, a wheel spin and the bonuses.
+IN_GAME = ("[Server] POST /shop/", "[Server] POST /gamble/", "[Server] POST /player/getDailyBattleBonus",
+           "[Server] POST /player/getLevelUpAward", "[Server] POST /player/getNewbieGoldKitReward")
+# The gold lots of the local store that the bank's gold tab shows without scrolling.
+GOLD_LOTS = ("corvane.100_gold", "corvane.250_gold")
+PAYMENT_LATE_SECONDS = 4  # How long the server keeps the store waiting for the answer to a payment it has credited.
+SAVES_SECONDS = 2  # The game saves at once on a purchase, and again a second later.
+HAND_OVER_SECONDS = 90  # Until a restarted game has asked the store for what it paid and not took over.
+CREDITED = "[Server] Payment "
+HANDED_OVER = "Purchase OK: "
+
+# The kinds of moment, with the share of them that each gets.
+BEFORE_PAY, CREDITED_NOT_TOLD, SAVING = "before Pay", "credited, not yet told", "saving"
+IN_GAME_KIND, AFTER_REQUEST, AT_RANDOM = "in-game", "after a request", "at random"
+REAL_MONEY = (BEFORE_PAY, CREDITED_NOT_TOLD, SAVING)
+SHARES = ((BEFORE_PAY, 0.1), (CREDITED_NOT_TOLD, 0.1), (SAVING, 0.1), (IN_GAME_KIND, 0.2), (AFTER_REQUEST, 0.2))
+
+# A player with money for whatever the monkey would buy, past the tutorials that keep the bank and shops closed.
+RICH_PLAYER = {"server": {"newProfile": {
+    "Gold": 5000, "Silver": 500000, "NickEntered": True, "IsSocialActivated": True,
+    "CompletedTutorials": {"battleTutorial": True, "enterName": True, "goToBattle": True}}}}
 
 
 def start_backend(build, folder):
     options = folder / "options.json"
     options.write_text(json.dumps(RICH_PLAYER))
     backend = Program([str(build / "lumbrook-backend"), "--data-dir", str(folder / "backend"), "--options",
-                       str(options), "--set", "server.log=true"], folder / "backend.log")
+                       str(options), "--set", "server.log=true",
+                       "--set", f"server.faults=POST /store/payment late {PAYMENT_LATE_SECONDS}"],
+                      folder / "backend.log")
     ready = backend.wait_for("Ready: ", 60)
     if not ready:
         backend.kill()
@@ -138,14 +167,105 @@ def with_upgrades_done(profile, now):
     return done
 
 
+def draw_kinds(draw, moments):
+    """The kind of each moment: each share rounded up, the rest at random, in an order drawn from the seed."""
+    kinds = [kind for kind, share in SHARES for _ in range(math.ceil(share * moments))][:moments]
+    kinds += [AT_RANDOM] * (moments - len(kinds))
+    draw.shuffle(kinds)
+    return kinds
+
+
+def payments(database):
+    """The purchases that the server has credited, with their product."""
+    connection = sqlite3.connect(f"file:{database}?mode=ro", uri=True, timeout=30)
+    try:
+        return dict(connection.execute("SELECT purchase, product FROM store_payments").fetchall())
+    except sqlite3.OperationalError:  # no payment yet, and so no table
+        return {}
+    finally:
+        connection.close()
+
+
+HANGAR = "Hangar_Lumbrook_Standart"
+# Windows that the hangar may show over the bank's button at a start, and the buttons that close them.
+POP_UPS = (("AcceptBox/Wrapper", "Accept"), ("FlashSale/Wrapper", "btnClose"),
+           ("DailyBonus/Wrapper", "btnReceiveRegularBonus"), ("DailyBonus/Wrapper", "btnOk"),
+           ("LevelUpAward/Wrapper", "btnTakeLevelUpAward"))
+
+
+def active_paths(game):
+    """The paths of the game's active objects, from its `tree`."""
+    game.send("tree\nprint \"tree done\"")
+    if game.wait_for("tree done", 60) is None:
+        return []
+    paths, stack = [], []
+    for line in game.passed:
+        if not line or not line.startswith("  ") or line.startswith("   " * 40):
+            continue
+        depth = (len(line) - len(line.lstrip(" "))) // 2 - 1
+        name = line.strip().split(" [")[0]
+        stack[depth:] = [name]
+        paths.append("/".join(stack))
+    return paths
+
+
+def close_pop_ups(game):
+    """Closes what lies over the hangar's main menu, as a player who wants the bank would."""
+    # The profile comes before the hangar, and the windows a moment after it.
+    game.send(f"wait scene {HANGAR} within 120\nwait object MainMenu within 60\nsleep 3")
+    for _ in range(6):
+        paths = active_paths(game)
+        closer = next((path for window, button in POP_UPS for path in paths
+                       if f"/{window}/" in f"/{path}" and path.endswith(f"/{button}")), None)
+        if closer is None:
+            return
+        game.send(f"wait tappable /{closer} within 20\ntap /{closer}\nsleep 1")
+
+
+def buy_gold(game, backend, draw, kind):
+    """Buys a lot of gold in the bank and stops at the moment of the kind; gives whether it got there."""
+    close_pop_ups(game)
+    lot = draw.choice(GOLD_LOTS)
+    game.send("wait tappable btnBank within 90\ntap btnBank\n"
+              "wait tappable Bank/Wrapper/Tabs/btnGold within 30\ntap Bank/Wrapper/Tabs/btnGold\n"
+              f"wait tappable {lot} within 30\ntap {lot}\n"
+              "wait tappable LocalStorePanel/Window/btnPay within 30\nprint \"panel\"")
+    if game.wait_for("panel", 150) is None:
+        return False
+    if kind == BEFORE_PAY:
+        time.sleep(draw.uniform(0, 2))
+        return True
+    credits = backend.count((CREDITED,))
+    game.send("tap LocalStorePanel/Window/btnPay")
+    if kind == CREDITED_NOT_TOLD:
+        end = time.monotonic() + 60
+        while backend.count((CREDITED,)) == credits and time.monotonic() < end and not game.has_ended():
+            time.sleep(0.01)
+        time.sleep(draw.uniform(0, PAYMENT_LATE_SECONDS - 1))
+        return backend.count((CREDITED,)) > credits and game.count((HANDED_OVER,)) == 0
+    if game.wait_for(HANDED_OVER, 60) is None:
+        return False
+    time.sleep(draw.uniform(0, SAVES_SECONDS))
+    return True
+
+
 UNIT_MEMBERS = ("moduleLevels", "awaitedModule", "moduleReadyTime", "camouflageId", "ownedCamouflages", "ownedDecals")
+
+
+def crew_records(crews):
+    """The crews of a stored profile, which keeps them in a list or by unit and crew, as comparable rows."""
+    records = crews.values() if isinstance(crews, dict) else crews or []
+    return sorted((record.get("crewId"), record.get("tankId"), record.get("level"), record.get("awaitedLevel"))
+                  for record in records if isinstance(record, dict))
 
 
 def differences(shown, stored):
     """What the client shows and the server does not hold, in words; empty if they agree."""
     found = []
-    for member in ("Gold", "Silver", "Experience"):
-        if shown[member] != stored.get(member, 0):
+    if crew_records(shown["Crews"]) != crew_records(stored.get("Crews")):
+        found.append(f"crews {crew_records(shown['Crews'])} but the server has {crew_records(stored.get('Crews'))}")
+    for member in ("Gold", "Silver", "Experience", "VipExpiration"):
+        if shown[member] != stored.get(member, 0) and (member != "VipExpiration" or stored.get(member)):
             found.append(f"{member} {shown[member]} but the server has {stored.get(member, 0)}")
 
     shown_units, stored_units = shown["Tanks"], stored.get("Tanks", {})
@@ -179,6 +299,45 @@ def differences(shown, stored):
     return found
 
 
+def play_until(game, backend, draw, kind, longest):
+    """Lets the monkey play up to the moment of the kind; gives whether a request of that kind came first."""
+    game.send("monkey 100000")
+    watched = IN_GAME if kind == IN_GAME_KIND else CHANGING
+    # The monkey needs longer to come to an in-game purchase than to any request.
+    end = time.monotonic() + (longest * 3 if kind == IN_GAME_KIND else draw.uniform(0.5, longest))
+    lag = draw.uniform(0, 0.3)
+    requests = backend.count(watched)
+    while time.monotonic() < end and not game.has_ended():
+        if kind != AT_RANDOM and backend.count(watched) > requests:
+            time.sleep(lag)
+            return True
+        time.sleep(0.02)
+    return kind == AT_RANDOM
+
+
+def handed_over_once(game, database, paid_before, player):
+    """After a kill inside a paid purchase: the server holds each payment once, and a payment that the killed game
+    never took over is taken over now, with the balance that the server has."""
+    found = []
+    paid = payments(database)
+    new = [purchase for purchase in paid if purchase not in paid_before]
+    if len(new) > 0:
+        found.append(f"the server credited {len(new)} payments after the kill")
+    if game.count((HANDED_OVER,)) == 0 and game.wait_for(HANDED_OVER, HAND_OVER_SECONDS) is None:
+        # The store may rightly have nothing to hand over: one it was told of before the kill was taken over then.
+        if not any(f"purchased not confirmed" in line for line in game.lines if line):
+            return found
+        found.append("the paid purchase was not taken over after the restart")
+    game.send("profile")
+    line = game.wait_for("profile ", 30)
+    stored = stored_profile(database, player)
+    if line and stored:
+        found += [f"{difference}, after the hand-over" for difference in differences(json.loads(line[8:]), stored)]
+    if len(payments(database)) != len(paid):
+        found.append("the hand-over credited the payment again")
+    return found
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("build", type=Path, help="the build folder, such as build/release")
@@ -196,8 +355,11 @@ def main():
     database = folder / "backend" / "server.sqlite"
     faults = 0
     played = 0.0
-    after_request = False
+    kinds = draw_kinds(draw, arguments.moments)
+    kind = None
+    inside = {kind: 0 for kind, _ in SHARES}
     acknowledged = None  # The server's record of the player when the last game was killed.
+    paid_before = {}  # The payments that the server had credited when the last game was killed.
 
     def start_game(number):
         game = Program([str(arguments.build / "lumbrook"), "--headless", "--data-dir", str(folder / "game"),
@@ -211,7 +373,7 @@ def main():
             if line is None:
                 break
             if line != "profile not loaded":
-                game.send(f"print \"{PLAYING}\"\nmonkey 100000")
+                game.send(f"print \"{PLAYING}\"")
                 return game, line
             if any(l and "Server_Europe [" in l for l in game.passed):
                 game.send("wait tappable Server_Europe/Button within 60\ntap Server_Europe/Button")
@@ -240,24 +402,23 @@ def main():
                     since_then = with_upgrades_done(acknowledged, time.time() - SECONDS_OF_1970)
                     found = [f"{difference}, when the game was killed"
                              for difference in differences(shown, since_then)]
+                if kind in (CREDITED_NOT_TOLD, SAVING) and was_inside:
+                    found += handed_over_once(game, database, paid_before, shown["playerId"])
                 faults += bool(found)
                 verdict = "; ".join(found) if found else "held"
-                print(f"moment {moment - 1}: after {played:.1f} s{' and a request' * after_request}, {verdict}", flush=True)
+                where = kind if was_inside else f"{kind}, not reached"
+                print(f"moment {moment - 1}: {where}, after {played:.1f} s, {verdict}", flush=True)
             if moment > arguments.moments:
                 break
-            # Half the kills come at random, the other half just after a request that changes the profile.
+            kind = kinds[moment - 1]
             started = time.monotonic()
-            end = started + draw.uniform(0.5, arguments.longest)
-            after_request = draw.random() < 0.5
-            lag = draw.uniform(0, 0.3)
-            requests = backend.count(CHANGING)
-            while time.monotonic() < end and not game.has_ended():
-                if after_request and backend.count(CHANGING) > requests:
-                    time.sleep(lag)
-                    break
-                time.sleep(0.02)
+            if kind in REAL_MONEY:
+                was_inside = buy_gold(game, backend, draw, kind)
+            else:
+                was_inside = play_until(game, backend, draw, kind, arguments.longest)
+            inside[kind] = inside.get(kind, 0) + was_inside
             played = time.monotonic() - started
-            if game.has_ended():
+            if game.has_ended() and not (kind in REAL_MONEY and not was_inside):
                 faults += 1
                 print(f"moment {moment}: the game ended by itself; see {folder}/game-{moment - 1}.log")
             game.kill()
@@ -266,6 +427,7 @@ def main():
                 print(f"moment {moment}: the game logged {exception}; see {folder}/game-{moment - 1}.log")
             time.sleep(0.5)  # For the answer to a request that the game sent as it died.
             acknowledged = stored_profile(database, shown["playerId"])
+            paid_before = payments(database)
             game, line = start_game(moment)
         game.kill()
     finally:
@@ -275,6 +437,12 @@ def main():
 
     print(f"{arguments.moments} moments killed, {backend.count(CHANGING)} requests that change the profile, "
           f"{faults} faults")
+    print("inside: " + ", ".join(f"{kind} {count} of {kinds.count(kind)}" for kind, count in inside.items()))
+    # A purchase that the script makes reaches its moment unless the game failed on the way, which is a fault above.
+    real_money = sum(inside[kind] for kind in REAL_MONEY)
+    if real_money < math.floor(sum(kinds.count(kind) for kind in REAL_MONEY) * 0.8):
+        faults += 1
+        print(f"only {real_money} moments fell inside a purchase for real money")
     if not arguments.keep and faults == 0:
         subprocess.run(["rm", "-rf", str(folder)], check=False)
     elif faults:

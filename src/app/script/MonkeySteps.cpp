@@ -12,6 +12,7 @@
 #include "engine/input/RawInput.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/TextLayout.h"
@@ -21,10 +22,12 @@
 #include "game/ui/pages/MessageBox.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <ranges>
@@ -63,6 +66,40 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 4> EXPECTED_
      "a page asked for while the pager still wakes its pages, at the hangar's start, is not opened"},
     {"m_isReadyToShow:", "the wheel reports, at error level, whether the advert before a spin was ready and shown"},
 }};
+
+/// The pages and windows that the monkey should reach, each by an object that is active only while it shows. A name
+/// may stand for several objects.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 23> PLACES = {{
+    {"bank-silver", "Bank/Wrapper/SilverPage"},
+    {"bank-gold", "Bank/Wrapper/GoldPage"},
+    {"bank-kits", "Bank/Wrapper/KitsPage"},
+    {"vip-shop", "VipAccountShop/Wrapper"},
+    {"offers", "SpecialOffersPage/Wrapper"},
+    {"kit-details", "KitsDetails/VipKit"},
+    {"kit-details", "KitsDetails/GoldKit"},
+    {"kit-details", "KitsDetails/VehicleKit"},
+    {"kit-details", "KitsDetails/BaseKit"},
+    {"kit-details", "KitsDetails/BaseKitWithoutUnit"},
+    {"crews", "Hangar2D/CrewsShopWindow"},
+    {"wheel", "WheelOfFortune/Wrapper"},
+    {"daily-bonus", "DailyBonus/Wrapper"},
+    {"level-up-award", "LevelUpAward/Wrapper"},
+    {"leaderboards", "ScoresBoxWrapper/Toggle/Close"},
+    {"chat", "Chat/Container"},
+    {"friends", "Window/BlockerFriends"},
+    {"clans", "Rooms/JoinClan(Clone)"},
+    {"clans", "ClanTab(Clone)"},
+    {"player-info", "PlayerInfo/Wrapper"},
+    {"social-tab", "Socials/Wrapper"},
+    {"notifications", "Notifications/Holder"},
+    {"more-games", "MoreGames/Wrapper"},
+}};
+
+/// How often the monkey taps what it has tapped least, rather than anything at all, in percent: a child is drawn to
+/// what is new.
+constexpr int CURIOSITY = 60;
+/// How many names of a widget's path make the part of the screen that it belongs to.
+constexpr int AREA_DEPTH = 4;
 
 /// Widgets whose tap ends the game, by the window around them and their own name.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 4> EXITS = {{
@@ -145,6 +182,7 @@ public:
                 return false;
             // The runner starts the game afresh for the rest of the time after a critical message.
             Logger::Info(fmt::format("[Monkey] played {:.2f} s", now - (*endsAt - seconds)));
+            Logger::Info("[Monkey] reached " + Reached());
             Judge();
             return true;
         }
@@ -174,10 +212,22 @@ private:
 
         const std::vector<std::pair<Vector2, std::string>> widgets = TappableWidgets();
         NoteChange(now, widgets);
+        LookAround();
+
+        if (trouble && trouble->ClosesAdsEarly()) {
+            const auto close = std::ranges::find_if(
+                widgets, [](const auto& widget) { return Within(widget.second, "LocalAdPanel", "btnClose"); });
+            if (close != widgets.end()) {
+                Logger::Info("[Monkey] tap " + close->second + ", before the reward");
+                return Tap(close->first);
+            }
+        }
 
         const int roll = chance.Range(0, 100);
         if (roll < 55 && !widgets.empty()) {
-            const auto& [place, path] = widgets[chance.Range(0, int(widgets.size()))];
+            const auto& [place, path] = PickWidget(widgets);
+            ++taps[path];
+            ++areaTaps[AreaOf(path)];
             Logger::Info("[Monkey] tap " + path);
             return Tap(place);
         }
@@ -203,6 +253,74 @@ private:
         } else if (now - lastChange > STUCK_SECONDS) {
             Stuck(widgets.size());
         }
+    }
+
+    /// Mostly one of those tapped least so far, in the part of the screen tapped least, so that a run leaves a page of
+    /// many widgets for the pages behind the few around it.
+    const std::pair<Vector2, std::string>& PickWidget(const std::vector<std::pair<Vector2, std::string>>& widgets)
+    {
+        if (chance.Range(0, 100) >= CURIOSITY)
+            return widgets[chance.Range(0, int(widgets.size()))];
+        const auto countOf = [](const std::map<std::string, int>& counts, const std::string& key) {
+            const auto found = counts.find(key);
+            return found == counts.end() ? 0 : found->second;
+        };
+        const auto rank = [&](const std::string& path) {
+            return std::pair(countOf(areaTaps, AreaOf(path)), countOf(taps, path));
+        };
+        const auto least = std::ranges::min(widgets | std::views::values | std::views::transform(rank));
+        std::vector<const std::pair<Vector2, std::string>*> fresh;
+        for (const auto& widget : widgets) {
+            if (rank(widget.second) == least)
+                fresh.push_back(&widget);
+        }
+        return *fresh[chance.Range(0, int(fresh.size()))];
+    }
+
+    /// The page or panel that a widget belongs to: its path's first four names,
+    /// "HangarController/Hangar2D/Bank/Wrapper".
+    static std::string AreaOf(const std::string& path)
+    {
+        size_t end = 0;
+        for (int names = 0; names < AREA_DEPTH && end != std::string::npos; ++names)
+            end = path.find('/', end == 0 ? 0 : end + 1);
+        return path.substr(0, end);
+    }
+
+    /// Counts each arrival at a page or window of PLACES. A page that the pager wakes at the hangar's start is active
+    /// for one frame then, so a place counts once it has shown at two looks in a row.
+    void LookAround()
+    {
+        std::vector<std::string_view> present;
+        for (const SceneObject* object : ActiveObjects()) {
+            for (const auto& [name, path] : PLACES) {
+                if (object->PathEndsWith(path) && std::ranges::find(present, name) == present.end())
+                    present.push_back(name);
+            }
+        }
+        for (const std::string_view name : present) {
+            const bool wasThere = std::ranges::find(lastPresent, name) != lastPresent.end();
+            const bool counted = std::ranges::find(counting, name) != counting.end();
+            if (wasThere && !counted) {
+                ++visits[name];
+                counting.push_back(name);
+            }
+        }
+        std::erase_if(counting,
+                      [&](std::string_view name) { return std::ranges::find(present, name) == present.end(); });
+        lastPresent = std::move(present);
+    }
+
+    /// "bank-gold 3, chat 0, …", in the order of PLACES.
+    std::string Reached() const
+    {
+        std::vector<std::string> counts;
+        for (const std::string_view name : PLACES | std::views::keys) {
+            const std::string entry = fmt::format("{} {}", name, visits.contains(name) ? visits.at(name) : 0);
+            if (std::ranges::find(counts, entry) == counts.end())
+                counts.push_back(entry);
+        }
+        return fmt::format("{}", fmt::join(counts, ", "));
     }
 
     static std::vector<std::pair<Vector2, std::string>> TappableWidgets()
@@ -309,6 +427,11 @@ private:
     double lastChange = 0;
     ScriptStep action;
     ScriptStep ending;
+    std::map<std::string, int> taps;
+    std::map<std::string, int> areaTaps;
+    std::map<std::string_view, int> visits;
+    std::vector<std::string_view> lastPresent;
+    std::vector<std::string_view> counting;
 };
 
 const StepDefinition monkeyStep("monkey", [](ScriptLine& line) {

@@ -4,14 +4,32 @@
 #include "app/script/Vocabulary.h"
 #include "engine/value/Json.h"
 #include "game/customisation/VehicleUpgrades.h"
+#include "game/customisation/crews/CrewUpgrades.h"
 #include "game/server/ProfileInfo.h"
+
+#include <ranges>
 
 namespace app {
 namespace {
 
 using namespace engine;
 
-/// The balances, the goods and the tutorials, named as the server names them.
+/// The hired crews as the server keeps them; none for a crew that serves every unit.
+Value DescribeCrews(const ProfileInfo& profile)
+{
+    ValueList crews;
+    if (!profile.crewUpgrades)
+        return crews;
+    for (const std::shared_ptr<CrewUpgrades>& crew : *profile.crewUpgrades | std::views::values) {
+        crews.push_back(ValueDictionary{{"crewId", crew->CrewId},
+                                        {"tankId", crew->UnitId == CrewKey::EMPTY_ID ? Value() : Value(crew->UnitId)},
+                                        {"level", crew->Level},
+                                        {"awaitedLevel", crew->AwaitedLevel}});
+    }
+    return crews;
+}
+
+/// The balances, the goods, the VIP time, the crews and the tutorials, named as the server names them.
 Value DescribeProfile(const ProfileInfo& profile)
 {
     ValueDictionary units;
@@ -27,6 +45,8 @@ Value DescribeProfile(const ProfileInfo& profile)
                            {"Gold", profile.Gold()},
                            {"Silver", profile.Silver()},
                            {"Experience", profile.Experience()},
+                           {"VipExpiration", profile.VipExpirationDate()},
+                           {"Crews", DescribeCrews(profile)},
                            {"Tanks", std::move(units)},
                            {"Consumables", std::move(consumables)},
                            {"CompletedTutorials", std::move(tutorials)},

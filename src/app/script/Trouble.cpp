@@ -5,6 +5,7 @@
 #include "backend/relay/Relay.h"
 #include "engine/base/Logger.h"
 #include "engine/base/Random.h"
+#include "engine/device/Config.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Time.h"
 
@@ -36,6 +37,36 @@ constexpr std::array GARBLED_BODIES = {
     "\x7f\xff\xfe garbage",
 };
 
+/// The requests of the stand-ins that the game server also serves: the social networks' logins and methods, the
+/// chat, the notifications' answers, push, adverts and the store's payments. Most faults hit any request; these
+/// make sure that each of them meets its own.
+constexpr std::array STAND_IN_PATHS = {"/vk/*",
+                                       "/ok/*",
+                                       "/chat/*",
+                                       "/player/notification*",
+                                       "/push/*",
+                                       "/video-ads/*",
+                                       "/ads/*",
+                                       "/store/*",
+                                       "/player/addFriend",
+                                       "/player/acceptFriend",
+                                       "/statistics/friends"};
+
+/// How each stand-in of src/vendors is told to misbehave, as its settings say.
+struct VendorFault {
+    std::string_view key;
+    std::string_view value;
+};
+constexpr std::array VENDOR_FAULTS = {
+    VendorFault{"store.answer", "cancel"},  VendorFault{"store.answer", "fail"}, VendorFault{"store.answer", "silent"},
+    VendorFault{"store.answer", "abandon"}, VendorFault{"ads.load", "fail"}, // no fill
+    VendorFault{"ads.load", "silent"},      VendorFault{"ads.show", "fail"},     VendorFault{"ads.show", "silent"},
+    VendorFault{"vk.login", "cancel"},      VendorFault{"vk.login", "silent"},   VendorFault{"vk.login", "fail:5"},
+    VendorFault{"ok.login", "cancel"},      VendorFault{"ok.login", "silent"},   VendorFault{"push.register", "fail"},
+    VendorFault{"push.register", "silent"}, VendorFault{"", "closed early"}, // an advert that the player closes before
+                                                                             // its reward
+};
+
 constexpr std::array FAILED_STATUSES = {500, 502, 503, 504, 404};
 /// Refusals that no particular request causes: a bad request and a failure of the server. An unknown session is
 /// left out, because the game rightly quits on it.
@@ -53,6 +84,8 @@ void Trouble::Step()
     const double now = Time::Real();
     if (lasting != Lasting::None && now >= lastingEndsAt)
         EndLasting();
+    if (vendorEndsAt > 0 && now >= vendorEndsAt)
+        EndVendorFault();
     if (now < nextAt)
         return;
     nextAt = now + chance.Range(LEAST_CALM_SECONDS, MOST_CALM_SECONDS);
@@ -70,15 +103,20 @@ ScriptStep Trouble::Heal()
                        BuiltInBackend::RunningServer().InjectedFaults().Clear();
                        if (lasting != Lasting::None)
                            EndLasting();
+                       if (vendorEndsAt > 0)
+                           EndVendorFault();
                    }),
                    [] { return !Application::IsPaused(); }, Frames(1)});
 }
 
 void Trouble::Begin()
 {
-    // A lasting fault is one at a time, so that each one ends as it began.
-    if (lasting == Lasting::None && chance.Range(0, 3) == 0)
+    // A lasting fault is one at a time, and so is a stand-in's, so that each one ends as it began.
+    const int roll = chance.Range(0, 4);
+    if (roll == 0 && lasting == Lasting::None)
         BeginLasting();
+    else if (roll == 1 && vendorEndsAt == 0)
+        BeginVendorFault();
     else
         BeginServerFault();
 }
@@ -106,7 +144,8 @@ void Trouble::BeginServerFault()
         what = chance.Range(0, 2) == 0 ? "missigned" : "unsigned";
         break;
     }
-    last = "* once " + what;
+    const bool aimed = chance.Range(0, 3) == 0;
+    last = fmt::format("{} once {}", aimed ? STAND_IN_PATHS[chance.Range(0, int(STAND_IN_PATHS.size()))] : "*", what);
     Logger::Info("[Monkey] server fault " + last);
     BuiltInBackend::RunningServer().InjectedFaults().Add(backend::Fault::Parse(last));
 }
@@ -134,6 +173,35 @@ void Trouble::BeginLasting()
         break;
     }
     Logger::Info("[Monkey] " + last);
+}
+
+void Trouble::BeginVendorFault()
+{
+    const VendorFault& fault = VENDOR_FAULTS[chance.Range(0, int(VENDOR_FAULTS.size()))];
+    vendorEndsAt = Time::Real() + chance.Range(1.f, LONGEST_LASTING_SECONDS);
+    vendorKey = fault.key;
+    if (!vendorKey.empty()) {
+        vendorKeyWas = Config::Find(vendorKey);
+        Config::Set(vendorKey, fault.value);
+        last = fmt::format("{}={}", fault.key, fault.value);
+    } else {
+        last = std::string(fault.value);
+    }
+    Logger::Info("[Monkey] stand-in " + last);
+}
+
+void Trouble::EndVendorFault()
+{
+    Logger::Info("[Monkey] stand-in heals " + (vendorKey.empty() ? std::string("adverts") : vendorKey));
+    if (!vendorKey.empty()) {
+        if (vendorKeyWas)
+            Config::Set(vendorKey, *vendorKeyWas);
+        else
+            Config::Remove(vendorKey);
+    }
+    vendorEndsAt = 0;
+    vendorKey.clear();
+    vendorKeyWas.reset();
 }
 
 void Trouble::EndLasting()
