@@ -15,6 +15,7 @@ trap 'rm -rf "$data"' EXIT
 shots=(
     "desktop desktop 800x450 options"
     "results desktop 800x450 results"
+    "bank desktop 800x450 options"
     "phone phone 900x405 options"
 )
 for shot in "${shots[@]}"; do

@@ -1,5 +1,7 @@
 #include "support/OnlineGame.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 // The drawer must have come to rest: a tap during its slide only plays the click.
@@ -56,10 +58,30 @@ TEST_F(ChatAcrossClients, WhatOneWritesInTheCountrysRoomTheOtherReadsOnce)
     EXPECT_EQ(reader.Program().Finish(), 0) << reader.Program().Output();
 }
 
-TEST_F(ChatAcrossClients, TheCaptainInvitesAnAuthorIntoTheSquadFromHisMenu)
+// Two players who meet in the country's room: they become friends, the captain takes the other into his squad from the
+// chat, they fight in one room, and each then finds the other on the leaderboard's friends page.
+TEST_F(ChatAcrossClients, TwoWhoMeetInTheChatBefriendFightAsASquadAndFindEachOtherOnTheBoard)
 {
     ASSERT_TRUE(reader.Plays(std::string(OPEN_CHAT) + "\n" + Say("take me") + R"(
                               wait text "take me" in Rooms)"));
+    ASSERT_TRUE(writer.Plays(std::string(OPEN_CHAT) + R"(
+                              wait text "take me" in Rooms within 10
+                              tap "Soldier2"
+                              wait tappable AddRemoveFriends/lblAddToFriends
+                              tap AddRemoveFriends/lblAddToFriends
+                              wait text "Soldier2 has been sent your friend request."
+                              tap "OK"
+                              tap btnBack
+                              wait page MainMenu)"));
+    ASSERT_TRUE(reader.Plays(R"(wait text "1" in Friends/Badge within 6
+                                tap Friends
+                                wait text "wants to be your friend" in Rooms
+                                tap btnOk
+                                wait text "are friends now."
+                                tap "OK"
+                                tap Strip/Tabs/Content/Country)"));
+    EXPECT_TRUE(backend.Hears({"/player/acceptFriend"}));
+
     ASSERT_TRUE(writer.Plays(R"(tap btnSquad
                                 wait text "Squad of Soldier1"
                                 wait object PlayerRow(Clone)/Ready
@@ -77,7 +99,9 @@ TEST_F(ChatAcrossClients, TheCaptainInvitesAnAuthorIntoTheSquadFromHisMenu)
     EXPECT_TRUE(backend.Hears({"/platoons/player/add"}));
     ASSERT_TRUE(reader.Plays(R"(save-profile
                                 wait text "Soldier1 invites you"
-                                tap Invitation/btnYes)"));
+                                tap Invitation/btnYes
+                                wait tappable btnReady
+                                tap btnReady)"));
 
     // His row in the squad's window opens the same profile as the chat's menu.
     ASSERT_TRUE(writer.Plays(R"(tap btnBack
@@ -85,11 +109,46 @@ TEST_F(ChatAcrossClients, TheCaptainInvitesAnAuthorIntoTheSquadFromHisMenu)
                                 tap btnSquad
                                 wait text "Squad of Soldier1"
                                 wait text "Soldier2" in Squad within 10
+                                wait no object PlayerRow(Clone)/NotReady within 10
                                 tap "Soldier2"
                                 wait tappable ProfileInfoButton/Label
                                 tap ProfileInfoButton/Label
                                 wait page PlayerInfo
-                                wait text "Soldier2" in Nick)"));
+                                wait text "Soldier2" in Nick
+                                key Escape
+                                wait no page PlayerInfo)"));
+
+    // The captain leads the squad into one room.
+    ASSERT_TRUE(writer.Plays(R"(tap 1000 700
+                                tap btnToBattle
+                                wait tappable Content/scnb_Lumbrook_1
+                                sleep 1
+                                tap Content/scnb_Lumbrook_1
+                                wait page ConsumablesPage
+                                wait in-squad-room
+                                wait squad-ready
+                                tap btnToBattle)"));
+    for (OnlineGame* game : {&writer, &reader})
+        ASSERT_TRUE(game->Plays("wait players 2 2 within 60"));
+    for (OnlineGame* game : {&writer, &reader})
+        ASSERT_TRUE(game->Plays(R"(leave-battle
+                                   wait tappable btnOkMain within 60
+                                   tap btnOkMain
+                                   wait page MainMenu)"));
+
+    const struct {
+        OnlineGame* game;
+        const char* friendsName;
+    } boards[] = {{&writer, "Soldier2"}, {&reader, "Soldier1"}};
+    for (const auto& [game, friendsName] : boards)
+        ASSERT_TRUE(game->Plays(fmt::format(R"(wait tappable MainMenu/ScoresBox/ScoresBoxWrapper/Toggle within 20
+                                               tap MainMenu/ScoresBox/ScoresBoxWrapper/Toggle
+                                               sleep 1
+                                               tap MainMenu/ScoresBox/ScoresBoxWrapper/Window/Areas/Next
+                                               wait text "Friends" in Areas
+                                               wait text "{}" in ScoresBoxWrapper/Window/List within 10)",
+                                            friendsName)))
+            << friendsName;
     EXPECT_EQ(writer.Program().Finish(), 0) << writer.Program().Output();
     EXPECT_EQ(reader.Program().Finish(), 0) << reader.Program().Output();
 }
