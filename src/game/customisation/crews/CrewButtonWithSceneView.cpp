@@ -175,14 +175,5 @@ void CrewButtonWithSceneView::TickHandler(CrewFlags flags, const CrewState& stat
 
 void CrewButtonWithSceneView::DiscountHandler()
 {
-    if (!crewsVM || crewsVM->DiscountsCount() < 1) {
-        root->RemoveFromClassList("cb-flag-sale");
-        return;
-    }
-    int highest = 0;
-    for (const auto& [id, item] : crewsVM->Items())
-        if (HasAnyFlag(item->Flags, CrewFlags::WaitingDiscountEnd))
-            highest = std::max(highest, item->State.Discount);
-    root->AddToClassList("cb-flag-sale");
-    SetText(root->Q("cb-sale"), Format("{0}%", highest));
+    ShowSaleFlag(root, crewsVM.Get());
 }

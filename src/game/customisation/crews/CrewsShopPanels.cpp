@@ -5,6 +5,7 @@
 #include "engine/widgets/Element.h"
 #include "engine/widgets/Label.h"
 #include "game/core/tools/Clock.h"
+#include "game/customisation/crews/CrewsVM.h"
 #include "game/ui/elements/Arc.h"
 #include "game/ui/elements/VisualElementEx.h"
 #include "game/ui/localisation/Localizer.h"
@@ -59,6 +60,20 @@ void SetText(const Ref<Element>& element, const std::string& text)
     if (element)
         if (const Ref<Label> label = element->Object().Get<Label>())
             label->SetText(text);
+}
+
+void ShowSaleFlag(const Ref<Element>& root, const CrewsVM* crews)
+{
+    if (!crews || crews->DiscountsCount() < 1) {
+        root->RemoveFromClassList("cb-flag-sale");
+        return;
+    }
+    int highest = 0;
+    for (const auto& [id, item] : crews->Items())
+        if (HasAnyFlag(item->Flags, WaitingDiscountEnd))
+            highest = std::max(highest, item->State.Discount);
+    root->AddToClassList("cb-flag-sale");
+    SetText(root->Q("cb-sale"), Format("{0}%", highest));
 }
 
 } // namespace CrewsShopDisplay

@@ -78,5 +78,7 @@ std::string TimerText(std::int64_t seconds);
 void ShowRanks(const Ref<engine::Element>& group, int rank, const char* activeClass);
 std::string PortraitName(const std::string& iconIndex);
 void SetText(const Ref<engine::Element>& element, const std::string& text);
+/// A crew button's sale flag: shown, with the deepest discount among the crews on sale, while any crew is on sale.
+void ShowSaleFlag(const Ref<engine::Element>& root, const CrewsVM* crews);
 
 } // namespace CrewsShopDisplay
