@@ -59,19 +59,6 @@ const Value& ModuleTables(const Call& call)
     return call.document["options"]["TanksData"]["modules"][0];
 }
 
-bool AwaitsModule(const Value& unit)
-{
-    return unit["awaitedModule"].TextOr(NO_MODULE) != NO_MODULE;
-}
-
-void ReceiveModule(Value& unit)
-{
-    const std::string module = unit["awaitedModule"].AsText();
-    unit.At("moduleLevels").Set(module, unit["moduleLevels"][module].IntOr(0) + 1);
-    unit.Set("awaitedModule", NO_MODULE);
-    unit.Set("moduleReadyTime", 0);
-}
-
 int QuickDeliveryPrice(const Value& tables, float minutes)
 {
     return Catalogue::QuickDeliveryPrice(tables["inventionTime"], tables["speedupPrices"], minutes);
