@@ -77,13 +77,7 @@ bool BankOffersController::AnyItemIsOnSale() const
 
 void BankOffersController::RefreshOffers()
 {
-    for (const Ref<SpecialOffer>& view : OfferViews()) {
-        if (!view)
-            continue;
-        view->UnsubscribeFromTimer();
-        view->SubscribeOnTimer();
-        view->UpdateItem();
-    }
+    RefreshViews();
 }
 
 std::optional<Price> BankOffersController::GetOfferPrice(const engine::Value& entry) const
