@@ -17,7 +17,7 @@ namespace {
 using namespace engine;
 
 constexpr int64_t DAY_SECONDS = int64_t{24} * 60 * 60;
-constexpr int64_t HOUR_SECONDS = 60 * 60;
+constexpr int64_t HOUR_SECONDS = int64_t{60} * 60;
 constexpr const char* GOLD_KIT = "corvane.gold_kit";
 constexpr int64_t GOLD_KIT_AT_ONCE = 100; ///< The rest of the gold kit comes a day at a time.
 

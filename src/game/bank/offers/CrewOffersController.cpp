@@ -125,7 +125,8 @@ std::vector<SpecialOfferData> CrewOffersController::CrewRecords() const
         record.Discount = crew->DiscountVal();
         record.Price = CrewsExtensions::GetActualDiscountPrice(*crew);
         record.DurationDiff = 0;
-        record.EndTime = crew->Discount() ? crew->Discount()->EndTime() : -1;
+        const std::optional<DiscountInfo>& discount = crew->Discount();
+        record.EndTime = discount ? discount->EndTime() : -1;
         records.push_back(std::move(record));
     }
     return records;
