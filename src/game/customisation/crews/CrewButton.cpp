@@ -6,7 +6,7 @@
 #include "engine/widgets/Touchable.h"
 #include "game/customisation/crews/CrewsManager.h"
 #include "game/customisation/crews/CrewsShop.h"
-#include "game/customisation/crews/CrewsShopPanels.h"
+#include "game/customisation/crews/CrewsShopDisplay.h"
 #include "game/customisation/crews/CrewsVM.h"
 #include "game/startup/CorvaneSplashScreen.h"
 #include "game/ui/elements/Arc.h"

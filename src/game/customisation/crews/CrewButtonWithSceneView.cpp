@@ -8,7 +8,7 @@
 #include "game/customisation/crews/CrewSceneView.h"
 #include "game/customisation/crews/CrewsManager.h"
 #include "game/customisation/crews/CrewsShop.h"
-#include "game/customisation/crews/CrewsShopPanels.h"
+#include "game/customisation/crews/CrewsShopDisplay.h"
 #include "game/customisation/crews/CrewsVM.h"
 #include "game/server/ProfileInfo.h"
 #include "game/startup/CorvaneSplashScreen.h"
