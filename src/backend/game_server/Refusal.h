@@ -80,4 +80,11 @@ struct Refusal {
     engine::Value details; ///< A dictionary of further members of the answer, such as "message"; or null.
 };
 
+/// Refuses the request, as one that the client would never send, unless the condition holds.
+inline void Require(bool condition)
+{
+    if (!condition)
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+}
+
 } // namespace backend

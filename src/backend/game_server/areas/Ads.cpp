@@ -2,6 +2,7 @@
 
 #include "backend/game_server/Deliveries.h"
 #include "backend/game_server/Profile.h"
+#include "backend/game_server/Refusal.h"
 #include "backend/game_server/Routes.h"
 #include "backend/video_ads/VideoAds.h"
 #include "engine/base/Digest.h"
@@ -21,12 +22,6 @@ constexpr const char* AFTER_BATTLE = "afterBattle";
 constexpr const char* DAILY_BATTLE_BONUS = "dailyBattleBonus";
 /// Read by the bonuses' area, which pays the advert amount of the next daily battle bonus once.
 constexpr const char* DAILY_BONUS_ADVERT_NOTE = "dailyBattleBonusAdvert";
-
-void Require(bool condition)
-{
-    if (!condition)
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
-}
 
 /// Shaped like a device's advertising id, and the same for the player ever after.
 std::string IdfaOf(Profile& player)

@@ -3,6 +3,7 @@
 #include "backend/game_server/Crews.h"
 #include "backend/game_server/Catalogue.h"
 #include "backend/game_server/Profile.h"
+#include "backend/game_server/Refusal.h"
 #include "backend/game_server/Routes.h"
 #include "engine/base/Numbers.h"
 
@@ -16,12 +17,6 @@ using namespace engine;
 
 constexpr int64_t ALL_UNITS = -1;
 constexpr const char* CREWS = "Crews";
-
-void Require(bool condition)
-{
-    if (!condition)
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
-}
 
 const Value& Options(const Call& call)
 {

@@ -5,6 +5,7 @@
 #include "backend/game_server/Deliveries.h"
 #include "backend/game_server/Offers.h"
 #include "backend/game_server/Profile.h"
+#include "backend/game_server/Refusal.h"
 #include "backend/game_server/Routes.h"
 #include "engine/base/Numbers.h"
 
@@ -40,12 +41,6 @@ struct RentKind {
 
 constexpr RentKind PATTERNS{"patterns", "camouflageId", "ownedCamouflages", "buyCamouflage", "PatternOffers"};
 constexpr RentKind WEAPONS{"decals", "decalId", "ownedDecals", "buyDecal", "DecalOffers"};
-
-void Require(bool condition)
-{
-    if (!condition)
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
-}
 
 Value& RequestedUnit(Call& call)
 {
