@@ -157,10 +157,13 @@ Money HirePrice(const Call& call, const Value& crew, int64_t unitId)
 
 void Append(Value& crews, Value record)
 {
-    if (crews.IsList())
+    if (crews.IsList()) {
         crews.Add(std::move(record));
-    else
-        crews.Set(fmt::format("{}_{}", UnitOf(record), record["crewId"].LongOr(0)), std::move(record));
+        return;
+    }
+    // The key is read before the record moves: the order in which arguments are made is not fixed.
+    const std::string key = fmt::format("{}_{}", UnitOf(record), record["crewId"].LongOr(0));
+    crews.Set(key, std::move(record));
 }
 
 /// The same records in the layout that the options name now.
