@@ -15,8 +15,8 @@ void LockedMessageController::Describe(Fields& field)
 
 void LockedMessageController::OnStart()
 {
-    WheelModelWait::Start(*this, "LockedMessageController", [this] {
-        WheelOfFortuneData::Instance()->SubscribeToChangeWheelState(BIND(OnWheelStateChanged));
+    WheelModelWait::Start(*this, "LockedMessageController", [this](WheelOfFortuneData& model) {
+        model.SubscribeToChangeWheelState(BIND(OnWheelStateChanged));
         OnWheelStateChanged(WheelState::RewardReceived);
     });
 }
