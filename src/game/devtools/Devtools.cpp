@@ -95,7 +95,7 @@ void Devtools::OnSceneLoaded(const std::string& /*name*/)
 /// Added earlier, the test would find no holder of soldiers, and switch itself off.
 Routine Devtools::AddStressTestWhenSoldiersStand()
 {
-    const std::string scene = Scenes::ActiveName();
+    std::string scene = Scenes::ActiveName(); // a copy, kept over the frames of the wait
     while (!HangarVehiclesHolder::Instance() || HangarVehiclesHolder::Instance()->HangarVehicles().empty()) {
         co_await NextFrame();
         if (Scenes::ActiveName() != scene)

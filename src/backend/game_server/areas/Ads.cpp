@@ -67,14 +67,16 @@ void DoubleForVideo(Call& call)
 {
     Profile& player = call.Player();
     Require(player.Get("Ads")["afterBattleScreen"]["show"].BoolOr(false));
-    const auto battle = call.db.Row("SELECT id, stats, result FROM battles WHERE player = ? AND "
-                                    "json_extract(result, '$.isProperBattleEnd') IS NOT NULL ORDER BY id DESC LIMIT 1",
-                                    call.PlayerId());
-    Require(battle && player.Notes()["adsDoubledBattle"].LongOr(0) != battle->Int(0));
-    player.Notes().Set("adsDoubledBattle", battle->Int(0));
+    const auto last = call.db.Row("SELECT id, stats, result FROM battles WHERE player = ? AND "
+                                  "json_extract(result, '$.isProperBattleEnd') IS NOT NULL ORDER BY id DESC LIMIT 1",
+                                  call.PlayerId());
+    Require(last.has_value());
+    const SqlRow& battle = last.value();
+    Require(player.Notes()["adsDoubledBattle"].LongOr(0) != battle.Int(0));
+    player.Notes().Set("adsDoubledBattle", battle.Int(0));
 
-    const Value stats = battle->Json(1);
-    const Value result = battle->Json(2);
+    const Value stats = battle.Json(1);
+    const Value result = battle.Json(2);
     const bool isVip = stats["isBattleAsVip"].BoolOr(false);
     if (const Value& award = result["award"]; !award.IsNull())
         player.Earn(Money::Read(award));

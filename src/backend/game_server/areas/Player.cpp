@@ -48,12 +48,15 @@ void ChangeNickName(Call& call)
 /// The totals of the battles that the server has taken from him.
 Value BattleStats(Call& call, int64_t playerId)
 {
-    const SqlRow totals = *call.db.Row(
-        "SELECT COUNT(*), COALESCE(MAX(json_extract(stats, '$.maxKillsInARow')), 0), "
-        "COALESCE(SUM(json_extract(stats, '$.shoots')), 0), COALESCE(SUM(json_extract(stats, '$.hits')), 0), "
-        "COALESCE(SUM(json_extract(stats, '$.frags')), 0), CAST(COALESCE(SUM(json_extract(stats, '$.mileage')), 0) "
-        "AS INTEGER), COALESCE(SUM(json_extract(stats, '$.deaths')), 0) FROM battles WHERE player = ?",
-        playerId);
+    const SqlRow totals =
+        call.db
+            .Row("SELECT COUNT(*), COALESCE(MAX(json_extract(stats, '$.maxKillsInARow')), 0), "
+                 "COALESCE(SUM(json_extract(stats, '$.shoots')), 0), COALESCE(SUM(json_extract(stats, '$.hits')), 0), "
+                 "COALESCE(SUM(json_extract(stats, '$.frags')), 0), CAST(COALESCE(SUM(json_extract(stats, "
+                 "'$.mileage')), 0) "
+                 "AS INTEGER), COALESCE(SUM(json_extract(stats, '$.deaths')), 0) FROM battles WHERE player = ?",
+                 playerId)
+            .value();
     const int64_t shots = totals.Int(2);
     const int64_t hits = totals.Int(3);
     return ValueDictionary{{"battlesCount", totals.Int(0)},

@@ -93,7 +93,8 @@ void KitsManager::DeleteModel(const std::string& itemId)
     const auto found = std::ranges::find(*baseKits, itemId, &BaseKitModel::ItemId);
     if (found == baseKits->end())
         return;
-    const std::shared_ptr<BaseKitModel> kit = *found;
+    // A copy, not a reference: the erasure below moves the list's elements.
+    std::shared_ptr<BaseKitModel> kit = *found;
     kit->SetNeedToShow(false);
     OnModelDelete(kit);
     std::erase(*baseKits, kit);

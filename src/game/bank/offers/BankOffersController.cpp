@@ -155,23 +155,25 @@ void BankOffersController::ParseOffers()
 void BankOffersController::CreateOffers(const std::vector<SpecialOfferData>& records, SpecialOfferType type,
                                         OffersByProduct& into)
 {
+    // A lot without its store key or price has nothing to sell.
     std::vector<const SpecialOfferData*> lots;
     for (const SpecialOfferData& record : records)
-        if (BankData::prices.Contains(*record.CorvaneKey))
+        if (record.CorvaneKey && record.Price && BankData::prices.Contains(*record.CorvaneKey))
             lots.push_back(&record);
 
     const int count = static_cast<int>(lots.size());
     for (int index = 0; index < count; ++index) {
         const SpecialOfferData& record = *lots[index];
-        if (into.Contains(*record.CorvaneKey))
+        const std::string& key = record.CorvaneKey.value();
+        if (into.Contains(key))
             continue;
         Ref<SpecialOfferPrefab> frame;
         const bool big = IsBigFrame(index, count, bigFramesCount, isAscendingOffersOrder);
         const Ref<BankOffer> offer = CreateOffer<BankOffer>(type, big, frame);
         if (!offer)
             continue;
-        offer->Initialize(*record.CorvaneKey, *record.Price, record.EndTime, frame);
-        into.Set(*record.CorvaneKey, offer);
+        offer->Initialize(key, record.Price.value(), record.EndTime, frame);
+        into.Set(key, offer);
         PlaceFrame(frame, record.Id, false);
         offer->UpdateItem();
     }

@@ -210,6 +210,7 @@ ScoresAnimationManager::GetDeltasToShow(const std::vector<LeaderboardDelta>& del
     }
 
     std::vector<LeaderboardDelta> result;
+    result.reserve(changePlace.size() + transitionNumbers.size());
     for (const auto& [ratio, delta] : changePlace)
         result.push_back(delta);
     for (const auto& [ratio, delta] : transitionNumbers)
@@ -291,7 +292,7 @@ void ScoresAnimationManager::Init()
 
 void ScoresAnimationManager::Show()
 {
-    if (!scoresAnimationController ||
+    if (!scoresAnimationController || !deltaToShow ||
         !scoresAnimationController->Init(ScoresController::ScoresData(), FriendsManager::FriendsScoresData,
                                          *deltaToShow)) {
         GUIPager::SetActivePage(GUIPager::MAIN_MENU, true, false);

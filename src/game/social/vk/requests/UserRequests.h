@@ -52,6 +52,10 @@ public:
 
 protected:
     std::vector<VKUserField> fields;
+
+private:
+    VKUsersRequest() = default;
+    friend Request;
 };
 
 /// Whom "apps.getFriendsList" lists: all friends, to invite, or those who use the application.
