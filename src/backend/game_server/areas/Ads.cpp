@@ -70,8 +70,7 @@ void DoubleForVideo(Call& call)
     const auto last = call.db.Row("SELECT id, stats, result FROM battles WHERE player = ? AND "
                                   "json_extract(result, '$.isProperBattleEnd') IS NOT NULL ORDER BY id DESC LIMIT 1",
                                   call.PlayerId());
-    Require(last.has_value());
-    const SqlRow& battle = last.value();
+    const SqlRow& battle = Require(last);
     Require(player.Notes()["adsDoubledBattle"].LongOr(0) != battle.Int(0));
     player.Notes().Set("adsDoubledBattle", battle.Int(0));
 

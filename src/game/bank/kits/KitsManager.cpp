@@ -94,7 +94,8 @@ void KitsManager::DeleteModel(const std::string& itemId)
     if (found == baseKits->end())
         return;
     // A copy, not a reference: the erasure below moves the list's elements.
-    std::shared_ptr<BaseKitModel> kit = *found;
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
+    const std::shared_ptr<BaseKitModel> kit = *found;
     kit->SetNeedToShow(false);
     OnModelDelete(kit);
     std::erase(*baseKits, kit);

@@ -164,7 +164,9 @@ void BankOffersController::CreateOffers(const std::vector<SpecialOfferData>& rec
     const int count = static_cast<int>(lots.size());
     for (int index = 0; index < count; ++index) {
         const SpecialOfferData& record = *lots[index];
-        const std::string& key = record.CorvaneKey.value();
+        if (!record.CorvaneKey || !record.Price)
+            continue;
+        const std::string& key = *record.CorvaneKey;
         if (into.Contains(key))
             continue;
         Ref<SpecialOfferPrefab> frame;
@@ -172,7 +174,7 @@ void BankOffersController::CreateOffers(const std::vector<SpecialOfferData>& rec
         const Ref<BankOffer> offer = CreateOffer<BankOffer>(type, big, frame);
         if (!offer)
             continue;
-        offer->Initialize(key, record.Price.value(), record.EndTime, frame);
+        offer->Initialize(key, *record.Price, record.EndTime, frame);
         into.Set(key, offer);
         PlaceFrame(frame, record.Id, false);
         offer->UpdateItem();

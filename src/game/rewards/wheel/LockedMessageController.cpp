@@ -17,6 +17,7 @@ void LockedMessageController::OnStart()
 {
     WheelModelWait::Start(*this, "LockedMessageController", [this](WheelOfFortuneData& model) {
         model.SubscribeToChangeWheelState(BIND(OnWheelStateChanged));
+        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): a delegate's owner test, not a null this
         OnWheelStateChanged(WheelState::RewardReceived);
     });
 }

@@ -323,26 +323,27 @@ bool PlayerWonBridge::IsTokenAndOpportunityValid(std::string_view handler, const
 void PlayerWonBridge::OpportunityHasStarted(std::string token, Opportunity passed)
 {
     if (IsTokenAndOpportunityValid("OpportunityHasStarted", token, passed))
-        Report(ReportAddress(VIDEO_START_URL, opportunity.value().receipt));
+        Report(ReportAddress(VIDEO_START_URL, opportunity.value_or(Opportunity{}).receipt));
 }
 
 void PlayerWonBridge::OpportunityInProgress(std::string token, Opportunity passed, int percent)
 {
     if (IsTokenAndOpportunityValid("OpportunityInProgress", token, passed))
-        Report(ReportAddress(VIDEO_PROGRESS_URL, opportunity.value().receipt) + "?p=" + std::to_string(percent));
+        Report(ReportAddress(VIDEO_PROGRESS_URL, opportunity.value_or(Opportunity{}).receipt) +
+               "?p=" + std::to_string(percent));
 }
 
 void PlayerWonBridge::OpportunityHasCompleted(std::string token, Opportunity passed)
 {
     if (IsTokenAndOpportunityValid("OpportunityHasCompleted", token, passed))
-        Report(ReportAddress(VIDEO_COMPLETE_URL, opportunity.value().receipt));
+        Report(ReportAddress(VIDEO_COMPLETE_URL, opportunity.value_or(Opportunity{}).receipt));
 }
 
 void PlayerWonBridge::OpportunityHasAborted(std::string token, Opportunity passed, std::string reason, int seconds)
 {
     if (IsTokenAndOpportunityValid("OpportunityHasAborted", token, passed))
-        Report(ReportAddress(VIDEO_ABORT_URL, opportunity.value().receipt) + "?reason=" + EscapeUrl(reason) +
-               "&t=" + std::to_string(seconds));
+        Report(ReportAddress(VIDEO_ABORT_URL, opportunity.value_or(Opportunity{}).receipt) +
+               "?reason=" + EscapeUrl(reason) + "&t=" + std::to_string(seconds));
 }
 
 Task<> PlayerWonBridge::Report(std::string address)

@@ -69,7 +69,7 @@ void NotificationsManager::OnWake()
 
 void NotificationsManager::ShowSampleNotifications()
 {
-    profile->notificationsList = Json::Parse(SAMPLE_NOTIFICATIONS).value();
+    profile->notificationsList = Json::Parse(SAMPLE_NOTIFICATIONS).value_or(Value());
     broker->Publish(ProfileInfoLoadedFromServerMessage{});
 }
 

@@ -156,6 +156,7 @@ Routine VkMobile::LoginSteps()
              for (const VKGroup& group : answer) {
                  SocialNetworkGroupInfo info{std::to_string(group.ID()), group.Name(), "vk",
                                              SiteUrl() + group.ScreenName()};
+                 // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): a delegate's owner test, not a null this
                  foundGroups.push_back(std::make_shared<SocialNetworkGroup>(info, group.IsMember(), this));
              }
          }};

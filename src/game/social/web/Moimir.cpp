@@ -270,6 +270,7 @@ void Moimir::Upload(const std::shared_ptr<Texture>& picture, std::string text)
                              const std::string url = response.Data()["url"].TextOr("");
                              if (url.empty())
                                  return OnPostFailed("Empty img_url");
+                             // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): owner test, not a null this
                              callMailruByObjectMailruListenerAndCallback(
                                  "mailru.common.photos.upload", ValueDictionary{{"url", url}, {"aid", "_myphoto"}},
                                  "mailru.common.events.upload",

@@ -398,10 +398,10 @@ Routine Odnoklassniki::UploadImage(std::shared_ptr<Texture> picture, std::string
         co_await Seconds(0.1f);
 
     std::optional<std::string> token;
-    if (!uploadUrl->value().empty()) {
+    const std::string url = uploadUrl->value_or(std::string());
+    if (!url.empty()) {
         const std::string image = picture ? Base64::Encode(picture->EncodeJpeg()) : "";
-        const Http::Response answer =
-            co_await Http::Ask("/upload/ok/wall", {{"uploadUrl", uploadUrl->value()}, {"image", image}});
+        const Http::Response answer = co_await Http::Ask("/upload/ok/wall", {{"uploadUrl", url}, {"image", image}});
         if (!answer.HaveErrors())
             token = PhotoToken(answer.Data());
     }
@@ -429,7 +429,7 @@ Routine Odnoklassniki::SocialActivity()
         const auto member = std::make_shared<std::optional<bool>>();
         CheckGroupMembership(Delegate<bool>::Unowned([member](bool isMember) { *member = isMember; }));
         co_await Until([member] { return member->has_value(); });
-        if (member->value()) {
+        if (member->value_or(false)) {
             SocialSettings::Instance()->ReportSocialActivity(SocialAction::joined);
             joined = true;
         }
@@ -457,7 +457,7 @@ Routine Odnoklassniki::CheckGroupMembership(Delegate<bool> completed)
              *status = data.IsList() && data.Count() > 0 ? data[0]["status"].TextOr("UNKNOWN") : "UNKNOWN";
          }});
     co_await Until([status] { return status->has_value(); });
-    completed(IsMember(status->value()));
+    completed(IsMember(status->value_or(std::string())));
 }
 
 void Odnoklassniki::GetUserInfo(const std::vector<std::string>& uids, const std::vector<std::string>& fields,

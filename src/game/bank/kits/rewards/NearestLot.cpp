@@ -37,5 +37,6 @@ std::string NearestLot::SpriteName(const Products& dearestFirst, int amount)
     const CorvaneProduct& chosen = *dearestFirst[best];
     if (const std::optional<std::string>& sprite = chosen.SpriteName(); sprite && !sprite->empty())
         return *sprite;
-    return Format("{0}_{1}", Text::Lower(Format("{0}", chosen.Price().value().currency)), best);
+    const std::optional<Price>& price = chosen.Price();
+    return price ? Format("{0}_{1}", Text::Lower(Format("{0}", price->currency)), best) : std::string();
 }

@@ -256,6 +256,7 @@ void ScoresAnimationManager::CheckBothReady()
     if (!toShow)
         return;
     const auto first = std::ranges::find_if(
+        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the friends' table is a static, set
         *toShow, [&](const LeaderboardDelta& delta) { return CheckScoresDataForDelta(delta, scoresData, friends); });
     if (first == toShow->end())
         return;
