@@ -1,6 +1,7 @@
 #include "backend/game_server/Community.h"
 
 #include "backend/game_server/Profile.h"
+#include "backend/game_server/Refusal.h"
 #include "backend/game_server/Routes.h"
 
 namespace backend::Community {
@@ -93,7 +94,7 @@ Value ClanObject(Call& call, int64_t clanId)
 
 int MembersCount(Call& call, int64_t clanId)
 {
-    return static_cast<int>(call.db.Row("SELECT COUNT(*) FROM clan_members WHERE clan = ?", clanId)->Int(0));
+    return static_cast<int>(Require(call.db.Row("SELECT COUNT(*) FROM clan_members WHERE clan = ?", clanId)).Int(0));
 }
 
 bool IsModerator(const Call& call, int64_t playerId)

@@ -2,6 +2,8 @@
 
 #include "engine/value/Value.h"
 
+#include <optional>
+
 namespace backend {
 
 /// The reasons for a refusal that the client knows.
@@ -79,5 +81,21 @@ struct Refusal {
     ErrorCode code;
     engine::Value details; ///< A dictionary of further members of the answer, such as "message"; or null.
 };
+
+/// Refuses the request, as one that the client would never send, unless the condition holds.
+inline void Require(bool condition)
+{
+    if (!condition)
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+}
+
+/// The value, or the same refusal where there is none.
+template <class T>
+const T& Require(const std::optional<T>& value)
+{
+    if (!value)
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+    return *value;
+}
 
 } // namespace backend

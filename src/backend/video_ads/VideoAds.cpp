@@ -42,7 +42,7 @@ std::optional<int64_t> Bearer(const VideoAdsRequest& request, Call& call)
 /// What follows `kind` in the path, for a receipt of the player's own; none for anything else.
 std::optional<std::string> ReceiptIn(const VideoAdsRequest& request, std::string_view kind, int64_t player, Call& call)
 {
-    const std::string receipt = request.path.substr(kind.size());
+    std::string receipt = request.path.substr(kind.size());
     if (receipt.empty() ||
         !call.db.Row("SELECT 1 FROM video_receipts WHERE receipt = ? AND player = ?", receipt, player))
         return std::nullopt;

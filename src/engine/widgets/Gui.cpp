@@ -13,6 +13,7 @@
 #include "engine/widgets/Theme.h"
 
 #include <map>
+#include <ranges>
 
 namespace engine {
 namespace {
@@ -336,9 +337,10 @@ const std::vector<Gui::Control>& Gui::LastPass()
 std::optional<Gui::Control> Gui::TakerAt(Vector2 point)
 {
     const auto& controls = Shared().lastPass;
-    for (auto control = controls.rbegin(); control != controls.rend(); ++control) {
-        if (IsTaker(control->kind) && control->Shown().Contains(point))
-            return *control;
+    // The last drawn is on top.
+    for (const Control& control : std::views::reverse(controls)) {
+        if (IsTaker(control.kind) && control.Shown().Contains(point))
+            return control;
     }
     return std::nullopt;
 }

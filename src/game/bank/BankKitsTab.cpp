@@ -67,12 +67,15 @@ void Bank::UnsubscribeFromKits()
 bool Bank::IsNeededToRecreateKits() const
 {
     const Ref<KitsManager> kits = KitsManager::Instance();
-    if (!kits || !kits->BaseKits())
+    if (!kits)
+        return false;
+    const std::optional<KitsManager::BaseKitList>& baseKits = kits->BaseKits();
+    if (!baseKits)
         return false;
     for (const auto& [id, kit] : kits->NewbieKits())
         if (kit->NeedToShow() != _activeKits.Contains(id))
             return true;
-    for (const std::shared_ptr<BaseKitModel>& kit : *kits->BaseKits())
+    for (const std::shared_ptr<BaseKitModel>& kit : *baseKits)
         if (kit->NeedToShow() != _baseKits.Contains(kit->ItemId()))
             return true;
     return false;
@@ -81,6 +84,8 @@ bool Bank::IsNeededToRecreateKits() const
 int Bank::FillActiveKitsList()
 {
     const Ref<KitsManager> kits = KitsManager::Instance();
+    if (!kits)
+        return 0;
     int added = 0;
     for (const auto& [id, kit] : kits->NewbieKits()) {
         if (!_activeKits.Contains(id) && kit->NeedToShow()) {
@@ -88,7 +93,8 @@ int Bank::FillActiveKitsList()
             ++added;
         }
     }
-    for (const std::shared_ptr<BaseKitModel>& kit : *kits->BaseKits()) {
+    const std::optional<KitsManager::BaseKitList>& baseKits = kits->BaseKits();
+    for (const std::shared_ptr<BaseKitModel>& kit : baseKits ? *baseKits : KitsManager::BaseKitList()) {
         const bool shown = std::ranges::any_of(_baseKits, [&](const auto& entry) { return entry.second == kit; });
         if (!shown && kit->NeedToShow()) {
             _baseKits.Set(kit->ItemId(), kit);

@@ -95,6 +95,8 @@ void Devtools::OnSceneLoaded(const std::string& /*name*/)
 /// Added earlier, the test would find no holder of soldiers, and switch itself off.
 Routine Devtools::AddStressTestWhenSoldiersStand()
 {
+    // A copy: the name that the scenes give changes with the scene, and the wait must see the one it began in.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::string scene = Scenes::ActiveName();
     while (!HangarVehiclesHolder::Instance() || HangarVehiclesHolder::Instance()->HangarVehicles().empty()) {
         co_await NextFrame();

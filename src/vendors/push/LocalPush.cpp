@@ -32,7 +32,7 @@ std::string StoredToken()
     std::string bytes;
     for (int index = 0; index < TOKEN_BYTES; ++index)
         bytes += static_cast<char>(entropy());
-    token = Digest::Sha512(bytes).substr(0, 2 * TOKEN_BYTES);
+    token = Digest::Sha512(bytes).substr(0, std::size_t{2} * TOKEN_BYTES);
     Preferences::SetText(TOKEN_KEY, token);
     Preferences::Save();
     return token;

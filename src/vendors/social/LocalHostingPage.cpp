@@ -80,6 +80,7 @@ public:
             logged.push_back(ValueOf(argument));
         WriteJournal(JOURNAL, {{"call", function}, {"arguments", logged}});
         std::vector<std::string> texts;
+        texts.reserve(arguments.size());
         for (const HostingPage::Argument& argument : arguments)
             texts.push_back(TextOf(argument));
         Handle(function, std::move(texts));
@@ -293,7 +294,7 @@ private:
             if (sent)
                 HostingPage::Send("VKManager", "FriendInviteCallback", std::nullopt);
         } else if (function == "inviteFriend") {
-            HostingPage::Send(texts.size() > 0 ? texts[0] : "", texts.size() > 1 ? texts[1] : "",
+            HostingPage::Send(!texts.empty() ? texts[0] : "", texts.size() > 1 ? texts[1] : "",
                               Json::Write(ValueDictionary{{"result", sent ? "ok" : "cancel"}}));
         } else if (const auto listener = mailListeners.find("app.friendsInvitation"); listener != mailListeners.end()) {
             Value answer = ValueDictionary{{"status", "closed"}};

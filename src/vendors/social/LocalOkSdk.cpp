@@ -211,9 +211,9 @@ private:
     void EndLogin(bool success, std::string_view why, const OkSdk::Completion& completed)
     {
         loginUnderWay = false;
-        if (success)
+        if (success && session)
             Journal({{"answer", "login"}, {"uid", session->uid}, {"expiresAt", session->expiresAt}});
-        else
+        else if (!success)
             Journal({{"answer", "login"}, {"success", false}, {"why", why}});
         completed(success);
     }
@@ -291,7 +291,11 @@ private:
             Files::SetAside(SessionFile(), "the kept OK session is damaged");
     }
 
-    void SaveSession() const { Keep(SessionFile(), session->ToValue()); }
+    void SaveSession() const
+    {
+        if (session)
+            Keep(SessionFile(), session->ToValue());
+    }
 
     bool initialized = false;
     bool loginUnderWay = false;

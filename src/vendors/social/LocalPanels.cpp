@@ -26,7 +26,7 @@ Ref<SceneObject> OpenLocalPanel(std::string_view path, std::string_view name)
     // Not below the game's interface camera: whatever the game shows meanwhile, a waiting indicator among it, would
     // draw over the panel.
     const Ref<SceneObject> screen = Resources::Spawn(SCREEN);
-    const Ref<SceneObject> root = screen ? Resources::Spawn(std::string(path), {.parent = screen}) : nullptr;
+    Ref<SceneObject> root = screen ? Resources::Spawn(std::string(path), {.parent = screen}) : nullptr;
     if (!root) {
         if (screen)
             screen->Destroy();

@@ -207,6 +207,8 @@ private:
 
     void SaveSession() const
     {
+        if (!token)
+            return;
         Keep(SessionFile(), ValueDictionary{{"userId", token->userId},
                                             {"accessToken", token->accessToken},
                                             {"expirationDate", token->expirationDate}});

@@ -361,8 +361,8 @@ private:
         purchases.Remove(purchaseId);
         SavePurchases();
         PaymentResult failure{.kind = PaymentResult::Kind::Failure};
-        if (body && (*body)["error"].ToLong())
-            failure.errorCode = static_cast<int>(*(*body)["error"].ToLong());
+        if (const std::optional<int64_t> code = body ? (*body)["error"].ToLong() : std::nullopt)
+            failure.errorCode = static_cast<int>(*code);
         Journal({{"answer", "payment"},
                  {"purchase", purchaseId},
                  {"error", failure.errorCode ? Value(*failure.errorCode) : Value(answer.error)}});

@@ -46,6 +46,7 @@ public:
         }
         store->Initialize(*this);
         std::vector<ProductDefinition> definitions;
+        definitions.reserve(collection.all.size());
         for (const Product& product : collection.all)
             definitions.push_back(product.definition);
         store->RetrieveProducts(definitions);
@@ -200,6 +201,7 @@ void PurchaseService::Initialize(PurchaseListener& listener, PurchaseConfigurati
 {
     Shutdown();
     std::vector<Product> products;
+    products.reserve(configuration.products.size());
     for (const PurchaseConfiguration::Entry& entry : configuration.products)
         products.push_back({.definition = {entry.id, entry.id, entry.kind}});
     running = std::make_unique<RunningService>(listener, std::move(products));

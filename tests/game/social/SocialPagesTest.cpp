@@ -104,6 +104,10 @@ TEST(PageServices, WriteThePagesValuesAsThePagesReadThem)
     EXPECT_EQ(SocialNetworks::OdnoklassnikiWebplayerAPI::StringDictionaryToJSON({{"method", "users.getCurrentUser"}}),
               R"({"method":"users.getCurrentUser"})");
     EXPECT_EQ(SocialNetworks::OdnoklassnikiWebplayerAPI::StringDictionaryToJSON({}), "{}");
+    // A player's words stay one value, whatever they hold.
+    EXPECT_EQ(SocialNetworks::OdnoklassnikiWebplayerAPI::StringDictionaryToJSON(
+                  {{"message", "say \"hi\", \\o/"}, {"method", "mediatopic.post"}}),
+              R"({"message":"say \"hi\", \\o/","method":"mediatopic.post"})");
 
     const auto token = [](const char* answer) {
         return SocialNetworks::Odnoklassniki::PhotoToken(Json::Parse(answer).value());

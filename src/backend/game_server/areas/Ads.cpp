@@ -2,6 +2,7 @@
 
 #include "backend/game_server/Deliveries.h"
 #include "backend/game_server/Profile.h"
+#include "backend/game_server/Refusal.h"
 #include "backend/game_server/Routes.h"
 #include "backend/video_ads/VideoAds.h"
 #include "engine/base/Digest.h"
@@ -21,12 +22,6 @@ constexpr const char* AFTER_BATTLE = "afterBattle";
 constexpr const char* DAILY_BATTLE_BONUS = "dailyBattleBonus";
 /// Read by the bonuses' area, which pays the advert amount of the next daily battle bonus once.
 constexpr const char* DAILY_BONUS_ADVERT_NOTE = "dailyBattleBonusAdvert";
-
-void Require(bool condition)
-{
-    if (!condition)
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
-}
 
 /// Shaped like a device's advertising id, and the same for the player ever after.
 std::string IdfaOf(Profile& player)
@@ -72,14 +67,15 @@ void DoubleForVideo(Call& call)
 {
     Profile& player = call.Player();
     Require(player.Get("Ads")["afterBattleScreen"]["show"].BoolOr(false));
-    const auto battle = call.db.Row("SELECT id, stats, result FROM battles WHERE player = ? AND "
-                                    "json_extract(result, '$.isProperBattleEnd') IS NOT NULL ORDER BY id DESC LIMIT 1",
-                                    call.PlayerId());
-    Require(battle && player.Notes()["adsDoubledBattle"].LongOr(0) != battle->Int(0));
-    player.Notes().Set("adsDoubledBattle", battle->Int(0));
+    const auto last = call.db.Row("SELECT id, stats, result FROM battles WHERE player = ? AND "
+                                  "json_extract(result, '$.isProperBattleEnd') IS NOT NULL ORDER BY id DESC LIMIT 1",
+                                  call.PlayerId());
+    const SqlRow& battle = Require(last);
+    Require(player.Notes()["adsDoubledBattle"].LongOr(0) != battle.Int(0));
+    player.Notes().Set("adsDoubledBattle", battle.Int(0));
 
-    const Value stats = battle->Json(1);
-    const Value result = battle->Json(2);
+    const Value stats = battle.Json(1);
+    const Value result = battle.Json(2);
     const bool isVip = stats["isBattleAsVip"].BoolOr(false);
     if (const Value& award = result["award"]; !award.IsNull())
         player.Earn(Money::Read(award));

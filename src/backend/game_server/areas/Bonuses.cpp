@@ -2,6 +2,7 @@
 
 #include "backend/game_server/Prizes.h"
 #include "backend/game_server/Profile.h"
+#include "backend/game_server/Refusal.h"
 #include "backend/game_server/Routes.h"
 
 #include <cmath>
@@ -16,12 +17,6 @@ constexpr int DEFAULT_SILVER_COEFFICIENT = 500;
 constexpr float DEFAULT_GOLD_COEFFICIENT = 1;
 /// Set by the ads' area when an advert for this bonus has been watched to its end.
 constexpr const char* ADVERT_NOTE = "dailyBattleBonusAdvert";
-
-void Require(bool condition)
-{
-    if (!condition)
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
-}
 
 /// A request that names a player names the caller, and no one else.
 void RequireOwnPlayer(Call& call)

@@ -3,6 +3,7 @@
 #include "backend/game_server/Crews.h"
 #include "backend/game_server/Catalogue.h"
 #include "backend/game_server/Profile.h"
+#include "backend/game_server/Refusal.h"
 #include "backend/game_server/Routes.h"
 #include "engine/base/Numbers.h"
 
@@ -16,12 +17,6 @@ using namespace engine;
 
 constexpr int64_t ALL_UNITS = -1;
 constexpr const char* CREWS = "Crews";
-
-void Require(bool condition)
-{
-    if (!condition)
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
-}
 
 const Value& Options(const Call& call)
 {
@@ -162,10 +157,13 @@ Money HirePrice(const Call& call, const Value& crew, int64_t unitId)
 
 void Append(Value& crews, Value record)
 {
-    if (crews.IsList())
+    if (crews.IsList()) {
         crews.Add(std::move(record));
-    else
-        crews.Set(fmt::format("{}_{}", UnitOf(record), record["crewId"].LongOr(0)), std::move(record));
+        return;
+    }
+    // The key is read before the record moves: the order in which arguments are made is not fixed.
+    const std::string key = fmt::format("{}_{}", UnitOf(record), record["crewId"].LongOr(0));
+    crews.Set(key, std::move(record));
 }
 
 /// The same records in the layout that the options name now.

@@ -6,6 +6,7 @@
 
 #include "backend/game_server/Catalogue.h"
 #include "backend/game_server/Crews.h"
+#include "backend/game_server/Refusal.h"
 #include "backend/game_server/Routes.h"
 #include "engine/base/Logger.h"
 
@@ -17,15 +18,9 @@ namespace {
 using namespace engine;
 
 constexpr int64_t DAY_SECONDS = int64_t{24} * 60 * 60;
-constexpr int64_t HOUR_SECONDS = 60 * 60;
+constexpr int64_t HOUR_SECONDS = int64_t{60} * 60;
 constexpr const char* GOLD_KIT = "corvane.gold_kit";
 constexpr int64_t GOLD_KIT_AT_ONCE = 100; ///< The rest of the gold kit comes a day at a time.
-
-void Require(bool condition)
-{
-    if (!condition)
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
-}
 
 const Value& Section(const Call& call)
 {

@@ -1,5 +1,6 @@
 #include "backend/game_server/Community.h"
 #include "backend/game_server/Profile.h"
+#include "backend/game_server/Refusal.h"
 #include "backend/game_server/Routes.h"
 #include "engine/base/Text.h"
 
@@ -48,12 +49,13 @@ void ChangeNickName(Call& call)
 /// The totals of the battles that the server has taken from him.
 Value BattleStats(Call& call, int64_t playerId)
 {
-    const SqlRow totals = *call.db.Row(
+    const SqlRow totals = Require(call.db.Row(
         "SELECT COUNT(*), COALESCE(MAX(json_extract(stats, '$.maxKillsInARow')), 0), "
         "COALESCE(SUM(json_extract(stats, '$.shoots')), 0), COALESCE(SUM(json_extract(stats, '$.hits')), 0), "
-        "COALESCE(SUM(json_extract(stats, '$.frags')), 0), CAST(COALESCE(SUM(json_extract(stats, '$.mileage')), 0) "
+        "COALESCE(SUM(json_extract(stats, '$.frags')), 0), CAST(COALESCE(SUM(json_extract(stats, "
+        "'$.mileage')), 0) "
         "AS INTEGER), COALESCE(SUM(json_extract(stats, '$.deaths')), 0) FROM battles WHERE player = ?",
-        playerId);
+        playerId));
     const int64_t shots = totals.Int(2);
     const int64_t hits = totals.Int(3);
     return ValueDictionary{{"battlesCount", totals.Int(0)},

@@ -2,6 +2,7 @@
 // that battles gave him this week; and the weekly tournament, which pays its places once a week.
 
 #include "backend/game_server/Profile.h"
+#include "backend/game_server/Refusal.h"
 #include "backend/game_server/Routes.h"
 #include "backend/game_server/WeeklyScores.h"
 #include "engine/value/Json.h"
@@ -35,7 +36,7 @@ void KeepRankedRow(Call& call)
     const int64_t vipUntil = player.Get("VipExpiration").LongOr(0);
     if (hasClan)
         call.db.Run("INSERT OR REPLACE INTO ranked_players VALUES (?, ?, ?, ?, ?, ?, ?)", player.Id(), nick,
-                    player.Experience(), vipUntil, *clan["id"].ToLong(), Json::Write(clan), call.now);
+                    player.Experience(), vipUntil, clan["id"].LongOr(0), Json::Write(clan), call.now);
     else
         call.db.Run("INSERT OR REPLACE INTO ranked_players VALUES (?, ?, ?, ?, NULL, '', ?)", player.Id(), nick,
                     player.Experience(), vipUntil, call.now);
@@ -74,11 +75,10 @@ Value AllTimeWorld(Call& call)
     const auto own = call.db.Row("SELECT player, nick, experience, vip_until, active FROM ranked_players "
                                  "WHERE player = ?",
                                  call.PlayerId());
-    const int64_t ahead = own ? call.db
-                                    .Row("SELECT COUNT(*) FROM ranked_players WHERE experience > ?1 OR "
-                                         "(experience = ?1 AND player < ?2)",
-                                         own->Int(2), call.PlayerId())
-                                    ->Int(0)
+    const int64_t ahead = own ? Require(call.db.Row("SELECT COUNT(*) FROM ranked_players WHERE experience > ?1 OR "
+                                                    "(experience = ?1 AND player < ?2)",
+                                                    own->Int(2), call.PlayerId()))
+                                    .Int(0)
                               : 0;
     return PlayersArea(call,
                        call.db.Rows("SELECT player, nick, experience, vip_until, active FROM ranked_players "
@@ -98,17 +98,16 @@ Value WeekWorld(Call& call, int64_t week)
         // Players without points this week rank by id behind those with some.
         const int64_t points = own->Int(2);
         ahead = points > 0
-                    ? call.db
-                          .Row("SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND "
-                               "(points > ?2 OR (points = ?2 AND player < ?3))",
-                               week, points, call.PlayerId())
-                          ->Int(0)
-                    : call.db.Row("SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points > 0", week)->Int(0) +
-                          call.db
-                              .Row("SELECT COUNT(*) FROM ranked_players WHERE player < ?2 AND player NOT IN "
-                                   "(SELECT player FROM weekly_scores WHERE week = ?1 AND points > 0)",
-                                   week, call.PlayerId())
-                              ->Int(0);
+                    ? Require(call.db.Row("SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND "
+                                          "(points > ?2 OR (points = ?2 AND player < ?3))",
+                                          week, points, call.PlayerId()))
+                          .Int(0)
+                    : Require(call.db.Row("SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points > 0", week))
+                              .Int(0) +
+                          Require(call.db.Row("SELECT COUNT(*) FROM ranked_players WHERE player < ?2 AND player NOT IN "
+                                              "(SELECT player FROM weekly_scores WHERE week = ?1 AND points > 0)",
+                                              week, call.PlayerId()))
+                              .Int(0);
     }
     return PlayersArea(call,
                        call.db.Rows("SELECT ranked_players.player, nick, COALESCE(points, 0) AS earned, vip_until, "
@@ -212,7 +211,7 @@ std::optional<int64_t> WeekPlace(Call& call, int64_t week, int64_t playerId)
     const auto ahead = call.db.Row("SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points > 0 AND "
                                    "(points > ?2 OR (points = ?2 AND player < ?3))",
                                    week, own->Int(0), playerId);
-    return ahead->Int(0) + 1;
+    return Require(ahead).Int(0) + 1;
 }
 
 std::optional<int64_t> ClanWeekPlace(Call& call, int64_t week, int64_t clan)

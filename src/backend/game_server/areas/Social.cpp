@@ -100,6 +100,7 @@ void LinkSocialUser(Call& call)
             if (!uid || uid->empty())
                 continue;
             std::vector<std::string> values;
+            values.reserve(group.signedFields.size());
             for (const std::string_view field : group.signedFields)
                 values.push_back(call.TextOr(field, ""));
             if (!Digest::SameSecret(*signature, PageSignature(values)))

@@ -5,6 +5,7 @@
 #include "backend/game_server/Deliveries.h"
 #include "backend/game_server/Offers.h"
 #include "backend/game_server/Profile.h"
+#include "backend/game_server/Refusal.h"
 #include "backend/game_server/Routes.h"
 #include "engine/base/Numbers.h"
 
@@ -41,12 +42,6 @@ struct RentKind {
 constexpr RentKind PATTERNS{"patterns", "camouflageId", "ownedCamouflages", "buyCamouflage", "PatternOffers"};
 constexpr RentKind WEAPONS{"decals", "decalId", "ownedDecals", "buyDecal", "DecalOffers"};
 
-void Require(bool condition)
-{
-    if (!condition)
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
-}
-
 Value& RequestedUnit(Call& call)
 {
     const int64_t id = call.Int("tankId");
@@ -57,19 +52,6 @@ Value& RequestedUnit(Call& call)
 const Value& ModuleTables(const Call& call)
 {
     return call.document["options"]["TanksData"]["modules"][0];
-}
-
-bool AwaitsModule(const Value& unit)
-{
-    return unit["awaitedModule"].TextOr(NO_MODULE) != NO_MODULE;
-}
-
-void ReceiveModule(Value& unit)
-{
-    const std::string module = unit["awaitedModule"].AsText();
-    unit.At("moduleLevels").Set(module, unit["moduleLevels"][module].IntOr(0) + 1);
-    unit.Set("awaitedModule", NO_MODULE);
-    unit.Set("moduleReadyTime", 0);
 }
 
 int QuickDeliveryPrice(const Value& tables, float minutes)

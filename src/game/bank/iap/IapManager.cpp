@@ -205,7 +205,8 @@ void IapManager::OnPurchasedStep(const IapPayment& payment)
 
     // The callback belongs to its own product's purchase: one that the store hands over later runs nobody else's.
     if (successCallback && successCallback->productId == payment.Product.definition.id) {
-        const Delegate<> callback = std::exchange(successCallback, std::nullopt)->callback;
+        const Delegate<> callback = successCallback->callback;
+        successCallback.reset();
         if (callback)
             callback();
     }

@@ -81,6 +81,7 @@ void RuStoreCrv::RetrieveProducts(const std::vector<ProductDefinition>& products
         return;
     }
     std::vector<std::string> ids;
+    ids.reserve(products.size());
     for (const ProductDefinition& product : products)
         ids.push_back(product.storeSpecificId);
     client.GetProducts(std::move(ids),

@@ -93,6 +93,8 @@ void KitsManager::DeleteModel(const std::string& itemId)
     const auto found = std::ranges::find(*baseKits, itemId, &BaseKitModel::ItemId);
     if (found == baseKits->end())
         return;
+    // A copy, not a reference: the erasure below moves the list's elements.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::shared_ptr<BaseKitModel> kit = *found;
     kit->SetNeedToShow(false);
     OnModelDelete(kit);

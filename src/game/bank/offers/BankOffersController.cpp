@@ -77,13 +77,7 @@ bool BankOffersController::AnyItemIsOnSale() const
 
 void BankOffersController::RefreshOffers()
 {
-    for (const Ref<SpecialOffer>& view : OfferViews()) {
-        if (!view)
-            continue;
-        view->UnsubscribeFromTimer();
-        view->SubscribeOnTimer();
-        view->UpdateItem();
-    }
+    RefreshViews();
 }
 
 std::optional<Price> BankOffersController::GetOfferPrice(const engine::Value& entry) const
@@ -161,23 +155,27 @@ void BankOffersController::ParseOffers()
 void BankOffersController::CreateOffers(const std::vector<SpecialOfferData>& records, SpecialOfferType type,
                                         OffersByProduct& into)
 {
+    // A lot without its store key or price has nothing to sell.
     std::vector<const SpecialOfferData*> lots;
     for (const SpecialOfferData& record : records)
-        if (BankData::prices.Contains(*record.CorvaneKey))
+        if (record.CorvaneKey && record.Price && BankData::prices.Contains(*record.CorvaneKey))
             lots.push_back(&record);
 
     const int count = static_cast<int>(lots.size());
     for (int index = 0; index < count; ++index) {
         const SpecialOfferData& record = *lots[index];
-        if (into.Contains(*record.CorvaneKey))
+        if (!record.CorvaneKey || !record.Price)
+            continue;
+        const std::string& key = *record.CorvaneKey;
+        if (into.Contains(key))
             continue;
         Ref<SpecialOfferPrefab> frame;
         const bool big = IsBigFrame(index, count, bigFramesCount, isAscendingOffersOrder);
         const Ref<BankOffer> offer = CreateOffer<BankOffer>(type, big, frame);
         if (!offer)
             continue;
-        offer->Initialize(*record.CorvaneKey, *record.Price, record.EndTime, frame);
-        into.Set(*record.CorvaneKey, offer);
+        offer->Initialize(key, *record.Price, record.EndTime, frame);
+        into.Set(key, offer);
         PlaceFrame(frame, record.Id, false);
         offer->UpdateItem();
     }

@@ -14,6 +14,7 @@
 #include "game/startup/Signals.h"
 
 #include <algorithm>
+#include <functional>
 
 REGISTER_COMPONENT(CrewOffersController);
 
@@ -23,6 +24,25 @@ std::shared_ptr<CrewsGroup> Catalogue()
 {
     const Ref<CrewsManager> crews = CrewsManager::Instance();
     return crews ? crews->Data() : nullptr;
+}
+
+/// What the catalogue says of one crew; false where there is no catalogue or no such crew, so that an offer for a
+/// crew the catalogue dropped is neither locked nor kept for VIPs.
+bool AskCrew(int id, const char* what, const std::function<bool(const CrewInfo&)>& question)
+{
+    const std::shared_ptr<CrewsGroup> data = Catalogue();
+    if (!data) {
+        Logger::Info("[CrewOffersController] CrewsManager.Instance.Data is null");
+        return false;
+    }
+    try {
+        if (const std::shared_ptr<CrewInfo> crew = data->Item(id))
+            return question(*crew);
+        Logger::Info(Format("[CrewOffersController] CrewsManager.Instance.Data doesn't contain id {0}", id));
+    } catch (const std::exception& error) {
+        Log::Error(Format("[CrewOffersController] Error checking {0} for crew {1}: {2}", what, id, error.what()));
+    }
+    return false;
 }
 
 } // namespace
@@ -105,7 +125,8 @@ std::vector<SpecialOfferData> CrewOffersController::CrewRecords() const
         record.Discount = crew->DiscountVal();
         record.Price = CrewsExtensions::GetActualDiscountPrice(*crew);
         record.DurationDiff = 0;
-        record.EndTime = crew->Discount() ? crew->Discount()->EndTime() : -1;
+        const std::optional<DiscountInfo>& discount = crew->Discount();
+        record.EndTime = discount ? discount->EndTime() : -1;
         records.push_back(std::move(record));
     }
     return records;
@@ -138,34 +159,10 @@ void CrewOffersController::ParseOffers()
 
 bool CrewOffersController::IsOfferedItemIsLocked(int id) const
 {
-    const std::shared_ptr<CrewsGroup> data = Catalogue();
-    if (!data) {
-        Logger::Info("[CrewOffersController] CrewsManager.Instance.Data is null");
-        return false;
-    }
-    try {
-        if (const std::shared_ptr<CrewInfo> crew = data->Item(id))
-            return crew->LockCondition();
-        Logger::Info(Format("[CrewOffersController] CrewsManager.Instance.Data doesn't contain id {0}", id));
-    } catch (const std::exception& error) {
-        Log::Error(Format("[CrewOffersController] Error checking lock condition for crew {0}: {1}", id, error.what()));
-    }
-    return false;
+    return AskCrew(id, "lock condition", [](const CrewInfo& crew) { return crew.LockCondition(); });
 }
 
 bool CrewOffersController::IsVipOffer(int id) const
 {
-    const std::shared_ptr<CrewsGroup> data = Catalogue();
-    if (!data) {
-        Logger::Info("[CrewOffersController] CrewsManager.Instance.Data is null");
-        return false;
-    }
-    try {
-        if (const std::shared_ptr<CrewInfo> crew = data->Item(id))
-            return crew->IsForVip();
-        Logger::Info(Format("[CrewOffersController] CrewsManager.Instance.Data doesn't contain id {0}", id));
-    } catch (const std::exception& error) {
-        Log::Error(Format("[CrewOffersController] Error checking VIP status for crew {0}: {1}", id, error.what()));
-    }
-    return false;
+    return AskCrew(id, "VIP status", [](const CrewInfo& crew) { return crew.IsForVip(); });
 }

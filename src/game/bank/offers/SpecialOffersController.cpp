@@ -147,6 +147,11 @@ void SpecialOffersController::RefreshOffers()
 {
     UnsubscribeFromTickSaleSticker();
     SubscribeOnTickSaleSticker();
+    RefreshViews();
+}
+
+void SpecialOffersController::RefreshViews()
+{
     for (const Ref<SpecialOffer>& view : OfferViews()) {
         if (!view)
             continue;

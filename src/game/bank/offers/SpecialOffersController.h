@@ -31,7 +31,7 @@ public:
     virtual std::vector<Ref<SpecialOffer>> OfferViews() const = 0;
     /// An offer with a second left, of something the player may still have.
     virtual bool AnyItemIsOnSale() const;
-    /// Hooks every view on the clock once again and redraws it.
+    /// Hooks the hangar's sale sticker and every view on the clock once again, and redraws them.
     virtual void RefreshOffers();
     virtual bool CheckIfItemOnSale(int id) const = 0;
 
@@ -47,6 +47,8 @@ public:
     static bool IsBigFrame(int index, int count, int bigFramesCount, bool ascending);
 
 protected:
+    /// Hooks every view on the clock once again and redraws it, leaving the hangar's sale sticker as it is.
+    void RefreshViews();
     void OnWake() override;
     void OnDestroy() override;
 

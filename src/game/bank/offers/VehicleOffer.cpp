@@ -127,9 +127,10 @@ void VehicleOffer::SetInfo()
 
 void VehicleOffer::SetPrice()
 {
-    if (!vehicleShopItem || !vehicleShopItem->Price())
+    const std::optional<Price> listed = vehicleShopItem ? vehicleShopItem->Price() : std::nullopt;
+    if (!listed)
         return;
-    const Price full = *vehicleShopItem->Price();
+    const Price full = *listed;
     discountPrice = {OfferPrices::UnitPrice(full.value, discount), full.currency};
     offerFrame->GetPriceRenderer()->SetPrice(discountPrice);
     if (const Ref<OldPriceRenderer>& old = offerFrame->GetOldPriceRenderer())

@@ -161,9 +161,10 @@ Ref<VehicleOffer> VehicleOffersController::LiveOffer(int id) const
 std::optional<Price> VehicleOffersController::GetOfferPrice(const engine::Value& entry) const
 {
     const std::shared_ptr<VehicleInfo> unit = VehiclePool::GetItemById(entry["id"].IntOr(-1));
-    if (!unit || !unit->Price())
+    const std::optional<Price> listed = unit ? unit->Price() : std::nullopt;
+    if (!listed)
         return std::nullopt;
-    return OfferPrices::OrderingPrice(*unit->Price(), entry["discount"].IntOr(-1));
+    return OfferPrices::OrderingPrice(*listed, entry["discount"].IntOr(-1));
 }
 
 bool VehicleOffersController::IsOfferedItemIsLocked(int id) const

@@ -56,13 +56,7 @@ bool VipOffersController::AnyItemIsOnSale() const
 
 void VipOffersController::RefreshOffers()
 {
-    for (const Ref<SpecialOffer>& view : OfferViews()) {
-        if (!view)
-            continue;
-        view->UnsubscribeFromTimer();
-        view->SubscribeOnTimer();
-        view->UpdateItem();
-    }
+    RefreshViews();
 }
 
 bool VipOffersController::CheckIfVipOfferOnSale(const std::string& productId) const

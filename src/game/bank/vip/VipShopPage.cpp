@@ -19,6 +19,7 @@
 #include "game/ui/scrolling/ScrollableItemsBehaviour.h"
 
 #include <algorithm>
+#include <ranges>
 
 REGISTER_COMPONENT(VipShopPage);
 
@@ -93,8 +94,8 @@ void VipShopPage::SetVipOffers()
     std::vector<VipPrice> prices = manager->VipPrices;
     if (descendingPricesOrder)
         std::ranges::stable_sort(prices, std::greater<>(), &VipPrice::VipDurationDays);
-    for (auto price = prices.rbegin(); price != prices.rend(); ++price) {
-        const std::string& id = price->IapId();
+    for (const VipPrice& price : std::views::reverse(prices)) {
+        const std::string& id = price.IapId();
         if (id.empty() || id == VIP_KIT_ID)
             continue;
         const Ref<ScrollableItem> item = vipsPanel->CreateLotByGivenPrefab(vipOfferPrefab);
@@ -107,7 +108,7 @@ void VipShopPage::SetVipOffers()
         if (const Ref<Label> label =
                 offer->Object().Find("Buy/lblPrice") ? offer->Object().Find("Buy/lblPrice")->Get<Label>() : nullptr)
             priceText = PriceLocalizationAgent::GetLocalizedString(id, *label);
-        offer->Initialize({std::any(price->SpriteName()), std::any(id), std::any(price->VipDurationDays()),
+        offer->Initialize({std::any(price.SpriteName()), std::any(id), std::any(price.VipDurationDays()),
                            std::any(priceText), std::any(id)});
     }
     vipsPanel->GetScrollableItemsBehaviour()->UpdateContentLength();

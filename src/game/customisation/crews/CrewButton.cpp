@@ -6,7 +6,7 @@
 #include "engine/widgets/Touchable.h"
 #include "game/customisation/crews/CrewsManager.h"
 #include "game/customisation/crews/CrewsShop.h"
-#include "game/customisation/crews/CrewsShopPanels.h"
+#include "game/customisation/crews/CrewsShopDisplay.h"
 #include "game/customisation/crews/CrewsVM.h"
 #include "game/startup/CorvaneSplashScreen.h"
 #include "game/ui/elements/Arc.h"
@@ -129,15 +129,5 @@ void CrewButton::ShowArc(float value)
 
 void CrewButton::DiscountHandler()
 {
-    const Ref<CrewsVM> crews = CrewsVM::Instance();
-    if (!crews || crews->DiscountsCount() < 1) {
-        root->RemoveFromClassList("cb-flag-sale");
-        return;
-    }
-    int highest = 0;
-    for (const auto& [id, item] : crews->Items())
-        if (HasAnyFlag(item->Flags, CrewFlags::WaitingDiscountEnd))
-            highest = std::max(highest, item->State.Discount);
-    root->AddToClassList("cb-flag-sale");
-    SetText(root->Q("cb-sale"), Format("{0}%", highest));
+    ShowSaleFlag(root, CrewsVM::Instance().Get());
 }

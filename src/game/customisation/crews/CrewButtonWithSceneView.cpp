@@ -8,7 +8,7 @@
 #include "game/customisation/crews/CrewSceneView.h"
 #include "game/customisation/crews/CrewsManager.h"
 #include "game/customisation/crews/CrewsShop.h"
-#include "game/customisation/crews/CrewsShopPanels.h"
+#include "game/customisation/crews/CrewsShopDisplay.h"
 #include "game/customisation/crews/CrewsVM.h"
 #include "game/server/ProfileInfo.h"
 #include "game/startup/CorvaneSplashScreen.h"
@@ -175,14 +175,5 @@ void CrewButtonWithSceneView::TickHandler(CrewFlags flags, const CrewState& stat
 
 void CrewButtonWithSceneView::DiscountHandler()
 {
-    if (!crewsVM || crewsVM->DiscountsCount() < 1) {
-        root->RemoveFromClassList("cb-flag-sale");
-        return;
-    }
-    int highest = 0;
-    for (const auto& [id, item] : crewsVM->Items())
-        if (HasAnyFlag(item->Flags, CrewFlags::WaitingDiscountEnd))
-            highest = std::max(highest, item->State.Discount);
-    root->AddToClassList("cb-flag-sale");
-    SetText(root->Q("cb-sale"), Format("{0}%", highest));
+    ShowSaleFlag(root, crewsVM.Get());
 }

@@ -67,7 +67,10 @@ void CrewsManager::State::Set(int value)
 const CrewUpgradesMap* CrewsManager::ProfileProxy::CrewUpgrades() const
 {
     const Ref<ProfileInfo> profile = ProfileInfo::Instance();
-    return profile && profile->crewUpgrades ? &*profile->crewUpgrades : nullptr;
+    if (!profile)
+        return nullptr;
+    const std::optional<CrewUpgradesMap>& upgrades = profile->crewUpgrades;
+    return upgrades ? &*upgrades : nullptr;
 }
 
 std::shared_ptr<CrewUpgrades> CrewsManager::ProfileProxy::TryGetUpgrade(const CrewKey& key) const

@@ -33,7 +33,7 @@ public:
     /// One part of the page. Each panel adds its template when the page opens, and redraws from the current crew.
     class Panel : public Tracked {
     public:
-        virtual ~Panel() = default;
+        ~Panel() override = default;
 
         void Initialize(CrewsShop& shop);
         void Enable();

@@ -64,19 +64,3 @@ protected:
     void EnableInternal() override;
     void UpdateState(CrewFlags flags, const CrewState& state) override;
 };
-
-/// The shared display rules of the panels.
-namespace CrewsShopDisplay {
-
-/// Grouped digits, or nothing without a price.
-std::string PriceText(const Price& price);
-std::string StruckOut(const std::string& text);
-/// The sprite of the screen's common atlas that a currency's icon shows: silver@2x or gold@2x.
-std::string GetStyleBackground(PriceCurrency currency);
-std::string TimerText(std::int64_t seconds);
-/// Child i - 1 of the group carries the class while the rank is at least i.
-void ShowRanks(const Ref<engine::Element>& group, int rank, const char* activeClass);
-std::string PortraitName(const std::string& iconIndex);
-void SetText(const Ref<engine::Element>& element, const std::string& text);
-
-} // namespace CrewsShopDisplay

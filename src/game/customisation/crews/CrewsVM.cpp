@@ -88,9 +88,10 @@ void CrewsVM::Item::UpdateFlags()
         return;
     Flags = Add(Flags, WaitingDiscountEnd, crew.HasActiveDiscount());
     Flags = Add(Flags, Temporary, crew.LifetimeHours() > 0);
-    TimerFlags =
-        Add(TimerFlags, WaitingDiscountEnd,
-            HasAny(Flags, WaitingDiscountEnd) && crew.Discount()->DiscountTimeRemain() < discountTimerActivationTime);
+    const std::optional<DiscountInfo>& discount = crew.Discount();
+    TimerFlags = Add(TimerFlags, WaitingDiscountEnd,
+                     HasAny(Flags, WaitingDiscountEnd) && discount &&
+                         discount->DiscountTimeRemain() < discountTimerActivationTime);
 }
 
 void CrewsVM::Item::UpdateState()
@@ -124,8 +125,9 @@ void CrewsVM::Item::UpdateState()
     State.ServiceTime = CeilSeconds(crew.LifetimeHours() * 3600.0);
     if (HasAnyFlag(Flags, WaitingDiscountEnd))
         State.DiscountPrice = CrewsExtensions::GetActualDiscountPrice(crew).value_or(Price());
-    if (HasAnyFlag(TimerFlags, WaitingDiscountEnd))
-        State.DiscountTime = CeilSeconds(crew.Discount()->EndTime() - GameData::CorrectedCurrentTimeStamp());
+    const std::optional<DiscountInfo>& discount = crew.Discount();
+    if (HasAnyFlag(TimerFlags, WaitingDiscountEnd) && discount)
+        State.DiscountTime = CeilSeconds(discount->EndTime() - GameData::CorrectedCurrentTimeStamp());
 }
 
 void CrewsVM::Item::Update(std::shared_ptr<CrewUpgrades> record)

@@ -7,7 +7,7 @@
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
 #include "game/customisation/crews/CrewInfo.h"
-#include "game/customisation/crews/CrewsShopPanels.h"
+#include "game/customisation/crews/CrewsShopDisplay.h"
 #include "game/ui/elements/VisualElementEx.h"
 
 using engine::Element;

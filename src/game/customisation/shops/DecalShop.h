@@ -2,7 +2,7 @@
 
 #include "game/customisation/shops/BodyKitShop.h"
 
-/// The page where the current unit rents weapons.
+/// The page where the current unit rents decals.
 class DecalShop : public BodyKitShop {
 public:
     static constexpr const char* PAGE_NAME = "DecalShop";

@@ -38,8 +38,9 @@ void DailyBattleBonusAligner::Initialize(const DailyBattleBonusItem& itemTemplat
 Vector3 DailyBattleBonusAligner::GetPositionByIndex(int index) const
 {
     const int columns = std::max(_columnsCount, 1);
+    const int row = index / columns;
     return {_leftPadding + _itemHalfSize.x + static_cast<float>(index % columns) * _itemSizeWithOffset.x,
-            -_topPadding - _itemHalfSize.y - static_cast<float>(index / columns) * _itemSizeWithOffset.y, 0};
+            -_topPadding - _itemHalfSize.y - static_cast<float>(row) * _itemSizeWithOffset.y, 0};
 }
 
 void DailyBattleBonusAligner::AlignItem(const Ref<DailyBattleBonusItem>& item)
@@ -53,7 +54,8 @@ void DailyBattleBonusAligner::ScrollToItem(int index)
     const int columns = std::max(_columnsCount, 1);
     index = std::clamp(index, 0, std::max(_itemsCount - 1, 0));
     // Days that all fit in one row leave nothing to scroll, and nothing to divide by.
-    const float value = _rowsCount <= 1 ? 0 : static_cast<float>(index / columns) / static_cast<float>(_rowsCount - 1);
+    const int row = index / columns;
+    const float value = _rowsCount <= 1 ? 0 : static_cast<float>(row) / static_cast<float>(_rowsCount - 1);
     _scrollArea->SetValue(value);
 }
 

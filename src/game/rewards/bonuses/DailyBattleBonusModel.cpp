@@ -22,7 +22,8 @@ bool DailyBattleBonusModel::IsAdsBonusAvailable() const
     if (!day)
         return false;
     const auto& entity = day->Entity;
-    const bool offersAdvert = entity.AdsAmount() != 0 || entity.AdsLifetime() != 0 ||
-                              (entity.AdsSimplePrice() && entity.AdsSimplePrice()->value != 0);
+    const auto& advertPrice = entity.AdsSimplePrice();
+    const bool offersAdvert =
+        entity.AdsAmount() != 0 || entity.AdsLifetime() != 0 || (advertPrice && advertPrice->value != 0);
     return offersAdvert && profile.isDailyAdsBonusAvailable;
 }

@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fmt/format.h>
 
 REGISTER_COMPONENT(ScoresController);
 
@@ -133,20 +134,21 @@ Routine ScoresController::ScoresReceived(Value data)
     std::vector<std::pair<std::string, Value>> times;
     for (const auto& [timeKey, areas] : data.Entries())
         times.emplace_back(timeKey, areas);
-    for (std::size_t timeIndex = 0; timeIndex < times.size(); ++timeIndex) {
-        const std::string time = times[timeIndex].first;
-        const Value areas = times[timeIndex].second;
+    // Each pass takes its own copies out of the list, since the pages fill over several frames.
+    for (auto& entry : times) {
+        const std::string time = std::move(entry.first);
+        const Value areas = std::move(entry.second);
         if (!areas.IsDictionary())
             continue;
         highlightedItemByAreaByTime[time];
         std::vector<std::string> areaKeys;
         for (const auto& [areaKey, area] : areas.Entries())
             areaKeys.push_back(areaKey);
-        for (std::size_t areaIndex = 0; areaIndex < areaKeys.size(); ++areaIndex) {
-            const std::string place = areaKeys[areaIndex];
-            const Value area = areas[place];
+        for (std::string& key : areaKeys) {
+            const std::string place = std::move(key);
+            const bool listed = areas[place].IsDictionary();
             co_await UpdatePage(
-                time + "_" + place, time, place, area.IsDictionary() ? area : Value(),
+                fmt::format("{}_{}", time, place), time, place, listed ? areas[place] : Value(),
                 {this, [this, time, place](Ref<ScoresItem> item) { highlightedItemByAreaByTime[time][place] = item; }});
             co_await NextFrame();
         }

@@ -73,7 +73,7 @@ Task<> ScoresManager::SaveScoresToServer()
         co_return Logger::Warning("Can't convert 'stats' object to Dictionary");
     if (!m_controller)
         co_return;
-    const Value stats = data["stats"];
+    const Value& stats = data["stats"];
     // Not on this manager: once the rows are in, the window of a climb may cover the main menu that holds it, and a
     // routine ends when its object is switched off, before the box has shown itself.
     const Ref<ScoresController> box = m_controller;

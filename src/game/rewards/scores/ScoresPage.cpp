@@ -26,6 +26,7 @@
 #include "game/startup/GameData.h"
 
 #include <algorithm>
+#include <ranges>
 
 REGISTER_COMPONENT(ScoresPagePlayers);
 REGISTER_COMPONENT(FriendsScoresPage);
@@ -145,13 +146,14 @@ void ScoresPage::Clear()
     pageItems.clear();
     highlightedItem = nullptr;
     const auto children = Object().Children();
-    for (auto child = children.rbegin(); child != children.rend(); ++child)
-        (*child)->Destroy();
+    for (const auto& child : std::views::reverse(children))
+        child->Destroy();
 }
 
 std::vector<Ref<ScoresItem>> ScoresPage::Items() const
 {
     std::vector<Ref<ScoresItem>> items;
+    items.reserve(pageItems.size());
     for (const auto& [id, item] : pageItems)
         items.push_back(item);
     return items;
@@ -263,10 +265,11 @@ bool ScoresPagePlayers::CanAskForSocialFriends()
 
 void ScoresPagePlayers::AddSocialFriendToFriends(std::shared_ptr<Tanks::Models::Player> player)
 {
-    if (!player->social)
+    const auto& social = player->social;
+    if (!social)
         return;
     const auto& uids = FriendsManager::SocialFriendsUids();
-    if (std::ranges::count(uids, player->social->uid) == 0 || FriendsManager::CheckIfAlreadyFriends(player->id))
+    if (std::ranges::count(uids, social->uid) == 0 || FriendsManager::CheckIfAlreadyFriends(player->id))
         return;
     if (player->id == ProfileInfo::Instance()->profileId || !CanAskForSocialFriends())
         return;

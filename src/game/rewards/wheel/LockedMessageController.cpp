@@ -15,8 +15,9 @@ void LockedMessageController::Describe(Fields& field)
 
 void LockedMessageController::OnStart()
 {
-    WheelModelWait::Start(*this, "LockedMessageController", [this] {
-        WheelOfFortuneData::Instance()->SubscribeToChangeWheelState(BIND(OnWheelStateChanged));
+    WheelModelWait::Start(*this, "LockedMessageController", [this](WheelOfFortuneData& model) {
+        model.SubscribeToChangeWheelState(BIND(OnWheelStateChanged));
+        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): a delegate's owner test, not a null this
         OnWheelStateChanged(WheelState::RewardReceived);
     });
 }

@@ -35,14 +35,14 @@ void OpenWheelOfFortunePageButton::OnStart()
     button->SetActive(false);
     timer->Object().SetActive(false);
     indicator->SetActive(false);
-    WheelModelWait::Start(*this, "OpenWheelOfFortunePageButton", [this] { StartWithModel(); });
+    WheelModelWait::Start(*this, "OpenWheelOfFortunePageButton",
+                          [this](WheelOfFortuneData& model) { StartWithModel(model); });
 }
 
-void OpenWheelOfFortunePageButton::StartWithModel()
+void OpenWheelOfFortunePageButton::StartWithModel(WheelOfFortuneData& model)
 {
-    const auto& model = WheelOfFortuneData::Instance();
-    model->SubscribeToTimerTick(BIND(UpdateTimer));
-    model->SubscribeToChangeWheelState(BIND(OnWheelStateChanged));
+    model.SubscribeToTimerTick(BIND(UpdateTimer));
+    model.SubscribeToChangeWheelState(BIND(OnWheelStateChanged));
     hangar->Receive<RightPanelButtonsMessage>().Subscribe(BIND(OnRightPanelButton));
 }
 

@@ -3,6 +3,7 @@
 #include "game/Engine.h"
 
 class IMessageBrokerGlobal;
+class WheelOfFortuneData;
 class IMessageBrokerHangar;
 class UniAligner;
 struct RightPanelButtonsMessage;
@@ -26,7 +27,7 @@ public:
 
 private:
     void OnStart() override;
-    void StartWithModel();
+    void StartWithModel(WheelOfFortuneData& model);
     void OnRightPanelButton(const RightPanelButtonsMessage& message);
 
     Ref<SceneObject> button;

@@ -29,12 +29,12 @@ void RewardPanel::OnWake()
 void RewardPanel::OnStart()
 {
     alreadyGetReward = true;
-    WheelModelWait::Start(*this, "RewardPanel", [this] { StartWithModel(); });
+    WheelModelWait::Start(*this, "RewardPanel", [this](WheelOfFortuneData& model) { StartWithModel(model); });
 }
 
-void RewardPanel::StartWithModel()
+void RewardPanel::StartWithModel(WheelOfFortuneData& model)
 {
-    WheelOfFortuneData::Instance()->SubscribeToChangeWheelState(BIND(OnWheelStateChanged));
+    model.SubscribeToChangeWheelState(BIND(OnWheelStateChanged));
     wrapper->SetActive(false);
     broker->Receive<PageChangedMessage>().Subscribe(BIND(OnPageChanged));
 }

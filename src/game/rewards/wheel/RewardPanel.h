@@ -5,6 +5,7 @@
 #include <vector>
 
 class IMessageBrokerGlobal;
+class WheelOfFortuneData;
 class WheelSector;
 struct PageChangedMessage;
 enum class WheelState : int;
@@ -29,7 +30,7 @@ public:
 private:
     void OnWake() override;
     void OnStart() override;
-    void StartWithModel();
+    void StartWithModel(WheelOfFortuneData& model);
     void OnPageChanged(const PageChangedMessage&);
 
     Ref<SceneObject> wrapper;

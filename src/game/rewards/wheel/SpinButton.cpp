@@ -22,8 +22,8 @@ void SpinButton::OnWake()
 void SpinButton::OnStart()
 {
     button->SetActivated(false);
-    WheelModelWait::Start(*this, "SpinButton", [this] {
-        WheelOfFortuneData::Instance()->SubscribeToChangeWheelState(BIND(OnChangeWheelState));
+    WheelModelWait::Start(*this, "SpinButton", [this](WheelOfFortuneData& model) {
+        model.SubscribeToChangeWheelState(BIND(OnChangeWheelState));
     });
 }
 

@@ -8,16 +8,17 @@
 namespace WheelModelWait {
 namespace {
 
-void RunStart(const std::string& className, const std::function<void()>& start)
+void RunStart(const std::string& className, const std::function<void(WheelOfFortuneData& model)>& start)
 {
     try {
-        start();
+        // Every caller has seen the model exist on this very frame.
+        start(*WheelOfFortuneData::Instance());
     } catch (const std::exception& error) {
         Logger::Error("[" + className + "] Error in Start: " + error.what());
     }
 }
 
-Routine Waiting(std::string className, std::function<void()> start)
+Routine Waiting(std::string className, std::function<void(WheelOfFortuneData& model)> start)
 {
     int steps = 0;
     while (!WheelOfFortuneData::Instance() && steps < MAX_STEPS) {
@@ -36,7 +37,7 @@ Routine Waiting(std::string className, std::function<void()> start)
 
 } // namespace
 
-void Start(Component& component, std::string className, std::function<void()> start)
+void Start(Component& component, std::string className, std::function<void(WheelOfFortuneData& model)> start)
 {
     if (WheelOfFortuneData::Instance()) {
         RunStart(className, start);

@@ -43,7 +43,7 @@ void WheelOfFortune::Describe(Fields& field)
 
 void WheelOfFortune::OnStart()
 {
-    WheelModelWait::Start(*this, "WheelOfFortune", [this] { StartWithModel(); });
+    WheelModelWait::Start(*this, "WheelOfFortune", [this](WheelOfFortuneData&) { StartWithModel(); });
 }
 
 void WheelOfFortune::StartWithModel()

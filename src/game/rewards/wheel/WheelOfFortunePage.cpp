@@ -24,14 +24,13 @@ void WheelOfFortunePage::Describe(Fields& field)
 void WheelOfFortunePage::OnStart()
 {
     lockedText->Object().SetActive(false);
-    WheelModelWait::Start(*this, "WheelOfFortunePage", [this] { StartWithModel(); });
+    WheelModelWait::Start(*this, "WheelOfFortunePage", [this](WheelOfFortuneData& model) { StartWithModel(model); });
 }
 
-void WheelOfFortunePage::StartWithModel()
+void WheelOfFortunePage::StartWithModel(WheelOfFortuneData& model)
 {
-    const auto& model = WheelOfFortuneData::Instance();
-    model->SubscribeToTimerTick(BIND(UpdateTimer));
-    model->SubscribeToChangeWheelState(BIND(OnWheelStateChanged));
+    model.SubscribeToTimerTick(BIND(UpdateTimer));
+    model.SubscribeToChangeWheelState(BIND(OnWheelStateChanged));
     UpdateAttemptsInfo();
     UpdateRewardedVideoIcon();
     broker->Receive<PageChangedMessage>().Subscribe(BIND(OnPageChanged));

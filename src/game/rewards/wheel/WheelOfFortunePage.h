@@ -3,6 +3,7 @@
 #include "game/Engine.h"
 
 class IMessageBrokerGlobal;
+class WheelOfFortuneData;
 struct PageChangedMessage;
 enum class WheelState : int;
 namespace engine {
@@ -26,7 +27,7 @@ public:
 
 private:
     void OnStart() override;
-    void StartWithModel();
+    void StartWithModel(WheelOfFortuneData& model);
     void OnPageChanged(const PageChangedMessage& message);
 
     Ref<Label> lockedText;

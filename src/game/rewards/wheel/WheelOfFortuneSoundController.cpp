@@ -43,8 +43,8 @@ void WheelOfFortuneSoundController::OnSettingsSubmitted()
 
 void WheelOfFortuneSoundController::OnStart()
 {
-    WheelModelWait::Start(*this, "WheelOfFortuneSoundController", [this] {
-        WheelOfFortuneData::Instance()->SubscribeToChangeWheelState(BIND(OnWheelStateChanged));
+    WheelModelWait::Start(*this, "WheelOfFortuneSoundController", [this](WheelOfFortuneData& model) {
+        model.SubscribeToChangeWheelState(BIND(OnWheelStateChanged));
     });
 }
 

@@ -243,10 +243,11 @@ void ApplovinMaxAdsService::ShowRewardedVideo(AdsRewardType)
 {
     if (!isInitialized || !IsStarted())
         return ClosingCallback(false);
-    if (!HasContent(PlacementType::Rewarded1))
+    const std::optional<std::string> unit = UnitOf(PlacementType::Rewarded1);
+    if (!unit || !HasContent(PlacementType::Rewarded1))
         return;
     isRewardPending = true;
-    Sdk().ShowRewarded(*UnitOf(PlacementType::Rewarded1));
+    Sdk().ShowRewarded(*unit);
 }
 
 bool ApplovinMaxAdsService::HasAdContentForGamePlacement(GamePlacementID, AdsType kind) const

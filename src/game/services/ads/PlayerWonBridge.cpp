@@ -182,6 +182,8 @@ Task<bool> PlayerWonBridge::RetrieveOpportunityFromApiAsync(std::optional<Client
 
 Task<bool> PlayerWonBridge::GetOpportunitiesAsync()
 {
+    if (!clientDetails)
+        co_return false;
     const auto request = JsonRequest(BaseAddress() + OPPORTUNITY_URL, clientDetails->ToJson());
     co_await request->Send(cts.Token());
     if (cts.IsCancelled())
@@ -321,32 +323,36 @@ bool PlayerWonBridge::IsTokenAndOpportunityValid(std::string_view handler, const
 void PlayerWonBridge::OpportunityHasStarted(std::string token, Opportunity passed)
 {
     if (IsTokenAndOpportunityValid("OpportunityHasStarted", token, passed))
-        Report(ReportAddress(VIDEO_START_URL, opportunity->receipt));
+        Report(ReportAddress(VIDEO_START_URL, opportunity.value_or(Opportunity{}).receipt));
 }
 
 void PlayerWonBridge::OpportunityInProgress(std::string token, Opportunity passed, int percent)
 {
     if (IsTokenAndOpportunityValid("OpportunityInProgress", token, passed))
-        Report(ReportAddress(VIDEO_PROGRESS_URL, opportunity->receipt) + "?p=" + std::to_string(percent));
+        Report(ReportAddress(VIDEO_PROGRESS_URL, opportunity.value_or(Opportunity{}).receipt) +
+               "?p=" + std::to_string(percent));
 }
 
 void PlayerWonBridge::OpportunityHasCompleted(std::string token, Opportunity passed)
 {
     if (IsTokenAndOpportunityValid("OpportunityHasCompleted", token, passed))
-        Report(ReportAddress(VIDEO_COMPLETE_URL, opportunity->receipt));
+        Report(ReportAddress(VIDEO_COMPLETE_URL, opportunity.value_or(Opportunity{}).receipt));
 }
 
 void PlayerWonBridge::OpportunityHasAborted(std::string token, Opportunity passed, std::string reason, int seconds)
 {
     if (IsTokenAndOpportunityValid("OpportunityHasAborted", token, passed))
-        Report(ReportAddress(VIDEO_ABORT_URL, opportunity->receipt) + "?reason=" + EscapeUrl(reason) +
-               "&t=" + std::to_string(seconds));
+        Report(ReportAddress(VIDEO_ABORT_URL, opportunity.value_or(Opportunity{}).receipt) +
+               "?reason=" + EscapeUrl(reason) + "&t=" + std::to_string(seconds));
 }
 
 Task<> PlayerWonBridge::Report(std::string address)
 {
-    const auto request = WebRequest::PutText(std::move(address), *authToken, "text/plain; charset=utf-8");
-    request->SetHeader("Authorization", *authToken);
+    if (!authToken)
+        co_return;
+    const std::string authorization = *authToken;
+    const auto request = WebRequest::PutText(std::move(address), authorization, "text/plain; charset=utf-8");
+    request->SetHeader("Authorization", authorization);
     request->SetTimeout(REQUEST_SECONDS);
     co_await request->Send(cts.Token());
     if (!cts.IsCancelled() && !request->Answer().Succeeded())

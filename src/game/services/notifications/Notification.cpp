@@ -19,7 +19,7 @@ std::string TextOr(const Value& text)
 /// Only an absolute address on the web: anything else shows no picture.
 std::optional<std::string> ImageAddress(const Value& uri)
 {
-    const std::string address = TextOr(uri);
+    std::string address = TextOr(uri);
     const size_t hostStart = address.find("://");
     if (hostStart == std::string::npos || hostStart + 3 >= address.size())
         return std::nullopt;

@@ -69,7 +69,7 @@ void NotificationsManager::OnWake()
 
 void NotificationsManager::ShowSampleNotifications()
 {
-    profile->notificationsList = *Json::Parse(SAMPLE_NOTIFICATIONS);
+    profile->notificationsList = Json::Parse(SAMPLE_NOTIFICATIONS).value_or(Value());
     broker->Publish(ProfileInfoLoadedFromServerMessage{});
 }
 
@@ -99,14 +99,22 @@ void NotificationsManager::ProcessNotifications()
 /// A picture that fails leaves the notification without one; it is shown all the same.
 Task<> NotificationsManager::FetchPicture(std::shared_ptr<Notification> notification)
 {
-    const WebRequest::Pointer request = WebRequestWrapper::GetTextureRequest(*notification->imageUri);
+    const std::optional<std::string> address = notification->imageUri;
+    if (!address) {
+        notification->loaded = true;
+        co_return;
+    }
+    const WebRequest::Pointer request = WebRequestWrapper::GetTextureRequest(*address);
     co_await request->Send();
     Trace("Notification.DownloadFinished!");
     const WebAnswer& answer = request->Answer();
-    if (!answer.Succeeded())
+    if (!answer.Succeeded()) {
         Log::Error("Notification.DownloadFinished error: " + answer.error, true);
-    else if (!(notification->texture = Texture::Decode(answer.body)))
-        Log::Error("Notification.DownloadFinished error: not a picture: " + *notification->imageUri, true);
+    } else {
+        notification->texture = Texture::Decode(answer.body);
+        if (!notification->texture)
+            Log::Error("Notification.DownloadFinished error: not a picture: " + *address, true);
+    }
     notification->loaded = true;
 }
 

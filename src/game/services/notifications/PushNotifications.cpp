@@ -28,7 +28,10 @@ constexpr float TAGS_POLL_SECONDS = 0.2f;
 int framesBeforeScheduling = 0;
 
 const FrameHook schedulingWhilePaused(Phase::Paused, [] {
-    if (framesBeforeScheduling == 0 || --framesBeforeScheduling > 0)
+    if (framesBeforeScheduling == 0)
+        return;
+    --framesBeforeScheduling;
+    if (framesBeforeScheduling > 0)
         return;
     if (const auto push = PushNotifications::Instance())
         push->ScheduleLocalNotifications();

@@ -237,7 +237,7 @@ void ChatController::AddMessages(const Chat& model, bool& hasNew)
             continue;
         }
         for (const Message& message : messages->messages) {
-            if (page->lastId && message.id <= *page->lastId)
+            if (const std::optional<int> last = page->lastId; last && message.id <= *last)
                 continue;
             page->AddChatMessage(message);
             page->lastId = message.id;

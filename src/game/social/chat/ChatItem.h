@@ -38,9 +38,11 @@ public:
         return item;
     }
     template <std::derived_from<ChatItem> T>
-    static Task<Ref<T>> Create_Async(ChatPage& page, Ref<T> prefab)
+    static Task<Ref<T>> Create_Async(Ref<ChatPage> page, Ref<T> prefab)
     {
-        co_return Create(page, prefab);
+        if (!page)
+            co_return nullptr;
+        co_return Create(*page, prefab);
     }
     /// For templates that are no `ChatItem`; none is placed without a template.
     static Ref<SceneObject> Place(ChatPage& page, const SceneObject* prefab);

@@ -231,8 +231,8 @@ Task<> ChatManager::LoadFriends()
         chatController ? chatController->CurrentPage().As<FriendChatPage>() : nullptr;
     if (conversation) {
         form.Add("playerId", conversation->Friend()->id);
-        if (conversation->lastId)
-            form.Add("lastMessageId", *conversation->lastId);
+        if (const std::optional<int> last = conversation->lastId)
+            form.Add("lastMessageId", *last);
     }
     const Http::Response answer = co_await Http::Ask("/chat/getFriendsMessages", std::move(form));
     if (answer.HaveErrors()) {

@@ -55,7 +55,7 @@ void ChatPage::AddChatMessage(const Message& message)
 
 Task<> ChatPage::AddChatMessage_Async(Message message)
 {
-    const Ref<ChatItemMessage> item = co_await ChatItem::Create_Async(*this, window->chatMessageTemplate);
+    const Ref<ChatItemMessage> item = co_await ChatItem::Create_Async(Ref(this), window->chatMessageTemplate);
     if (!item)
         co_return;
     _chatItems.push_back(item.As<ChatItem>());

@@ -154,7 +154,8 @@ void ChatItemRequestToAddAsFriend::OnDecided(bool accept)
     isDeciding = false;
     SetButtonActivatedStatus(true);
     // The request is gone on the server: a later friendship's end must let the player ask anew.
-    Preferences::Delete(std::string(FriendsChatPage::REQUEST_KEY) + std::to_string(request->sender->id));
+    if (request)
+        Preferences::Delete(std::string(FriendsChatPage::REQUEST_KEY) + std::to_string(request->sender->id));
     MessageBox::Show(MessageBox::Type::Info, Localizer::GetText(accept ? "ChatAcceptedRequestToAddAsFriend"
                                                                        : "ChatDeclinedRequestToAddAsFriend",
                                                                 EscapeColorCodes(player->nickName)));

@@ -218,7 +218,7 @@ Task<> ChatMenuBehaviour::AskThenPost(std::string question, std::string path, st
                      Delegate<MessageBox::Answer>{this, [answer](MessageBox::Answer given) { *answer = given; }});
     while (!*answer)
         co_await NextFrame();
-    if (**answer != MessageBox::Answer::Yes)
+    if (answer->value_or(MessageBox::Answer::Uncertain) != MessageBox::Answer::Yes)
         co_return;
 
     WebForm form;
@@ -261,7 +261,8 @@ Task<> ChatMenuBehaviour::Blacklist(std::shared_ptr<Player> author)
     WebForm form;
     form.Add("playerId", author->id);
     if (FriendsManager::CheckIfAlreadyFriends(author->id)) {
-        const auto entry = FriendsManager::Friends->GetOr(author->id);
+        const auto& friends = FriendsManager::Friends;
+        const auto entry = friends ? friends->GetOr(author->id) : nullptr;
         const std::string nick = entry ? entry->nickName : author->nickName;
         WebForm removal;
         removal.Add("playerId", author->id);

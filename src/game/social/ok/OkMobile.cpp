@@ -175,7 +175,7 @@ Task<std::string> OkMobile::Rest(std::string method, std::map<std::string, std::
     OkSdk::Call(method, parameters,
                 [answer](bool success, const std::string& body) { *answer = success ? body : std::string(); });
     co_await Until([answer] { return answer->has_value(); });
-    co_return **answer;
+    co_return answer->value_or(std::string());
 }
 
 Routine OkMobile::Init()
@@ -205,8 +205,8 @@ Task<> OkMobile::LoadMyInfo()
     const auto answer = std::make_shared<std::optional<std::optional<vendors::OkUser>>>();
     OkSdk::CurrentUser("", [answer](std::optional<vendors::OkUser> user) { *answer = std::move(user); });
     co_await Until([answer] { return answer->has_value(); });
-    if (**answer)
-        me = **answer;
+    if (std::optional<vendors::OkUser> user = answer->value_or(std::nullopt))
+        me = std::move(user);
 }
 
 Task<bool> OkMobile::CheckPermission(std::string permission)
@@ -298,7 +298,7 @@ void OkMobile::HandlePurchase(const IapPayment& payment)
                                                             {"amount", payment.Product.metadata.localizedPriceString},
                                                             {"currency", payment.Product.metadata.isoCurrencyCode}};
         for (const auto& [key, value] : parameters)
-            Logger::Info(key + " = " + value);
+            Logger::Info(fmt::format("{} = {}", key, value));
         OkSdk::Call("sdk.reportPayment", parameters,
                     [](bool, const std::string& body) { Logger::Info("sdk.reportPayment response: " + body); });
     } catch (const std::exception& error) {

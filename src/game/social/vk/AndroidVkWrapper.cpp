@@ -47,6 +47,7 @@ void AndroidVkWrapper::Login(const std::vector<VKScope>& scopes)
     if (!CheckInitialized())
         return;
     std::vector<std::string> constants;
+    constants.reserve(scopes.size());
     for (const VKScope scope : scopes)
         constants.push_back(EnumName(scope));
     vendors::VkPlugin::login(constants);

@@ -11,7 +11,7 @@ class VKAccessToken;
 /// One platform's connection to VK.
 class BaseVKWrapper : public Tracked {
 public:
-    virtual ~BaseVKWrapper() = default;
+    ~BaseVKWrapper() override = default;
 
     virtual Event<>& OnTokenExpired() = 0;
     virtual Event<>& OnInitialize() = 0;

@@ -80,12 +80,14 @@ void VkMobile::Logout()
 
 std::string VkMobile::Uid() const
 {
-    return player && player->social ? player->social->uid : "";
+    const auto social = player ? player->social : std::nullopt;
+    return social ? social->uid : "";
 }
 
 std::string VkMobile::AvatarUrl() const
 {
-    return player && player->social ? player->social->avatarURL : "";
+    const auto social = player ? player->social : std::nullopt;
+    return social ? social->avatarURL : "";
 }
 
 OrderedMap<std::string, std::string> VkMobile::GetAuthParams() const
@@ -154,6 +156,7 @@ Routine VkMobile::LoginSteps()
              for (const VKGroup& group : answer) {
                  SocialNetworkGroupInfo info{std::to_string(group.ID()), group.Name(), "vk",
                                              SiteUrl() + group.ScreenName()};
+                 // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): a delegate's owner test, not a null this
                  foundGroups.push_back(std::make_shared<SocialNetworkGroup>(info, group.IsMember(), this));
              }
          }};
@@ -248,6 +251,7 @@ void VkMobile::OnPictureOnWall(const std::string& text, const VKPhoto& photo, De
 std::vector<std::string> VkMobile::GetFriendsAppUsersIds() const
 {
     std::vector<std::string> ids;
+    ids.reserve(friends_app_users.size());
     for (const VKUser& user : friends_app_users)
         ids.push_back(std::to_string(user.ID()));
     return ids;

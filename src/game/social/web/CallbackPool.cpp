@@ -141,10 +141,9 @@ void CallbackPool::callbackHandler(const std::string& resultString)
 void CallbackPool::setMailruEventId(const std::string& parameters)
 {
     Logger::Info("setMailruEventId params=" + parameters);
-    const std::optional<Value> values = Json::Parse(parameters);
-    const std::shared_ptr<Callback> callback =
-        values && values->IsDictionary() ? Find((*values)["callbackId"].LongOr(-1)) : nullptr;
-    if (!callback || !(*values)["mailruEventId"].IsNumber())
+    const Value values = Json::Parse(parameters).value_or(Value());
+    const std::shared_ptr<Callback> callback = values.IsDictionary() ? Find(values["callbackId"].LongOr(-1)) : nullptr;
+    if (!callback || !values["mailruEventId"].IsNumber())
         return Logger::Warning("There is no callback for the page's listener: " + parameters);
-    callback->mailruEventId = (*values)["mailruEventId"].LongOr(Callback::UNSET_HTML_EVENT_ID);
+    callback->mailruEventId = values["mailruEventId"].LongOr(Callback::UNSET_HTML_EVENT_ID);
 }

@@ -32,6 +32,7 @@ const std::vector<std::string> SECRETS = {"session_key", "sig"};
 std::vector<std::string> SecretValues(const std::optional<std::map<std::string, Value>>& parameters)
 {
     std::vector<std::string> values;
+    values.reserve(SECRETS.size());
     for (const std::string& key : SECRETS)
         values.push_back(PageBridge::TextIn(parameters, key));
     return values;
@@ -269,6 +270,7 @@ void Moimir::Upload(const std::shared_ptr<Texture>& picture, std::string text)
                              const std::string url = response.Data()["url"].TextOr("");
                              if (url.empty())
                                  return OnPostFailed("Empty img_url");
+                             // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): owner test, not a null this
                              callMailruByObjectMailruListenerAndCallback(
                                  "mailru.common.photos.upload", ValueDictionary{{"url", url}, {"aid", "_myphoto"}},
                                  "mailru.common.events.upload",
@@ -326,6 +328,7 @@ void Moimir::OnPostFailed(const std::string& why)
 std::vector<std::string> Moimir::GetFriendsAppUsersIds() const
 {
     std::vector<std::string> ids;
+    ids.reserve(friends.size());
     for (const Value& entry : friends)
         ids.push_back(entry["uid"].IsText() ? entry["uid"].TextOr("") : Json::Write(entry["uid"]));
     return ids;

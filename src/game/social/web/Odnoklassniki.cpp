@@ -39,6 +39,7 @@ std::string SiteUrl()
 std::vector<std::string> SecretValues(const std::optional<std::map<std::string, Value>>& parameters)
 {
     std::vector<std::string> values;
+    values.reserve(SECRETS.size());
     for (const std::string& key : SECRETS)
         values.push_back(PageBridge::TextIn(parameters, key));
     return values;
@@ -51,14 +52,11 @@ std::vector<std::string> SecretValues(const std::optional<std::map<std::string, 
 std::string
 OdnoklassnikiWebplayerAPI::StringDictionaryToJSON(const std::vector<std::pair<std::string, std::string>>& map)
 {
-    std::string json = "{";
+    // The writer escapes what the page must not take for the end of a string: a quote, a backslash, a line break.
+    ValueDictionary object;
     for (const auto& [key, value] : map)
-        json += "\"" + key + "\":\"" + value + "\",";
-    if (json.back() == ',')
-        json.back() = '}';
-    else
-        json += "}";
-    return json;
+        object.Set(key, value);
+    return Json::Write(object);
 }
 
 void OdnoklassnikiWebplayerAPI::CallApiMethod(const std::vector<std::pair<std::string, std::string>>& parameters,
@@ -400,10 +398,10 @@ Routine Odnoklassniki::UploadImage(std::shared_ptr<Texture> picture, std::string
         co_await Seconds(0.1f);
 
     std::optional<std::string> token;
-    if (!uploadUrl->value().empty()) {
+    const std::string url = uploadUrl->value_or(std::string());
+    if (!url.empty()) {
         const std::string image = picture ? Base64::Encode(picture->EncodeJpeg()) : "";
-        const Http::Response answer =
-            co_await Http::Ask("/upload/ok/wall", {{"uploadUrl", **uploadUrl}, {"image", image}});
+        const Http::Response answer = co_await Http::Ask("/upload/ok/wall", {{"uploadUrl", url}, {"image", image}});
         if (!answer.HaveErrors())
             token = PhotoToken(answer.Data());
     }
@@ -431,7 +429,7 @@ Routine Odnoklassniki::SocialActivity()
         const auto member = std::make_shared<std::optional<bool>>();
         CheckGroupMembership(Delegate<bool>::Unowned([member](bool isMember) { *member = isMember; }));
         co_await Until([member] { return member->has_value(); });
-        if (**member) {
+        if (member->value_or(false)) {
             SocialSettings::Instance()->ReportSocialActivity(SocialAction::joined);
             joined = true;
         }
@@ -459,7 +457,7 @@ Routine Odnoklassniki::CheckGroupMembership(Delegate<bool> completed)
              *status = data.IsList() && data.Count() > 0 ? data[0]["status"].TextOr("UNKNOWN") : "UNKNOWN";
          }});
     co_await Until([status] { return status->has_value(); });
-    completed(IsMember(**status));
+    completed(IsMember(status->value_or(std::string())));
 }
 
 void Odnoklassniki::GetUserInfo(const std::vector<std::string>& uids, const std::vector<std::string>& fields,
@@ -483,10 +481,11 @@ void Odnoklassniki::GetUserInfo(const std::vector<std::string>& uids, const std:
 std::vector<std::string> Odnoklassniki::GetFriendsAppUsersIds() const
 {
     std::vector<std::string> ids;
+    ids.reserve(friends.size());
     for (const Value& entry : friends)
         ids.push_back(entry["uid"].IsText() ? entry["uid"].TextOr("") : Json::Write(entry["uid"]));
-    if (player && player->social)
-        if (const auto own = std::ranges::find(ids, player->social->uid); own != ids.end())
+    if (const auto social = player ? player->social : std::nullopt)
+        if (const auto own = std::ranges::find(ids, social->uid); own != ids.end())
             ids.erase(own);
     return ids;
 }

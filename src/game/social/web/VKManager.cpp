@@ -135,7 +135,7 @@ Task<Value> VKManager::Ask(std::string method, ValueDictionary parameters)
                   *answer = result;
               }));
     co_await Until([answer] { return answer->has_value(); });
-    co_return **answer;
+    co_return answer->value_or(Value());
 }
 
 Routine VKManager::GetAppInfo()
@@ -171,8 +171,8 @@ Routine VKManager::GetFriendsList()
 std::vector<std::string> VKManager::GetFriendsAppUsersIds() const
 {
     std::vector<std::string> ids = friends_app_users;
-    if (player && player->social)
-        if (const auto own = std::ranges::find(ids, player->social->uid); own != ids.end())
+    if (const auto social = player ? player->social : std::nullopt)
+        if (const auto own = std::ranges::find(ids, social->uid); own != ids.end())
             ids.erase(own);
     return ids;
 }
@@ -275,9 +275,10 @@ Routine VKManager::PostToWall(std::string text, std::shared_ptr<Texture> picture
                          [](const std::string& why) { PageBridge::LogToConsole(why); });
     if (m_corvaneSplashScreen)
         m_corvaneSplashScreen->SetActiveWaitingIndicator(false);
-    if (!saved->has_value())
+    const std::optional<std::string>& written = *saved;
+    if (!written)
         co_return;
-    const Value photo = Json::Parse(**saved).value_or(Value())["response"][0];
+    const Value photo = Json::Parse(*written).value_or(Value())["response"][0];
     const std::string attachment = "photo" + Json::Write(photo["owner_id"]) + "_" + Json::Write(photo["id"]) +
                                    ",https://vk.com/app" + UrlVar("api_id");
     co_await Ask("wall.post", {{"message", text}, {"attachments", attachment}});

@@ -23,7 +23,10 @@ std::string NearestLot::SpriteName(const Products& dearestFirst, int amount)
     std::size_t best = dearestFirst.size();
     std::int64_t bestDistance = 0;
     for (std::size_t index = 0; index < dearestFirst.size(); ++index) {
-        const std::int64_t distance = std::llabs(std::int64_t{dearestFirst[index]->Price()->value} - amount);
+        const std::optional<Price>& price = dearestFirst[index]->Price();
+        if (!price)
+            continue;
+        const std::int64_t distance = std::llabs(std::int64_t{price->value} - amount);
         if (best == dearestFirst.size() || distance < bestDistance) {
             best = index;
             bestDistance = distance;
@@ -32,7 +35,8 @@ std::string NearestLot::SpriteName(const Products& dearestFirst, int amount)
     if (best == dearestFirst.size())
         return {};
     const CorvaneProduct& chosen = *dearestFirst[best];
-    if (chosen.SpriteName() && !chosen.SpriteName()->empty())
-        return *chosen.SpriteName();
-    return Format("{0}_{1}", Text::Lower(Format("{0}", chosen.Price()->currency)), best);
+    if (const std::optional<std::string>& sprite = chosen.SpriteName(); sprite && !sprite->empty())
+        return *sprite;
+    const std::optional<Price>& price = chosen.Price();
+    return price ? Format("{0}_{1}", Text::Lower(Format("{0}", price->currency)), best) : std::string();
 }

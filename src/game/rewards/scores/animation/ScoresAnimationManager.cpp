@@ -210,6 +210,7 @@ ScoresAnimationManager::GetDeltasToShow(const std::vector<LeaderboardDelta>& del
     }
 
     std::vector<LeaderboardDelta> result;
+    result.reserve(changePlace.size() + transitionNumbers.size());
     for (const auto& [ratio, delta] : changePlace)
         result.push_back(delta);
     for (const auto& [ratio, delta] : transitionNumbers)
@@ -255,6 +256,7 @@ void ScoresAnimationManager::CheckBothReady()
     if (!toShow)
         return;
     const auto first = std::ranges::find_if(
+        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the friends' table is a static, set
         *toShow, [&](const LeaderboardDelta& delta) { return CheckScoresDataForDelta(delta, scoresData, friends); });
     if (first == toShow->end())
         return;
@@ -291,7 +293,7 @@ void ScoresAnimationManager::Init()
 
 void ScoresAnimationManager::Show()
 {
-    if (!scoresAnimationController ||
+    if (!scoresAnimationController || !deltaToShow ||
         !scoresAnimationController->Init(ScoresController::ScoresData(), FriendsManager::FriendsScoresData,
                                          *deltaToShow)) {
         GUIPager::SetActivePage(GUIPager::MAIN_MENU, true, false);

@@ -46,7 +46,7 @@ public:
         return text;
     }
 
-    virtual ~BaseVKRequest() = default;
+    ~BaseVKRequest() override = default;
 
     virtual std::string Method() const = 0;
     /// Throws, or logs and sends nothing, when the input is refused.

@@ -31,7 +31,7 @@ void VKRequestGroupsGetByID::ParseResponse(const std::string& answer)
     std::vector<VKGroup> groups;
     const Value list = ResponseOf(answer);
     for (const Value& element : list.Items())
-        groups.emplace_back(*Json::Parse(Json::Write(element)));
+        groups.emplace_back(Json::Parse(Json::Write(element)).value_or(Value()));
     Result = std::move(groups);
     OnSuccess(Result);
 }

@@ -11,7 +11,7 @@ std::vector<VKUser> UsersOf(const Value& list)
     // Each element is read as a record of its own, in the answer's order.
     std::vector<VKUser> users;
     for (const Value& element : list.Items())
-        users.emplace_back(*Json::Parse(Json::Write(element)));
+        users.emplace_back(Json::Parse(Json::Write(element)).value_or(Value()));
     return users;
 }
 

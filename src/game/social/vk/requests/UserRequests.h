@@ -37,11 +37,32 @@ protected:
     void ParseResponse(const std::string& answer) override;
 };
 
+/// A request answered with users, each with the fields asked for beside the id.
+template <class Request>
+class VKUsersRequest : public BaseVKRequest {
+public:
+    Request& AddField(VKUserField field)
+    {
+        fields.push_back(field);
+        return static_cast<Request&>(*this);
+    }
+
+    std::vector<VKUser> Response;
+    Event<const std::vector<VKUser>&> OnSuccess;
+
+protected:
+    std::vector<VKUserField> fields;
+
+private:
+    VKUsersRequest() = default;
+    friend Request;
+};
+
 /// Whom "apps.getFriendsList" lists: all friends, to invite, or those who use the application.
 NAMED_ENUM(VKFriendsListType, invite, request);
 
 /// The user's friends as the application may treat them: all of them to invite, or those who use it.
-class VKRequestGetFriends : public BaseVKRequest {
+class VKRequestGetFriends : public VKUsersRequest<VKRequestGetFriends> {
 public:
     using Type = VKFriendsListType;
     static constexpr int MAX_FRIENDS_IN_RESPONSE = 5000;
@@ -54,14 +75,7 @@ public:
     void SetOffset(int value) { offset = std::max(value, 0); }
     int Offset() const { return offset; }
     Type RequestType = Type::invite;
-    VKRequestGetFriends& AddField(VKUserField field)
-    {
-        fields.push_back(field);
-        return *this;
-    }
 
-    std::vector<VKUser> Response;
-    Event<const std::vector<VKUser>&> OnSuccess;
     Event<const std::string&> OnFail;
 
 protected:
@@ -70,21 +84,13 @@ protected:
 private:
     int count = 0;
     int offset = 0;
-    std::vector<VKUserField> fields;
 };
 
 /// The user's friends who use the application, read as users by a second request.
-class VKRequestGetFriendsInGame : public BaseVKRequest {
+class VKRequestGetFriendsInGame : public VKUsersRequest<VKRequestGetFriendsInGame> {
 public:
     std::string Method() const override { return FRIENDS_GET_APP_USERS::REQUEST_PATH; }
-    VKRequestGetFriendsInGame& AddField(VKUserField field)
-    {
-        fields.push_back(field);
-        return *this;
-    }
 
-    std::vector<VKUser> Response;
-    Event<const std::vector<VKUser>&> OnSuccess;
     Event<const std::string&> OnFail;
 
 protected:
@@ -93,12 +99,10 @@ protected:
 private:
     void OnUsers(const std::vector<VKUser>& users);
     void OnUsersFailed(const std::string& answer);
-
-    std::vector<VKUserField> fields;
 };
 
 /// Users by their ids. Its parameters are inserted, so a second execution throws.
-class VKRequestUsersByID : public BaseVKRequest {
+class VKRequestUsersByID : public VKUsersRequest<VKRequestUsersByID> {
 public:
     std::string Method() const override { return USERS_GET::REQUEST_PATH; }
     void Execute() override;
@@ -116,14 +120,7 @@ public:
             AddUserID(id);
         return *this;
     }
-    VKRequestUsersByID& AddField(VKUserField field)
-    {
-        fields.push_back(field);
-        return *this;
-    }
 
-    std::vector<VKUser> Response;
-    Event<const std::vector<VKUser>&> OnSuccess;
     Event<const std::string&> OnFailed;
 
 protected:
@@ -140,7 +137,6 @@ private:
     }
 
     std::vector<std::string> ids;
-    std::vector<VKUserField> fields;
 };
 
 /// An invitation to the application. Its handlers are plain fields that a caller may replace, and its parameters are

@@ -75,7 +75,7 @@ void VKRequestPhotosSaveWallPhoto::ParseResponse(const std::string& answer)
     std::vector<VKPhoto> photos;
     const Value list = ResponseOf(answer);
     for (const Value& element : list.Items())
-        photos.emplace_back(*Json::Parse(Json::Write(element)));
+        photos.emplace_back(element);
     Result = std::move(photos);
     OnSuccess(Result);
 }
