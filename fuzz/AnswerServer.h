@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -49,6 +50,16 @@ public:
         body = std::move(text);
     }
 
+    /// Signs each answer in the header `name`, from the request's own value of it and the body, as the game server
+    /// does, so that a reader behind the signature check gets the body. The signer runs on the server's thread.
+    using Signer = std::function<std::string(std::string_view sent, std::string_view body)>;
+    void SignAnswers(std::string name, Signer sign)
+    {
+        const std::lock_guard lock(mutex);
+        signatureHeader = std::move(name);
+        signer = std::move(sign);
+    }
+
 private:
     static constexpr int LISTEN_BACKLOG = 16;
     static constexpr size_t MOST_REQUEST_BYTES = 1 << 16;
@@ -59,12 +70,15 @@ private:
             const int connection = accept(listener, nullptr, nullptr);
             if (connection < 0)
                 continue;
-            ReadRequest(connection);
+            const std::string request = ReadRequest(connection);
             std::string answer;
             {
                 const std::lock_guard lock(mutex);
-                answer = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\nContent-Length: " +
-                         std::to_string(body.size()) + "\r\n\r\n" + body;
+                std::string signature;
+                if (signer)
+                    signature = signatureHeader + ": " + signer(HeaderOf(request, signatureHeader), body) + "\r\n";
+                answer = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n" + signature +
+                         "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
             }
             for (size_t sent = 0; sent < answer.size();) {
                 const ssize_t now = send(connection, answer.data() + sent, answer.size() - sent, MSG_NOSIGNAL);
@@ -76,8 +90,8 @@ private:
         }
     }
 
-    /// Up to the end of the headers and the body that they announce, which nothing here reads.
-    static void ReadRequest(int connection)
+    /// Up to the end of the headers and the body that they announce.
+    static std::string ReadRequest(int connection)
     {
         std::string request;
         char buffer[4096];
@@ -85,7 +99,7 @@ private:
         while (request.size() < MOST_REQUEST_BYTES && (expected == std::string::npos || request.size() < expected)) {
             const ssize_t got = recv(connection, buffer, sizeof buffer, 0);
             if (got <= 0)
-                return;
+                return request;
             request.append(buffer, static_cast<size_t>(got));
             const size_t headersEnd = request.find("\r\n\r\n");
             if (expected == std::string::npos && headersEnd != std::string::npos) {
@@ -95,6 +109,18 @@ private:
                 expected = headersEnd + 4 + announced;
             }
         }
+        return request;
+    }
+
+    /// The value of one of the request's headers, or nothing.
+    static std::string HeaderOf(const std::string& request, const std::string& name)
+    {
+        const std::string start = "\r\n" + name + ": ";
+        const size_t at = request.find(start);
+        if (at == std::string::npos)
+            return {};
+        const size_t from = at + start.size();
+        return request.substr(from, request.find("\r\n", from) - from);
     }
 
     int listener = -1;
@@ -102,5 +128,7 @@ private:
     std::atomic<bool> stopping = false;
     std::mutex mutex;
     std::string body;
+    std::string signatureHeader;
+    Signer signer;
     std::thread thread;
 };
