@@ -154,8 +154,6 @@ public:
         LogRecord& log = ScriptRunner::Current().Log();
         for (const std::string_view error : EXPECTED_ERRORS | std::views::keys)
             log.Allow(std::string(error));
-        if (troubled)
-            log.AllowErrors();
     }
 
     bool Step()
