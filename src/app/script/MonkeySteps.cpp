@@ -162,6 +162,7 @@ public:
         if (!endsAt) {
             endsAt = now + seconds;
             lastChange = now;
+            lastLook = now;
         }
         if (trouble)
             trouble->Step();
@@ -203,8 +204,11 @@ private:
 
     ScriptStep NextAction(double now)
     {
+        // The time in the background stops the clock of a screen without a way on, but does not set it back: else a
+        // stuck screen would pass under faults, which suspend the game every minute or so.
+        const double sinceLastLook = now - std::exchange(lastLook, now);
         if (trouble && trouble->IsSuspended()) {
-            lastChange = now;
+            lastChange += sinceLastLook;
             return Sleep(chance.Range(0.1f, 1.f));
         }
 
@@ -423,6 +427,7 @@ private:
     std::optional<double> endsAt;
     std::string lastSeen;
     double lastChange = 0;
+    double lastLook = 0;
     ScriptStep action;
     ScriptStep ending;
     std::map<std::string, int> taps;
