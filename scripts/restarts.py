@@ -231,7 +231,7 @@ def buy_gold(game, backend, draw, kind):
     close_pop_ups(game)
     lot = draw.choice(GOLD_LOTS)
     game.send("wait tappable btnBank within 90\ntap btnBank\n"
-              "wait tappable Bank/Wrapper/Tabs/btnGold within 30\ntap Bank/Wrapper/Tabs/btnGold\n"
+              "wait tappable Bank/Wrapper/Tabs/btnGoldMode within 30\ntap Bank/Wrapper/Tabs/btnGoldMode\n"
               f"wait tappable {lot} within 30\ntap {lot}\n"
               "wait tappable LocalStorePanel/Window/btnPay within 30\nprint \"panel\"")
     if game.wait_for("panel", 150) is None:
