@@ -381,20 +381,26 @@ def main():
     inside = {kind: 0 for kind, _ in SHARES}
     acknowledged = None  # The server's record of the player when the last game was killed.
     paid_before = {}  # The payments that the server had credited when the last game was killed.
+    loaded_between = (0.0, 0.0)  # When the last game started and when it was asked for its profile, Unix time.
 
     def start_game(number):
+        nonlocal loaded_between
         game = Program([str(arguments.build / "lumbrook"), "--headless", "--data-dir", str(folder / "game"),
                         *addresses, "--seed", str(draw.randrange(1, 1 << 30)), "--language", "en", "--script", "-"],
                        folder / f"game-{number}.log")
         # The monkey may have asked for the choice of a server at the next start.
         end = time.monotonic() + START_SECONDS
+        started = time.time()
         while time.monotonic() < end and not game.has_ended():
+            asked = time.time()
             game.send("tree\nprofile")
             line = game.wait_for("profile ", 30)
             if line is None:
                 break
             if line != "profile not loaded":
                 game.send(f"print \"{PLAYING}\"")
+                # A module due between the start and this answer may show as on its way or as delivered.
+                loaded_between = (started, asked)
                 return game, line
             if any(l and "Server_Europe [" in l for l in game.passed):
                 game.send("wait tappable Server_Europe/Button within 60\ntap Server_Europe/Button")
@@ -420,9 +426,10 @@ def main():
                 # A start that sends back what the game had before an acknowledged change agrees with the database
                 # as it is then, and has still lost that change.
                 if acknowledged and not found:
-                    since_then = with_upgrades_done(acknowledged, time.time() - SECONDS_OF_1970)
-                    found = [f"{difference}, when the game was killed"
-                             for difference in differences(shown, since_then)]
+                    found = min(([f"{difference}, when the game was killed"
+                                  for difference in differences(shown, with_upgrades_done(acknowledged,
+                                                                                          then - SECONDS_OF_1970))]
+                                 for then in loaded_between), key=len)
                 if kind in (CREDITED_NOT_TOLD, SAVING) and was_inside:
                     found += handed_over_once(game, database, paid_before, shown["playerId"])
                 faults += bool(found)
