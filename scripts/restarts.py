@@ -13,9 +13,9 @@ The moments are drawn in kinds. Three tenths fall inside a purchase of gold for 
 in the bank itself: on the store's panel before "Pay", after the server has credited the payment and before the
 game has been told (the server answers the store late, so that this lasts), and during the saves that follow. There
 the server must hold the payment once, and a payment that the killed game never took over is taken over by the next
-one. Two tenths come just after an in-game purchase, crew, module delivery, wheel spin or bonus: most of them a
-module that the script buys in the armory itself, the others whatever the monkey comes to; the rest just after any
-request that changes the profile, or at random. Prints one line for each moment and a last line of
+one. Two tenths come just after an in-game purchase: a module that the script buys in the armory itself, or, once
+the unit has every module, the monkey's next purchase, crew, wheel spin or bonus; the rest just after any request
+that changes the profile, or at random. Prints one line for each moment and a last line of
 totals; the exit code is 1 if anything disagreed, a game did not start or a game logged an exception.
 """
 
@@ -113,9 +113,6 @@ IN_GAME = ("[Server] POST /shop/", "[Server] POST /gamble/", "[Server] POST /pla
 GOLD_LOTS = ("corvane.100_gold", "corvane.250_gold")
 PAYMENT_LATE_SECONDS = 4  # How long the server keeps the store waiting for the answer to a payment it has credited.
 SAVES_SECONDS = 2  # The game saves at once on a purchase, and again a second later.
-# How many of the in-game moments the script makes itself, by a module bought in the armory; the monkey's own
-# purchases, crews, spins and bonuses make the rest, when it comes to them in time.
-MODULE_SHARE = 0.6
 HAND_OVER_SECONDS = 90  # Until a restarted game has asked the store for what it paid and not took over.
 CREDITED = "[Server] Payment "
 HANDED_OVER = "Purchase OK: "
@@ -442,7 +439,8 @@ def main():
             started = time.monotonic()
             if kind in REAL_MONEY:
                 was_inside = buy_gold(game, backend, draw, kind)
-            elif kind == IN_GAME_KIND and draw.random() < MODULE_SHARE:
+            elif kind == IN_GAME_KIND:
+                # The monkey's own purchases, crews, spins and bonuses come too seldom to count on.
                 was_inside = buy_module(game, backend, draw) or play_until(game, backend, draw, kind, arguments.longest)
             else:
                 was_inside = play_until(game, backend, draw, kind, arguments.longest)
