@@ -13,8 +13,9 @@ The moments are drawn in kinds. Three tenths fall inside a purchase of gold for 
 in the bank itself: on the store's panel before "Pay", after the server has credited the payment and before the
 game has been told (the server answers the store late, so that this lasts), and during the saves that follow. There
 the server must hold the payment once, and a payment that the killed game never took over is taken over by the next
-one. Two tenths come just after the monkey's in-game purchase, crew, module delivery, wheel spin or bonus; the rest
-just after any request that changes the profile, or at random. Prints one line for each moment and a last line of
+one. Two tenths come just after an in-game purchase: a module that the script buys in the armory itself, or, once
+the unit has every module, the monkey's next purchase, crew, wheel spin or bonus; the rest just after any request
+that changes the profile, or at random. Prints one line for each moment and a last line of
 totals; the exit code is 1 if anything disagreed, a game did not start or a game logged an exception.
 """
 
@@ -249,6 +250,23 @@ def buy_gold(game, backend, draw, kind):
     return True
 
 
+def buy_module(game, backend, draw):
+    """Buys the next module of the unit in the armory and stops just after its request, while the module is on its
+    way; gives whether it got there. A unit with nothing left to buy leaves it to the monkey."""
+    close_pop_ups(game)
+    game.send("wait tappable btnArmory within 90\ntap btnArmory\n"
+              "wait tappable BuyingBox/btnBuy within 30\nprint \"armory\"")
+    if game.wait_for("armory", 150) is None:
+        return False
+    requests = backend.count(IN_GAME)
+    game.send("tap BuyingBox/btnBuy")
+    end = time.monotonic() + 60
+    while backend.count(IN_GAME) == requests and time.monotonic() < end and not game.has_ended():
+        time.sleep(0.01)
+    time.sleep(draw.uniform(0, 0.3))
+    return backend.count(IN_GAME) > requests
+
+
 UNIT_MEMBERS = ("moduleLevels", "awaitedModule", "moduleReadyTime", "camouflageId", "ownedCamouflages", "ownedDecals")
 
 
@@ -360,20 +378,26 @@ def main():
     inside = {kind: 0 for kind, _ in SHARES}
     acknowledged = None  # The server's record of the player when the last game was killed.
     paid_before = {}  # The payments that the server had credited when the last game was killed.
+    loaded_between = (0.0, 0.0)  # When the last game started and when it was asked for its profile, Unix time.
 
     def start_game(number):
+        nonlocal loaded_between
         game = Program([str(arguments.build / "lumbrook"), "--headless", "--data-dir", str(folder / "game"),
                         *addresses, "--seed", str(draw.randrange(1, 1 << 30)), "--language", "en", "--script", "-"],
                        folder / f"game-{number}.log")
         # The monkey may have asked for the choice of a server at the next start.
         end = time.monotonic() + START_SECONDS
+        started = time.time()
         while time.monotonic() < end and not game.has_ended():
+            asked = time.time()
             game.send("tree\nprofile")
             line = game.wait_for("profile ", 30)
             if line is None:
                 break
             if line != "profile not loaded":
                 game.send(f"print \"{PLAYING}\"")
+                # A module due between the start and this answer may show as on its way or as delivered.
+                loaded_between = (started, asked)
                 return game, line
             if any(l and "Server_Europe [" in l for l in game.passed):
                 game.send("wait tappable Server_Europe/Button within 60\ntap Server_Europe/Button")
@@ -399,9 +423,10 @@ def main():
                 # A start that sends back what the game had before an acknowledged change agrees with the database
                 # as it is then, and has still lost that change.
                 if acknowledged and not found:
-                    since_then = with_upgrades_done(acknowledged, time.time() - SECONDS_OF_1970)
-                    found = [f"{difference}, when the game was killed"
-                             for difference in differences(shown, since_then)]
+                    found = min(([f"{difference}, when the game was killed"
+                                  for difference in differences(shown, with_upgrades_done(acknowledged,
+                                                                                          then - SECONDS_OF_1970))]
+                                 for then in loaded_between), key=len)
                 if kind in (CREDITED_NOT_TOLD, SAVING) and was_inside:
                     found += handed_over_once(game, database, paid_before, shown["playerId"])
                 faults += bool(found)
@@ -414,6 +439,9 @@ def main():
             started = time.monotonic()
             if kind in REAL_MONEY:
                 was_inside = buy_gold(game, backend, draw, kind)
+            elif kind == IN_GAME_KIND:
+                # The monkey's own purchases, crews, spins and bonuses come too seldom to count on.
+                was_inside = buy_module(game, backend, draw) or play_until(game, backend, draw, kind, arguments.longest)
             else:
                 was_inside = play_until(game, backend, draw, kind, arguments.longest)
             inside[kind] = inside.get(kind, 0) + was_inside

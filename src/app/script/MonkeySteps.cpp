@@ -115,6 +115,15 @@ bool Within(const std::string& path, std::string_view window, std::string_view n
            fmt::format("/{}/", path).find(fmt::format("/{}/", window)) != std::string::npos;
 }
 
+/// Whether the game asks if the player wants to quit. The question is asked over other pages too: by the terms, and
+/// when the hangar's start opens its menu after it.
+bool AsksToQuit()
+{
+    const bool asks = MessageBox::ShownType() == MessageBox::Type::Question &&
+                      StripColorCodes(MessageBox::ShownText()) == StripColorCodes(QuitQuestionText({}, {}));
+    return asks || GUIPager::ActivePageName() == HangarPages::QUIT_GAME;
+}
+
 /// Where a tap would end the game: the monkey plays on, it never leaves.
 bool WouldQuit(const std::string& path)
 {
@@ -122,10 +131,7 @@ bool WouldQuit(const std::string& path)
         return true;
     if (MessageBox::ShownType() == MessageBox::Type::Critical)
         return path.find("MessageBox") != std::string::npos;
-    // The question is asked over other pages too: by the terms, and when the hangar's start opens its menu after it.
-    const bool asksToQuit = MessageBox::ShownType() == MessageBox::Type::Question &&
-                            StripColorCodes(MessageBox::ShownText()) == StripColorCodes(QuitQuestionText({}, {}));
-    return (asksToQuit || GUIPager::ActivePageName() == HangarPages::QUIT_GAME) && path.ends_with("btnYes");
+    return AsksToQuit() && path.ends_with("btnYes");
 }
 
 /// Moves the mouse in even steps, one in each frame, and gives true on arrival.
@@ -154,8 +160,6 @@ public:
         LogRecord& log = ScriptRunner::Current().Log();
         for (const std::string_view error : EXPECTED_ERRORS | std::views::keys)
             log.Allow(std::string(error));
-        if (troubled)
-            log.AllowErrors();
     }
 
     bool Step()
@@ -164,6 +168,7 @@ public:
         if (!endsAt) {
             endsAt = now + seconds;
             lastChange = now;
+            lastLook = now;
         }
         if (trouble)
             trouble->Step();
@@ -205,8 +210,11 @@ private:
 
     ScriptStep NextAction(double now)
     {
+        // The time in the background stops the clock of a screen without a way on, but does not set it back: else a
+        // stuck screen would pass under faults, which suspend the game every minute or so.
+        const double sinceLastLook = now - std::exchange(lastLook, now);
         if (trouble && trouble->IsSuspended()) {
-            lastChange = now;
+            lastChange += sinceLastLook;
             return Sleep(chance.Range(0.1f, 1.f));
         }
 
@@ -244,6 +252,13 @@ private:
     /// or the game going on by itself. A screen that stays the same for long, whatever the monkey does, has none.
     void NoteChange(double now, const std::vector<std::pair<Vector2, std::string>>& widgets)
     {
+        // The question whether to quit, which the back key asks over a stuck menu too, and its "No", which leads back
+        // there, are no way on.
+        if (AsksToQuit()) {
+            if (now - lastChange > STUCK_SECONDS)
+                Stuck(widgets.size());
+            return;
+        }
         std::string seen = Scenes::ActiveName();
         for (const std::string& path : widgets | std::views::values)
             seen += "\n" + path;
@@ -425,6 +440,7 @@ private:
     std::optional<double> endsAt;
     std::string lastSeen;
     double lastChange = 0;
+    double lastLook = 0;
     ScriptStep action;
     ScriptStep ending;
     std::map<std::string, int> taps;

@@ -1,6 +1,7 @@
 #include "app/script/Trouble.h"
 
 #include "app/BuiltInBackend.h"
+#include "app/script/ScriptRunner.h"
 #include "backend/game_server/GameServer.h"
 #include "backend/relay/Relay.h"
 #include "engine/base/Logger.h"
@@ -11,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 
 using namespace engine;
@@ -67,6 +69,21 @@ constexpr std::array VENDOR_FAULTS = {
                                                                              // its reward
 };
 
+/// The errors that the game logs, as it should, when a request fails: by those who asked, whatever the fault, and
+/// by the HTTP client for a late answer and for one whose status is no number. Any other error under faults is one
+/// too many.
+constexpr std::array REQUEST_FAILURE_ERRORS = {
+    "Can't load chat data. Error: ",            // the chat's poll, with the client's reason
+    "Result text: ",                            // and the answer that it could not use
+    "Failed to obtain daily bonus",             // the bonus page's claim
+    "Internal Error (Wheel of Fortune)",        // the wheel's roll or reward
+    "Battle result load failed!",               // the battle's result
+    "AuthorizationToken could not be received", // the video adverts' login
+    "[PlayerWon] Service not initialized",      // and each advert asked for without it
+};
+constexpr std::array LATE_ANSWER_ERRORS = {"Request timeout detected for "};
+constexpr std::array GARBLED_STATUS_ERRORS = {"Can't convert 'status' value to int64 value"};
+
 constexpr std::array FAILED_STATUSES = {500, 502, 503, 504, 404};
 /// Refusals that no particular request causes: a bad request and a failure of the server. An unknown session is
 /// left out, because the game rightly quits on it.
@@ -121,9 +138,20 @@ void Trouble::Begin()
         BeginServerFault();
 }
 
+void Trouble::AllowErrors(std::span<const char* const> errors)
+{
+    for (const std::string_view error : errors) {
+        if (std::ranges::find(allowed, error) == allowed.end()) {
+            allowed.push_back(error);
+            ScriptRunner::Current().Log().Allow(std::string(error));
+        }
+    }
+}
+
 void Trouble::BeginServerFault()
 {
     std::string what;
+    AllowErrors(REQUEST_FAILURE_ERRORS);
     switch (chance.Range(0, 6)) {
     case 0:
         what = fmt::format("status {}", FAILED_STATUSES[chance.Range(0, int(FAILED_STATUSES.size()))]);
@@ -133,9 +161,11 @@ void Trouble::BeginServerFault()
         break;
     case 2:
         what = fmt::format("late {:.1f}", chance.Range(0.5f, LONGEST_LATE_SECONDS));
+        AllowErrors(LATE_ANSWER_ERRORS);
         break;
     case 3:
         what = fmt::format("answer {}", GARBLED_BODIES[chance.Range(0, int(GARBLED_BODIES.size()))]);
+        AllowErrors(GARBLED_STATUS_ERRORS);
         break;
     case 4:
         what = "cut";

@@ -3,7 +3,10 @@
 #include "app/script/Vocabulary.h"
 
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace engine {
 class RandomSource;
@@ -33,6 +36,8 @@ public:
 
 private:
     void Begin();
+    /// Lets the run's log hold these errors from now on: the game logs them for a fault just drawn.
+    void AllowErrors(std::span<const char* const> errors);
     void BeginServerFault();
     void BeginLasting();
     void EndLasting();
@@ -49,6 +54,7 @@ private:
     std::string vendorKey;
     std::optional<std::string> vendorKeyWas;
     std::string last;
+    std::vector<std::string_view> allowed;
 };
 
 } // namespace app
