@@ -11,6 +11,7 @@
 #include "engine/device/Device.h"
 #include "engine/device/Folders.h"
 #include "engine/device/Preferences.h"
+#include "engine/device/SystemHints.h"
 #include "engine/inject/Contexts.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Application.h"
@@ -113,6 +114,7 @@ void Play(const CommandLine& line, const ProgramSetup& setup, ScriptRunner* scri
 
 int Run(const CommandLine& line, const ProgramSetup& setup)
 {
+    SystemHints::ShareThreadHeaps();
     StopSignals::Catch();
     ApplySettings(line);
     if (!setup.extraContent.empty())

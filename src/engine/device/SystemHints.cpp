@@ -3,11 +3,22 @@
 #include <malloc.h>
 
 namespace engine {
+namespace {
+
+/// The main thread's heap and one for all the others.
+constexpr int HEAP_ARENAS = 2;
+
+} // namespace
 
 SystemHints& SystemHints::Current()
 {
     static SystemHints hints;
     return hints;
+}
+
+void SystemHints::ShareThreadHeaps()
+{
+    mallopt(M_ARENA_MAX, HEAP_ARENAS);
 }
 
 void SystemHints::CollectGarbage()

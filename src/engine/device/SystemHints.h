@@ -20,6 +20,11 @@ struct SystemHints {
 
     static SystemHints& Current();
 
+    /// Keeps the process to two heaps, the main thread's and one that every other thread shares. By default each
+    /// thread that allocates gets a heap of its own, and a pool of request threads, each keeping a few hundred
+    /// kilobytes of its own, held megabytes for the rest of the run. Call it before any thread starts.
+    static void ShareThreadHeaps();
+
     /// Here there is no collector, but the heap can hand back what the last scene left free: without that, the
     /// memory of a long session creeps up battle by battle.
     void CollectGarbage();

@@ -5,6 +5,7 @@
 #include "engine/widgets/Theme.h"
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <memory>
 
@@ -76,7 +77,9 @@ std::uint32_t Font::ScriptFontIndex()
 
 Font::Font(std::string name, std::string file) : name(std::move(name)), file(std::move(file))
 {
-    if (!FontFace::Open(this->file))
+    // The face itself opens at the first character asked of it: the theme names the fonts of every language's script,
+    // and each open face holds a few hundred kilobytes of its file and tables that a player of another never needs.
+    if (!std::ifstream(this->file, std::ios::binary).good())
         Logger::Warning(fmt::format("The font '{}' cannot be opened: {}", this->name, this->file));
 }
 

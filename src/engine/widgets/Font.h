@@ -28,7 +28,7 @@ struct GlyphBitmap {
 /// A typeface at any size, backed by the theme's fallback fonts. Get one from `Theme::FontNamed`.
 class Font {
 public:
-    /// A file that cannot be opened is logged, and the fallback fonts stand in for it.
+    /// A file that cannot be read is logged, and the fallback fonts stand in for it.
     Font(std::string name, std::string file);
 
     const std::string& Name() const { return name; }
