@@ -10,6 +10,8 @@
 #include "game/ui/layout/Placing.h"
 #include "game/ui/panels/PanelButton.h"
 
+#include <cmath>
+
 REGISTER_COMPONENT(ScrollableVerticalPanel);
 
 namespace {
@@ -17,6 +19,8 @@ namespace {
 /// The order of the buttons comes from a stream of the program's seed to itself: the column aligns again whenever a
 /// button shows or hides, as answers come in, and that must not change what a battle draws.
 constexpr std::uint64_t ORDER_STREAM = 0x636F6C756D6E;
+/// Interface units by which the column's bottom may miss the bar before it is fitted again.
+constexpr float FIT_TOLERANCE = 0.5f;
 
 } // namespace
 
@@ -31,14 +35,17 @@ void ScrollableVerticalPanel::Describe(Fields& field)
 void ScrollableVerticalPanel::OnStart()
 {
     VerticalPanel::OnStart();
-    mainLayout = Object().GetInParents<LayoutRect>();
+    // A column that scrolls behind a window of its own ends where that window ends.
+    const Ref<SceneObject> window = scrollableArea ? scrollableArea->Window() : nullptr;
+    mainLayout = window ? window->Get<LayoutRect>() : Object().GetInParents<LayoutRect>();
     FitToScreen();
 }
 
 void ScrollableVerticalPanel::OnLateUpdate()
 {
     const int camHeight = ToInt(ScreenBottom());
-    if (std::exchange(lastCamHeight, camHeight) != camHeight)
+    // Its window can also be moved down by whoever holds it (the drawer makes room for the sale buttons so).
+    if (std::exchange(lastCamHeight, camHeight) != camHeight || !EndsAtBottomBar())
         FitToScreen();
 }
 
@@ -72,14 +79,23 @@ float ScrollableVerticalPanel::ScreenBottom() const
     return InterfaceCamera::VisibleExtentsFor(Object()).Min().y;
 }
 
+float ScrollableVerticalPanel::FittedBottom() const
+{
+    return ScreenBottom() + bottomBar->WorldBounds().size.y;
+}
+
+bool ScrollableVerticalPanel::EndsAtBottomBar() const
+{
+    return !bottomBar || !mainLayout || std::abs(mainLayout->WorldMin().y - FittedBottom()) < FIT_TOLERANCE;
+}
+
 void ScrollableVerticalPanel::FitToScreen()
 {
     if (!bottomBar)
         return;
 
-    const Bounds bar = bottomBar->WorldBounds();
     if (mainLayout)
-        mainLayout->Reshape({0, ScreenBottom() + bar.size.y - mainLayout->WorldMin().y}, {});
+        mainLayout->Reshape({0, FittedBottom() - mainLayout->WorldMin().y}, {});
     if (bottomMask)
-        Placing::SetWorldY(*bottomMask, bar.Max().y);
+        Placing::SetWorldY(*bottomMask, bottomBar->WorldBounds().Max().y);
 }

@@ -22,6 +22,8 @@ private:
     void OnLateUpdate() override;
     void OrderButtons();
     void FitToScreen();
+    bool EndsAtBottomBar() const;
+    float FittedBottom() const;
     float ScreenBottom() const;
 
     Ref<ScrollArea> scrollableArea;
