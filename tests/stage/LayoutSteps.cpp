@@ -1,4 +1,4 @@
-// A condition on where two widgets stand on the screen.
+// Conditions on where two widgets stand on the screen.
 
 #include "app/script/ScriptLine.h"
 #include "app/script/Vocabulary.h"
@@ -34,6 +34,17 @@ const ConditionDefinition UNDER("under", [](ScriptLine& line) -> ScriptCondition
             return false;
         const float middle = above->Center().x;
         return below->Max().y <= above->y && below->x <= middle && middle <= below->Max().x;
+    };
+});
+
+/// `below PATH PATH`: both widgets are on show, and the first lies wholly below the second, wherever it stands across,
+/// as a window's title under the top bar.
+const ConditionDefinition BELOW("below", [](ScriptLine& line) -> ScriptCondition {
+    const std::string lower = line.Word("a path");
+    return [lower, upper = line.Word("a path")] {
+        const std::optional<Rect> below = DrawnArea(lower);
+        const std::optional<Rect> above = DrawnArea(upper);
+        return below && above && below->Max().y <= above->y;
     };
 });
 
