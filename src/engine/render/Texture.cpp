@@ -7,12 +7,29 @@
 
 #include <cstring>
 #include <optional>
+#include <span>
 #include <stdexcept>
 
 namespace engine {
 namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+/// A word at a time, which the compiler turns into a few instructions for many pixels: a captured frame has a
+/// million of them.
+void MakeOpaque(std::span<Pixel> pixels)
+{
+    static_assert(sizeof(Pixel) == sizeof(std::uint32_t));
+    constexpr Pixel ALPHA_ONLY{0, 0, 0, 255};
+    std::uint32_t alpha = 0;
+    std::memcpy(&alpha, &ALPHA_ONLY, sizeof alpha);
+    for (Pixel& pixel : pixels) {
+        std::uint32_t word = 0;
+        std::memcpy(&word, &pixel, sizeof word);
+        word |= alpha;
+        std::memcpy(&pixel, &word, sizeof word);
+    }
+}
 
 bool IsUsableSize(std::int64_t width, std::int64_t height)
 {
@@ -118,7 +135,7 @@ Texture::Texture(int width, int height, TextureFormat format, std::vector<Pixel>
     if (pixels.size() != CheckedArea(width, height))
         throw std::invalid_argument(fmt::format("{} pixels are not {} x {}", pixels.size(), width, height));
     if (format == TextureFormat::Rgb)
-        std::ranges::for_each(pixels, [](Pixel& pixel) { pixel.a = 255; });
+        MakeOpaque(pixels);
 }
 
 std::shared_ptr<Texture> Texture::Decode(std::string_view bytes)

@@ -7,6 +7,7 @@
 // The extensions need the core's types.
 #include <GLES2/gl2ext.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <stdexcept>
@@ -150,24 +151,37 @@ void GpuStore::Draw(const Mesh& mesh, bool outlined, int copies, std::span<const
     }
 
     // The driver shades only the vertices that the indices name, so what is left out costs nothing.
+    const int indexCount = BindParts(stored, mesh, parts);
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, copies);
+    // The layout keeps the element buffer bound while it is bound, so the mesh's own one is put back after.
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, stored.indices);
+    Sent(indexCount / 3 * copies);
+}
+
+int GpuStore::BindParts(StoredMesh& stored, const Mesh& mesh, std::span<const IndexRange> parts)
+{
     const std::span<const std::uint32_t> indices = mesh.Indices();
-    gathered.clear();
+    std::size_t count = 0;
     for (const IndexRange& part : parts) {
         if (std::size_t{part.first} + part.count > indices.size())
             throw std::out_of_range(fmt::format("indices {} to {} of a mesh of {}", part.first,
                                                 std::size_t{part.first} + part.count, indices.size()));
-        gathered.insert(gathered.end(), indices.begin() + part.first, indices.begin() + part.first + part.count);
+        count += part.count;
     }
-    // The layout keeps the element buffer bound while it is bound, so the mesh's own one is put back after.
-    if (!partIndices)
-        glGenBuffers(1, &partIndices);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, partIndices);
+
+    if (!stored.partIndices)
+        glGenBuffers(1, &stored.partIndices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, stored.partIndices);
+    if (std::ranges::equal(parts, stored.drawnParts))
+        return static_cast<int>(count);
+
+    gathered.clear();
+    for (const IndexRange& part : parts)
+        gathered.insert(gathered.end(), indices.begin() + part.first, indices.begin() + part.first + part.count);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(gathered.size() * sizeof(std::uint32_t)),
-                 gathered.data(), GL_STREAM_DRAW);
-    const auto indexCount = static_cast<GLsizei>(gathered.size());
-    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, copies);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, stored.indices);
-    Sent(indexCount / 3 * copies);
+                 gathered.data(), GL_DYNAMIC_DRAW);
+    stored.drawnParts.assign(parts.begin(), parts.end());
+    return static_cast<int>(count);
 }
 
 void GpuStore::Sent(int triangles)
@@ -192,8 +206,8 @@ void GpuStore::Sweep()
         if (entry.first.use_count() > 1)
             return false;
         const StoredMesh& stored = entry.second;
-        const GLuint buffers[] = {stored.vertices, stored.indices, stored.outline};
-        glDeleteBuffers(3, buffers);
+        const GLuint buffers[] = {stored.vertices, stored.indices, stored.outline, stored.partIndices};
+        glDeleteBuffers(4, buffers);
         glDeleteVertexArrays(1, &stored.layout);
         return true;
     });

@@ -43,10 +43,16 @@ private:
         unsigned vertices = 0;
         unsigned indices = 0;
         unsigned outline = 0;
+        /// The runs of indices that were drawn last, gathered into a buffer of their own. A still camera asks for the
+        /// same runs every frame, so they are sent to the driver only when they change.
+        unsigned partIndices = 0;
+        std::vector<IndexRange> drawnParts;
     };
 
     void Apply(const Sampling& sampling) const;
     static StoredMesh Upload(const Mesh& mesh);
+    /// Binds a buffer that holds just those runs of the mesh's indices, and returns how many it holds.
+    int BindParts(StoredMesh& stored, const Mesh& mesh, std::span<const IndexRange> parts);
     void Sent(int triangles);
 
     // Holding the token keeps its address from being used again; the owner is gone when ours is the last.
@@ -54,7 +60,6 @@ private:
     std::unordered_map<std::shared_ptr<char>, StoredMesh> meshes;
     Texture white{1, 1};
     float maxAnisotropy = 0;
-    unsigned partIndices = 0; ///< Filled anew for each draw of parts.
     std::vector<std::uint32_t> gathered;
     int sentSinceFlush = 0;
 };
