@@ -115,6 +115,7 @@ void Play(const CommandLine& line, const ProgramSetup& setup, ScriptRunner* scri
 int Run(const CommandLine& line, const ProgramSetup& setup)
 {
     SystemHints::ShareThreadHeaps();
+    SystemHints::KeepLargeBlocksApart();
     StopSignals::Catch();
     ApplySettings(line);
     if (!setup.extraContent.empty())

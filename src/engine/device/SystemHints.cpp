@@ -7,6 +7,8 @@ namespace {
 
 /// The main thread's heap and one for all the others.
 constexpr int HEAP_ARENAS = 2;
+/// The allocator's own starting bound, kept fixed.
+constexpr int LARGE_BLOCK_BYTES = 128 * 1024;
 
 } // namespace
 
@@ -19,6 +21,11 @@ SystemHints& SystemHints::Current()
 void SystemHints::ShareThreadHeaps()
 {
     mallopt(M_ARENA_MAX, HEAP_ARENAS);
+}
+
+void SystemHints::KeepLargeBlocksApart()
+{
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
 }
 
 void SystemHints::CollectGarbage()

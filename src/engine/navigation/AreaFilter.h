@@ -8,7 +8,10 @@ namespace engine {
 /// Only the sources of this folder include this header.
 inline dtQueryFilter AreaFilter(int areaMask)
 {
-    dtQueryFilter filter;
+    // Detour's constructor sets the cost of each of its areas one by one, some 260 instructions, and the crowd asks
+    // for a filter a few times a walker each frame; a copy is a handful.
+    static const dtQueryFilter everyArea;
+    dtQueryFilter filter = everyArea;
     filter.setIncludeFlags(static_cast<unsigned short>(areaMask));
     return filter;
 }

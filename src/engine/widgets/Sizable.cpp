@@ -9,7 +9,7 @@ namespace engine {
 std::optional<Rect> AreaOf(const SceneObject& object)
 {
     for (const auto& component : object.Components()) {
-        if (const auto* sizable = dynamic_cast<const Sizable*>(component.get())) {
+        if (const Sizable* sizable = CastComponent<Sizable>(component.get())) {
             if (const auto area = sizable->OwnArea())
                 return area;
         }

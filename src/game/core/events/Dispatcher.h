@@ -4,6 +4,7 @@
 #include "game/core/events/EventId.h"
 #include "game/core/events/EventInfo.h"
 
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -19,6 +20,9 @@ struct BattleEvent {
     template <std::derived_from<EventInfo> Payload>
     const Payload& As() const
     {
+        // Most handlers take the payload's own class, which is found without walking the classes.
+        if (info && typeid(*info) == typeid(Payload))
+            return static_cast<const Payload&>(*info);
         const auto* payload = dynamic_cast<const Payload*>(info);
         if (!payload)
             ThrowWrongPayload(typeid(Payload));

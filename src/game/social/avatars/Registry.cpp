@@ -36,12 +36,18 @@ void Registry::OnWake()
     instance = this;
     Object().Root()->KeepAcrossScenes();
 
-    CutAtlas();
     sheduler = Object().Get<Sheduler::TasksSheduler>();
     if (!sheduler) {
         sheduler = Sheduler::TasksSheduler::Create(Object());
         sheduler->maxParallelTasks = MAX_PARALLEL_DOWNLOADS;
     }
+}
+
+const std::shared_ptr<SpriteSheet>& Registry::Collection()
+{
+    if (!atlas)
+        CutAtlas();
+    return spriteCollection;
 }
 
 void Registry::CutAtlas()
@@ -64,6 +70,8 @@ void Registry::CutAtlas()
 
 void Registry::GetAvatar(SocialPlatform platform, const std::string& uid, AvatarCallback callback)
 {
+    if (!atlas)
+        CutAtlas();
     for (int index = 0; index < cellsHandedOut; ++index) {
         RegistryRecord& cell = atlasIndex[index];
         if (cell.platform == platform && cell.uid == uid)

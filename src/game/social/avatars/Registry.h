@@ -29,6 +29,7 @@ struct AvatarRecord {
 using AvatarCallback = Delegate<bool, std::shared_ptr<AvatarRecord>>;
 
 /// The pictures of social networks' users, each fetched once into a cell of one texture. Cells are never reused.
+/// The texture, five megabytes at the usual size, is made when the first picture is asked for: a battle asks none.
 class Registry : public Component {
 public:
     /// Makes one if there is none.
@@ -38,7 +39,7 @@ public:
 
     int AvatarSize() const { return avatarSize; }
     int AtlasSize() const { return atlasSize; }
-    const std::shared_ptr<SpriteSheet>& Collection() const { return spriteCollection; }
+    const std::shared_ptr<SpriteSheet>& Collection();
 
     /// Calls back at once if the picture is there or the atlas is full, and else when the download has ended.
     void GetAvatar(SocialPlatform platform, const std::string& uid, AvatarCallback callback);
