@@ -1,22 +1,27 @@
 #!/usr/bin/env python3
 """Kills the game at random moments of play and checks that it starts again with what the server kept.
 
-    scripts/restarts.py BUILD_FOLDER [--moments N] [--seed S] [--longest SECONDS]
+    scripts/restarts.py BUILD_FOLDER [--moments N] [--seed S] [--longest SECONDS] [--games G] [--keep FOLDER]
 
 The game runs in real time against a separate lumbrook-backend, so the server's state outlives each kill. A game
 chooses a server, then the monkey plays: purchases, upgrades, tutorials and battles, whatever it taps. At a moment
-drawn from the seed it gets SIGKILL; the next game starts on the same data folder, and the balances, goods, VIP time
-and tutorials that it shows once its profile is loaded must be those in the server's database, now and as it was at
-the kill.
+drawn from the seed it gets SIGKILL; the next game starts on the same data folder, and the balances, goods, VIP time,
+crews, tutorials and daily rewards that it shows once its profile is loaded must be those in the server's database,
+now and as it was at the kill.
 
-The moments are drawn in kinds. Three tenths fall inside a purchase of gold for real money, which the script makes
-in the bank itself: on the store's panel before "Pay", after the server has credited the payment and before the
+The moments are drawn in kinds. A little over a third fall inside a purchase of gold for real money, which the script
+makes in the bank itself: on the store's panel before "Pay", after the server has credited the payment and before the
 game has been told (the server answers the store late, so that this lasts), and during the saves that follow. There
 the server must hold the payment once, and a payment that the killed game never took over is taken over by the next
-one. Two tenths come just after an in-game purchase: a module that the script buys in the armory itself, or, once
-the unit has every module, the monkey's next purchase, crew, wheel spin or bonus; the rest just after any request
-that changes the profile, or at random. Prints one line for each moment and a last line of
-totals; the exit code is 1 if anything disagreed, a game did not start or a game logged an exception.
+one. A quarter fall inside what the script does in the game itself, each in turn: an in-game purchase (the unit's next
+module in the armory, or a unit in the shop once it has every module), a crew hired in the crews' shop or sent to
+training (inside its purchase or its delivery), a wheel spin between the server's draw and the game's request for the
+prize, and the daily bonus while the server pays it, on a new day that the script brings by moving the server's
+record of the player's last day back. After a kill inside a spin the prize that the server held is paid once, by the
+time the next game has opened the wheel. The rest come just after any request that changes the profile, or at random.
+Prints one line for each moment and a line of totals with the moments of each kind that came inside; the exit code is
+1 if anything disagreed, a game did not start or a game logged an exception. With `--games` several runs play at once,
+each against a backend and in data folders of its own, with its share of the moments and a seed of its own.
 """
 
 import argparse
@@ -127,7 +132,9 @@ BEFORE_PAY, CREDITED_NOT_TOLD, SAVING = "before Pay", "credited, not yet told", 
 IN_GAME_KIND, AFTER_REQUEST, AT_RANDOM = "in-game", "after a request", "at random"
 PURCHASE, CREW, WHEEL, BONUS = "in-game purchase", "crew", "wheel spin", "daily bonus"
 REAL_MONEY = (BEFORE_PAY, CREDITED_NOT_TOLD, SAVING)
-IN_GAME_KINDS = (PURCHASE, CREW, WHEEL, BONUS)
+# In the order in which they take turns. A bonus never comes next after a spin, whose prize the next game pays while a
+# new day's bonus would wait over the main menu.
+IN_GAME_KINDS = (PURCHASE, WHEEL, CREW, BONUS)
 # A little over three tenths and a fifth, so that the shares still fall inside when a few moments miss theirs.
 SHARES = ((BEFORE_PAY, 0.12), (CREDITED_NOT_TOLD, 0.12), (SAVING, 0.12), (IN_GAME_KIND, 0.25), (AFTER_REQUEST, 0.2))
 ALL_KINDS = (*REAL_MONEY, *IN_GAME_KINDS, AFTER_REQUEST, AT_RANDOM)
@@ -227,16 +234,29 @@ def active_paths(game):
 
 
 def close_pop_ups(game, keep=None):
-    """Closes what lies over the hangar's main menu, as a player who wants the bank would, but for the window `keep`."""
-    # The profile comes before the hangar, and the windows a moment after it.
-    game.send(f"wait scene {HANGAR} within 120\nwait object MainMenu within 60\nsleep 3")
-    for _ in range(6):
+    """Closes what lies over the hangar's main menu, as a player who wants the bank would, but for the window `keep`,
+    which is left open over it."""
+    # The profile comes before the hangar, and the windows a moment after it; a window may hide the main menu.
+    game.send(f"wait scene {HANGAR} within 120\nsleep 3")
+    end = time.monotonic() + 90
+    calm = False
+    while time.monotonic() < end and not game.has_ended():
         paths = active_paths(game)
         closer = next((path for window, button in POP_UPS for path in paths
                        if window != keep and f"/{window}/" in f"/{path}" and path.endswith(f"/{button}")), None)
-        if closer is None:
+        if closer:
+            game.send(f"wait tappable /{closer} within 20\ntap /{closer}\nsleep 1")
+            calm = False
+        elif keep and any(f"/{keep}/" in f"/{path}/" for path in paths):
             return
-        game.send(f"wait tappable /{closer} within 20\ntap /{closer}\nsleep 1")
+        elif any(f"/{path}".endswith("/MainMenu") for path in paths):
+            if calm:
+                return
+            calm = True  # Once more, for a window that comes a moment after.
+            time.sleep(3)
+        else:
+            time.sleep(1)
+    game.send("wait object MainMenu within 10")
 
 
 def buy_gold(game, backend, draw, kind):
