@@ -658,7 +658,9 @@ def play(arguments):
             played = time.monotonic() - started
             if game.has_ended() and not (kind in REAL_MONEY and not was_inside):
                 faults += 1
-                print(f"moment {moment}: the game ended by itself; see {folder}/game-{moment - 1}.log")
+                failed = next((line for line in game.lines if line and line.startswith("FAILED: ")), "")
+                print(f"moment {moment}: the game ended by itself{f' ({failed})' if failed else ''}; "
+                      f"see {folder}/game-{moment - 1}.log")
             game.kill()
             if exception := game.first_exception():
                 faults += 1
