@@ -695,10 +695,12 @@ def report(totals):
     """Prints the totals line, with the moments of each kind that came where they were drawn; gives the exit code."""
     faults = totals["faults"]
     in_game = sum(totals["inside"][kind] for kind in IN_GAME_KINDS)
+    in_game_drawn = sum(totals["drawn"][kind] for kind in IN_GAME_KINDS)
+    reached = [kind_counts(totals, REAL_MONEY),
+               f"in-game {in_game} of {in_game_drawn} ({kind_counts(totals, IN_GAME_KINDS)})" if in_game_drawn else "",
+               kind_counts(totals, (AFTER_REQUEST, AT_RANDOM))]
     print(f"{totals['moments']} moments killed, {totals['requests']} requests that change the profile, {faults} faults;"
-          f" reached {kind_counts(totals, REAL_MONEY)}, in-game {in_game} of "
-          f"{sum(totals['drawn'][kind] for kind in IN_GAME_KINDS)} ({kind_counts(totals, IN_GAME_KINDS)}), "
-          f"{kind_counts(totals, (AFTER_REQUEST, AT_RANDOM))}")
+          f" reached {', '.join(part for part in reached if part)}")
     # A purchase that the script makes reaches its moment unless the game failed on the way, which is a fault above.
     real_money = sum(totals["inside"][kind] for kind in REAL_MONEY)
     if real_money < math.floor(sum(totals["drawn"][kind] for kind in REAL_MONEY) * 0.8):
