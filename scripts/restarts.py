@@ -1,22 +1,27 @@
 #!/usr/bin/env python3
 """Kills the game at random moments of play and checks that it starts again with what the server kept.
 
-    scripts/restarts.py BUILD_FOLDER [--moments N] [--seed S] [--longest SECONDS]
+    scripts/restarts.py BUILD_FOLDER [--moments N] [--seed S] [--longest SECONDS] [--games G] [--keep FOLDER]
 
 The game runs in real time against a separate lumbrook-backend, so the server's state outlives each kill. A game
 chooses a server, then the monkey plays: purchases, upgrades, tutorials and battles, whatever it taps. At a moment
-drawn from the seed it gets SIGKILL; the next game starts on the same data folder, and the balances, goods, VIP time
-and tutorials that it shows once its profile is loaded must be those in the server's database, now and as it was at
-the kill.
+drawn from the seed it gets SIGKILL; the next game starts on the same data folder, and the balances, goods, VIP time,
+crews, tutorials and daily rewards that it shows once its profile is loaded must be those in the server's database,
+now and as it was at the kill.
 
-The moments are drawn in kinds. Three tenths fall inside a purchase of gold for real money, which the script makes
-in the bank itself: on the store's panel before "Pay", after the server has credited the payment and before the
+The moments are drawn in kinds. A little over a third fall inside a purchase of gold for real money, which the script
+makes in the bank itself: on the store's panel before "Pay", after the server has credited the payment and before the
 game has been told (the server answers the store late, so that this lasts), and during the saves that follow. There
 the server must hold the payment once, and a payment that the killed game never took over is taken over by the next
-one. Two tenths come just after an in-game purchase: a module that the script buys in the armory itself, or, once
-the unit has every module, the monkey's next purchase, crew, wheel spin or bonus; the rest just after any request
-that changes the profile, or at random. Prints one line for each moment and a last line of
-totals; the exit code is 1 if anything disagreed, a game did not start or a game logged an exception.
+one. A quarter fall inside what the script does in the game itself, each in turn: an in-game purchase (the unit's next
+module in the armory, or a unit in the shop once it has every module), a crew hired in the crews' shop or sent to
+training (inside its purchase or its delivery), a wheel spin between the server's draw and the game's request for the
+prize, and the daily bonus while the server pays it, on a new day that the script brings by moving the server's
+record of the player's last day back. After a kill inside a spin the prize that the server held is paid once, by the
+time the next game has opened the wheel. The rest come just after any request that changes the profile, or at random.
+Prints one line for each moment and a line of totals with the moments of each kind that came inside; the exit code is
+1 if anything disagreed, a game did not start or a game logged an exception. With `--games` several runs play at once,
+each against a backend and in data folders of its own, with its share of the moments and a seed of its own.
 """
 
 import argparse
@@ -64,8 +69,12 @@ class Program:
             self.condition.notify_all()
 
     def send(self, text):
-        self.process.stdin.write(text + "\n")
-        self.process.stdin.flush()
+        """Sends script lines; those to a program that has ended are lost, as its end is found by whoever waits."""
+        try:
+            self.process.stdin.write(text + "\n")
+            self.process.stdin.flush()
+        except BrokenPipeError:
+            pass
 
     def wait_for(self, prefix, seconds):
         """The next unread line that starts with `prefix`; None if the program ends or the time runs out first.
@@ -104,11 +113,12 @@ class Program:
             self.process.send_signal(signal.SIGKILL)
         self.process.wait()
         self.log.close()
+        try:
+            self.process.stdin.close()
+        except BrokenPipeError:
+            pass
 
 
-# The requests of an in-game purchase, a crew, a module's delivery, a wheel spin and the bonuses.
-IN_GAME = ("[Server] POST /shop/", "[Server] POST /gamble/", "[Server] POST /player/getDailyBattleBonus",
-           "[Server] POST /player/getLevelUpAward", "[Server] POST /player/getNewbieGoldKitReward")
 # The gold lots of the local store that the bank's gold tab shows without scrolling.
 GOLD_LOTS = ("corvane.100_gold", "corvane.250_gold")
 PAYMENT_LATE_SECONDS = 4  # How long the server keeps the store waiting for the answer to a payment it has credited.
@@ -117,16 +127,25 @@ HAND_OVER_SECONDS = 90  # Until a restarted game has asked the store for what it
 CREDITED = "[Server] Payment "
 HANDED_OVER = "Purchase OK: "
 
-# The kinds of moment, with the share of them that each gets.
+# The kinds of moment, with the share of them that each gets. The in-game share is dealt out in turn to its own kinds.
 BEFORE_PAY, CREDITED_NOT_TOLD, SAVING = "before Pay", "credited, not yet told", "saving"
 IN_GAME_KIND, AFTER_REQUEST, AT_RANDOM = "in-game", "after a request", "at random"
+PURCHASE, CREW, WHEEL, BONUS = "in-game purchase", "crew", "wheel spin", "daily bonus"
 REAL_MONEY = (BEFORE_PAY, CREDITED_NOT_TOLD, SAVING)
-SHARES = ((BEFORE_PAY, 0.1), (CREDITED_NOT_TOLD, 0.1), (SAVING, 0.1), (IN_GAME_KIND, 0.2), (AFTER_REQUEST, 0.2))
+# In the order in which they take turns. A bonus never comes next after a spin, whose prize the next game pays while a
+# new day's bonus would wait over the main menu.
+IN_GAME_KINDS = (PURCHASE, WHEEL, CREW, BONUS)
+# A little over three tenths and a fifth, so that the shares still fall inside when a few moments miss theirs.
+SHARES = ((BEFORE_PAY, 0.12), (CREDITED_NOT_TOLD, 0.12), (SAVING, 0.12), (IN_GAME_KIND, 0.25), (AFTER_REQUEST, 0.2))
+ALL_KINDS = (*REAL_MONEY, *IN_GAME_KINDS, AFTER_REQUEST, AT_RANDOM)
 
-# A player with money for whatever the monkey would buy, past the tutorials that keep the bank and shops closed.
+# A player with money for whatever the monkey would buy, past the tutorials that keep the bank and shops closed, and a
+# wheel that turns as often as the moments ask.
 RICH_PLAYER = {"server": {"newProfile": {
     "Gold": 5000, "Silver": 500000, "NickEntered": True, "IsSocialActivated": True,
-    "CompletedTutorials": {"battleTutorial": True, "enterName": True, "goToBattle": True}}}}
+    "CompletedTutorials": {"battleTutorial": True, "enterName": True, "goToBattle": True}},
+    "wheel": {"secondsBetweenSpins": 0}},
+    "options": {"WheelOfFortune": {"attempts": 1000}}}
 
 
 def start_backend(build, folder):
@@ -143,10 +162,11 @@ def start_backend(build, folder):
     return backend, ready[len("Ready: "):].split()
 
 
-def stored_profile(database, player):
+def stored_profile(database, player, member="data"):
+    """The server's record of the player, or with `member` "notes" what it keeps of him besides."""
     connection = sqlite3.connect(f"file:{database}?mode=ro", uri=True, timeout=30)
     try:
-        row = connection.execute("SELECT data FROM profiles WHERE player = ?", (player,)).fetchone()
+        row = connection.execute(f"SELECT {member} FROM profiles WHERE player = ?", (player,)).fetchone()
     finally:
         connection.close()
     return json.loads(row[0]) if row else None
@@ -169,11 +189,14 @@ def with_upgrades_done(profile, now):
 
 
 def draw_kinds(draw, moments):
-    """The kind of each moment: each share rounded up, the rest at random, in an order drawn from the seed."""
+    """The kind of each moment: each share rounded up, the rest at random, in an order drawn from the seed. The
+    in-game moments take a purchase, a crew, a wheel spin and a daily bonus in turn, from a kind drawn too."""
     kinds = [kind for kind, share in SHARES for _ in range(math.ceil(share * moments))][:moments]
     kinds += [AT_RANDOM] * (moments - len(kinds))
     draw.shuffle(kinds)
-    return kinds
+    first = draw.randrange(len(IN_GAME_KINDS))
+    in_game = (IN_GAME_KINDS[(first + number) % len(IN_GAME_KINDS)] for number in range(moments))
+    return [next(in_game) if kind == IN_GAME_KIND else kind for kind in kinds]
 
 
 def payments(database):
@@ -210,17 +233,30 @@ def active_paths(game):
     return paths
 
 
-def close_pop_ups(game):
-    """Closes what lies over the hangar's main menu, as a player who wants the bank would."""
-    # The profile comes before the hangar, and the windows a moment after it.
-    game.send(f"wait scene {HANGAR} within 120\nwait object MainMenu within 60\nsleep 3")
-    for _ in range(6):
+def close_pop_ups(game, keep=None):
+    """Closes what lies over the hangar's main menu, as a player who wants the bank would, but for the window `keep`,
+    which is left open over it."""
+    # The profile comes before the hangar, and the windows a moment after it; a window may hide the main menu.
+    game.send(f"wait scene {HANGAR} within 120\nsleep 3")
+    end = time.monotonic() + 90
+    calm = False
+    while time.monotonic() < end and not game.has_ended():
         paths = active_paths(game)
         closer = next((path for window, button in POP_UPS for path in paths
-                       if f"/{window}/" in f"/{path}" and path.endswith(f"/{button}")), None)
-        if closer is None:
+                       if window != keep and f"/{window}/" in f"/{path}" and path.endswith(f"/{button}")), None)
+        if closer:
+            game.send(f"wait tappable /{closer} within 20\ntap /{closer}\nsleep 1")
+            calm = False
+        elif keep and any(f"/{keep}/" in f"/{path}/" for path in paths):
             return
-        game.send(f"wait tappable /{closer} within 20\ntap /{closer}\nsleep 1")
+        elif any(f"/{path}".endswith("/MainMenu") for path in paths):
+            if calm:
+                return
+            calm = True  # Once more, for a window that comes a moment after.
+            time.sleep(3)
+        else:
+            time.sleep(1)
+    game.send("wait object MainMenu within 10")
 
 
 def buy_gold(game, backend, draw, kind):
@@ -250,21 +286,137 @@ def buy_gold(game, backend, draw, kind):
     return True
 
 
-def buy_module(game, backend, draw):
-    """Buys the next module of the unit in the armory and stops just after its request, while the module is on its
-    way; gives whether it got there. A unit with nothing left to buy leaves it to the monkey."""
-    close_pop_ups(game)
-    game.send("wait tappable btnArmory within 90\ntap btnArmory\n"
-              "wait tappable BuyingBox/btnBuy within 30\nprint \"armory\"")
-    if game.wait_for("armory", 150) is None:
-        return False
-    requests = backend.count(IN_GAME)
-    game.send("tap BuyingBox/btnBuy")
-    end = time.monotonic() + 60
-    while backend.count(IN_GAME) == requests and time.monotonic() < end and not game.has_ended():
+def find_path(game, suffix, seconds):
+    """The path of an active object that ends with `suffix`, as soon as one shows; None if none does in time."""
+    end = time.monotonic() + seconds
+    while True:
+        path = next((path for path in active_paths(game) if f"/{path}".endswith(f"/{suffix}")), None)
+        if path or time.monotonic() >= end or game.has_ended():
+            return path
+        time.sleep(1)
+
+
+def sent(game, backend, requests, before, seconds=60):
+    """Whether the backend logs one more of the requests than `before` within the time."""
+    end = time.monotonic() + seconds
+    while backend.count(requests) == before and time.monotonic() < end and not game.has_ended():
         time.sleep(0.01)
-    time.sleep(draw.uniform(0, 0.3))
-    return backend.count(IN_GAME) > requests
+    return backend.count(requests) > before
+
+
+def tap_and_stop(game, backend, draw, path, requests, seconds=60, longest=0.3):
+    """Taps the object and stops a moment after the request that the tap sends; gives whether it was sent."""
+    before = backend.count(requests)
+    game.send(f"tap /{path}")
+    reached = sent(game, backend, requests, before, seconds)
+    time.sleep(draw.uniform(0, longest))
+    return reached
+
+
+SHOP_REQUESTS = ("[Server] POST /shop/buy", "[Server] POST /shop/install")
+
+
+def buy_in_game(game, backend, draw):
+    """Buys the next module of the unit in the armory, or a unit that the unit shop sells, and stops just after its
+    request, while the goods are on their way; gives whether it got there."""
+    close_pop_ups(game)
+    game.send("wait tappable btnArmory within 90\ntap btnArmory\nsleep 2")
+    if button := find_path(game, "BuyingBox/btnBuy", 20):
+        return tap_and_stop(game, backend, draw, button, SHOP_REQUESTS)
+    game.send("wait tappable btnBack within 30\ntap btnBack\nwait tappable btnShopWindow within 60\n"
+              "tap btnShopWindow\nsleep 2")
+    units = [path for path in active_paths(game) if path.split("/")[-1].startswith("btnVehicle_")]
+    for unit in draw.sample(units, len(units)):
+        game.send(f"tap /{unit}\nsleep 1")
+        if button := find_path(game, "BuyingBox/btnBuy", 2):
+            return tap_and_stop(game, backend, draw, button, SHOP_REQUESTS, seconds=10)
+    return False
+
+
+# The crews that a player of any level may hire without VIP, and what the crews' shop asks of the server.
+CREWS = ("Alpha", "Bravo", "Echo")
+CREW_REQUESTS = ("[Server] POST /shop/crew/",)
+
+
+def hire_crew(game, backend, draw):
+    """Hires a crew in the crews' shop, or sends one that is hired to training or hurries its training, and stops
+    inside its purchase or during the delivery that follows; gives whether it got there."""
+    close_pop_ups(game)
+    game.send("wait tappable btnCrew/Root within 90\ntap btnCrew/Root\nwait object CrewsShopWindow/Layout within 30\n"
+              f"wait tappable \"{CREWS[0]}\" within 30\nprint \"crews\"")
+    if game.wait_for("crews", 150) is None:
+        return False
+    for crew in draw.sample(CREWS, len(CREWS)):
+        game.send(f"tap \"{crew}\"\nsleep 1")
+        paths = active_paths(game)
+        button = next((path for ending in ("/Purchase/Button", "/Levels/Button") for path in paths
+                       if f"/{path}".endswith(ending)), None)
+        if button and tap_and_stop(game, backend, draw, button, CREW_REQUESTS, seconds=15, longest=1):
+            return True
+    return False
+
+
+ROLL, PRIZE = "[Server] POST /gamble/wheel/roll", "[Server] POST /gamble/wheel/reward"
+SPIN_SECONDS = 9  # The longest reel turns for 9 s before the game asks for the prize.
+
+
+def open_wheel(game):
+    """Opens the wheel's page from the hangar's drawer; gives whether it opened."""
+    close_pop_ups(game)
+    game.send("wait tappable btnPullPanel within 90\ntap btnPullPanel\nwait tappable btnWheelOfFortune within 10\n"
+              "sleep 1\ntap btnWheelOfFortune\nwait object WheelOfFortune/Wrapper within 30\nsleep 1\n"
+              "print \"wheel\"")
+    return game.wait_for("wheel", 150) is not None
+
+
+def spin_wheel(game, backend, draw):
+    """Turns the wheel and stops between the server's draw and the game's request for the prize; gives whether it got
+    there."""
+    if not open_wheel(game) or not (button := find_path(game, "btnSpin", 30)):
+        return False
+    rolls, prizes = backend.count((ROLL,)), backend.count((PRIZE,))
+    game.send(f"tap /{button}")
+    # The spin may begin with a rewarded advert.
+    if not sent(game, backend, (ROLL,), rolls, 90):
+        return False
+    time.sleep(draw.uniform(0, SPIN_SECONDS - 1))
+    return backend.count((PRIZE,)) == prizes
+
+
+TAKE_BONUS = "[Server] POST /player/getDailyBattleBonus"
+BONUS_WINDOW = "DailyBonus/Wrapper"
+
+
+def take_bonus(game, backend, draw):
+    """Takes today's daily bonus from the window that a new day brings, or from the drawer, and stops while the server
+    pays it; gives whether it got there."""
+    close_pop_ups(game, keep=BONUS_WINDOW)
+    button = find_path(game, f"{BONUS_WINDOW}/Actions/btnReceiveRegularBonus", 5)
+    if not button:
+        game.send("wait tappable btnPullPanel within 90\ntap btnPullPanel\nwait tappable btnDailyBonus within 10\n"
+                  "sleep 1\ntap btnDailyBonus\nsleep 1")
+        button = find_path(game, f"{BONUS_WINDOW}/Actions/btnReceiveRegularBonus", 10)
+    return bool(button) and tap_and_stop(game, backend, draw, button, (TAKE_BONUS,), seconds=20)
+
+
+DAY_SECONDS = 24 * 3600
+
+
+def turn_day(database, player):
+    """Moves the server's record of the player's last day back by one, as midnight would, so that the next start
+    brings a new daily bonus. Only while no game runs."""
+    connection = sqlite3.connect(database, timeout=30)
+    try:
+        data, notes = connection.execute("SELECT data, notes FROM profiles WHERE player = ?", (player,)).fetchone()
+        notes = json.loads(notes)
+        notes["dailyBattleBonusUntil"] = json.loads(data).get("NextDayServerTime", 0) - DAY_SECONDS
+        connection.execute("UPDATE profiles SET notes = ? WHERE player = ?", (json.dumps(notes), player))
+        connection.commit()
+    finally:
+        connection.close()
+
+
+DRIVERS = {PURCHASE: buy_in_game, CREW: hire_crew, WHEEL: spin_wheel, BONUS: take_bonus}
 
 
 UNIT_MEMBERS = ("moduleLevels", "awaitedModule", "moduleReadyTime", "camouflageId", "ownedCamouflages", "ownedDecals")
@@ -277,9 +429,26 @@ def crew_records(crews):
                   for record in records if isinstance(record, dict))
 
 
-def differences(shown, stored):
-    """What the client shows and the server does not hold, in words; empty if they agree."""
+# Today's daily bonus and the wheel as the game shows them, and as the server keeps them when it has not said yet.
+REWARD_MEMBERS = (("DailyBattleBonus", {"day": 0, "missed": 0, "isAvailable": False}),
+                  ("WheelOfFortune", {"attempts": 0, "sector": 0}))
+
+
+def reward_differences(shown, stored):
     found = []
+    for reward, members in REWARD_MEMBERS:
+        theirs = stored.get(reward) or {}
+        for member, otherwise in members.items():
+            mine = shown.get(reward, {}).get(member)
+            if mine != theirs.get(member, otherwise):
+                found.append(f"{reward} {member} {mine} but the server has {theirs.get(member, otherwise)}")
+    return found
+
+
+def differences(shown, stored, rewards=True):
+    """What the client shows and the server does not hold, in words; empty if they agree. The daily rewards are left
+    out with `rewards` False, for a record that a new day has moved on since."""
+    found = reward_differences(shown.get("Rewards", {}), stored) if rewards else []
     if crew_records(shown["Crews"]) != crew_records(stored.get("Crews")):
         found.append(f"crews {crew_records(shown['Crews'])} but the server has {crew_records(stored.get('Crews'))}")
     for member in ("Gold", "Silver", "Experience", "VipExpiration"):
@@ -296,6 +465,9 @@ def differences(shown, stored):
                      for item in stored_units[unit].get("ownedCamouflages", [])]
             if member == "camouflageId" and theirs not in owned:
                 theirs = 0  # A camouflage that is not owned is shown as none.
+            awaited = {shown_units[unit].get("awaitedModule"), stored_units[unit].get("awaitedModule")}
+            if member == "moduleReadyTime" and awaited <= {NO_MODULE, None}:
+                continue  # The time of a module that has come means nothing.
             if isinstance(mine, float) or isinstance(theirs, float):
                 same = abs((mine or 0) - (theirs or 0)) < 1
             else:
@@ -318,15 +490,14 @@ def differences(shown, stored):
 
 
 def play_until(game, backend, draw, kind, longest):
-    """Lets the monkey play up to the moment of the kind; gives whether a request of that kind came first."""
+    """Lets the monkey play up to the moment of the kind; gives whether a request that changes the profile came first
+    when the kind waits for one."""
     game.send("monkey 100000")
-    watched = IN_GAME if kind == IN_GAME_KIND else CHANGING
-    # The monkey needs longer to come to an in-game purchase than to any request.
-    end = time.monotonic() + (longest * 3 if kind == IN_GAME_KIND else draw.uniform(0.5, longest))
+    end = time.monotonic() + draw.uniform(0.5, longest)
     lag = draw.uniform(0, 0.3)
-    requests = backend.count(watched)
+    requests = backend.count(CHANGING)
     while time.monotonic() < end and not game.has_ended():
-        if kind != AT_RANDOM and backend.count(watched) > requests:
+        if kind != AT_RANDOM and backend.count(CHANGING) > requests:
             time.sleep(lag)
             return True
         time.sleep(0.02)
@@ -356,16 +527,51 @@ def handed_over_once(game, database, paid_before, player):
     return found
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("build", type=Path, help="the build folder, such as build/release")
-    parser.add_argument("--moments", type=int, default=100, help="how many kills (100)")
-    parser.add_argument("--seed", type=int, default=1, help="draws the moments and the monkey's seeds (1)")
-    parser.add_argument("--longest", type=float, default=40, help="the longest play before a kill, in seconds (40)")
-    parser.add_argument("--keep", type=Path, help="a folder for the logs; a temporary one is removed unless given")
-    arguments = parser.parse_args()
-    sys.stdout.reconfigure(line_buffering=True)
+def prize_money(prize):
+    """What a prize of the wheel pays in gold and silver."""
+    money = prize.get("money", {}) if prize and prize.get("type") == "money" else {}
+    return {money.get("currency", "").capitalize(): money.get("value", 0)} if money else {}
 
+
+def money_change(old, new):
+    return {member: new.get(member, 0) - old.get(member, 0) for member in ("Gold", "Silver")
+            if new.get(member, 0) != old.get(member, 0)}
+
+
+def prize_paid_once(game, backend, database, player, held, at_kill):
+    """After a kill inside a spin: the prize that the server held then is paid once, by the time the next game has
+    opened the wheel, and what the game shows then is what the server has."""
+    close_pop_ups(game)
+    before = stored_profile(database, player)
+    still_held = stored_profile(database, player, "notes").get("wheelPrize")
+    prizes = backend.count((PRIZE,))
+    if not open_wheel(game):
+        return ["the wheel did not open after the restart"]
+    found = []
+    if still_held and not sent(game, backend, (PRIZE,), prizes, 60):
+        found.append("the game did not ask for the prize that the server held")
+    time.sleep(2)
+    after = stored_profile(database, player)
+    if stored_profile(database, player, "notes").get("wheelPrize"):
+        found.append("the prize is still held")
+    if held and not still_held and money_change(at_kill, before) != prize_money(held):
+        found.append(f"the start paid {money_change(at_kill, before)} for a prize of {prize_money(held)}")
+    expected = prize_money(held) if still_held else {}
+    if money_change(before, after) != expected:
+        found.append(f"the wheel paid {money_change(before, after)} for a prize of {expected}")
+    game.send("profile")
+    line = game.wait_for("profile ", 30)
+    if line:
+        found += [f"{difference}, after the prize" for difference in differences(json.loads(line[8:]), after)]
+    # Back to the main menu, past the prize's window if it shows.
+    if button := find_path(game, "btnTakePrize", 3):
+        game.send(f"tap /{button}\nsleep 1")
+    game.send("key Escape\nsleep 1")
+    return found
+
+
+def play(arguments):
+    """Plays the moments of one run against a backend of its own; gives its totals."""
     draw = random.Random(arguments.seed)
     folder = Path(tempfile.mkdtemp(prefix="restarts-")) if not arguments.keep else arguments.keep
     folder.mkdir(parents=True, exist_ok=True)
@@ -375,8 +581,9 @@ def main():
     played = 0.0
     kinds = draw_kinds(draw, arguments.moments)
     kind = None
-    inside = {kind: 0 for kind, _ in SHARES}
+    inside = {kind: 0 for kind in ALL_KINDS}
     acknowledged = None  # The server's record of the player when the last game was killed.
+    held_prize = None  # The prize of the wheel that the server held then.
     paid_before = {}  # The payments that the server had credited when the last game was killed.
     loaded_between = (0.0, 0.0)  # When the last game started and when it was asked for its profile, Unix time.
 
@@ -425,10 +632,13 @@ def main():
                 if acknowledged and not found:
                     found = min(([f"{difference}, when the game was killed"
                                   for difference in differences(shown, with_upgrades_done(acknowledged,
-                                                                                          then - SECONDS_OF_1970))]
+                                                                                          then - SECONDS_OF_1970),
+                                                                rewards=False)]
                                  for then in loaded_between), key=len)
                 if kind in (CREDITED_NOT_TOLD, SAVING) and was_inside:
                     found += handed_over_once(game, database, paid_before, shown["playerId"])
+                if kind == WHEEL and was_inside and not found:
+                    found += prize_paid_once(game, backend, database, shown["playerId"], held_prize, acknowledged)
                 faults += bool(found)
                 verdict = "; ".join(found) if found else "held"
                 where = kind if was_inside else f"{kind}, not reached"
@@ -439,23 +649,28 @@ def main():
             started = time.monotonic()
             if kind in REAL_MONEY:
                 was_inside = buy_gold(game, backend, draw, kind)
-            elif kind == IN_GAME_KIND:
+            elif kind in DRIVERS:
                 # The monkey's own purchases, crews, spins and bonuses come too seldom to count on.
-                was_inside = buy_module(game, backend, draw) or play_until(game, backend, draw, kind, arguments.longest)
+                was_inside = DRIVERS[kind](game, backend, draw)
             else:
                 was_inside = play_until(game, backend, draw, kind, arguments.longest)
             inside[kind] = inside.get(kind, 0) + was_inside
             played = time.monotonic() - started
             if game.has_ended() and not (kind in REAL_MONEY and not was_inside):
                 faults += 1
-                print(f"moment {moment}: the game ended by itself; see {folder}/game-{moment - 1}.log")
+                failed = next((line for line in game.lines if line and line.startswith("FAILED: ")), "")
+                print(f"moment {moment}: the game ended by itself{f' ({failed})' if failed else ''}; "
+                      f"see {folder}/game-{moment - 1}.log")
             game.kill()
             if exception := game.first_exception():
                 faults += 1
                 print(f"moment {moment}: the game logged {exception}; see {folder}/game-{moment - 1}.log")
             time.sleep(0.5)  # For the answer to a request that the game sent as it died.
             acknowledged = stored_profile(database, shown["playerId"])
+            held_prize = stored_profile(database, shown["playerId"], "notes").get("wheelPrize")
             paid_before = payments(database)
+            if moment < arguments.moments and kinds[moment] == BONUS:
+                turn_day(database, shown["playerId"])
             game, line = start_game(moment)
         game.kill()
     finally:
@@ -463,19 +678,100 @@ def main():
         backend.process.wait()
         backend.log.close()
 
-    print(f"{arguments.moments} moments killed, {backend.count(CHANGING)} requests that change the profile, "
-          f"{faults} faults")
-    print("inside: " + ", ".join(f"{kind} {count} of {kinds.count(kind)}" for kind, count in inside.items()))
-    # A purchase that the script makes reaches its moment unless the game failed on the way, which is a fault above.
-    real_money = sum(inside[kind] for kind in REAL_MONEY)
-    if real_money < math.floor(sum(kinds.count(kind) for kind in REAL_MONEY) * 0.8):
-        faults += 1
-        print(f"only {real_money} moments fell inside a purchase for real money")
     if not arguments.keep and faults == 0:
         subprocess.run(["rm", "-rf", str(folder)], check=False)
     elif faults:
         print(f"The logs are in {folder}")
+    return {"moments": arguments.moments, "requests": backend.count(CHANGING), "faults": faults,
+            "drawn": {kind: kinds.count(kind) for kind in ALL_KINDS}, "inside": inside}
+
+
+def kind_counts(totals, kinds):
+    return ", ".join(f"{kind} {totals['inside'][kind]} of {totals['drawn'][kind]}" for kind in kinds
+                     if totals["drawn"][kind])
+
+
+def report(totals):
+    """Prints the totals line, with the moments of each kind that came where they were drawn; gives the exit code."""
+    faults = totals["faults"]
+    in_game = sum(totals["inside"][kind] for kind in IN_GAME_KINDS)
+    in_game_drawn = sum(totals["drawn"][kind] for kind in IN_GAME_KINDS)
+    reached = [kind_counts(totals, REAL_MONEY),
+               f"in-game {in_game} of {in_game_drawn} ({kind_counts(totals, IN_GAME_KINDS)})" if in_game_drawn else "",
+               kind_counts(totals, (AFTER_REQUEST, AT_RANDOM))]
+    print(f"{totals['moments']} moments killed, {totals['requests']} requests that change the profile, {faults} faults;"
+          f" reached {', '.join(part for part in reached if part)}")
+    # A purchase that the script makes reaches its moment unless the game failed on the way, which is a fault above.
+    real_money = sum(totals["inside"][kind] for kind in REAL_MONEY)
+    if real_money < math.floor(sum(totals["drawn"][kind] for kind in REAL_MONEY) * 0.8):
+        faults += 1
+        print(f"only {real_money} moments fell inside a purchase for real money")
     return 1 if faults else 0
+
+
+def play_together(arguments):
+    """Plays the moments in several runs at once, each with its own backend, data folders and seed, and adds up
+    their totals. Their lines come as they are written, with the run's number."""
+    shares = [arguments.moments // arguments.games + (run < arguments.moments % arguments.games)
+              for run in range(arguments.games)]
+    runs = []
+    for run, moments in enumerate(shares):
+        command = [sys.executable, __file__, str(arguments.build), "--moments", str(moments),
+                   "--seed", str(arguments.seed + 1000 * run), "--longest", str(arguments.longest), "--part"]
+        if arguments.keep:
+            command += ["--keep", str(arguments.keep / f"run-{run + 1}")]
+        runs.append(subprocess.Popen(command, stdout=subprocess.PIPE, text=True, errors="replace"))
+    parts = [None] * len(runs)
+    lock = threading.Lock()
+
+    def relay(run):
+        for line in runs[run].stdout:
+            if line.startswith("totals "):
+                parts[run] = json.loads(line[len("totals "):])
+            else:
+                with lock:
+                    print(f"run {run + 1} {line}", end="")
+
+    threads = [threading.Thread(target=relay, args=(run,)) for run in range(len(runs))]
+    for thread in threads:
+        thread.start()
+    for thread, run in zip(threads, runs):
+        thread.join()
+        run.wait()
+    totals = {"moments": 0, "requests": 0, "faults": 0, "drawn": dict.fromkeys(ALL_KINDS, 0),
+              "inside": dict.fromkeys(ALL_KINDS, 0)}
+    for run, part in enumerate(parts):
+        if part is None:
+            print(f"run {run + 1} ended without its totals")
+            totals["faults"] += 1
+            continue
+        for member in ("moments", "requests", "faults"):
+            totals[member] += part[member]
+        for member in ("drawn", "inside"):
+            for kind in ALL_KINDS:
+                totals[member][kind] += part[member][kind]
+    return totals
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("build", type=Path, help="the build folder, such as build/release")
+    parser.add_argument("--moments", type=int, default=100, help="how many kills (100)")
+    parser.add_argument("--seed", type=int, default=1, help="draws the moments and the monkey's seeds (1)")
+    parser.add_argument("--longest", type=float, default=40, help="the longest play before a kill, in seconds (40)")
+    parser.add_argument("--keep", type=Path, help="a folder for the logs; a temporary one is removed unless given")
+    parser.add_argument("--games", type=int, default=1, help="how many games play at once, each against its own "
+                        "backend with its share of the moments and a seed of its own (1)")
+    parser.add_argument("--part", action="store_true", help=argparse.SUPPRESS)  # one of several runs: totals as JSON
+    arguments = parser.parse_args()
+    sys.stdout.reconfigure(line_buffering=True)
+    if arguments.games > 1:
+        return report(play_together(arguments))
+    totals = play(arguments)
+    if arguments.part:
+        print("totals " + json.dumps(totals))
+        return 0
+    return report(totals)
 
 
 if __name__ == "__main__":

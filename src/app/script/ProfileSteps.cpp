@@ -29,7 +29,20 @@ Value DescribeCrews(const ProfileInfo& profile)
     return crews;
 }
 
-/// The balances, the goods, the VIP time, the crews and the tutorials, named as the server names them.
+/// Today's daily battle bonus and the wheel's attempts and held sector, as the server sends them.
+ValueDictionary DescribeRewards(const ProfileInfo& profile)
+{
+    ValueDictionary wheel;
+    for (const auto& [key, value] : profile.roulettParams)
+        wheel.Set(key, value);
+    return ValueDictionary{{"DailyBattleBonus", ValueDictionary{{"day", profile.dailyBonusDay},
+                                                                {"missed", profile.dailyBonusMissed},
+                                                                {"isAvailable", profile.isDailyBonusAvailable}}},
+                           {"WheelOfFortune", std::move(wheel)}};
+}
+
+/// The balances, the goods, the VIP time, the crews, the tutorials and the daily rewards, named as the server names
+/// them.
 Value DescribeProfile(const ProfileInfo& profile)
 {
     ValueDictionary units;
@@ -50,7 +63,8 @@ Value DescribeProfile(const ProfileInfo& profile)
                            {"Tanks", std::move(units)},
                            {"Consumables", std::move(consumables)},
                            {"CompletedTutorials", std::move(tutorials)},
-                           {"TutorialIndex", profile.TutorialIndex()}};
+                           {"TutorialIndex", profile.TutorialIndex()},
+                           {"Rewards", DescribeRewards(profile)}};
 }
 
 /// `profile` prints `profile {...}` on one line, or `profile not loaded` while there is none from the server yet.
