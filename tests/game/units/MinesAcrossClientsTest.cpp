@@ -68,7 +68,8 @@ TEST_F(MinesAcrossClients, AShotMineKillsForTheShooterAndSetsOffTheNextOneAMomen
         first.Plays("wait soldier visible 1 within 30\nstand-at 0 0.1 -40\nput-device Landmine 5\nstand-at by 3 0 0\n"
                     "put-device Landmine 5\nwait mines 2\nsleep 2.5"));
     ASSERT_TRUE(second.Plays("wait mines 2\nhurt-bot 2 1"));
-    first.Program().Send("wait mines 1 within 10\nwait mines 0 within 0.25\nprint \"[chained]\"");
+    // By the owner's clock, which a loaded machine's long frames stretch: such a frame can hold both blasts.
+    first.Program().Send("wait mines-gone-apart 0.05 0.25 within 10\nprint \"[chained]\"");
     ASSERT_TRUE(second.Plays("stand-on-mine\nwait mines 0 within 2\nwait soldier TakenHitsLandmine 2"));
     EXPECT_TRUE(first.Program().WaitForLine("[chained]")) << first.Program().Output();
 }
