@@ -7,6 +7,7 @@
 #include "engine/realtime/NetworkedObject.h"
 #include "engine/realtime/Realtime.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/StaticContainer.h"
 #include "game/battle_ui/cameras/BattleCamera.h"
@@ -153,6 +154,41 @@ const StepDefinition PUT_DEVICE("put-device", [](ScriptLine& line) {
 const ConditionDefinition MINES("mines", [](ScriptLine& line) -> ScriptCondition {
     const int count = ToInt(line.Number("their number"));
     return [count, mines = ReadMines(line)] { return CountOf(mines()) == count; };
+});
+
+/// `mines-gone-apart LEAST MOST [of friendly|enemy]`: the mines are all gone, the last of them at least LEAST and at
+/// most MOST seconds of game time after the one before it. The frames only bound that gap, and a long frame can hold
+/// both blasts; so it fails only when the bounds that the frames give leave no room for it.
+const ConditionDefinition MINES_GONE_APART("mines-gone-apart", [](ScriptLine& line) -> ScriptCondition {
+    const double least = line.Number("the fewest seconds between the last two");
+    const double most = line.Number("the most seconds between the last two");
+    struct Seen {
+        double lastWithTwo = -1; ///< Game times of the frames that saw so many mines.
+        double firstWithOne = -1;
+        double lastWithOne = -1;
+    };
+    return [least, most, mines = ReadMines(line), seen = Seen()]() mutable {
+        const int count = CountOf(mines());
+        const double now = Time::PreciseNow();
+        if (count >= 2) {
+            seen = {now, -1, -1};
+            return false;
+        }
+        if (seen.lastWithTwo < 0)
+            throw ScriptError("there were never two mines to watch");
+        if (count == 1) {
+            if (seen.firstWithOne < 0)
+                seen.firstWithOne = now;
+            seen.lastWithOne = now;
+            return false;
+        }
+        const double longest = now - seen.lastWithTwo;
+        const double shortest = seen.firstWithOne < 0 ? 0 : seen.lastWithOne - seen.firstWithOne;
+        if (longest < least || shortest > most)
+            throw ScriptError(
+                fmt::format("the last two mines went off between {:.3f} and {:.3f} s apart", shortest, longest));
+        return true;
+    };
 });
 
 /// `sight-device` turns the player's camera on the first device in the battle. The camera moves as it turns, so it

@@ -215,15 +215,16 @@ Routine BotDispatcher::TeamBalance()
     if (!BattleController::MyData() || CountOf(allBots) != GameData::maxBotCount)
         co_return;
 
+    // The two teams are weighed against each other, not against the player's: he may have no team yet, and a unit
+    // of no team is on neither side.
     const PopulationLock lock(*this);
-    const int ownTeam = BattleController::MyData()->teamId;
-    int lead = 0;
+    std::array<int, 2> members = {};
     for (const auto& [playerId, unit] : BattleController::allVehicles) {
-        if (unit)
-            lead += unit->TeamId() == ownTeam ? 1 : -1;
+        if (unit && HasIndex(members, unit->TeamId()))
+            ++members[unit->TeamId()];
     }
-    if (lead != 0)
-        RemoveUnnecessaryBots(1, lead > 0 ? ownTeam : 1 - ownTeam);
+    if (members[0] != members[1])
+        RemoveUnnecessaryBots(1, members[0] > members[1] ? 0 : 1);
 }
 
 BotBehaviours BotDispatcher::SelectRandomBotType()

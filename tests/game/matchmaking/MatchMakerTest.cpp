@@ -1,11 +1,15 @@
 #include "game/matchmaking/MatchMaker.h"
 
+#include "engine/inject/Contexts.h"
 #include "engine/value/Json.h"
+#include "game/battle/GameManager.h"
 #include "game/bots/BotDispatcher.h"
 #include "game/customisation/VehicleUpgrades.h"
+#include "game/matchmaking/rooms/RoomInfoManager.h"
 #include "game/server/ProfileInfo.h"
 #include "game/startup/GameData.h"
 #include "game/units/UnitsInRoom.h"
+#include "game/units/parameters/UnitParameterCalculatorSoldier.h"
 
 namespace {
 
@@ -90,6 +94,27 @@ TEST_F(Matchmaking, ARoomIsJudgedByItsTeamsAndCounts)
     EXPECT_EQ(MatchMaker::TrimmedVehicleCountInRoom(ahead), 3) << "a tile never shows a full room";
     GameData::maxPlayers = 10;
     EXPECT_EQ(MatchMaker::TrimmedVehicleCountInRoom(ahead), 4);
+}
+
+TEST_F(Matchmaking, TheMasterCountsThePlayersOfEachTeamButMakesNoTeamsForARoomThatHasNone)
+{
+    // The manager hears the units come; the test's scene is no map, which his start reports.
+    Contexts::Project().Bind<RoomInfoManager>();
+    Contexts::Project().Bind<UnitParameterCalculatorSoldier, UnitParameterCalculator>();
+    SceneObject::Create("Manager")->Add<GameManager>();
+    RunFrames();
+    CreateOwn();
+    RunFrames(2);
+    EXPECT_TRUE(Realtime::Room().Get("cntr").IsNull());
+    EXPECT_EQ(maker->GetTeamIdForNewPlayer(*Record(), 0), 0) << "a room without teams takes anyone into the first";
+
+    Realtime::Room().Set({{"cntr", TeamsOf({}, {})}});
+    CreateCopy(Record(1));
+    RunFrames(2);
+    const RoomCountryInfo::Teams teams = RoomCountryInfo::TeamsOf(Realtime::Room().Properties());
+    ASSERT_EQ(teams.size(), 2U);
+    EXPECT_EQ(teams[0]->players, 1);
+    EXPECT_EQ(teams[1]->players, 1);
 }
 
 TEST(RoomCountryInfo, TravelsAsTenBytesWithItsPlayersInNetworkOrder)

@@ -157,8 +157,9 @@ TEST_F(ChatAcrossClients, AFriendRequestFromTheMenuIsAcceptedAndTheFriendsWriteT
 {
     ASSERT_TRUE(reader.Plays(std::string(OPEN_CHAT) + "\n" + Say("add me") + R"(
                               wait text "add me" in Rooms)"));
+    // A chat request refused while the terms were still on their way waits for the next poll, 5 s on.
     ASSERT_TRUE(writer.Plays(std::string(OPEN_CHAT) + R"(
-                              wait text "add me" in Rooms within 10
+                              wait text "add me" in Rooms within 30
                               tap "Soldier2"
                               wait tappable AddRemoveFriends/lblAddToFriends
                               tap AddRemoveFriends/lblAddToFriends

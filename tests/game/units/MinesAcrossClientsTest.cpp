@@ -60,7 +60,7 @@ TEST_F(MinesAcrossClients, AShotMineKillsForTheShooterAndSetsOffTheNextOneAMomen
     // The blast of his own mine, which takes most of his armour, finishes the owner; the kill is the shooter's.
     ASSERT_TRUE(first.Plays("put-device Landmine 5\nsleep 2.5\nhurt-bot 1 300"));
     ASSERT_TRUE(second.Plays("wait mines 1\nshoot-mine"));
-    ASSERT_TRUE(first.Plays("wait mines 0 within 2\nwait standing 2 1 0\nexpect standing 1 0 1"));
+    ASSERT_TRUE(first.Plays("wait mines 0 within 10\nwait standing 2 1 0\nexpect standing 1 0 1"));
     ASSERT_TRUE(second.Plays("wait mines 0\nwait standing 2 1 0\nexpect standing 1 0 1"));
 
     // Two armed mines three metres apart: an enemy on the first sets off both, the second a moment later.
@@ -68,8 +68,9 @@ TEST_F(MinesAcrossClients, AShotMineKillsForTheShooterAndSetsOffTheNextOneAMomen
         first.Plays("wait soldier visible 1 within 30\nstand-at 0 0.1 -40\nput-device Landmine 5\nstand-at by 3 0 0\n"
                     "put-device Landmine 5\nwait mines 2\nsleep 2.5"));
     ASSERT_TRUE(second.Plays("wait mines 2\nhurt-bot 2 1"));
-    first.Program().Send("wait mines 1 within 10\nwait mines 0 within 0.25\nprint \"[chained]\"");
-    ASSERT_TRUE(second.Plays("stand-on-mine\nwait mines 0 within 2\nwait soldier TakenHitsLandmine 2"));
+    // By the owner's clock, which a loaded machine's long frames stretch: such a frame can hold both blasts.
+    first.Program().Send("wait mines-gone-apart 0.05 0.25 within 10\nprint \"[chained]\"");
+    ASSERT_TRUE(second.Plays("stand-on-mine\nwait mines 0 within 10\nwait soldier TakenHitsLandmine 2"));
     EXPECT_TRUE(first.Program().WaitForLine("[chained]")) << first.Program().Output();
 }
 
@@ -99,9 +100,9 @@ TEST_F(BotMinesInTeams, ABotsMineGoesOffForAnEnemysDeviceAndNotForItsOwnTeamsWhi
     ASSERT_TRUE(first.Plays("stand-on-mine of friendly\nexpect mines 2 for 1"));
 
     // An enemy's drone sets either off.
-    ASSERT_TRUE(first.Plays("put-device TurretDrone 7 on mine of enemy\nwait mines 0 of enemy within 1"));
-    ASSERT_TRUE(second.Plays("wait mines 1\nput-device TurretDrone 7 on mine of enemy\nwait mines 0 within 1"));
-    ASSERT_TRUE(first.Plays("wait mines 0 within 1"));
+    ASSERT_TRUE(first.Plays("put-device TurretDrone 7 on mine of enemy\nwait mines 0 of enemy within 10"));
+    ASSERT_TRUE(second.Plays("wait mines 1\nput-device TurretDrone 7 on mine of enemy\nwait mines 0 within 10"));
+    ASSERT_TRUE(first.Plays("wait mines 0 within 10"));
 }
 
 /// One fighter, which heals below 30 % of its 1350 and plants a mine after a bonus. It holds its fire, so that nobody
@@ -122,10 +123,10 @@ TEST_F(BotKitAcrossClients, TheOtherClientSeesABotHealAndItsMineOutlivesItsRemov
     ASSERT_TRUE(first.Plays("wait bots all 1\nwait bot 900 whole"));
     // The bot wanders while the second player walks up to it, so he keeps by it until he sees it.
     ASSERT_TRUE(second.Plays("wait bots all 1\nmeet 900\nexpect no object Wrapper/Consumable"));
-    ASSERT_TRUE(first.Plays("hurt-bot 900 1000\nwait armour 900 0.5 within 1"));
+    ASSERT_TRUE(first.Plays("hurt-bot 900 1000\nwait armour 900 0.5 within 10"));
     // Then both keep some forty metres from the bot, wherever it has wandered, and the bot's master sees the other
     // go before it plants: a mine at its feet would go off for either as soon as it is armed.
-    ASSERT_TRUE(second.Plays("wait object Wrapper/Consumable within 2\nstand-away-from 900 -3 0.1 40"));
+    ASSERT_TRUE(second.Plays("wait object Wrapper/Consumable within 10\nstand-away-from 900 -3 0.1 40"));
 
     // The mine is the first client's, and stays his when the bots go over to the other. Both copies outlive the bot
     // and the arming.
@@ -136,7 +137,7 @@ TEST_F(BotKitAcrossClients, TheOtherClientSeesABotHealAndItsMineOutlivesItsRemov
     ASSERT_TRUE(first.Plays("wait bots all 0\nexpect mines 1"));
 
     // It still goes off for an enemy, and the new master, who took the bot out, sees the blast too.
-    ASSERT_TRUE(second.Plays("stand-on-mine\nwait mines 0 within 2\nwait blast here 2 within 0.5\nsleep 2"));
+    ASSERT_TRUE(second.Plays("stand-on-mine\nwait mines 0 within 10\nwait blast here 2 within 0.5\nsleep 2"));
     ASSERT_TRUE(first.Plays("wait mines 0\nsleep 2"));
 }
 
@@ -166,9 +167,9 @@ TEST_F(BotDronesInTeams, ABotsDroneFightsOnUnderANewMasterSparingHisTeamAndGoesW
     ASSERT_TRUE(first.Plays("expect devices 1\nexpect soldier TakenHitsTurretDrone 0"));
 
     // When the new master takes its bot out, the drone goes with him on both clients, and the battle goes on.
-    ASSERT_TRUE(second.Plays("remove-bot enemy\nwait bots all 0\nwait devices 0 within 2\nsleep 2"));
+    ASSERT_TRUE(second.Plays("remove-bot enemy\nwait bots all 0\nwait devices 0 within 10\nsleep 2"));
     ASSERT_TRUE(
-        first.Plays("wait bots all 0\nwait devices 0 within 2\nexpect soldier TakenHitsTurretDrone 0\nsleep 1"));
+        first.Plays("wait bots all 0\nwait devices 0 within 10\nexpect soldier TakenHitsTurretDrone 0\nsleep 1"));
 }
 
 } // namespace

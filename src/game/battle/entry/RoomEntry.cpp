@@ -196,8 +196,12 @@ void GameManager::RecalcCountryMembers() const
     if (BattleController::IsBattleFinished())
         return;
 
-    const auto counts = matchMaker->CountTeamMembers(true);
+    // A room that has no team records keeps none: an empty list in their place would leave every newcomer without a
+    // team.
     const RoomCountryInfo::Teams teams = RoomCountryInfo::TeamsOf(Realtime::Room().Properties());
+    if (teams.empty())
+        return;
+    const auto counts = matchMaker->CountTeamMembers(true);
     for (std::size_t team = 0; team < std::min(teams.size(), counts.size()); ++team)
         teams[team]->players = counts[team];
     if (Realtime::State() != RealtimeState::Disconnected)
