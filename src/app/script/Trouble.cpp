@@ -81,8 +81,16 @@ constexpr std::array REQUEST_FAILURE_ERRORS = {
     "AuthorizationToken could not be received", // the video adverts' login
     "[PlayerWon] Service not initialized",      // and each advert asked for without it
 };
-constexpr std::array LATE_ANSWER_ERRORS = {"Request timeout detected for "};
+constexpr std::array LATE_ANSWER_ERRORS = {
+    "Request timeout detected for ",
+    "Request timeout (", // the video adverts' session and reports, which log the HTTP client's reason as it stands
+};
 constexpr std::array GARBLED_STATUS_ERRORS = {"Can't convert 'status' value to int64 value"};
+/// The video adverts' session and reports log a broken transfer as the HTTP client words it.
+constexpr std::array CUT_ANSWER_ERRORS = {"The connection broke ("};
+/// A squad member who loses the relay logs each attempt to reach it again, 3 s apart, and leaves the squad after the
+/// tenth.
+constexpr std::array RELAY_LOSS_ERRORS = {"Photon connection lost. Try reconnect "};
 
 constexpr std::array FAILED_STATUSES = {500, 502, 503, 504, 404};
 /// Refusals that no particular request causes: a bad request and a failure of the server. An unknown session is
@@ -140,11 +148,15 @@ void Trouble::Begin()
 
 void Trouble::AllowErrors(std::span<const char* const> errors)
 {
-    for (const std::string_view error : errors) {
-        if (std::ranges::find(allowed, error) == allowed.end()) {
-            allowed.push_back(error);
-            ScriptRunner::Current().Log().Allow(std::string(error));
-        }
+    for (const std::string_view error : errors)
+        AllowError(std::string(error));
+}
+
+void Trouble::AllowError(std::string error)
+{
+    if (std::ranges::find(allowed, error) == allowed.end()) {
+        ScriptRunner::Current().Log().Allow(error);
+        allowed.push_back(std::move(error));
     }
 }
 
@@ -153,9 +165,13 @@ void Trouble::BeginServerFault()
     std::string what;
     AllowErrors(REQUEST_FAILURE_ERRORS);
     switch (chance.Range(0, 6)) {
-    case 0:
-        what = fmt::format("status {}", FAILED_STATUSES[chance.Range(0, int(FAILED_STATUSES.size()))]);
+    case 0: {
+        const int status = FAILED_STATUSES[chance.Range(0, int(FAILED_STATUSES.size()))];
+        what = fmt::format("status {}", status);
+        // The video adverts' session and reports log the answer's status line as their error.
+        AllowError(fmt::format("HTTP/1.1 {} ", status));
         break;
+    }
     case 1:
         what = fmt::format("refuse {}", REFUSALS[chance.Range(0, int(REFUSALS.size()))]);
         break;
@@ -169,6 +185,7 @@ void Trouble::BeginServerFault()
         break;
     case 4:
         what = "cut";
+        AllowErrors(CUT_ANSWER_ERRORS);
         break;
     default:
         what = chance.Range(0, 2) == 0 ? "missigned" : "unsigned";
@@ -187,6 +204,7 @@ void Trouble::BeginLasting()
     case 0:
         lasting = Lasting::RelayDown;
         last = "relay stop";
+        AllowErrors(RELAY_LOSS_ERRORS);
         BuiltInBackend::RunningRelay().Stop();
         break;
     case 1: {

@@ -38,6 +38,7 @@ private:
     void Begin();
     /// Lets the run's log hold these errors from now on: the game logs them for a fault just drawn.
     void AllowErrors(std::span<const char* const> errors);
+    void AllowError(std::string error);
     void BeginServerFault();
     void BeginLasting();
     void EndLasting();
@@ -54,7 +55,7 @@ private:
     std::string vendorKey;
     std::optional<std::string> vendorKeyWas;
     std::string last;
-    std::vector<std::string_view> allowed;
+    std::vector<std::string> allowed;
 };
 
 } // namespace app
