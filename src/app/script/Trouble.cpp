@@ -80,6 +80,12 @@ constexpr std::array REQUEST_FAILURE_ERRORS = {
     "Battle result load failed!",               // the battle's result
     "AuthorizationToken could not be received", // the video adverts' login
     "[PlayerWon] Service not initialized",      // and each advert asked for without it
+    "Не смог создать взвод",                    // the squad's requests: its creation,
+    "Не смог распустить взвод",                 // its end,
+    "Не смог выгнать игрока",                   // a kick,
+    "Не смог пригласить игрока",                // an invitation
+    "Не смог принять приглашение",              // and its acceptance
+    "Не смог купить расходку. ",                // a consumable's purchase
 };
 constexpr std::array LATE_ANSWER_ERRORS = {
     "Request timeout detected for ",
