@@ -58,15 +58,27 @@ constexpr std::array STAND_IN_PATHS = {"/vk/*",
 struct VendorFault {
     std::string_view key;
     std::string_view value;
+    /// What the game logs as an error, as it should, when the stand-in answers so; empty for nothing.
+    std::string_view error = {};
 };
 constexpr std::array VENDOR_FAULTS = {
-    VendorFault{"store.answer", "cancel"},  VendorFault{"store.answer", "fail"}, VendorFault{"store.answer", "silent"},
-    VendorFault{"store.answer", "abandon"}, VendorFault{"ads.load", "fail"}, // no fill
-    VendorFault{"ads.load", "silent"},      VendorFault{"ads.show", "fail"},     VendorFault{"ads.show", "silent"},
-    VendorFault{"vk.login", "cancel"},      VendorFault{"vk.login", "silent"},   VendorFault{"vk.login", "fail:5"},
-    VendorFault{"ok.login", "cancel"},      VendorFault{"ok.login", "silent"},   VendorFault{"push.register", "fail"},
-    VendorFault{"push.register", "silent"}, VendorFault{"", "closed early"}, // an advert that the player closes before
-                                                                             // its reward
+    VendorFault{"store.answer", "cancel"},
+    VendorFault{"store.answer", "fail"},
+    VendorFault{"store.answer", "silent"},
+    VendorFault{"store.answer", "abandon"},
+    VendorFault{"ads.load", "fail"}, // no fill
+    VendorFault{"ads.load", "silent"},
+    VendorFault{"ads.show", "fail"},
+    VendorFault{"ads.show", "silent"},
+    VendorFault{"vk.login", "cancel"},
+    VendorFault{"vk.login", "silent"},
+    VendorFault{"vk.login", "fail:5"},
+    VendorFault{"ok.login", "cancel"},
+    VendorFault{"ok.login", "silent"},
+    VendorFault{"push.register", "fail", "OnFailedToRegisteredForPushNotifications! "},
+    VendorFault{"push.register", "silent"},
+    VendorFault{"", "closed early"}, // an advert that the player closes before
+                                     // its reward
 };
 
 /// The errors that the game logs, as it should, when a request fails: by those who asked, whatever the fault, and
@@ -238,6 +250,8 @@ void Trouble::BeginVendorFault()
         vendorKeyWas = Config::Find(vendorKey);
         Config::Set(vendorKey, fault.value);
         last = fmt::format("{}={}", fault.key, fault.value);
+        if (!fault.error.empty())
+            AllowError(std::string(fault.error));
     } else {
         last = std::string(fault.value);
     }
