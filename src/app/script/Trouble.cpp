@@ -99,10 +99,9 @@ constexpr std::array REQUEST_FAILURE_ERRORS = {
     "Не смог принять приглашение",              // and its acceptance
     "Не смог купить расходку. ",                // a consumable's purchase
 };
-constexpr std::array LATE_ANSWER_ERRORS = {
-    "Request timeout detected for ",
-    "Request timeout (", // the video adverts' session and reports, which log the HTTP client's reason as it stands
-};
+/// A late answer's error: the game server's client names the request, the video adverts' session and reports log the
+/// HTTP client's reason as it stands.
+constexpr std::array LATE_ANSWER_ERRORS = {"Request timeout"};
 constexpr std::array GARBLED_STATUS_ERRORS = {"Can't convert 'status' value to int64 value"};
 /// The video adverts' session and reports log a broken transfer as the HTTP client words it.
 constexpr std::array CUT_ANSWER_ERRORS = {"The connection broke ("};
