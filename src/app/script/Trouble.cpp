@@ -109,7 +109,8 @@ constexpr std::array CUT_ANSWER_ERRORS = {"The connection broke ("};
 /// tenth.
 constexpr std::array RELAY_LOSS_ERRORS = {"Photon connection lost. Try reconnect "};
 
-constexpr std::array FAILED_STATUSES = {500, 502, 503, 504, 404};
+constexpr int GATEWAY_TIMEOUT = 504;
+constexpr std::array FAILED_STATUSES = {500, 502, 503, GATEWAY_TIMEOUT, 404};
 /// Refusals that no particular request causes: a bad request and a failure of the server. An unknown session is
 /// left out, because the game rightly quits on it.
 constexpr std::array REFUSALS = {1000, 1002};
@@ -187,6 +188,10 @@ void Trouble::BeginServerFault()
         what = fmt::format("status {}", status);
         // The video adverts' session and reports log the answer's status line as their error.
         AllowError(fmt::format("HTTP/1.1 {} ", status));
+        // The game server's client reports any failure whose words mention a timeout as a late answer, and a 504's
+        // reason is "Gateway Timeout".
+        if (status == GATEWAY_TIMEOUT)
+            AllowErrors(LATE_ANSWER_ERRORS);
         break;
     }
     case 1:
