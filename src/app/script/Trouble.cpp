@@ -77,8 +77,8 @@ constexpr std::array VENDOR_FAULTS = {
     VendorFault{"ok.login", "silent"},
     VendorFault{"push.register", "fail", "OnFailedToRegisteredForPushNotifications! "},
     VendorFault{"push.register", "silent"},
-    VendorFault{"", "closed early"}, // an advert that the player closes before
-                                     // its reward
+    // An advert that the player closes before its reward.
+    VendorFault{"", "closed early"},
 };
 
 /// The errors that the game logs, as it should, when a request fails: by those who asked, whatever the fault, and
