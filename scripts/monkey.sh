@@ -30,15 +30,16 @@ while :; do
     echo "[Monkey] the game starts again, $restarts, for $left s" >>"$folder/output"
 done
 summary="$seconds s, $restarts restarts"
+player=${MONKEY_OPTIONS:+ $(basename "$MONKEY_OPTIONS" .json)}
 # The pages that each leg reached, added up: "reached bank-gold 3, chat 0, …".
 reached=$(grep -a '^\[Monkey\] reached ' "$folder/output" | sed 's/^\[Monkey\] reached //' | tr ',' '\n' |
     awk 'NF == 2 { if (!($1 in count)) order[++n] = $1; count[$1] += $2 }
          END { for (i = 1; i <= n; i++) printf "%s%s %d", (i > 1 ? ", " : ""), order[i], count[order[i]] }')
 if ((verdict == 0)); then
-    echo "seed $seed ${faults:-calm}: held ($summary); reached $reached"
+    echo "seed $seed ${faults:-calm}$player: held ($summary); reached $reached"
 else
     # The monkey's own verdict names the seed; the log above it tells what led there.
-    echo "seed $seed ${faults:-calm}: FAILED with $verdict ($summary): $(grep -a -m1 -A3 '^FAILED' "$folder/leg" | tr '\n' ' ')"
+    echo "seed $seed ${faults:-calm}$player: FAILED with $verdict ($summary): $(grep -a -m1 -A3 '^FAILED' "$folder/leg" | tr '\n' ' ')"
     cp "$folder/output" "${MONKEY_LOGS:-build}/monkey-$seed-${faults:-calm}.log" 2>/dev/null
 fi
 exit "$verdict"
