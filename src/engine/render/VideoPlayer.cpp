@@ -69,7 +69,7 @@ void DrawLine(Texture& texture, std::string_view text, float pixelSize, int midd
             for (int y = 0; y < bitmap.size.y; ++y) {
                 for (int x = 0; x < bitmap.size.x; ++x) {
                     const int px = left + x, py = bottom + y;
-                    const std::uint8_t coverage = bitmap.coverage[static_cast<size_t>(y * bitmap.size.x + x)];
+                    const std::uint8_t coverage = bitmap.coverage[static_cast<size_t>(y) * bitmap.size.x + x];
                     if (coverage && px >= 0 && py >= 0 && px < texture.Width() && py < texture.Height())
                         texture.SetPixel(px, py, Blend(texture.PixelAt(px, py), color, coverage));
                 }
@@ -123,20 +123,20 @@ Task<> VideoPlayer::Download(std::shared_ptr<WebRequest> request)
     const WebAnswer& answer = request->Answer();
     if (!answer.Succeeded())
         co_return Fail(fmt::format("VideoPlayer cannot download '{}': {}", request->Url(), answer.error));
-    const std::optional<Value> creative = Json::Parse(answer.body);
+    // What is not a dictionary has no keys, so it fails below like a creative that lacks them.
+    const Value creative = Json::Parse(answer.body).value_or(Value());
     const auto whole = [&](std::string_view key, long most) {
-        const std::optional<long> number =
-            creative && creative->IsDictionary() ? (*creative)[key].ToLong() : std::nullopt;
+        const std::optional<long> number = creative[key].ToLong();
         return number && *number >= 1 && *number <= most ? *number : 0;
     };
     width = static_cast<int>(whole("width", Texture::MAX_SIDE));
     height = static_cast<int>(whole("height", Texture::MAX_SIDE));
     frameCount = whole("frames", MAX_FRAMES);
-    fps = creative && creative->IsDictionary() ? (*creative)["fps"].DoubleOr(0) : 0;
-    if (!width || !height || !frameCount || !(fps > 0 && fps <= MAX_FPS) || !(*creative)["title"].IsText())
+    fps = creative["fps"].DoubleOr(0);
+    if (!width || !height || !frameCount || !(fps > 0 && fps <= MAX_FPS) || !creative["title"].IsText())
         co_return Fail(fmt::format("VideoPlayer: '{}' is no creative", request->Url()));
 
-    title = (*creative)["title"].AsText();
+    title = creative["title"].AsText();
     texture = std::make_shared<Texture>(width, height, TextureFormat::Rgb);
     texture->name = "VideoPlayer";
     isPanelDrawn = false;

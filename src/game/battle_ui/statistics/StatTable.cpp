@@ -16,12 +16,10 @@
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
 #include "game/core/tools/MiscTools.h"
-#include "game/core/tools/MiscToolsCommon.h"
 #include "game/media/audio/interface/BattleSoundManager.h"
 #include "game/server/ProfileInfo.h"
 #include "game/server/http/Manager.h"
 #include "game/server/reports/BattleServer.h"
-#include "game/social/SocialSettings.h"
 #include "game/social/buttons/SocialButton.h"
 #include "game/startup/CorvaneSplashScreen.h"
 #include "game/startup/GameData.h"
@@ -282,16 +280,12 @@ Routine StatTable::Share()
 {
     splash->SetActiveWaitingIndicator(true, &shareButton->Object());
     co_await EndOfFrame();
-    SocialSettings::GetSocialService()->Post(Localizer::GetText("textBattleRatingPost"),
-                                             MiscToolsCommon::GetScreenshot(), BIND(OnShared));
+    SocialButton::PostScreenshot(Localizer::GetText("textBattleRatingPost"), BIND(OnShared));
 }
 
 void StatTable::OnShared(bool succeeded)
 {
-    if (succeeded)
-        shareButton->ActivateSuccessForTime(SHARE_SUCCESS_SECONDS, {this, [this] { shareButton->SetActivated(true); }});
-    else
-        shareButton->SetActivated(true);
+    shareButton->ShowPostOutcome(succeeded, SHARE_SUCCESS_SECONDS);
     postingInProgress = false;
     splash->SetActiveWaitingIndicator(false);
 }

@@ -62,7 +62,7 @@ struct HandlerList {
             return true;
         ++walks;
         const ScopeExit done([this] { EndWalk(); });
-        for (std::size_t i = 0; i < entries.size(); ++i) {
+        for (std::size_t i = 0; i < entries.size(); ++i) { // NOLINT(modernize-loop-convert): a handler may add to it
             try {
                 entries[i](event);
             } catch (const std::exception& error) {

@@ -8,7 +8,6 @@
 #include "game/core/messages/HangarMessages.h"
 #include "game/core/messages/MessageBroker.h"
 #include "game/core/tools/MiscTools.h"
-#include "game/core/tools/MiscToolsCommon.h"
 #include "game/media/voice/VoiceEventKey.h"
 #include "game/rewards/results/AfterBattleIncomeFrame.h"
 #include "game/rewards/results/AfterBattleStatisticFrame.h"
@@ -16,7 +15,6 @@
 #include "game/server/http/Manager.h"
 #include "game/server/reports/BattleServer.h"
 #include "game/services/ads/ThirdPartyAdsManager.h"
-#include "game/social/SocialSettings.h"
 #include "game/social/buttons/SocialButton.h"
 #include "game/startup/CorvaneSplashScreen.h"
 #include "game/startup/GameData.h"
@@ -161,16 +159,12 @@ Routine AfterBattleStatistic::Share()
         splash->SetActiveWaitingIndicator(true, &btnShare->Object());
     // The picture is of the finished frame.
     co_await EndOfFrame();
-    SocialSettings::GetSocialService()->Post(Localizer::GetText("textBattleStatisticPost"),
-                                             MiscToolsCommon::GetScreenshot(), BIND(OnShared));
+    SocialButton::PostScreenshot(Localizer::GetText("textBattleStatisticPost"), BIND(OnShared));
 }
 
 void AfterBattleStatistic::OnShared(bool succeeded)
 {
-    if (succeeded)
-        btnShare->ActivateSuccessForTime(SHARE_SUCCESS_SECONDS, {this, [this] { btnShare->SetActivated(true); }});
-    else
-        btnShare->SetActivated(true);
+    btnShare->ShowPostOutcome(succeeded, SHARE_SUCCESS_SECONDS);
     postingInProgress = false;
     if (const Ref<CorvaneSplashScreen> splash = CorvaneSplashScreen::Instance())
         splash->SetActiveWaitingIndicator(false);

@@ -4,8 +4,6 @@
 #include "engine/widgets/LayoutRect.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
-#include "game/core/tools/PictureTools.h"
-#include "game/social/SocialSettings.h"
 #include "game/social/buttons/SocialButton.h"
 #include "game/startup/CorvaneSplashScreen.h"
 #include "game/ui/localisation/Localizer.h"
@@ -77,7 +75,7 @@ Routine SharingWindow::Posting(std::string text)
 {
     splash->SetActiveWaitingIndicator(true, _shareButton ? Ref(&_shareButton->Object()) : nullptr, Vector3(0));
     co_await EndOfFrame();
-    SocialSettings::GetSocialService()->Post(text, MiscToolsCommon::GetScreenshot(), BIND(OnPosted));
+    SocialButton::PostScreenshot(text, BIND(OnPosted));
 }
 
 void SharingWindow::OnPosted(bool success)

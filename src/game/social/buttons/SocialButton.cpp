@@ -3,6 +3,7 @@
 #include "engine/content/ComponentType.h"
 #include "engine/content/Fields.h"
 #include "engine/widgets/Sprite.h"
+#include "game/core/tools/PictureTools.h"
 #include "game/social/SocialSettings.h"
 
 #include <algorithm>
@@ -90,4 +91,17 @@ Routine SocialButton::ActivateSuccessForTime(float seconds, Delegate<> completed
     ClearSuccess();
     if (completed)
         completed();
+}
+
+void SocialButton::ShowPostOutcome(bool succeeded, float seconds)
+{
+    if (succeeded)
+        ActivateSuccessForTime(seconds, {this, [this] { SetActivated(true); }});
+    else
+        SetActivated(true);
+}
+
+void SocialButton::PostScreenshot(const std::string& text, Delegate<bool> posted)
+{
+    SocialSettings::GetSocialService()->Post(text, MiscToolsCommon::GetScreenshot(), std::move(posted));
 }

@@ -18,6 +18,13 @@ public:
     /// Draws the mark, keeps it `seconds`, clears it and then calls `completed`.
     Routine ActivateSuccessForTime(float seconds, Delegate<> completed = nullptr);
 
+    /// Ends a post made from this button: a success first shows the mark for `seconds`; either way the button then
+    /// takes taps again.
+    void ShowPostOutcome(bool succeeded, float seconds);
+
+    /// Posts `text` with a picture of the screen to the logged-in network; `posted` hears whether it went.
+    static void PostScreenshot(const std::string& text, Delegate<bool> posted);
+
     /// The logo sprite's name for a platform; empty for one that has none.
     static std::string LogoOf(SocialPlatform platform);
 
