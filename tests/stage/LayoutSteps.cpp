@@ -6,6 +6,7 @@
 #include "engine/widgets/Sizable.h"
 #include "engine/widgets/Widget.h"
 
+#include <cmath>
 #include <optional>
 
 using namespace app;
@@ -45,6 +46,17 @@ const ConditionDefinition BELOW("below", [](ScriptLine& line) -> ScriptCondition
         const std::optional<Rect> below = DrawnArea(lower);
         const std::optional<Rect> above = DrawnArea(upper);
         return below && above && below->Max().y <= above->y;
+    };
+});
+
+/// `level PATH PATH`: both widgets are on show, and the first's middle stands level with the second's, within a unit,
+/// as a caption alone on its button.
+const ConditionDefinition LEVEL("level", [](ScriptLine& line) -> ScriptCondition {
+    const std::string first = line.Word("a path");
+    return [first, second = line.Word("a path")] {
+        const std::optional<Rect> one = DrawnArea(first);
+        const std::optional<Rect> other = DrawnArea(second);
+        return one && other && std::abs(one->Center().y - other->Center().y) <= 1;
     };
 });
 
