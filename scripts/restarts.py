@@ -356,6 +356,53 @@ def hire_crew(game, backend, draw):
     return False
 
 
+PULL = "btnPullPanel"
+# A module that is due within this is waited for before the drawer opens.
+DELIVERY_SECONDS = 30
+
+
+def await_deliveries(game, seconds=90):
+    """Waits until the game holds no module that has come due, or is due within half a minute, and has not been
+    delivered. A delivery brings the upgrades tutorial's last step, which hides the whole right panel."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end and not game.has_ended():
+        game.send("profile")
+        line = game.wait_for("profile ", 30)
+        if not line or line == "profile not loaded":
+            return
+        now = time.time() - SECONDS_OF_1970
+        due = [(unit.get("moduleReadyTime") or 0) - now for unit in json.loads(line[len("profile "):])
+               .get("Tanks", {}).values() if unit.get("awaitedModule") not in (None, NO_MODULE)]
+        if not any(left <= DELIVERY_SECONDS for left in due):
+            return
+        time.sleep(min(max(max(left for left in due if left <= DELIVERY_SECONDS), 0) + 2, 10))
+
+
+def tap_in_drawer(game, button):
+    """Opens the hangar's drawer and taps one of its buttons; gives whether it did, and leaves the game running if it
+    could not. The right panel hides, drawer and all, while a message box shows and while a tutorial's step that points
+    at the battle button holds it: after a module's delivery, a camouflage or a unit bought, and then until the hangar
+    is left. So a module about to arrive is waited for, and a step that holds the panel makes the script skip the hints,
+    as a player who wants the drawer would."""
+    await_deliveries(game)
+    for attempt in range(3):
+        paths = active_paths(game)
+        if any(f"/{path}".endswith(f"/{PULL}") for path in paths):
+            break
+        if attempt == 2:
+            return False
+        if skip := next((path for path in paths if path.endswith("/btnSkipTutorials")), None):
+            game.send(f"wait tappable /{skip} within 20\ntap /{skip}\nsleep 1")
+        else:
+            close_pop_ups(game)
+    game.send(f"wait tappable {PULL} within 30\ntap {PULL}\nsleep 2")
+    # A window that comes now would take the panel away under the tap.
+    if not (path := find_path(game, button, 3)):
+        return False
+    game.send(f"wait tappable /{path} within 10\ntap /{path}")
+    return True
+
+
 ROLL, PRIZE = "[Server] POST /gamble/wheel/roll", "[Server] POST /gamble/wheel/reward"
 SPIN_SECONDS = 9  # The longest reel turns for 9 s before the game asks for the prize.
 
@@ -363,9 +410,9 @@ SPIN_SECONDS = 9  # The longest reel turns for 9 s before the game asks for the 
 def open_wheel(game):
     """Opens the wheel's page from the hangar's drawer; gives whether it opened."""
     close_pop_ups(game)
-    game.send("wait tappable btnPullPanel within 90\ntap btnPullPanel\nwait tappable btnWheelOfFortune within 10\n"
-              "sleep 1\ntap btnWheelOfFortune\nwait object WheelOfFortune/Wrapper within 30\nsleep 1\n"
-              "print \"wheel\"")
+    if not tap_in_drawer(game, "btnWheelOfFortune"):
+        return False
+    game.send("wait object WheelOfFortune/Wrapper within 30\nsleep 1\nprint \"wheel\"")
     return game.wait_for("wheel", 150) is not None
 
 
@@ -393,8 +440,9 @@ def take_bonus(game, backend, draw):
     close_pop_ups(game, keep=BONUS_WINDOW)
     button = find_path(game, f"{BONUS_WINDOW}/Actions/btnReceiveRegularBonus", 5)
     if not button:
-        game.send("wait tappable btnPullPanel within 90\ntap btnPullPanel\nwait tappable btnDailyBonus within 10\n"
-                  "sleep 1\ntap btnDailyBonus\nsleep 1")
+        if not tap_in_drawer(game, "btnDailyBonus"):
+            return False
+        game.send("sleep 1")
         button = find_path(game, f"{BONUS_WINDOW}/Actions/btnReceiveRegularBonus", 10)
     return bool(button) and tap_and_stop(game, backend, draw, button, (TAKE_BONUS,), seconds=20)
 
