@@ -89,12 +89,23 @@ const StepDefinition STAND_ON_BONUS("stand-on-bonus", [](ScriptLine&) {
     });
 });
 
-/// `kill ID` hits that player until he is dead, which takes until his protection after a spawn is over.
+/// `kill ID` hits that player until he is dead, which takes until his protection after a spawn is over. A player who
+/// is still down here, whose rising his own game has sent but this one has not yet heard, is waited for first: his
+/// last death is not this kill.
 const StepDefinition KILL("kill", [](ScriptLine& line) -> ScriptStep {
-    return [id = Whole(line, "a player's id"), nextHit = 0.f]() mutable {
+    return [id = Whole(line, "a player's id"), nextHit = 0.f, downSince = -1.f, seenAlive = false]() mutable {
         const Ref<VehicleController> victim = BattleController::FindVehicle(id);
         if (!victim)
             throw ScriptError("there is no such player");
+        seenAlive = seenAlive || victim->IsAlive();
+        if (!seenAlive) {
+            constexpr float LONGEST_RISE = 30;
+            if (downSince < 0)
+                downSince = Time::Now();
+            else if (Time::Now() - downSince > LONGEST_RISE)
+                throw ScriptError(fmt::format("he did not rise within {:.0f} s", LONGEST_RISE));
+            return false;
+        }
         if (victim->IsAlive() && Time::Now() >= nextHit) {
             nextHit = Time::Now() + 1;
             Dispatcher::Send(EventId::ShellHit,

@@ -70,7 +70,8 @@ TEST(ScoresAcrossClients, ThePlayerWhoClimbedSeesHisRowPassTheOthers)
     ASSERT_TRUE(second.Plays("enter-battle 801\nwait object Vehicle_2 within 90\nsleep 1"));
     for (int kill = 1; kill <= 2; ++kill) {
         ASSERT_TRUE(first.Plays(fmt::format("wait standing 2 0 {}\nkill 2\nwait standing 1 {} 0", kill - 1, kill)));
-        ASSERT_TRUE(second.Plays("wait object StatTable within 5\nwait no object StatTable within 20"));
+        // The table of his death stands only until he rises, which may already be over by now.
+        ASSERT_TRUE(second.Plays(fmt::format("wait standing 2 0 {}\nwait no object StatTable within 20", kill)));
     }
     ASSERT_TRUE(second.Plays(LEAVE_FINAL_TABLE));
     ASSERT_TRUE(first.Plays(LEAVE_FINAL_TABLE));
