@@ -129,7 +129,8 @@ GpuStore::StoredMesh GpuStore::Upload(const Mesh& mesh)
     return stored;
 }
 
-void GpuStore::Draw(const Mesh& mesh, bool outlined, int copies, std::span<const IndexRange> parts)
+void GpuStore::Draw(const Mesh& mesh, bool outlined, int copies, std::span<const IndexRange> parts,
+                    const Culling* culling)
 {
     const auto [entry, isNew] = meshes.try_emplace(mesh.Key().Token());
     StoredMesh& stored = entry->second;
@@ -143,7 +144,13 @@ void GpuStore::Draw(const Mesh& mesh, bool outlined, int copies, std::span<const
         glVertexAttribPointer(OUTLINE_ATTRIBUTE, 3, GL_FLOAT, GL_FALSE, 0, nullptr);
     }
 
-    if (parts.empty()) {
+    // An outline moves the corners after this could look at them, and copies each have a pose of their own.
+    centres.clear();
+    if (culling && !outlined && copies == 1)
+        for (const Matrix4& toWorld : culling->pose)
+            centres.push_back(ProjectionCentre(culling->viewProjection * toWorld));
+
+    if (parts.empty() && centres.empty()) {
         const auto indexCount = static_cast<GLsizei>(mesh.Indices().size());
         glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, copies);
         Sent(indexCount / 3 * copies);
@@ -151,37 +158,51 @@ void GpuStore::Draw(const Mesh& mesh, bool outlined, int copies, std::span<const
     }
 
     // The driver shades only the vertices that the indices name, so what is left out costs nothing.
-    const int indexCount = BindParts(stored, mesh, parts);
+    const int indexCount =
+        BindSelection(stored, mesh, parts, centres, culling ? culling->culled : Winding::CounterClockwise);
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, copies);
     // The layout keeps the element buffer bound while it is bound, so the mesh's own one is put back after.
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, stored.indices);
     Sent(indexCount / 3 * copies);
 }
 
-int GpuStore::BindParts(StoredMesh& stored, const Mesh& mesh, std::span<const IndexRange> parts)
+int GpuStore::BindSelection(StoredMesh& stored, const Mesh& mesh, std::span<const IndexRange> parts,
+                            std::span<const Vector4> centres, Winding culled)
 {
     const std::span<const std::uint32_t> indices = mesh.Indices();
-    std::size_t count = 0;
-    for (const IndexRange& part : parts) {
+    for (const IndexRange& part : parts)
         if (std::size_t{part.first} + part.count > indices.size())
             throw std::out_of_range(fmt::format("indices {} to {} of a mesh of {}", part.first,
                                                 std::size_t{part.first} + part.count, indices.size()));
-        count += part.count;
-    }
 
-    if (!stored.partIndices)
-        glGenBuffers(1, &stored.partIndices);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, stored.partIndices);
-    if (std::ranges::equal(parts, stored.drawnParts))
-        return static_cast<int>(count);
+    const auto same = [&](const Selection& selection) {
+        return selection.buffer && std::ranges::equal(parts, selection.parts) &&
+               std::ranges::equal(centres, selection.centres) && (centres.empty() || selection.culled == culled);
+    };
+    const auto found = std::ranges::find_if(stored.selections, same);
+    Selection& selection = found != stored.selections.end()
+                               ? *found
+                               : *std::ranges::min_element(stored.selections, {}, &Selection::lastUse);
+    selection.lastUse = ++selectionsMade;
+    if (!selection.buffer)
+        glGenBuffers(1, &selection.buffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, selection.buffer);
+    if (found != stored.selections.end())
+        return selection.count;
 
     gathered.clear();
-    for (const IndexRange& part : parts)
-        gathered.insert(gathered.end(), indices.begin() + part.first, indices.begin() + part.first + part.count);
+    if (!centres.empty())
+        GatherFacing(mesh, parts, centres, culled, gathered);
+    else
+        for (const IndexRange& part : parts)
+            gathered.insert(gathered.end(), indices.begin() + part.first, indices.begin() + part.first + part.count);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(gathered.size() * sizeof(std::uint32_t)),
                  gathered.data(), GL_DYNAMIC_DRAW);
-    stored.drawnParts.assign(parts.begin(), parts.end());
-    return static_cast<int>(count);
+    selection.parts.assign(parts.begin(), parts.end());
+    selection.centres.assign(centres.begin(), centres.end());
+    selection.culled = culled;
+    selection.count = static_cast<int>(gathered.size());
+    return selection.count;
 }
 
 void GpuStore::Sent(int triangles)
@@ -206,8 +227,9 @@ void GpuStore::Sweep()
         if (entry.first.use_count() > 1)
             return false;
         const StoredMesh& stored = entry.second;
-        const GLuint buffers[] = {stored.vertices, stored.indices, stored.outline, stored.partIndices};
-        glDeleteBuffers(4, buffers);
+        const GLuint buffers[] = {stored.vertices, stored.indices, stored.outline, stored.selections[0].buffer,
+                                  stored.selections[1].buffer};
+        glDeleteBuffers(5, buffers);
         glDeleteVertexArrays(1, &stored.layout);
         return true;
     });

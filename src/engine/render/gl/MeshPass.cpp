@@ -21,6 +21,12 @@ namespace {
 
 enum TextureUnit { MAIN_UNIT, DETAIL_UNIT, MASK_UNIT, SHADOW_UNIT };
 
+/// Front faces turn clockwise on the screen, and a mirrored pose turns them the other way.
+Winding CulledWinding(bool mirrored)
+{
+    return mirrored ? Winding::Clockwise : Winding::CounterClockwise;
+}
+
 unsigned JointsVariant(const MeshDraw& draw)
 {
     return draw.mesh->Joints().empty() ? 0 : JOINTS;
@@ -121,8 +127,9 @@ void MeshPass::DrawCasters(std::span<const MeshDraw> draws, const Matrix4& sunVi
         if (JointsVariant(draw)) {
             Program& program = programs.Use(SOURCE, DEPTH_ONLY | JOINTS);
             program.Set("viewProjection", sunView);
-            SetPose(program, draw);
-            store.Draw(*draw.mesh);
+            const bool mirrored = SetPose(program, draw);
+            const Culling culling{sunView, pose, CulledWinding(mirrored)};
+            store.Draw(*draw.mesh, false, 1, {}, &culling);
             continue;
         }
         const Matrix4 toWorld = draw.renderer ? draw.renderer->Object().LocalToWorld() : Matrix4(1);
@@ -144,7 +151,8 @@ void MeshPass::DrawCasters(std::span<const MeshDraw> draws, const Matrix4& sunVi
         std::ranges::transform(first, last, std::back_inserter(pose), &Caster::toWorld);
         program.Set("pose", pose);
         glFrontFace(first->mirrored ? GL_CCW : GL_CW);
-        store.Draw(*first->mesh, false, static_cast<int>(pose.size()), first->parts);
+        const Culling culling{sunView, pose, CulledWinding(first->mirrored)};
+        store.Draw(*first->mesh, false, static_cast<int>(pose.size()), first->parts, &culling);
         first = last;
     }
 }
@@ -192,18 +200,21 @@ void MeshPass::DrawSurface(const View& view, const MeshDraw& draw)
     Program& program = programs.Use(SOURCE, variant);
     SetView(program, view);
     SetMaterial(program, *draw.material, variant);
-    SetPose(program, draw);
+    const bool mirrored = SetPose(program, draw);
     if (variant & POINT_LIGHTS) {
         program.Set("lightPlaces", lights.places);
         program.Set("lightColors", lights.colors);
     }
 
     UseBlending(shader.blending);
-    if (shader.twoSided)
+    if (shader.twoSided) {
         glDisable(GL_CULL_FACE);
-    else
-        glEnable(GL_CULL_FACE);
-    store.Draw(*draw.mesh, false, 1, draw.parts);
+        store.Draw(*draw.mesh, false, 1, draw.parts);
+        return;
+    }
+    glEnable(GL_CULL_FACE);
+    const Culling culling{view.viewProjection, pose, CulledWinding(mirrored)};
+    store.Draw(*draw.mesh, false, 1, draw.parts, &culling);
 }
 
 /// The inside of a slightly larger copy shows round the edges of the shape.
@@ -274,7 +285,7 @@ void MeshPass::SetMaterial(Program& program, const Material& material, unsigned 
         program.Set("rimColor", material.GetColor("_RimColor", {0, 0, 0, 0}));
 }
 
-void MeshPass::SetPose(Program& program, const MeshDraw& draw)
+bool MeshPass::SetPose(Program& program, const MeshDraw& draw)
 {
     if (draw.renderer)
         draw.renderer->ReadPose(pose);
@@ -283,6 +294,7 @@ void MeshPass::SetPose(Program& program, const MeshDraw& draw)
     program.Set("pose", pose);
     const bool mirrored = glm::determinant(glm::mat3(pose.front())) < 0;
     glFrontFace(mirrored ? GL_CCW : GL_CW);
+    return mirrored;
 }
 
 } // namespace engine

@@ -34,7 +34,8 @@ private:
     unsigned ChooseVariant(const View& view, const Material& material) const;
     void SetView(Program& program, const View& view) const;
     void SetMaterial(Program& program, const Material& material, unsigned variant);
-    void SetPose(Program& program, const MeshDraw& draw);
+    /// Returns whether the pose mirrors the mesh.
+    bool SetPose(Program& program, const MeshDraw& draw);
 
     /// A mesh that casts a shadow where it is, without joints.
     struct Caster {
