@@ -1,5 +1,7 @@
 #include "engine/render/FaceCulling.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -43,6 +45,13 @@ void GatherFacing(const Mesh& mesh, std::span<const IndexRange> parts, std::span
     const float towardsCulled = culled == Winding::Clockwise ? 1.0f : -1.0f;
     constexpr float LEAST = CLEARLY_TURNED * CLEARLY_TURNED;
 
+    std::size_t most = 0;
+    for (const IndexRange& part : parts)
+        most += part.count;
+    // Written through a pointer and trimmed after: growing the vector three indices at a time cost more than the test.
+    const std::size_t start = kept.size();
+    kept.resize(start + most);
+    std::uint32_t* out = kept.data() + start;
     for (const IndexRange& part : parts) {
         const std::uint32_t* index = indices.data() + part.first;
         const std::uint32_t* const end = index + part.count;
@@ -58,9 +67,10 @@ void GatherFacing(const Mesh& mesh, std::span<const IndexRange> parts, std::span
                 if (turn > 0 && turn * turn > LEAST * SquaredLength(normal) * SquaredLength(sight))
                     continue;
             }
-            kept.insert(kept.end(), index, index + 3);
+            out = std::copy(index, index + 3, out);
         }
     }
+    kept.resize(static_cast<std::size_t>(out - kept.data()));
 }
 
 } // namespace engine

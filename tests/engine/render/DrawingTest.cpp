@@ -152,22 +152,34 @@ TEST_F(Drawing, StaticMeshesShareADrawCallUntilOneIsRepainted)
 
 TEST_F(Drawing, AStaticBatchSendsOnlyThePiecesInView)
 {
-    // One neighbourhood: five boxes ahead, five far off to the side.
+    // One neighbourhood: five boxes ahead, five far off to the side. Apart, each box in view is sent in a call of its
+    // own, without its faces turned away; the batch must send no more than that.
+    std::vector<Ref<MeshRenderer>> boxes;
     for (int x = 0; x < 5; ++x) {
-        AddBox({x, 0, 9})->SetStatic(true);
-        AddBox({40 + x, 0, 2})->SetStatic(true);
+        boxes.push_back(AddBox({x, 0, 9}));
+        boxes.push_back(AddBox({40 + x, 0, 2}));
     }
-    const int boxTriangles = CountOf(Resources::Load<Mesh>("Meshes/Box")->Indices()) / 3;
+    const Vector3 aside(42, 0, -7);
     EXPECT_EQ(SeenAt({0, 0, 8.5f}), WHITE_PIXEL);
-    EXPECT_EQ(SeenAt({4, 0, 8.5f}), WHITE_PIXEL);
-    EXPECT_EQ(Graphics::Statistics().drawCalls, 1);
-    EXPECT_EQ(Graphics::Statistics().triangles, 5 * boxTriangles);
+    const int ahead = Graphics::Statistics().triangles;
+    camera->Object().SetPosition(aside);
+    EXPECT_EQ(SeenAt({40, 0, 1.5f}), WHITE_PIXEL);
+    const int fromAside = Graphics::Statistics().triangles;
+    ASSERT_GT(ahead, 0);
+    ASSERT_GT(fromAside, 0);
 
-    camera->Object().SetPosition({42, 0, -7});
+    for (const Ref<MeshRenderer>& box : boxes)
+        box->SetStatic(true);
     EXPECT_EQ(SeenAt({40, 0, 1.5f}), WHITE_PIXEL);
     EXPECT_EQ(SeenAt({44, 0, 1.5f}), WHITE_PIXEL);
     EXPECT_EQ(Graphics::Statistics().drawCalls, 1);
-    EXPECT_EQ(Graphics::Statistics().triangles, 5 * boxTriangles);
+    EXPECT_EQ(Graphics::Statistics().triangles, fromAside);
+
+    camera->Object().SetPosition({0, 0, 0});
+    EXPECT_EQ(SeenAt({0, 0, 8.5f}), WHITE_PIXEL);
+    EXPECT_EQ(SeenAt({4, 0, 8.5f}), WHITE_PIXEL);
+    EXPECT_EQ(Graphics::Statistics().drawCalls, 1);
+    EXPECT_EQ(Graphics::Statistics().triangles, ahead);
 }
 
 TEST_F(Drawing, AStaticPieceThatTheViewsEdgeCutsIsDrawn)
@@ -183,15 +195,19 @@ TEST_F(Drawing, AStaticPieceThatTheViewsEdgeCutsIsDrawn)
         {"the left edge", {-20, 0, 9}, {10, 1, 1}, {-16, 0, 8.5f}},
         {"the top edge", {0, 10, 9}, {1, 10, 1}, {0, 7.5f, 8.5f}},
     };
-    const int boxTriangles = CountOf(Resources::Load<Mesh>("Meshes/Box")->Indices()) / 3;
     for (const auto& [why, middle, size, seen] : cases) {
         const Ref<MeshRenderer> plank = AddBox(middle);
         plank->Object().SetLocalScale(size);
         plank->SetStatic(true);
+        EXPECT_EQ(SeenAt(seen), WHITE_PIXEL) << why;
+        // The plank's batch on its own, without its faces turned away.
+        const int alone = Graphics::Statistics().triangles;
+        EXPECT_GT(alone, 0) << why;
+
         const Ref<MeshRenderer> behind = AddBox({0, 0, -9});
         behind->SetStatic(true);
         EXPECT_EQ(SeenAt(seen), WHITE_PIXEL) << why;
-        EXPECT_EQ(Graphics::Statistics().triangles, boxTriangles) << why;
+        EXPECT_EQ(Graphics::Statistics().triangles, alone) << why;
         plank->Object().DestroyNow();
         behind->Object().DestroyNow();
     }
