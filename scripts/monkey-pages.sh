@@ -3,22 +3,19 @@
 # verdicts and how often all of them together reached each page, and fails if a seed failed or a page was never
 # reached.
 # monkey-pages.sh --totals FILE: only adds up the pages of the verdicts in FILE, and fails the same way.
-# MONKEY_UNREACHED lists pages, between spaces, that these seeds are known not to reach: they are named, not failed.
 set -uo pipefail
 here=$(dirname "$(readlink -f "$0")")
 
 totals() {
     grep -a ': held (.*; reached ' "$1" | sed 's/.*; reached //' | tr ',' '\n' |
-        awk -v known=" ${MONKEY_UNREACHED:-} " 'NF == 2 { if (!($1 in count)) order[++n] = $1; count[$1] += $2 }
+        awk 'NF == 2 { if (!($1 in count)) order[++n] = $1; count[$1] += $2 }
              END {
                  if (n == 0) { print "no run reached any page"; exit 1 }
                  for (i = 1; i <= n; i++) {
                      printf "%s%s %d", (i > 1 ? ", " : "pages reached: "), order[i], count[order[i]]
-                     if (count[order[i]] == 0 && index(known, " " order[i] " ")) unreached = unreached " " order[i]
-                     else if (count[order[i]] == 0) never = never " " order[i]
+                     if (count[order[i]] == 0) never = never " " order[i]
                  }
                  print ""
-                 if (unreached != "") print "not reached, as known:" unreached
                  if (never != "") { print "never reached:" never; exit 1 }
              }'
 }

@@ -87,8 +87,8 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 23> PLACES =
     {"leaderboards", "ScoresBoxWrapper/Toggle/Close"},
     {"chat", "Chat/Container"},
     {"friends", "Window/BlockerFriends"},
-    {"clans", "Rooms/JoinClan(Clone)"},
-    {"clans", "ClanTab(Clone)"},
+    {"clans", "Rooms/Content_Clan"},  // the chat's room of the clan: its talk, or the call to find one
+    {"clans", "ClanRowMenu/Wrapper"}, // a clan's menu on the leaderboard
     {"player-info", "PlayerInfo/Wrapper"},
     {"social-tab", "Socials/Wrapper"},
     {"notifications", "Notifications/Holder"},

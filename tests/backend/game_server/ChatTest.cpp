@@ -164,6 +164,28 @@ TEST_F(Chat, AClanTakesItsFirstApplicantAndItsMembersDecideOnTheNext)
         1000);
 }
 
+TEST(StartingClan, NewPlayersJoinItOnItsRollWhileItHasRoom)
+{
+    TestBackend backend{R"({"server": {"newProfile": {"Experience": 5000, "EULA": true}, "startingClan": 7,
+                                       "clans": [{"id": 7, "name": "Pond", "slogan": "", "image": "clan_pond"}]},
+                            "options": {"ClanSettings": {"maxMembers": 2}}})"};
+    const auto clanOf = [&](const TestBackend::Player& who) {
+        const WebForm save = WebForm().Add("lastTimestamp", 1).Add("timestamp", 2).Add("data", "{}");
+        return backend.Post(who, "/player/save", save)["profile"]["data"]["ClanInfo"];
+    };
+    const TestBackend::Player ann = backend.NewPlayer();
+    const TestBackend::Player bob = backend.NewPlayer();
+    const TestBackend::Player cid = backend.NewPlayer();
+    EXPECT_EQ(clanOf(ann)["name"], "Pond");
+    EXPECT_EQ(clanOf(bob)["membersCount"], 2);
+    EXPECT_TRUE(clanOf(cid).IsNull()) << "the clan is full";
+
+    // The roll knows them as the profile does: the clan's room is theirs, and the full clan takes no applicant.
+    backend.Post(bob, "/chat/setClanMessage", WebForm().Add("room", "clan").Add("message", "hi"));
+    EXPECT_EQ(backend.Post(ann, "/chat/getClanMessages")["messages"][0]["message"], "hi");
+    EXPECT_EQ(backend.Post(cid, "/player/addClanRequest", WebForm().Add("clanId", 7))["error"], 1000);
+}
+
 TEST_F(Chat, APlayersInfoHoldsHisUnitsFriendshipAndTotals)
 {
     const Value info = backend.Post(ann, "/player/info", WebForm().Add("playerId", bob.id))["player"];

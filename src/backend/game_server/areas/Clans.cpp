@@ -74,6 +74,21 @@ void RejectClanRequest(Call& call)
     call.db.Run("DELETE FROM clan_requests WHERE id = ?", OwnClansRequest(call).id);
 }
 
+/// A player whom the options give a clan from the start, as an old hand of the game has one, is put on its roll by
+/// his own first request, while it has room. He is given it once: a player who has left it stays out.
+const Upkeep STARTING_CLAN("startingClan", [](Profile& player, Call& call) {
+    const int64_t clanId = call.document["server"]["startingClan"].LongOr(0);
+    // Another player's profile, read for a list, is not stored: only the player's own joins.
+    if (clanId == 0 || !call.session || player.Id() != call.PlayerId() || player.Notes().Has("startingClan") ||
+        Community::ClanOf(call, player.Id()))
+        return;
+    player.Notes().Set("startingClan", clanId);
+    if (Community::SeededClan(call, clanId).IsNull() || Community::MembersCount(call, clanId) >= MaxMembers(call))
+        return;
+    Join(call, player.Id(), clanId);
+    player.Set("ClanInfo", Community::ClanObject(call, clanId));
+});
+
 const Area CLANS("clans", [](Routes& routes) {
     routes.Tables(R"(
         CREATE TABLE IF NOT EXISTS clan_requests (

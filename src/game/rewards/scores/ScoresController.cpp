@@ -419,7 +419,8 @@ void ScoresController::OnChangeElementStateRequest(const ChangeElementStateReque
 
 void ScoresController::VerticalAlign()
 {
-    const Ref<LayoutRect> layout = mainLayout.As<LayoutRect>();
+    // The box's window is sized by its sprite as well as its layout: the layout is what places the children.
+    const Ref<LayoutRect> layout = mainLayout ? mainLayout->Object().Get<LayoutRect>() : nullptr;
     const Ref<InterfaceCamera> camera = InterfaceCamera::Of(Object());
     if (!layout || !camera)
         return;
