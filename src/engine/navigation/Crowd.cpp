@@ -117,19 +117,35 @@ void CrowdMember::ClearPath()
     velocity = wish = choice = Vector3();
 }
 
-std::vector<Vector3> CrowdMember::Corners() const
+std::vector<Vector3> CrowdMember::Corners(int ahead) const
 {
-    if (!destination)
+    if (!destination || ahead < 1)
         return {};
-    if (pathPending)
-        return mesh.FindPath(Position(), destination->point, traits.areaMask);
+    if (pathPending) {
+        std::vector<Vector3> path = mesh.FindPath(Position(), destination->point, traits.areaMask);
+        path.resize(std::min<size_t>(path.size(), size_t{1} + ahead));
+        return path;
+    }
 
     const dtQueryFilter filter = AreaFilter(traits.areaMask);
     std::array<unsigned char, MAX_CORNERS> flags;
     std::array<dtPolyRef, MAX_CORNERS> polygons;
-    std::vector<Vector3> corners(1 + std::min(corridor->getPathCount() + 2, MAX_CORNERS), Position());
-    const int count = corridor->findCorners(&corners[1].x, flags.data(), polygons.data(),
-                                            static_cast<int>(corners.size()) - 1, &mesh.Query(), &filter);
+    std::vector<Vector3> corners;
+    const auto find = [&](int most) {
+        corners.assign(1 + most, Position());
+        return corridor->findCorners(&corners[1].x, flags.data(), polygons.data(), most, &mesh.Query(), &filter);
+    };
+    // The corridor is pulled straight from his end onwards, so the corners of a short search are the first corners
+    // of the whole way; the search is cut as soon as it has one more than he wants, his own place, which is dropped.
+    // Corners within a centimetre of him are dropped as well, and only when they leave too few is the way searched whole.
+    const int room = std::min(corridor->getPathCount() + 2, MAX_CORNERS);
+    const int asked = ahead < room ? ahead + 1 : room;
+    int count = find(asked);
+    const bool isWhole = count > 0 && (flags[count - 1] & (DT_STRAIGHTPATH_END | DT_STRAIGHTPATH_OFFMESH_CONNECTION));
+    if (count < ahead && asked < room && !isWhole)
+        count = find(room);
+    count = std::min(count, ahead);
+
     if (count == 0)
         corners[1] = destination->point;
     corners.resize(1 + std::max(count, 1));
@@ -148,7 +164,8 @@ void CrowdMember::KeepPathGood(float seconds)
     untilShortening = SHORTENING_PERIOD;
     const dtQueryFilter filter = AreaFilter(traits.areaMask);
     corridor->optimizePathTopology(&mesh.Query(), &filter);
-    const std::vector<Vector3> corners = Corners();
+    // Only the corner after the next is looked towards.
+    const std::vector<Vector3> corners = Corners(2);
     corridor->optimizePathVisibility(&corners[std::min<size_t>(2, corners.size() - 1)].x, SHORTENING_RANGE,
                                      &mesh.Query(), &filter);
 }

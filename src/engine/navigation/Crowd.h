@@ -3,6 +3,7 @@
 #include "engine/navigation/Footprint.h"
 #include "engine/navigation/NavigationMesh.h"
 
+#include <limits>
 #include <memory>
 #include <span>
 #include <vector>
@@ -41,8 +42,8 @@ public:
     bool IsPathPending() const { return pathPending; }
     void SetStopped(bool value) { stopped = value; }
 
-    /// His position and then the corners ahead; empty without a path.
-    std::vector<Vector3> Corners() const;
+    /// His position and then the corners ahead, at most `ahead` of them; empty without a path.
+    std::vector<Vector3> Corners(int ahead = std::numeric_limits<int>::max()) const;
 
 private:
     friend class Crowd;
