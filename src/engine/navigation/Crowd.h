@@ -3,6 +3,7 @@
 #include "engine/navigation/Footprint.h"
 #include "engine/navigation/NavigationMesh.h"
 
+#include <array>
 #include <limits>
 #include <memory>
 #include <span>
@@ -55,6 +56,20 @@ private:
         float stalled;
     };
 
+    /// What a search for at most `most` corners ahead found, his own place and those next to him left out.
+    struct CornerSearch {
+        static constexpr int MOST = 3;
+        int most = 0;
+        int areaMask = 0;
+        int count = 0;
+        std::array<Vector3, MOST> corners;
+        std::array<unsigned char, MOST> flags;
+    };
+
+    /// The bots and the crowd ask for the first corners several times between two changes of the corridor, so the last
+    /// search is kept until the corridor changes. `most` is at most `CornerSearch::MOST`.
+    const CornerSearch& SearchCorners(int most) const;
+    int FindCorners(int most, Vector3* corners, unsigned char* flags) const;
     NavigationMesh::Place Here() const;
     bool IsWalking() const { return destination && !stopped; }
     Footprint StandingRoom() const;
@@ -65,6 +80,7 @@ private:
     const Traits& traits;
     std::unique_ptr<dtPathCorridor> corridor;
     std::unique_ptr<dtLocalBoundary> walls;
+    mutable std::optional<CornerSearch> lastSearch; ///< Forgotten whenever the corridor changes.
     std::optional<NavigationMesh::Place> destination;
     std::optional<Detour> detour;
     Vector3 velocity;
