@@ -137,11 +137,11 @@ std::vector<Vector3> CrowdMember::Corners(int ahead) const
         corners.insert(corners.end(), found, found + std::min(count, ahead));
         return corners;
     };
-    // The corridor is pulled straight from his end onwards, so a search that stops early finds the first corners of
-    // the whole way; it asks for one more than he wants, his own place, which is left out. Only when corners next to
-    // him are left out as well, and too few remain, is the way searched whole.
+    // The way is pulled straight corner by corner from where he stands, so a search that stops early finds the first
+    // corners of the whole way; it asks for one more than he wants, his own place, which is left out. Only when corners
+    // next to him are left out as well, and too few remain, is the way searched whole.
     const int room = std::min(corridor->getPathCount() + 2, MAX_CORNERS);
-    const int asked = std::min(std::max(ahead + 1, CornerSearch::MOST), room);
+    const int asked = ahead < room ? std::min(std::max(ahead + 1, CornerSearch::MOST), room) : room;
     if (asked <= CornerSearch::MOST) {
         const CornerSearch& search = SearchCorners(asked);
         const bool isWhole = search.count > 0 && (search.flags[search.count - 1] & DT_STRAIGHTPATH_END);
