@@ -17,6 +17,7 @@ namespace {
 
 constexpr int MAX_CORRIDOR_POLYGONS = 1025;
 constexpr int MAX_CORNERS = 128;
+/// How far ahead the crowd looks for the next corner when the remembered search has too few.
 constexpr int CORNERS_AHEAD = 4;
 constexpr int MAX_NEIGHBOURS = 16;
 constexpr int MAX_WALLS = 8;
@@ -91,6 +92,7 @@ Footprint CrowdMember::StandingRoom() const
 void CrowdMember::MoveTo(const NavigationMesh::Place& place)
 {
     corridor->reset(place.polygon, &place.point.x);
+    lastSearch.reset();
     walls->reset();
     pathPending = HasPath();
 }
@@ -103,6 +105,7 @@ bool CrowdMember::HeadFor(const NavigationMesh::Place& place)
         return false;
     }
     corridor->setCorridor(&place.point.x, polygons.data(), static_cast<int>(polygons.size()));
+    lastSearch.reset();
     destination = place;
     pathPending = false;
     return true;
@@ -117,23 +120,53 @@ void CrowdMember::ClearPath()
     velocity = wish = choice = Vector3();
 }
 
-std::vector<Vector3> CrowdMember::Corners() const
+std::vector<Vector3> CrowdMember::Corners(int ahead) const
 {
-    if (!destination)
+    if (!destination || ahead < 1)
         return {};
-    if (pathPending)
-        return mesh.FindPath(Position(), destination->point, traits.areaMask);
+    if (pathPending) {
+        std::vector<Vector3> path = mesh.FindPath(Position(), destination->point, traits.areaMask);
+        path.resize(std::min<size_t>(path.size(), size_t{1} + ahead));
+        return path;
+    }
 
-    const dtQueryFilter filter = AreaFilter(traits.areaMask);
+    std::vector<Vector3> corners(1, Position());
+    const auto take = [&](const Vector3* found, int count) {
+        if (count == 0)
+            corners.push_back(destination->point);
+        corners.insert(corners.end(), found, found + std::min(count, ahead));
+        return corners;
+    };
+    // The way is pulled straight corner by corner from where he stands, so a search that stops early finds the first
+    // corners of the whole way; it asks for one more than he wants, his own place, which is left out. Only when corners
+    // next to him are left out as well, and too few remain, is the way searched whole.
+    const int room = std::min(corridor->getPathCount() + 2, MAX_CORNERS);
+    const int asked = ahead < room ? std::min(std::max(ahead + 1, CornerSearch::MOST), room) : room;
+    if (asked <= CornerSearch::MOST) {
+        const CornerSearch& search = SearchCorners(asked);
+        const bool isWhole = search.count > 0 && (search.flags[search.count - 1] & DT_STRAIGHTPATH_END);
+        if (search.count >= ahead || asked == room || isWhole)
+            return take(search.corners.data(), search.count);
+    }
+    std::array<Vector3, MAX_CORNERS> found;
     std::array<unsigned char, MAX_CORNERS> flags;
+    return take(found.data(), FindCorners(room, found.data(), flags.data()));
+}
+
+const CrowdMember::CornerSearch& CrowdMember::SearchCorners(int most) const
+{
+    if (!lastSearch || lastSearch->most != most || lastSearch->areaMask != traits.areaMask) {
+        lastSearch.emplace(CornerSearch{.most = most, .areaMask = traits.areaMask});
+        lastSearch->count = FindCorners(most, lastSearch->corners.data(), lastSearch->flags.data());
+    }
+    return *lastSearch;
+}
+
+int CrowdMember::FindCorners(int most, Vector3* corners, unsigned char* flags) const
+{
+    const dtQueryFilter filter = AreaFilter(traits.areaMask);
     std::array<dtPolyRef, MAX_CORNERS> polygons;
-    std::vector<Vector3> corners(1 + std::min(corridor->getPathCount() + 2, MAX_CORNERS), Position());
-    const int count = corridor->findCorners(&corners[1].x, flags.data(), polygons.data(),
-                                            static_cast<int>(corners.size()) - 1, &mesh.Query(), &filter);
-    if (count == 0)
-        corners[1] = destination->point;
-    corners.resize(1 + std::max(count, 1));
-    return corners;
+    return corridor->findCorners(&corners->x, flags, polygons.data(), most, &mesh.Query(), &filter);
 }
 
 /// Steering round things drags the corridor along, so now and then it is pulled straight again.
@@ -148,9 +181,12 @@ void CrowdMember::KeepPathGood(float seconds)
     untilShortening = SHORTENING_PERIOD;
     const dtQueryFilter filter = AreaFilter(traits.areaMask);
     corridor->optimizePathTopology(&mesh.Query(), &filter);
-    const std::vector<Vector3> corners = Corners();
+    lastSearch.reset();
+    // Only the corner after the next is looked towards.
+    const std::vector<Vector3> corners = Corners(2);
     corridor->optimizePathVisibility(&corners[std::min<size_t>(2, corners.size() - 1)].x, SHORTENING_RANGE,
                                      &mesh.Query(), &filter);
+    lastSearch.reset();
 }
 
 void CrowdMember::Walk(Vector3 move)
@@ -160,6 +196,7 @@ void CrowdMember::Walk(Vector3 move)
     const dtQueryFilter filter = AreaFilter(traits.areaMask);
     const Vector3 target = Position() + move;
     corridor->movePosition(&target.x, &mesh.Query(), &filter);
+    lastSearch.reset();
     if (!destination)
         MoveTo(Here());
 }
@@ -212,12 +249,19 @@ void Crowd::GatherHindrances(const CrowdMember& member, std::span<CrowdMember* c
 /// Ends the path when the member has arrived, or is as near as whatever stands on his destination lets him be.
 Vector3 Crowd::FindWish(CrowdMember& member, float seconds) const
 {
-    const dtQueryFilter filter = AreaFilter(member.traits.areaMask);
+    // The remembered search serves when it holds the next corner and what follows it, or the destination: a corner
+    // that the next one falls on takes that one's flags.
     std::array<Vector3, CORNERS_AHEAD> corners;
     std::array<unsigned char, CORNERS_AHEAD> flags;
-    std::array<dtPolyRef, CORNERS_AHEAD> polygons;
-    const int count = member.corridor->findCorners(&corners[0].x, flags.data(), polygons.data(), CORNERS_AHEAD,
-                                                   &member.mesh.Query(), &filter);
+    int count = 0;
+    if (const auto& search = member.SearchCorners(CrowdMember::CornerSearch::MOST);
+        search.count >= 2 || (search.count == 1 && (search.flags[0] & DT_STRAIGHTPATH_END))) {
+        count = search.count;
+        corners[0] = search.corners[0];
+        flags[0] = search.flags[0];
+    } else {
+        count = member.FindCorners(CORNERS_AHEAD, corners.data(), flags.data());
+    }
 
     const Vector2 here = Flat(member.Position());
     const Vector2 goal = count > 0 ? Flat(corners[0]) : here;

@@ -3,6 +3,8 @@
 #include "engine/navigation/Footprint.h"
 #include "engine/navigation/NavigationMesh.h"
 
+#include <array>
+#include <limits>
 #include <memory>
 #include <span>
 #include <vector>
@@ -41,8 +43,8 @@ public:
     bool IsPathPending() const { return pathPending; }
     void SetStopped(bool value) { stopped = value; }
 
-    /// His position and then the corners ahead; empty without a path.
-    std::vector<Vector3> Corners() const;
+    /// His position and then the corners ahead, at most `ahead` of them; empty without a path.
+    std::vector<Vector3> Corners(int ahead = std::numeric_limits<int>::max()) const;
 
 private:
     friend class Crowd;
@@ -54,6 +56,20 @@ private:
         float stalled;
     };
 
+    /// What a search for at most `most` corners ahead found, his own place and those next to him left out.
+    struct CornerSearch {
+        static constexpr int MOST = 3;
+        int most = 0;
+        int areaMask = 0;
+        int count = 0;
+        std::array<Vector3, MOST> corners;
+        std::array<unsigned char, MOST> flags;
+    };
+
+    /// The bots and the crowd ask for the first corners several times between two changes of the corridor, so the last
+    /// search is kept until the corridor changes. `most` is at most `CornerSearch::MOST`.
+    const CornerSearch& SearchCorners(int most) const;
+    int FindCorners(int most, Vector3* corners, unsigned char* flags) const;
     NavigationMesh::Place Here() const;
     bool IsWalking() const { return destination && !stopped; }
     Footprint StandingRoom() const;
@@ -64,6 +80,7 @@ private:
     const Traits& traits;
     std::unique_ptr<dtPathCorridor> corridor;
     std::unique_ptr<dtLocalBoundary> walls;
+    mutable std::optional<CornerSearch> lastSearch; ///< Forgotten whenever the corridor changes.
     std::optional<NavigationMesh::Place> destination;
     std::optional<Detour> detour;
     Vector3 velocity;

@@ -90,9 +90,9 @@ void NavigationAgent::SetStopped(bool value)
     member->SetStopped(stopped);
 }
 
-std::vector<Vector3> NavigationAgent::PathCorners() const
+std::vector<Vector3> NavigationAgent::PathCorners(int ahead) const
 {
-    return member ? member->Corners() : std::vector<Vector3>();
+    return member ? member->Corners(ahead) : std::vector<Vector3>();
 }
 
 void NavigationAgent::OnEnable()

@@ -3,6 +3,7 @@
 #include "engine/navigation/Crowd.h"
 #include "engine/scene/Component.h"
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -46,8 +47,9 @@ public:
     /// False again after arrival. With somebody standing on its destination, it arrives beside him.
     bool HasPath() const { return member && member->HasPath(); }
 
-    /// Its position and the corners ahead, so that corner 1 is always the next. Empty without a path.
-    std::vector<Vector3> PathCorners() const;
+    /// Its position and the corners ahead, at most `ahead` of them, so that corner 1 is always the next. Empty without
+    /// a path.
+    std::vector<Vector3> PathCorners(int ahead = std::numeric_limits<int>::max()) const;
     Vector3 Velocity() const { return member ? member->Velocity() : Vector3(); }
 
 protected:

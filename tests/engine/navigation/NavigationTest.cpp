@@ -6,6 +6,7 @@
 #include "support/Frames.h"
 #include "support/Solids.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -82,6 +83,26 @@ TEST_F(NavigationYard, AnAgentWalksItsPathWithoutTurningWhateverItsBodyWouldDo)
     body->SetVelocity({0, 0, 9});
     RunSeconds(0.3f);
     EXPECT_GT(body->Object().Position().z, 6) << "the body is free again";
+}
+
+TEST_F(NavigationYard, TheCornersJustAheadAreTheFirstOfTheWholeWayAsTheAgentWalks)
+{
+    const auto agent = FigureAt({2, 1, -5})->Object().Add<NavigationAgent>();
+    ASSERT_TRUE(agent->SetDestination({2, 0, 5}));
+    ASSERT_GE(agent->PathCorners().size(), 4) << "round the wall and back";
+
+    const auto startsTheWay = [](const std::vector<Vector3>& part, const std::vector<Vector3>& whole, size_t ahead) {
+        return part.size() == std::min(whole.size(), ahead + 1) && std::equal(part.begin(), part.end(), whole.begin());
+    };
+    EXPECT_TRUE(Arrives(agent, [&] {
+        // Asked before and after the whole way, so that one kept from the frame before would show.
+        const auto next = agent->PathCorners(1);
+        const auto whole = agent->PathCorners();
+        EXPECT_TRUE(startsTheWay(next, whole, 1));
+        for (size_t ahead : {1, 2, 3, 5})
+            EXPECT_TRUE(startsTheWay(agent->PathCorners(static_cast<int>(ahead)), whole, ahead)) << ahead;
+    }));
+    EXPECT_TRUE(agent->PathCorners(1).empty()) << "arrived";
 }
 
 TEST_F(NavigationYard, AnAgentFindsItsPathAgainWhenItIsMoved)

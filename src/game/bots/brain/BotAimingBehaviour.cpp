@@ -65,7 +65,7 @@ void BotAimingBehaviour::AimAt(Vector3 idealPoint)
 void BotAimingBehaviour::AimAlongPath()
 {
     constexpr float LOOK_HEIGHT = 1.2f;
-    if (const std::vector<Vector3> corners = botAI.NavMeshAgent()->PathCorners(); corners.size() > 1)
+    if (const std::vector<Vector3> corners = botAI.NavMeshAgent()->PathCorners(1); corners.size() > 1)
         goalGunsightPoint = corners[1] + botAI.SlaveController()->Body()->Up() * LOOK_HEIGHT;
 }
 

@@ -232,7 +232,7 @@ void SoldierBotAI::MoveToPosition()
 {
     if (shootingModeActive)
         return;
-    const std::vector<Vector3> corners = navMeshAgent->PathCorners();
+    const std::vector<Vector3> corners = navMeshAgent->PathCorners(1);
     if (corners.size() < 2)
         return;
 
