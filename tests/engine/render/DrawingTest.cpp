@@ -51,7 +51,14 @@ protected:
         camera->Object().SetTag("MainCamera");
     }
 
-    ~Drawing() override { Window::Close(); }
+    // Whatever a test leaves in the scene, or however it leaves the level, the next one in this process starts clean.
+    ~Drawing() override
+    {
+        for (const Ref<SceneObject>& root : Scenes::Roots())
+            root->DestroyNow();
+        Graphics::SetPreset(preset);
+        Window::Close();
+    }
 
     static Ref<Card> AddCard(Vector3 position, const QuadStyle& style)
     {
@@ -83,6 +90,7 @@ protected:
         RunFrames(2);
     }
 
+    const int preset = Graphics::Preset();
     Ref<Camera> camera = SceneObject::Create("Camera")->Add<Camera>();
     std::shared_ptr<Material> unlit = std::make_shared<Material>(*Shader::Find("Unlit"));
     Texture red{1, 1};
