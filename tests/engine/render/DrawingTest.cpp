@@ -190,6 +190,29 @@ TEST_F(Drawing, AStaticBatchSendsOnlyThePiecesInView)
     EXPECT_EQ(Graphics::Statistics().triangles, ahead);
 }
 
+TEST_F(Drawing, TheFacesTurnedTowardsAMovedCameraAreDrawn)
+{
+    // Each view sees a face that the one before saw from behind: a face left out for an earlier view, or one of a
+    // mirrored box taken the wrong way round, shows the black behind it.
+    const struct {
+        Vector3 eye;
+        float heading;
+        Vector3 seen;
+    } views[] = {{{0, 0, 0}, 0, {0, 0, 8.5f}}, {{0, 0, 18}, 180, {0, 0, 9.5f}}, {{9, 0, 9}, -90, {0.5f, 0, 9}}};
+    for (const bool isStatic : {false, true}) {
+        for (const float across : {1.0f, -1.0f}) {
+            const Ref<MeshRenderer> box = AddBox({0, 0, 9});
+            box->Object().SetLocalScale({across, 1, 1});
+            box->SetStatic(isStatic);
+            for (const auto& [eye, heading, seen] : views) {
+                camera->Object().SetPose(eye, Euler(0, heading, 0));
+                EXPECT_EQ(SeenAt(seen), WHITE_PIXEL) << isStatic << across << heading;
+            }
+            box->Object().DestroyNow();
+        }
+    }
+}
+
 TEST_F(Drawing, AStaticPieceThatTheViewsEdgeCutsIsDrawn)
 {
     // Each plank's middle lies outside the view, and a box behind the camera shares its batch.
