@@ -51,7 +51,14 @@ protected:
         camera->Object().SetTag("MainCamera");
     }
 
-    ~Drawing() override { Window::Close(); }
+    // Whatever a test leaves in the scene, or however it leaves the level, the next one in this process starts clean.
+    ~Drawing() override
+    {
+        for (const Ref<SceneObject>& root : Scenes::Roots())
+            root->DestroyNow();
+        Graphics::SetPreset(preset);
+        Window::Close();
+    }
 
     static Ref<Card> AddCard(Vector3 position, const QuadStyle& style)
     {
@@ -83,6 +90,7 @@ protected:
         RunFrames(2);
     }
 
+    const int preset = Graphics::Preset();
     Ref<Camera> camera = SceneObject::Create("Camera")->Add<Camera>();
     std::shared_ptr<Material> unlit = std::make_shared<Material>(*Shader::Find("Unlit"));
     Texture red{1, 1};
@@ -180,6 +188,29 @@ TEST_F(Drawing, AStaticBatchSendsOnlyThePiecesInView)
     EXPECT_EQ(SeenAt({4, 0, 8.5f}), WHITE_PIXEL);
     EXPECT_EQ(Graphics::Statistics().drawCalls, 1);
     EXPECT_EQ(Graphics::Statistics().triangles, ahead);
+}
+
+TEST_F(Drawing, TheFacesTurnedTowardsAMovedCameraAreDrawn)
+{
+    // Each view sees a face that the one before saw from behind: a face left out for an earlier view, or one of a
+    // mirrored box taken the wrong way round, shows the black behind it.
+    const struct {
+        Vector3 eye;
+        float heading;
+        Vector3 seen;
+    } views[] = {{{0, 0, 0}, 0, {0, 0, 8.5f}}, {{0, 0, 18}, 180, {0, 0, 9.5f}}, {{9, 0, 9}, -90, {0.5f, 0, 9}}};
+    for (const bool isStatic : {false, true}) {
+        for (const float across : {1.0f, -1.0f}) {
+            const Ref<MeshRenderer> box = AddBox({0, 0, 9});
+            box->Object().SetLocalScale({across, 1, 1});
+            box->SetStatic(isStatic);
+            for (const auto& [eye, heading, seen] : views) {
+                camera->Object().SetPose(eye, Euler(0, heading, 0));
+                EXPECT_EQ(SeenAt(seen), WHITE_PIXEL) << isStatic << across << heading;
+            }
+            box->Object().DestroyNow();
+        }
+    }
 }
 
 TEST_F(Drawing, AStaticPieceThatTheViewsEdgeCutsIsDrawn)
