@@ -20,8 +20,10 @@ prize, and the daily bonus while the server pays it, on a new day that the scrip
 record of the player's last day back. After a kill inside a spin the prize that the server held is paid once, by the
 time the next game has opened the wheel. The rest come just after any request that changes the profile, or at random.
 Prints one line for each moment and a line of totals with the moments of each kind that came inside; the exit code is
-1 if anything disagreed, a game did not start or a game logged an exception. With `--games` several runs play at once,
-each against a backend and in data folders of its own, with its share of the moments and a seed of its own.
+1 if anything disagreed, a game did not start, a game logged an exception, the backend credited a purchase twice, or
+fewer than three tenths of the moments came inside a purchase for real money or a fifth inside the game's own. With
+`--games` several runs play at once, each against a backend and in data folders of its own, with its share of the
+moments and a seed of its own.
 """
 
 import argparse
@@ -259,10 +261,22 @@ def close_pop_ups(game, keep=None):
     game.send("wait object MainMenu within 10")
 
 
-def buy_gold(game, backend, draw, kind):
-    """Buys a lot of gold in the bank and stops at the moment of the kind; gives whether it got there."""
+OPTIONS = Path(__file__).resolve().parent.parent / "content" / "backend" / "options"
+
+
+def lot_amounts(lot):
+    """The gold that a lot of the bank may pay: its own, or that of an offer on it."""
+    catalog = json.loads((OPTIONS / "DonateCatalog.json").read_text())
+    offers = json.loads((OPTIONS / "DiscountOfferItems.json").read_text()).get("BankOffers", [])
+    return {entry["price"]["value"] for entry in (*catalog, *offers) if entry.get("id") == lot}
+
+
+def buy_gold(game, backend, draw, kind, database, player, purchase):
+    """Buys a lot of gold in the bank and stops at the moment of the kind; gives whether it got there. `purchase`
+    is given the lot and the gold that the server had before "Pay"."""
     close_pop_ups(game)
     lot = draw.choice(GOLD_LOTS)
+    purchase.clear()
     game.send("wait tappable btnBank within 90\ntap btnBank\n"
               "wait tappable Bank/Wrapper/Tabs/btnGoldMode within 30\ntap Bank/Wrapper/Tabs/btnGoldMode\n"
               f"wait tappable {lot} within 30\ntap {lot}\n"
@@ -272,6 +286,7 @@ def buy_gold(game, backend, draw, kind):
     if kind == BEFORE_PAY:
         time.sleep(draw.uniform(0, 2))
         return True
+    purchase.update(lot=lot, gold=(stored_profile(database, player) or {}).get("Gold", 0))
     credits = backend.count((CREDITED,))
     game.send("tap LocalStorePanel/Window/btnPay")
     if kind == CREDITED_NOT_TOLD:
@@ -500,7 +515,11 @@ def differences(shown, stored, rewards=True):
     if crew_records(shown["Crews"]) != crew_records(stored.get("Crews")):
         found.append(f"crews {crew_records(shown['Crews'])} but the server has {crew_records(stored.get('Crews'))}")
     for member in ("Gold", "Silver", "Experience", "VipExpiration"):
-        if shown[member] != stored.get(member, 0) and (member != "VipExpiration" or stored.get(member)):
+        if member == "VipExpiration" and not stored.get(member):
+            # A player without VIP time is shown one that has passed, the clock's origin.
+            if shown[member] > time.time():
+                found.append(f"VIP until {shown[member]} but the server has none")
+        elif shown[member] != stored.get(member, 0):
             found.append(f"{member} {shown[member]} but the server has {stored.get(member, 0)}")
 
     shown_units, stored_units = shown["Tanks"], stored.get("Tanks", {})
@@ -552,26 +571,77 @@ def play_until(game, backend, draw, kind, longest):
     return kind == AT_RANDOM
 
 
-def handed_over_once(game, database, paid_before, player):
-    """After a kill inside a paid purchase: the server holds each payment once, and a payment that the killed game
-    never took over is taken over now, with the balance that the server has."""
+def credited_twice(backend):
+    """The purchases that the backend logs as credited more than once."""
+    credits = {}
+    for line in backend.lines[:]:
+        if line and line.startswith(CREDITED):
+            purchase = line[len(CREDITED):].split(" ", 1)[0]
+            credits[purchase] = credits.get(purchase, 0) + 1
+    return sorted(purchase for purchase, times in credits.items() if times > 1)
+
+
+# What a purchase for real money pays, which the server has paid by the kill and must not pay again after it.
+PAID_MEMBERS = ("Gold", "Silver", "VipExpiration")
+
+
+def credited_once(purchase, at_kill):
+    """Whether the server, by the kill, had paid the lot's gold once."""
+    if not at_kill or "lot" not in purchase:
+        return []
+    credited = at_kill.get("Gold", 0) - purchase["gold"]
+    amounts = lot_amounts(purchase["lot"])
+    return [] if credited in amounts else [f"the server paid {credited} gold for {purchase['lot']}, which pays "
+                                           f"{' or '.join(str(amount) for amount in sorted(amounts))}"]
+
+
+def paid_differences(database, player, at_kill):
+    """What the server has paid since the kill, in words: nothing, as it had credited the payment by then."""
+    stored = stored_profile(database, player)
+    if not stored or not at_kill:
+        return []
+    return [f"{member} {stored.get(member, 0)} after the restart but {at_kill.get(member, 0)} at the kill"
+            for member in PAID_MEMBERS if stored.get(member, 0) != at_kill.get(member, 0)]
+
+
+def store_states(folder):
+    """The state of each purchase that the local store keeps in the game's data folder."""
+    try:
+        kept = json.loads((folder / "game" / "vendors" / "store.json").read_text())
+        return {purchase: entry.get("state") for purchase, entry in kept.get("purchases", {}).items()}
+    except (OSError, ValueError, AttributeError):
+        return {}
+
+
+def handed_over_once(game, backend, database, paid_before, player, at_kill, folder, unconfirmed):
+    """After a kill inside a paid purchase: the server holds each payment once, a payment that the store kept as paid
+    (`unconfirmed`) but the killed game never took over is taken over now, and the balances are still those that the
+    server had when the game was killed, whose payment it had credited by then."""
     found = []
     paid = payments(database)
     new = [purchase for purchase in paid if purchase not in paid_before]
     if len(new) > 0:
         found.append(f"the server credited {len(new)} payments after the kill")
     if game.count((HANDED_OVER,)) == 0 and game.wait_for(HANDED_OVER, HAND_OVER_SECONDS) is None:
-        # The store may rightly have nothing to hand over: one it was told of before the kill was taken over then.
-        if not any(f"purchased not confirmed" in line for line in game.lines if line):
-            return found
+        # The store may rightly have nothing to hand over: one it was told of before the kill was taken over then,
+        # and one whose payment it never heard answered is cancelled at the store, while the server keeps its credit.
+        if not unconfirmed and not any("purchased not confirmed" in line for line in game.lines if line):
+            return found + paid_differences(database, player, at_kill)
         found.append("the paid purchase was not taken over after the restart")
+    states = store_states(folder)
+    found += [f"the store's paid purchase {purchase} is {states.get(purchase)} after the restart"
+              for purchase in unconfirmed if states.get(purchase) != "CONFIRMED"]
+    time.sleep(SAVES_SECONDS)  # For a second credit and the saves that would follow it.
     game.send("profile")
     line = game.wait_for("profile ", 30)
     stored = stored_profile(database, player)
     if line and stored:
         found += [f"{difference}, after the hand-over" for difference in differences(json.loads(line[8:]), stored)]
+    found += paid_differences(database, player, at_kill)
     if len(payments(database)) != len(paid):
         found.append("the hand-over credited the payment again")
+    if twice := credited_twice(backend):
+        found.append(f"the server credited {', '.join(twice)} twice")
     return found
 
 
@@ -633,6 +703,8 @@ def play(arguments):
     acknowledged = None  # The server's record of the player when the last game was killed.
     held_prize = None  # The prize of the wheel that the server held then.
     paid_before = {}  # The payments that the server had credited when the last game was killed.
+    unconfirmed = []  # The purchases that the store then kept as paid and not yet handed over.
+    purchase = {}  # The lot of the last purchase for real money, and the gold that the server had before "Pay".
     loaded_between = (0.0, 0.0)  # When the last game started and when it was asked for its profile, Unix time.
 
     def start_game(number):
@@ -684,7 +756,9 @@ def play(arguments):
                                                                 rewards=False)]
                                  for then in loaded_between), key=len)
                 if kind in (CREDITED_NOT_TOLD, SAVING) and was_inside:
-                    found += handed_over_once(game, database, paid_before, shown["playerId"])
+                    found += credited_once(purchase, acknowledged)
+                    found += handed_over_once(game, backend, database, paid_before, shown["playerId"], acknowledged,
+                                              folder, unconfirmed)
                 if kind == WHEEL and was_inside and not found:
                     found += prize_paid_once(game, backend, database, shown["playerId"], held_prize, acknowledged)
                 faults += bool(found)
@@ -696,7 +770,7 @@ def play(arguments):
             kind = kinds[moment - 1]
             started = time.monotonic()
             if kind in REAL_MONEY:
-                was_inside = buy_gold(game, backend, draw, kind)
+                was_inside = buy_gold(game, backend, draw, kind, database, shown["playerId"], purchase)
             elif kind in DRIVERS:
                 # The monkey's own purchases, crews, spins and bonuses come too seldom to count on.
                 was_inside = DRIVERS[kind](game, backend, draw)
@@ -717,6 +791,7 @@ def play(arguments):
             acknowledged = stored_profile(database, shown["playerId"])
             held_prize = stored_profile(database, shown["playerId"], "notes").get("wheelPrize")
             paid_before = payments(database)
+            unconfirmed = [purchase for purchase, state in store_states(folder).items() if state == "PAID"]
             if moment < arguments.moments and kinds[moment] == BONUS:
                 turn_day(database, shown["playerId"])
             game, line = start_game(moment)
@@ -725,6 +800,9 @@ def play(arguments):
         backend.process.send_signal(signal.SIGTERM)
         backend.process.wait()
         backend.log.close()
+    if twice := credited_twice(backend):
+        faults += 1
+        print(f"the server credited {', '.join(twice)} twice; see {folder}/backend.log")
 
     if not arguments.keep and faults == 0:
         subprocess.run(["rm", "-rf", str(folder)], check=False)
@@ -732,6 +810,11 @@ def play(arguments):
         print(f"The logs are in {folder}")
     return {"moments": arguments.moments, "requests": backend.count(CHANGING), "faults": faults,
             "drawn": {kind: kinds.count(kind) for kind in ALL_KINDS}, "inside": inside}
+
+
+# The shares of all moments that must come inside a purchase for real money and inside what the script does in the
+# game: 30 and 20 of 100, of the 36 and 25 drawn.
+REAL_MONEY_LEAST, IN_GAME_LEAST = 0.3, 0.2
 
 
 def kind_counts(totals, kinds):
@@ -749,11 +832,14 @@ def report(totals):
                kind_counts(totals, (AFTER_REQUEST, AT_RANDOM))]
     print(f"{totals['moments']} moments killed, {totals['requests']} requests that change the profile, {faults} faults;"
           f" reached {', '.join(part for part in reached if part)}")
-    # A purchase that the script makes reaches its moment unless the game failed on the way, which is a fault above.
     real_money = sum(totals["inside"][kind] for kind in REAL_MONEY)
-    if real_money < math.floor(sum(totals["drawn"][kind] for kind in REAL_MONEY) * 0.8):
+    if real_money < math.floor(totals["moments"] * REAL_MONEY_LEAST):
         faults += 1
         print(f"only {real_money} moments fell inside a purchase for real money")
+    # A verdict on a moment that never came where it was drawn says nothing of that kind.
+    if in_game < math.floor(totals["moments"] * IN_GAME_LEAST):
+        faults += 1
+        print(f"only {in_game} of {in_game_drawn} moments fell inside what the script does in the game")
     return 1 if faults else 0
 
 

@@ -104,6 +104,17 @@ TEST_F(Program, AFailedRunSaysWhy)
     }
 }
 
+TEST_F(Program, TheMonkeyFailsOnAScreenWithoutAWayOn)
+{
+    // The yard has nothing to tap and nothing that changes, calm or under faults.
+    for (const char* script : {"monkey 400", "monkey 400 faults"}) {
+        const auto game = Start({"--seed", "7"});
+        game->Send(script);
+        EXPECT_EQ(game->Finish(), 1) << script;
+        EXPECT_THAT(game->Output(), HasSubstr("found no way on for 90 s in Yard")) << script;
+    }
+}
+
 TEST_F(Program, ATapOnlyReachesWhatAPlayerCouldTouch)
 {
     const struct {

@@ -23,6 +23,25 @@ LogRecord::LogRecord()
 {
 }
 
+void LogRecord::Allow(std::string part)
+{
+    const std::lock_guard lock(mutex);
+    allowed.push_back({std::move(part)});
+}
+
+size_t LogRecord::AllowFromNow(std::string part)
+{
+    const std::lock_guard lock(mutex);
+    allowed.push_back({std::move(part), entries.size()});
+    return allowed.size() - 1;
+}
+
+void LogRecord::EndAllowance(size_t allowance)
+{
+    const std::lock_guard lock(mutex);
+    allowed.at(allowance).until = entries.size();
+}
+
 void LogRecord::Clear()
 {
     const std::lock_guard lock(mutex);
@@ -42,8 +61,11 @@ std::vector<LogEntry> LogRecord::ForbiddenErrors() const
 {
     const std::lock_guard lock(mutex);
     std::vector<LogEntry> errors;
-    for (const LogEntry& entry : entries) {
-        const auto excuses = [&](const std::string& part) { return Mentions(entry, part); };
+    for (size_t number = 0; number < entries.size(); ++number) {
+        const LogEntry& entry = entries[number];
+        const auto excuses = [&](const Allowance& allowance) {
+            return number >= allowance.from && number < allowance.until && Mentions(entry, allowance.part);
+        };
         const bool tolerated = errorsAllowed && entry.level == LogLevel::Error;
         if (entry.level >= LogLevel::Error && !tolerated && std::ranges::none_of(allowed, excuses))
             errors.push_back(entry);

@@ -2,7 +2,9 @@
 
 #include "engine/base/Logger.h"
 
+#include <cstdint>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace app {
@@ -12,7 +14,12 @@ class LogRecord {
 public:
     LogRecord();
 
-    void Allow(std::string part) { allowed.push_back(std::move(part)); }
+    /// Lets the errors that contain `part` pass, whenever they were logged.
+    void Allow(std::string part);
+    /// Lets the errors that contain `part` pass from the next entry on, until `EndAllowance` with the number that this
+    /// gives: for errors that a passing cause makes the game log.
+    size_t AllowFromNow(std::string part);
+    void EndAllowance(size_t allowance);
     /// Lets errors pass, but not exceptions: for runs in which the game is made to fail on purpose.
     void AllowErrors() { errorsAllowed = true; }
     /// Hides the entries so far from `Find`. Errors among them still count.
@@ -28,7 +35,13 @@ private:
     mutable std::mutex mutex;
     std::vector<engine::LogEntry> entries;
     size_t cleared = 0;
-    std::vector<std::string> allowed;
+    /// The entries from `from` up to `until` that contain `part` pass.
+    struct Allowance {
+        std::string part;
+        size_t from = 0;
+        size_t until = SIZE_MAX;
+    };
+    std::vector<Allowance> allowed;
     bool errorsAllowed = false;
     engine::LogListener listener;
 };

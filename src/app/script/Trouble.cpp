@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 using namespace engine;
 
@@ -25,6 +26,12 @@ constexpr float LEAST_CALM_SECONDS = 2;
 constexpr float MOST_CALM_SECONDS = 20;
 constexpr float LONGEST_LATE_SECONDS = 45; // The game gives up on a request after 30.
 constexpr float LONGEST_LASTING_SECONDS = 40;
+/// How long the errors of a server's fault are excused after a request met it: the patient requests give up after
+/// 60 s, and those who asked log their failure a moment later.
+constexpr double SHOWN_FAULT_SECONDS = 75;
+/// And those of a lasting or a stand-in's fault after it ended: a squad tries the relay again every 3 s, ten times.
+constexpr double ENDED_FAULT_SECONDS = 30;
+constexpr double NEVER = std::numeric_limits<double>::infinity();
 constexpr double WORST_DELAY_SECONDS = 0.5;
 constexpr double WORST_LOSS = 0.3;
 
@@ -129,6 +136,7 @@ void Trouble::Step()
         EndLasting();
     if (vendorEndsAt > 0 && now >= vendorEndsAt)
         EndVendorFault();
+    EndExcuses(now);
     if (now < nextAt)
         return;
     nextAt = now + chance.Range(LEAST_CALM_SECONDS, MOST_CALM_SECONDS);
@@ -164,34 +172,50 @@ void Trouble::Begin()
         BeginServerFault();
 }
 
-void Trouble::AllowErrors(std::span<const char* const> errors)
+void Trouble::Excuse(std::vector<std::string> errors, Cause cause, std::optional<backend::Fault> fault)
 {
-    for (const std::string_view error : errors)
-        AllowError(std::string(error));
+    Excused excused{cause, std::move(fault), {}, NEVER};
+    for (std::string& error : errors)
+        excused.allowances.push_back(ScriptRunner::Current().Log().AllowFromNow(std::move(error)));
+    excuses.push_back(std::move(excused));
 }
 
-void Trouble::AllowError(std::string error)
+void Trouble::Settle(Cause cause, double now)
 {
-    if (std::ranges::find(allowed, error) == allowed.end()) {
-        ScriptRunner::Current().Log().Allow(error);
-        allowed.push_back(std::move(error));
-    }
+    for (Excused& excused : excuses)
+        if (excused.cause == cause && excused.endsAt == NEVER)
+            excused.endsAt = now + ENDED_FAULT_SECONDS;
+}
+
+void Trouble::EndExcuses(double now)
+{
+    backend::Faults& faults = BuiltInBackend::RunningServer().InjectedFaults();
+    for (Excused& excused : excuses)
+        if (excused.fault && excused.endsAt == NEVER && !faults.Holds(*excused.fault))
+            excused.endsAt = now + SHOWN_FAULT_SECONDS;
+    std::erase_if(excuses, [&](const Excused& excused) {
+        if (now < excused.endsAt)
+            return false;
+        for (const size_t allowance : excused.allowances)
+            ScriptRunner::Current().Log().EndAllowance(allowance);
+        return true;
+    });
 }
 
 void Trouble::BeginServerFault()
 {
     std::string what;
-    AllowErrors(REQUEST_FAILURE_ERRORS);
+    std::vector<std::string> errors(REQUEST_FAILURE_ERRORS.begin(), REQUEST_FAILURE_ERRORS.end());
     switch (chance.Range(0, 6)) {
     case 0: {
         const int status = FAILED_STATUSES[chance.Range(0, int(FAILED_STATUSES.size()))];
         what = fmt::format("status {}", status);
         // The video adverts' session and reports log the answer's status line as their error.
-        AllowError(fmt::format("HTTP/1.1 {} ", status));
+        errors.push_back(fmt::format("HTTP/1.1 {} ", status));
         // The game server's client reports any failure whose words mention a timeout as a late answer, and a 504's
         // reason is "Gateway Timeout".
         if (status == GATEWAY_TIMEOUT)
-            AllowErrors(LATE_ANSWER_ERRORS);
+            errors.insert(errors.end(), LATE_ANSWER_ERRORS.begin(), LATE_ANSWER_ERRORS.end());
         break;
     }
     case 1:
@@ -199,15 +223,15 @@ void Trouble::BeginServerFault()
         break;
     case 2:
         what = fmt::format("late {:.1f}", chance.Range(0.5f, LONGEST_LATE_SECONDS));
-        AllowErrors(LATE_ANSWER_ERRORS);
+        errors.insert(errors.end(), LATE_ANSWER_ERRORS.begin(), LATE_ANSWER_ERRORS.end());
         break;
     case 3:
         what = fmt::format("answer {}", GARBLED_BODIES[chance.Range(0, int(GARBLED_BODIES.size()))]);
-        AllowErrors(GARBLED_STATUS_ERRORS);
+        errors.insert(errors.end(), GARBLED_STATUS_ERRORS.begin(), GARBLED_STATUS_ERRORS.end());
         break;
     case 4:
         what = "cut";
-        AllowErrors(CUT_ANSWER_ERRORS);
+        errors.insert(errors.end(), CUT_ANSWER_ERRORS.begin(), CUT_ANSWER_ERRORS.end());
         break;
     default:
         what = chance.Range(0, 2) == 0 ? "missigned" : "unsigned";
@@ -216,7 +240,9 @@ void Trouble::BeginServerFault()
     const bool aimed = chance.Range(0, 3) == 0;
     last = fmt::format("{} once {}", aimed ? STAND_IN_PATHS[chance.Range(0, int(STAND_IN_PATHS.size()))] : "*", what);
     Logger::Info("[Monkey] server fault " + last);
-    BuiltInBackend::RunningServer().InjectedFaults().Add(backend::Fault::Parse(last));
+    const backend::Fault fault = backend::Fault::Parse(last);
+    Excuse(std::move(errors), Cause::Server, fault);
+    BuiltInBackend::RunningServer().InjectedFaults().Add(fault);
 }
 
 void Trouble::BeginLasting()
@@ -226,7 +252,7 @@ void Trouble::BeginLasting()
     case 0:
         lasting = Lasting::RelayDown;
         last = "relay stop";
-        AllowErrors(RELAY_LOSS_ERRORS);
+        Excuse({RELAY_LOSS_ERRORS.begin(), RELAY_LOSS_ERRORS.end()}, Cause::Lasting);
         BuiltInBackend::RunningRelay().Stop();
         break;
     case 1: {
@@ -255,7 +281,7 @@ void Trouble::BeginVendorFault()
         Config::Set(vendorKey, fault.value);
         last = fmt::format("{}={}", fault.key, fault.value);
         if (!fault.error.empty())
-            AllowError(std::string(fault.error));
+            Excuse({std::string(fault.error)}, Cause::Vendor);
     } else {
         last = std::string(fault.value);
     }
@@ -271,6 +297,7 @@ void Trouble::EndVendorFault()
         else
             Config::Remove(vendorKey);
     }
+    Settle(Cause::Vendor, Time::Real());
     vendorEndsAt = 0;
     vendorKey.clear();
     vendorKeyWas.reset();
@@ -278,6 +305,7 @@ void Trouble::EndVendorFault()
 
 void Trouble::EndLasting()
 {
+    Settle(Cause::Lasting, Time::Real());
     switch (std::exchange(lasting, Lasting::None)) {
     case Lasting::RelayDown:
         Logger::Info("[Monkey] relay start");

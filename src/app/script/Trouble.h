@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/script/Vocabulary.h"
+#include "backend/game_server/Faults.h"
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,9 +36,15 @@ public:
 
 private:
     void Begin();
-    /// Lets the run's log hold these errors from now on: the game logs them for a fault just drawn.
-    void AllowErrors(std::span<const char* const> errors);
-    void AllowError(std::string error);
+    /// What the errors that the game logs for a fault are excused by: a fault of the server, which holds until a
+    /// request has met it; a lasting fault; or a stand-in's.
+    enum class Cause { Server, Lasting, Vendor };
+    /// Lets the run's log hold these errors from now on, while their fault holds and for a while after.
+    void Excuse(std::vector<std::string> errors, Cause cause, std::optional<backend::Fault> fault = {});
+    /// Gives the excuses of the cause that has ended their time to run out.
+    void Settle(Cause cause, double now);
+    /// Ends the excuses whose time is up.
+    void EndExcuses(double now);
     void BeginServerFault();
     void BeginLasting();
     void EndLasting();
@@ -55,7 +61,13 @@ private:
     std::string vendorKey;
     std::optional<std::string> vendorKeyWas;
     std::string last;
-    std::vector<std::string> allowed;
+    struct Excused {
+        Cause cause;
+        std::optional<backend::Fault> fault;
+        std::vector<size_t> allowances;
+        double endsAt;
+    };
+    std::vector<Excused> excuses;
 };
 
 } // namespace app

@@ -103,4 +103,13 @@ std::optional<Fault> Faults::Take(std::string_view method, std::string_view path
     return fault;
 }
 
+bool Faults::Holds(const Fault& fault)
+{
+    const std::lock_guard lock(mutex);
+    return std::ranges::any_of(faults, [&](const Fault& held) {
+        return held.method == fault.method && held.path == fault.path && held.kind == fault.kind &&
+               held.code == fault.code && held.seconds == fault.seconds && held.body == fault.body;
+    });
+}
+
 } // namespace backend

@@ -44,6 +44,8 @@ public:
     void Clear();
     /// The first fault that applies to a request; this counts as one of its times.
     std::optional<Fault> Take(std::string_view method, std::string_view path);
+    /// Whether the fault, with whatever times it has left, is still to show.
+    bool Holds(const Fault& fault);
 
 private:
     std::mutex mutex;
