@@ -5,6 +5,7 @@
 #include "game/hangar/camera/HangarItemRotation.h"
 #include "game/hangar/models/HangarVehiclesHolder.h"
 #include "game/hangar/panels/FuelBarManager.h"
+#include "game/media/quality/QualityManager.h"
 #include "game/server/ProfileInfo.h"
 #include "game/server/settings/Settings.h"
 #include "game/ui/pages/GUIPager.h"
@@ -77,14 +78,15 @@ const ConditionDefinition WEAPON("weapon", [](ScriptLine& line) -> ScriptConditi
     };
 });
 
-/// `status "part"` of a line such as "Veteran, 15 gold, quality 2, music 0.20, level 5, battle tutorial done".
+/// `status "part"` of a line such as "Veteran, 15 gold, quality 2, music 0.20, level 5, battle tutorial done, applied
+/// 2", where the last level is the one that was put into effect.
 const ConditionDefinition STATUS("status", [](ScriptLine& line) -> ScriptCondition {
     return [part = line.Text("a part of the status")] {
         const Ref<ProfileInfo> profile = ProfileInfo::Instance();
-        const std::string status =
-            fmt::format("{}, {} gold, quality {}, music {:.2f}, level {}, battle tutorial {}", profile->PlayerName(),
-                        profile->Gold(), Settings::GraphicsLevel(), Settings::MusicVolume(), profile->Level(),
-                        profile->IsBattleTutorialCompleted() ? "done" : "ahead");
+        const std::string status = fmt::format(
+            "{}, {} gold, quality {}, music {:.2f}, level {}, battle tutorial {}, applied {}", profile->PlayerName(),
+            profile->Gold(), Settings::GraphicsLevel(), Settings::MusicVolume(), profile->Level(),
+            profile->IsBattleTutorialCompleted() ? "done" : "ahead", QualityManager::CurrentQualityLevel());
         return status.find(part) != std::string::npos;
     };
 });

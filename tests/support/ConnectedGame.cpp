@@ -6,6 +6,7 @@
 #include "game/core/messages/MessageBroker.h"
 #include "game/media/quality/QualityManager.h"
 #include "game/server/ProfileInfo.h"
+#include "game/server/settings/QualitySettings.h"
 #include "game/startup/CorvaneSplashScreen.h"
 #include "game/startup/SignalManager.h"
 
@@ -30,6 +31,7 @@ ConnectedGame::ConnectedGame(std::string_view optionsPatch) : backend(LoggingReq
     services.Bind<SignalManager>();
     services.Bind<CorvaneSplashScreen>().FromResource("Common/CorvaneSplashScreen");
     services.Bind<QualityManager>();
+    services.Bind<QualitySettings>().WithSteps();
     services.Bind<ProfileInfo>();
     services.BindFactory<Http::Request::Factory>();
     services.Bind<Http::Manager>();

@@ -7,6 +7,7 @@
 #include "game/media/quality/QualityManager.h"
 #include "game/server/ProfileInfo.h"
 #include "game/server/http/Manager.h"
+#include "game/server/settings/QualitySettings.h"
 #include "game/startup/CorvaneSplashScreen.h"
 #include "game/startup/GameData.h"
 #include "game/startup/options/GameDataContainer.h"
@@ -17,6 +18,7 @@ inline void BindHubServices(Container& project)
     project.Bind<IMessageBrokerGlobal>().FromInstance(std::make_shared<IMessageBrokerGlobal>());
     project.Bind<CorvaneSplashScreen>().FromResource("Common/CorvaneSplashScreen");
     project.Bind<QualityManager>();
+    project.Bind<QualitySettings>().WithSteps();
     project.Bind<ProfileInfo>();
     project.Bind<GameDataContainer>().WithSteps();
     project.BindFactory<Http::Request::Factory>();

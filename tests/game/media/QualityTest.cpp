@@ -4,10 +4,12 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Scenes.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/media/materials/MaterialSwitcher.h"
 #include "game/media/materials/MaterialsContainer.h"
 #include "game/media/quality/FpsLimiterHangar.h"
+#include "game/server/settings/QualitySettings.h"
 #include "game/server/settings/Settings.h"
 #include "support/Frames.h"
 #include "support/HubServices.h"
@@ -121,18 +123,45 @@ TEST_F(Quality, TheHangarIsLimitedAndABattleIsNot)
     EXPECT_EQ(Screen::TargetFrameRate(), 30);
 }
 
-TEST_F(Quality, ANewLevelIsAnnouncedAlsoWithNoSettingsPage)
+TEST_F(Quality, ALevelReachesTheSceneryOneChangeAtATimeWithNoSettingsPage)
 {
     ASSERT_FALSE(Settings::Instance());
     const Tracked listener;
     int heard = 0;
     broker->Receive<QualitySettingsChangedMessage>().Subscribe({&listener, [&] { ++heard; }});
-    const CapturedLog log;
+    QualitySettings& quality = *QualitySettings::Instance();
 
-    Settings::SetQuality();
-    RunFrames();
-    EXPECT_EQ(heard, 1);
-    EXPECT_TRUE(log.Has("Settings.HangarPage => Instance == null:True"));
+    // A map's scenery is found by the map's name, a hangar's by the scene's own; each switcher takes a frame.
+    for (const auto& [scene, scenery] :
+         {std::pair{"scnb_Meadow", "Level_Meadow"}, {"Hangar_Meadow", "Hangar_Meadow"}}) {
+        root.Write(fmt::format("Scenes/{}.yaml", scene), fmt::format(R"(
+            objects:
+              - name: {}
+                children: [{{ use: Garden }}, {{ use: Garden, name: Orchard }}, {{ use: Garden, name: Park }}])",
+                                                                     scenery));
+        Scenes::Load(scene);
+        RunFrames();
+        const Ref<SceneObject> garden = Scenes::Find(std::string(scenery) + "/Park");
+        ASSERT_TRUE(garden) << scene;
+        heard = 0;
+        const CapturedLog log;
+
+        quality.SwitchTo(4);
+        Settings::SetQuality();
+        EXPECT_TRUE(log.Has("SetQuality already in progress, skipping"));
+        EXPECT_EQ(heard, 0) << "announced before the scenery was done";
+        RunFrames(10);
+        EXPECT_EQ(heard, 1) << scene;
+        EXPECT_EQ(MaterialOf(garden)->name, "Wall_max");
+        EXPECT_EQ(QualityManager::CurrentQualityLevel(), 4);
+
+        quality.SwitchTo(2);
+        RunFrames(10);
+        EXPECT_EQ(heard, 2) << scene;
+        EXPECT_EQ(MaterialOf(garden)->name, "Roof");
+        EXPECT_EQ(Settings::GraphicsLevel(), 2);
+        EXPECT_EQ(QualityManager::CurrentQualityLevel(), 2);
+    }
 }
 
 } // namespace

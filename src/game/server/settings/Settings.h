@@ -42,7 +42,8 @@ struct TransferableSettings {
 };
 
 /// The hangar's settings page. What belongs to the device goes to the preferences, and what follows the player to the
-/// profile. The rest of the game asks its statics for the volumes and the graphics level.
+/// profile. The rest of the game asks its statics for the volumes and the graphics level; the level itself lives in
+/// `QualitySettings`, which outlives the page.
 class Settings : public HangarPage {
 public:
     static constexpr int MAX_NAME_LENGTH = 14;
@@ -71,9 +72,9 @@ public:
     /// Paints a unit's pattern again after its materials have changed.
     static void RefreshBodykit(const Ref<SceneObject>& object);
 
-    static int GraphicsLevel() { return graphicsLevel; }
+    static int GraphicsLevel();
 
-    /// Applies the graphics level to the scene; start it with `RunOn`. A call while one runs is skipped.
+    /// Applies the graphics level to the scene, through `QualitySettings`. A call while one runs is skipped.
     static Routine SetQuality();
 
     static std::string SerializedTransferableSettings();
@@ -116,13 +117,11 @@ private:
     void OnNickNameRefused(const Http::Response& answer);
 
     void InitQuality();
-    void LoadSavedQuality();
+    int LoadSavedQuality() const;
     void RestrictQualityButtons();
     void SaveQuality();
-    void SwitchQuality();
 
     static inline Ref<Settings> instance;
-    static inline int graphicsLevel = 4;
     static inline int languageIndex = 0;
     static inline bool isCalibrating = false;
 

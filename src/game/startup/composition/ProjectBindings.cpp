@@ -16,6 +16,7 @@
 #include "game/server/http/Manager.h"
 #include "game/server/pages/ExternalRedirectService.h"
 #include "game/server/pages/WebPageManager.h"
+#include "game/server/settings/QualitySettings.h"
 #include "game/services/analytics/AppTrackingTransparency.h"
 #include "game/services/notifications/PushNotifications.h"
 #include "game/social/IMailRuData.h"
@@ -58,6 +59,7 @@ void ProjectBindings::BindManagers(Container& container)
     BindCommon<CoroutineHelper>(container, "CoroutineHelper");
     BindCommon<MaterialManager>(container, "MaterialManager");
     BindCommon<QualityManager>(container, "QualityManager");
+    container.Bind<QualitySettings>().WithSteps();
     BindCommon<PushNotifications>(container, "PushNotifications");
     BindCommon<CustomGameDataContainer>(container, "CustomGameDataContainer");
     container.Bind<Http::Manager>();
