@@ -11,6 +11,7 @@
 #include "game/social/web/VKManager.h"
 #include "support/ConnectedGame.h"
 #include "support/Frames.h"
+#include "vendors/social/LocalPanels.h"
 
 #include <gtest/gtest.h>
 
@@ -129,6 +130,36 @@ TEST(PageServices, WriteThePagesValuesAsThePagesReadThem)
 
     EXPECT_EQ(PageBridge::Masked(R"({"session_key":"abc","sig":"def","vid":"42"})", {"abc", "def"}),
               R"({"session_key":"***","sig":"***","vid":"42"})");
+}
+
+TEST(SocialNetworks, AKeptFileThatCantBeUsedIsSetAside)
+{
+    const struct {
+        const char* why;
+        const char* text;
+        bool taken;
+        bool setAside;
+    } cases[] = {
+        {"no file", nullptr, false, false},
+        {"sound", R"({"userId": 7})", true, false},
+        {"no JSON", "{\"userId\": 7", true, true},
+        {"JSON that the stand-in can't use", R"({"userId": "seven"})", true, true},
+    };
+    const std::filesystem::path file = Folders::Data() / "vendors/kept.json";
+    for (const auto& [why, text, taken, setAside] : cases) {
+        std::filesystem::remove(file);
+        std::filesystem::remove(file.string() + ".damaged");
+        if (text)
+            Files::Write(file, text);
+        bool wasTaken = false;
+        vendors::ReadKept(file, "the test's reason", [&](const std::optional<Value>& value) {
+            wasTaken = true;
+            return value && (*value)["userId"].IsNumber();
+        });
+        EXPECT_EQ(wasTaken, taken) << why;
+        EXPECT_EQ(std::filesystem::exists(file.string() + ".damaged"), setAside) << why;
+        EXPECT_EQ(std::filesystem::exists(file), text && !setAside) << why;
+    }
 }
 
 TEST(OkMobile, AKeptSessionLogsInAtStartOnceTheUsersDataHaveCome)
