@@ -32,6 +32,7 @@ TEST(CallbackPool, DisposableCallbacksComeBackAfterTheirAnswerAndPermanentOnesSt
     const Ref<CallbackPool> pool = NewPool();
     EXPECT_EQ(pool->CurrentPoolSize(), 5);
     std::vector<std::shared_ptr<Callback>> taken;
+    taken.reserve(6);
     for (int index = 0; index < 6; ++index)
         taken.push_back(pool->getCallback(CallbackType::DISPOSABLE));
     EXPECT_EQ(taken[5]->Id(), taken[0]->Id() + 5) << "a sixth is new";
@@ -94,7 +95,7 @@ TEST(OkMobile, ReadsOkAnswersAsTheNetworkGivesThem)
 
     // Milliseconds from the year 1: the Unix epoch is 62135596800 seconds after it.
     const Value stats = Json::Parse(OkMobile::LaunchStats(std::chrono::system_clock::from_time_t(0), "1.2")).value();
-    EXPECT_EQ(stats["time"].LongOr(0) % (60 * 1000), 0);
+    EXPECT_EQ(stats["time"].LongOr(0) % (int64_t{60} * 1000), 0);
     EXPECT_NEAR(static_cast<double>(stats["time"].LongOr(0)), 62135596800000.0, 14.0 * 3600 * 1000);
     EXPECT_EQ(Json::Write(stats["stats"][0]["data"]), "[true]");
     EXPECT_EQ(stats["version"], "1.2");
