@@ -282,13 +282,10 @@ private:
 
     void LoadSession()
     {
-        const std::optional<std::string> text = Files::TryRead(SessionFile());
-        if (!text)
-            return;
-        const std::optional<Value> value = Json::Parse(*text);
-        session = value ? Session::From(*value, TextsOf((*value)["permissions"])) : std::nullopt;
-        if (!session)
-            Files::SetAside(SessionFile(), "the kept OK session is damaged");
+        ReadKept(SessionFile(), "the kept OK session is damaged", [this](const std::optional<Value>& value) {
+            session = value ? Session::From(*value, TextsOf((*value)["permissions"])) : std::nullopt;
+            return session.has_value();
+        });
     }
 
     void SaveSession() const

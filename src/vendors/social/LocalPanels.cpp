@@ -70,6 +70,14 @@ void Keep(const std::filesystem::path& file, const Value& value)
     }
 }
 
+void ReadKept(const std::filesystem::path& file, std::string_view damaged,
+              const std::function<bool(const std::optional<Value>&)>& take)
+{
+    const std::optional<std::string> text = Files::TryRead(file);
+    if (text && !take(Json::Parse(*text)))
+        Files::SetAside(file, damaged);
+}
+
 Task<bool> AskOnDialog(std::string name, std::string title, std::string text)
 {
     const Ref<SceneObject> root = OpenLocalPanel("vendors/LocalDialog", name);

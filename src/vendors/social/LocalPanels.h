@@ -31,6 +31,11 @@ void Later(std::function<void()> work);
 /// Replaces a stand-in's kept file in one step, so that a kill leaves the old or the new one. A failure is logged.
 void Keep(const std::filesystem::path& file, const engine::Value& value);
 
+/// Reads a stand-in's kept file, when there is one: `take` gets its JSON, none for text that is no JSON, and answers
+/// whether it could use it. A file that it can't use is set aside, with the reason given.
+void ReadKept(const std::filesystem::path& file, std::string_view damaged,
+              const std::function<bool(const std::optional<engine::Value>&)>& take);
+
 /// The JSON answer of a stand-in, or none for a failed request or an answer that is no JSON.
 engine::Task<std::optional<engine::Value>> AskStandIn(engine::WebRequest::Pointer request);
 

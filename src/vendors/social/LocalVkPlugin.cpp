@@ -196,13 +196,10 @@ private:
 
     void LoadSession()
     {
-        const std::optional<std::string> text = Files::TryRead(SessionFile());
-        if (!text)
-            return;
-        const std::optional<Value> value = Json::Parse(*text);
-        token = value ? TokenFrom(*value) : std::nullopt;
-        if (!token)
-            Files::SetAside(SessionFile(), "the kept VK login is damaged");
+        ReadKept(SessionFile(), "the kept VK login is damaged", [this](const std::optional<Value>& value) {
+            token = value ? TokenFrom(*value) : std::nullopt;
+            return token.has_value();
+        });
     }
 
     void SaveSession() const

@@ -11,6 +11,7 @@
 #include "game/social/web/VKManager.h"
 #include "support/ConnectedGame.h"
 #include "support/Frames.h"
+#include "vendors/social/LocalPanels.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,7 @@ TEST(CallbackPool, DisposableCallbacksComeBackAfterTheirAnswerAndPermanentOnesSt
     const Ref<CallbackPool> pool = NewPool();
     EXPECT_EQ(pool->CurrentPoolSize(), 5);
     std::vector<std::shared_ptr<Callback>> taken;
+    taken.reserve(6);
     for (int index = 0; index < 6; ++index)
         taken.push_back(pool->getCallback(CallbackType::DISPOSABLE));
     EXPECT_EQ(taken[5]->Id(), taken[0]->Id() + 5) << "a sixth is new";
@@ -93,7 +95,7 @@ TEST(OkMobile, ReadsOkAnswersAsTheNetworkGivesThem)
 
     // Milliseconds from the year 1: the Unix epoch is 62135596800 seconds after it.
     const Value stats = Json::Parse(OkMobile::LaunchStats(std::chrono::system_clock::from_time_t(0), "1.2")).value();
-    EXPECT_EQ(stats["time"].LongOr(0) % (60 * 1000), 0);
+    EXPECT_EQ(stats["time"].LongOr(0) % (int64_t{60} * 1000), 0);
     EXPECT_NEAR(static_cast<double>(stats["time"].LongOr(0)), 62135596800000.0, 14.0 * 3600 * 1000);
     EXPECT_EQ(Json::Write(stats["stats"][0]["data"]), "[true]");
     EXPECT_EQ(stats["version"], "1.2");
@@ -129,6 +131,36 @@ TEST(PageServices, WriteThePagesValuesAsThePagesReadThem)
 
     EXPECT_EQ(PageBridge::Masked(R"({"session_key":"abc","sig":"def","vid":"42"})", {"abc", "def"}),
               R"({"session_key":"***","sig":"***","vid":"42"})");
+}
+
+TEST(SocialNetworks, AKeptFileThatCantBeUsedIsSetAside)
+{
+    const struct {
+        const char* why;
+        const char* text;
+        bool taken;
+        bool setAside;
+    } cases[] = {
+        {"no file", nullptr, false, false},
+        {"sound", R"({"userId": 7})", true, false},
+        {"no JSON", "{\"userId\": 7", true, true},
+        {"JSON that the stand-in can't use", R"({"userId": "seven"})", true, true},
+    };
+    const std::filesystem::path file = Folders::Data() / "vendors/kept.json";
+    for (const auto& [why, text, taken, setAside] : cases) {
+        std::filesystem::remove(file);
+        std::filesystem::remove(file.string() + ".damaged");
+        if (text)
+            Files::Write(file, text);
+        bool wasTaken = false;
+        vendors::ReadKept(file, "the test's reason", [&](const std::optional<Value>& value) {
+            wasTaken = true;
+            return value && (*value)["userId"].IsNumber();
+        });
+        EXPECT_EQ(wasTaken, taken) << why;
+        EXPECT_EQ(std::filesystem::exists(file.string() + ".damaged"), setAside) << why;
+        EXPECT_EQ(std::filesystem::exists(file), text && !setAside) << why;
+    }
 }
 
 TEST(OkMobile, AKeptSessionLogsInAtStartOnceTheUsersDataHaveCome)

@@ -25,12 +25,8 @@ using namespace CrewsShopDisplay;
 void CrewButton::OnEnable()
 {
     root = Element::Q(Object(), "cb-root");
-    if (!GUIPager::HasInstance() || !root) {
-        if (root)
-            root->SetDisplayed(false);
+    if (!HideUntilStateComes(root))
         return;
-    }
-    root->SetDisplayed(false);
     header = root->Q("cb-header");
 
     const Ref<CrewsVM> crews = CrewsVM::Instance();
@@ -86,10 +82,7 @@ Task<> CrewButton::Redraw(CrewFlags flags, CrewState state)
 {
     co_await NextFrame();
     root->SetElementEnabled(true);
-    root->ClearClassList();
-    root->AddToClassList("cb-root");
-    ExAddToClassListIf(root, "cb-flag-installed", HasAnyFlag(flags, CrewFlags::Installed));
-    ExAddToClassListIf(root, "cb-flag-temporary", HasAnyFlag(flags, CrewFlags::WaitingServiceTimeEnd));
+    SetStateClasses(root, flags);
 
     if (!HasAnyFlag(flags, CrewFlags::Installed)) {
         SetText(header, Localizer::GetText("lblCrewUpper"));

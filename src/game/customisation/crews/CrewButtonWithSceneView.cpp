@@ -54,12 +54,8 @@ void CrewButtonWithSceneView::OnEnable()
     if (!CrewsManager::IsActive() || !crewsVM)
         return;
     root = Element::Q(Object(), "cb-root");
-    if (!GUIPager::HasInstance() || !root) {
-        if (root)
-            root->SetDisplayed(false);
+    if (!HideUntilStateComes(root))
         return;
-    }
-    root->SetDisplayed(false);
     header = root->Q("cb-header");
 
     if (const Ref<Element> main = root->Q("cb-button")) {
@@ -141,13 +137,10 @@ void CrewButtonWithSceneView::ShowFlagDown()
 
 void CrewButtonWithSceneView::StateHandler(CrewFlags flags, const CrewState& state)
 {
-    root->ClearClassList();
-    root->AddToClassList("cb-root");
+    SetStateClasses(root, flags);
     // Any announcement brings the strip back, also the tile's and the portrait's as the hangar opens; before the
     // camouflage lesson it stays away, as `Display` keeps it.
     root->SetDisplayed(IsCamouflageTutorialDone());
-    ExAddToClassListIf(root, "cb-flag-installed", HasAnyFlag(flags, CrewFlags::Installed));
-    ExAddToClassListIf(root, "cb-flag-temporary", HasAnyFlag(flags, CrewFlags::WaitingServiceTimeEnd));
     ShowFlagDown();
 
     if (!HasAnyFlag(flags, CrewFlags::Installed)) {

@@ -7,6 +7,7 @@
 #include "game/core/tools/Clock.h"
 #include "game/customisation/crews/CrewsVM.h"
 #include "game/ui/elements/VisualElementEx.h"
+#include "game/ui/pages/GUIPager.h"
 
 #include <algorithm>
 
@@ -58,6 +59,21 @@ void SetText(const Ref<Element>& element, const std::string& text)
     if (element)
         if (const Ref<Label> label = element->Object().Get<Label>())
             label->SetText(text);
+}
+
+bool HideUntilStateComes(const Ref<Element>& root)
+{
+    if (root)
+        root->SetDisplayed(false);
+    return root && GUIPager::HasInstance();
+}
+
+void SetStateClasses(const Ref<Element>& root, CrewFlags flags)
+{
+    root->ClearClassList();
+    root->AddToClassList("cb-root");
+    ExAddToClassListIf(root, "cb-flag-installed", HasAnyFlag(flags, Installed));
+    ExAddToClassListIf(root, "cb-flag-temporary", HasAnyFlag(flags, WaitingServiceTimeEnd));
 }
 
 void ShowSaleFlag(const Ref<Element>& root, const CrewsVM* crews)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Engine.h"
+#include "game/customisation/crews/CrewFlags.h"
 #include "game/shop/prices/Price.h"
 
 #include <cstdint>
@@ -24,6 +25,10 @@ std::string TimerText(std::int64_t seconds);
 void ShowRanks(const Ref<engine::Element>& group, int rank, const char* activeClass);
 std::string PortraitName(const std::string& iconIndex);
 void SetText(const Ref<engine::Element>& element, const std::string& text);
+/// Hides a crew button's root until a state comes: false without a root, or without a pager to open the crews' page.
+bool HideUntilStateComes(const Ref<engine::Element>& root);
+/// A crew button's root carries its own class and those of the flags that its look follows.
+void SetStateClasses(const Ref<engine::Element>& root, CrewFlags flags);
 /// A crew button's sale flag: shown, with the deepest discount among the crews on sale, while any crew is on sale.
 void ShowSaleFlag(const Ref<engine::Element>& root, const CrewsVM* crews);
 

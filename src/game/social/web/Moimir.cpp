@@ -26,17 +26,8 @@ namespace {
 
 constexpr const char* APPLICATIONS = "https://my.mail.ru/apps/";
 constexpr const char* INVITATION = R"({"text": "Поиграй со мной в эту игру!!"})";
+/// The launch parameters whose values no log shows.
 const std::vector<std::string> SECRETS = {"session_key", "sig"};
-
-/// The launch parameters' secret values, which no log shows.
-std::vector<std::string> SecretValues(const std::optional<std::map<std::string, Value>>& parameters)
-{
-    std::vector<std::string> values;
-    values.reserve(SECRETS.size());
-    for (const std::string& key : SECRETS)
-        values.push_back(PageBridge::TextIn(parameters, key));
-    return values;
-}
 
 } // namespace
 
@@ -111,7 +102,7 @@ void Moimir::GetAppParametersCallback(const std::string& result)
 {
     app_params = PageBridge::ParseObject(result);
     PageBridge::LogToConsole("GetAppParametersCallback result\n" +
-                             PageBridge::Masked(result, SecretValues(app_params)));
+                             PageBridge::Masked(result, PageBridge::TextsIn(app_params, SECRETS)));
     app_parameters_loaded = true;
 }
 

@@ -36,15 +36,6 @@ std::string SiteUrl()
     return Config::GetText("ok.site_url", Config::GetText("server.url") + "/ok/site");
 }
 
-std::vector<std::string> SecretValues(const std::optional<std::map<std::string, Value>>& parameters)
-{
-    std::vector<std::string> values;
-    values.reserve(SECRETS.size());
-    for (const std::string& key : SECRETS)
-        values.push_back(PageBridge::TextIn(parameters, key));
-    return values;
-}
-
 } // namespace
 
 // The page's script interface.
@@ -228,7 +219,7 @@ void Odnoklassniki::GetFriendsAppUsers()
 void Odnoklassniki::GetAppParametersCallback(const std::string& text)
 {
     app_params = PageBridge::ParseObject(text);
-    const std::vector<std::string> secrets = SecretValues(app_params);
+    const std::vector<std::string> secrets = PageBridge::TextsIn(app_params, SECRETS);
     PageBridge::LogToConsole("App parameters string: " + PageBridge::Masked(text, secrets));
     std::string pairs = "App parameters dictionary: ";
     if (app_params)

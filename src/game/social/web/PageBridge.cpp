@@ -85,6 +85,16 @@ std::string TextIn(const std::optional<std::map<std::string, Value>>& object, co
     return found != object->end() && found->second.IsText() ? found->second.TextOr("") : "";
 }
 
+std::vector<std::string> TextsIn(const std::optional<std::map<std::string, Value>>& object,
+                                 const std::vector<std::string>& keys)
+{
+    std::vector<std::string> texts;
+    texts.reserve(keys.size());
+    for (const std::string& key : keys)
+        texts.push_back(TextIn(object, key));
+    return texts;
+}
+
 std::string Masked(std::string text, const std::vector<std::string>& secrets)
 {
     for (const std::string& secret : secrets)

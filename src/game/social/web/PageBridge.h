@@ -41,6 +41,9 @@ void RequestInviteFuel(Delegate<> onSuccess);
 std::optional<std::map<std::string, Value>> ParseObject(const std::string& text);
 /// A member as text: empty when it is missing or no text.
 std::string TextIn(const std::optional<std::map<std::string, Value>>& object, const std::string& key);
+/// The members of the keys as text, in the keys' order, each as `TextIn` reads it.
+std::vector<std::string> TextsIn(const std::optional<std::map<std::string, Value>>& object,
+                                 const std::vector<std::string>& keys);
 
 /// A text with the values of the keys given written as "***".
 std::string Masked(std::string text, const std::vector<std::string>& secrets);
