@@ -1,9 +1,11 @@
 #include "engine/base/Files.h"
 #include "engine/device/Folders.h"
+#include "engine/device/Preferences.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/media/materials/MaterialSwitcher.h"
@@ -162,6 +164,38 @@ TEST_F(Quality, ALevelReachesTheSceneryOneChangeAtATimeWithNoSettingsPage)
         EXPECT_EQ(Settings::GraphicsLevel(), 2);
         EXPECT_EQ(QualityManager::CurrentQualityLevel(), 2);
     }
+}
+
+TEST_F(Quality, TheStoredLevelComesBackWithTheFocusWhenThePresetWasChanged)
+{
+    const Tracked listener;
+    int heard = 0;
+    broker->Receive<QualitySettingsChangedMessage>().Subscribe({&listener, [&] { ++heard; }});
+    const auto leaveAndReturn = [] {
+        Application::ReportFocus(false);
+        RunFrames();
+        Application::ReportFocus(true);
+        RunFrames();
+    };
+    Preferences::SetInt(QualitySettings::GRAPHICS_LEVEL_KEY, 3);
+    Graphics::SetPreset(1);
+    const CapturedLog log;
+
+    leaveAndReturn();
+    RunSeconds(0.1f);
+    EXPECT_EQ(Graphics::Preset(), 1) << "put back before the game settled";
+    RunSeconds(0.4f);
+    EXPECT_EQ(log.Count("[Settings] Quality level mismatch on focus. Restoring to 3"), 1);
+    EXPECT_EQ(Graphics::Preset(), 3);
+    EXPECT_EQ(Settings::GraphicsLevel(), 3);
+    EXPECT_EQ(QualityManager::CurrentQualityLevel(), 3);
+    EXPECT_EQ(heard, 1);
+
+    // With the preset as stored, coming back changes nothing.
+    leaveAndReturn();
+    RunSeconds(0.5f);
+    EXPECT_EQ(log.Count("mismatch on focus"), 1);
+    EXPECT_EQ(heard, 1);
 }
 
 } // namespace

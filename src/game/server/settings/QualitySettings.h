@@ -11,6 +11,10 @@ class QualitySettings : public Tracked {
 public:
     /// The level before the stored one has been read.
     static constexpr int FIRST_GRAPHICS_LEVEL = 4;
+    /// The preference that keeps the player's level.
+    static constexpr const char* GRAPHICS_LEVEL_KEY = "GraphicsLevel";
+    /// How long after the game has its focus back the stored level is checked against the engine's preset.
+    static constexpr float FOCUS_RESTORE_DELAY = 0.2f;
 
     QualitySettings() = default;
     // The routine's guard writes to a member.
@@ -32,6 +36,10 @@ public:
     bool IsSettingQuality() const { return isSettingQuality; }
 
 private:
+    void OnFocusChanged(bool focused);
+    /// Puts the stored level back when something else changed the engine's preset while the game was away.
+    Routine RestoreQualitySettingsOnFocus();
+
     static inline Ref<QualitySettings> instance;
 
     Ref<IMessageBrokerGlobal> broker;
@@ -39,4 +47,5 @@ private:
     bool isSettingQuality = false;
     Ref<SceneObject> levelObject;
     Routine changingObjectMaterialRoutine;
+    Routine restoringOnFocus;
 };

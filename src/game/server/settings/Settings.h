@@ -73,6 +73,8 @@ public:
     static void RefreshBodykit(const Ref<SceneObject>& object);
 
     static int GraphicsLevel();
+    /// Selects the level's button, without putting it into effect.
+    void ShowGraphicsLevel(int level);
 
     /// Applies the graphics level to the scene, through `QualitySettings`. A call while one runs is skipped.
     static Routine SetQuality();

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr const char* GRAPHICS_LEVEL_KEY = "GraphicsLevel";
+constexpr const char* GRAPHICS_LEVEL_KEY = QualitySettings::GRAPHICS_LEVEL_KEY;
 constexpr Color BARRED_COVER{0.3f, 0.3f, 0.3f, 0.7f};
 constexpr Color BARRED_TEXT{0.4f, 0.4f, 0.4f};
 
@@ -61,6 +61,12 @@ Routine Settings::SetQuality()
         return quality->SetQuality();
     Logger::Warning("[Settings] There are no quality settings to apply the graphics level");
     return {};
+}
+
+void Settings::ShowGraphicsLevel(int level)
+{
+    if (graphicsOptionsBtnGroup)
+        graphicsOptionsBtnGroup->SetSelectedIndex(level);
 }
 
 void Settings::InitQuality()
