@@ -130,11 +130,14 @@ std::vector<Vector3> CrowdMember::Corners(int ahead) const
         return path;
     }
 
-    std::vector<Vector3> corners(1, Position());
     const auto take = [&](const Vector3* found, int count) {
-        if (count == 0)
+        const int kept = std::min(count, ahead);
+        std::vector<Vector3> corners;
+        corners.reserve(1 + std::max(kept, 1));
+        corners.push_back(Position());
+        if (kept == 0)
             corners.push_back(destination->point);
-        corners.insert(corners.end(), found, found + std::min(count, ahead));
+        corners.insert(corners.end(), found, found + kept);
         return corners;
     };
     // The way is pulled straight corner by corner from where he stands, so a search that stops early finds the first
