@@ -54,6 +54,7 @@ void RightPanelController::Describe(Fields& field)
     field("questIndicator", questIndicator);
     field("chatIndicator", chatIndicator);
     field("wheelOfFortuneIndicator", wheelOfFortuneIndicator);
+    field("coveredWhenOpen", coveredWhenOpen);
 }
 
 void RightPanelController::OnWake()
@@ -88,8 +89,18 @@ void RightPanelController::OnHangarStarted()
     isStarted = true;
 }
 
+void RightPanelController::OnDisable()
+{
+    isScrolling = false;
+    if (coveredWhenOpen)
+        coveredWhenOpen->SetActive(true);
+}
+
 void RightPanelController::OnUpdate()
 {
+    // Whatever lies under the column would show between its buttons once it begins to come down.
+    if (coveredWhenOpen)
+        coveredWhenOpen->SetActive(!isStarted || PullDistance() < 1);
     indicator->SetActive(!isShow && (Shows(questIndicator) || Shows(chatIndicator) || Shows(wheelOfFortuneIndicator)));
     if (const std::pair sales(IsOn(btnSale), IsOn(btnFlashSale)); std::exchange(shownSales, sales) != sales)
         UpdateContainerPosition();

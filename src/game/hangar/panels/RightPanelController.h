@@ -23,7 +23,7 @@ public:
 
 private:
     void OnWake() override;
-    void OnDisable() override { isScrolling = false; }
+    void OnDisable() override;
     void OnUpdate() override;
     void OnLateUpdate() override;
 
@@ -52,6 +52,7 @@ private:
     Ref<SceneObject> questIndicator;
     Ref<SceneObject> chatIndicator;
     Ref<SceneObject> wheelOfFortuneIndicator;
+    Ref<SceneObject> coveredWhenOpen; ///< Lies under the open column, which has gaps between its buttons.
 
     Ref<IMessageBrokerGlobal> broker;
     bool isStarted = false;
