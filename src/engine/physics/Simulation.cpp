@@ -201,7 +201,8 @@ bool FreeSolid::IsMadeOf(std::span<const SolidPart> parts) const
 
 void FreeSolid::Configure(const Nature& nature)
 {
-    btVector3 inertia;
+    // Zeroed whole: the shape fills only three lanes, and the floor below compares all four.
+    btVector3 inertia(0, 0, 0);
     compound->calculateLocalInertia(nature.mass, inertia);
     inertia.setMax(btVector3(1, 1, 1) * LEAST_INERTIA * nature.mass);
     body->setMassProps(nature.mass, inertia);
