@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 using namespace app;
 using namespace engine;
@@ -57,6 +58,32 @@ const ConditionDefinition LEVEL("level", [](ScriptLine& line) -> ScriptCondition
         const std::optional<Rect> one = DrawnArea(first);
         const std::optional<Rect> other = DrawnArea(second);
         return one && other && std::abs(one->Center().y - other->Center().y) <= 1;
+    };
+});
+
+/// The screen rectangles of all the widgets drawn on active objects whose paths end so.
+std::vector<Rect> DrawnAreas(const std::string& path)
+{
+    std::vector<Rect> areas;
+    for (const Ref<Widget>& widget : Scenes::FindAll<Widget>()) {
+        if (widget->IsActiveAndEnabled() && widget->Object().PathEndsWith(path))
+            areas.push_back(Flatten(widget->WorldBounds()));
+    }
+    return areas;
+}
+
+/// `clear-of PATH PATH`: both are on show, and nothing drawn on an object of the first path overlaps anything drawn on
+/// one of the second, as a menu beside the rows of a list.
+const ConditionDefinition CLEAR_OF("clear-of", [](ScriptLine& line) -> ScriptCondition {
+    const std::string first = line.Word("a path");
+    return [first, second = line.Word("a path")] {
+        const std::vector<Rect> ones = DrawnAreas(first);
+        const std::vector<Rect> others = DrawnAreas(second);
+        if (ones.empty() || others.empty())
+            return false;
+        return std::ranges::none_of(ones, [&](const Rect& one) {
+            return std::ranges::any_of(others, [&](const Rect& other) { return one.Overlaps(other); });
+        });
     };
 });
 

@@ -70,8 +70,8 @@ testing::AssertionResult OnlineBackend::Hears(std::initializer_list<std::string_
     return testing::AssertionSuccess();
 }
 
-OnlineGame::OnlineGame(const OnlineBackend& backend, std::string language)
-    : backend(backend), language(std::move(language))
+OnlineGame::OnlineGame(const OnlineBackend& backend, std::string language, std::vector<std::string> arguments)
+    : backend(backend), language(std::move(language)), arguments(std::move(arguments))
 {
     // A new profile meets the terms of use in its first hangar, and accepts them.
     Start(R"(wait tappable Server_Europe/Button within 90
@@ -90,11 +90,23 @@ void OnlineGame::Restart()
 
 void OnlineGame::Start(std::string_view choosingAServer)
 {
-    program.emplace("lumbrook-stage",
-                    std::vector<std::string>{"--headless", "--script", "-", "--language", language, "--data-dir",
-                                             data.Path(), "--server", backend.Program().ServerUrl(), "--relay",
-                                             backend.Program().RelayAddress(), "--set", "context=ProjectContext",
-                                             "--set", "scene=LoadingScene"});
+    std::vector<std::string> all{"--headless",
+                                 "--script",
+                                 "-",
+                                 "--language",
+                                 language,
+                                 "--data-dir",
+                                 data.Path(),
+                                 "--server",
+                                 backend.Program().ServerUrl(),
+                                 "--relay",
+                                 backend.Program().RelayAddress(),
+                                 "--set",
+                                 "context=ProjectContext",
+                                 "--set",
+                                 "scene=LoadingScene"};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    program.emplace("lumbrook-stage", std::move(all));
     EXPECT_TRUE(Plays(std::string(choosingAServer) + "\nwait tappable btnToBattle within 90"));
 }
 

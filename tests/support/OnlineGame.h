@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 /// A `lumbrook-backend` whose new players have a name and have finished the tutorials, and see no sale.
 class OnlineBackend {
@@ -31,7 +32,9 @@ private:
 /// in English unless another language is given.
 class OnlineGame {
 public:
-    explicit OnlineGame(const OnlineBackend& backend, std::string language = "en");
+    /// `arguments` are further program arguments, such as a device and a window.
+    explicit OnlineGame(const OnlineBackend& backend, std::string language = "en",
+                        std::vector<std::string> arguments = {});
 
     /// Ends the program, if it still runs, and starts it again on the same data folder, up to the hangar.
     void Restart();
@@ -46,6 +49,7 @@ private:
 
     const OnlineBackend& backend;
     std::string language;
+    std::vector<std::string> arguments;
     TemporaryFolder data;
     std::optional<ChildProgram> program;
 };

@@ -5,11 +5,15 @@
 #include "engine/inject/Contexts.h"
 #include "engine/widgets/InterfaceCamera.h"
 #include "game/core/events/Dispatcher.h"
+#include "game/core/messages/GlobalMessages.h"
+#include "game/core/messages/MessageBroker.h"
 #include "game/hangar/controller/HangarLog.h"
 #include "game/rewards/wheel/WheelOfFortuneData.h"
 #include "game/server/ProfileInfo.h"
 #include "game/startup/GameData.h"
 #include "game/startup/loading/Loading.h"
+#include "game/ui/menus/ContextMenu.h"
+#include "game/ui/pages/MessageBox.h"
 
 REGISTER_COMPONENT(HangarController);
 
@@ -83,8 +87,14 @@ void HangarController::OnStart()
 // Late, so that a window with its own answer to the key, like the terms, has given it.
 void HangarController::OnLateUpdate()
 {
-    if (IsBackKeyPressed())
-        OnBackClick();
+    if (!IsBackKeyPressed())
+        return;
+    // An open row menu stands above the page: the key closes it before it leaves the page or asks to quit.
+    if (!MessageBox::IsShown() && ContextMenu::AnyOpen()) {
+        Play(Sound::Back);
+        return broker->Publish(HideContextMenuMessage{});
+    }
+    OnBackClick();
 }
 
 void HangarController::OnDisable()

@@ -457,3 +457,48 @@ TEST(ProfileAcrossClients, ALateAnswerForAnEarlierPlayerLeavesTheProfileThatWasA
     EXPECT_TRUE(backend.Hears({"/player/info", "playerId=1"}));
     EXPECT_EQ(viewer.Program().Finish(), 0) << viewer.Program().Output();
 }
+
+TEST(SquadInvitationInTheChat, LeavesTheChatsTabsInReach)
+{
+    const struct {
+        const char* language;
+        std::vector<std::string> screen;
+    } cases[] = {
+        {"ja", {"--device", "phone", "--window", "900x405"}},
+        {"de", {"--device", "desktop", "--window", "960x720"}},
+    };
+    for (const auto& [language, screen] : cases) {
+        OnlineBackend backend(R"({"options": {"Platoons": {"playerLvl": 1}, "BotSettings": {"isBotsEnabled": false},
+                                              "AdsServices": {"ApplovinMax": null}},
+                                 "server": {"newProfile": {"Experience": 5000, "LastLevelUpAward": 7,
+                                                           "IsSocialActivated": true},
+                                            "notifications": []}})");
+        OnlineGame captain(backend);
+        OnlineGame invited(backend, language, screen);
+        ASSERT_TRUE(invited.Plays(R"(tap btnPullPanel
+                                     wait tappable btnChat
+                                     sleep 1
+                                     tap btnChat
+                                     wait page Chat
+                                     wait tappable Strip/Tabs/Content/Friends)"))
+            << language;
+        // An invitation from the second in which his game started would count as stale.
+        ASSERT_TRUE(captain.Plays(R"(tap btnSquad
+                                     wait text "Squad of Soldier1"
+                                     wait object PlayerRow(Clone)/Ready
+                                     sleep 2
+                                     invite 2
+                                     wait text "Soldier2 has been invited."
+                                     tap "OK")"));
+        EXPECT_TRUE(invited.Plays(R"(save-profile
+                                     wait tappable Invitation/btnNo
+                                     expect below Invitation Strip/Tabs/Content/Friends
+                                     expect tappable Strip/Tabs/Content/Friends
+                                     texts fit
+                                     tap Invitation/btnNo
+                                     wait no object Invitation)"))
+            << language;
+        EXPECT_EQ(invited.Program().Finish(), 0) << language << invited.Program().Output();
+        EXPECT_EQ(captain.Program().Finish(), 0) << captain.Program().Output();
+    }
+}

@@ -1,9 +1,13 @@
 #include "game/social/menus/ScoresMenuBehaviour.h"
 
 #include "engine/content/Fields.h"
+#include "engine/widgets/InterfaceCamera.h"
 #include "engine/widgets/LayoutRect.h"
 #include "engine/widgets/ScrollArea.h"
+#include "engine/widgets/Sprite.h"
+#include "game/hangar/HangarController.h"
 #include "game/rewards/scores/ScoresController.h"
+#include "game/ui/menus/ContextMenu.h"
 
 void ScoresMenuBehaviour::Describe(Fields& field)
 {
@@ -19,4 +23,33 @@ void ScoresMenuBehaviour::OnWake()
     const Ref<ScoresController> scores = ScoresController::Instance();
     if (scores && scores->ScrollableArea())
         scoresScrollAreaUILayout = scores->ScrollableArea()->Object().Get<LayoutRect>();
+}
+
+void ScoresMenuBehaviour::ShowContextMenu(const Ref<LayoutRect>& rowLayout)
+{
+    tappedRow = rowLayout;
+    MenuBehaviour::ShowContextMenu();
+}
+
+void ScoresMenuBehaviour::SetContextMenuPosition()
+{
+    if (!tappedRow)
+        return MenuBehaviour::SetContextMenuPosition();
+
+    SceneObject& menu = contextMenu->Object();
+    const Vector3 rowMin = tappedRow->WorldMin();
+    const Vector3 rowMax = tappedRow->WorldMax();
+    // The menu hangs down from its position.
+    Vector3 at{rowMax.x + OFFSET_X, rowMax.y, menu.Position().z};
+    menu.SetPosition(at);
+
+    const Vector3 size = sprBgRenderer->WorldBounds().size;
+    const Rect screen = HangarController::Instance()->GuiCamera()->VisibleExtents();
+    // Near the bottom of the screen it opens upwards, ending level with the row's lower edge.
+    if (at.y - size.y < screen.y)
+        at.y = rowMin.y + size.y;
+    at.y = std::min(at.y, screen.Max().y);
+    at.x = std::min(at.x, screen.Max().x - size.x);
+    menu.SetPosition(at);
+    RecalcContextMenuRect();
 }

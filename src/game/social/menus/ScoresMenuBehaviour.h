@@ -6,7 +6,8 @@ namespace engine {
 class LayoutRect;
 }
 
-/// The base of the menus that open over a leaderboard row, at the pointer.
+/// The base of the menus of a leaderboard row. A menu opens beside its row, out of the list, so that it covers neither
+/// the row's name nor those of the rows around it.
 class ScoresMenuBehaviour : public MenuBehaviour {
 public:
     void Describe(Fields& field) override;
@@ -16,6 +17,15 @@ protected:
 
     /// Without a layout of its own it takes that of the leaderboard box's scroll area.
     void OnWake() override;
+    /// Opens the menu beside the row, level with its top; without the row, at the pointer.
+    void ShowContextMenu(const Ref<LayoutRect>& rowLayout);
+    void SetContextMenuPosition() override;
 
     Ref<LayoutRect> scoresScrollAreaUILayout; ///< The leaderboard's scroll area.
+
+private:
+    /// Between the row's end and the menu, in interface units: clear of the box's frame.
+    static constexpr float OFFSET_X = 55;
+
+    Ref<LayoutRect> tappedRow;
 };

@@ -38,7 +38,7 @@ void ScoresMenuBehaviourClan::OnDestroy()
         instance = nullptr;
 }
 
-void ScoresMenuBehaviourClan::ShowContextMenu(const Ref<SceneObject>&, const Ref<LayoutRect>&,
+void ScoresMenuBehaviourClan::ShowContextMenu(const Ref<SceneObject>&, const Ref<LayoutRect>& rowLayout,
                                               std::shared_ptr<Clan> clan)
 {
     scoresClan = std::move(clan);
@@ -47,7 +47,7 @@ void ScoresMenuBehaviourClan::ShowContextMenu(const Ref<SceneObject>&, const Ref
         contextMenu->ShowMenuItem("ClanJoin");
     else
         contextMenu->HideMenuItem("ClanJoin");
-    MenuBehaviour::ShowContextMenu();
+    ScoresMenuBehaviour::ShowContextMenu(rowLayout);
 }
 
 void ScoresMenuBehaviourClan::ShowClanInfo()

@@ -40,7 +40,7 @@ PlayerContextMenu& ScoresMenuBehaviourPlayer::Menu()
     return *contextMenu.As<PlayerContextMenu>();
 }
 
-void ScoresMenuBehaviourPlayer::ShowContextMenu(const Ref<SceneObject>&, const Ref<LayoutRect>&,
+void ScoresMenuBehaviourPlayer::ShowContextMenu(const Ref<SceneObject>&, const Ref<LayoutRect>& rowLayout,
                                                 std::shared_ptr<Player> player)
 {
     scoresPlayer = std::move(player);
@@ -55,7 +55,7 @@ void ScoresMenuBehaviourPlayer::ShowContextMenu(const Ref<SceneObject>&, const R
         if (pending || (chatMenu && chatMenu->IsBlacklisted(scoresPlayer->id)))
             contextMenu->HideMenuItem("SendMessage");
     }
-    MenuBehaviour::ShowContextMenu();
+    ScoresMenuBehaviour::ShowContextMenu(rowLayout);
 }
 
 void ScoresMenuBehaviourPlayer::OnAddToFriends()

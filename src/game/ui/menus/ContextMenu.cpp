@@ -1,6 +1,7 @@
 #include "game/ui/menus/ContextMenu.h"
 
 #include "engine/content/Fields.h"
+#include "engine/scene/Scenes.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Pointers.h"
 #include "engine/widgets/Sprite.h"
@@ -36,6 +37,12 @@ void ContextMenu::OnWake()
     sprHover->Get<Sprite>()->SetColor(hoverColor);
     sprHover->SetActive(false);
     broker->Receive<HideContextMenuMessage>().Subscribe(BIND(HideContextMenu));
+}
+
+bool ContextMenu::AnyOpen()
+{
+    return std::ranges::any_of(Scenes::FindAll<ContextMenu>(),
+                               [](const Ref<ContextMenu>& menu) { return menu->wrapper->IsActiveInScene(); });
 }
 
 int ContextMenu::Count() const

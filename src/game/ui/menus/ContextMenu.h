@@ -20,6 +20,9 @@ public:
     void Describe(Fields& field) override;
     void Construct(Ref<IMessageBrokerGlobal> globalBroker) { broker = globalBroker; }
 
+    /// Whether any menu in the scene is open.
+    static bool AnyOpen();
+
     /// Of the items that are not hidden.
     int Count() const;
     void HideContextMenu() { wrapper->SetActive(false); }
