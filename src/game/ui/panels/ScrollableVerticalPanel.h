@@ -32,7 +32,7 @@ private:
     Ref<Widget> bottomBar; ///< Of the main menu. Without one, the column keeps its height.
     Ref<SceneObject> bottomMask;
     Ref<PanelButton> keptInView; ///< Stays inside the window, however far below it the column reaches.
-    float stackedY = 0;         ///< Where the column has put it.
+    float stackedY = 0;          ///< Where the column has put it.
 
     Ref<LayoutRect> mainLayout;
     float contentLength = 0;
