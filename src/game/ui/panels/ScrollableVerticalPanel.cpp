@@ -94,6 +94,22 @@ bool ScrollableVerticalPanel::EndsAtBottomBar() const
     return !bottomBar || !mainLayout || std::abs(mainLayout->WorldMin().y - FittedBottom()) < FIT_TOLERANCE;
 }
 
+float ScrollableVerticalPanel::KeptOverrun() const
+{
+    if (!keptInView || !mainLayout || !keptInView->Object().Parent())
+        return 0;
+    const SceneObject& object = keptInView->Object();
+    const Vector3 place = object.Parent()->PointToWorld({object.LocalPosition().x, stackedY, 0});
+    const SceneObject& frame = scrollableArea ? scrollableArea->Object() : *Object().Parent();
+    return frame.PointToLocal({place.x, LowestKept(), place.z}).y - frame.PointToLocal(place).y;
+}
+
+float ScrollableVerticalPanel::LowestKept() const
+{
+    // It stands by its middle, and the window's bottom is on the bar.
+    return mainLayout->WorldMin().y + keptInView->height / 2 * keptInView->Object().Parent()->WorldScale().y;
+}
+
 void ScrollableVerticalPanel::KeepLastInView()
 {
     if (!keptInView || !mainLayout || !keptInView->Object().Parent())
@@ -101,10 +117,8 @@ void ScrollableVerticalPanel::KeepLastInView()
     SceneObject& object = keptInView->Object();
     const SceneObject& parent = *object.Parent();
     Vector3 place{object.LocalPosition().x, stackedY, 0};
-    // It stands by its middle, and the window's bottom is on the bar.
-    const float lowest = mainLayout->WorldMin().y + keptInView->height / 2 * object.WorldScale().y;
-    if (Vector3 world = parent.PointToWorld(place); world.y < lowest) {
-        world.y = lowest;
+    if (Vector3 world = parent.PointToWorld(place); world.y < LowestKept()) {
+        world.y = LowestKept();
         place.y = parent.PointToLocal(world).y;
         // In front of the buttons that pass behind it.
         place.z = PINNED_Z;

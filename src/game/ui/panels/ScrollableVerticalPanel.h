@@ -14,6 +14,10 @@ class ScrollableVerticalPanel : public VerticalPanel {
 public:
     void Describe(Fields& field) override;
 
+    /// How far below the window the kept button's own place lies, in the units in which the scroll area moves its
+    /// content: above 0 while the button is held on the window's edge.
+    float KeptOverrun() const;
+
 protected:
     void OnStart() override;
     void PlaceButtons() override;
@@ -26,6 +30,7 @@ private:
     bool EndsAtBottomBar() const;
     float FittedBottom() const;
     float ScreenBottom() const;
+    float LowestKept() const;
     void KeepLastInView();
 
     Ref<ScrollArea> scrollableArea;
