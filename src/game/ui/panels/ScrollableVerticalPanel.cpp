@@ -96,7 +96,7 @@ bool ScrollableVerticalPanel::EndsAtBottomBar() const
 
 float ScrollableVerticalPanel::KeptOverrun() const
 {
-    if (!keptInView || !mainLayout || !keptInView->Object().Parent())
+    if (!keptInView || !mainLayout || !keptInView->Object().Parent() || !keptInView->Object().IsActiveInScene())
         return 0;
     const SceneObject& object = keptInView->Object();
     const Vector3 place = object.Parent()->PointToWorld({object.LocalPosition().x, stackedY, 0});
