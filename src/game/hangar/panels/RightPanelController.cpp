@@ -9,6 +9,7 @@
 #include "game/core/messages/MessageBroker.h"
 #include "game/core/tools/MiscTools.h"
 #include "game/ui/panels/PanelButton.h"
+#include "game/ui/panels/ScrollableVerticalPanel.h"
 #include "game/ui/panels/VerticalPanel.h"
 
 REGISTER_COMPONENT(RightPanelController);
@@ -125,7 +126,7 @@ void RightPanelController::OnRelease()
 
     isScrolling = false;
     const float pull = PullDistance();
-    if (isShow ? pull < STAY_OPEN_POSITION : pull > HIDE_PANEL_POSITION)
+    if (isShow ? pull + OpenOverrun() < STAY_OPEN_POSITION : pull > HIDE_PANEL_POSITION)
         MoveContent(!isShow);
     else if (!isShow && pull < 0)
         SetPullDistance(0);
@@ -202,5 +203,12 @@ bool RightPanelController::NeedResetPanel() const
 {
     if (isScrolling || isMoving || scrollableArea->IsSwiping())
         return false;
-    return !isShow || PullDistance() < HIDE_PANEL_POSITION;
+    return !isShow || PullDistance() + OpenOverrun() < HIDE_PANEL_POSITION;
+}
+
+float RightPanelController::OpenOverrun() const
+{
+    const Ref<ScrollableVerticalPanel> column = verticalPanel->Object().Get<ScrollableVerticalPanel>();
+    // Pushed up short of open, the column's end is that much higher than when open.
+    return column ? std::max(column->KeptOverrun() + height - PullDistance(), 0.f) : 0;
 }

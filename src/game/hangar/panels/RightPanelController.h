@@ -40,6 +40,9 @@ private:
     void HidePanel();
     void SetShown(bool shown);
     bool NeedResetPanel() const;
+    /// How far the open column's end runs on below its window. A player pushes the column up by as much to see its
+    /// last buttons, and the drawer stays open for it: the pull is measured as if the window were that much longer.
+    float OpenOverrun() const;
 
     Ref<SceneObject> btnBaseKit;
     Ref<Touchable> btnPull;

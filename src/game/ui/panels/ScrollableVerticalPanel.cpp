@@ -21,6 +21,7 @@ namespace {
 constexpr std::uint64_t ORDER_STREAM = 0x636F6C756D6E;
 /// Interface units by which the column's bottom may miss the bar before it is fitted again.
 constexpr float FIT_TOLERANCE = 0.5f;
+constexpr float PINNED_Z = -2;
 
 } // namespace
 
@@ -30,6 +31,7 @@ void ScrollableVerticalPanel::Describe(Fields& field)
     field("scrollableArea", scrollableArea);
     field("bottomBar", bottomBar);
     field("bottomMask", bottomMask);
+    field("keepInView", keptInView);
 }
 
 void ScrollableVerticalPanel::OnStart()
@@ -47,6 +49,7 @@ void ScrollableVerticalPanel::OnLateUpdate()
     // Its window can also be moved down by whoever holds it (the drawer makes room for the sale buttons so).
     if (std::exchange(lastCamHeight, camHeight) != camHeight || !EndsAtBottomBar())
         FitToScreen();
+    KeepLastInView();
 }
 
 void ScrollableVerticalPanel::PlaceButtons()
@@ -57,6 +60,8 @@ void ScrollableVerticalPanel::PlaceButtons()
         AlignByCenter();
     else if (alignBy == AlignType::Top)
         AlignByTop();
+    if (keptInView)
+        stackedY = keptInView->Object().LocalPosition().y;
     if (scrollableArea)
         scrollableArea->SetContentLength(contentLength);
 }
@@ -87,6 +92,39 @@ float ScrollableVerticalPanel::FittedBottom() const
 bool ScrollableVerticalPanel::EndsAtBottomBar() const
 {
     return !bottomBar || !mainLayout || std::abs(mainLayout->WorldMin().y - FittedBottom()) < FIT_TOLERANCE;
+}
+
+float ScrollableVerticalPanel::KeptOverrun() const
+{
+    if (!keptInView || !mainLayout || !keptInView->Object().Parent() || !keptInView->Object().IsActiveInScene())
+        return 0;
+    const SceneObject& object = keptInView->Object();
+    const Vector3 place = object.Parent()->PointToWorld({object.LocalPosition().x, stackedY, 0});
+    const SceneObject& frame = scrollableArea ? scrollableArea->Object() : *Object().Parent();
+    return frame.PointToLocal({place.x, LowestKept(), place.z}).y - frame.PointToLocal(place).y;
+}
+
+float ScrollableVerticalPanel::LowestKept() const
+{
+    // It stands by its middle, and the window's bottom is on the bar.
+    return mainLayout->WorldMin().y + keptInView->height / 2 * keptInView->Object().Parent()->WorldScale().y;
+}
+
+void ScrollableVerticalPanel::KeepLastInView()
+{
+    if (!keptInView || !mainLayout || !keptInView->Object().Parent())
+        return;
+    SceneObject& object = keptInView->Object();
+    const SceneObject& parent = *object.Parent();
+    Vector3 place{object.LocalPosition().x, stackedY, 0};
+    if (Vector3 world = parent.PointToWorld(place); world.y < LowestKept()) {
+        world.y = LowestKept();
+        place.y = parent.PointToLocal(world).y;
+        // In front of the buttons that pass behind it.
+        place.z = PINNED_Z;
+    }
+    if (place != object.LocalPosition())
+        object.SetLocalPosition(place);
 }
 
 void ScrollableVerticalPanel::FitToScreen()

@@ -8,10 +8,15 @@ class ScrollArea;
 class Widget;
 } // namespace engine
 
-/// The hangar's right-hand column: it orders its buttons by priority, scrolls, and ends above the bottom bar.
+/// The hangar's right-hand column: it orders its buttons by priority, scrolls, and ends above the bottom bar. A column
+/// that runs on past the bar keeps its last button in sight on the bar's edge, over the buttons that scroll behind it.
 class ScrollableVerticalPanel : public VerticalPanel {
 public:
     void Describe(Fields& field) override;
+
+    /// How far below the window the kept button's own place lies, in the units in which the scroll area moves its
+    /// content: above 0 while the button is held on the window's edge.
+    float KeptOverrun() const;
 
 protected:
     void OnStart() override;
@@ -25,10 +30,14 @@ private:
     bool EndsAtBottomBar() const;
     float FittedBottom() const;
     float ScreenBottom() const;
+    float LowestKept() const;
+    void KeepLastInView();
 
     Ref<ScrollArea> scrollableArea;
     Ref<Widget> bottomBar; ///< Of the main menu. Without one, the column keeps its height.
     Ref<SceneObject> bottomMask;
+    Ref<PanelButton> keptInView; ///< Stays inside the window, however far below it the column reaches.
+    float stackedY = 0;          ///< Where the column has put it.
 
     Ref<LayoutRect> mainLayout;
     float contentLength = 0;
