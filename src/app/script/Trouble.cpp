@@ -12,9 +12,9 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 
 using namespace engine;
 
