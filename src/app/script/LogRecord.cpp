@@ -31,9 +31,20 @@ void LogRecord::Allow(std::string part)
 
 size_t LogRecord::AllowFromNow(std::string part)
 {
+    return AllowFrom(std::move(part), Size());
+}
+
+size_t LogRecord::AllowFrom(std::string part, size_t entry)
+{
     const std::lock_guard lock(mutex);
-    allowed.push_back({std::move(part), entries.size()});
+    allowed.push_back({std::move(part), entry});
     return allowed.size() - 1;
+}
+
+size_t LogRecord::Size() const
+{
+    const std::lock_guard lock(mutex);
+    return entries.size();
 }
 
 void LogRecord::EndAllowance(size_t allowance)

@@ -19,7 +19,11 @@ public:
     /// Lets the errors that contain `part` pass from the next entry on, until `EndAllowance` with the number that this
     /// gives: for errors that a passing cause makes the game log.
     size_t AllowFromNow(std::string part);
+    /// As `AllowFromNow`, from the entry of that number on.
+    size_t AllowFrom(std::string part, size_t entry);
     void EndAllowance(size_t allowance);
+    /// How many entries there are: the number of the next.
+    size_t Size() const;
     /// Lets errors pass, but not exceptions: for runs in which the game is made to fail on purpose.
     void AllowErrors() { errorsAllowed = true; }
     /// Hides the entries so far from `Find`. Errors among them still count.

@@ -12,9 +12,9 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <array>
-#include <limits>
+#include <cstdint>
+#include <utility>
 
 using namespace engine;
 
@@ -26,12 +26,6 @@ constexpr float LEAST_CALM_SECONDS = 2;
 constexpr float MOST_CALM_SECONDS = 20;
 constexpr float LONGEST_LATE_SECONDS = 45; // The game gives up on a request after 30.
 constexpr float LONGEST_LASTING_SECONDS = 40;
-/// How long the errors of a server's fault are excused after a request met it: the patient requests give up after
-/// 60 s, and those who asked log their failure a moment later.
-constexpr double SHOWN_FAULT_SECONDS = 75;
-/// And those of a lasting or a stand-in's fault after it ended: a squad tries the relay again every 3 s, ten times.
-constexpr double ENDED_FAULT_SECONDS = 30;
-constexpr double NEVER = std::numeric_limits<double>::infinity();
 constexpr double WORST_DELAY_SECONDS = 0.5;
 constexpr double WORST_LOSS = 0.3;
 
@@ -125,7 +119,9 @@ constexpr std::array REFUSALS = {1000, 1002};
 } // namespace
 
 Trouble::Trouble(RandomSource& chance)
-    : chance(chance), nextAt(Time::Real() + chance.Range(LEAST_CALM_SECONDS, MOST_CALM_SECONDS))
+    : chance(chance),
+      nextAt(Time::Real() + chance.Range(LEAST_CALM_SECONDS, MOST_CALM_SECONDS)),
+      excuses(ScriptRunner::Current().Log(), BuiltInBackend::RunningServer().InjectedFaults())
 {
 }
 
@@ -136,7 +132,7 @@ void Trouble::Step()
         EndLasting();
     if (vendorEndsAt > 0 && now >= vendorEndsAt)
         EndVendorFault();
-    EndExcuses(now);
+    excuses.Step(now);
     if (now < nextAt)
         return;
     nextAt = now + chance.Range(LEAST_CALM_SECONDS, MOST_CALM_SECONDS);
@@ -170,36 +166,6 @@ void Trouble::Begin()
         BeginVendorFault();
     else
         BeginServerFault();
-}
-
-void Trouble::Excuse(std::vector<std::string> errors, Cause cause, std::optional<backend::Fault> fault)
-{
-    Excused excused{cause, std::move(fault), {}, NEVER};
-    for (std::string& error : errors)
-        excused.allowances.push_back(ScriptRunner::Current().Log().AllowFromNow(std::move(error)));
-    excuses.push_back(std::move(excused));
-}
-
-void Trouble::Settle(Cause cause, double now)
-{
-    for (Excused& excused : excuses)
-        if (excused.cause == cause && excused.endsAt == NEVER)
-            excused.endsAt = now + ENDED_FAULT_SECONDS;
-}
-
-void Trouble::EndExcuses(double now)
-{
-    backend::Faults& faults = BuiltInBackend::RunningServer().InjectedFaults();
-    for (Excused& excused : excuses)
-        if (excused.fault && excused.endsAt == NEVER && !faults.Holds(*excused.fault))
-            excused.endsAt = now + SHOWN_FAULT_SECONDS;
-    std::erase_if(excuses, [&](const Excused& excused) {
-        if (now < excused.endsAt)
-            return false;
-        for (const size_t allowance : excused.allowances)
-            ScriptRunner::Current().Log().EndAllowance(allowance);
-        return true;
-    });
 }
 
 void Trouble::BeginServerFault()
@@ -240,9 +206,8 @@ void Trouble::BeginServerFault()
     const bool aimed = chance.Range(0, 3) == 0;
     last = fmt::format("{} once {}", aimed ? STAND_IN_PATHS[chance.Range(0, int(STAND_IN_PATHS.size()))] : "*", what);
     Logger::Info("[Monkey] server fault " + last);
-    const backend::Fault fault = backend::Fault::Parse(last);
-    Excuse(std::move(errors), Cause::Server, fault);
-    BuiltInBackend::RunningServer().InjectedFaults().Add(fault);
+    const std::uint64_t ticket = BuiltInBackend::RunningServer().InjectedFaults().Add(backend::Fault::Parse(last));
+    excuses.ExcuseServerFault(std::move(errors), ticket);
 }
 
 void Trouble::BeginLasting()
@@ -252,7 +217,7 @@ void Trouble::BeginLasting()
     case 0:
         lasting = Lasting::RelayDown;
         last = "relay stop";
-        Excuse({RELAY_LOSS_ERRORS.begin(), RELAY_LOSS_ERRORS.end()}, Cause::Lasting);
+        excuses.Excuse({RELAY_LOSS_ERRORS.begin(), RELAY_LOSS_ERRORS.end()}, FaultExcuses::Cause::Lasting);
         BuiltInBackend::RunningRelay().Stop();
         break;
     case 1: {
@@ -281,7 +246,7 @@ void Trouble::BeginVendorFault()
         Config::Set(vendorKey, fault.value);
         last = fmt::format("{}={}", fault.key, fault.value);
         if (!fault.error.empty())
-            Excuse({std::string(fault.error)}, Cause::Vendor);
+            excuses.Excuse({std::string(fault.error)}, FaultExcuses::Cause::Vendor);
     } else {
         last = std::string(fault.value);
     }
@@ -297,7 +262,7 @@ void Trouble::EndVendorFault()
         else
             Config::Remove(vendorKey);
     }
-    Settle(Cause::Vendor, Time::Real());
+    excuses.Settle(FaultExcuses::Cause::Vendor, Time::Real());
     vendorEndsAt = 0;
     vendorKey.clear();
     vendorKeyWas.reset();
@@ -305,7 +270,7 @@ void Trouble::EndVendorFault()
 
 void Trouble::EndLasting()
 {
-    Settle(Cause::Lasting, Time::Real());
+    excuses.Settle(FaultExcuses::Cause::Lasting, Time::Real());
     switch (std::exchange(lasting, Lasting::None)) {
     case Lasting::RelayDown:
         Logger::Info("[Monkey] relay start");

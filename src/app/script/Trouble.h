@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/script/FaultExcuses.h"
 #include "app/script/Vocabulary.h"
-#include "backend/game_server/Faults.h"
 
 #include <optional>
 #include <string>
@@ -36,15 +36,6 @@ public:
 
 private:
     void Begin();
-    /// What the errors that the game logs for a fault are excused by: a fault of the server, which holds until a
-    /// request has met it; a lasting fault; or a stand-in's.
-    enum class Cause { Server, Lasting, Vendor };
-    /// Lets the run's log hold these errors from now on, while their fault holds and for a while after.
-    void Excuse(std::vector<std::string> errors, Cause cause, std::optional<backend::Fault> fault = {});
-    /// Gives the excuses of the cause that has ended their time to run out.
-    void Settle(Cause cause, double now);
-    /// Ends the excuses whose time is up.
-    void EndExcuses(double now);
     void BeginServerFault();
     void BeginLasting();
     void EndLasting();
@@ -61,13 +52,7 @@ private:
     std::string vendorKey;
     std::optional<std::string> vendorKeyWas;
     std::string last;
-    struct Excused {
-        Cause cause;
-        std::optional<backend::Fault> fault;
-        std::vector<size_t> allowances;
-        double endsAt;
-    };
-    std::vector<Excused> excuses;
+    FaultExcuses excuses;
 };
 
 } // namespace app

@@ -72,10 +72,11 @@ bool Fault::AppliesTo(std::string_view requestMethod, std::string_view requestPa
     return requestPath == path;
 }
 
-void Faults::Add(Fault fault)
+std::uint64_t Faults::Add(Fault fault)
 {
     const std::lock_guard lock(mutex);
-    faults.push_back(std::move(fault));
+    faults.push_back({std::move(fault), ++lastTicket});
+    return lastTicket;
 }
 
 void Faults::AddAll(std::string_view text)
@@ -94,22 +95,20 @@ void Faults::Clear()
 std::optional<Fault> Faults::Take(std::string_view method, std::string_view path)
 {
     const std::lock_guard lock(mutex);
-    const auto found = std::ranges::find_if(faults, [&](const Fault& fault) { return fault.AppliesTo(method, path); });
+    const auto found =
+        std::ranges::find_if(faults, [&](const Held& held) { return held.fault.AppliesTo(method, path); });
     if (found == faults.end())
         return std::nullopt;
-    Fault fault = *found;
-    if (std::optional<int>& times = found->times; times && --*times == 0)
+    Fault fault = found->fault;
+    if (std::optional<int>& times = found->fault.times; times && --*times == 0)
         faults.erase(found);
     return fault;
 }
 
-bool Faults::Holds(const Fault& fault)
+bool Faults::Holds(std::uint64_t ticket)
 {
     const std::lock_guard lock(mutex);
-    return std::ranges::any_of(faults, [&](const Fault& held) {
-        return held.method == fault.method && held.path == fault.path && held.kind == fault.kind &&
-               held.code == fault.code && held.seconds == fault.seconds && held.body == fault.body;
-    });
+    return std::ranges::any_of(faults, [&](const Held& held) { return held.ticket == ticket; });
 }
 
 } // namespace backend

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -38,18 +39,25 @@ struct Fault {
 /// The faults that a server is to show. Any thread may use it.
 class Faults {
 public:
-    void Add(Fault fault);
+    /// Gives the fault's ticket, by which `Holds` tells it from any other, also from one just like it.
+    std::uint64_t Add(Fault fault);
     /// Adds the faults of a text that separates them with ";".
     void AddAll(std::string_view text);
     void Clear();
     /// The first fault that applies to a request; this counts as one of its times.
     std::optional<Fault> Take(std::string_view method, std::string_view path);
-    /// Whether the fault, with whatever times it has left, is still to show.
-    bool Holds(const Fault& fault);
+    /// Whether the fault of the ticket, with whatever times it has left, is still to show.
+    bool Holds(std::uint64_t ticket);
 
 private:
+    struct Held {
+        Fault fault;
+        std::uint64_t ticket;
+    };
+
     std::mutex mutex;
-    std::vector<Fault> faults;
+    std::vector<Held> faults;
+    std::uint64_t lastTicket = 0;
 };
 
 } // namespace backend
