@@ -193,6 +193,15 @@ const ConditionDefinition APART("apart", [](ScriptLine& line) -> ScriptCondition
     };
 });
 
+/// `near ID X Y Z METRES`: here, that player stands within so many metres of that place.
+const ConditionDefinition NEAR("near", [](ScriptLine& line) -> ScriptCondition {
+    return [id = Whole(line, "a player's id"), place = Vector3{line.Number("x"), line.Number("y"), line.Number("z")},
+            metres = line.Number("a distance")] {
+        const Ref<VehicleController> unit = BattleController::FindVehicle(id);
+        return unit && Distance(unit->Object().Position(), place) <= metres;
+    };
+});
+
 /// `marker ID` shows over that player.
 const ConditionDefinition MARKER("marker", [](ScriptLine& line) -> ScriptCondition {
     return [id = Whole(line, "a player's id")] {

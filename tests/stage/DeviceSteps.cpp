@@ -158,7 +158,8 @@ const ConditionDefinition MINES("mines", [](ScriptLine& line) -> ScriptCondition
 
 /// `mines-gone-apart LEAST MOST [of friendly|enemy]`: the mines are all gone, the last of them at least LEAST and at
 /// most MOST seconds of game time after the one before it. The frames only bound that gap, and a long frame can hold
-/// both blasts; so it fails only when the bounds that the frames give leave no room for it.
+/// both blasts; so it fails only when the bounds that the frames give leave no room for it. A wait resumes in the first
+/// frame that ends it, so the last mine may also go as late as LEAST and the length of the frame that last saw it.
 const ConditionDefinition MINES_GONE_APART("mines-gone-apart", [](ScriptLine& line) -> ScriptCondition {
     const double least = line.Number("the fewest seconds between the last two");
     const double most = line.Number("the most seconds between the last two");
@@ -166,12 +167,13 @@ const ConditionDefinition MINES_GONE_APART("mines-gone-apart", [](ScriptLine& li
         double lastWithTwo = -1; ///< Game times of the frames that saw so many mines.
         double firstWithOne = -1;
         double lastWithOne = -1;
+        double lastFrameWithOne = 0; ///< The length of the last of them.
     };
     return [least, most, mines = ReadMines(line), seen = Seen()]() mutable {
         const int count = CountOf(mines());
         const double now = Time::PreciseNow();
         if (count >= 2) {
-            seen = {now, -1, -1};
+            seen = {now, -1, -1, 0};
             return false;
         }
         if (seen.lastWithTwo < 0)
@@ -180,11 +182,12 @@ const ConditionDefinition MINES_GONE_APART("mines-gone-apart", [](ScriptLine& li
             if (seen.firstWithOne < 0)
                 seen.firstWithOne = now;
             seen.lastWithOne = now;
+            seen.lastFrameWithOne = Time::Delta();
             return false;
         }
         const double longest = now - seen.lastWithTwo;
         const double shortest = seen.firstWithOne < 0 ? 0 : seen.lastWithOne - seen.firstWithOne;
-        if (longest < least || shortest > most)
+        if (longest < least || shortest > std::max(most, least + seen.lastFrameWithOne))
             throw ScriptError(
                 fmt::format("the last two mines went off between {:.3f} and {:.3f} s apart", shortest, longest));
         return true;

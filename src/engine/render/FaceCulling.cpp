@@ -6,7 +6,11 @@ namespace engine {
 namespace {
 
 /// How far from edge-on a triangle must be turned, as the sine of the angle between its plane and the line of sight,
-/// before it is left out here: nearer than that, rounding could turn it the other way for the driver.
+/// before it is left out here: nearer than that, rounding could turn it the other way for the driver. The test itself
+/// is exact for any matrix to clip space, a perspective, a mirror or one joint's pose alike, and the rounding of the
+/// transforms grows with the triangle, as the angle does. The driver's snapping to its sub-pixel grid does not: it
+/// can turn a triangle well under a pixel either way, but turned so it is a speck of that grid, which shows only where
+/// a pixel's centre falls inside it.
 constexpr float CLEARLY_TURNED = 0.02f;
 
 double Determinant3(const glm::dvec3& a, const glm::dvec3& b, const glm::dvec3& c)

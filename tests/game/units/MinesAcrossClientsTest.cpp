@@ -63,10 +63,14 @@ TEST_F(MinesAcrossClients, AShotMineKillsForTheShooterAndSetsOffTheNextOneAMomen
     ASSERT_TRUE(first.Plays("wait mines 0 within 10\nwait standing 2 1 0\nexpect standing 1 0 1"));
     ASSERT_TRUE(second.Plays("wait mines 0\nwait standing 2 1 0\nexpect standing 1 0 1"));
 
-    // Two armed mines three metres apart: an enemy on the first sets off both, the second a moment later.
-    ASSERT_TRUE(
-        first.Plays("wait soldier visible 1 within 30\nstand-at 0 0.1 -40\nput-device Landmine 5\nstand-at by 3 0 0\n"
-                    "put-device Landmine 5\nwait mines 2\nsleep 2.5"));
+    // Two armed mines three metres apart: an enemy on the first sets off both, the second a moment later. The owner
+    // sees the enemy slide from where he stood to the first mine, so he waits beside it, away from the second, which
+    // he would set off himself on the way from anywhere else, and within reach of both blasts once on the first. The
+    // owner plants them once he is back in the battle, then stands out of their reach.
+    ASSERT_TRUE(second.Plays("stand-at 0 0.1 -37.5"));
+    ASSERT_TRUE(first.Plays("wait soldier wounds 0 within 30\nwait soldier visible 1 within 10\n"
+                            "wait near 2 0 0.1 -37.5 0.5 within 10\nstand-at 0 0.1 -40\nput-device Landmine 5\n"
+                            "stand-at by 3 0 0\nput-device Landmine 5\nstand-at by 0 0 10\nwait mines 2\nsleep 2.5"));
     ASSERT_TRUE(second.Plays("wait mines 2\nhurt-bot 2 1"));
     // By the owner's clock, which a loaded machine's long frames stretch: such a frame can hold both blasts.
     first.Program().Send("wait mines-gone-apart 0.05 0.25 within 10\nprint \"[chained]\"");

@@ -68,7 +68,9 @@ private:
         unsigned vertices = 0;
         unsigned indices = 0;
         unsigned outline = 0;
-        /// One for the view and one for the sun's shadow map, which see a batch in different parts.
+        /// One for the view and one for the sun's shadow map, which see a batch in different parts. A mesh that more
+        /// renderers draw chooses anew for each: one kept a renderer would spare about 0.25 million instructions a
+        /// drawn frame in the hangar and 0.12 million in the fight (some 100 a triangle), too little to be worth it.
         std::array<Selection, 2> selections;
     };
 
