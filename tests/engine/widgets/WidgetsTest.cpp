@@ -205,9 +205,9 @@ TEST_F(Widgets, AScrollAreaMeasuresClipsAndTakesOverASwipe)
 TEST_F(Widgets, AScrollAreasFooterCutsTheContentBehindItButNotItself)
 {
     const Ref<ScrollArea> list = Spawn<ScrollArea>("List");
-    std::vector<Ref<Touchable>> items;
-    for (int i = 0; i < 4; ++i)
-        items.push_back(HeardButton({}, list->Content()));
+    std::vector<Ref<Touchable>> items(4);
+    for (Ref<Touchable>& item : items)
+        item = HeardButton({}, list->Content());
     RunFrames(2);
     // The third button spans -192 to -280, the fourth -288 to -376.
     const float cut = list->Object().PointToWorld({0, -230, 0}).y;
