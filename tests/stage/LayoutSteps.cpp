@@ -3,6 +3,7 @@
 #include "app/script/ScriptLine.h"
 #include "app/script/Vocabulary.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/ScrollArea.h"
 #include "engine/widgets/Sizable.h"
 #include "engine/widgets/Widget.h"
 
@@ -61,19 +62,25 @@ const ConditionDefinition LEVEL("level", [](ScriptLine& line) -> ScriptCondition
     };
 });
 
-/// The screen rectangles of all the widgets drawn on active objects whose paths end so.
+/// The screen rectangles of all the widgets drawn on active objects whose paths end so, as far as their scroll areas
+/// let them show.
 std::vector<Rect> DrawnAreas(const std::string& path)
 {
     std::vector<Rect> areas;
     for (const Ref<Widget>& widget : Scenes::FindAll<Widget>()) {
-        if (widget->IsActiveAndEnabled() && widget->Object().PathEndsWith(path))
-            areas.push_back(Flatten(widget->WorldBounds()));
+        if (!widget->IsActiveAndEnabled() || !widget->Object().PathEndsWith(path))
+            continue;
+        Rect drawn = Flatten(widget->WorldBounds());
+        if (const Ref<ScrollArea> scroller = ScrollArea::Above(widget->Object()))
+            drawn = drawn.Intersection(scroller->WindowFor(widget->Object()).value_or(drawn));
+        if (!drawn.IsEmpty())
+            areas.push_back(drawn);
     }
     return areas;
 }
 
 /// `clear-of PATH PATH`: both are on show, and nothing drawn on an object of the first path overlaps anything drawn on
-/// one of the second, as a menu beside the rows of a list.
+/// one of the second, as a menu beside the rows of a list. What a scroll area clips away is not drawn.
 const ConditionDefinition CLEAR_OF("clear-of", [](ScriptLine& line) -> ScriptCondition {
     const std::string first = line.Word("a path");
     return [first, second = line.Word("a path")] {

@@ -5,6 +5,8 @@
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Stack.h"
 
+#include <algorithm>
+
 namespace engine {
 
 REGISTER_COMPONENT(ScrollArea);
@@ -81,8 +83,16 @@ std::optional<Rect> ScrollArea::WindowFor(const SceneObject& descendant) const
     const auto around = outer ? outer->WindowFor(descendant) : std::nullopt;
     if (!content || !descendant.IsWithin(*content))
         return around;
-    const Rect own = Flatten(window ? AreaToWorld(*window, AreaOf(*window).value_or(Rect())) : WorldBounds());
+    Rect own = Flatten(window ? AreaToWorld(*window, AreaOf(*window).value_or(Rect())) : WorldBounds());
+    if (footer && !descendant.IsWithin(*footer) && own.y < footerTop)
+        own = Rect::FromMinMax({own.x, std::min(footerTop, own.Max().y)}, own.Max());
     return around ? around->Intersection(own) : own;
+}
+
+void ScrollArea::SetFooter(const Ref<SceneObject>& object, float top)
+{
+    footer = object;
+    footerTop = top;
 }
 
 void ScrollArea::SetValue(float fraction)

@@ -51,6 +51,9 @@ public:
     static Ref<ScrollArea> Above(const SceneObject& object);
     /// The part of the world in which this area and those above it let a descendant show; none if they don't clip it.
     std::optional<Rect> WindowFor(const SceneObject& descendant) const;
+    /// Ends the window at the world's `top` for all of the content but `footer` and what lies within it, which keep the
+    /// whole window: a footer that stands in front of the content scrolling behind it. None ends that.
+    void SetFooter(const Ref<SceneObject>& footer, float top = 0);
 
     // For `Pointers`. Points are in the world.
     bool CanScroll() const { return IsActiveAndEnabled() && Range() > 0; }
@@ -86,6 +89,8 @@ private:
     Ref<Slider> slider;
     Ref<SceneObject> window; ///< If given, its rectangle clips the content in place of the area's own.
     Ref<ScrollArea> outer;
+    Ref<SceneObject> footer;
+    float footerTop = 0;
     MethodLink onChange;
     bool vertical = true;
     bool allowsSwipes = true;

@@ -202,6 +202,29 @@ TEST_F(Widgets, AScrollAreaMeasuresClipsAndTakesOverASwipe)
     EXPECT_EQ(list->Value(), 1);
 }
 
+TEST_F(Widgets, AScrollAreasFooterCutsTheContentBehindItButNotItself)
+{
+    const Ref<ScrollArea> list = Spawn<ScrollArea>("List");
+    std::vector<Ref<Touchable>> items(4);
+    for (Ref<Touchable>& item : items)
+        item = HeardButton({}, list->Content());
+    RunFrames(2);
+    // The third button spans -192 to -280, the fourth -288 to -376.
+    const float cut = list->Object().PointToWorld({0, -230, 0}).y;
+    list->SetFooter(&items[3]->Object(), cut);
+    EXPECT_FLOAT_EQ(list->WindowFor(items[2]->Object())->y, cut);
+    Tap({100, -260});
+    EXPECT_EQ(Heard(), "") << "that part of the button is behind the footer";
+    Tap({100, -210});
+    EXPECT_EQ(Heard(), "down up click release ");
+    Tap({100, -330});
+    EXPECT_EQ(Heard(), "down up click release ") << "the footer itself keeps the whole window";
+
+    list->SetFooter(nullptr);
+    Tap({100, -260});
+    EXPECT_EQ(Heard(), "down up click release ");
+}
+
 TEST_F(Widgets, AChangeHandlerMaySetTheFieldsTextAgain)
 {
     const Ref<TextField> field = Spawn<TextField>("TextField");

@@ -117,7 +117,9 @@ void ScrollableVerticalPanel::KeepLastInView()
     SceneObject& object = keptInView->Object();
     const SceneObject& parent = *object.Parent();
     Vector3 place{object.LocalPosition().x, stackedY, 0};
-    if (Vector3 world = parent.PointToWorld(place); world.y < LowestKept()) {
+    Vector3 world = parent.PointToWorld(place);
+    const bool pinned = world.y < LowestKept();
+    if (pinned) {
         world.y = LowestKept();
         place.y = parent.PointToLocal(world).y;
         // In front of the buttons that pass behind it.
@@ -125,6 +127,12 @@ void ScrollableVerticalPanel::KeepLastInView()
     }
     if (place != object.LocalPosition())
         object.SetLocalPosition(place);
+    // The buttons behind it end at its top, rather than showing under and beside it.
+    if (scrollableArea) {
+        const Ref<Widget> face = object.Get<Widget>();
+        const float top = face ? Flatten(face->WorldBounds()).Max().y : LowestKept();
+        scrollableArea->SetFooter(pinned ? Ref<SceneObject>(&object) : nullptr, top);
+    }
 }
 
 void ScrollableVerticalPanel::FitToScreen()

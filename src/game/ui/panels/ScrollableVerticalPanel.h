@@ -9,7 +9,8 @@ class Widget;
 } // namespace engine
 
 /// The hangar's right-hand column: it orders its buttons by priority, scrolls, and ends above the bottom bar. A column
-/// that runs on past the bar keeps its last button in sight on the bar's edge, over the buttons that scroll behind it.
+/// that runs on past the bar keeps its last button in sight on the bar's edge, and the buttons that scroll behind it
+/// end at its top.
 class ScrollableVerticalPanel : public VerticalPanel {
 public:
     void Describe(Fields& field) override;
