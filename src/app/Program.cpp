@@ -55,8 +55,10 @@ void ApplySettings(const CommandLine& line)
 
 void OpenWindow(const CommandLine& line)
 {
-    WindowOptions options = {
-        .headless = line.headless, .limitFrameRate = !line.fixedStep, .pauseWhenMinimised = Device::IsHandheld()};
+    WindowOptions options = {.headless = line.headless,
+                             .limitFrameRate = !line.fixedStep,
+                             .pauseWhenMinimised = Device::IsHandheld(),
+                             .readsDevices = line.script.empty()};
     if (line.windowWidth > 0)
         options.size = {line.windowWidth, line.windowHeight};
     Window::Open(options);

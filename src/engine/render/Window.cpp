@@ -121,7 +121,7 @@ void PumpEvents()
             Application::Quit();
         else if (event.type == SDL_WINDOWEVENT)
             OnWindowEvent(event.window);
-        if (Shared().readEvent)
+        if (Shared().readEvent && Shared().OpenOptions().readsDevices)
             Shared().readEvent(event);
     }
 }

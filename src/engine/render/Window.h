@@ -17,6 +17,9 @@ struct WindowOptions {
     bool headless = false;          ///< Nothing is shown, and only screenshots are drawn.
     bool limitFrameRate = true;     ///< Off for a fixed step, which runs as fast as it can.
     bool pauseWhenMinimised = false;
+    /// Off while a script plays the game: it is the only player then, and the machine's pointer, which the window
+    /// warps when it frees a locked cursor, would move the script's between the press of a button and its release.
+    bool readsDevices = true;
 };
 
 /// There is no display or no usable OpenGL. The text is one line that tells the player what to do.
@@ -32,7 +35,8 @@ void Open(const WindowOptions& options); ///< Throws `GraphicsError`.
 void Close();
 bool IsHeadless(); ///< Also true while no window is open.
 
-/// `reader` gets every event of the system, early in the frame. This is for `engine/input`.
+/// `reader` gets every event of the system, early in the frame, unless the window reads no devices. This is for
+/// `engine/input`.
 void SetEventReader(std::function<void(const SDL_Event&)> reader);
 
 /// In the units of the system's mouse events.

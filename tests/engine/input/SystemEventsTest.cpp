@@ -42,4 +42,25 @@ TEST(SystemEvents, AGamePadComesMovesAndGoes)
     Window::Close();
 }
 
+// A script that plays in a window is its only player: the pointer that the window warps must not move its own.
+TEST(SystemEvents, TheMachinesPointerMovesTheGameOnlyWhenTheWindowReadsDevices)
+{
+    const VirtualDisplay display;
+    for (const bool readsDevices : {true, false}) {
+        Window::Open({.size = glm::ivec2(64), .limitFrameRate = false, .readsDevices = readsDevices});
+        RunFrames();
+        const Vector2 before = RawInput::MousePosition();
+
+        SDL_Event motion{};
+        motion.type = SDL_MOUSEMOTION;
+        motion.motion.x = 10;
+        motion.motion.y = 20;
+        motion.motion.xrel = 5;
+        ASSERT_EQ(SDL_PushEvent(&motion), 1);
+        RunFrames(2);
+        EXPECT_EQ(RawInput::MousePosition() != before, readsDevices) << readsDevices;
+        Window::Close();
+    }
+}
+
 } // namespace
