@@ -41,7 +41,7 @@ TEST(FaultExcuses, ExcuseAFaultsErrorsOnlyWhileItCanCauseThem)
     Logger::Error("OnFailedToRegisteredForPushNotifications! just after");
     excuses.Step(100 + FaultExcuses::ENDED_FAULT_SECONDS);
     Logger::Error("OnFailedToRegisteredForPushNotifications! long after");
-    Logger::Error("under no fault: Photon connection lost. Try reconnect 1");
+    Logger::Error("under another fault: Photon connection lost. Try reconnect 1");
 
     std::vector<std::string> forbidden;
     for (const LogEntry& entry : log.ForbiddenErrors())
@@ -49,5 +49,5 @@ TEST(FaultExcuses, ExcuseAFaultsErrorsOnlyWhileItCanCauseThem)
     EXPECT_EQ(forbidden, (std::vector<std::string>{"no request has met it: Can't load chat data",
                                                    "met too long ago, and the twin waits: Can't load chat data",
                                                    "OnFailedToRegisteredForPushNotifications! long after",
-                                                   "under no fault: Photon connection lost. Try reconnect 1"}));
+                                                   "under another fault: Photon connection lost. Try reconnect 1"}));
 }

@@ -7,10 +7,12 @@ namespace {
 
 /// How far from edge-on a triangle must be turned, as the sine of the angle between its plane and the line of sight,
 /// before it is left out here: nearer than that, rounding could turn it the other way for the driver. The test itself
-/// is exact for any matrix to clip space, a perspective, a mirror or one joint's pose alike, and the rounding of the
-/// transforms grows with the triangle, as the angle does. The driver's snapping to its sub-pixel grid does not: it
-/// can turn a triangle well under a pixel either way, but turned so it is a speck of that grid, which shows only where
-/// a pixel's centre falls inside it.
+/// is exact for any matrix to clip space, a perspective, a mirror or one joint's pose alike. The rounding of the
+/// transforms does not grow with the triangle: it moves each corner by a share of its distance from the camera (and a
+/// rounded matrix moves the camera for all three corners alike), so against this angle it can turn only a triangle
+/// some hundred-thousandth of that distance across, a hundredth of a pixel. Nor does the driver's snapping to its
+/// sub-pixel grid: it can turn a triangle well under a pixel either way, but turned so it is a speck of that grid,
+/// which shows only where a pixel's centre falls inside it.
 constexpr float CLEARLY_TURNED = 0.02f;
 
 double Determinant3(const glm::dvec3& a, const glm::dvec3& b, const glm::dvec3& c)
