@@ -55,10 +55,11 @@ void ApplySettings(const CommandLine& line)
 
 void OpenWindow(const CommandLine& line)
 {
+    // A script is its window's only player, unless a test plays the machine's devices and watches through it.
     WindowOptions options = {.headless = line.headless,
                              .limitFrameRate = !line.fixedStep,
                              .pauseWhenMinimised = Device::IsHandheld(),
-                             .readsDevices = line.script.empty()};
+                             .readsDevices = line.script.empty() || Config::GetBool("script.devices")};
     if (line.windowWidth > 0)
         options.size = {line.windowWidth, line.windowHeight};
     Window::Open(options);

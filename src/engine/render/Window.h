@@ -17,8 +17,9 @@ struct WindowOptions {
     bool headless = false;          ///< Nothing is shown, and only screenshots are drawn.
     bool limitFrameRate = true;     ///< Off for a fixed step, which runs as fast as it can.
     bool pauseWhenMinimised = false;
-    /// Off while a script plays the game: it is the only player then, and the machine's pointer, which the window
-    /// warps when it frees a locked cursor, would move the script's between the press of a button and its release.
+    /// Off while a script alone plays the game: the machine's pointer, which the window warps when it frees a locked
+    /// cursor, would move the script's between the press of a button and its release. The window's own events (quit,
+    /// focus, size, minimising) count either way.
     bool readsDevices = true;
 };
 

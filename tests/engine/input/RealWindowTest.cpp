@@ -28,9 +28,9 @@ protected:
 
     VirtualDisplay display;
     TemporaryFolder folder;
-    ChildProgram game{
-        "lumbrook-stage",
-        {"--window", "640x360", "--data-dir", folder / "data", "--set", "scene=InputRoom", "--script", "-"}};
+    ChildProgram game{"lumbrook-stage",
+                      {"--window", "640x360", "--data-dir", folder / "data", "--set", "scene=InputRoom", "--set",
+                       "script.devices=true", "--script", "-"}};
     std::string window;
 };
 
@@ -91,7 +91,7 @@ TEST(ManagedWindow, ChangesItsModeAndPausesAPhoneWhileMinimised)
     ASSERT_TRUE(manager.WaitForLine("managing")) << manager.Output();
     TemporaryFolder folder;
     ChildProgram game("lumbrook-stage", {"--device", "phone", "--data-dir", folder / "data", "--set", "scene=InputRoom",
-                                         "--script", "-"});
+                                         "--set", "script.devices=true", "--script", "-"});
     ExpectIn(game, "screen 1280x1024");
     const std::string window = display.Do({"search", "--sync", "--onlyvisible", "--name", "Lumbrook"});
 

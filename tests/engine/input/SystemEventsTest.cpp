@@ -1,5 +1,6 @@
 #include "engine/input/RawInput.h"
 #include "engine/render/Window.h"
+#include "engine/scene/Application.h"
 #include "support/Frames.h"
 #include "support/VirtualDisplay.h"
 
@@ -42,8 +43,17 @@ TEST(SystemEvents, AGamePadComesMovesAndGoes)
     Window::Close();
 }
 
-// A script that plays in a window is its only player: the pointer that the window warps must not move its own.
-TEST(SystemEvents, TheMachinesPointerMovesTheGameOnlyWhenTheWindowReadsDevices)
+SDL_Event WindowEvent(SDL_WindowEventID id)
+{
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = id;
+    return event;
+}
+
+// A script that plays in a window is its only player: the pointer that the window warps must not move its own. The
+// window's own events reach the game all the same.
+TEST(SystemEvents, AWindowThatReadsNoDevicesIgnoresThePointerButNotItsFocus)
 {
     const VirtualDisplay display;
     for (const bool readsDevices : {true, false}) {
@@ -57,8 +67,16 @@ TEST(SystemEvents, TheMachinesPointerMovesTheGameOnlyWhenTheWindowReadsDevices)
         motion.motion.y = 20;
         motion.motion.xrel = 5;
         ASSERT_EQ(SDL_PushEvent(&motion), 1);
+        SDL_Event focusLost = WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+        ASSERT_EQ(SDL_PushEvent(&focusLost), 1);
         RunFrames(2);
         EXPECT_EQ(RawInput::MousePosition() != before, readsDevices) << readsDevices;
+        EXPECT_FALSE(Application::HasFocus()) << readsDevices;
+
+        SDL_Event focusGained = WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+        ASSERT_EQ(SDL_PushEvent(&focusGained), 1);
+        RunFrames(2);
+        EXPECT_TRUE(Application::HasFocus()) << readsDevices;
         Window::Close();
     }
 }

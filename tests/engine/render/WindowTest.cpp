@@ -16,7 +16,8 @@ namespace {
 ChildProgram StartInWindow(const TemporaryFolder& folder)
 {
     return {"lumbrook-stage",
-            {"--window", "800x400", "--data-dir", folder / "data", "--set", "scene=InputRoom", "--script", "-"}};
+            {"--window", "800x400", "--data-dir", folder / "data", "--set", "scene=InputRoom", "--set",
+             "script.devices=true", "--script", "-"}};
 }
 
 void ExpectOneLineRefusal(const std::string& advice)
