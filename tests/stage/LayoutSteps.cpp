@@ -7,6 +7,7 @@
 #include "engine/widgets/Sizable.h"
 #include "engine/widgets/Widget.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -59,6 +60,21 @@ const ConditionDefinition LEVEL("level", [](ScriptLine& line) -> ScriptCondition
         const std::optional<Rect> one = DrawnArea(first);
         const std::optional<Rect> other = DrawnArea(second);
         return one && other && std::abs(one->Center().y - other->Center().y) <= 1;
+    };
+});
+
+/// `inside PATH PATH`: both widgets are on show, and the first lies within the second, to a unit, as a countdown on
+/// its button.
+const ConditionDefinition INSIDE("inside", [](ScriptLine& line) -> ScriptCondition {
+    const std::string inner = line.Word("a path");
+    return [inner, outer = line.Word("a path")] {
+        const std::optional<Rect> one = DrawnArea(inner);
+        const std::optional<Rect> other = DrawnArea(outer);
+        if (!one || !other)
+            return false;
+        const Vector2 overLow = other->Min() - one->Min();
+        const Vector2 overHigh = one->Max() - other->Max();
+        return std::max({overLow.x, overLow.y, overHigh.x, overHigh.y}) <= 1;
     };
 });
 

@@ -192,21 +192,15 @@ void ChatMenuBehaviour::SetContextMenuPosition()
         return MenuBehaviour::SetContextMenuPosition();
 
     SceneObject& menu = contextMenu->Object();
-    const Vector3 top = tappedLayout->WorldMax();
-    const float tappedHeight = tappedLayout->WorldMax().y - tappedLayout->WorldMin().y;
-    Vector3 at{top.x + OFFSET_X, top.y, menu.Position().z};
-    menu.SetPosition(at);
-
-    const Bounds background = sprBgRenderer->WorldBounds();
-    const float height = background.size.y;
-    // Near the bottom of the chat the menu opens upwards, ending at the tapped line's lower edge.
-    if (at.y - height < chatScrollAreaUILayout->WorldMin().y)
-        at.y = top.y - tappedHeight + height;
-    at.y = std::min(at.y, chatScrollAreaUILayout->WorldMax().y);
-    // On a narrow screen the lines reach nearly to its edge: the menu then moves in, over the line's end.
-    const float screenRight = HangarController::Instance()->GuiCamera()->VisibleExtents().Max().x;
-    at.x = std::min(at.x, screenRight - background.size.x);
-    menu.SetPosition(at);
+    const Rect line = Rect::FromMinMax(Vector2(tappedLayout->WorldMin()), Vector2(tappedLayout->WorldMax()));
+    const Vector3 size = sprBgRenderer->WorldBounds().size;
+    // Across, the menu may leave the chat for the screen's margin; up and down it keeps to the chat's lines.
+    const Rect screen = HangarController::Instance()->GuiCamera()->VisibleExtents();
+    const float chatBottom = chatScrollAreaUILayout->WorldMin().y;
+    const float chatTop = chatScrollAreaUILayout->WorldMax().y;
+    const Rect area{screen.x, chatBottom, screen.width, chatTop - chatBottom};
+    const Vector2 at = ContextMenu::PlaceBesideRow(line, Vector2(size), area, OFFSET_X);
+    menu.SetPosition({at, menu.Position().z});
     RecalcContextMenuRect();
 }
 

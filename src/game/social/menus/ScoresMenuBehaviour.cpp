@@ -39,17 +39,10 @@ void ScoresMenuBehaviour::SetContextMenuPosition()
     SceneObject& menu = contextMenu->Object();
     const Vector3 rowMin = tappedRow->WorldMin();
     const Vector3 rowMax = tappedRow->WorldMax();
-    // The menu hangs down from its position.
-    Vector3 at{rowMax.x + OFFSET_X, rowMax.y, menu.Position().z};
-    menu.SetPosition(at);
-
     const Vector3 size = sprBgRenderer->WorldBounds().size;
     const Rect screen = HangarController::Instance()->GuiCamera()->VisibleExtents();
-    // Near the bottom of the screen it opens upwards, ending level with the row's lower edge.
-    if (at.y - size.y < screen.y)
-        at.y = rowMin.y + size.y;
-    at.y = std::min(at.y, screen.Max().y);
-    at.x = std::min(at.x, screen.Max().x - size.x);
-    menu.SetPosition(at);
+    const Vector2 at = ContextMenu::PlaceBesideRow(Rect::FromMinMax(Vector2(rowMin), Vector2(rowMax)), Vector2(size),
+                                                   screen, OFFSET_X);
+    menu.SetPosition({at, menu.Position().z});
     RecalcContextMenuRect();
 }

@@ -45,6 +45,17 @@ bool ContextMenu::AnyOpen()
                                [](const Ref<ContextMenu>& menu) { return menu->wrapper->IsActiveInScene(); });
 }
 
+Vector2 ContextMenu::PlaceBesideRow(Rect row, Vector2 size, Rect area, float gap)
+{
+    const bool besideFits = row.Max().x + gap + size.x <= area.Max().x;
+    Vector2 at = besideFits ? Vector2{row.Max().x + gap, row.Max().y} : Vector2{row.Max().x - size.x, row.y};
+    if (at.y - size.y < area.y)
+        at.y = besideFits ? row.y + size.y : row.Max().y + size.y;
+    at.y = std::max(std::min(at.y, area.Max().y), area.y + size.y);
+    at.x = std::max(std::min(at.x, area.Max().x - size.x), area.x);
+    return at;
+}
+
 int ContextMenu::Count() const
 {
     return static_cast<int>(

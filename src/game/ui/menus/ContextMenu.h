@@ -23,6 +23,12 @@ public:
     /// Whether any menu in the scene is open.
     static bool AnyOpen();
 
+    /// The top left corner of a menu of the given size opened for a row of a list, so that it covers neither the row
+    /// nor the row's own buttons: beside the row's end, `gap` away and level with its top, where that fits across the
+    /// area; otherwise under the row, ending level with its end. Near the area's foot it opens upwards instead, and
+    /// it stays inside the area.
+    static Vector2 PlaceBesideRow(Rect row, Vector2 size, Rect area, float gap);
+
     /// Of the items that are not hidden.
     int Count() const;
     void HideContextMenu() { wrapper->SetActive(false); }
