@@ -293,6 +293,7 @@ children:
         EXPECT_FLOAT_EQ(hidden->Object().LocalPosition().x + hidden->LocalArea().Max().x, 170 - 16) << why;
         copy->DestroyNow();
     }
+    shelf->DestroyNow();
 }
 
 TEST_F(Widgets, AContainerLinesUpItsItemsInTheirOrder)
