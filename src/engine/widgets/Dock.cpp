@@ -25,10 +25,15 @@ void Dock::Describe(Fields& field)
     field("all", all);
 }
 
-void Dock::OnWake()
+void Dock::Construct()
 {
     if (const Ref<Label> label = Object().Get<Label>())
         label->textChanged += BIND(Fit);
+    Fit();
+}
+
+void Dock::OnWake()
+{
     WatchObject();
     OnRearranged();
 }

@@ -18,8 +18,9 @@ public:
     static void FitChildren(const SceneObject& parent);
 
     void Describe(Fields& field) override;
-    /// Fits it as it enters the scene, so that it is in place before anything wakes, also while it is hidden.
-    void Construct() { Fit(); }
+    /// Fits it as it enters the scene, so that it is in place before anything wakes, also while it is hidden; from
+    /// then on it hears its label's text, so that a text set before it first shows is fitted too.
+    void Construct();
     void Fit();
 
 protected:

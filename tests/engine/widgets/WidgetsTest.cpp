@@ -1,4 +1,6 @@
+#include "engine/content/ContentNode.h"
 #include "engine/content/Resources.h"
+#include "engine/content/TreeBuilder.h"
 #include "engine/input/InputFeed.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
@@ -258,6 +260,40 @@ TEST_F(Widgets, AnchorsAndDocksFollowTheScreen)
     page->Reshape({0, 0}, {0, -500}, false);
     EXPECT_FLOAT_EQ(page->WorldMax().y, 700);
     EXPECT_FLOAT_EQ(header->Get<Sprite>()->WorldBounds().Max().y, 1200);
+}
+
+TEST_F(Widgets, ADockedLabelShownAfterItsTextChangedLiesWhereOneShownWithThatTextLies)
+{
+    const Ref<SceneObject> shelf = SceneObject::CreateOutsideScene("");
+    TreeBuilder::BuildTemplate(ContentNode::Parse(R"(
+name: Shelf
+Sprite: { name: pill, size: [340, 64] }
+children:
+  - { name: Shown, Label: { size: 22 }, Dock: { right: 16 } }
+  - { name: Hidden, active: false, Label: { size: 22 }, Dock: { right: 16 } }
+)",
+                                                  "Shelf.yaml"),
+                               *shelf);
+    const struct {
+        const char* why;
+        bool shownBefore;
+    } cases[] = {{"never shown yet", false}, {"shown once before", true}};
+    for (const auto& [why, shownBefore] : cases) {
+        const Ref<SceneObject> copy = shelf->Copy({.parent = screen});
+        const Ref<Label> shown = copy->Find("Shown")->Get<Label>(), hidden = copy->Find("Hidden")->Get<Label>();
+        if (shownBefore) {
+            hidden->Object().SetActive(true);
+            hidden->Object().SetActive(false);
+        }
+        shown->SetText("0m 0s");
+        hidden->SetText("0m 0s");
+        hidden->Object().SetActive(true);
+        RunFrames();
+        EXPECT_FLOAT_EQ(hidden->Object().LocalPosition().x, shown->Object().LocalPosition().x) << why;
+        EXPECT_FLOAT_EQ(hidden->Object().LocalPosition().x + hidden->LocalArea().Max().x, 170 - 16) << why;
+        copy->DestroyNow();
+    }
+    shelf->DestroyNow();
 }
 
 TEST_F(Widgets, AContainerLinesUpItsItemsInTheirOrder)
