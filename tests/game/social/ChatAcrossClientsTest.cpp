@@ -32,13 +32,16 @@ std::string Say(std::string_view text)
     return "tap Input\ntype \"" + std::string(text) + "\"\ntap btnSend";
 }
 
-/// Two players of one backend, both above the chat's level.
+/// Players above the chat's level, the first of them a moderator.
+constexpr const char* ABOVE_THE_CHATS_LEVEL =
+    R"({"options": {"Platoons": {"playerLvl": 1}, "BotSettings": {"isBotsEnabled": false},
+                    "AdsServices": {"ApplovinMax": null}, "HangarController": {"hideScoresTillLevel": 0}},
+        "server": {"newProfile": {"Experience": 5000, "LastLevelUpAward": 7, "IsSocialActivated": true},
+                   "notifications": [], "moderators": [1]}})";
+
+/// Two players of one backend.
 struct ChatAcrossClients : testing::Test {
-    OnlineBackend backend{R"({"options": {"Platoons": {"playerLvl": 1}, "BotSettings": {"isBotsEnabled": false},
-                                         "AdsServices": {"ApplovinMax": null},
-                                         "HangarController": {"hideScoresTillLevel": 0}},
-                             "server": {"newProfile": {"Experience": 5000, "LastLevelUpAward": 7, "IsSocialActivated": true},
-                                        "notifications": [], "moderators": [1]}})"};
+    OnlineBackend backend{ABOVE_THE_CHATS_LEVEL};
     OnlineGame writer{backend};
     OnlineGame reader{backend};
 };
@@ -56,6 +59,19 @@ TEST_F(ChatAcrossClients, WhatOneWritesInTheCountrysRoomTheOtherReadsOnce)
                                 expect text "Soldier1" in Rooms)"));
     EXPECT_EQ(writer.Program().Finish(), 0) << writer.Program().Output();
     EXPECT_EQ(reader.Program().Finish(), 0) << reader.Program().Output();
+}
+
+// The hangar's start and its leaderboard load the chat before the window is first opened; when the server refuses both,
+// and the window's own first load too, the room that the button opens on comes with a later answer.
+TEST(ChatInTheHangar, OpensOnTheCountrysRoomThoughTheServerRefusedItsFirstLoads)
+{
+    OnlineBackend backend(ABOVE_THE_CHATS_LEVEL, {"server.faults=POST /chat/getMessages times 3 status 500"});
+    OnlineGame game(backend);
+    ASSERT_TRUE(game.Plays(std::string(R"(allow error "Can't load chat data"
+                                          allow error "Result text: ")") +
+                           "\n" + OPEN_CHAT + "\n" + Say("hi") + "\nwait text \"hi\" in Rooms"));
+    EXPECT_TRUE(backend.Hears({"/chat/setMessage", "room=country", "message=hi"}));
+    EXPECT_EQ(game.Program().Finish(), 0) << game.Program().Output();
 }
 
 // Two players who meet in the country's room: they become friends, the captain takes the other into his squad from the

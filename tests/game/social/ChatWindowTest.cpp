@@ -90,3 +90,33 @@ TEST_F(ChatWindow, AFriendsAnswerRebuildsTheOverview)
     EXPECT_EQ(overview->FriendLines().size(), 2u) << "the lines of the last answer go at once";
     EXPECT_EQ(overview->lastId, std::nullopt);
 }
+
+// The hangar's first loads can all be refused, as they are before a new player has accepted the terms; then the chat
+// opens before its country's room exists, and the friends' answer has shown the first page there was.
+TEST(ChatButton, OpensOnTheCountrysRoomAlsoWhenItComesAfterTheWindow)
+{
+    const struct {
+        const char* why;
+        bool clicked;
+        bool choosesFriends;
+        ChatRoom shown;
+    } cases[] = {
+        {"the button's room, once it has come", true, false, ChatRoom::Country},
+        {"the room that he chose meanwhile", true, true, ChatRoom::Friends},
+        {"without the button, the room shown first", false, false, ChatRoom::Clan},
+    };
+    for (const auto& [why, clicked, choosesFriends, shown] : cases) {
+        const Ref<SceneObject> window = OpenChatWindow();
+        FillFriendsList(1);
+        const Ref<ChatController> chat = window->Get<ChatController>();
+        chat->InitClanChatRoom(nullptr);
+        chat->ChatDataReceived(FriendsAnswer(1), ChatRoom::Friends);
+        if (clicked)
+            chat->SwitchToPublicChatTab();
+        if (choosesFriends)
+            chat->SwitchToFriendsTab();
+        chat->ChatDataReceived(CountryAnswer({5}), ChatRoom::Unspecified);
+        EXPECT_EQ(chat->CurrentRoom(), shown) << why;
+        window->DestroyNow();
+    }
+}

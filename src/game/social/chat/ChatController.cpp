@@ -299,6 +299,8 @@ void ChatController::InitChatRooms(const Chat& model, ChatRoom room)
     if (room == ChatRoom::Unspecified) {
         InitCommonChatRooms(model);
         RefreshFriendsTabPosition();
+        if (countryRoomAwaited && PageOf(ChatRoom::Country))
+            ShowRoom(ChatRoom::Country);
     } else if (room == ChatRoom::Clan) {
         InitClanChatRoom(&model);
         RefreshFriendsTabPosition();
@@ -309,10 +311,17 @@ void ChatController::InitChatRooms(const Chat& model, ChatRoom room)
         return;
     for (const ChatRoom value : EnumValues<ChatRoom>()) {
         if (PageOf(value)) {
-            ShowRoom(value);
+            ShowRoomMeanwhile(value);
             break;
         }
     }
+}
+
+void ChatController::ShowRoomMeanwhile(ChatRoom room)
+{
+    const bool awaited = countryRoomAwaited;
+    ShowRoom(room);
+    countryRoomAwaited = awaited;
 }
 
 void ChatController::InitCommonChatRooms(const Chat& model)
@@ -347,7 +356,7 @@ void ChatController::InitClanChatRoom(const Chat* model)
     if (model && model->rooms.Contains(ChatRoom::Clan)) {
         InsertClanTab();
         if (!currentChatPage)
-            ShowRoom(ChatRoom::Clan);
+            ShowRoomMeanwhile(ChatRoom::Clan);
         return;
     }
     // A player without clan is invited to join one; below the account's level he has no tab to get there.
@@ -410,6 +419,8 @@ void ChatController::ShowRoom(ChatRoom room)
 void ChatController::RoomChanged(const TabRoom& target)
 {
     const ChatRoom room = target.As<ChatRoom>();
+    // A room that the player chose, and the country's room itself, end the wait for it.
+    countryRoomAwaited = false;
     if (currentChatPage) {
         currentChatPage->Object().SetActive(false);
         controls->SetActive(room != ChatRoom::Friends);
@@ -472,8 +483,12 @@ void ChatController::SwitchToFriendsTab()
 
 void ChatController::SwitchToPublicChatTab()
 {
+    // The window can open before a common answer has brought the country's room, when the server refused the loads
+    // of the hangar's start. The page that stands in meanwhile must not keep the room's lines out of sight.
     if (tabControl && tabControl->FindTab(ChatRoom::Country))
         ShowRoom(ChatRoom::Country);
+    else
+        countryRoomAwaited = true;
 }
 
 // Typing and sending

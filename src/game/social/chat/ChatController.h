@@ -114,6 +114,9 @@ private:
     void OnLateUpdate() override;
 
     void Register(ChatRoom room, const Ref<ChatPage>& page);
+    /// Shows the room for want of one that was chosen: the country's room, if the chat button still waits for it,
+    /// takes its place when it comes.
+    void ShowRoomMeanwhile(ChatRoom room);
     void AddMessages(const Tanks::Models::Chat& model, bool& hasNew);
     void AddRequests(const Tanks::Models::Chat& model, ChatRoom room);
     void AfterMessages(bool hasNew);
@@ -157,6 +160,8 @@ private:
 
     bool updateNeeded = false;
     bool hasPollStarted = false;
+    /// The chat button asked for the country's room before any common answer had brought it.
+    bool countryRoomAwaited = false;
 
     std::optional<int> lastCamHeight;
 
