@@ -1,3 +1,4 @@
+#include "engine/widgets/TextField.h"
 #include "game/social/chat/ChatController.h"
 #include "game/social/chat/ChatItem.h"
 #include "game/social/chat/ChatPage.h"
@@ -99,13 +100,15 @@ TEST(ChatButton, OpensOnTheCountrysRoomAlsoWhenItComesAfterTheWindow)
         const char* why;
         bool clicked;
         bool choosesFriends;
+        bool types;
         ChatRoom shown;
     } cases[] = {
-        {"the button's room, once it has come", true, false, ChatRoom::Country},
-        {"the room that he chose meanwhile", true, true, ChatRoom::Friends},
-        {"without the button, the room shown first", false, false, ChatRoom::Clan},
+        {"the button's room, once it has come", true, false, false, ChatRoom::Country},
+        {"the room that he chose meanwhile", true, true, false, ChatRoom::Friends},
+        {"the room that he typed in meanwhile, or his line would go elsewhere", true, false, true, ChatRoom::Clan},
+        {"without the button, the room shown first", false, false, false, ChatRoom::Clan},
     };
-    for (const auto& [why, clicked, choosesFriends, shown] : cases) {
+    for (const auto& [why, clicked, choosesFriends, types, shown] : cases) {
         const Ref<SceneObject> window = OpenChatWindow();
         FillFriendsList(1);
         const Ref<ChatController> chat = window->Get<ChatController>();
@@ -115,6 +118,8 @@ TEST(ChatButton, OpensOnTheCountrysRoomAlsoWhenItComesAfterTheWindow)
             chat->SwitchToPublicChatTab();
         if (choosesFriends)
             chat->SwitchToFriendsTab();
+        if (types)
+            window->GetInChildren<TextField>()->SetText("hi");
         chat->ChatDataReceived(CountryAnswer({5}), ChatRoom::Unspecified);
         EXPECT_EQ(chat->CurrentRoom(), shown) << why;
         window->DestroyNow();

@@ -510,6 +510,8 @@ void ChatController::OnMessageChanged(const Ref<TextField>&)
         btnSend->SetEnabled(false);
         return;
     }
+    // Text meant for the room shown keeps that room in front, the button's room notwithstanding.
+    countryRoomAwaited = false;
     if (!nickClicked)
         userTyped = true;
     btnSend->SetEnabled(userTyped);
