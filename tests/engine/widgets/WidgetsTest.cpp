@@ -329,3 +329,25 @@ TEST_F(Widgets, ASpriteKeepsItsPictureForAnUnknownNameAndItsTextureInACopy)
     copy->SetWidth(-50);
     EXPECT_EQ(copy->LocalArea(), (Rect{-50, -10, 50, 20}));
 }
+
+TEST_F(Widgets, ADockLeavesWhereCodeMovedItUntilItsTextChanges)
+{
+    const Ref<SceneObject> shelf = SceneObject::CreateOutsideScene("");
+    TreeBuilder::BuildTemplate(ContentNode::Parse(R"(
+name: Shelf
+Sprite: { name: pill, size: [340, 64] }
+children:
+  - { name: Hidden, active: false, Label: { size: 22, text: "abc" }, Dock: { right: 16 } }
+)",
+                                                  "Shelf.yaml"),
+                               *shelf);
+    const Ref<SceneObject> copy = shelf->Copy({.parent = screen});
+    const Ref<SceneObject> label = copy->Find("Hidden");
+    label->SetLocalPosition({5, 0, 0});
+    label->SetActive(true);
+    RunFrames();
+    EXPECT_FLOAT_EQ(label->LocalPosition().x, 5) << "waking does not undo what code did after the dock's first fit";
+    label->Get<Label>()->SetText("a longer text");
+    EXPECT_FLOAT_EQ(label->LocalPosition().x + label->Get<Label>()->LocalArea().Max().x, 170 - 16);
+    copy->DestroyNow();
+}

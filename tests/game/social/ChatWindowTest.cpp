@@ -1,6 +1,9 @@
+#include "engine/widgets/TextField.h"
+#include "game/server/ProfileInfo.h"
 #include "game/social/chat/ChatController.h"
 #include "game/social/chat/ChatItem.h"
 #include "game/social/chat/ChatPage.h"
+#include "game/social/clans/Clan.h"
 #include "support/ChatAnswers.h"
 
 #include <gtest/gtest.h>
@@ -99,13 +102,17 @@ TEST(ChatButton, OpensOnTheCountrysRoomAlsoWhenItComesAfterTheWindow)
         const char* why;
         bool clicked;
         bool choosesFriends;
+        bool types;
+        bool inClan;
         ChatRoom shown;
     } cases[] = {
-        {"the button's room, once it has come", true, false, ChatRoom::Country},
-        {"the room that he chose meanwhile", true, true, ChatRoom::Friends},
-        {"without the button, the room shown first", false, false, ChatRoom::Clan},
+        {"the button's room, once it has come", true, false, false, false, ChatRoom::Country},
+        {"the room that he chose meanwhile", true, true, false, false, ChatRoom::Friends},
+        {"his clan's room, where he began a line that would go elsewhere", true, false, true, true, ChatRoom::Clan},
+        {"the button's room, as no line goes to the invitation to a clan", true, false, true, false, ChatRoom::Country},
+        {"without the button, the room shown first", false, false, false, false, ChatRoom::Clan},
     };
-    for (const auto& [why, clicked, choosesFriends, shown] : cases) {
+    for (const auto& [why, clicked, choosesFriends, types, inClan, shown] : cases) {
         const Ref<SceneObject> window = OpenChatWindow();
         FillFriendsList(1);
         const Ref<ChatController> chat = window->Get<ChatController>();
@@ -115,8 +122,13 @@ TEST(ChatButton, OpensOnTheCountrysRoomAlsoWhenItComesAfterTheWindow)
             chat->SwitchToPublicChatTab();
         if (choosesFriends)
             chat->SwitchToFriendsTab();
+        if (inClan)
+            ProfileInfo::Instance()->SetClan(std::make_shared<Clan>(Clan{.id = 7, .name = "Iron Ravens"}));
+        if (types)
+            window->GetInChildren<TextField>()->SetText("hi");
         chat->ChatDataReceived(CountryAnswer({5}), ChatRoom::Unspecified);
         EXPECT_EQ(chat->CurrentRoom(), shown) << why;
+        ProfileInfo::Instance()->SetClan(nullptr);
         window->DestroyNow();
     }
 }

@@ -510,6 +510,10 @@ void ChatController::OnMessageChanged(const Ref<TextField>&)
         btnSend->SetEnabled(false);
         return;
     }
+    // A line begun in a room that takes it keeps that room in front, the button's room notwithstanding; one begun on
+    // the invitation to join a clan waits for the button's room.
+    if (CurrentRoom() != ChatRoom::Clan || m_profileInfo->Clan())
+        countryRoomAwaited = false;
     if (!nickClicked)
         userTyped = true;
     btnSend->SetEnabled(userTyped);
