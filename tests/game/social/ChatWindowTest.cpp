@@ -5,6 +5,7 @@
 #include "game/social/chat/ChatPage.h"
 #include "game/social/clans/Clan.h"
 #include "support/ChatAnswers.h"
+#include "support/Frames.h"
 
 #include <gtest/gtest.h>
 
@@ -131,4 +132,34 @@ TEST(ChatButton, OpensOnTheCountrysRoomAlsoWhenItComesAfterTheWindow)
         ProfileInfo::Instance()->SetClan(nullptr);
         window->DestroyNow();
     }
+}
+
+// The button that marks all friends' lines read belongs to the friends' overview. Shown there first while he had no
+// friend, it hid itself; a friend who comes while another room is shown must not bring it back over that room's field.
+TEST(ChatReadAllButton, StaysHiddenInTheCountrysRoomWhenAFriendComesAfterTheFriendsTab)
+{
+    const Ref<SceneObject> window = OpenChatWindow();
+    FriendsManager::Friends.emplace();
+    const Ref<ChatController> chat = window->Get<ChatController>();
+    chat->ChatDataReceived(CountryAnswer({5}), ChatRoom::Unspecified);
+    chat->ChatDataReceived(FriendsAnswer(std::vector<std::string>{}), ChatRoom::Friends);
+    const Ref<SceneObject> button = window->Find("Window/btnReadAll");
+    ASSERT_TRUE(button);
+
+    chat->SwitchToFriendsTab();
+    RunFrames(2);
+    ASSERT_EQ(chat->CurrentRoom(), ChatRoom::Friends);
+    EXPECT_FALSE(button->IsActiveSelf()) << "no friend, nothing to read";
+    chat->SwitchToPublicChatTab();
+    RunFrames(2);
+    ASSERT_EQ(chat->CurrentRoom(), ChatRoom::Country);
+
+    FillFriendsList(1);
+    RunSeconds(5);
+    EXPECT_FALSE(button->IsActiveSelf());
+
+    chat->SwitchToFriendsTab();
+    RunSeconds(3);
+    EXPECT_TRUE(button->IsActiveSelf()) << "his friends' overview has it";
+    window->DestroyNow();
 }

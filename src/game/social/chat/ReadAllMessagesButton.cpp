@@ -40,13 +40,16 @@ void ReadAllMessagesButton::SetActiveButton(bool on)
 
 void ReadAllMessagesButton::SetVisibleButton(bool on)
 {
-    if (Object().IsActiveSelf() == on)
-        return;
-    Object().SetActive(on);
+    // Left by another room, it stops watching the friends list even when it had already hidden itself for want of a
+    // friend: a friend who came later would bring it back over that room's field.
     if (!on) {
         observeFriends.Dispose();
+        Object().SetActive(false);
         return;
     }
+    if (Object().IsActiveSelf())
+        return;
+    Object().SetActive(true);
     if (observeFriends.IsActive())
         return;
     observeFriends = Streams::Interval(CHECK_SECONDS).Subscribe({this, [this](const std::int64_t&) {
