@@ -2,6 +2,7 @@
 #include "engine/device/Preferences.h"
 #include "engine/scene/Scenes.h"
 #include "game/battle/BattleController.h"
+#include "game/battle_ui/statistics/StatTable.h"
 #include "game/customisation/bodykits/Pattern.h"
 #include "game/customisation/model/BodykitController.h"
 #include "game/hangar/MenuController.h"
@@ -84,8 +85,15 @@ const ConditionDefinition CARRIES("carries", [](ScriptLine& line) -> ScriptCondi
     return [id, count = ReadId(line)] { return BattleController::battleInventory.GetOr(id) == count; };
 });
 
-const StepDefinition LEAVE_BATTLE("leave-battle",
-                                  [](ScriptLine&) { return Do([] { BattleController::ExitToHangar(true); }); });
+/// `leave-battle`: as "Leave the battle" does once its countdown has run out.
+const StepDefinition LEAVE_BATTLE("leave-battle", [](ScriptLine&) {
+    return Do([] {
+        const Ref<StatTable> table = StatTable::Instance();
+        if (!table)
+            throw ScriptError("there is no battle to leave");
+        table->Flee();
+    });
+});
 
 /// `timings` tells by how many the scene's objects have grown, inactive ones included.
 const TimingsCounter OBJECTS("objects", [] {
