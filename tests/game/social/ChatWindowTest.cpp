@@ -3,6 +3,7 @@
 #include "game/social/chat/ChatController.h"
 #include "game/social/chat/ChatItem.h"
 #include "game/social/chat/ChatPage.h"
+#include "game/social/chat/ReadAllMessagesButton.h"
 #include "game/social/clans/Clan.h"
 #include "support/ChatAnswers.h"
 #include "support/Frames.h"
@@ -95,38 +96,59 @@ TEST_F(ChatWindow, AFriendsAnswerRebuildsTheOverview)
     EXPECT_EQ(overview->lastId, std::nullopt);
 }
 
+TEST_F(ChatWindow, TheOverviewShownFirstHasNoLineToTypeIn)
+{
+    chat->ChatDataReceived(FriendsAnswer(1), ChatRoom::Friends);
+    ASSERT_EQ(chat->CurrentRoom(), ChatRoom::Friends);
+    EXPECT_FALSE(window->GetInChildren<TextField>(Search::IncludeInactive)->Object().Parent()->IsActiveSelf());
+    EXPECT_TRUE(window->GetInChildren<ReadAllMessagesButton>(Search::IncludeInactive)->Object().IsActiveSelf());
+}
+
 // The hangar's first loads can all be refused, as they are before a new player has accepted the terms; then the chat
-// opens before its country's room exists, and the friends' answer has shown the first page there was.
+// opens before its country's room exists, and the friends' answer has shown the first page there was: the invitation
+// to join a clan, the player's clan's room, or the friends' overview while his clan's answer is still to come.
 TEST(ChatButton, OpensOnTheCountrysRoomAlsoWhenItComesAfterTheWindow)
 {
+    enum class Standing { NoClan, ClanLoaded, ClanAwaited };
     const struct {
         const char* why;
+        Standing standing;
         bool clicked;
         bool choosesFriends;
         bool types;
-        bool inClan;
         ChatRoom shown;
     } cases[] = {
-        {"the button's room, once it has come", true, false, false, false, ChatRoom::Country},
-        {"the room that he chose meanwhile", true, true, false, false, ChatRoom::Friends},
-        {"his clan's room, where he began a line that would go elsewhere", true, false, true, true, ChatRoom::Clan},
-        {"the button's room, as no line goes to the invitation to a clan", true, false, true, false, ChatRoom::Country},
-        {"without the button, the room shown first", false, false, false, false, ChatRoom::Clan},
+        {"the button's room, once it has come", Standing::NoClan, true, false, false, ChatRoom::Country},
+        {"the room that he chose meanwhile", Standing::NoClan, true, true, false, ChatRoom::Friends},
+        {"his clan's room, where he began a line that would go elsewhere", Standing::ClanLoaded, true, false, true,
+         ChatRoom::Clan},
+        {"the button's room, as no line goes to the invitation to a clan", Standing::NoClan, true, false, true,
+         ChatRoom::Country},
+        {"the button's room, as no line goes to the friends' overview", Standing::ClanAwaited, true, false, true,
+         ChatRoom::Country},
+        {"without the button, the room shown first", Standing::NoClan, false, false, false, ChatRoom::Clan},
     };
-    for (const auto& [why, clicked, choosesFriends, types, inClan, shown] : cases) {
+    for (const auto& [why, standing, clicked, choosesFriends, types, shown] : cases) {
         const Ref<SceneObject> window = OpenChatWindow();
         FillFriendsList(1);
         const Ref<ChatController> chat = window->Get<ChatController>();
-        chat->InitClanChatRoom(nullptr);
+        if (standing == Standing::NoClan) {
+            chat->InitClanChatRoom(nullptr);
+        } else {
+            ProfileInfo::Instance()->SetClan(std::make_shared<Clan>(Clan{.id = 7, .name = "Iron Ravens"}));
+            if (standing == Standing::ClanLoaded)
+                chat->ChatDataReceived(
+                    *Json::Parse(R"({"name": "Iron Ravens", "code": "IR", "messages": [], "requests": []})"),
+                    ChatRoom::Clan);
+        }
         chat->ChatDataReceived(FriendsAnswer(1), ChatRoom::Friends);
         if (clicked)
             chat->SwitchToPublicChatTab();
         if (choosesFriends)
             chat->SwitchToFriendsTab();
-        if (inClan)
-            ProfileInfo::Instance()->SetClan(std::make_shared<Clan>(Clan{.id = 7, .name = "Iron Ravens"}));
+        // On the overview only a name taken from a line's menu can put text there.
         if (types)
-            window->GetInChildren<TextField>()->SetText("hi");
+            window->GetInChildren<TextField>(Search::IncludeInactive)->SetText("hi");
         chat->ChatDataReceived(CountryAnswer({5}), ChatRoom::Unspecified);
         EXPECT_EQ(chat->CurrentRoom(), shown) << why;
         ProfileInfo::Instance()->SetClan(nullptr);

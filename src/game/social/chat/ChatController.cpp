@@ -421,14 +421,17 @@ void ChatController::RoomChanged(const TabRoom& target)
     const ChatRoom room = target.As<ChatRoom>();
     // A room that the player chose, and the country's room itself, end the wait for it.
     countryRoomAwaited = false;
-    if (currentChatPage) {
-        currentChatPage->Object().SetActive(false);
+    const Ref<ChatPage> page = PageOf(room);
+    // The window's template shows the input row of a room; the friends' overview hides it also as the first page shown.
+    if (currentChatPage || page) {
         controls->SetActive(room != ChatRoom::Friends);
         btnReadAllMessages->SetVisibleButton(room == ChatRoom::Friends);
+    }
+    if (currentChatPage) {
+        currentChatPage->Object().SetActive(false);
         if (currentChatPage->room == ChatRoom::Friend)
             friendsTab->ChangeLabelToFriendName("");
     }
-    const Ref<ChatPage> page = PageOf(room);
     if (!page)
         return;
     currentChatPage = page;
@@ -510,9 +513,9 @@ void ChatController::OnMessageChanged(const Ref<TextField>&)
         btnSend->SetEnabled(false);
         return;
     }
-    // A line begun in a room that takes it keeps that room in front, the button's room notwithstanding; one begun on
-    // the invitation to join a clan waits for the button's room.
-    if (CurrentRoom() != ChatRoom::Clan || m_profileInfo->Clan())
+    // A line begun in a room that takes it keeps that room in front, the button's room notwithstanding; one begun where
+    // nothing can be sent, on the invitation to join a clan or the friends' overview, waits for the button's room.
+    if (TakesLines(CurrentRoom()))
         countryRoomAwaited = false;
     if (!nickClicked)
         userTyped = true;
@@ -548,6 +551,11 @@ void ChatController::FitInputLabel()
     label->Object().SetLocalPosition(position);
 }
 
+bool ChatController::TakesLines(std::optional<ChatRoom> room) const
+{
+    return room && room != ChatRoom::Friends && (room != ChatRoom::Clan || m_profileInfo->Clan());
+}
+
 void ChatController::InsertNickName(const std::string& nickName)
 {
     nickClicked = true;
@@ -566,7 +574,7 @@ void ChatController::SendChatMessage()
 {
     const std::string text = GetMessageText();
     const std::optional<ChatRoom> room = CurrentRoom();
-    if (text.empty() || !room || room == ChatRoom::Friends || (room == ChatRoom::Clan && !m_profileInfo->Clan()))
+    if (text.empty() || !TakesLines(room))
         return;
 
     if (m_profileInfo->Level() < OptionsValues::chatMinAccessLevel) {

@@ -124,6 +124,8 @@ private:
     void PrepareFriendsOverview(const Tanks::Models::Chat& model);
     void MarkFriendLinesSeen(std::optional<int> onlyFriend);
     void InsertClanTab();
+    /// Whether a line can be sent there: not on the friends' overview, nor on the invitation to join a clan.
+    bool TakesLines(std::optional<ChatRoom> room) const;
     std::string GetMessageText() const;
     void SetMessageText(const std::string& text);
     void FitInputLabel();
