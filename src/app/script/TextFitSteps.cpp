@@ -7,6 +7,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollArea.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/Touchable.h"
 
 #include <fmt/format.h>
 
@@ -101,6 +102,54 @@ void FindOverlaps(const std::vector<ShownText>& texts, std::vector<std::string>&
     }
 }
 
+/// A button drawn on a box: a text of that box that is not its own must keep off it.
+struct ShownButton {
+    const SceneObject* object = nullptr;
+    Rect area;
+    const Sprite* box = nullptr;
+};
+
+std::vector<ShownButton> ReadButtons()
+{
+    std::vector<ShownButton> buttons;
+    for (const Ref<Touchable>& touchable : Scenes::FindAll<Touchable>()) {
+        const Ref<Sprite> face = touchable->Object().Get<Sprite>();
+        if (!touchable->IsActiveAndEnabled() || !face || !face->IsActiveAndEnabled() || !face->Picture() ||
+            face->Alpha() <= 0)
+            continue;
+        ShownButton button{.object = &touchable->Object(), .area = Flatten(face->WorldBounds())};
+        Rect boxArea;
+        button.box = BoxAround(touchable->Object(), button.area, boxArea);
+        if (button.box)
+            buttons.push_back(button);
+    }
+    return buttons;
+}
+
+bool IsInside(const SceneObject& object, const SceneObject& outer)
+{
+    for (Ref<SceneObject> above = object.Parent(); above; above = above->Parent())
+        if (above.Get() == &outer)
+            return true;
+    return false;
+}
+
+/// A title that runs under the close button beside it reads as cut, though the label holds it whole.
+void FindTextsUnderButtons(const std::vector<ShownText>& texts, const std::vector<ShownButton>& buttons,
+                           std::vector<std::string>& faults)
+{
+    for (const ShownText& text : texts) {
+        for (const ShownButton& button : buttons) {
+            if (!text.box || text.box != button.box || IsInside(text.label->Object(), *button.object))
+                continue;
+            const Rect both = text.area.Intersection(button.area);
+            if (both.width > SLACK && both.height > text.area.height * OVERLAPPING_HEIGHT)
+                faults.push_back(fmt::format("{} \"{}\" runs under {}", text.label->Object().Path(),
+                                             text.label->PlainText(), button.object->Path()));
+        }
+    }
+}
+
 // texts fit: every text on the screen shows whole, inside its box and clear of the others
 const StepDefinition textsFit("texts", [](ScriptLine& line) -> ScriptStep {
     if (line.Word("'fit'") != "fit")
@@ -113,6 +162,7 @@ const StepDefinition textsFit("texts", [](ScriptLine& line) -> ScriptStep {
                 texts.push_back(std::move(*shown));
         }
         FindOverlaps(texts, faults);
+        FindTextsUnderButtons(texts, ReadButtons(), faults);
         if (!faults.empty())
             throw ScriptError(fmt::format("{} texts do not fit:\n  {}", faults.size(), fmt::join(faults, "\n  ")));
     });

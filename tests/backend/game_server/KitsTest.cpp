@@ -1,3 +1,4 @@
+#include "backend/game_server/OptionsDocument.h"
 #include "engine/base/Digest.h"
 #include "engine/scene/Time.h"
 #include "engine/value/Json.h"
@@ -74,6 +75,27 @@ TEST(ServerKits, AWholeProfileOffersTheBaseKitsUntilTheyAreBoughtOut)
     EXPECT_EQ(after["Tanks"]["1"]["camouflageId"], 3) << "on the current soldier";
     EXPECT_FALSE(BaseKit(after, "corvane.base_kit_goods"));
     EXPECT_TRUE(BaseKit(after, "corvane.base_kit_unit"));
+}
+
+TEST(ServerKits, AKitOfASoldierNamesHimInEveryLanguage)
+{
+    const Value options = backend::OptionsDocument::Load({})["options"];
+    const auto NameOf = [&](const Value& unitId) {
+        for (const Value& unit : options["TanksData"]["tanks"].Items())
+            if (unit["id"] == unitId)
+                return unit["tankName"].TextOr("");
+        return std::string();
+    };
+    for (const Value& kit : options["Kits"]["Base"].Items()) {
+        if (kit["tankId"].LongOr(0) == 0)
+            continue;
+        const std::string soldier = NameOf(kit["tankId"]);
+        ASSERT_FALSE(soldier.empty()) << kit["itemId"].AsText();
+        ASSERT_FALSE(kit["localizationRecords"].Items().empty()) << kit["itemId"].AsText();
+        for (const Value& record : kit["localizationRecords"].Items())
+            EXPECT_NE(record["body"].TextOr("").find(soldier), std::string::npos)
+                << kit["itemId"].AsText() << " in language " << record["languageIndex"].LongOr(0);
+    }
 }
 
 TEST(ServerKits, AnExpiredBaseKitIsNeitherOfferedNorSold)
