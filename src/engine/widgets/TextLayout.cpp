@@ -4,6 +4,7 @@
 #include "engine/widgets/Font.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace engine {
 
@@ -64,8 +65,34 @@ Characters ReadCharacters(std::string_view text, bool colorCodes, bool strikeCod
     return characters;
 }
 
-/// Takes the line that starts at `first` and gives its characters their x. It breaks after the last space that fits,
-/// or within a word that is too long by itself.
+/// Chinese and Japanese write without spaces: a line may end between any two of their characters.
+bool IsIdeographic(char32_t code)
+{
+    return (code >= 0x2E80 && code <= 0x9FFF) || (code >= 0xF900 && code <= 0xFAFF) ||
+           (code >= 0xFF00 && code <= 0xFF60) || (code >= 0x20000 && code <= 0x3FFFF);
+}
+
+/// Marks that must not begin a line, and those that must not end one.
+bool IsClosingMark(char32_t code)
+{
+    return std::u32string_view(U"、。，．：；！？）」』】〕〉》ー…・ゝゞヽヾぁぃぅぇぉっゃゅょァィゥェォッャュョ").find(code) !=
+           std::u32string_view::npos;
+}
+
+bool IsOpeningMark(char32_t code)
+{
+    return std::u32string_view(U"（「『【〔〈《").find(code) != std::u32string_view::npos;
+}
+
+bool MayBreakBetween(char32_t before, char32_t after)
+{
+    if (before == U' ' || IsClosingMark(after) || IsOpeningMark(before))
+        return false;
+    return IsIdeographic(before) || IsIdeographic(after);
+}
+
+/// Takes the line that starts at `first` and gives its characters their x. It breaks after the last space that fits
+/// or between two characters of a language that writes without spaces, or within a word that is too long by itself.
 Line TakeLine(Characters& characters, size_t first, const TextFormat& format)
 {
     Line line{first, first};
@@ -75,6 +102,8 @@ Line TakeLine(Characters& characters, size_t first, const TextFormat& format)
         TextLayout::Character& character = characters[line.end];
         const float right = pen + character.glyph->advance * format.size;
         const bool isSpace = character.code == U' ';
+        if (line.end > first && MayBreakBetween(characters[line.end - 1].code, character.code))
+            atSpace = Line{first, line.end, line.width};
         if (format.wrapWidth > 0 && right > format.wrapWidth && line.end > first && !character.glyph->isBlank)
             return atSpace.value_or(line);
 

@@ -69,6 +69,28 @@ TEST(TextLayout, BreaksLinesAndReadsColorCodes)
     EXPECT_EQ(StripColorCodes(EscapeColorCodes("^c000f^^")), "^c000f^^");
 }
 
+TEST(TextLayout, BreaksBetweenIdeographsButNeverBeforeAClosingMark)
+{
+    const float letter = TextLayout::Make("a", Mono()).area.width;
+    const float ideograph = TextLayout::Make("加", Mono()).area.width;
+    const struct {
+        const char* text;
+        float letters;
+        float ideographs;
+        const char* shown;
+    } cases[] = {
+        // A Japanese sentence with a name in it fills its first line rather than leaving the name's first word alone.
+        {"Iron Ravensに加入申請", 11, 3.5f, "Iron Ravensに加入|申請"},
+        {"加入申請。", 0, 4.5f, "加入申|請。"},
+        {"加入「申請」", 0, 3.5f, "加入|「申|請」"},
+    };
+    for (const auto& [text, letters, ideographs, shown] : cases) {
+        TextFormat format = Mono();
+        format.wrapWidth = letters * letter + ideographs * ideograph;
+        EXPECT_EQ(Shown(TextLayout::Make(text, format)), shown) << text;
+    }
+}
+
 TEST(TextLayout, StrikesOutWhatStandsBetweenItsMarksOnlyWhenAsked)
 {
     TextFormat format = Mono();
