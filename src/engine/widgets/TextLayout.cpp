@@ -68,31 +68,69 @@ Characters ReadCharacters(std::string_view text, bool colorCodes, bool strikeCod
 /// Chinese and Japanese write without spaces: a line may end between any two of their characters.
 bool IsIdeographic(char32_t code)
 {
-    return (code >= 0x2E80 && code <= 0x9FFF) || (code >= 0xF900 && code <= 0xFAFF) ||
-           (code >= 0xFF00 && code <= 0xFF60) || (code >= 0x20000 && code <= 0x3FFFF);
+    constexpr char32_t FIRST_RADICAL = 0x2E80;
+    if (code < FIRST_RADICAL)
+        return false;
+    return code <= 0x9FFF || (code >= 0xF900 && code <= 0xFAFF) || (code >= 0xFF00 && code <= 0xFF60) ||
+           (code >= 0x20000 && code <= 0x3FFFF);
 }
 
-/// Marks that must not begin a line, and those that must not end one.
-bool IsClosingMark(char32_t code)
+/// What must not begin a line: closing brackets and quotes, stops, small kana and the marks of length and repetition.
+constexpr std::u32string_view CLOSING_MARKS =
+    U"、。，．：；！？）］｝」』】〕〉》〟”’)]},.:;!?%％ー…・々〻ゝゞヽヾぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ";
+/// What must not end one: opening brackets and quotes.
+constexpr std::u32string_view OPENING_MARKS = U"（［｛「『【〔〈《〝“‘([{";
+
+bool IsAmong(std::u32string_view marks, char32_t code)
 {
-    return std::u32string_view(U"、。，．：；！？）」』】〕〉》ー…・ゝゞヽヾぁぃぅぇぉっゃゅょァィゥェォッャュョ").find(code) !=
-           std::u32string_view::npos;
+    return marks.find(code) != std::u32string_view::npos;
 }
 
-bool IsOpeningMark(char32_t code)
+bool IsDigit(char32_t code)
 {
-    return std::u32string_view(U"（「『【〔〈《").find(code) != std::u32string_view::npos;
+    return (code >= U'0' && code <= U'9') || (code >= U'０' && code <= U'９');
 }
 
+/// A number keeps the unit or counter written after it, with or without a space between them: "2 分", "30秒", "5 분".
+bool IsUnitOfNumber(char32_t number, char32_t unit)
+{
+    constexpr char32_t FIRST_HANGUL_SYLLABLE = 0xAC00;
+    constexpr char32_t LAST_HANGUL_SYLLABLE = 0xD7A3;
+    return IsDigit(number) && (IsIdeographic(unit) || (unit >= FIRST_HANGUL_SYLLABLE && unit <= LAST_HANGUL_SYLLABLE));
+}
+
+/// Between two characters that touch; a space gives its own break, after it.
 bool MayBreakBetween(char32_t before, char32_t after)
 {
-    if (before == U' ' || IsClosingMark(after) || IsOpeningMark(before))
+    if (!IsIdeographic(before) && !IsIdeographic(after))
         return false;
-    return IsIdeographic(before) || IsIdeographic(after);
+    return before != U' ' && !IsAmong(CLOSING_MARKS, after) && !IsAmong(OPENING_MARKS, before) &&
+           !IsUnitOfNumber(before, after);
 }
 
-/// Takes the line that starts at `first` and gives its characters their x. It breaks after the last space that fits
-/// or between two characters of a language that writes without spaces, or within a word that is too long by itself.
+/// After the space at `space`, unless it stands between a number and its unit.
+bool MayBreakAfterSpace(const Characters& characters, size_t space)
+{
+    return space == 0 || space + 1 >= characters.size() ||
+           !IsUnitOfNumber(characters[space - 1].code, characters[space + 1].code);
+}
+
+/// Where a line that is full before the character at `full.end` ends: at the last place where it may, after its last
+/// space or between two characters that touch, or else within a word that is too long by itself. Only a full line
+/// looks back for it, so a text that fits pays nothing for the scripts that write without spaces.
+Line EndOfFullLine(const Characters& characters, const Line& full, const std::optional<Line>& atSpace, float size)
+{
+    const size_t earliest = (atSpace ? atSpace->end : full.first) + 1;
+    for (size_t end = full.end; end >= earliest; --end) {
+        if (MayBreakBetween(characters[end - 1].code, characters[end].code)) {
+            const TextLayout::Character& last = characters[end - 1];
+            return {full.first, end, last.pen.x + last.glyph->advance * size};
+        }
+    }
+    return atSpace.value_or(full);
+}
+
+/// Takes the line that starts at `first` and gives its characters their x. It breaks where `EndOfFullLine` says.
 Line TakeLine(Characters& characters, size_t first, const TextFormat& format)
 {
     Line line{first, first};
@@ -102,16 +140,14 @@ Line TakeLine(Characters& characters, size_t first, const TextFormat& format)
         TextLayout::Character& character = characters[line.end];
         const float right = pen + character.glyph->advance * format.size;
         const bool isSpace = character.code == U' ';
-        if (line.end > first && MayBreakBetween(characters[line.end - 1].code, character.code))
-            atSpace = Line{first, line.end, line.width};
         if (format.wrapWidth > 0 && right > format.wrapWidth && line.end > first && !character.glyph->isBlank)
-            return atSpace.value_or(line);
+            return EndOfFullLine(characters, line, atSpace, format.size);
 
         character.pen.x = pen;
         ++line.end;
         if (character.code == U'\n')
             break;
-        if (isSpace)
+        if (isSpace && MayBreakAfterSpace(characters, line.end - 1))
             atSpace = Line{first, line.end, atSpace && atSpace->end == line.end - 1 ? atSpace->width : line.width};
         line.width = right;
         pen = right + format.tracking * format.size;

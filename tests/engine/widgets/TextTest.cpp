@@ -69,24 +69,29 @@ TEST(TextLayout, BreaksLinesAndReadsColorCodes)
     EXPECT_EQ(StripColorCodes(EscapeColorCodes("^c000f^^")), "^c000f^^");
 }
 
-TEST(TextLayout, BreaksBetweenIdeographsButNeverBeforeAClosingMark)
+TEST(TextLayout, BreaksBetweenIdeographsButKeepsMarksAndUnitsWithTheirNeighbours)
 {
-    const float letter = TextLayout::Make("a", Mono()).area.width;
-    const float ideograph = TextLayout::Make("加", Mono()).area.width;
+    const float slack = TextLayout::Make("加", Mono()).area.width / 4;
     const struct {
         const char* text;
-        float letters;
-        float ideographs;
+        const char* room; ///< What the first line has room for.
         const char* shown;
     } cases[] = {
         // A Japanese sentence with a name in it fills its first line rather than leaving the name's first word alone.
-        {"Iron Ravensに加入申請", 11, 3.5f, "Iron Ravensに加入|申請"},
-        {"加入申請。", 0, 4.5f, "加入申|請。"},
-        {"加入「申請」", 0, 3.5f, "加入|「申|請」"},
+        {"Iron Ravensに加入申請", "Iron Ravensに加入", "Iron Ravensに加入|申請"},
+        {"加入申請。", "加入申請", "加入申|請。"},
+        {"加入「申請」", "加入「", "加入|「申|請」"},
+        {"获得了“粉", "获得了“", "获得了|“粉"},
+        {"粉碎机”", "粉碎机", "粉碎|机”"},
+        {"正在连接...", "正在连接", "正在连|接..."},
+        {"リストは2 分ごとに", "リストは2 ", "リストは|2 分ごとに"},
+        {"残り30秒", "残り30", "残り|30秒"},
+        {"목록은 5 분마다", "목록은 5 ", "목록은 |5 분마다"},
+        {"Горячее предложение", "Горячее пред", "Горячее |предложение"},
     };
-    for (const auto& [text, letters, ideographs, shown] : cases) {
+    for (const auto& [text, room, shown] : cases) {
         TextFormat format = Mono();
-        format.wrapWidth = letters * letter + ideographs * ideograph;
+        format.wrapWidth = TextLayout::Make(room, Mono()).area.width + slack;
         EXPECT_EQ(Shown(TextLayout::Make(text, format)), shown) << text;
     }
 }
