@@ -126,21 +126,13 @@ std::vector<ShownButton> ReadButtons()
     return buttons;
 }
 
-bool IsInside(const SceneObject& object, const SceneObject& outer)
-{
-    for (Ref<SceneObject> above = object.Parent(); above; above = above->Parent())
-        if (above.Get() == &outer)
-            return true;
-    return false;
-}
-
 /// A title that runs under the close button beside it reads as cut, though the label holds it whole.
 void FindTextsUnderButtons(const std::vector<ShownText>& texts, const std::vector<ShownButton>& buttons,
                            std::vector<std::string>& faults)
 {
     for (const ShownText& text : texts) {
         for (const ShownButton& button : buttons) {
-            if (!text.box || text.box != button.box || IsInside(text.label->Object(), *button.object))
+            if (!text.box || text.box != button.box || text.label->Object().IsWithin(*button.object))
                 continue;
             const Rect both = text.area.Intersection(button.area);
             if (both.width > SLACK && both.height > text.area.height * OVERLAPPING_HEIGHT)
