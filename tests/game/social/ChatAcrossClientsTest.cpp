@@ -474,7 +474,7 @@ TEST(ProfileAcrossClients, ALateAnswerForAnEarlierPlayerLeavesTheProfileThatWasA
     EXPECT_EQ(viewer.Program().Finish(), 0) << viewer.Program().Output();
 }
 
-TEST(SquadInvitationInTheChat, LeavesTheChatsTabsInReach)
+TEST(SquadInvitationInTheChat, LeavesTheChatsTabsAndNewestLineInSight)
 {
     const struct {
         const char* language;
@@ -498,6 +498,8 @@ TEST(SquadInvitationInTheChat, LeavesTheChatsTabsInReach)
                                      wait page Chat
                                      wait tappable Strip/Tabs/Content/Friends)"))
             << language;
+        // His own line is the newest of the country's room, at its top.
+        ASSERT_TRUE(invited.Plays(Say("hello") + "\nwait text \"hello\" in Rooms")) << language;
         // An invitation from the second in which his game started would count as stale.
         ASSERT_TRUE(captain.Plays(R"(tap btnSquad
                                      wait text "Squad of Soldier1"
@@ -510,6 +512,7 @@ TEST(SquadInvitationInTheChat, LeavesTheChatsTabsInReach)
                                      wait tappable Invitation/btnNo
                                      expect below Invitation Strip/Tabs/Content/Friends
                                      expect tappable Strip/Tabs/Content/Friends
+                                     expect clear-of Invitation Message(Clone)/Own
                                      texts fit
                                      tap Invitation/btnNo
                                      wait no object Invitation)"))

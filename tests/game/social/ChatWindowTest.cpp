@@ -1,3 +1,4 @@
+#include "engine/widgets/Label.h"
 #include "engine/widgets/TextField.h"
 #include "game/server/ProfileInfo.h"
 #include "game/social/chat/ChatController.h"
@@ -5,6 +6,7 @@
 #include "game/social/chat/ChatPage.h"
 #include "game/social/chat/ReadAllMessagesButton.h"
 #include "game/social/clans/Clan.h"
+#include "game/ui/localisation/Localizer.h"
 #include "support/ChatAnswers.h"
 #include "support/Frames.h"
 
@@ -102,6 +104,26 @@ TEST_F(ChatWindow, TheOverviewShownFirstHasNoLineToTypeIn)
     ASSERT_EQ(chat->CurrentRoom(), ChatRoom::Friends);
     EXPECT_FALSE(window->GetInChildren<TextField>(Search::IncludeInactive)->Object().Parent()->IsActiveSelf());
     EXPECT_TRUE(window->GetInChildren<ReadAllMessagesButton>(Search::IncludeInactive)->Object().IsActiveSelf());
+}
+
+TEST_F(ChatWindow, TheButtonsOfARequestShowTheirWordsAtFullSizeInEveryLanguage)
+{
+    std::vector<Ref<Label>> words;
+    for (const char* request : {"Hangar/Chat/FriendRequest", "Hangar/Chat/ClanRequest"}) {
+        const Ref<SceneObject> row = Resources::Spawn(request, {.parent = window});
+        for (const char* button : {"btnOk/Label", "btnCancel/Label"})
+            words.push_back(row->Find(button)->Get<Label>());
+    }
+    for (const LocalizationLanguage language : EnumValues<LocalizationLanguage>()) {
+        if (language == LocalizationLanguage::Undefined)
+            continue;
+        Localizer::SetLanguage(language);
+        ASSERT_TRUE(RunUntil(Localizer::Loaded));
+        RunFrames(2);
+        for (const Ref<Label>& word : words)
+            EXPECT_EQ(word->Layout().size, word->Format().size)
+                << EnumName(language) << ": " << word->Object().Path() << " \"" << word->PlainText() << "\" shrinks";
+    }
 }
 
 // The hangar's first loads can all be refused, as they are before a new player has accepted the terms; then the chat

@@ -73,7 +73,12 @@ void OpenWheelOfFortunePageButton::OnWheelStateChanged(WheelState state)
     try {
         button->SetActive(state != WheelState::Unavailable);
         indicator->SetActive(state == WheelState::ReadyToSpin);
-        timer->Object().SetActive(state == WheelState::WaitingNextAttempt && model->GetLeftAttempts() > 0);
+        // A wait of nothing ends at the next tick with the ready mark; until then no countdown reads zero.
+        const float wait = model->CorrectedTimeToNextAttempt();
+        const bool isCounting = state == WheelState::WaitingNextAttempt && model->GetLeftAttempts() > 0 && wait > 0;
+        if (isCounting)
+            UpdateTimer(wait);
+        timer->Object().SetActive(isCounting);
         if (aligner)
             aligner->Align();
     } catch (const std::exception& error) {

@@ -189,6 +189,10 @@ Task<> WheelOfFortuneData::SpinAfterAdvert()
 
 void WheelOfFortuneData::GoTo(WheelState state)
 {
+    // The wait is known on arrival, a second before the first tick counts it: the countdown starts from it, not from
+    // the zero of an earlier wait or of none.
+    if (state == WheelState::WaitingNextAttempt)
+        correctedTimeToNextAttempt = std::max(0.0f, timeToNextAttemptOnServer - timeOnlineOnClient);
     currentState = state;
     wheelStateChangedEvent(state);
 }
