@@ -85,13 +85,13 @@ const ConditionDefinition CARRIES("carries", [](ScriptLine& line) -> ScriptCondi
     return [id, count = ReadId(line)] { return BattleController::battleInventory.GetOr(id) == count; };
 });
 
-/// `leave-battle`: as "Leave the battle" does once its countdown has run out.
+/// `leave-battle`: as "Leave the battle" does. The exit counts down first, as it does for a player, and then he leaves
+/// with the final report.
 const StepDefinition LEAVE_BATTLE("leave-battle", [](ScriptLine&) {
     return Do([] {
-        const Ref<StatTable> table = StatTable::Instance();
-        if (!table)
+        if (!StatTable::Instance())
             throw ScriptError("there is no battle to leave");
-        table->Flee();
+        StatTable::OnExitToHangarClick();
     });
 });
 

@@ -41,9 +41,6 @@ public:
     static void Hide();
     static void Refresh(const PlayerStats& statistics, int ownId);
     static void OnExitToHangarClick();
-    /// Leaves the battle for the hangar, as the exit countdown does when it ends: the others hear that he fled and
-    /// the battle server that his battle is over.
-    void Flee();
 
     static bool OnScreen() { return instance && instance->onScreen; }
     static TableState State() { return instance ? instance->state : TableState::None; }
@@ -94,6 +91,7 @@ private:
     void OnTroubleDisconnect() { Hide(); }
 
     void OnExitClick() { OnExitToHangarClick(); }
+    void Flee();
     void QuitCancel();
     void OnBackToGameClick();
     void OnEndClick();
