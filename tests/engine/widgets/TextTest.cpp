@@ -86,6 +86,9 @@ TEST(TextLayout, BreaksBetweenIdeographsButKeepsMarksAndUnitsWithTheirNeighbours
         {"正在连接...", "正在连接", "正在连|接..."},
         {"リストは2 分ごとに", "リストは2 ", "リストは|2 分ごとに"},
         {"残り30秒", "残り30", "残り|30秒"},
+        {"残り３０秒", "残り３０", "残り|３０秒"},
+        // Narrower than one character, a line still takes one, even a mark that should not begin it.
+        {"加入。", "", "加|入|。"},
         {"목록은 5 분마다", "목록은 5 ", "목록은 |5 분마다"},
         {"Горячее предложение", "Горячее пред", "Горячее |предложение"},
     };

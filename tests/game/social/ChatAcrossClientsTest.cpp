@@ -513,6 +513,7 @@ TEST(SquadInvitationInTheChat, LeavesTheChatsTabsAndNewestLineInSight)
                                      expect below Invitation Strip/Tabs/Content/Friends
                                      expect tappable Strip/Tabs/Content/Friends
                                      expect clear-of Invitation Message(Clone)/Own
+                                     expect clear-of Invitation Controls/Input
                                      texts fit
                                      tap Invitation/btnNo
                                      wait no object Invitation)"))
