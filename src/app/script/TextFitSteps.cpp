@@ -8,6 +8,7 @@
 #include "engine/widgets/ScrollArea.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Touchable.h"
+#include "game/battle_ui/markers/TankIndicator.h"
 
 #include <fmt/format.h>
 
@@ -54,9 +55,17 @@ const Sprite* BoxAround(const SceneObject& object, const Rect& area, Rect& boxAr
     return nullptr;
 }
 
+/// A damage number rises off its marker within a second, close behind the last as fast as the shots land: a player
+/// reads it in passing, and it never stands still to be laid out.
+bool IsPassing(const Label& label)
+{
+    const Ref<TankIndicator> marker = label.Object().GetInParents<TankIndicator>();
+    return marker && marker->IsDamageNumber(label);
+}
+
 std::optional<ShownText> Read(const Ref<Label>& label, std::vector<std::string>& faults)
 {
-    if (!IsOnShow(*label) || Text::Trim(label->PlainText()).empty())
+    if (!IsOnShow(*label) || Text::Trim(label->PlainText()).empty() || IsPassing(*label))
         return std::nullopt;
     const SceneObject& object = label->Object();
     const Ref<InterfaceCamera> camera = InterfaceCamera::Of(object);

@@ -334,6 +334,11 @@ void TankIndicator::AnimateLblPopupDamage(int damage, Vector3 /*point*/)
         popupDamageLabelAnimationRoutine = RaiseDamageNumber(faintest);
 }
 
+bool TankIndicator::IsDamageNumber(const Label& label) const
+{
+    return std::ranges::any_of(lblPopupDamage, [&](const Ref<Label>& number) { return number.Get() == &label; });
+}
+
 Routine TankIndicator::RaiseDamageNumber(Ref<Label> label)
 {
     label->Object().SetActive(true);

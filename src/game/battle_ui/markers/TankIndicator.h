@@ -53,6 +53,8 @@ public:
     void Colorize();
     void RedrawHealthBar(int health);
     void AnimateLblPopupDamage(int damage, Vector3 point);
+    /// One of the numbers that rise off the marker as the player's shots land.
+    bool IsDamageNumber(const Label& label) const;
     void SetupChatMessage(const BattleChatPanelItemData& data);
     void SetupUsedConsumable(const UsedConsumableData& data);
     void GetAvatar();
