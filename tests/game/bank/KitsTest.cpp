@@ -1,3 +1,5 @@
+#include "engine/content/Resources.h"
+#include "engine/widgets/Sprite.h"
 #include "game/bank/kits/BaseKitModel.h"
 #include "game/bank/kits/BaseKitsRewardItemsManager.h"
 #include "game/bank/kits/KitsManager.h"
@@ -7,6 +9,7 @@
 #include "game/bank/kits/rewards/NearestLot.h"
 #include "game/bank/kits/rewards/RewardContainer.h"
 #include "game/core/json/JsonPrefs.h"
+#include "support/HubServices.h"
 #include "support/JsonText.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +141,23 @@ TEST(KitDetails, TheVipPercentageRoundsHalvesToEven)
     } cases[] = {{1.25f, 25}, {1.0f, 0}, {1.5f, 50}, {1.125f, 12}, {1.375f, 38}};
     for (const auto& [rate, percent] : cases)
         EXPECT_EQ(VipKitDetails::Percentage(rate), percent) << rate;
+}
+
+// The server writes "default" for a kit without a picture of its own, and a kit's picture takes a while to come.
+TEST(KitDetails, TheWindowHasAPictureOfItsOwnUnderItsTexts)
+{
+    StartHubServices();
+    const Ref<SceneObject> window = Resources::Spawn("Hangar/Bank/Kits/BaseKitWindow");
+    const Ref<SceneObject> background = window->Find("Background");
+    const Ref<SceneObject> title = window->Find("Title");
+    ASSERT_TRUE(background && title);
+
+    const Ref<Sprite> picture = background->Get<Sprite>();
+    ASSERT_TRUE(picture);
+    EXPECT_FALSE(picture->PictureName().empty());
+    // The lower z is in front; the first of equals lies behind.
+    EXPECT_GE(background->Position().z, title->Position().z);
+    window->DestroyNow();
 }
 
 TEST(ParamDict, AddsAndOverridesOnlyWhenAsked)
