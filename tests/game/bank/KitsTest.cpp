@@ -1,5 +1,7 @@
 #include "engine/content/Resources.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/Touchable.h"
 #include "game/bank/kits/BaseKitModel.h"
 #include "game/bank/kits/BaseKitsRewardItemsManager.h"
 #include "game/bank/kits/KitsManager.h"
@@ -13,6 +15,8 @@
 #include "support/JsonText.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace engine;
 
@@ -144,20 +148,49 @@ TEST(KitDetails, TheVipPercentageRoundsHalvesToEven)
 }
 
 // The server writes "default" for a kit without a picture of its own, and a kit's picture takes a while to come.
-TEST(KitDetails, TheWindowHasAPictureOfItsOwnUnderItsTexts)
+TEST(KitDetails, TheWindowHasAPictureOfItsOwn)
 {
     StartHubServices();
     const Ref<SceneObject> window = Resources::Spawn("Hangar/Bank/Kits/BaseKitWindow");
     const Ref<SceneObject> background = window->Find("Background");
-    const Ref<SceneObject> title = window->Find("Title");
-    ASSERT_TRUE(background && title);
-
+    ASSERT_TRUE(background);
     const Ref<Sprite> picture = background->Get<Sprite>();
     ASSERT_TRUE(picture);
     EXPECT_FALSE(picture->PictureName().empty());
-    // The lower z is in front; the first of equals lies behind.
-    EXPECT_GE(background->Position().z, title->Position().z);
     window->DestroyNow();
+}
+
+// A kit's picture is a backdrop, in its lot and in its window: every text and button lies in front of it.
+TEST(KitDetails, TextsAndButtonsLieInFrontOfTheKitsPicture)
+{
+    StartHubServices();
+    for (const char* name : {"Hangar/Bank/Kits/BaseKitWindow", "Hangar/Bank/Kits/BaseKitLot"}) {
+        const Ref<SceneObject> frame = Resources::Spawn(name);
+        const Ref<SceneObject> background = frame->Find("Background");
+        ASSERT_TRUE(background) << name;
+        const Ref<Widget> picture = background->Get<Widget>();
+        ASSERT_TRUE(picture) << name;
+
+        // Widgets are drawn by sorting order, then from the higher z to the lower, then in the tree's order.
+        const std::vector<Ref<Widget>> widgets = frame->GetAllInChildren<Widget>(Search::IncludeInactive);
+        const auto place = [&](const Ref<Widget>& widget) {
+            return std::ranges::find(widgets, widget) - widgets.begin();
+        };
+        const auto inFront = [&](const Ref<Widget>& widget) {
+            if (widget->SortingOrder() != picture->SortingOrder())
+                return widget->SortingOrder() > picture->SortingOrder();
+            const float z = widget->Object().Position().z, pictureZ = background->Position().z;
+            return z < pictureZ || (z == pictureZ && place(widget) > place(picture));
+        };
+        int checked = 0;
+        for (const Ref<Widget>& widget : widgets)
+            if (&widget->Object() != frame.Get() && (widget.As<Label>() || widget->Object().Get<Touchable>())) {
+                EXPECT_TRUE(inFront(widget)) << name << ": " << widget->Object().Path();
+                ++checked;
+            }
+        EXPECT_GE(checked, 3) << name;
+        frame->DestroyNow();
+    }
 }
 
 TEST(ParamDict, AddsAndOverridesOnlyWhenAsked)
