@@ -103,7 +103,9 @@ bool BankLot::IsLimitIsReached(const BankItemPrice& lot) const
 void BankLot::CorrectionPrice(const BankItemPrice& lot, bool limitIsReached)
 {
     const Ref<BankOffersController> controller = BankOffersController::Instance();
-    if (!controller || !controller->AnyItemIsOnSale()) {
+    const BankOffersController::OffersByProduct& offers = BankOffersController::GetBankOffersByCurrency(lot.currency);
+    // A sale of the other currency alone leaves this currency's lots as they are without any sale.
+    if (!controller || !controller->AnyItemIsOnSale() || offers.empty()) {
         priceRenderer->SetPrice(lot.FullPrice());
         if (oldPriceRenderer)
             oldPriceRenderer->SetActive(false);
@@ -114,7 +116,6 @@ void BankLot::CorrectionPrice(const BankItemPrice& lot, bool limitIsReached)
         return;
     }
 
-    const BankOffersController::OffersByProduct& offers = BankOffersController::GetBankOffersByCurrency(lot.currency);
     const Ref<BankOffer>* offer = offers.Find(UnibillerItemId);
     if (offer && *offer && (*offer)->Remain() >= 1 && !limitIsReached) {
         if (oldPriceRenderer) {
@@ -128,8 +129,8 @@ void BankLot::CorrectionPrice(const BankItemPrice& lot, bool limitIsReached)
         return;
     }
 
-    // A sale runs, but not for this lot or not for this player: its whole amount, without the bonus sticker, which
-    // would read as an offer beside the ones that are.
+    // A sale of this currency runs, but not for this lot or not for this player: its whole amount, without the bonus
+    // sticker, which would read as an offer beside the ones that are.
     priceRenderer->SetPrice(lot.FullPrice());
     if (oldPriceRenderer)
         oldPriceRenderer->SetActive(false);
