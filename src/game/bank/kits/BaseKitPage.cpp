@@ -13,6 +13,7 @@
 #include "game/media/pictures/SpriteFromUrl.h"
 #include "game/startup/GameData.h"
 #include "game/ui/localisation/Localizer.h"
+#include "game/ui/prices/PriceLocalizationAgent.h"
 
 #include <cmath>
 
@@ -39,6 +40,7 @@ void BaseKitPage::Describe(Fields& field)
     field("lblGoldAward", lblGoldAward);
     field("lblSilverAward", lblSilverAward);
     field("lblVipAward", lblVipAward);
+    field("lblPrice", lblPrice);
     field.Method(BIND(ShowDetails));
 }
 
@@ -99,6 +101,8 @@ void BaseKitPage::UpdateElements()
         UpdateTimeRemainsLabel(Clock::GetTimerString(std::max<std::int64_t>(left, 0)));
     }
     UpdateAwards();
+    if (lblPrice)
+        lblPrice->SetText(PriceLocalizationAgent::GetLocalizedString(baseKitModel->ItemId(), *lblPrice));
     if (spriteFromUrl)
         if (const std::string url = baseKitModel->GetCurrentUrlForBackgroundSprite(); !url.empty())
             spriteFromUrl->Download(url);

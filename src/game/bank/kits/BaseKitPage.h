@@ -46,6 +46,8 @@ protected:
     Ref<Label> lblGoldAward;
     Ref<Label> lblSilverAward;
     Ref<Label> lblVipAward;
+    /// The kit's price in real money, where the lot shows it.
+    Ref<Label> lblPrice;
     std::shared_ptr<BaseKitModel> baseKitModel;
 
 private:

@@ -11,6 +11,7 @@
 #include "game/core/tools/Clock.h"
 #include "game/startup/GameData.h"
 #include "game/ui/localisation/Localizer.h"
+#include "game/ui/prices/PriceLocalizationAgent.h"
 
 #include <cmath>
 
@@ -28,6 +29,7 @@ void GoodsKit::Describe(Fields& field)
     field("lblHeader", lblHeader);
     field("lblTimeRemains", lblTimeRemains);
     field("lblDisplayedAmount", lblDisplayedAmount);
+    field("lblPrice", lblPrice);
     field.Method(BIND(ShowDetails));
     field.Method(BIND(OnItemPurchaseClick));
 }
@@ -69,6 +71,8 @@ void GoodsKit::UpdateDataModel(const std::shared_ptr<NewbieKitModel>& shown)
 
 void GoodsKit::Redraw()
 {
+    if (model && lblPrice)
+        lblPrice->SetText(PriceLocalizationAgent::GetLocalizedString(model->ItemId(), *lblPrice));
     if (model && lblDisplayedAmount && model->ItemId() == GOLD_KIT_ID)
         lblDisplayedAmount->SetText(std::to_string(model->displayedAmount));
 }

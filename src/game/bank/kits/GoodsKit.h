@@ -34,5 +34,7 @@ private:
     Ref<Label> lblHeader;
     Ref<Label> lblTimeRemains;
     Ref<Label> lblDisplayedAmount;
+    /// The kit's price in real money, on its buy button.
+    Ref<Label> lblPrice;
     std::shared_ptr<NewbieKitModel> model;
 };
