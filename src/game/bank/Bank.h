@@ -62,6 +62,8 @@ public:
 
     /// Whether one of the rows is being swiped, when a click means nothing.
     bool IsSwiping() const;
+    /// Whether the kits tab shows at least one kit, and so is one of the tabs.
+    bool IsAnyKitShown() const;
 
     /// Bound to the tab group and to buttons that are named after a product.
     void OnBankModeChanged(Ref<ToggleGroup> group);
@@ -102,7 +104,6 @@ private:
     template <class View>
     void DestroyKitsViews(std::vector<Ref<View>>& views);
     void ForgetKitView(const Ref<SceneObject>& view);
-    bool IsAnyKitShown() const;
     void UpdateKitsTabStateAndButton();
     void ShowKitsAfterBattle();
     /// A newbie kit is sold once: its lot goes as soon as the store has been paid.

@@ -5,6 +5,9 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollArea.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/ToggleButton.h"
+#include "engine/widgets/ToggleGroup.h"
+#include "game/bank/Bank.h"
 #include "game/bank/iap/IapManager.h"
 #include "game/bank/products/CorvaneProduct.h"
 #include "game/bank/vip/VipManager.h"
@@ -12,8 +15,11 @@
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
 #include "game/core/tools/TimedRoutines.h"
+#include "game/hangar/HangarController.h"
+#include "game/hangar/HangarPages.h"
 #include "game/hangar/panels/FuelBarManager.h"
 #include "game/ui/layout/HorizontalLayout.h"
+#include "game/ui/pages/GUIPager.h"
 #include "game/ui/prices/PriceLocalizationAgent.h"
 #include "game/ui/scrolling/ItemsPanel.h"
 #include "game/ui/scrolling/ScrollableItemsBehaviour.h"
@@ -44,6 +50,10 @@ void VipShopPage::Describe(Fields& field)
     field("headerAligner", headerAligner);
     field("fuelBarManagerFromTopPanel", fuelBarManagerFromTopPanel);
     field("blinkingSprites", blinkingSprites);
+    field("bankTabs", bankTabs);
+    field.Method(BIND(ToSilverTab));
+    field.Method(BIND(ToGoldTab));
+    field.Method(BIND(ToKitsTab));
 }
 
 void VipShopPage::OnWake()
@@ -52,7 +62,10 @@ void VipShopPage::OnWake()
     broker->Receive<AfterHangarInitMessage>().Subscribe(BIND(OnAfterHangarInit));
     broker->Receive<VipStatusUpdatedMessage>().Subscribe(BIND(UpdateHeader));
     broker->Receive<PageChangedMessage>().Subscribe(
-        {this, [this](const PageChangedMessage& message) { OnPageChanged(message.activePageName); }});
+        {this, [this](const PageChangedMessage& message) {
+             OnPageChanged(message.activePageName);
+             ShowBankTabs(message);
+         }});
     InitShopPage();
 }
 
@@ -122,6 +135,46 @@ void VipShopPage::UpdateHeader()
         lblVipTimer->Object().SetActive(VipManager::IsPlayerVip());
     if (headerAligner)
         headerAligner->Align();
+}
+
+void VipShopPage::ShowBankTabs(const PageChangedMessage& message)
+{
+    if (!bankTabs || message.activePageName != PAGE_NAME)
+        return;
+    // Only the bank's VIP tab makes this page one of the bank's; from elsewhere the back arrow is the way out.
+    const bool fromBank = message.previousPageName == HangarPages::BANK;
+    bankTabs->Object().SetActive(fromBank);
+    if (!fromBank)
+        return;
+    bankTabs->SetSelectedIndex(static_cast<int>(Bank::Tab::Vip));
+    const Ref<Bank> bank = Bank::Instance();
+    const std::vector<Ref<ToggleButton>>& tabs = bankTabs->Toggles();
+    if (tabs.size() > static_cast<std::size_t>(Bank::Tab::Kits))
+        if (const Ref<ToggleButton>& kits = tabs[static_cast<std::size_t>(Bank::Tab::Kits)])
+            kits->Object().SetActive(bank && bank->IsAnyKitShown());
+}
+
+void VipShopPage::ToSilverTab()
+{
+    BackToBank(static_cast<int>(Bank::Tab::Silver));
+}
+
+void VipShopPage::ToGoldTab()
+{
+    BackToBank(static_cast<int>(Bank::Tab::Gold));
+}
+
+void VipShopPage::ToKitsTab()
+{
+    BackToBank(static_cast<int>(Bank::Tab::Kits));
+}
+
+void VipShopPage::BackToBank(int tab)
+{
+    // Back, rather than on, so that the bank's own back arrow still leads where it led before.
+    GUIPager::Back();
+    if (const Ref<HangarController> hangar = HangarController::Instance())
+        hangar->GoToBank(static_cast<Bank::Tab>(tab), GUIPager::ActivePageName() != HangarPages::BANK, false);
 }
 
 void VipShopPage::OnPageChanged(const std::string& activePage)

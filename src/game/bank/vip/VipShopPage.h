@@ -11,10 +11,12 @@ class HorizontalLayout;
 class IMessageBrokerGlobal;
 class ItemsPanel;
 class ScrollableItemsBehaviour;
+struct PageChangedMessage;
 
 namespace engine {
 class Label;
 class Sprite;
+class ToggleGroup;
 } // namespace engine
 
 /// The page "VipAccountShop": one lot for each VIP product, longest first, and the remaining VIP time on top.
@@ -33,6 +35,10 @@ public:
     /// Scrolls so that the product's lot stands in the middle, as far as the row lets it.
     void GoToNeededOffer(const std::string& productId);
     void UpdateHeader();
+    /// The bank's other tabs, which this page shows when the bank's VIP tab led here.
+    void ToSilverTab();
+    void ToGoldTab();
+    void ToKitsTab();
 
 private:
     void OnWake() override;
@@ -41,6 +47,8 @@ private:
     void InitShopPage();
     void OnAfterHangarInit();
     void OnPageChanged(const std::string& activePage);
+    void ShowBankTabs(const PageChangedMessage& message);
+    void BackToBank(int tab);
     void StartBlinking();
     void StopBlinking();
 
@@ -55,6 +63,7 @@ private:
     Ref<HorizontalLayout> headerAligner;
     Ref<FuelBarManager> fuelBarManagerFromTopPanel;
     std::vector<Ref<Sprite>> blinkingSprites;
+    Ref<ToggleGroup> bankTabs;
     std::vector<Color> blinkingColors;
     std::vector<Routine> blinkingRoutines;
     bool shopPageInitialized = false;
