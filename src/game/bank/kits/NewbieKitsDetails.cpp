@@ -10,6 +10,7 @@
 #include "game/core/logging/Log.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
+#include "game/core/tools/MiscTools.h"
 #include "game/customisation/bodykits/Decal.h"
 #include "game/customisation/bodykits/Pattern.h"
 #include "game/server/ProfileInfo.h"
@@ -117,7 +118,7 @@ void GoldKitDetails::Describe(Fields& field)
 void GoldKitDetails::SetupKitsWindows()
 {
     NewbieKitsDetails::SetupKitsWindows();
-    SetText(_lblGoldKitFullAwardAmount, std::to_string(_newbieKitModel->displayedAmount));
+    SetText(_lblGoldKitFullAwardAmount, MiscTools::GetCultureSpecificFormatOfNumber(_newbieKitModel->displayedAmount));
     SetText(_lblDescriptionGoldOfferDetails1, Localizer::GetText("lblOneTimeOfferGoldSubscriptionDetails_1",
                                                                  NewbieKitModel::GOLD_KIT_INAPP_CURRENCY_VAL));
     SetText(_lblDescriptionGoldOfferDetails2,
