@@ -3,14 +3,23 @@
 #include "engine/base/Format.h"
 #include "engine/content/ComponentType.h"
 #include "engine/content/Fields.h"
+#include "engine/content/Resources.h"
+#include "engine/render/Texture.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "game/bank/kits/BaseKitModel.h"
 #include "game/bank/kits/KitsDetails.h"
 #include "game/bank/kits/KitsManager.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
 #include "game/core/tools/Clock.h"
+#include "game/customisation/bodykits/Decal.h"
+#include "game/customisation/bodykits/Pattern.h"
+#include "game/hangar/models/HangarVehicle.h"
+#include "game/hangar/models/HangarVehiclesHolder.h"
 #include "game/media/pictures/SpriteFromUrl.h"
+#include "game/shop/ShopItemPool.h"
+#include "game/shop/units/VehicleInfo.h"
 #include "game/startup/GameData.h"
 #include "game/ui/localisation/Localizer.h"
 #include "game/ui/prices/PriceLocalizationAgent.h"
@@ -29,6 +38,18 @@ void ShowAmount(const Ref<Label>& label, double amount)
     label->SetText(ToText(amount, BaseKitPage::NO_FORMAT, GameData::cultureInfo));
 }
 
+/// The catalogue's picture of a camouflage or weapon, on a sprite that the kit's page has for it; hidden without one.
+template <class Item>
+void ShowItemPicture(const Ref<Sprite>& image, int id)
+{
+    if (!image)
+        return;
+    const std::shared_ptr<Item> item = id != 0 ? ShopItemPool<Item>::GetItemById(id) : nullptr;
+    image->Object().SetActive(item != nullptr);
+    if (item)
+        image->SetPicture(item->IdString());
+}
+
 } // namespace
 
 void BaseKitPage::Describe(Fields& field)
@@ -41,6 +62,12 @@ void BaseKitPage::Describe(Fields& field)
     field("lblSilverAward", lblSilverAward);
     field("lblVipAward", lblVipAward);
     field("lblPrice", lblPrice);
+    field("unitPortrait", unitPortrait);
+    field("lblUnitName", lblUnitName);
+    field("pictureWithoutUnit", pictureWithoutUnit);
+    field("patternImage", patternImage);
+    field("decalImage", decalImage);
+    field("portraits", portraits);
     field.Method(BIND(ShowDetails));
 }
 
@@ -101,6 +128,7 @@ void BaseKitPage::UpdateElements()
         UpdateTimeRemainsLabel(Clock::GetTimerString(std::max<std::int64_t>(left, 0)));
     }
     UpdateAwards();
+    ShowKitGoods();
     if (lblPrice)
         lblPrice->SetText(PriceLocalizationAgent::GetLocalizedString(baseKitModel->ItemId(), *lblPrice));
     if (spriteFromUrl)
@@ -125,6 +153,29 @@ void BaseKitPage::UpdateAwards()
     ShowAmount(lblGoldAward, baseKitModel->Gold());
     ShowAmount(lblSilverAward, baseKitModel->Silver());
     ShowAmount(lblVipAward, baseKitModel->Vip());
+}
+
+void BaseKitPage::ShowKitGoods()
+{
+    const std::shared_ptr<VehicleInfo> unit =
+        baseKitModel->UnitId() != 0 ? ShopItemPool<VehicleInfo>::GetItemById(baseKitModel->UnitId()) : nullptr;
+    const Ref<HangarVehiclesHolder> holder = HangarVehiclesHolder::Instance();
+    const Ref<HangarVehicle> slot = unit && holder ? holder->GetByIdOrDefault(unit->id) : nullptr;
+    const std::shared_ptr<Texture> portrait =
+        slot ? Resources::Load<Texture>(portraits + "/" + slot->TechnicalName()) : nullptr;
+    if (unitPortrait) {
+        unitPortrait->Object().SetActive(portrait != nullptr);
+        if (portrait)
+            unitPortrait->SetTexture(portrait);
+    }
+    if (pictureWithoutUnit)
+        pictureWithoutUnit->SetActive(!portrait || !unitPortrait);
+    if (lblUnitName) {
+        lblUnitName->Object().SetActive(unit != nullptr);
+        lblUnitName->SetText(unit ? unit->Description() : "");
+    }
+    ShowItemPicture<Pattern>(patternImage, baseKitModel->CamouflageId());
+    ShowItemPicture<Decal>(decalImage, baseKitModel->DecalId());
 }
 
 void BaseKitPage::Tick()

@@ -8,7 +8,8 @@ class SpriteFromUrl;
 
 namespace engine {
 class Label;
-}
+class Sprite;
+} // namespace engine
 
 /// The bank's lot of a base kit: its title, its background from the web, what money it gives and the time that it is
 /// still sold. When that time is up it deletes the kit. The details pages are built on it.
@@ -34,6 +35,8 @@ protected:
     virtual void TimeIsUp();
     virtual void InfinityCheck();
     virtual void UpdateAwards();
+    /// The soldier, camouflage and weapon of a kit that has them, where the lot or page has their places.
+    void ShowKitGoods();
 
     void OnDataUpdated();
     void Tick();
@@ -48,6 +51,13 @@ protected:
     Ref<Label> lblVipAward;
     /// The kit's price in real money, where the lot shows it.
     Ref<Label> lblPrice;
+    Ref<Sprite> unitPortrait;
+    Ref<Label> lblUnitName;
+    /// Stands where the soldier's portrait does, for a kit without one.
+    Ref<SceneObject> pictureWithoutUnit;
+    Ref<Sprite> patternImage;
+    Ref<Sprite> decalImage;
+    std::string portraits = "Lumbrook/Portraits";
     std::shared_ptr<BaseKitModel> baseKitModel;
 
 private:
