@@ -61,11 +61,10 @@ void VipShopPage::OnWake()
     instance = this;
     broker->Receive<AfterHangarInitMessage>().Subscribe(BIND(OnAfterHangarInit));
     broker->Receive<VipStatusUpdatedMessage>().Subscribe(BIND(UpdateHeader));
-    broker->Receive<PageChangedMessage>().Subscribe(
-        {this, [this](const PageChangedMessage& message) {
-             OnPageChanged(message.activePageName);
-             ShowBankTabs(message);
-         }});
+    broker->Receive<PageChangedMessage>().Subscribe({this, [this](const PageChangedMessage& message) {
+                                                         OnPageChanged(message.activePageName);
+                                                         ShowBankTabs(message);
+                                                     }});
     InitShopPage();
 }
 
