@@ -103,9 +103,11 @@ bool BankLot::IsLimitIsReached(const BankItemPrice& lot) const
 void BankLot::CorrectionPrice(const BankItemPrice& lot, bool limitIsReached)
 {
     const Ref<BankOffersController> controller = BankOffersController::Instance();
-    const BankOffersController::OffersByProduct& offers = BankOffersController::GetBankOffersByCurrency(lot.currency);
-    // A sale of the other currency alone leaves this currency's lots as they are without any sale.
-    if (!controller || !controller->AnyItemIsOnSale() || offers.empty()) {
+    const bool currencyOnSale = lot.currency == PriceCurrency::Gold ? BankOffersController::HasGoldSale()
+                                                                    : BankOffersController::HasSilverSale();
+    // A sale of the other currency alone, also once this currency's own offers are over, leaves this currency's lots
+    // as they are without any sale.
+    if (!controller || !controller->AnyItemIsOnSale() || !currencyOnSale) {
         priceRenderer->SetPrice(lot.FullPrice());
         if (oldPriceRenderer)
             oldPriceRenderer->SetActive(false);
@@ -116,7 +118,7 @@ void BankLot::CorrectionPrice(const BankItemPrice& lot, bool limitIsReached)
         return;
     }
 
-    const Ref<BankOffer>* offer = offers.Find(UnibillerItemId);
+    const Ref<BankOffer>* offer = BankOffersController::GetBankOffersByCurrency(lot.currency).Find(UnibillerItemId);
     if (offer && *offer && (*offer)->Remain() >= 1 && !limitIsReached) {
         if (oldPriceRenderer) {
             oldPriceRenderer->SetActive(true);
