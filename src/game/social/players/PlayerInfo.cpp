@@ -51,7 +51,7 @@ void PlayerInfo::Describe(Fields& field)
     field.Required("levelValueLabel", levelValueLabel);
     field.Required("statusValueLabel", statusValueLabel);
     field.Required("countryValueLabel", countryValueLabel);
-    field("regionValueLabel", regionValueLabel);
+    field.Required("regionValueLabel", regionValueLabel);
     field.Required("tanksValueLabel", tanksValueLabel);
     field.Required("battlesCountValueLabel", battlesCountValueLabel);
     field.Required("maxKillsInARowValueLabel", maxKillsInARowValueLabel);
@@ -130,11 +130,11 @@ void PlayerInfo::Fill(const Value& shown, const std::string& playerName)
             clanIco->SetPicture(clan->image);
     }
     statusValueLabel->SetText(Localizer::GetText(player->IsOnline() ? "OnlineStatus" : "OfflineStatus"));
-    countryValueLabel->SetText(shown[COUNTRY_KEY].IsText() ? EscapeColorCodes(shown[COUNTRY_KEY].TextOr(""))
-                                                           : noDataCaption);
-    if (regionValueLabel)
-        regionValueLabel->SetText(shown[REGION_KEY].IsText() ? EscapeColorCodes(shown[REGION_KEY].TextOr(""))
-                                                             : noDataCaption);
+    const auto textOrNoData = [&](const char* key) {
+        return shown[key].IsText() ? EscapeColorCodes(shown[key].TextOr("")) : noDataCaption;
+    };
+    countryValueLabel->SetText(textOrNoData(COUNTRY_KEY));
+    regionValueLabel->SetText(textOrNoData(REGION_KEY));
     tanksValueLabel->SetText(UnitNames(shown[VEHICLES_KEY]));
 
     const bool isFriend = shown[FRIENDSHIP_STATUS_KEY].BoolOr(false);
