@@ -157,8 +157,10 @@ void BaseKitPage::UpdateAwards()
 
 void BaseKitPage::ShowKitGoods()
 {
-    const std::shared_ptr<VehicleInfo> unit =
-        baseKitModel->UnitId() != 0 ? ShopItemPool<VehicleInfo>::GetItemById(baseKitModel->UnitId()) : nullptr;
+    // A kit's own picture shows what it gives; the goods stand in for it only where the kit has none.
+    const bool withoutPicture = baseKitModel->GetCurrentUrlForBackgroundSprite().empty();
+    const int unitId = withoutPicture ? baseKitModel->UnitId() : 0;
+    const std::shared_ptr<VehicleInfo> unit = unitId != 0 ? ShopItemPool<VehicleInfo>::GetItemById(unitId) : nullptr;
     const Ref<HangarVehiclesHolder> holder = HangarVehiclesHolder::Instance();
     const Ref<HangarVehicle> slot = unit && holder ? holder->GetByIdOrDefault(unit->id) : nullptr;
     const std::shared_ptr<Texture> portrait =
@@ -174,8 +176,8 @@ void BaseKitPage::ShowKitGoods()
         lblUnitName->Object().SetActive(unit != nullptr);
         lblUnitName->SetText(unit ? unit->Description() : "");
     }
-    ShowItemPicture<Pattern>(patternImage, baseKitModel->CamouflageId());
-    ShowItemPicture<Decal>(decalImage, baseKitModel->DecalId());
+    ShowItemPicture<Pattern>(patternImage, withoutPicture ? baseKitModel->CamouflageId() : 0);
+    ShowItemPicture<Decal>(decalImage, withoutPicture ? baseKitModel->DecalId() : 0);
 }
 
 void BaseKitPage::Tick()

@@ -35,7 +35,8 @@ protected:
     virtual void TimeIsUp();
     virtual void InfinityCheck();
     virtual void UpdateAwards();
-    /// The soldier, camouflage and weapon of a kit that has them, where the lot or page has their places.
+    /// The soldier, camouflage and weapon of a kit that has them and no picture of its own, where the lot or page has
+    /// their places.
     void ShowKitGoods();
 
     void OnDataUpdated();
