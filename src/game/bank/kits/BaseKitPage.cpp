@@ -155,11 +155,18 @@ void BaseKitPage::UpdateAwards()
     ShowAmount(lblVipAward, baseKitModel->Vip());
 }
 
+bool BaseKitPage::ListsMoney() const
+{
+    const auto listed = [](const Ref<Label>& label) { return label && label->Object().IsActiveSelf(); };
+    return listed(lblGoldAward) || listed(lblSilverAward) || listed(lblVipAward);
+}
+
 void BaseKitPage::ShowKitGoods()
 {
     // A kit's own picture shows what it gives; the goods stand in for it only where the kit has none.
     const bool withoutPicture = baseKitModel->GetCurrentUrlForBackgroundSprite().empty();
-    const int unitId = withoutPicture ? baseKitModel->UnitId() : 0;
+    // Where the money that the kit also gives is listed, the soldier would cover it: the gift stays.
+    const int unitId = withoutPicture && !ListsMoney() ? baseKitModel->UnitId() : 0;
     const std::shared_ptr<VehicleInfo> unit = unitId != 0 ? ShopItemPool<VehicleInfo>::GetItemById(unitId) : nullptr;
     const Ref<HangarVehiclesHolder> holder = HangarVehiclesHolder::Instance();
     const Ref<HangarVehicle> slot = unit && holder ? holder->GetByIdOrDefault(unit->id) : nullptr;

@@ -38,6 +38,8 @@ protected:
     /// The soldier, camouflage and weapon of a kit that has them and no picture of its own, where the lot or page has
     /// their places.
     void ShowKitGoods();
+    /// Whether the lot shows some of the money that the kit gives.
+    bool ListsMoney() const;
 
     void OnDataUpdated();
     void Tick();
