@@ -191,7 +191,7 @@ TEST_F(Chat, APlayersInfoHoldsHisUnitsFriendshipAndTotals)
     const Value info = backend.Post(ann, "/player/info", WebForm().Add("playerId", bob.id))["player"];
     EXPECT_EQ(info["id"], bob.id);
     EXPECT_EQ(info["experience"], 5000);
-    EXPECT_EQ(info["country"], "Lumbrook");
+    EXPECT_FALSE(info.Has("country")) << "the server knows no player's country, and names none";
     EXPECT_EQ(info["tanks"][0], 1);
     EXPECT_EQ(info["isFriend"], false);
     EXPECT_EQ(info["battleStats"]["battlesCount"], 0);

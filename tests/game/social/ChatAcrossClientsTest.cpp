@@ -10,7 +10,7 @@ constexpr const char* OPEN_CHAT = R"(tap btnPullPanel
                                      sleep 1
                                      tap btnChat
                                      wait page Chat
-                                     wait text "Country: Lumbrook")";
+                                     wait text "Country")";
 /// From a hangar that has just started: the clans board of the leaderboard box, and an application to Iron Ravens.
 constexpr const char* JOIN_FROM_THE_BOARD = R"(wait tappable MainMenu/ScoresBox/ScoresBoxWrapper/Toggle within 20
 tap MainMenu/ScoresBox/ScoresBoxWrapper/Toggle
@@ -390,8 +390,8 @@ TEST_F(ClanAcrossClients, AMemberApprovesAnApplicantAndTheModeratorBansHimFromTh
 
     // The moderator bans him from the common rooms; a player who is not one has no ban in his menu.
     ASSERT_TRUE(
-        member.Plays(std::string("tap \"Country: Lumbrook\"\n") + Say("order") + "\nwait text \"order\" in Rooms"));
-    ASSERT_TRUE(applicant.Plays(std::string("tap \"Country: Lumbrook\"\n") + Say("hello all") + R"(
+        member.Plays(std::string("tap \"Country\"\n") + Say("order") + "\nwait text \"order\" in Rooms"));
+    ASSERT_TRUE(applicant.Plays(std::string("tap \"Country\"\n") + Say("hello all") + R"(
                                  wait text "order" in Rooms within 10
                                  tap "Soldier1"
                                  wait tappable ChatComplaint/Label
@@ -408,9 +408,9 @@ TEST_F(ClanAcrossClients, AMemberApprovesAnApplicantAndTheModeratorBansHimFromTh
                                 tap PlayerInfo/Label
                                 wait page PlayerInfo
                                 wait text "Soldier2" in Nick
-                                expect text "9 Level" in Level
+                                expect text "Level 9" in Level
                                 expect text "Online" in Rows
-                                expect text "Lumbrook" in Rows
+                                expect text "No data" in Rows
                                 expect text "[Iron Ravens]" in btnClan
                                 tap PlayerInfo/Wrapper/Window/Close
                                 wait page Chat

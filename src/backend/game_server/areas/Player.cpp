@@ -80,7 +80,7 @@ void Info(Call& call)
         units.emplace_back(std::stoll(unitId));
     Value player = Community::PlayerObject(call, id);
     player.Set("experience", profile.Experience());
-    player.Set("country", call.document["server"]["chat"]["country"]["name"].TextOr(""));
+    // This server knows nobody's country, so the page says it has no data rather than naming the common room.
     player.Set("tanks", units);
     player.Set("isFriend", call.db
                                .Row("SELECT 1 FROM friendships WHERE status = 1 AND ((asker = ?1 AND asked = ?2) OR "

@@ -36,7 +36,10 @@ void CountryTab::UpdateLabels()
 {
     if (!roomModel)
         return;
-    const std::string text = Localizer::GetText("lblStats" + Room().Name(), EscapeColorCodes(roomModel->name));
+    // The room of the players whose country the server does not know has no name to put after the caption.
+    const std::string text = roomModel->name.empty()
+                                 ? Localizer::GetText("lblPlayerInfoCountry")
+                                 : Localizer::GetText("lblStats" + Room().Name(), EscapeColorCodes(roomModel->name));
     for (const Ref<Label>& label : labels)
         label->SetText(text);
 }

@@ -115,11 +115,11 @@ void PlayerInfo::Fill(const Value& shown, const std::string& playerName)
     player->id = id;
 
     experience = record.ValueInt(EXPERIENCE_KEY, -1);
-    levelValueLabel->SetText(experience == -1
-                                 ? ""
-                                 : Format("{0} {1}",
-                                          std::clamp(ProfileInfo::LevelForExperience(experience), 1, MAX_SHOWN_LEVEL),
-                                          Localizer::GetText("Level")));
+    // The text places the number, since languages put it on different sides of the word.
+    levelValueLabel->SetText(
+        experience == -1
+            ? ""
+            : Localizer::GetText("Level", std::clamp(ProfileInfo::LevelForExperience(experience), 1, MAX_SHOWN_LEVEL)));
     nicknameValueLabel->SetText(EscapeColorCodes(playerName));
 
     clan = player->clan;
