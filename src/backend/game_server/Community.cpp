@@ -47,14 +47,19 @@ int ClanPlace(Call& call, int64_t clanId, int64_t score)
 
 } // namespace
 
+int64_t LastActiveTime(Call& call, int64_t playerId)
+{
+    const auto seen = call.db.Row("SELECT time FROM last_requests WHERE player = ?", playerId);
+    return seen ? seen->Int(0) : 0;
+}
+
 Value PlayerObject(Call& call, int64_t playerId)
 {
     const Profile profile(call, playerId);
-    const auto seen = call.db.Row("SELECT time FROM last_requests WHERE player = ?", playerId);
     Value record = ValueDictionary{{"id", playerId},
                                    {"nickName", profile.Get("NickName").TextOr("")},
                                    {"score", profile.Experience()},
-                                   {"lastActiveTime", seen ? seen->Int(0) : int64_t{0}},
+                                   {"lastActiveTime", LastActiveTime(call, playerId)},
                                    {"isVip", profile.IsVip()}};
     if (const std::optional<int64_t> clan = ClanOf(call, playerId))
         record.Set("clan", ClanObject(call, *clan));

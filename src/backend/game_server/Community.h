@@ -12,6 +12,9 @@ namespace Community {
 
 /// "id", "nickName", "score", "lastActiveTime", "isVip" and, for a member, "clan".
 engine::Value PlayerObject(Call& call, int64_t playerId);
+/// When the player last asked the server anything, in Unix seconds; 0 for never. Every list that shows whether a
+/// player is online takes it from here, so that two of them never disagree.
+int64_t LastActiveTime(Call& call, int64_t playerId);
 /// The clan that the player belongs to, if any.
 std::optional<int64_t> ClanOf(Call& call, int64_t playerId);
 /// {"id", "name", "slogan", "image", "place", "score", "membersCount"}, or null for a clan the server does not seed.

@@ -107,6 +107,33 @@ TEST(Scores, APlayerBelowTheBestHundredGetsHisRowWithItsTruePlace)
     EXPECT_EQ(board.Items()[0]["score"], 1104);
 }
 
+TEST(Scores, ThePlayersBoardTheFriendsListAndTheChatAgreeWhenAPlayerWasLastSeen)
+{
+    TestBackend server(R"({"options": {"Maps": [{"mapId": 801, "fuelRequired": 1}], "Chat": {"minAccessLevel": 0}},
+                           "server": {"newProfile": {"EULA": true}}})");
+    const auto ann = server.NewPlayer();
+    const auto bob = server.NewPlayer();
+    Fight(server, bob, 1);
+    server.Post(bob, "/chat/setMessage", WebForm().Add("room", "country").Add("message", "hi"));
+    server.Post(bob, "/player/addFriend", WebForm().Add("playerId", ann.id));
+    server.Post(ann, "/player/acceptFriend", WebForm().Add("playerId", bob.id));
+    // Bob went quiet ten minutes ago: every list that shows him must call him offline alike.
+    const int64_t seen = std::time(nullptr) - 600;
+    backend::Database(server.DatabaseFile()).Run("UPDATE last_requests SET time = ? WHERE player = ?", seen, bob.id);
+
+    const auto bobIn = [&](const Value& list) {
+        for (const Value& row : list.Items()) {
+            if (row["id"] == bob.id)
+                return row["lastActiveTime"];
+        }
+        return Value();
+    };
+    for (const char* time : {"allTime", "week"})
+        EXPECT_EQ(bobIn(Board(server, ann, time)), seen) << time;
+    EXPECT_EQ(bobIn(server.Post(ann, "/statistics/friends")["stats"]), seen);
+    EXPECT_EQ(bobIn(server.Post(ann, "/chat/getMessages")["messages"]["country"]["messages"]), seen);
+}
+
 TEST(Scores, AWeeksPlacesArePaidOnceAndToldInOneWholeProfile)
 {
     TestBackend server(R"({"options": {"TournamentAwards": {"world": [

@@ -172,7 +172,9 @@ TEST_F(ChatAcrossClients, TwoWhoMeetInTheChatBefriendFightAsASquadAndFindEachOth
 TEST_F(ChatAcrossClients, AFriendRequestFromTheMenuIsAcceptedAndTheFriendsWriteToEachOther)
 {
     ASSERT_TRUE(reader.Plays(std::string(OPEN_CHAT) + "\n" + Say("add me") + R"(
-                              wait text "add me" in Rooms)"));
+                              wait text "add me" in Rooms
+                              tap Strip/Tabs/Content/Friends
+                              wait text "No friends yet." in Rooms within 10)"));
     // A chat request refused while the terms were still on their way waits for the next poll, 5 s on.
     ASSERT_TRUE(writer.Plays(std::string(OPEN_CHAT) + R"(
                               wait text "add me" in Rooms within 30
@@ -199,7 +201,10 @@ TEST_F(ChatAcrossClients, AFriendRequestFromTheMenuIsAcceptedAndTheFriendsWriteT
                                 wait text "are friends now."
                                 tap "OK"
                                 wait text "No messages yet. Say hello!" in Rooms within 10
-                                expect text "Soldier1" in Rooms)"));
+                                expect text "Soldier1" in Rooms
+                                expect no text "No friends yet." in Rooms
+                                wait no text "1" in Friends/Badge within 3
+                                expect no text "!" in Friends/Badge for 6)"));
     EXPECT_TRUE(backend.Hears({"/player/acceptFriend"}));
     // The one who asked takes the new friend into his chat with his next friends refresh, every 2 minutes.
     ASSERT_TRUE(reader.Plays(std::string(R"(tap "No messages yet. Say hello!"
@@ -357,7 +362,7 @@ TEST_F(ClanAcrossClients, AMemberApprovesAnApplicantAndTheModeratorBansHimFromTh
 
     // A seeded clan has nobody to approve, so it takes its first applicant from its row on the leaderboard at once.
     ASSERT_TRUE(member.Plays(std::string(JOIN_FROM_THE_BOARD) + R"(
-                                wait text "Your request to join Iron Ravens has been sent."
+                                wait text "You have joined Iron Ravens."
                                 tap "OK")"));
     ASSERT_TRUE(member.Plays(std::string(OPEN_CHAT) + R"(
                                 wait text "My clan: Iron Ravens" within 10

@@ -1,3 +1,4 @@
+#include "backend/game_server/Community.h"
 #include "backend/game_server/Profile.h"
 #include "backend/game_server/Routes.h"
 #include "engine/value/Json.h"
@@ -14,14 +15,11 @@ constexpr int ACCEPTED = 1;
 
 Value Entry(Call& call, const Profile& player, int64_t status)
 {
-    const auto visit = call.db.Row("SELECT COALESCE(MAX(started), 0) FROM sessions JOIN devices "
-                                   "ON devices.id = sessions.device WHERE devices.player = ?",
-                                   player.Id());
     return ValueDictionary{{"id", player.Id()},
                            {"nickName", player.Get("NickName")},
                            {"score", player.Experience()},
                            {"isVip", player.IsVip()},
-                           {"lastActiveTime", player.Id() == call.PlayerId() ? call.now : visit->Int(0)},
+                           {"lastActiveTime", Community::LastActiveTime(call, player.Id())},
                            {"status", status}};
 }
 

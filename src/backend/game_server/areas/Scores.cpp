@@ -1,6 +1,7 @@
 // The leaderboards: every player who has loaded the options, ranked by experience over all time and by the experience
 // that battles gave him this week; and the weekly tournament, which pays its places once a week.
 
+#include "backend/game_server/Community.h"
 #include "backend/game_server/Profile.h"
 #include "backend/game_server/Refusal.h"
 #include "backend/game_server/Routes.h"
@@ -42,7 +43,7 @@ void KeepRankedRow(Call& call)
                     player.Experience(), vipUntil, call.now);
 }
 
-Value PlayerEntry(const Call& call, const SqlRow& row, int64_t place)
+Value PlayerEntry(Call& call, const SqlRow& row, int64_t place)
 {
     return ValueDictionary{{"id", row.Int(0)},
                            {"nickName", row.Text(1)},
@@ -50,7 +51,7 @@ Value PlayerEntry(const Call& call, const SqlRow& row, int64_t place)
                            {"place", place},
                            {"countryCode", CountryCode(call)},
                            {"isVip", row.Int(3) > call.now},
-                           {"lastActiveTime", row.Int(4)}};
+                           {"lastActiveTime", Community::LastActiveTime(call, row.Int(0))}};
 }
 
 /// The best of a board, and the caller's own row with its true place when he is not among them.
@@ -68,11 +69,11 @@ Value PlayersArea(Call& call, const std::vector<SqlRow>& best, const std::option
     return ValueDictionary{{"name", "World"}, {"leaderBoard", board}};
 }
 
-// Both boards list id, name, score, VIP end and last activity, best first and ties by id.
+// Both boards list id, name, score and VIP end, best first and ties by id.
 
 Value AllTimeWorld(Call& call)
 {
-    const auto own = call.db.Row("SELECT player, nick, experience, vip_until, active FROM ranked_players "
+    const auto own = call.db.Row("SELECT player, nick, experience, vip_until FROM ranked_players "
                                  "WHERE player = ?",
                                  call.PlayerId());
     const int64_t ahead = own ? Require(call.db.Row("SELECT COUNT(*) FROM ranked_players WHERE experience > ?1 OR "
@@ -81,7 +82,7 @@ Value AllTimeWorld(Call& call)
                                     .Int(0)
                               : 0;
     return PlayersArea(call,
-                       call.db.Rows("SELECT player, nick, experience, vip_until, active FROM ranked_players "
+                       call.db.Rows("SELECT player, nick, experience, vip_until FROM ranked_players "
                                     "ORDER BY experience DESC, player LIMIT ?",
                                     BOARD_LENGTH),
                        own, ahead);
@@ -89,7 +90,7 @@ Value AllTimeWorld(Call& call)
 
 Value WeekWorld(Call& call, int64_t week)
 {
-    const auto own = call.db.Row("SELECT ranked_players.player, nick, COALESCE(points, 0), vip_until, active "
+    const auto own = call.db.Row("SELECT ranked_players.player, nick, COALESCE(points, 0), vip_until "
                                  "FROM ranked_players LEFT JOIN weekly_scores ON weekly_scores.player = "
                                  "ranked_players.player AND weekly_scores.week = ?1 WHERE ranked_players.player = ?2",
                                  week, call.PlayerId());
@@ -110,8 +111,8 @@ Value WeekWorld(Call& call, int64_t week)
                               .Int(0);
     }
     return PlayersArea(call,
-                       call.db.Rows("SELECT ranked_players.player, nick, COALESCE(points, 0) AS earned, vip_until, "
-                                    "active FROM ranked_players LEFT JOIN weekly_scores "
+                       call.db.Rows("SELECT ranked_players.player, nick, COALESCE(points, 0) AS earned, vip_until "
+                                    "FROM ranked_players LEFT JOIN weekly_scores "
                                     "ON weekly_scores.player = ranked_players.player AND weekly_scores.week = ? "
                                     "ORDER BY earned DESC, ranked_players.player LIMIT ?",
                                     week, BOARD_LENGTH),

@@ -66,6 +66,7 @@ void ChatController::Describe(Fields& field)
     field.Required("requestToJoinClanTemplate", requestToJoinClanTemplate);
     field.Required("requestToAddAsFriendTemplate", requestToAddAsFriendTemplate);
     field.Required("joinClanMessageTemplate", joinClanMessageTemplate);
+    field("noFriendsMessageTemplate", noFriendsMessageTemplate);
     field("chatDateMessageTemplate", chatDateMessageTemplate);
     field.Required("tabsTemplate", tabsTemplate);
     field.Required("countryTabTemplate", countryTabTemplate);
@@ -203,7 +204,20 @@ void ChatController::ChatDataReceived(const Value& data, ChatRoom room)
     bool hasNew = false;
     AddMessages(model, hasNew);
     AddRequests(model, room);
+    if (room == ChatRoom::Friends)
+        ExplainEmptyFriendsOverview(model);
     AfterMessages(hasNew);
+}
+
+void ChatController::ExplainEmptyFriendsOverview(const Chat& model)
+{
+    const Ref<FriendsChatPage> overview = FriendsPage();
+    if (!model.rooms.Contains(ChatRoom::Friends) || !overview || !overview->ItemObjects().empty() ||
+        !noFriendsMessageTemplate)
+        return;
+    // The next load clears the page, so the line goes as soon as a friend or a request comes.
+    ChatItem::Place(*overview, &noFriendsMessageTemplate->Object());
+    overview->RestorePosition();
 }
 
 Task<> ChatController::ChatDataReceived_Async(Value data, ChatRoom room)

@@ -101,6 +101,8 @@ public:
     Ref<ChatItemRequestToJoinClan> requestToJoinClanTemplate;
     Ref<ChatItemRequestToAddAsFriend> requestToAddAsFriendTemplate;
     Ref<ChatItemJoinClanMessage> joinClanMessageTemplate;
+    /// Stands alone on the friends' page while the player has neither a friend nor a request.
+    Ref<LayoutRect> noFriendsMessageTemplate;
     Ref<ChatItemDateMessage> chatDateMessageTemplate;
     Ref<NumericIndicator> indicatorOnFriendsTab;
     Ref<NumericIndicator> indicatorOnTeamTab;
@@ -119,6 +121,7 @@ private:
     void ShowRoomMeanwhile(ChatRoom room);
     void AddMessages(const Tanks::Models::Chat& model, bool& hasNew);
     void AddRequests(const Tanks::Models::Chat& model, ChatRoom room);
+    void ExplainEmptyFriendsOverview(const Tanks::Models::Chat& model);
     void AfterMessages(bool hasNew);
     static Tanks::Models::Chat ReadModel(const Value& data, ChatRoom room, const ProfileInfo& profile);
     void PrepareFriendsOverview(const Tanks::Models::Chat& model);

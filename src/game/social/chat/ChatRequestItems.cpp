@@ -11,6 +11,7 @@
 #include "game/server/http/Manager.h"
 #include "game/server/http/Response.h"
 #include "game/server/pages/IWebPageManager.h"
+#include "game/social/chat/ChatManager.h"
 #include "game/social/friends/FriendsManager.h"
 #include "game/ui/buttons/ActivatedUpDownButton.h"
 #include "game/ui/localisation/Localizer.h"
@@ -154,8 +155,17 @@ void ChatItemRequestToAddAsFriend::OnDecided(bool accept)
     isDeciding = false;
     SetButtonActivatedStatus(true);
     // The request is gone on the server: a later friendship's end must let the player ask anew.
-    if (request)
+    if (request) {
         Preferences::Delete(std::string(FriendsChatPage::REQUEST_KEY) + std::to_string(request->sender->id));
+        // He has just seen his new friend, whose empty conversation is no news to mark.
+        if (accept)
+            Preferences::SetText(Format("ChatWith{0}({1})", request->sender->id, request->sender->nickName),
+                                 Localizer::GetText(ChatManager::DEFAULT_FRIEND_MESSAGE));
+        Preferences::Save();
+    }
+    // The badges and the friends' page follow at once rather than with the next poll.
+    if (const Ref<ChatManager> chat = ChatManager::Instance())
+        chat->LoadChatMessages();
     MessageBox::Show(MessageBox::Type::Info, Localizer::GetText(accept ? "ChatAcceptedRequestToAddAsFriend"
                                                                        : "ChatDeclinedRequestToAddAsFriend",
                                                                 EscapeColorCodes(player->nickName)));

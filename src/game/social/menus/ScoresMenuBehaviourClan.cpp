@@ -84,6 +84,10 @@ Task<> ScoresMenuBehaviourClan::ApplyToJoin(std::shared_ptr<Clan> clan)
     // The box then ranks his clan with him in it, and marks it as his, as it would at the next start.
     if (const Ref<ScoresManager> scores = ScoresManager::Instance(); scores && profile->Clan())
         scores->SaveScoresToServer();
+    // Telling him that the members will answer would be untrue once he is in.
+    if (profile->Clan() && profile->Clan()->id == clan->id)
+        co_return MessageBox::Show(MessageBox::Type::Info,
+                                   Localizer::GetText("lblClanJoined", EscapeColorCodes(clan->name)));
     MessageBox::Show(
         MessageBox::Type::Info,
         Localizer::GetText("lblClanAppliedToJoin", EscapeColorCodes(clan->name),
