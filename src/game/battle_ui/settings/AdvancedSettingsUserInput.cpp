@@ -1,6 +1,7 @@
 #include "game/battle_ui/settings/AdvancedSettingsUserInput.h"
 
 #include "engine/content/Fields.h"
+#include "engine/device/Device.h"
 #include "engine/device/Preferences.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/ToggleButton.h"
@@ -10,6 +11,7 @@
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
 #include "game/hangar/HangarPage.h"
+#include "game/ui/localisation/LabelLocalizationAgent.h"
 #include "game/ui/pages/GUIPager.h"
 #include "game/ui/pages/ShowHideGUIPage.h"
 
@@ -68,6 +70,11 @@ void AdvancedSettingsUserInput::Create()
 {
     instance = this;
     wrapper = Object().Find("Wrapper");
+    // The aim follows the mouse on a desktop.
+    if (!Device::IsHandheld()) {
+        LabelLocalizationAgent::Rekey(wrapper, "Header/Title", "lblAdvancedInputDesktop");
+        LabelLocalizationAgent::Rekey(wrapper, "Sensitivity/Aim/Label", "lblMouseSensitivity");
+    }
     messageBrokerGlobal->Receive<MessageBoxChangeVisibilityMessage>().Subscribe(BIND(OnMessageBoxToggle));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/audio/SoundMixer.h"
 #include "engine/content/Fields.h"
+#include "engine/device/Device.h"
 #include "engine/device/Preferences.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/ToggleButton.h"
@@ -17,6 +18,7 @@
 #include "game/media/audio/interface/BattleSoundManager.h"
 #include "game/server/ProfileInfo.h"
 #include "game/startup/GameData.h"
+#include "game/ui/localisation/LabelLocalizationAgent.h"
 #include "game/units/core/VehicleController.h"
 
 REGISTER_COMPONENT(BattleSettings);
@@ -83,6 +85,10 @@ void BattleSettings::SetMusicVolume(float value)
 void BattleSettings::OnWake()
 {
     wrapper->SetActive(false);
+    // The aim follows the mouse on a desktop.
+    if (!Device::IsHandheld() && turretRotationSensitivityScrollbar)
+        LabelLocalizationAgent::Rekey(turretRotationSensitivityScrollbar->Object().Parent(), "Label",
+                                      "lblMouseSensitivity");
     Dispatcher::Subscribe(EventId::MainTankAppeared, BIND(OnMainTankAppeared), 4);
     Dispatcher::Subscribe(EventId::OnStatTableChangeVisibility, BIND(OnOtherWindowToggle));
     Dispatcher::Subscribe(EventId::OnNotifierChangeVisibility, BIND(OnOtherWindowToggle));

@@ -26,6 +26,7 @@
 #include "game/startup/GameData.h"
 #include "game/ui/layout/UniAlignerBase.h"
 #include "game/ui/layout/VerticalLayout.h"
+#include "game/ui/localisation/LabelLocalizationAgent.h"
 #include "game/ui/localisation/Localizer.h"
 #include "game/ui/pages/MessageBox.h"
 #include "game/ui/pages/ShowHideGUIPage.h"
@@ -141,6 +142,10 @@ void Settings::Create()
     if (const auto keyboard = MiscToolsCommon::FindInHierarhy(&Object(), "btnKeyboard"))
         keyboard->SetActive(!Device::IsHandheld());
     autoFire->Object().SetActive(Device::IsHandheld());
+    // On a desktop the aim's sensitivity is the mouse's, which is what its player looks for.
+    if (!Device::IsHandheld())
+        LabelLocalizationAgent::Rekey(MiscToolsCommon::FindInHierarhy(&Object(), "btnAdvancedInput"), "Label",
+                                      "lblAdvancedInputDesktop");
     stickyAim->Object().SetActive(false);
     nickName->changed += &OnNickChanged;
 

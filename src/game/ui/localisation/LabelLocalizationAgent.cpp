@@ -34,6 +34,19 @@ void LabelLocalizationAgent::LocalizeTranformChild(const Ref<SceneObject>& paren
         child->Get<LabelLocalizationAgent>()->LocalizeLabel();
 }
 
+void LabelLocalizationAgent::Rekey(const Ref<SceneObject>& parent, std::string_view path, std::string key)
+{
+    const Ref<SceneObject> child = parent ? parent->Find(path) : nullptr;
+    if (!child)
+        return;
+    // A label that has not woken yet has no agent, and keeps the one given here when it wakes.
+    if (!child->Get<LabelLocalizationAgent>())
+        Attach(*child, key);
+    const Ref<LabelLocalizationAgent> agent = child->Get<LabelLocalizationAgent>();
+    agent->SetKey(std::move(key));
+    agent->LocalizeLabel();
+}
+
 void LabelLocalizationAgent::Describe(Fields& field)
 {
     field("key", key);

@@ -17,6 +17,9 @@ public:
     /// Gives an agent to the descendant at `path`, unless it has one.
     static void LocalizeTranformChild(const Ref<SceneObject>& parent, std::string_view path, const std::string& key);
 
+    /// Gives the label at `path` another key than its template's, and shows its text at once.
+    static void Rekey(const Ref<SceneObject>& parent, std::string_view path, std::string key);
+
     void Describe(Fields& field) override;
 
     /// The object's name, if no key was given.
