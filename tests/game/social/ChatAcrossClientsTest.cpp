@@ -415,7 +415,7 @@ TEST_F(ClanAcrossClients, AMemberApprovesAnApplicantAndTheModeratorBansHimFromTh
                                 wait text "Soldier2" in Nick
                                 expect text "Level 9" in Level
                                 expect text "Online" in Rows
-                                expect text "No data" in Rows
+                                expect text "No data" in Rows/Country/Value
                                 expect text "[Iron Ravens]" in btnClan
                                 tap PlayerInfo/Wrapper/Window/Close
                                 wait page Chat
