@@ -394,8 +394,7 @@ TEST_F(ClanAcrossClients, AMemberApprovesAnApplicantAndTheModeratorBansHimFromTh
                                    wait text "welcome" in Rooms within 10)"));
 
     // The moderator bans him from the common rooms; a player who is not one has no ban in his menu.
-    ASSERT_TRUE(
-        member.Plays(std::string("tap \"Country\"\n") + Say("order") + "\nwait text \"order\" in Rooms"));
+    ASSERT_TRUE(member.Plays(std::string("tap \"Country\"\n") + Say("order") + "\nwait text \"order\" in Rooms"));
     ASSERT_TRUE(applicant.Plays(std::string("tap \"Country\"\n") + Say("hello all") + R"(
                                  wait text "order" in Rooms within 10
                                  tap "Soldier1"
