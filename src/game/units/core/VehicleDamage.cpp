@@ -10,6 +10,7 @@
 #include "game/core/events/Dispatcher.h"
 #include "game/media/pools/PoolManager.h"
 #include "game/shop/units/VehicleInfo.h"
+#include "game/startup/CorvaneSplashScreen.h"
 #include "game/startup/GameData.h"
 #include "game/units/consumables/BattleConsumable.h"
 #include "game/units/core/VehicleController.h"
@@ -241,17 +242,31 @@ void VehicleController::MakeRespawn(bool forced, bool restoreLife, bool firstTim
 void VehicleController::RespawnInvulnerability()
 {
     invulnerabilityTime = isBot ? GameData::immortalityBotTime : GameData::immortalityTime;
-    invulnerabilityStamp = Time::Real();
+    // The player's own countdown waits for the first frame that shows him (see `UpdateInvulnerability`).
+    invulnerabilityStamp = IsMain() ? 0 : Time::Real();
     networkView->Call(SendTo::All, "ToggleInvulnerability", invulnerabilityTime > 0);
     NoteImmortality(invulnerabilityTime > 0);
+}
+
+bool VehicleController::IsSeenByItsPlayer() const
+{
+    return IsVisible() && !CorvaneSplashScreen::IsShowed();
 }
 
 void VehicleController::UpdateInvulnerability()
 {
     if (invulnerabilityTime <= 0)
         return;
+    // Behind the loading overlay, or before his first frame is drawn, the player could not dodge a single shot: his
+    // protection only runs down while he can see himself.
+    if (IsMain() && !IsSeenByItsPlayer()) {
+        invulnerabilityStamp = 0;
+        return;
+    }
 
     const double now = Time::Real();
+    if (invulnerabilityStamp == 0)
+        invulnerabilityStamp = now;
     invulnerabilityTime -= static_cast<float>(now - std::exchange(invulnerabilityStamp, now));
     if (invulnerabilityTime > 0)
         return;

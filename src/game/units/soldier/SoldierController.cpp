@@ -182,6 +182,9 @@ void SoldierController::OnStart()
 {
     if (const Ref<ProfileInfo> profile = ProfileInfo::Instance(); profile && profile->IsBattleTutorial())
         UseTutorialParameters();
+    // The first life is protected as the later ones are: the bots may already be standing at his spawn point.
+    if (IsMain())
+        RespawnInvulnerability();
     CallRepeating(1, 1, BIND(OnSecondTick));
 }
 
