@@ -174,6 +174,30 @@ TEST_F(AfterBattleScreen, TheDoubleRewardButtonFollowsTheReportsOfItsPlacementWh
     EXPECT_TRUE(report(GamePlacementID::AfterBattle, true));
     EXPECT_FALSE(report(GamePlacementID::AfterBattle, false));
     EXPECT_FALSE(report(GamePlacementID::WheelOfFortune, true)) << "another placement's video is not this one's";
+
+    // A video that doubles nothing is not offered.
+    const struct {
+        const char* why;
+        Price award;
+        int silverBase, experienceBase, silverVIP;
+        bool asVip, offered;
+    } earnings[] = {
+        {"nothing earned", {}, 0, 0, 0, false, false},
+        {"only experience", {}, 0, 35, 0, false, true},
+        {"only silver", {}, 400, 0, 0, false, true},
+        {"an award alone", Price(5, PriceCurrency::Gold), 0, 0, 0, false, true},
+        {"silver only as it would have been with VIP", {}, 0, 0, 600, false, false},
+        {"silver as a VIP", {}, 0, 0, 600, true, true},
+    };
+    for (const auto& [why, award, silverBase, experienceBase, silverVIP, asVip, offered] : earnings) {
+        result.award = award;
+        result.silverBase = silverBase;
+        result.experienceBase = experienceBase;
+        result.silverVIP = silverVIP;
+        result.experienceVIP = 0;
+        result.isBattleAsVip = asVip;
+        EXPECT_EQ(report(GamePlacementID::AfterBattle, true), offered) << why;
+    }
     conductor.Dispose();
 }
 

@@ -133,6 +133,18 @@ void AfterBattleStatistic::ShowReward()
     broker->Publish(VoiceRequiredMessage{static_cast<int>(VoiceEventKey::AfterBattleStatistic)});
 }
 
+void AfterBattleStatistic::ShowHideRewardButton(bool show) const
+{
+    btnGetDoubleReward->SetActive(show && HasRewardToDouble(Result()) && IsRewardedAdReady());
+}
+
+bool AfterBattleStatistic::HasRewardToDouble(const Http::BattleResult& result)
+{
+    const int silver = result.isBattleAsVip ? result.silverVIP : result.silverBase;
+    const int experience = result.isBattleAsVip ? result.experienceVIP : result.experienceBase;
+    return result.award || silver != 0 || experience != 0;
+}
+
 bool AfterBattleStatistic::IsRewardedAdReady() const
 {
     const auto service = ads->GetServiceByGamePlacementID(GamePlacementID::AfterBattle);

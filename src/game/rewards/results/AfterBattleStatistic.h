@@ -13,6 +13,10 @@ class ProfileInfo;
 class ThirdPartyAdsManager;
 class UniAlignerBase;
 
+namespace Http {
+struct BattleResult;
+} // namespace Http
+
 namespace engine {
 class Label;
 class Sprite;
@@ -31,7 +35,11 @@ public:
 
     /// Once in each hangar.
     void Show();
-    void ShowHideRewardButton(bool show) const { btnGetDoubleReward->SetActive(show && IsRewardedAdReady()); }
+    /// The video doubles the battle's award, silver and experience, so it is only offered for a battle that earned
+    /// some.
+    void ShowHideRewardButton(bool show) const;
+    /// What the video would double: the award, silver and experience of the last battle, as the player earned them.
+    static bool HasRewardToDouble(const Http::BattleResult& result);
 
 private:
     using Objects = std::vector<Ref<SceneObject>>;
