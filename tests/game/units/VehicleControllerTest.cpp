@@ -383,6 +383,25 @@ TEST_F(Unit, InvulnerabilityRunsOut)
     EXPECT_EQ(BattleStatisticsManager::BattleStats()["IsImmortal"], 0);
 }
 
+TEST_F(Unit, ThePlayersProtectionRunsOnlyWhileHeIsOnTheScreen)
+{
+    const auto own = CreateOwn(), bot = CreateBot(900, 0);
+    RunFrames(2);
+    for (const auto& unit : {own, bot}) {
+        unit->SetIsVisible(false);
+        unit->RespawnInvulnerability();
+    }
+    RunSeconds(3);
+    EXPECT_TRUE(own->IsInvulnerable()) << "not yet drawn";
+    EXPECT_FALSE(bot->IsInvulnerable()) << "a bot's runs from its spawn";
+
+    own->SetIsVisible(true);
+    RunSeconds(0.9f);
+    EXPECT_TRUE(own->IsInvulnerable());
+    RunSeconds(0.2f);
+    EXPECT_FALSE(own->IsInvulnerable());
+}
+
 TEST_F(Unit, TheOdometerCountsTheWayOverGroundButNoRespawn)
 {
     const auto unit = CreateOwn();
