@@ -26,7 +26,7 @@ protected:
         ProfileInfo::Instance()->questDict = *Json::Parse(R"({"tasks": [
             {"action": "die", "amount": 1, "isRewardReceived": true}, {"action": "3", "amount": 1},
             {"action": "kill", "amount": 3}, {"action": "Kill", "amount": 9},
-            {"action": "shoot", "amount": 50, "progress": 12}]})");
+            {"action": "shoot", "amount": 50, "progress": 12}, {"action": "hit", "amount": 5}]})");
         panel = Resources::Spawn("Battle/TasksPanel");
     }
 
@@ -55,21 +55,44 @@ TEST_F(BattleTasks, OnlyATenthOfTheTargetIsWorthALine)
     EXPECT_EQ(Shown(), Lines{"Fire shots (15/50)"});
 }
 
-TEST_F(BattleTasks, AThirdLineWaitsAndTheTableHidesThemAll)
+TEST_F(BattleTasks, AThirdTaskWaitsAndTheTableHidesThemAll)
 {
     ReportTaskProgress(BattleTaskAction::Kill);
     RunSeconds(2);
-    for (int kill = 0; kill < 3; ++kill)
-        ReportTaskProgress(BattleTaskAction::Kill);
-    EXPECT_EQ(Shown(), (Lines{"Kill enemies (1/3)", "Kill enemies (2/3)"}));
+    ReportTaskProgress(BattleTaskAction::Shoot, 5);
+    ReportTaskProgress(BattleTaskAction::Hit);
+    EXPECT_EQ(Shown(), (Lines{"Kill enemies (1/3)", "Fire shots (17/50)"}));
 
     Dispatcher::Send(EventId::OnStatTableChangeVisibility, EventInfo_B(true));
     RunSeconds(3);
     EXPECT_EQ(Shown(), Lines{});
     Dispatcher::Send(EventId::OnStatTableChangeVisibility, EventInfo_B(false));
-    EXPECT_EQ(Shown(), (Lines{"Kill enemies (2/3)", "^C86D34FFFKill enemies (3/3)"}));
+    EXPECT_EQ(Shown(), (Lines{"Fire shots (17/50)", "Hit enemies (1/5)"}));
 
     RunSeconds(4.5f);
+    EXPECT_EQ(Shown(), Lines{});
+}
+
+TEST_F(BattleTasks, ATaskIsOnOneLineAtATimeWithItsLatestProgress)
+{
+    ReportTaskProgress(BattleTaskAction::Kill);
+    ReportTaskProgress(BattleTaskAction::Shoot, 5);
+    ReportTaskProgress(BattleTaskAction::Kill);
+    ReportTaskProgress(BattleTaskAction::Shoot, 5);
+    EXPECT_EQ(Shown(), (Lines{"Kill enemies (2/3)", "Fire shots (22/50)"})) << "brought up to date where they stand";
+
+    // One that waits for a line keeps one place in the queue, and shows its progress when its turn comes.
+    ReportTaskProgress(BattleTaskAction::Hit);
+    ReportTaskProgress(BattleTaskAction::Hit);
+    RunSeconds(4.5f);
+    EXPECT_EQ(Shown(), Lines{"Hit enemies (2/5)"});
+    RunSeconds(4.5f);
+    EXPECT_EQ(Shown(), Lines{});
+
+    ReportTaskProgress(BattleTaskAction::Kill);
+    EXPECT_EQ(Shown(), Lines{"^C86D34FFFKill enemies (3/3)"});
+    RunSeconds(4.5f);
+    ReportTaskProgress(BattleTaskAction::Kill);
     EXPECT_EQ(Shown(), Lines{}) << "a completed task takes no more progress";
 }
 

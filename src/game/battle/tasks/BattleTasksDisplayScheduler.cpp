@@ -6,15 +6,21 @@
 
 void BattleTasksDisplayScheduler::EnqueueTask(std::shared_ptr<const BattleTaskData> task)
 {
-    queue.push_back(std::move(task));
+    const auto shown = std::ranges::find(linesInUse, task, &Display::task);
+    if (shown != linesInUse.end()) {
+        shown->line->SetTaskData(*task);
+        return shown->line->SetVisibility(canTasksDisplaying);
+    }
+    if (std::ranges::count(queue, task) == 0)
+        queue.push_back(std::move(task));
     TryDisplayNextTask();
 }
 
 void BattleTasksDisplayScheduler::SetCanTaskDisplaying(bool allowed)
 {
     canTasksDisplaying = allowed;
-    for (const Line& line : linesInUse)
-        line->SetVisibility(allowed);
+    for (const Display& display : linesInUse)
+        display.line->SetVisibility(allowed);
     TryDisplayNextTask();
 }
 
@@ -22,14 +28,14 @@ void BattleTasksDisplayScheduler::TryDisplayNextTask()
 {
     if (!canTasksDisplaying || queue.empty())
         return;
-    const auto freeLine =
-        std::ranges::find_if(lines, [&](const Line& line) { return std::ranges::count(linesInUse, line) == 0; });
+    const auto freeLine = std::ranges::find_if(
+        lines, [&](const Line& line) { return std::ranges::count(linesInUse, line, &Display::line) == 0; });
     if (freeLine == lines.end())
         return;
 
     const auto task = std::move(queue.front());
     queue.pop_front();
-    linesInUse.push_back(*freeLine);
+    linesInUse.push_back({*freeLine, task});
     DisplayTaskInPanelItem(*freeLine, task);
 }
 
@@ -43,7 +49,7 @@ Routine BattleTasksDisplayScheduler::DisplayTaskInPanelItem(Line line, std::shar
 Routine BattleTasksDisplayScheduler::OnTaskDisplayingFinished(Line line)
 {
     line->SetVisibility(false);
-    std::erase(linesInUse, line);
+    std::erase_if(linesInUse, [&](const Display& display) { return display.line == line; });
     std::erase(lines, line);
     lines.push_back(line);
 

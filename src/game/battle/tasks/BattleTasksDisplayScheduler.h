@@ -19,7 +19,8 @@ public:
     {
     }
 
-    /// The line will show the progress that the task has when its turn comes.
+    /// The line will show the progress that the task has when its turn comes. A task that is on a line already has
+    /// that line brought up to date, and one that waits keeps its one place: a task is never on two lines at once.
     void EnqueueTask(std::shared_ptr<const BattleTaskData> task);
 
     /// While off, the queue waits, and the lines in use are hidden but their time runs on.
@@ -31,7 +32,12 @@ private:
     Routine OnTaskDisplayingFinished(Line line);
 
     std::vector<Line> lines; ///< From the top slot down.
-    std::vector<Line> linesInUse;
+    struct Display {
+        Line line;
+        std::shared_ptr<const BattleTaskData> task;
+    };
+
+    std::vector<Display> linesInUse;
     std::deque<std::shared_ptr<const BattleTaskData>> queue;
     float itemDisplayingTime;
     bool canTasksDisplaying = true;
