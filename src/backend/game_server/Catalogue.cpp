@@ -27,13 +27,18 @@ const Value& Entry(const Call& call, std::string_view list, int64_t id)
     throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
 }
 
-void RequireOnSale(const Value& entry, const Profile& player, bool levelCounts)
+bool IsOnSale(const Value& entry, const Profile& player, bool levelCounts)
 {
     const bool withheld = HasFlag(entry, "hidden", "isHidden") || HasFlag(entry, "special", "isSpecial") ||
                           HasFlag(entry, "comingSoon", "isComingSoon");
     const bool needsVip = HasFlag(entry, "vip", "isVip") && !player.IsVip();
     const bool locked = levelCounts && player.Level() < entry["availabilityLevel"].IntOr(0);
-    if (withheld || needsVip || locked)
+    return !withheld && !needsVip && !locked;
+}
+
+void RequireOnSale(const Value& entry, const Profile& player, bool levelCounts)
+{
+    if (!IsOnSale(entry, player, levelCounts))
         throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
 }
 

@@ -8,6 +8,11 @@ namespace backend::Catalogue {
 /// An entry of a list such as "tanks" or "decals". Refuses the request for an unknown id.
 const engine::Value& Entry(const Call& call, std::string_view list, int64_t id);
 
+/// The weapon that every unit is given, which nobody buys.
+constexpr int64_t STANDARD_WEAPON = 1;
+
+/// Whether the client would offer this entry to the player.
+bool IsOnSale(const engine::Value& entry, const Profile& player, bool levelCounts = true);
 /// Refuses the request unless the client would offer this entry to the player.
 void RequireOnSale(const engine::Value& entry, const Profile& player, bool levelCounts = true);
 

@@ -1,7 +1,12 @@
 #include "engine/value/Json.h"
 #include "support/TestBackend.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -101,6 +106,34 @@ TEST(DailyTasks, TheRewardForAllDealsAFreshSetUntilTheCycleIsUsedUp)
     EXPECT_EQ(first["DailyTasks"]["rewardCount"], 1);
     EXPECT_EQ(taker.Task(first, "buyModule")["progress"], 0) << "a fresh set";
     EXPECT_EQ(taker.Take(std::nullopt)["error"], 1000) << "the fresh set is not taken yet";
+}
+
+TEST(DailyTasks, AWeaponToBuyIsOnlyAskedOfAPlayerWhomAWeaponIsOpenTo)
+{
+    const struct {
+        const char* why;
+        int experience;
+        bool asked;
+    } cases[] = {
+        {"at the first level only the standard weapon, which is given, is open", 0, false},
+        {"a seasoned player", 5000, true},
+    };
+    for (const auto& [why, experience, asked] : cases) {
+        TestBackend server(fmt::format(R"({{"server": {{"newProfile": {{"Experience": {}}},
+              "dailyTasks": {{"tasksOfTheDay": 3, "pool": [
+                {{"action": "buyDecal", "amount": 1, "reward": {{"base": {{"value": 2, "currency": "gold"}}}}}},
+                {{"action": "buyFuel", "amount": 1, "reward": {{"base": {{"value": 3, "currency": "gold"}}}}}},
+                {{"action": "Shoot", "amount": 40, "reward": {{"base": {{"value": 4, "currency": "gold"}}}}}}]}}}}}})",
+                                       experience));
+        const TestBackend::Player player = server.NewPlayer();
+        const Value profile = server.Post(player, "/player/save", {{"lastTimestamp", 0}})["profile"]["data"];
+        std::vector<std::string> actions;
+        for (const Value& task : profile["DailyTasks"]["tasks"].Items())
+            actions.push_back(task["action"].TextOr(""));
+        // The others are dealt either way.
+        EXPECT_EQ(std::ranges::count(actions, "buyFuel") + std::ranges::count(actions, "Shoot"), 2) << why;
+        EXPECT_EQ(std::ranges::count(actions, "buyDecal"), asked ? 1 : 0) << why;
+    }
 }
 
 TEST(DailyTasks, ABattlesFinalReportCountsItsDistanceAndItsKills)

@@ -2,9 +2,11 @@
 
 #include "backend/game_server/DailyTasks.h"
 
+#include "backend/game_server/Catalogue.h"
 #include "backend/game_server/Routes.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace backend {
 namespace {
@@ -37,17 +39,35 @@ Value NewTask(const Value& pattern, int slot)
     };
 }
 
+/// The standard weapon is given, and every other one may open at a later level than the player's.
+bool CanBuyAWeapon(const Profile& player, const Call& call)
+{
+    return std::ranges::any_of(call.document["options"]["TanksData"]["decals"].Items(), [&](const Value& weapon) {
+        return weapon["id"].LongOr(0) != Catalogue::STANDARD_WEAPON && Catalogue::IsOnSale(weapon, player);
+    });
+}
+
+/// A task that the player cannot do at his level would stand unfinished all day.
+bool CanBeDone(const Value& pattern, const Profile& player, const Call& call)
+{
+    return pattern["action"] != "buyDecal" || CanBuyAWeapon(player, call);
+}
+
 /// A different set after each one that is finished, and on each day; every task of a set asks for its own action.
 void DealTasks(Profile& player, Call& call, int64_t rewardCount)
 {
     const Value& setup = call.document["server"]["dailyTasks"];
-    const ValueList& pool = setup["pool"].Items();
+    std::vector<const Value*> pool;
+    for (const Value& pattern : setup["pool"].Items()) {
+        if (CanBeDone(pattern, player, call))
+            pool.push_back(&pattern);
+    }
     const auto count = std::min<int64_t>(setup["tasksOfTheDay"].LongOr(3), std::ssize(pool));
     const int64_t day = player.Get("NextDayServerTime").LongOr(0) / (int64_t{24} * 60 * 60);
     const int64_t first = (day + rewardCount) * count;
     Value tasks = Value::NewList();
     for (int64_t slot = 0; slot < count; ++slot)
-        tasks.Add(NewTask(pool[static_cast<size_t>((first + slot) % std::ssize(pool))], static_cast<int>(slot)));
+        tasks.Add(NewTask(*pool[static_cast<size_t>((first + slot) % std::ssize(pool))], static_cast<int>(slot)));
     player.Set("DailyTasks",
                ValueDictionary{{"tasks", tasks}, {"rewardCount", rewardCount}, {"isRewardReceived", false}});
     player.Set("Quests", Value::NewList());

@@ -17,7 +17,6 @@ namespace {
 using namespace engine;
 
 constexpr const char* NO_MODULE = "None";
-constexpr int STANDARD_WEAPON = 1;
 
 struct ModuleKind {
     const char* name;
@@ -119,15 +118,15 @@ void Rent(Call& call, const RentKind& kind)
 void GrantStandardWeapon(Call& call)
 {
     Value& unit = RequestedUnit(call);
-    if (!Owns(unit, WEAPONS, STANDARD_WEAPON))
-        BeginRent(call, unit, WEAPONS, Catalogue::Entry(call, WEAPONS.catalogue, STANDARD_WEAPON));
+    if (!Owns(unit, WEAPONS, Catalogue::STANDARD_WEAPON))
+        BeginRent(call, unit, WEAPONS, Catalogue::Entry(call, WEAPONS.catalogue, Catalogue::STANDARD_WEAPON));
     if (!Owns(unit, WEAPONS, unit[WEAPONS.installed].LongOr(0)))
-        unit.Set(WEAPONS.installed, STANDARD_WEAPON);
+        unit.Set(WEAPONS.installed, Catalogue::STANDARD_WEAPON);
 }
 
 void BuyWeapon(Call& call)
 {
-    if (call.Int(WEAPONS.installed) == STANDARD_WEAPON)
+    if (call.Int(WEAPONS.installed) == Catalogue::STANDARD_WEAPON)
         GrantStandardWeapon(call);
     else
         Rent(call, WEAPONS);
