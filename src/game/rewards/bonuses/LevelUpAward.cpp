@@ -15,6 +15,7 @@
 #include "game/ui/pages/GUIPager.h"
 
 #include <cmath>
+#include <string>
 
 REGISTER_COMPONENT(LevelUpAward);
 
@@ -90,6 +91,8 @@ void LevelUpAward::Setup(Award award)
     sprFuel->SetActive(false);
     sprCurrency->Object().SetActive(false);
     lblHeader->SetKey(LEVEL_UP_HEADER);
+    // Several levels owed come one after another, and each says which it is.
+    lblHeader->SetParameter(std::to_string(profile->lastLevelUpAward + 1));
 
     const auto showMoney = [this](const char* picture, int amount) {
         sprCurrency->Object().SetActive(true);
