@@ -138,6 +138,9 @@ void StatTable::Show(const PlayerStats& statistics, int ownId, TableState state)
     if (!instance)
         return;
     BattleSoundManager::PlayClick();
+    // An end that comes while he counts down to leaving is no leaving early: he sees the end, and is paid for it.
+    if (state == TableState::BattleEnd)
+        instance->StopLeaving();
     instance->isDeathScheduled = instance->waitingForExit && state == TableState::AfterDeath;
     if (!instance->waitingForExit)
         instance->Open(statistics, ownId, state);
@@ -232,9 +235,19 @@ void StatTable::OnExitToHangarClick()
 
 void StatTable::Flee()
 {
+    // A countdown that the battle's remaining time cut short runs out in the battle's last moment, which is its end.
+    if (!profile->IsBattleTutorial() && BattleController::Instance() && BattleController::TimeRemaining() == 0)
+        return BattleController::EndBattle(BattleController::EndBattleCause::Timeouted);
     Dispatcher::Send(EventId::PlayerFled);
     Http::Manager::BattleServer()->EndBattle("NormalDisconnectForUserRequest");
     BattleController::ExitToHangar(true);
+}
+
+void StatTable::StopLeaving()
+{
+    exitCounter->StopTimer();
+    waitingForExit = false;
+    isDeathScheduled = false;
 }
 
 void StatTable::QuitCancel()

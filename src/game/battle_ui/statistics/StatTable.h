@@ -92,6 +92,7 @@ private:
 
     void OnExitClick() { OnExitToHangarClick(); }
     void Flee();
+    void StopLeaving();
     void QuitCancel();
     void OnBackToGameClick();
     void OnEndClick();
