@@ -203,7 +203,8 @@ TEST_F(SoldierAcrossClients, AThrowRestartsTheReloadThatItBrokeAndTheGrenadeIsSe
 TEST_F(SoldierAcrossClients, APunchOfAttack100HurtsTheOtherBy270To330)
 {
     owner.Play(join + "drill enlist 0 0\nwait soldier weapon 3");
-    watcher.Play(join + "drill enlist 0 0.6\nwait soldier copy weapon 3");
+    // Past the protection of his first life.
+    watcher.Play(join + "drill enlist 0 0.6\nwait soldier copy weapon 3\nwait soldier invulnerable 0");
     owner.Play("wait soldier copy z 0.5 0.8\ndrill punch");
     watcher.Play("wait soldier armour 170 230\nexpect soldier armour 170 230 for 0.5");
     owner.Play("wait soldier copy armour 170 230\nexpect soldier armour 500");

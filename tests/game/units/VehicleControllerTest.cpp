@@ -1,9 +1,11 @@
 #include "UnitsInRoom.h"
+#include "engine/content/Resources.h"
 
 #include "engine/physics/PhysicsBody.h"
 #include "game/battle/statistics/BattleStatisticsManager.h"
 #include "game/server/ProfileInfo.h"
 #include "game/shop/units/VehicleInfo.h"
+#include "game/startup/CorvaneSplashScreen.h"
 #include "game/startup/GameData.h"
 #include "game/units/weapons/Weapon.h"
 
@@ -383,19 +385,21 @@ TEST_F(Unit, InvulnerabilityRunsOut)
     EXPECT_EQ(BattleStatisticsManager::BattleStats()["IsImmortal"], 0);
 }
 
-TEST_F(Unit, ThePlayersProtectionRunsOnlyWhileHeIsOnTheScreen)
+TEST_F(Unit, ThePlayersProtectionRunsOnlyOnceTheLoadingOverlayHasGone)
 {
+    if (!CorvaneSplashScreen::Instance())
+        Resources::Spawn("Common/CorvaneSplashScreen");
+    const Ref<CorvaneSplashScreen> splash = CorvaneSplashScreen::Instance();
+    splash->SetActive(true);
     const auto own = CreateOwn(), bot = CreateBot(900, 0);
     RunFrames(2);
-    for (const auto& unit : {own, bot}) {
-        unit->SetIsVisible(false);
+    for (const auto& unit : {own, bot})
         unit->RespawnInvulnerability();
-    }
     RunSeconds(3);
-    EXPECT_TRUE(own->IsInvulnerable()) << "not yet drawn";
+    EXPECT_TRUE(own->IsInvulnerable()) << "behind the overlay";
     EXPECT_FALSE(bot->IsInvulnerable()) << "a bot's runs from its spawn";
 
-    own->SetIsVisible(true);
+    splash->SetActive(false);
     RunSeconds(0.9f);
     EXPECT_TRUE(own->IsInvulnerable());
     RunSeconds(0.2f);

@@ -183,8 +183,6 @@ public:
     bool IsInvulnerable() const override { return isInvulnerable; }
     void RespawnInvulnerability();
     void UpdateInvulnerability();
-    /// Drawn on the screen, not hidden behind the loading overlay.
-    bool IsSeenByItsPlayer() const;
     void TurnOffInvulnerabilty();
 
     void InitConsumables(const OrderedMap<int, int>& inventory);

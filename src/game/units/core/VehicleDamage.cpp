@@ -248,18 +248,13 @@ void VehicleController::RespawnInvulnerability()
     NoteImmortality(invulnerabilityTime > 0);
 }
 
-bool VehicleController::IsSeenByItsPlayer() const
-{
-    return IsVisible() && !CorvaneSplashScreen::IsShowed();
-}
-
 void VehicleController::UpdateInvulnerability()
 {
     if (invulnerabilityTime <= 0)
         return;
-    // Behind the loading overlay, or before his first frame is drawn, the player could not dodge a single shot: his
-    // protection only runs down while he can see himself.
-    if (IsMain() && !IsSeenByItsPlayer()) {
+    // Behind the loading overlay the player could not dodge a single shot: his protection starts to run down with the
+    // first frame that shows the battle, however long the overlay stays up after his spawn.
+    if (IsMain() && CorvaneSplashScreen::IsShowed()) {
         invulnerabilityStamp = 0;
         return;
     }
