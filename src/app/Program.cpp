@@ -18,6 +18,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "vendors/Behaviour.h"
 
 #include <chrono>
 #include <cstdio>
@@ -47,6 +48,7 @@ void ApplySettings(const CommandLine& line)
     for (const auto& [key, value] : line.settings)
         Config::Set(key, value);
     Device::CheckSettings();
+    vendors::Behaviour::CheckAll();
 
     Time::SetFixedStep(line.fixedStep);
     if (line.seed)

@@ -6,16 +6,15 @@
 #include "engine/base/Logger.h"
 #include "engine/base/Tracked.h"
 #include "engine/content/Resources.h"
-#include "engine/device/Config.h"
 #include "engine/device/Preferences.h"
 #include "engine/scene/SceneObject.h"
+#include "vendors/Behaviour.h"
 #include "vendors/Journal.h"
 #include "vendors/ads/LocalAdPanel.h"
 #include "vendors/ads/Mediation.h"
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <set>
 
 namespace vendors {
@@ -27,30 +26,6 @@ constexpr const char* JOURNAL = "ads";
 constexpr const char* AD_PANEL = "vendors/LocalAdPanel";
 constexpr const char* CONSENT_FORM = "vendors/LocalConsentForm";
 constexpr const char* CONSENT_KEY = "vendors.ads.consent";
-constexpr float DEFAULT_LOAD_SECONDS = 1;
-
-/// How a setting makes the mediation answer: at once (on a later frame), late, with a failure, or never.
-struct Timing {
-    enum class Kind { Answer, Fail, Silent };
-    Kind kind = Kind::Answer;
-    float seconds = 0;
-
-    static Timing Of(std::string_view key, float defaultSeconds = 0)
-    {
-        const std::string text = Config::GetText(key);
-        if (text == "fail")
-            return {Kind::Fail};
-        if (text == "silent")
-            return {Kind::Silent};
-        float seconds = defaultSeconds;
-        if (!text.empty()) {
-            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-            if (error != std::errc() || end != text.data() + text.size() || seconds < 0)
-                throw ConfigError(fmt::format("{} is \"fail\", \"silent\" or seconds, not \"{}\"", key, text));
-        }
-        return {Kind::Answer, seconds};
-    }
-};
 
 NAMED_ENUM(Format, interstitial, rewarded);
 
@@ -109,32 +84,31 @@ private:
 
     Task<> Start()
     {
-        const Timing timing = Timing::Of("ads.start");
-        if (timing.kind == Timing::Kind::Silent)
+        const Behaviour timing = Behaviour::Of("ads.start");
+        if (timing.Is("silent"))
             co_return;
         co_await After(timing);
         initialized = true;
-        configuration.isSuccessfullyInitialized = hasKey && timing.kind != Timing::Kind::Fail;
+        configuration.isSuccessfullyInitialized = hasKey && !timing.Is("fail");
         configuration.consentFlowUserGeography =
-            Config::GetBool("ads.consent_region") ? ConsentFlowGeography::Gdpr : ConsentFlowGeography::Other;
+            Behaviour::Of("ads.consent_region").Is("true") ? ConsentFlowGeography::Gdpr : ConsentFlowGeography::Other;
         Journal({{"answer", "start"},
                  {"success", configuration.isSuccessfullyInitialized},
                  {"geography", EnumName(configuration.consentFlowUserGeography)}});
         sdkInitialized(configuration);
     }
 
-    static Wait After(const Timing& timing) { return timing.seconds > 0 ? Seconds(timing.seconds) : NextFrame(); }
+    static Wait After(const Behaviour& timing) { return timing.seconds > 0 ? Seconds(timing.seconds) : NextFrame(); }
 
     Task<> Load(Format format, std::string unit)
     {
         Journal({{"call", "load"}, {"format", EnumName(format)}, {"unit", unit}});
         Logger::Info(fmt::format("[LocalAds] Loading the {} {}", format, unit));
-        const Timing timing = Timing::Of("ads.load", DEFAULT_LOAD_SECONDS);
-        if (timing.kind == Timing::Kind::Silent)
+        const Behaviour timing = Behaviour::Of("ads.load");
+        if (timing.Is("silent"))
             co_return;
         co_await After(timing);
-        const bool loads =
-            initialized && configuration.isSuccessfullyInitialized && timing.kind == Timing::Kind::Answer;
+        const bool loads = initialized && configuration.isSuccessfullyInitialized && timing.word.empty();
         if (loads)
             ready.insert({format, unit});
         Journal({{"answer", "load"}, {"format", EnumName(format)}, {"unit", unit}, {"loaded", loads}});
@@ -150,12 +124,12 @@ private:
         Logger::Info(fmt::format("[LocalAds] Showing the {} {}", format, unit));
         // A shown ad is used up, whatever becomes of it.
         const bool wasReady = ready.erase({format, unit}) > 0;
-        const Timing timing = Timing::Of("ads.show");
-        if (timing.kind == Timing::Kind::Silent)
+        const Behaviour timing = Behaviour::Of("ads.show");
+        if (timing.Is("silent"))
             co_return;
         co_await After(timing);
 
-        const Ref<LocalAdPanel> panel = wasReady && timing.kind == Timing::Kind::Answer ? Spawn(AD_PANEL) : nullptr;
+        const Ref<LocalAdPanel> panel = wasReady && timing.word.empty() ? Spawn(AD_PANEL) : nullptr;
         if (!panel) {
             Journal({{"answer", "displayFailed"}, {"format", EnumName(format)}, {"unit", unit}});
             Logger::Info(fmt::format("[LocalAds] The {} {} failed to display", format, unit));
@@ -177,11 +151,11 @@ private:
 
     Task<> AskConsent(Delegate<std::optional<std::string>> completed)
     {
-        const Timing timing = Timing::Of("ads.consent");
-        if (timing.kind == Timing::Kind::Silent)
+        const Behaviour timing = Behaviour::Of("ads.consent");
+        if (timing.Is("silent"))
             co_return;
         co_await After(timing);
-        if (timing.kind == Timing::Kind::Fail) {
+        if (timing.Is("fail")) {
             Journal({{"answer", "consent"}, {"error", "The consent form failed to load"}});
             co_return completed(std::string("The consent form failed to load"));
         }

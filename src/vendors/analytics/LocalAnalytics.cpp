@@ -1,7 +1,7 @@
 #include "vendors/analytics/Analytics.h"
 
 #include "engine/async/Scheduler.h"
-#include "engine/device/Config.h"
+#include "vendors/Behaviour.h"
 #include "vendors/Journal.h"
 
 using namespace engine;
@@ -13,10 +13,10 @@ class LocalAnalytics : public Analytics {
 public:
     void CheckDependencies(Delegate<DependencyStatus> answer) override
     {
-        const std::string start = Config::GetText("analytics.start");
-        if (start == "silent")
+        const Behaviour start = Behaviour::Of("analytics.start");
+        if (start.Is("silent"))
             return;
-        const auto status = start == "fail" ? DependencyStatus::UnavailableOther : DependencyStatus::Available;
+        const auto status = start.Is("fail") ? DependencyStatus::UnavailableOther : DependencyStatus::Available;
         Scheduler::AfterFrames(1, [answer, status] { answer(status); });
     }
 

@@ -4,9 +4,8 @@
 #include "engine/base/Logger.h"
 #include "engine/device/Config.h"
 #include "engine/scene/Time.h"
+#include "vendors/Behaviour.h"
 #include "vendors/Journal.h"
-
-#include <charconv>
 
 using namespace engine;
 
@@ -28,11 +27,11 @@ public:
     void Start() override
     {
         WriteJournal("attribution", {{"start", appId}, {"hasKey", hasKey}});
-        const std::string answer = Config::GetText("attribution.conversion");
-        if (answer == "silent")
+        const Behaviour answer = Behaviour::Of("attribution.conversion");
+        if (answer.Is("silent"))
             return;
         const ConversionListener deliverTo = listener;
-        const bool fails = answer == "fail";
+        const bool fails = answer.Is("fail");
         const std::string data = Config::GetText("attribution.conversion_data", ORGANIC_INSTALL);
         auto deliver = [deliverTo, fails, data] {
             if (fails)
@@ -40,8 +39,8 @@ public:
             else
                 deliverTo.onConversionDataSuccess(data);
         };
-        if (const double delay = SecondsOf(answer); delay > 0)
-            Scheduler::AtGameTime(Time::PreciseNow() + delay, deliver);
+        if (answer.seconds > 0)
+            Scheduler::AtGameTime(Time::PreciseNow() + answer.seconds, deliver);
         else
             Scheduler::AfterFrames(1, deliver);
     }
@@ -64,13 +63,6 @@ public:
     }
 
 private:
-    static double SecondsOf(const std::string& text)
-    {
-        double seconds = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-        return error == std::errc() && end == text.data() + text.size() ? seconds : 0;
-    }
-
     bool hasKey = false;
     std::string appId;
     ConversionListener listener;

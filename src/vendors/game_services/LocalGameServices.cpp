@@ -4,6 +4,7 @@
 #include "engine/base/Logger.h"
 #include "engine/device/Config.h"
 #include "engine/scene/Time.h"
+#include "vendors/Behaviour.h"
 #include "vendors/Journal.h"
 
 #include <algorithm>
@@ -32,7 +33,7 @@ public:
         WriteJournal("game_services", {{"event", eventId}, {"amount", amount}});
     }
 
-    bool HasLocalUser() const override { return Config::GetText("game_services.local_user") != "false"; }
+    bool HasLocalUser() const override { return Behaviour::Of("game_services.local_user").Is("true"); }
 
     void SignIn(Delegate<bool> completed) override
     {
@@ -102,10 +103,10 @@ private:
     /// On a later frame, as the real services answer; "game_services.answer=fail" fails it, "silent" never answers.
     static void Answer(std::function<void(bool)> deliver)
     {
-        const std::string answer = Config::GetText("game_services.answer");
-        if (answer == "silent")
+        const Behaviour answer = Behaviour::Of("game_services.answer");
+        if (answer.Is("silent"))
             return;
-        Scheduler::AfterFrames(1, [deliver, fine = answer != "fail"] { deliver(fine); });
+        Scheduler::AfterFrames(1, [deliver, fine = !answer.Is("fail")] { deliver(fine); });
     }
 
     std::optional<std::string> signedIn;

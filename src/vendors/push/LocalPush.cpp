@@ -3,15 +3,14 @@
 #include "engine/async/Scheduler.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Logger.h"
-#include "engine/device/Config.h"
 #include "engine/device/Device.h"
 #include "engine/device/Preferences.h"
 #include "engine/scene/Time.h"
+#include "vendors/Behaviour.h"
 #include "vendors/Journal.h"
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <random>
 
 using namespace engine;
@@ -38,13 +37,6 @@ std::string StoredToken()
     return token;
 }
 
-double SecondsOf(const std::string& text)
-{
-    double seconds = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-    return error == std::errc() && end == text.data() + text.size() ? seconds : 0;
-}
-
 class LocalPush : public Push, public std::enable_shared_from_this<LocalPush> {
 public:
     void Initialize(const std::string& appCode, const std::string&) override
@@ -56,10 +48,10 @@ public:
                                       Delegate<const std::string&> failed) override
     {
         WriteJournal("push", {{"register", HardwareId()}});
-        const std::string answer = Config::GetText("push.register");
-        if (answer == "silent")
+        const Behaviour answer = Behaviour::Of("push.register");
+        if (answer.Is("silent"))
             return;
-        auto deliver = [weak = weak_from_this(), registered, failed, fails = answer == "fail"] {
+        auto deliver = [weak = weak_from_this(), registered, failed, fails = answer.Is("fail")] {
             const auto self = weak.lock();
             if (!self)
                 return;
@@ -68,8 +60,8 @@ public:
             self->token = StoredToken();
             registered(self->token);
         };
-        if (const double delay = SecondsOf(answer); delay > 0)
-            Scheduler::AtGameTime(Time::PreciseNow() + delay, deliver);
+        if (answer.seconds > 0)
+            Scheduler::AtGameTime(Time::PreciseNow() + answer.seconds, deliver);
         else
             Scheduler::AfterFrames(1, deliver);
     }

@@ -13,6 +13,7 @@
 #include "engine/value/Json.h"
 #include "engine/web/WebRequest.h"
 #include "engine/widgets/Translator.h"
+#include "vendors/Behaviour.h"
 #include "vendors/Journal.h"
 #include "vendors/social/HostingPage.h"
 #include "vendors/social/LocalPanels.h"
@@ -331,8 +332,7 @@ Task<> Deliver(std::string objectName, std::string method, std::optional<std::st
 
 std::string HostingPage::Network()
 {
-    const std::string network = Config::GetText("social.page");
-    return network == "vk" || network == "ok" || network == "mail" ? network : "";
+    return Behaviour::Of("social.page").word;
 }
 
 void HostingPage::Call(const std::string& function, const std::vector<Argument>& arguments)

@@ -15,6 +15,7 @@
 #include "engine/value/Json.h"
 #include "engine/web/WebRequest.h"
 #include "engine/widgets/Translator.h"
+#include "vendors/Behaviour.h"
 #include "vendors/Journal.h"
 #include "vendors/social/LocalOkLoginPanel.h"
 #include "vendors/social/LocalPanels.h"
@@ -103,11 +104,11 @@ class LocalOkSdk final : public Tracked {
 public:
     void Start(OkSdk::Completion completed)
     {
-        const std::string mode = Config::GetText("ok.start");
+        const Behaviour mode = Behaviour::Of("ok.start");
         Journal({{"call", "start"}, {"appId", OkSdk::ApplicationId()}});
-        if (mode == "silent")
+        if (mode.Is("silent"))
             return Journal({{"answer", "start"}, {"silent", true}});
-        if (mode == "fail")
+        if (mode.Is("fail"))
             return Later([completed] {
                 Journal({{"answer", "start"}, {"success", false}});
                 completed(false);
@@ -161,14 +162,14 @@ private:
     Task<> RunLogin(std::vector<std::string> asked, OkSdk::Completion completed)
     {
         loginUnderWay = true;
-        const std::string mode = Config::GetText("ok.login");
+        const Behaviour mode = Behaviour::Of("ok.login");
         co_await NextFrame();
-        if (mode == "silent") {
+        if (mode.Is("silent")) {
             Journal({{"answer", "login"}, {"silent", true}});
             loginUnderWay = false;
             co_return;
         }
-        if (mode == "cancel")
+        if (mode.Is("cancel"))
             co_return EndLogin(false, "ok.login=cancel", completed);
 
         const std::optional<Value> list = co_await AskStandIn(WebRequest::Get(LoginUrl("accounts")));
@@ -197,8 +198,8 @@ private:
             co_return EndLogin(false, "cancelled on the panel", completed);
 
         WebForm form{{"uid", **answer}, {"permissions", Text::Join(granted, ";")}};
-        if (const int lifetime = Config::GetInt("ok.token_lifetime"); lifetime > 0)
-            form.Add("lifetime", lifetime);
+        if (const Behaviour lifetime = Behaviour::Of("ok.token_lifetime"); lifetime.seconds > 0)
+            form.Add("lifetime", static_cast<int>(lifetime.seconds));
         const std::optional<Value> body = co_await AskStandIn(WebRequest::Post(LoginUrl("token"), form));
         const std::optional<Session> issued = body ? Session::From(*body, granted) : std::nullopt;
         if (!issued)

@@ -13,6 +13,7 @@
 #include "engine/scene/Time.h"
 #include "engine/value/Json.h"
 #include "engine/web/WebRequest.h"
+#include "vendors/Behaviour.h"
 #include "vendors/Journal.h"
 #include "vendors/social/LocalLoginPanel.h"
 #include "vendors/social/LocalPanels.h"
@@ -103,19 +104,17 @@ private:
     Task<> RunLogin(std::string scopes)
     {
         loginUnderWay = true;
-        const std::string mode = Config::GetText("vk.login");
+        const Behaviour mode = Behaviour::Of("vk.login");
         co_await NextFrame();
-        if (mode == "silent") {
+        if (mode.Is("silent")) {
             Journal({{"answer", "login"}, {"silent", true}});
             loginUnderWay = false;
             co_return;
         }
-        if (mode == "cancel")
+        if (mode.Is("cancel"))
             co_return Fail(VkPlugin::LOGIN_CANCELLED, "vk.login=cancel");
-        if (mode.starts_with("fail:")) {
-            const std::optional<int64_t> code = Text::ParseLong(mode.substr(5));
-            co_return Fail(code ? static_cast<int>(*code) : LOGIN_ERROR, mode);
-        }
+        if (mode.Is("fail"))
+            co_return Fail(*mode.code, fmt::format("fail:{}", *mode.code));
 
         const std::optional<std::vector<LocalLoginPanel::Account>> accounts = co_await Accounts();
         if (!accounts)
@@ -125,8 +124,8 @@ private:
             co_return Fail(VkPlugin::LOGIN_CANCELLED, "cancelled on the panel");
 
         WebForm form{{"user_id", *user}, {"scope", scopes}};
-        if (const int lifetime = Config::GetInt("vk.token_lifetime"); lifetime > 0)
-            form.Add("lifetime", lifetime);
+        if (const Behaviour lifetime = Behaviour::Of("vk.token_lifetime"); lifetime.seconds > 0)
+            form.Add("lifetime", static_cast<int>(lifetime.seconds));
         const std::optional<Value> body = co_await AskStandIn(WebRequest::Post(LoginUrl("token"), form));
         const std::optional<VkTokenObject> issued = body ? TokenFrom(*body) : std::nullopt;
         if (!issued)

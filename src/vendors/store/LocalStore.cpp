@@ -17,6 +17,7 @@
 #include "engine/value/Json.h"
 #include "engine/web/WebRequest.h"
 #include "engine/widgets/InterfaceCamera.h"
+#include "vendors/Behaviour.h"
 #include "vendors/Journal.h"
 #include "vendors/store/BillingClient.h"
 #include "vendors/store/LocalStorePanel.h"
@@ -58,7 +59,7 @@ public:
     bool Init(BillingConfig value) override
     {
         Journal({{"call", "init"}});
-        if (Config::GetText("store.start") == "fail") {
+        if (Behaviour::Of("store.start").Is("fail")) {
             Journal({{"answer", "init"}, {"error", "store.start=fail"}});
             return false;
         }
@@ -76,7 +77,7 @@ public:
         Journal({{"call", "getProducts"}, {"count", CountOf(productIds)}});
         if (!initialized)
             return Later([onError] { onError(NotInitialized()); });
-        if (Config::GetText("store.start") == "silent")
+        if (Behaviour::Of("store.start").Is("silent"))
             return;
         std::vector<StoreProduct> found;
         for (const std::string& id : productIds)
@@ -238,10 +239,10 @@ private:
 
     static Answer ConfiguredAnswer()
     {
-        const std::string text = Config::GetText("store.answer", "panel");
-        const std::optional<Answer> answer = ParseEnum<Answer>(text);
+        const std::optional<Answer> answer = ParseEnum<Answer>(Behaviour::Of("store.answer").word);
+        // The setting's words are the answers, so only a word of the table without an answer comes here.
         if (!answer)
-            throw ConfigError(fmt::format("store.answer={} is no answer of the local store", text));
+            throw std::logic_error("store.answer has a word that the local store does not know");
         return *answer;
     }
 
