@@ -6,6 +6,7 @@
 #include "game/social/SocialSettings.h"
 #include "game/social/ok/OkMobile.h"
 #include "game/social/web/CallbackPool.h"
+#include "game/social/web/Moimir.h"
 #include "game/social/web/Odnoklassniki.h"
 #include "game/social/web/PageBridge.h"
 #include "game/social/web/VKManager.h"
@@ -131,6 +132,25 @@ TEST(PageServices, WriteThePagesValuesAsThePagesReadThem)
 
     EXPECT_EQ(PageBridge::Masked(R"({"session_key":"abc","sig":"def","vid":"42"})", {"abc", "def"}),
               R"({"session_key":"***","sig":"***","vid":"42"})");
+}
+
+TEST(PageServices, EachPageMessageGoesToItsMethodAndAStuckStartSaysWhatItAwaits)
+{
+    CapturedLog log;
+    const Ref<SceneObject> object = SceneObject::Create("SocialSettings");
+    const Ref<Moimir> mail = object->Add<Moimir>();
+    vendors::HostingPage::Send("SocialSettings", "GetAppParametersCallback", R"({"vid": "42"})");
+    vendors::HostingPage::Send("SocialSettings", "GetAppParametersCallbak", "{}");
+    RunFrames(2);
+    EXPECT_EQ(mail->Uid(), "42");
+    EXPECT_EQ(log.Count("GetAppParametersCallbak"), 1) << "warned of once, by the service";
+    EXPECT_EQ(log.Count("SocialSettings has no page message GetAppParametersCallbak"), 1);
+
+    // Without a page around the game its profile never comes.
+    RunSeconds(20);
+    EXPECT_EQ(log.Count("The page has not answered get_app_params and get_profile_info in 15 s"), 1);
+    object->Destroy();
+    RunFrames(1);
 }
 
 TEST(SocialNetworks, AKeptFileThatCantBeUsedIsSetAside)

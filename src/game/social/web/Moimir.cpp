@@ -31,6 +31,14 @@ const std::vector<std::string> SECRETS = {"session_key", "sig"};
 
 } // namespace
 
+const Moimir::PageMessage<Moimir> Moimir::PAGE_MESSAGES[] = {
+    {"GetAppParametersCallback", [](Moimir& mail, const std::string& text) { mail.GetAppParametersCallback(text); }},
+    {"GetProfileInfoCallback", [](Moimir& mail, const std::string& text) { mail.GetProfileInfoCallback(text); }},
+    {"PaymentCallback", [](Moimir& mail, const std::string& text) { mail.PaymentCallback(text); }},
+    {"PaymentDialogStatus", [](Moimir& mail, const std::string& text) { mail.PaymentDialogStatus(text); }},
+    {"FriendInvitationCallback", [](Moimir& mail, const std::string& text) { mail.FriendInvitationCallback(text); }},
+};
+
 void Moimir::Construct(Ref<IMessageBrokerGlobal> messageBrokerGlobal, Ref<ProfileInfo> profileInfo,
                        Ref<CorvaneSplashScreen> corvaneSplashScreen)
 {
@@ -43,24 +51,7 @@ void Moimir::OnWake()
     if (m_messageBrokerGlobal)
         m_messageBrokerGlobal->Receive<ServerDataReceivedMessage>().Subscribe(
             {this, [this](const ServerDataReceivedMessage&) { PopulatePrices(); }});
-    vendors::HostingPage::Listen(Object().Name(),
-                                 [self = Ref(this)](const std::string& method, const std::optional<std::string>& text) {
-                                     if (!self)
-                                         return;
-                                     const std::string argument = text.value_or("");
-                                     if (method == "GetAppParametersCallback")
-                                         self->GetAppParametersCallback(argument);
-                                     else if (method == "GetProfileInfoCallback")
-                                         self->GetProfileInfoCallback(argument);
-                                     else if (method == "PaymentCallback")
-                                         self->PaymentCallback(argument);
-                                     else if (method == "PaymentDialogStatus")
-                                         self->PaymentDialogStatus(argument);
-                                     else if (method == "FriendInvitationCallback")
-                                         self->FriendInvitationCallback(argument);
-                                     else
-                                         Logger::Warning("Moimir has no page message " + method);
-                                 });
+    ListenToPage<Moimir>(*this, PAGE_MESSAGES);
     callbackPool = CallbackPool::Instance();
     callbackPool->initCallbackQueue();
     Init();
@@ -81,9 +72,10 @@ Routine Moimir::Init()
                      {Object().Name(), "FriendInvitationCallback", "app.friendsInvitation"});
     PageBridge::Call("MMAPIWrapper.install_event_listener",
                      {Object().Name(), "PaymentDialogStatus", "app.paymentDialogStatus"});
-    co_await Until([this] { return app_parameters_loaded && profile_loaded; });
+    co_await PageBridge::Answer("get_app_params and get_profile_info",
+                                [this] { return app_parameters_loaded && profile_loaded; });
     GetFriendsAppUsers();
-    co_await Until([this] { return friends_loaded; });
+    co_await PageBridge::Answer("the friends who play", [this] { return friends_loaded; });
     player = std::make_shared<Tanks::Models::Player>(
         Tanks::Models::Social{SocialPlatform::Mail, Uid(), PageBridge::TextIn(profile_info, "first_name"),
                               PageBridge::TextIn(profile_info, "last_name"), AvatarUrl()});

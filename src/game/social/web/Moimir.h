@@ -68,6 +68,8 @@ private:
                                                      const std::string& mailruListenEvent,
                                                      Delegate<const Value&, Callback&> action);
 
+    static const PageMessage<Moimir> PAGE_MESSAGES[];
+
     Ref<CallbackPool> callbackPool;
     std::optional<std::map<std::string, Value>> app_params = std::map<std::string, Value>{};
     std::optional<std::map<std::string, Value>> profile_info = std::map<std::string, Value>{};

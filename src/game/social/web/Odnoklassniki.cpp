@@ -135,6 +135,16 @@ void OdnoklassnikiWebplayerAPI::PublishCallback(const std::string& text)
 
 // The service.
 
+const Odnoklassniki::PageMessage<Odnoklassniki> Odnoklassniki::PAGE_MESSAGES[] = {
+    {"GetAppParametersCallback", [](Odnoklassniki& ok, const std::string& text) { ok.GetAppParametersCallback(text); }},
+    {"GetProfileInfoCallback", [](Odnoklassniki& ok, const std::string& text) { ok.GetProfileInfoCallback(text); }},
+    {"FriendInviteCallback", [](Odnoklassniki& ok, const std::string& text) { ok.FriendInviteCallback(text); }},
+    {"APIMethodCallback", [](Odnoklassniki& ok, const std::string& text) { ok.APIMethodCallback(text); }},
+    {"JSMethodCallback", [](Odnoklassniki& ok, const std::string& text) { ok.JSMethodCallback(text); }},
+    {"GetUrlVarsCallback", [](Odnoklassniki& ok, const std::string& text) { ok.GetUrlVarsCallback(text); }},
+    {"PublishCallback", [](Odnoklassniki& ok, const std::string& text) { ok.PublishCallback(text); }},
+};
+
 void Odnoklassniki::Construct(Ref<IMessageBrokerGlobal> messageBrokerGlobal, Ref<ProfileInfo> profileInfo,
                               Ref<CorvaneSplashScreen> corvaneSplashScreen)
 {
@@ -147,28 +157,7 @@ void Odnoklassniki::Construct(Ref<IMessageBrokerGlobal> messageBrokerGlobal, Ref
 
 void Odnoklassniki::OnWake()
 {
-    vendors::HostingPage::Listen(Object().Name(),
-                                 [self = Ref(this)](const std::string& method, const std::optional<std::string>& text) {
-                                     if (!self)
-                                         return;
-                                     const std::string argument = text.value_or("");
-                                     if (method == "GetAppParametersCallback")
-                                         self->GetAppParametersCallback(argument);
-                                     else if (method == "GetProfileInfoCallback")
-                                         self->GetProfileInfoCallback(argument);
-                                     else if (method == "FriendInviteCallback")
-                                         self->FriendInviteCallback(argument);
-                                     else if (method == "APIMethodCallback")
-                                         self->APIMethodCallback(argument);
-                                     else if (method == "JSMethodCallback")
-                                         self->JSMethodCallback(argument);
-                                     else if (method == "GetUrlVarsCallback")
-                                         self->GetUrlVarsCallback(argument);
-                                     else if (method == "PublishCallback")
-                                         self->PublishCallback(argument);
-                                     else
-                                         Logger::Warning("Odnoklassniki has no page message " + method);
-                                 });
+    ListenToPage<Odnoklassniki>(*this, PAGE_MESSAGES);
     callbackPool = CallbackPool::Instance();
     callbackPool->initialize();
     Init();

@@ -96,6 +96,8 @@ private:
     void callByCallbackAndParams(const std::string& functionName, const std::string& parameters,
                                  Delegate<const Value&, Callback&> action);
 
+    static const PageMessage<Odnoklassniki> PAGE_MESSAGES[];
+
     std::vector<SocialGoods> items;
     Ref<CallbackPool> callbackPool;
     std::optional<std::map<std::string, Value>> app_params = std::map<std::string, Value>{};

@@ -2,10 +2,13 @@
 
 #include "engine/device/Device.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Time.h"
 #include "engine/value/Json.h"
 #include "game/server/http/Manager.h"
 #include "game/social/SocialSettings.h"
 #include "game/social/web/CallbackPool.h"
+
+#include <fmt/format.h>
 
 namespace PageBridge {
 
@@ -13,6 +16,8 @@ namespace {
 
 constexpr int WINDOW_WIDTH = 960;
 constexpr int WINDOW_HEIGHT = 600;
+/// Longer than any page takes to answer, even over a slow network.
+constexpr double PAGE_PATIENCE_SECONDS = 15;
 
 } // namespace
 
@@ -40,6 +45,21 @@ void ListenThroughCallback(CallbackPool& pool, const std::string& function, cons
     const std::shared_ptr<Callback> callback = pool.getCallback(CallbackType::PERMANENT);
     callback->action = std::move(action);
     Call("callbackPool.listen", {function, parameters, event, callback->Id()});
+}
+
+Until Answer(std::string awaited, std::function<bool()> answered)
+{
+    return Until([awaited = std::move(awaited), answered = std::move(answered), since = Time::PreciseNow(),
+                  told = false]() mutable {
+        if (answered())
+            return true;
+        if (!told && Time::PreciseNow() - since >= PAGE_PATIENCE_SECONDS) {
+            told = true;
+            Logger::Warning(fmt::format("The page has not answered {} in {} s, and the game waits on", awaited,
+                                        PAGE_PATIENCE_SECONDS));
+        }
+        return false;
+    });
 }
 
 void LogToConsole(const std::string& text)

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/async/Waits.h"
 #include "game/Engine.h"
 #include "game/social/networks/Callback.h"
 #include "vendors/social/HostingPage.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -26,6 +28,10 @@ void CallThroughCallback(CallbackPool& pool, const std::string& function, const 
 /// The same with a permanent callback, which gets every occurrence of the page's event until it is released.
 void ListenThroughCallback(CallbackPool& pool, const std::string& function, const std::string& parameters,
                            const std::string& event, Delegate<const Value&, Callback&> action);
+
+/// Waits for the page to answer, which it may never do: one that has kept silent for long is logged with what is
+/// awaited, so that a stuck start says where it stands.
+Until Answer(std::string awaited, std::function<bool()> answered);
 
 /// In a development build only: the page's console and the log.
 void LogToConsole(const std::string& text);

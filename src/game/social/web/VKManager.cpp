@@ -34,6 +34,13 @@ constexpr int SHORTENED_NAME = 17;
 
 } // namespace
 
+const VKManager::PageMessage<VKManager> VKManager::PAGE_MESSAGES[] = {
+    {"GiveMoney", [](VKManager& vk, const std::string& text) { vk.GiveMoney(text); }},
+    {"OnOrderCancelFail", [](VKManager& vk, const std::string&) { vk.OnOrderCancelFail(); }},
+    {"FriendInviteCallback", [](VKManager& vk, const std::string&) { vk.FriendInviteCallback(); }},
+    {"GetUrlVarsCallback", [](VKManager& vk, const std::string& text) { vk.GetUrlVarsCallback(text); }},
+};
+
 std::string VKData::FormatName()
 {
     if (!_formatNameCache.empty())
@@ -58,26 +65,7 @@ void VKManager::Construct(Ref<IMessageBrokerGlobal> messageBrokerGlobal, Ref<Pro
 void VKManager::OnWake()
 {
     _instance = this;
-    vendors::HostingPage::Listen(
-        Object().Name(), [self = Ref(this)](const std::string& method, const std::optional<std::string>& text) {
-            if (!self)
-                return;
-            if (method == "GiveMoney")
-                self->GiveMoney(text.value_or(""));
-            else if (method == "OnOrderCancelFail")
-                self->OnOrderCancelFail();
-            else if (method == "FriendInviteCallback")
-                self->FriendInviteCallback();
-            else if (method == "GetUrlVarsCallback") {
-                const std::optional<std::map<std::string, Value>> vars = PageBridge::ParseObject(text.value_or(""));
-                self->url_vars.clear();
-                if (vars)
-                    for (const auto& [key, value] : *vars)
-                        self->url_vars[key] = value.IsText() ? value.TextOr("") : Json::Write(value);
-                self->urlVarsLoaded = true;
-            } else
-                Logger::Warning("VKManager has no page message " + method);
-        });
+    ListenToPage<VKManager>(*this, PAGE_MESSAGES);
     callbackPool = CallbackPool::Instance();
     callbackPool->initCallbackQueue();
     Scenes::activeChanged += BIND(OnActiveSceneChanged);
@@ -125,7 +113,17 @@ Routine VKManager::GetUrlVars()
 {
     urlVarsLoaded = false;
     PageBridge::Call("getUrlVars", {Object().Name(), "GetUrlVarsCallback"});
-    co_await Until([this] { return urlVarsLoaded; });
+    co_await PageBridge::Answer("getUrlVars", [this] { return urlVarsLoaded; });
+}
+
+void VKManager::GetUrlVarsCallback(const std::string& text)
+{
+    const std::optional<std::map<std::string, Value>> vars = PageBridge::ParseObject(text);
+    url_vars.clear();
+    if (vars)
+        for (const auto& [key, value] : *vars)
+            url_vars[key] = value.IsText() ? value.TextOr("") : Json::Write(value);
+    urlVarsLoaded = true;
 }
 
 Task<Value> VKManager::Ask(std::string method, ValueDictionary parameters)
@@ -134,7 +132,7 @@ Task<Value> VKManager::Ask(std::string method, ValueDictionary parameters)
     VKApiCall(method, parameters, Delegate<const Value&, Callback&>::Unowned([answer](const Value& result, Callback&) {
                   *answer = result;
               }));
-    co_await Until([answer] { return answer->has_value(); });
+    co_await PageBridge::Answer("the VK method " + method, [answer] { return answer->has_value(); });
     co_return answer->value_or(Value());
 }
 

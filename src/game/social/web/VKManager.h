@@ -62,6 +62,7 @@ public:
     void GiveMoney(const std::string& itemName);
     void OnOrderCancelFail();
     void FriendInviteCallback();
+    void GetUrlVarsCallback(const std::string& text);
 
     void PopulatePrices();
     /// Whether every bit asked for is in the mask.
@@ -96,6 +97,7 @@ private:
     void VKApiCall(const std::string& functionName, const ValueDictionary& parameters,
                    Delegate<const Value&, Callback&> action);
 
+    static const PageMessage<VKManager> PAGE_MESSAGES[];
     static inline Ref<VKManager> _instance;
 
     Ref<CallbackPool> callbackPool;

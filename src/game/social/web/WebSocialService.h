@@ -1,9 +1,16 @@
 #pragma once
 
+#include "engine/base/Logger.h"
 #include "game/social/networks/ISocialService.h"
+#include "vendors/social/HostingPage.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -37,6 +44,30 @@ public:
     std::vector<std::shared_ptr<SocialNetworkGroup>> AllSocialGroups() const override { return {}; }
 
 protected:
+    /// One message that the page sends to the service's object by name, and the service's method for it.
+    template <class Service>
+    struct PageMessage {
+        std::string_view name;
+        void (*handle)(Service& service, const std::string& text);
+    };
+
+    /// Hands each message of the page to the object's method of its name, while the object lives; a message that
+    /// the service does not declare is warned about.
+    template <class Service>
+    static void ListenToPage(Service& service, std::span<const PageMessage<Service>> messages)
+    {
+        const std::string owner = service.Object().Name();
+        vendors::HostingPage::Listen(owner, [self = Ref(&service), messages,
+                                             owner](const std::string& method, const std::optional<std::string>& text) {
+            if (!self)
+                return;
+            const auto message = std::ranges::find(messages, method, &PageMessage<Service>::name);
+            if (message == messages.end())
+                return Logger::Warning(fmt::format("{} has no page message {}", owner, method));
+            message->handle(*self, text.value_or(""));
+        });
+    }
+
     void KeepServices(Ref<IMessageBrokerGlobal> messageBrokerGlobal, Ref<ProfileInfo> profileInfo,
                       Ref<CorvaneSplashScreen> corvaneSplashScreen)
     {
