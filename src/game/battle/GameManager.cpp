@@ -1,6 +1,8 @@
 #include "game/battle/GameManager.h"
 
 #include "engine/content/Fields.h"
+#include "engine/inject/Container.h"
+#include "engine/inject/Contexts.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Sprite.h"
 #include "game/battle/PlayerStat.h"
@@ -125,8 +127,10 @@ std::string GameManager::GetResourceFolderForGame(Game game)
 
 void GameManager::SetMainVehicle(const UserVehicle& vehicle, bool isTutorial)
 {
-    // Without the view model crews are off, in the tutorial too.
-    const Ref<CrewsVM> crews = CrewsVM::Instance();
+    // Without the view model crews are off, in the tutorial too. This manager outlives the hangars, so it asks the
+    // one of the hangar that is leaving for battle.
+    const CrewsVM* const crews =
+        ActiveCrewsVM(Supplier(Contexts::Current(), &typeid(GameManager)).As<IfBound<Ref<CrewsVM>>>().service);
     std::shared_ptr<CrewInfo> crew;
     std::optional<int> crewLevel;
     if (crews && isTutorial) {

@@ -26,7 +26,8 @@ constexpr int HOLD_PRIORITY = 3;
 void HangarController::Construct(Ref<IMessageBrokerGlobal> globalBroker, Ref<ProfileInfo> profileInfo,
                                  Ref<CorvaneSplashScreen> splashScreen, Ref<HangarSoundController> sounds,
                                  Ref<UserVehicle::Factory> unitFactory,
-                                 Ref<UnitParameterCalculator> parameterCalculator, Ref<ThirdPartyAdsManager> ads)
+                                 Ref<UnitParameterCalculator> parameterCalculator, Ref<ThirdPartyAdsManager> ads,
+                                 IfBound<Ref<CrewsVM>> crews)
 {
     HangarLog::Info("DI Construct called");
     broker = globalBroker;
@@ -36,6 +37,7 @@ void HangarController::Construct(Ref<IMessageBrokerGlobal> globalBroker, Ref<Pro
     userVehicleFactory = unitFactory;
     calculator = parameterCalculator;
     adsManager = ads;
+    crewsVM = crews.service;
     HangarLog::Info(Format("DI Construct finished. m_instantiator null: {0}, m_messageBrokerGlobal null: {1}, "
                            "m_profileInfo null: {2}",
                            false, !broker, !profile));

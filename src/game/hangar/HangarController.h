@@ -10,6 +10,7 @@
 #include <variant>
 
 class Bodykit;
+class CrewsVM;
 class DeltaProgressBar;
 class HangarVehicle;
 class UnitParameterCalculator;
@@ -26,7 +27,7 @@ public:
     void Construct(Ref<IMessageBrokerGlobal> globalBroker, Ref<ProfileInfo> profileInfo,
                    Ref<CorvaneSplashScreen> splashScreen, Ref<HangarSoundController> sounds,
                    Ref<UserVehicle::Factory> unitFactory, Ref<UnitParameterCalculator> parameterCalculator,
-                   Ref<ThirdPartyAdsManager> ads);
+                   Ref<ThirdPartyAdsManager> ads, IfBound<Ref<CrewsVM>> crews);
     void Describe(Fields& field) override;
 
     // The start-up.
@@ -209,6 +210,7 @@ private:
 
     Ref<UserVehicle::Factory> userVehicleFactory;
     Ref<UnitParameterCalculator> calculator;
+    Ref<CrewsVM> crewsVM;
 
     ParameterMaxima maxima;
     MoneyCounter gold;

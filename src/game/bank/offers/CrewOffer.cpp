@@ -87,7 +87,7 @@ void CrewOffer::SetPrice()
 
 void CrewOffer::BtnBuyClickHandler(Ref<Touchable>)
 {
-    if (const Ref<CrewsVM> crews = CrewsVM::Instance()) {
+    if (CrewsVM* const crews = ActiveCrewsVM(crewsVM)) {
         crews->SetIsSelectionMode(true);
         crews->SetCurrent(id);
     }

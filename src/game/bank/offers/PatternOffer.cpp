@@ -178,7 +178,7 @@ std::shared_ptr<Bodykit> DecalOffer::FindItem() const
 
 std::unique_ptr<BodykitBonusFormatter> DecalOffer::MakeFormatter() const
 {
-    return std::make_unique<DecalBonusFormatter>(calculator, &*CrewsVM::Instance());
+    return std::make_unique<DecalBonusFormatter>(calculator, ActiveCrewsVM(crewsVM));
 }
 
 Ref<BodyKitShop> DecalOffer::ItsShop() const

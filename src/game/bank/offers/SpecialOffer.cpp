@@ -14,11 +14,12 @@
 #include <cmath>
 
 void SpecialOffer::Construct(Ref<IMessageBrokerGlobal> globalBroker, Ref<CorvaneSplashScreen> splashScreen,
-                             Ref<UnitParameterCalculator> parameterCalculator)
+                             Ref<UnitParameterCalculator> parameterCalculator, IfBound<Ref<CrewsVM>> crews)
 {
     broker = globalBroker;
     splash = splashScreen;
     calculator = parameterCalculator;
+    crewsVM = crews.service;
     DoSubscription();
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class CorvaneSplashScreen;
+class CrewsVM;
 class IMessageBrokerGlobal;
 class SaleSticker;
 class SpecialOfferPrefab;
@@ -19,8 +20,9 @@ class Touchable;
 /// hides the frame, and knows what the frame's button does.
 class SpecialOffer : public Component {
 public:
+    /// None of the crews' view model is bound while crews are off.
     void Construct(Ref<IMessageBrokerGlobal> globalBroker, Ref<CorvaneSplashScreen> splashScreen,
-                   Ref<UnitParameterCalculator> parameterCalculator);
+                   Ref<UnitParameterCalculator> parameterCalculator, IfBound<Ref<CrewsVM>> crews);
 
     int Id() const { return id; }
     double EndTime() const { return endTime; }
@@ -59,6 +61,7 @@ protected:
     Ref<IMessageBrokerGlobal> broker;
     Ref<CorvaneSplashScreen> splash;
     Ref<UnitParameterCalculator> calculator;
+    Ref<CrewsVM> crewsVM;
 
 private:
     void OnTick(double timeStamp);

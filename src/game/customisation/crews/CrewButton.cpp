@@ -22,6 +22,12 @@ using engine::Element;
 using namespace VisualElementEx;
 using namespace CrewsShopDisplay;
 
+void CrewButton::Construct(IfBound<Ref<CrewsManager>> crews, IfBound<Ref<CrewsVM>> viewModel)
+{
+    crewsManager = crews.service;
+    crewsVM = viewModel.service;
+}
+
 void CrewButton::OnEnable()
 {
     root = Element::Q(Object(), "cb-root");
@@ -29,8 +35,8 @@ void CrewButton::OnEnable()
         return;
     header = root->Q("cb-header");
 
-    const Ref<CrewsVM> crews = CrewsVM::Instance();
-    if (CrewsManager::IsActive() && crews) {
+    CrewsVM* const crews = ActiveCrewsVM(crewsVM);
+    if (crewsManager && crewsManager->IsActive() && crews) {
         const Ref<engine::Touchable> first = root->Object().GetInChildren<engine::Touchable>(Search::IncludeInactive);
         button = first ? engine::Clickable::Of(first->Object()) : nullptr;
         if (button) {
@@ -59,7 +65,7 @@ void CrewButton::OnDisable()
     disableCts.Cancel();
     if (button)
         button->clicked -= BIND(OnClick);
-    if (const Ref<CrewsVM> crews = CrewsVM::Instance(); crews && listens) {
+    if (CrewsVM* const crews = ActiveCrewsVM(crewsVM); crews && listens) {
         crews->UpdateStateEvent -= BIND(StateHandler);
         crews->TickStateEvent -= BIND(TickHandler);
         crews->DiscountsChangeEvent -= BIND(DiscountHandler);
@@ -86,7 +92,7 @@ Task<> CrewButton::Redraw(CrewFlags flags, CrewState state)
 
     if (!HasAnyFlag(flags, CrewFlags::Installed)) {
         SetText(header, Localizer::GetText("lblCrewUpper"));
-        const Ref<CrewsVM> crews = CrewsVM::Instance();
+        CrewsVM* const crews = ActiveCrewsVM(crewsVM);
         if (crews && crews->DiscountsCount() > 0 && !listensToDiscounts) {
             crews->DiscountsChangeEvent += BIND(DiscountHandler);
             listensToDiscounts = true;
@@ -122,5 +128,5 @@ void CrewButton::ShowArc(float value)
 
 void CrewButton::DiscountHandler()
 {
-    ShowSaleFlag(root, CrewsVM::Instance().Get());
+    ShowSaleFlag(root, ActiveCrewsVM(crewsVM));
 }

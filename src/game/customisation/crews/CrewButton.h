@@ -3,6 +3,9 @@
 #include "game/Engine.h"
 #include "game/customisation/crews/CrewFlags.h"
 
+class CrewsManager;
+class CrewsVM;
+
 namespace engine {
 class Clickable;
 class Element;
@@ -13,6 +16,9 @@ class Element;
 class CrewButton : public Component {
 public:
     static constexpr const char* SPRITE_NAME_FORMAT = "crew_preview_{0:00}@1x";
+
+    /// Neither is bound while crews are off.
+    void Construct(IfBound<Ref<CrewsManager>> crews, IfBound<Ref<CrewsVM>> viewModel);
 
 private:
     void OnEnable() override;
@@ -26,6 +32,8 @@ private:
     void DiscountHandler();
     void ShowArc(float value);
 
+    Ref<CrewsManager> crewsManager;
+    Ref<CrewsVM> crewsVM;
     Ref<engine::Element> root;
     Ref<engine::Element> header;
     Ref<engine::Clickable> button;

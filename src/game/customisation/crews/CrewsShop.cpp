@@ -169,12 +169,13 @@ void CrewsShop::Describe(Fields& field)
 }
 
 void CrewsShop::Construct(Ref<UnitParameterCalculator> parameterCalculator, Ref<IMessageBrokerHangar> hangar,
-                          Ref<IMessageBrokerGlobal> global, Ref<CrewsManager> crews)
+                          Ref<IMessageBrokerGlobal> global, Ref<CrewsManager> crews, IfBound<Ref<CrewsVM>> viewModel)
 {
     calculator = parameterCalculator;
     hangarBroker = hangar;
     globalBroker = global;
     crewsManager = crews;
+    crewsVM = viewModel.service;
 }
 
 void CrewsShop::AddLevelsPanel()
@@ -195,10 +196,11 @@ void CrewsShop::AddAdditionalInfoPanel()
 void CrewsShop::OnWake()
 {
     document = Object().Get<engine::Document>();
-    crewsVM = CrewsVM::Instance();
     // Without crews there is no view model, and the page has nothing to show.
-    if (!crewsVM)
+    if (!ActiveCrewsVM(crewsVM)) {
+        crewsVM = nullptr;
         return;
+    }
     for (const PanelSettings& settings : panelSettings) {
         std::shared_ptr<Panel> panel = MakePanel(settings.type);
         panel->itemTemplate = settings.itemTemplate;

@@ -84,7 +84,7 @@ public:
     void Describe(Fields& field) override;
     /// The view model is the one of the hangar, and there is none while crews are off.
     void Construct(Ref<UnitParameterCalculator> calculator, Ref<IMessageBrokerHangar> hangarBroker,
-                   Ref<IMessageBrokerGlobal> globalBroker, Ref<CrewsManager> crews);
+                   Ref<IMessageBrokerGlobal> globalBroker, Ref<CrewsManager> crews, IfBound<Ref<CrewsVM>> viewModel);
 
     void InstallationPanelClicked();
     void LevelsPanelClicked();

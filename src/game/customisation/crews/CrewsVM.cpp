@@ -238,7 +238,6 @@ void CrewsVM::Construct(Ref<CrewsManager> service, Ref<IMessageBrokerGlobal> glo
 
 void CrewsVM::Initialize()
 {
-    instance = this;
     UpdateStateEvent += BIND(OnOwnState);
     for (const std::shared_ptr<CrewInfo>& crew : crews->Data()->SortedByPosition())
         items.Set(crew->Id(), std::make_shared<Item>(*this, crew));
@@ -253,7 +252,6 @@ void CrewsVM::Dispose()
 {
     isActive = false;
     UpdateStateEvent -= BIND(OnOwnState);
-    instance = nullptr;
     subscriptions.Clear();
 }
 

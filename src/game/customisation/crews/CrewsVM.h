@@ -61,8 +61,7 @@ public:
     void Initialize();
     void Dispose();
 
-    /// None while crews are off.
-    static Ref<CrewsVM> Instance() { return instance; }
+    /// From its start by the hangar to the hangar's end.
     bool IsActive() const { return isActive; }
 
     /// Crew id (-1 for none).
@@ -110,6 +109,11 @@ private:
     int discountsCount = 0;
     int installedCrewId = -1;
     int selectedCrewId = -1;
-
-    static inline Ref<CrewsVM> instance;
 };
+
+/// The hangar's view model while it runs, or none. None is bound while crews are off, and a bound one is idle before
+/// the hangar starts it and after the hangar ends.
+inline CrewsVM* ActiveCrewsVM(const Ref<CrewsVM>& crewsVM)
+{
+    return crewsVM && crewsVM->IsActive() ? crewsVM.Get() : nullptr;
+}

@@ -178,7 +178,7 @@ void BodyKitShop::ShowBodykit(int id, bool playSound, bool showPrice)
         broker->Publish(PlaySoundMessage{Sound::DecalSelect});
     TryOnBodykit(item);
 
-    const UnitParameters now = calculator->NewCalculationByCurrentUnit(CrewsVM::Instance().Get()).Calculate();
+    const UnitParameters now = calculator->NewCalculationByCurrentUnit(ActiveCrewsVM(crewsVM)).Calculate();
     if (TargetMode() == Shop::ItemType::Pattern)
         calculator->FillPatternGains(id);
     else

@@ -190,7 +190,7 @@ void ModuleShop::OnModuleLevelChanged(ModuleType type, int level)
 {
     UnitParameters now;
     UnitParameters preview;
-    calculator->NewCalculationByCurrentUnit(CrewsVM::Instance().Get())
+    calculator->NewCalculationByCurrentUnit(ActiveCrewsVM(crewsVM))
         .Calculate(now)
         .FillModuleGain(*Shop::RequireCurrentVehicle().Info(), CurrentRecord(), type, level)
         .Calculate(preview);

@@ -61,9 +61,8 @@ Values BodykitGains(bool isCompared, int wornId, Parameters parameters)
 }
 
 /// Of the crew in view, hired or not, at its top level: factors of the base value.
-CrewInfo::Gains CrewGains(Shop::ItemType calculateTypes)
+CrewInfo::Gains CrewGains(const CrewsVM* crews, Shop::ItemType calculateTypes)
 {
-    const Ref<CrewsVM> crews = CrewsVM::Instance();
     const CrewsVM::Item* current = crews ? crews->CurrentItem() : nullptr;
     if (!HasAnyFlag(calculateTypes, Shop::ItemType::Crew) || !CrewsManager::IsActive() || !current)
         return {};
@@ -104,7 +103,7 @@ void HangarController::RecalcMaxStats(Shop::ItemType calculateTypes, Shop::ItemT
                                          calculator->Parameters());
     }
 
-    const CrewInfo::Gains crewGains = CrewGains(calculateTypes);
+    const CrewInfo::Gains crewGains = CrewGains(ActiveCrewsVM(crewsVM), calculateTypes);
     maxima = {};
     for (const auto& [group, units] : UnitsInShop()) {
         const GroupValues measured = MeasureGroup(units, calculateTypes);
@@ -136,7 +135,7 @@ Task<> HangarController::RecalcMaxStatsAsync_Optimized(Shop::ItemType calculateT
                 co_await NextFrame();
             measured[group] = MeasureGroup(units, calculateTypes);
         }
-        const CrewInfo::Gains crewGains = CrewGains(calculateTypes);
+        const CrewInfo::Gains crewGains = CrewGains(ActiveCrewsVM(crewsVM), calculateTypes);
         maxima = co_await OnWorker([measured, crewGains] {
             ParameterMaxima tables;
             for (const auto& [group, values] : measured) {

@@ -20,11 +20,12 @@
 #include <algorithm>
 
 void ShopPageBase::Construct(Ref<IMessageBrokerGlobal> globalBroker, Ref<ProfileInfo> profile,
-                             Ref<UnitParameterCalculator> parameterCalculator)
+                             Ref<UnitParameterCalculator> parameterCalculator, IfBound<Ref<CrewsVM>> crews)
 {
     broker = globalBroker;
     profileInfo = profile;
     calculator = parameterCalculator;
+    crewsVM = crews.service;
     AfterConstructHandler();
 }
 

@@ -11,6 +11,7 @@
 
 class ActivatedUpDownButton;
 class BaseKitModel;
+class CrewsVM;
 class HangarBuyingBox;
 class HangarDeliverBox;
 class HangarRentBox;
@@ -36,8 +37,9 @@ public:
     using ItemList = std::vector<std::shared_ptr<IShopItemData>>;
     using BaseKitList = std::vector<std::shared_ptr<BaseKitModel>>;
 
+    /// The crews' view model is for the pages that preview the unit's parameters; none is bound while crews are off.
     void Construct(Ref<IMessageBrokerGlobal> globalBroker, Ref<ProfileInfo> profile,
-                   Ref<UnitParameterCalculator> parameterCalculator);
+                   Ref<UnitParameterCalculator> parameterCalculator, IfBound<Ref<CrewsVM>> crews);
     void Describe(Fields& field) override;
 
     virtual std::string GuiPageName() const = 0;
@@ -95,6 +97,7 @@ protected:
     Ref<IMessageBrokerGlobal> broker;
     Ref<ProfileInfo> profileInfo;
     Ref<UnitParameterCalculator> calculator;
+    Ref<CrewsVM> crewsVM;
 
 private:
     static constexpr float NO_SCROLL = -1;
