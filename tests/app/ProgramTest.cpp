@@ -64,6 +64,7 @@ TEST_F(Program, BadInputGetsOneLine)
         {{"--device", "toaster"}, "toaster"},
         {{"--set", "scene"}, "KEY=VALUE"},
         {{"--set", "device.memory=plenty"}, "device.memory"},
+        {{"--set", "push.register=fial"}, R"(push.register is "fail", "silent" or seconds, not "fial")"},
         {{"--relay", "localhost:99999"}, "HOST:PORT"},
         {{"--set", "scene=Attic"}, "no scene 'Attic'"},
         {{"--set", content, "--set", "scene=Typo"}, "Typo.yaml:4"},
