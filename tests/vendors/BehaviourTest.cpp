@@ -72,9 +72,6 @@ TEST_F(Behaviours, TheStartStopsAtAMisspeltSettingOfAnyService)
             ThrowsMessage<ConfigError>(fmt::format("{} is {}, not \"fial\"", setting.key, Behaviour::Takes(setting))));
         Config::Clear();
     }
-    Config::Set("push.register", "fial");
-    EXPECT_THAT([] { Behaviour::CheckAll(); },
-                ThrowsMessage<ConfigError>(R"(push.register is "fail", "silent" or seconds, not "fial")"));
 }
 
 TEST_F(Behaviours, TheDocumentedSettingsAreTheReadOnes)

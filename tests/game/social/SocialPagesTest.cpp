@@ -148,7 +148,8 @@ TEST(PageServices, EachPageMessageGoesToItsMethodAndAStuckStartSaysWhatItAwaits)
 
     // Without a page around the game its profile never comes.
     RunSeconds(20);
-    EXPECT_EQ(log.Count("The page has not answered get_app_params and get_profile_info in 15 s"), 1);
+    EXPECT_EQ(log.Count("The page has not answered get_profile_info in 15 s"), 1);
+    EXPECT_EQ(log.Count("The page has not answered"), 1) << "the parameters came";
     object->Destroy();
     RunFrames(1);
 }

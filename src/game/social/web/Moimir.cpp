@@ -72,8 +72,8 @@ Routine Moimir::Init()
                      {Object().Name(), "FriendInvitationCallback", "app.friendsInvitation"});
     PageBridge::Call("MMAPIWrapper.install_event_listener",
                      {Object().Name(), "PaymentDialogStatus", "app.paymentDialogStatus"});
-    co_await PageBridge::Answer("get_app_params and get_profile_info",
-                                [this] { return app_parameters_loaded && profile_loaded; });
+    co_await PageBridge::Answer("get_app_params", [this] { return app_parameters_loaded; });
+    co_await PageBridge::Answer("get_profile_info", [this] { return profile_loaded; });
     GetFriendsAppUsers();
     co_await PageBridge::Answer("the friends who play", [this] { return friends_loaded; });
     player = std::make_shared<Tanks::Models::Player>(
