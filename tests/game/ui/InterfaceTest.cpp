@@ -1,6 +1,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
+#include "engine/content/ContentNode.h"
 #include "engine/content/Fields.h"
 #include "engine/content/Resources.h"
 #include "engine/device/Config.h"
@@ -34,6 +35,7 @@
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <regex>
 #include <set>
 #include <tuple>
@@ -453,6 +455,37 @@ TEST_F(GameInterface, OneSeedGivesButtonsOfOnePriorityOneOrderWhateverWasDrawnBe
     };
     EXPECT_EQ(order(7, 0), order(7, 25));
     EXPECT_NE(order(7, 0), order(8, 0));
+}
+
+/// The maps of a content tree that have the member `name`, depth first.
+void CollectHolders(const ContentNode& node, std::string_view name, std::vector<const ContentNode*>& found)
+{
+    if (node.IsMap() && node.Find(name))
+        found.push_back(&node);
+    if (node.IsMap() || node.IsList()) {
+        for (const ContentNode& inner : node.IsMap() ? node.Entries() : node.Items())
+            CollectHolders(inner, name, found);
+    }
+}
+
+TEST(HangarDrawer, KeepsItsRowsInOneOrder)
+{
+    // Rows of one priority would swap places whenever any row of the column shows or hides.
+    const std::optional<ContentNode> drawer = Resources::ReadYaml("Hangar/RightPanel");
+    ASSERT_TRUE(drawer);
+    std::vector<const ContentNode*> columns;
+    CollectHolders(*drawer, "ScrollableVerticalPanel", columns);
+    ASSERT_EQ(columns.size(), 1u);
+    std::map<int, std::string> places;
+    for (const ContentNode& row : columns[0]->At("children").Items()) {
+        const ContentNode* button = row.Find("PanelButton");
+        if (!button)
+            continue;
+        const int priority = button->Find("priority") ? button->At("priority").As<int>() : 0;
+        const std::string name = row.At("name").Scalar();
+        EXPECT_TRUE(places.emplace(priority, name).second) << name << " shares its place with " << places[priority];
+    }
+    EXPECT_EQ(places.size(), columns[0]->At("ScrollableVerticalPanel").At("buttons").Items().size());
 }
 
 TEST_F(GameInterface, ACentredPanelCentresWhatShows)

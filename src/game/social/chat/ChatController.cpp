@@ -1,7 +1,6 @@
 #include "game/social/chat/ChatController.h"
 
 #include "engine/audio/SoundClip.h"
-#include "engine/base/Format.h"
 #include "engine/base/Text.h"
 #include "engine/content/Fields.h"
 #include "engine/device/Device.h"
@@ -471,8 +470,7 @@ void ChatController::MarkFriendLinesSeen(std::optional<int> onlyFriend)
     for (const Ref<ChatItemMessageFriendsPage>& line : overview->FriendLines()) {
         if (onlyFriend && line->player->id != *onlyFriend)
             continue;
-        Preferences::SetText(Format("ChatWith{0}({1})", line->player->id, line->player->nickName),
-                             line->message.content);
+        Preferences::SetText(ChatManager::SeenLineKey(line->player->id, line->player->nickName), line->message.content);
     }
     Preferences::Save();
 }

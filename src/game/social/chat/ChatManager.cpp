@@ -325,6 +325,11 @@ void ChatManager::AfterAnswer(ChatRoom room)
     }
 }
 
+std::string ChatManager::SeenLineKey(int friendId, const std::string& nickName)
+{
+    return Format("ChatWith{0}({1})", friendId, nickName);
+}
+
 void ChatManager::CheckNewMessage()
 {
     const Ref<FriendsChatPage> overview = chatController ? chatController->FriendsPage() : nullptr;
@@ -338,7 +343,7 @@ void ChatManager::CheckNewMessage()
     for (const Ref<ChatItemMessageFriendsPage>& line : overview->FriendLines()) {
         isNewMessage = false;
         const Player& sender = *line->player;
-        const std::string key = Format("ChatWith{0}({1})", sender.id, sender.nickName);
+        const std::string key = SeenLineKey(sender.id, sender.nickName);
         const std::string& text = line->message.content;
         isNewMessage = !Preferences::Has(key) || (Preferences::GetText(key) != text && text != defaultText);
         if (!isNewMessage)

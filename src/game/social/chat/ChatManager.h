@@ -30,6 +30,8 @@ class ChatManager : public Component {
 public:
     /// The preview of a friend to whom nobody has written yet.
     static constexpr const char* DEFAULT_FRIEND_MESSAGE = "lblDefaultFriendMessage";
+    /// The preference that holds the last preview of a friend's line that the player has seen.
+    static std::string SeenLineKey(int friendId, const std::string& nickName);
 
     static Ref<ChatManager> Instance() { return instance; }
 

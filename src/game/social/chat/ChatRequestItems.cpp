@@ -159,7 +159,7 @@ void ChatItemRequestToAddAsFriend::OnDecided(bool accept)
         Preferences::Delete(std::string(FriendsChatPage::REQUEST_KEY) + std::to_string(request->sender->id));
         // He has just seen his new friend, whose empty conversation is no news to mark.
         if (accept)
-            Preferences::SetText(Format("ChatWith{0}({1})", request->sender->id, request->sender->nickName),
+            Preferences::SetText(ChatManager::SeenLineKey(request->sender->id, request->sender->nickName),
                                  Localizer::GetText(ChatManager::DEFAULT_FRIEND_MESSAGE));
         Preferences::Save();
     }

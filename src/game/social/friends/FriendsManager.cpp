@@ -1,6 +1,5 @@
 #include "game/social/friends/FriendsManager.h"
 
-#include "engine/base/Format.h"
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
 #include "engine/content/Fields.h"
@@ -245,7 +244,7 @@ Task<> FriendsManager::RemoveFromFriends(int playerId, Delegate<> success)
         co_return Tell(Localizer::GetText("lblRemoveFriendFailed"));
 
     if (const auto former = Friends ? Friends->GetOr(playerId) : nullptr)
-        Preferences::Delete(Format("ChatWith{0}({1})", playerId, former->nickName));
+        Preferences::Delete(ChatManager::SeenLineKey(playerId, former->nickName));
     Apply(answer.Data());
     Call(success);
 }

@@ -1,6 +1,5 @@
 #include "game/social/menus/ChatMenuBehaviour.h"
 
-#include "engine/base/Format.h"
 #include "engine/base/Text.h"
 #include "engine/content/Fields.h"
 #include "engine/device/Preferences.h"
@@ -264,7 +263,7 @@ Task<> ChatMenuBehaviour::Blacklist(std::shared_ptr<Player> author)
         if (removed.HaveErrors()) {
             Logger::Warning("Can't remove a blacklisted friend. Error: " + removed.error);
         } else {
-            Preferences::Delete(Format("ChatWith{0}({1})", author->id, nick));
+            Preferences::Delete(ChatManager::SeenLineKey(author->id, nick));
             FriendsManager::ForceUpdateFriends();
         }
     }

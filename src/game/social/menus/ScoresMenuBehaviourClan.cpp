@@ -85,11 +85,10 @@ Task<> ScoresMenuBehaviourClan::ApplyToJoin(std::shared_ptr<Clan> clan)
     if (const Ref<ScoresManager> scores = ScoresManager::Instance(); scores && profile->Clan())
         scores->SaveScoresToServer();
     // Telling him that the members will answer would be untrue once he is in.
-    if (profile->Clan() && profile->Clan()->id == clan->id)
-        co_return MessageBox::Show(MessageBox::Type::Info,
-                                   Localizer::GetText("lblClanJoined", EscapeColorCodes(clan->name)));
-    MessageBox::Show(
-        MessageBox::Type::Info,
-        Localizer::GetText("lblClanAppliedToJoin", EscapeColorCodes(clan->name),
-                           Text::Trim(Clock::GetTimerString(OptionsValues::chatModeratorAvailableBanTime, true))));
+    const bool joined = profile->Clan() && profile->Clan()->id == clan->id;
+    MessageBox::Show(MessageBox::Type::Info,
+                     joined ? Localizer::GetText("lblClanJoined", EscapeColorCodes(clan->name))
+                            : Localizer::GetText("lblClanAppliedToJoin", EscapeColorCodes(clan->name),
+                                                 Text::Trim(Clock::GetTimerString(
+                                                     OptionsValues::chatModeratorAvailableBanTime, true))));
 }
