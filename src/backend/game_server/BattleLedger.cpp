@@ -1,5 +1,6 @@
 #include "backend/game_server/BattleLedger.h"
 
+#include "backend/game_server/BattleCeiling.h"
 #include "backend/game_server/DailyTasks.h"
 #include "backend/game_server/WeeklyScores.h"
 #include "engine/base/Numbers.h"
@@ -80,6 +81,8 @@ void BattleLedger::CloseAbandoned(Call& call)
     }
 }
 
+BattleLedger::~BattleLedger() = default;
+
 BattleLedger::BattleLedger(Call& call, int64_t battleId) : call(call), id(battleId)
 {
     const auto row =
@@ -98,7 +101,10 @@ void BattleLedger::Store() const
 
 void BattleLedger::Kill(const Value& event)
 {
-    EarnExperience(AmountIn(event, "experience"));
+    const int experience = AmountIn(event, "experience");
+    Believe(experience, Ceiling().KillExperience(), "experience for one kill");
+    Believe(Counter("frags") + 1, Ceiling().Deaths(Counter("prolongations")), "kills");
+    EarnExperience(experience);
     Count("frags");
     Count("killsInARow");
     stats.Set("maxKillsInARow", std::max(Counter("killsInARow"), Counter("maxKillsInARow")));
@@ -106,7 +112,10 @@ void BattleLedger::Kill(const Value& event)
 
 void BattleLedger::AssistKill(const Value& event)
 {
-    EarnExperience(AmountIn(event, "experience") * Rules(call)["percentageExpForAssist"].DoubleOr(0));
+    const int experience = AmountIn(event, "experience");
+    Believe(experience, Ceiling().KillExperience(), "experience for one assist");
+    Believe(Counter("assistKills") + 1, Ceiling().Deaths(Counter("prolongations")), "assists");
+    EarnExperience(experience * Rules(call)["percentageExpForAssist"].DoubleOr(0));
     Count("assistKills");
 }
 
@@ -119,6 +128,12 @@ void BattleLedger::Death(const Value&)
 void BattleLedger::TakeItem(const Value& event)
 {
     const std::string item = event.At("item").ToString();
+    // The event itself is already recorded, and so is a refused one, which an honest game never sends.
+    const int64_t pickups =
+        call.db.Row("SELECT COUNT(*) FROM battle_events WHERE battle = ? AND path = '/battle/takeItem'", id)->Int(0);
+    Believe(pickups, Ceiling().Pickups(Counter("prolongations")), "pickups");
+    if (item == "Gold" || item == "GoldRush" || item == "Silver" || item == "Experience")
+        Believe(AmountIn(event, "amount"), Ceiling().Pickup(item), fmt::format("{} in one pickup", item));
     if (item == "Gold" || item == "GoldRush")
         Count("gold", AmountIn(event, "amount"));
     else if (item == "Silver")
@@ -127,6 +142,20 @@ void BattleLedger::TakeItem(const Value& event)
         EarnExperience(AmountIn(event, "amount"));
     else if (const auto counter = ITEM_COUNTERS.find(item); counter != ITEM_COUNTERS.end())
         Count(counter->second);
+}
+
+const BattleCeiling& BattleLedger::Ceiling()
+{
+    if (!ceiling)
+        ceiling = std::make_unique<BattleCeiling>(call.document);
+    return *ceiling;
+}
+
+/// The battle's events pass here one by one, so a claim beyond what the battle can pay is refused whole.
+void BattleLedger::Believe(int64_t claim, int64_t most, std::string_view what) const
+{
+    if (claim > most)
+        throw std::runtime_error(fmt::format("player {} claims {} {}, {} at most", call.PlayerId(), claim, what, most));
 }
 
 void BattleLedger::UseConsumable(const Value& event)

@@ -2,7 +2,11 @@
 
 #include "backend/game_server/Profile.h"
 
+#include <memory>
+
 namespace backend {
+
+class BattleCeiling;
 
 /// What one player has done, won and spent in one battle. The profile is left alone until the final report, since the
 /// client keeps its own count meanwhile; only the consumables that he uses leave his stock at once.
@@ -13,6 +17,7 @@ public:
 
     /// Refuses a battle that is not the caller's.
     BattleLedger(Call& call, int64_t battleId);
+    ~BattleLedger();
     void Store() const;
 
     int64_t Id() const { return id; }
@@ -38,6 +43,9 @@ private:
 
     int64_t Counter(std::string_view name) const { return stats[name].LongOr(0); }
     void Count(std::string_view name, int64_t amount = 1) { stats.Set(name, Counter(name) + amount); }
+    const BattleCeiling& Ceiling();
+    /// Throws where the claim is more than the battle can pay, naming the player and the figures.
+    void Believe(int64_t claim, int64_t most, std::string_view what) const;
     void EarnExperience(double points);
     void Spend(int64_t gold);
     void BuyAtDoublingPrice(std::string_view purchases, int64_t firstPrice);
@@ -53,6 +61,7 @@ private:
     engine::Value report; ///< Of the start.
     engine::Value stats;  ///< What the answer to the final report will say.
     engine::Value result; ///< Null until that report.
+    std::unique_ptr<BattleCeiling> ceiling;
 };
 
 } // namespace backend

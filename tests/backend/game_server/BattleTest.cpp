@@ -1,4 +1,5 @@
 #include "engine/value/Json.h"
+#include "support/Frames.h"
 #include "support/TestBackend.h"
 
 #include <gtest/gtest.h>
@@ -100,7 +101,7 @@ TEST_F(BattlePay, PurchasesDoubleAndMaySpendWhatWasPickedUp)
     Start();
     Queue("buyProlongation"); // 4 of 5
     Queue("buyProlongation"); // 8 are too many.
-    Queue("takeItem", {{"item", "Gold"}, {"amount", 12}});
+    Queue("takeItem", {{"item", "GoldRush"}, {"amount", 12}});
     Queue("buyProlongation");
     Queue("buyBonus");
     Queue("buyBonus");
@@ -156,6 +157,50 @@ TEST_F(BattlePay, AnAwardNeedsAProperEndAndEnoughPlayers)
         EXPECT_EQ(answer["result"]["award"]["value"].IntOr(0), award) << why;
         EXPECT_EQ(answer["profileChanges"]["Gold"], gold += award) << why;
     }
+}
+
+TEST_F(BattlePay, AClaimBeyondWhatTheBattleCanPayCreditsNothingAndIsLogged)
+{
+    const CapturedLog log;
+    Start();
+    Queue("takeItem", {{"item", "Gold"}, {"amount", 2147483647}});
+    Queue("takeItem", {{"item", "Silver"}, {"amount", 2147483647}});
+    Queue("takeItem", {{"item", "Experience"}, {"amount", 2147483647}});
+    Queue("kill", {{"experience", 2147483647}, {"victimId", -900}});
+    Queue("assistKill", {{"experience", 2147483647}});
+    Queue("takeItem", {{"item", "Silver"}, {"amount", 100}});
+    const Value answer = End();
+    EXPECT_EQ(answer["status"], 1);
+    EXPECT_EQ(answer["stats"]["frags"].LongOr(0), 0);
+    const Value& changes = answer["profileChanges"];
+    EXPECT_EQ(changes["Gold"], 5);
+    EXPECT_EQ(changes["Silver"], 100) << "the honest pickup still pays";
+    EXPECT_EQ(changes["Experience"], 0);
+    EXPECT_EQ(log.Count(fmt::format("player {} claims 2147483647", player.id)), 5);
+    EXPECT_TRUE(log.Has("2147483647 Silver in one pickup, "));
+}
+
+TEST_F(BattlePay, TheLuckiestLongestHonestBattlePaysInFull)
+{
+    // The strongest tank with its last armour upgrade, best crew and paint has some 5400 armour; it drops a third of
+    // that in silver and a tenth in experience.
+    constexpr int silverDrop = 1800, experienceDrop = 540, killExperience = 540;
+    Start();
+    Queue("buyProlongation");
+    int pickups = 0;
+    for (; pickups < 500; ++pickups)
+        Queue("takeItem",
+              {{"item", pickups % 2 ? "Silver" : "Experience"}, {"amount", pickups % 2 ? silverDrop : experienceDrop}});
+    Queue("takeItem", {{"item", "GoldRush"}, {"amount", 90}});
+    for (int kill = 0; kill < 100; ++kill)
+        Queue("kill", {{"experience", killExperience}, {"victimId", -900}});
+    const Value answer = End();
+    EXPECT_EQ(answer["stats"]["frags"], 100);
+    const Value& changes = answer["profileChanges"];
+    EXPECT_EQ(changes["Silver"], pickups / 2 * silverDrop);
+    EXPECT_EQ(changes["Experience"], 2 * (pickups / 2 * experienceDrop + 100 * killExperience))
+        << "a double-experience tank";
+    EXPECT_EQ(changes["Gold"], 5 - 4 + 90);
 }
 
 TEST_F(BattlePay, ABattleIsItsPlayersAloneAndClosesWithItsEnd)

@@ -1,0 +1,159 @@
+#include "backend/game_server/BattleCeiling.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <set>
+
+namespace backend {
+namespace {
+
+using namespace engine;
+
+// What the games themselves hold to, and the options document does not say.
+constexpr int ROOM_SIZE_BY_DEFAULT = 10;
+constexpr double BONUS_REFRESH_BY_DEFAULT = 60;
+constexpr double SHORTEST_BONUS_REFRESH = 3;
+constexpr int64_t GOLD_DROP = 1;
+constexpr int64_t GOLD_RUSH_POT = 90;
+constexpr int64_t SMALLEST_SILVER_DROP = 50;
+/// The games round a pickup to steps of up to this, at worst upwards.
+constexpr int64_t ROUNDING_STEP = 20;
+/// A unit that spawns at once after its death still lives this long, whatever the immortality.
+constexpr double SHORTEST_LIFE = 1;
+
+/// The largest number that any member `key` holds, at any depth; `fallback` where none does.
+double Largest(const Value& value, std::string_view key, double fallback)
+{
+    double largest = -std::numeric_limits<double>::infinity();
+    const auto visit = [&](const auto& self, const Value& node) -> void {
+        if (node.IsDictionary()) {
+            for (const auto& [name, member] : node.Entries()) {
+                if (name == key && member.IsNumber())
+                    largest = std::max(largest, member.AsDouble());
+                self(self, member);
+            }
+        } else if (node.IsList()) {
+            for (const Value& item : node.Items())
+                self(self, item);
+        }
+    };
+    visit(visit, value);
+    return std::isfinite(largest) ? largest : fallback;
+}
+
+/// A gain is written either as a factor (1.08) or as a fraction to add (0.08).
+double AsFactor(double gain)
+{
+    return gain >= 1 ? gain : 1 + std::max(gain, 0.0);
+}
+
+/// The smallest divider of a kind, over every difference of tank groups that a battle can bring together. A
+/// difference that the table lacks, or a row without the kind, divides by 1 in the games.
+double SmallestDivider(const Value& document, std::string_view kind)
+{
+    std::set<int64_t> groups;
+    for (const Value& tank : document["options"]["TanksData"]["tanks"].Items())
+        groups.insert(tank["tankGroup"].LongOr(0));
+    const Value& rows = document["options"]["BonusesData"]["amountDividers"];
+    double smallest = std::numeric_limits<double>::infinity();
+    std::set<int64_t> deltas;
+    for (const Value& row : rows.Items()) {
+        const double divider = row[kind].DoubleOr(1);
+        smallest = std::min(smallest, divider > 0 ? divider : 1);
+        deltas.insert(row["tankGroupDelta"].LongOr(0));
+    }
+    for (const int64_t mine : groups) {
+        for (const int64_t theirs : groups) {
+            if (!deltas.contains(theirs - mine))
+                smallest = std::min(smallest, 1.0);
+        }
+    }
+    return std::isfinite(smallest) ? smallest : 1;
+}
+
+int64_t RoundedUp(double amount)
+{
+    return (static_cast<int64_t>(std::ceil(amount)) + ROUNDING_STEP - 1) / ROUNDING_STEP * ROUNDING_STEP +
+           ROUNDING_STEP;
+}
+
+} // namespace
+
+double BattleCeiling::StrongestArmor(const Value& tanksData)
+{
+    double armor = 0;
+    for (const Value& tank : tanksData["tanks"].Items()) {
+        // Each level of the armour module replaces the one before.
+        double upgrade = 0;
+        for (const Value& level : tank["armorUpgrades"].Items())
+            upgrade = std::max(upgrade, level["primaryGain"].DoubleOr(0));
+        armor = std::max(armor, tank["baseArmor"].DoubleOr(0) + upgrade);
+    }
+    // Crews, paints and whatever else of the catalogue gives armour: the best of each, all at once.
+    for (const auto& [name, catalogue] : tanksData.Entries()) {
+        if (name == "tanks")
+            continue;
+        for (const char* gain : {"armorGain", "baseArmorGain"})
+            armor *= AsFactor(Largest(catalogue, gain, 0));
+    }
+    return armor;
+}
+
+BattleCeiling::BattleCeiling(const Value& document)
+{
+    const Value& rules = document["options"]["GameData"];
+    const Value& bonuses = document["options"]["BonusesData"];
+    const double armor = StrongestArmor(document["options"]["TanksData"]);
+
+    const double luckiest =
+        std::max(bonuses["silverRandCoeffMax"].DoubleOr(1), bonuses["silverRandCoeffMin"].DoubleOr(1));
+    const double silverDivider =
+        std::min(SmallestDivider(document, "silverPlayer"), SmallestDivider(document, "silverBot"));
+    silver = std::max(RoundedUp(luckiest * armor / silverDivider), SMALLEST_SILVER_DROP);
+    experience = RoundedUp(
+        armor / std::min(SmallestDivider(document, "expDropPlayer"), SmallestDivider(document, "expDropBot")));
+    killExperience = RoundedUp(
+        armor / std::min(SmallestDivider(document, "expInstantPlayer"), SmallestDivider(document, "expInstantBot")));
+
+    battleSeconds = std::max(rules["battleDuration"].DoubleOr(0), 0.0);
+    prolongationSeconds =
+        rules["isProlongTimeEnabled"].BoolOr(true) ? std::max(rules["prolongTimeAddition"].DoubleOr(0), 0.0) : 0;
+    shortestLife = std::max(rules["immortalityTime"].DoubleOr(0), SHORTEST_LIFE);
+    roomSize = std::max<int64_t>(rules["maxPlayers"].LongOr(ROOM_SIZE_BY_DEFAULT), 1);
+
+    const Value& dispatcher = document["server"]["battle"]["BonusDispatcher"];
+    mapBonuses = std::max<int64_t>(dispatcher["bonusesInRoom"].LongOr(0), 0);
+    mapRefreshSeconds =
+        std::max(dispatcher["bonusRefreshInterval"].DoubleOr(BONUS_REFRESH_BY_DEFAULT), SHORTEST_BONUS_REFRESH);
+}
+
+int64_t BattleCeiling::Pickup(std::string_view item) const
+{
+    if (item == "Gold")
+        return GOLD_DROP;
+    if (item == "GoldRush")
+        return GOLD_RUSH_POT;
+    if (item == "Silver")
+        return silver;
+    if (item == "Experience")
+        return experience;
+    return 1;
+}
+
+double BattleCeiling::Seconds(int64_t prolongations) const
+{
+    return battleSeconds + static_cast<double>(std::max<int64_t>(prolongations, 0)) * prolongationSeconds;
+}
+
+int64_t BattleCeiling::Deaths(int64_t prolongations) const
+{
+    return roomSize * (static_cast<int64_t>(Seconds(prolongations) / shortestLife) + 1);
+}
+
+int64_t BattleCeiling::Pickups(int64_t prolongations) const
+{
+    return Deaths(prolongations) + mapBonuses * (static_cast<int64_t>(Seconds(prolongations) / mapRefreshSeconds) + 1);
+}
+
+} // namespace backend
