@@ -59,7 +59,7 @@ void CreatePrivately(const std::filesystem::path& file)
 
 } // namespace
 
-Database::Database(const std::filesystem::path& file)
+Database::Database(const std::filesystem::path& file) : file(file)
 {
     CreatePrivately(file);
     try {
@@ -87,6 +87,18 @@ Database::~Database()
 void Database::RunScript(Sql sql)
 {
     Check(sqlite3_exec(connection, sql.text, nullptr, nullptr, nullptr));
+}
+
+int Database::SchemaVersion()
+{
+    return static_cast<int>(Row("PRAGMA user_version")->Int(0));
+}
+
+void Database::SetSchemaVersion(int version)
+{
+    // A pragma takes no parameter; the number is ours.
+    Check(
+        sqlite3_exec(connection, fmt::format("PRAGMA user_version = {}", version).c_str(), nullptr, nullptr, nullptr));
 }
 
 std::vector<SqlRow> Database::Execute(Sql sql, const std::vector<SqlValue>& parameters)

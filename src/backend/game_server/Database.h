@@ -84,6 +84,11 @@ public:
     /// Runs several statements that take no parameters.
     void RunScript(Sql sql);
 
+    /// The number of the last change of the tables that this file has had; 0 for a new file.
+    int SchemaVersion();
+    void SetSchemaVersion(int version);
+    const std::filesystem::path& File() const { return file; }
+
 private:
     friend class Transaction;
 
@@ -98,6 +103,7 @@ private:
     int64_t LastRowId() const;
     void Check(int code) const;
 
+    std::filesystem::path file;
     sqlite3* connection = nullptr;
     std::unordered_map<const char*, sqlite3_stmt*> statements;
 };

@@ -3,6 +3,7 @@
 #include "backend/game_server/Listener.h"
 #include "backend/game_server/Offers.h"
 #include "backend/game_server/OptionsDocument.h"
+#include "backend/game_server/Service.h"
 #include "engine/device/Config.h"
 #include "engine/device/Folders.h"
 #include "engine/scene/Time.h"
@@ -27,7 +28,8 @@ GameServerSettings GameServerSettings::FromConfig(const std::filesystem::path& o
             .key = Config::GetText("server.key", DEFAULT_SIGNING_KEY),
             .document = OptionsDocument::Load(optionsPatch),
             .faults = Config::GetText("server.faults"),
-            .logsRequests = Config::GetBool("server.log")};
+            .logsRequests = Config::GetBool("server.log"),
+            .startsAnewIfDamaged = Config::GetBool(FRESH_DATABASE_SETTING)};
 }
 
 GameServer::GameServer(GameServerSettings given) : settings(std::move(given))

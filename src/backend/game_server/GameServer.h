@@ -26,6 +26,8 @@ struct GameServerSettings {
     engine::Value document;
     std::string faults;
     bool logsRequests = false;
+    /// Sets a damaged database aside and begins an empty one, where otherwise the server would not start.
+    bool startsAnewIfDamaged = false;
     /// The server lives in its only client's process, and leaves it to that client to count a late answer's delay.
     bool builtIn = false;
 };

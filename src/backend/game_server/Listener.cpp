@@ -179,7 +179,9 @@ void SendHalfOf(const Page& page, httplib::Response& response)
 } // namespace
 
 Listener::Listener(const GameServerSettings& settings, Faults& faults)
-    : settings(settings), faults(faults), service(settings.databaseFile, settings.document)
+    : settings(settings),
+      faults(faults),
+      service(settings.databaseFile, settings.document, settings.startsAnewIfDamaged)
 {
     auto server = std::make_unique<HttpServer>();
     port = server->Bind(settings.address, settings.port);

@@ -2,6 +2,8 @@
 
 #include "backend/game_server/Profile.h"
 
+#include <fmt/format.h>
+
 #include <ranges>
 #include <stdexcept>
 
@@ -62,11 +64,28 @@ void Routes::PostUnsigned(std::string path, Handler handler)
     AddOnce(unsignedPosts, path, std::move(handler));
 }
 
+void Routes::Migration(int version, Sql statements)
+{
+    if (version <= FIRST_VERSION || !migrations.emplace(version, statements).second)
+        throw std::logic_error(fmt::format("Version {} of the tables is taken or is no change", version));
+}
+
 void Routes::CreateTables(Database& db) const
 {
     Transaction transaction(db);
-    for (const Sql definitions : tables)
-        db.RunScript(definitions);
+    const int found = db.SchemaVersion();
+    if (found > NewestVersion())
+        throw std::runtime_error(fmt::format("{} has version {} of the tables, from a newer server; this one knows {}",
+                                             db.File().string(), found, NewestVersion()));
+    if (found < FIRST_VERSION) {
+        for (const Sql definitions : tables)
+            db.RunScript(definitions);
+    }
+    for (const auto& [version, statements] : migrations) {
+        if (version > found)
+            db.RunScript(statements);
+    }
+    db.SetSchemaVersion(NewestVersion());
     transaction.Commit();
 }
 

@@ -24,8 +24,12 @@ public:
     /// The table of all areas in the program.
     static Routes OfAllAreas();
 
-    /// Statements that run whenever the database is opened, so they say IF NOT EXISTS.
+    /// The tables as the first version of the database had them. They say IF NOT EXISTS, since a data folder of
+    /// those days has them already without a version. Never change them: a kept database would not follow.
     void Tables(Sql definitions) { tables.push_back(definitions); }
+    /// A later change of the tables, such as a new column: it runs once on every database of an older version, in
+    /// the order of the versions. The first is 2.
+    void Migration(int version, Sql statements);
     /// A signed form with a signed JSON answer. A final "*" stands for any rest of the path.
     void Post(std::string path, Handler handler, SessionNeed session = SessionNeed::Required);
     /// An unsigned GET or HEAD. A final "*" stands for any rest of the path.
@@ -41,7 +45,11 @@ public:
     void BeforeEach(Handler step) { before.push_back(std::move(step)); }
     void AfterEach(Handler step) { after.push_back(std::move(step)); }
 
+    /// Brings the database's tables to the newest version. A database of a newer server than this one throws.
     void CreateTables(Database& db) const;
+    int NewestVersion() const { return migrations.empty() ? FIRST_VERSION : migrations.rbegin()->first; }
+
+    static constexpr int FIRST_VERSION = 1;
     /// Runs the handler of a signed request between those steps. Refuses an unknown path or a missing session.
     void Dispatch(Call& call) const;
     /// Null when there is none.
@@ -51,6 +59,7 @@ public:
 
 private:
     std::vector<Sql> tables;
+    std::map<int, Sql> migrations;
     std::map<std::string, Route> posts;
     std::map<std::string, PageHandler> pages;
     std::map<std::string, PageHandler> pageForms;

@@ -15,11 +15,17 @@ using namespace engine;
 constexpr const char* PLAIN_TEXT = "text/plain; charset=utf-8";
 constexpr const char* JSON_TYPE = "application/json; charset=utf-8";
 
-std::unique_ptr<Database> OpenDatabase(const std::filesystem::path& file)
+/// Going on over a damaged database would make every returning player a new one, so only the operator may.
+std::unique_ptr<Database> OpenDatabase(const std::filesystem::path& file, bool startsAnewIfDamaged)
 {
     try {
         return std::make_unique<Database>(file);
     } catch (const DamagedDatabase& damage) {
+        if (!startsAnewIfDamaged)
+            throw DamagedDatabase(
+                fmt::format("{} is damaged, and is left as it is ({}). Put back a copy of it, or start once with --set "
+                            "{}=true to set it aside as {}.damaged and begin with no players",
+                            file.string(), damage.what(), FRESH_DATABASE_SETTING, file.filename().string()));
         Files::SetAside(file, damage.what());
         return std::make_unique<Database>(file);
     }
@@ -34,10 +40,13 @@ int HttpStatusOf(ErrorCode code)
 
 } // namespace
 
-Service::Service(const std::filesystem::path& databaseFile, Value document)
-    : document(std::move(document)), db(OpenDatabase(databaseFile))
+Service::Service(const std::filesystem::path& databaseFile, Value document, bool startsAnewIfDamaged)
+    : document(std::move(document)), db(OpenDatabase(databaseFile, startsAnewIfDamaged))
 {
     routes.CreateTables(*db);
+    Transaction transaction(*db);
+    Sessions::GoOnFromReservedIds(*db);
+    transaction.Commit();
 }
 
 std::string Service::Answer(const std::string& path, WebForm form, const std::string& callerAddress, std::string origin)

@@ -7,11 +7,14 @@
 
 namespace backend {
 
+/// The setting by which the operator lets a server set a damaged database aside and begin with an empty one.
+inline constexpr const char* FRESH_DATABASE_SETTING = "server.fresh_database";
+
 /// The game server without its sockets and signatures: it runs one request at a time, each in one transaction.
 class Service {
 public:
-    /// A damaged database is set aside.
-    Service(const std::filesystem::path& databaseFile, engine::Value document);
+    /// A damaged database throws `DamagedDatabase`, unless it is to be set aside for an empty one.
+    Service(const std::filesystem::path& databaseFile, engine::Value document, bool startsAnewIfDamaged = false);
 
     /// The JSON text that answers a form whose signature is good. Never throws.
     /// `origin` is the scheme, host and port by which the request came, for addresses that lead back to the server.

@@ -2,11 +2,17 @@
 
 #include "backend/game_server/Routes.h"
 #include "engine/base/Digest.h"
+#include "engine/base/Files.h"
+
+#include <algorithm>
+#include <charconv>
 
 namespace backend {
 namespace {
 
 constexpr size_t SECRET_BYTES = 16;
+/// How many ids one write of the file reserves.
+constexpr int64_t RESERVED_IDS = 1000;
 
 const Area SESSIONS("sessions", [](Routes& routes) {
     routes.Tables(R"(
@@ -28,7 +34,46 @@ std::optional<Session> SessionOf(const std::optional<SqlRow>& row)
     return row ? std::optional(Session{.playerId = row->Int(0), .deviceRow = row->Int(1)}) : std::nullopt;
 }
 
+std::filesystem::path ReservationFile(const Database& db)
+{
+    return db.File().string() + ".ids";
+}
+
+/// The file holds the first id that is not reserved yet.
+int64_t ReservedUpTo(const Database& db)
+{
+    const std::optional<std::string> text = engine::Files::TryRead(ReservationFile(db));
+    int64_t reserved = 0;
+    if (text)
+        std::from_chars(text->data(), text->data() + text->size(), reserved);
+    return reserved;
+}
+
+/// Before the id is committed to, so that a crash leaves it reserved.
+void Reserve(const Database& db, int64_t id)
+{
+    if (id >= ReservedUpTo(db))
+        engine::Files::Write(ReservationFile(db), std::to_string(id + RESERVED_IDS) + "\n");
+}
+
+int64_t LastPlayerId(Database& db)
+{
+    const auto row = db.Row("SELECT seq FROM sqlite_sequence WHERE name = 'players'");
+    return row ? row->Int(0) : 0;
+}
+
 } // namespace
+
+void Sessions::GoOnFromReservedIds(Database& db)
+{
+    const int64_t reserved = ReservedUpTo(db);
+    const int64_t last = LastPlayerId(db);
+    if (last < reserved - 1) {
+        db.Run("DELETE FROM sqlite_sequence WHERE name = 'players'");
+        db.Run("INSERT INTO sqlite_sequence (name, seq) VALUES ('players', ?)", reserved - 1);
+    }
+    Reserve(db, std::max(last, reserved - 1) + 1);
+}
 
 Sessions::Opened Sessions::Open(Database& db, std::string_view device, int64_t now)
 {
@@ -38,6 +83,7 @@ Sessions::Opened Sessions::Open(Database& db, std::string_view device, int64_t n
         opened.session = *known;
     } else {
         opened.device = NewSecret();
+        Reserve(db, LastPlayerId(db) + 1);
         opened.session.playerId = db.Insert("INSERT INTO players (created) VALUES (?)", now);
         opened.session.deviceRow = db.Insert("INSERT INTO devices (digest, player) VALUES (?, ?)",
                                              engine::Digest::Sha512(opened.device), opened.session.playerId);

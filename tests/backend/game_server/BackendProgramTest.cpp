@@ -92,6 +92,33 @@ TEST(BackendProgram, SaysInOneLineWhyItCannotStart)
     }
 }
 
+TEST(BackendProgram, ADamagedDatabaseStopsTheStartUntilTheOperatorBeginsAnewWithNewIds)
+{
+    const ::TemporaryFolder folder;
+    int64_t lastId = 0;
+    {
+        BackendProgram backend(folder.Path());
+        for (int count = 0; count < 3; ++count)
+            lastId = Json::Parse(Fetch(LoadOptions(backend, "")).body).value()["playerId"].AsLong();
+        backend.Kill(SIGTERM);
+        ASSERT_EQ(backend.Wait(), 0);
+    }
+    const auto database = folder / "server.sqlite";
+    const std::string damaged(5000, 'x');
+    Files::Write(database, damaged);
+
+    ChildProgram refused("lumbrook-backend", {"--data-dir", folder.Path()});
+    EXPECT_EQ(refused.Wait(), 2);
+    EXPECT_THAT(refused.Output(), HasSubstr(database.string() + " is damaged"));
+    EXPECT_THAT(refused.Output(), HasSubstr("--set server.fresh_database=true"));
+    EXPECT_EQ(Files::Read(database), damaged);
+
+    const BackendProgram anew(folder.Path(), {"--set", "server.fresh_database=true"});
+    const Value answer = Json::Parse(Fetch(LoadOptions(anew, "")).body).value();
+    EXPECT_GT(answer["playerId"].AsLong(), lastId) << "no old player's id goes to a new one";
+    EXPECT_EQ(Files::Read(folder / "server.sqlite.damaged"), damaged);
+}
+
 TEST(BackendProgram, ListeningOnEveryAddressItTellsOneThatAGameCanUse)
 {
     const ::TemporaryFolder folder;

@@ -6,6 +6,7 @@
 #include "engine/device/Config.h"
 #include "engine/scene/Time.h"
 #include "engine/value/Json.h"
+#include "support/TemporaryFolder.h"
 #include "support/TestBackend.h"
 
 #include <gmock/gmock.h>
@@ -78,6 +79,62 @@ TEST_F(GameServerTest, ADeviceKeepsItsPlayerAndASessionItsDataThroughARestart)
     const WebForm posing =
         WebForm().Add("playerId", player.id).Add("device", player.device).Add("token", stranger["token"].AsText());
     EXPECT_EQ(backend.Post("/test/notes", posing)["notes"].Count(), 0);
+}
+
+/// The number of columns of every table.
+std::map<std::string, int64_t> ColumnsOfEachTable(const std::filesystem::path& file)
+{
+    Database db(file);
+    std::map<std::string, int64_t> counts;
+    for (const SqlRow& row : db.Rows("SELECT name, (SELECT COUNT(*) FROM pragma_table_info(name)) FROM sqlite_master "
+                                     "WHERE type = 'table'"))
+        counts[row.Text(0)] = row.Int(1);
+    return counts;
+}
+
+TEST_F(GameServerTest, ADataFolderOfTheFirstTablesIsServedWithEveryRow)
+{
+    backend.Post("/test/note", Note("kept"));
+    const auto other = backend.NewPlayer();
+    backend.Server().Stop();
+    const auto columns = ColumnsOfEachTable(backend.DatabaseFile());
+    std::map<std::string, int64_t> rows;
+    {
+        Database db(backend.DatabaseFile());
+        rows["players"] = db.Row("SELECT COUNT(*) FROM players")->Int(0);
+        rows["devices"] = db.Row("SELECT COUNT(*) FROM devices")->Int(0);
+        // As the data folders of the days before the tables had versions.
+        db.SetSchemaVersion(0);
+    }
+    backend.Server().Start();
+
+    EXPECT_EQ(Notes(), ValueList{"kept"});
+    EXPECT_EQ(backend.Post("/options/load", WebForm().Add("device", other.device))["playerId"], other.id);
+    EXPECT_EQ(ColumnsOfEachTable(backend.DatabaseFile()), columns);
+    Database db(backend.DatabaseFile());
+    EXPECT_EQ(db.Row("SELECT COUNT(*) FROM players")->Int(0), rows["players"]);
+    EXPECT_EQ(db.Row("SELECT COUNT(*) FROM devices")->Int(0), rows["devices"]);
+    EXPECT_EQ(db.SchemaVersion(), Routes::OfAllAreas().NewestVersion());
+}
+
+TEST(DatabaseTables, LaterChangesRunOnceAndInOrderOnAnOlderDatabase)
+{
+    const ::TemporaryFolder folder;
+    Database db(folder / "server.sqlite");
+    db.RunScript("CREATE TABLE kits (name TEXT); INSERT INTO kits VALUES ('old')");
+
+    Routes routes;
+    routes.Tables("CREATE TABLE IF NOT EXISTS kits (name TEXT)");
+    routes.Migration(3, "UPDATE kits SET colour = 'red' WHERE colour IS NULL");
+    routes.Migration(2, "ALTER TABLE kits ADD COLUMN colour TEXT");
+    EXPECT_THROW(routes.Migration(2, "SELECT 1"), std::logic_error);
+    routes.CreateTables(db);
+    routes.CreateTables(db);
+    EXPECT_EQ(db.Row("SELECT name, colour FROM kits")->columns, (std::vector<SqlValue>{"old", "red"}));
+    EXPECT_EQ(db.SchemaVersion(), 3);
+
+    db.SetSchemaVersion(4);
+    EXPECT_THAT([&] { routes.CreateTables(db); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("newer")));
 }
 
 TEST_F(GameServerTest, ABadRequestGetsASignedRefusalAndChangesNothing)
@@ -197,13 +254,16 @@ TEST(GameServer, NeitherLogNorDatabaseHoldsASecret)
         EXPECT_EQ(kept.find(secret), kept.npos) << secret;
 }
 
-TEST_F(GameServerTest, ADamagedDatabaseIsSetAside)
+TEST_F(GameServerTest, ADamagedDatabaseStopsTheStartAndStaysWhereItIs)
 {
     backend.Server().Stop();
-    Files::Write(backend.DatabaseFile(), std::string(5000, 'x'));
-    backend.Server().Start();
-    EXPECT_EQ(backend.NewPlayer().id, 1);
-    EXPECT_TRUE(Files::Exists(backend.DatabaseFile() += ".damaged"));
+    const std::string damaged(5000, 'x');
+    Files::Write(backend.DatabaseFile(), damaged);
+    EXPECT_THAT([&] { backend.Server().Start(); },
+                testing::ThrowsMessage<DamagedDatabase>(testing::AllOf(HasSubstr(backend.DatabaseFile().string()),
+                                                                       HasSubstr("server.fresh_database=true"))));
+    EXPECT_EQ(Files::Read(backend.DatabaseFile()), damaged);
+    EXPECT_FALSE(Files::Exists(backend.DatabaseFile() += ".damaged"));
 }
 
 TEST(OptionsDocument, FilesMergeByNameButNeverOverrideEachOther)
