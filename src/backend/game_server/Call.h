@@ -3,6 +3,7 @@
 #include "backend/game_server/Database.h"
 #include "backend/game_server/Refusal.h"
 #include "backend/game_server/Sessions.h"
+#include "engine/base/Random.h"
 #include "engine/value/Value.h"
 #include "engine/web/WebForm.h"
 
@@ -47,6 +48,8 @@ struct Call {
     std::string origin = "";
     std::string body;               ///< What a page's POST carried, as it came: the JSON of a stand-in's interface.
     std::string callerAddress = ""; ///< The client's IP address, as the socket gives it.
+    /// The server's own chance: the program's seed decides it, never the caller or the clock.
+    engine::RandomSource* chance = nullptr;
 };
 
 } // namespace backend

@@ -2,6 +2,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Logger.h"
+#include "engine/base/Random.h"
 #include "engine/scene/Time.h"
 #include "engine/value/Json.h"
 
@@ -12,6 +13,8 @@ namespace {
 
 using namespace engine;
 
+/// Sets the server's chance apart from the game's, which the same seed decides.
+constexpr uint64_t CHANCE_STREAM = 0x5EB7E5A1C0FFEE11;
 constexpr const char* PLAIN_TEXT = "text/plain; charset=utf-8";
 constexpr const char* JSON_TYPE = "application/json; charset=utf-8";
 
@@ -41,7 +44,9 @@ int HttpStatusOf(ErrorCode code)
 } // namespace
 
 Service::Service(const std::filesystem::path& databaseFile, Value document, bool startsAnewIfDamaged)
-    : document(std::move(document)), db(OpenDatabase(databaseFile, startsAnewIfDamaged))
+    : document(std::move(document)),
+      db(OpenDatabase(databaseFile, startsAnewIfDamaged)),
+      chance(Random::Seed() ^ CHANCE_STREAM)
 {
     routes.CreateTables(*db);
     Transaction transaction(*db);
@@ -127,7 +132,8 @@ void Service::Transact(const std::string& path, WebForm form, const Routes::Hand
                   .answer = ValueDictionary{{"status", 1}},
                   .origin = std::move(origin),
                   .body = std::move(body),
-                  .callerAddress = callerAddress};
+                  .callerAddress = callerAddress,
+                  .chance = &chance};
         if (const std::string* token = call.form.Find("token"))
             call.session = Sessions::Find(*db, *token);
         work(call);

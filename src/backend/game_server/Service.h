@@ -43,6 +43,7 @@ private:
     const engine::Value document;
     std::mutex oneAtATime;
     std::unique_ptr<Database> db;
+    engine::RandomSource chance; ///< Drawn from by one request at a time.
 };
 
 } // namespace backend

@@ -58,8 +58,10 @@ TEST_F(Platoons, OnlyTheOwnerCommandsAndOnlyTheInvitedJoin)
     EXPECT_FALSE(Can(guest, "player/kick", {{"playerId", owner.id}}));
     EXPECT_FALSE(Can(guest, "player/add", {{"playerId", stranger.id}}));
     EXPECT_FALSE(Can(guest, "remove"));
+    EXPECT_FALSE(Can(stranger, "remove")) << "he has no platoon";
+    EXPECT_FALSE(Can(stranger, "player/kick", {{"playerId", guest.id}}));
     Ask(stranger, "add/platoon");
-    Ask(stranger, "player/kick", {{"playerId", guest.id}});
+    EXPECT_FALSE(Can(stranger, "player/kick", {{"playerId", guest.id}}));
     EXPECT_EQ(NewsFor(owner)["Platoons"][0]["data"]["players"].Count(), 1);
 
     for (int twice = 0; twice < 2; ++twice)

@@ -4,6 +4,9 @@
 #include "backend/game_server/Profile.h"
 #include "backend/game_server/Refusal.h"
 #include "backend/game_server/Routes.h"
+#include "engine/base/Logger.h"
+
+#include <fmt/format.h>
 
 namespace backend {
 namespace {
@@ -57,6 +60,13 @@ void TakeOut(Database& db, int64_t player)
     }
 }
 
+[[noreturn]] void Refuse(const Call& call, std::string_view why)
+{
+    Logger::Warning(fmt::format("[Server] {} refused ({}): {}", call.path,
+                                static_cast<int>(ErrorCode::INTERNAL_INVALID_PARAMETERS), why));
+    throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+}
+
 void Create(Call& call)
 {
     TakeOut(call.db, call.PlayerId());
@@ -66,8 +76,9 @@ void Create(Call& call)
 
 void Dissolve(Call& call)
 {
-    if (OwnPlatoon(call))
-        TakeOut(call.db, call.PlayerId());
+    if (!OwnPlatoon(call))
+        Refuse(call, fmt::format("player {} has no platoon", call.PlayerId()));
+    TakeOut(call.db, call.PlayerId());
 }
 
 void Leave(Call& call)
@@ -82,7 +93,10 @@ void Kick(Call& call)
     const int64_t player = call.Int("playerId");
     const auto own = OwnPlatoon(call);
     const auto his = PlatoonOf(call.db, player);
-    if (own && his && own->id == his->id && player != own->owner)
+    // A member who has gone already is gone: the owner's kick holds.
+    if (!own || (his && his->id != own->id) || player == own->owner)
+        Refuse(call, fmt::format("player {} is no member of a platoon of player {}", player, call.PlayerId()));
+    if (his)
         TakeOut(call.db, player);
 }
 

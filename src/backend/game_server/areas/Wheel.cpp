@@ -4,8 +4,6 @@
 #include "backend/game_server/Profile.h"
 #include "backend/game_server/Routes.h"
 
-#include <random>
-
 namespace backend {
 namespace {
 
@@ -39,7 +37,7 @@ const Upkeep NEW_DAY("wheel", [](Profile& player, Call& call) {
 });
 
 /// The position in the list, from 1, of a sector drawn by the weights of "chance".
-int64_t DrawSector(Call& call, const Profile& player)
+int64_t DrawSector(Call& call)
 {
     const ValueList& sectors = Sectors(call).Items();
     int64_t total = 0;
@@ -48,8 +46,8 @@ int64_t DrawSector(Call& call, const Profile& player)
     if (total <= 0)
         throw Refusal(ErrorCode::INTERNAL_SERVER_ERROR);
 
-    std::mt19937_64 chance(static_cast<uint64_t>(player.Id()) * 1000003u ^ static_cast<uint64_t>(call.now));
-    int64_t drawn = std::uniform_int_distribution<int64_t>(0, total - 1)(chance);
+    // Neither the player nor the moment of the spin may choose the prize.
+    int64_t drawn = static_cast<int64_t>(call.chance->NextBits() % static_cast<uint64_t>(total));
     for (size_t index = 0; index < sectors.size(); ++index) {
         drawn -= std::max<int64_t>(sectors[index]["chance"].LongOr(0), 0);
         if (drawn < 0)
@@ -86,7 +84,7 @@ void Roll(Call& call)
         throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
     CreditHeldPrize(call, player);
 
-    const int64_t sector = DrawSector(call, player);
+    const int64_t sector = DrawSector(call);
     const Value& prize = Sectors(call).Items()[static_cast<size_t>(sector - 1)];
     player.Notes().Set("wheelPrize", prize.Clone());
 
