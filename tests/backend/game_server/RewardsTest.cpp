@@ -1,3 +1,4 @@
+#include "engine/base/Random.h"
 #include "engine/value/Json.h"
 #include "support/TestBackend.h"
 
@@ -211,6 +212,39 @@ TEST(Wheel, ARollBeforeTheWaitIsOverOrWithoutAttemptsIsRefusedAndChangesNothing)
     EXPECT_NE(early["status"], 1) << "an attempt is left, but the wait has only begun";
     EXPECT_FALSE(early["profileChanges"].Has("Silver"));
     EXPECT_EQ(server.Post(player, "/gamble/wheel/reward")["profileChanges"]["Silver"], 100) << "the held prize is paid";
+}
+
+TEST(Wheel, TheProgramsSeedAloneDecidesThePrizes)
+{
+    const auto spins = [](std::uint64_t seed) {
+        Random::SetSeed(seed);
+        Value options = *Json::Parse(R"({"server": {"wheel": {"secondsBetweenSpins": 0}},
+            "options": {"WheelOfFortune": {"attempts": 12, "sectors": []}}})");
+        for (int sector = 1; sector <= 8; ++sector)
+            options.At("options")
+                .At("WheelOfFortune")
+                .At("sectors")
+                .Add(ValueDictionary{{"sector", sector},
+                                     {"chance", 1},
+                                     {"backColor", "none"},
+                                     {"type", "money"},
+                                     {"money", ValueDictionary{{"value", 1}, {"currency", "silver"}}}});
+        TestBackend server(Json::Write(options));
+        const TestBackend::Player player = server.NewPlayer();
+        server.Post(player, "/player/save", {{"lastTimestamp", 0}});
+        std::vector<int64_t> sectors;
+        for (int spin = 0; spin < 12; ++spin) {
+            const Value rolled = server.Post(player, "/gamble/wheel/roll");
+            sectors.push_back(rolled["profileChanges"]["WheelOfFortune"]["sector"].LongOr(0));
+            server.Post(player, "/gamble/wheel/reward");
+        }
+        return sectors;
+    };
+    const std::uint64_t before = Random::Seed();
+    const auto first = spins(5);
+    EXPECT_EQ(spins(5), first) << "whatever the moment of each spin";
+    EXPECT_NE(spins(6), first);
+    Random::SetSeed(before);
 }
 
 TEST(Wheel, EveryKindOfPrizeIsCreditedOnce)
