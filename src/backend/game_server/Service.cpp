@@ -50,7 +50,7 @@ Service::Service(const std::filesystem::path& databaseFile, Value document, bool
 {
     routes.CreateTables(*db);
     Transaction transaction(*db);
-    Sessions::GoOnFromReservedIds(*db);
+    Sessions::GoOnFromIdsHandedOut(*db);
     transaction.Commit();
 }
 

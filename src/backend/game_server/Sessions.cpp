@@ -11,8 +11,6 @@ namespace backend {
 namespace {
 
 constexpr size_t SECRET_BYTES = 16;
-/// How many ids one write of the file reserves.
-constexpr int64_t RESERVED_IDS = 1000;
 
 const Area SESSIONS("sessions", [](Routes& routes) {
     routes.Tables(R"(
@@ -34,26 +32,26 @@ std::optional<Session> SessionOf(const std::optional<SqlRow>& row)
     return row ? std::optional(Session{.playerId = row->Int(0), .deviceRow = row->Int(1)}) : std::nullopt;
 }
 
-std::filesystem::path ReservationFile(const Database& db)
+std::filesystem::path IdsFile(const Database& db)
 {
     return db.File().string() + ".ids";
 }
 
-/// The file holds the first id that is not reserved yet.
-int64_t ReservedUpTo(const Database& db)
+/// The file holds the last player id that was handed out.
+int64_t LastIdHandedOut(const Database& db)
 {
-    const std::optional<std::string> text = engine::Files::TryRead(ReservationFile(db));
-    int64_t reserved = 0;
+    const std::optional<std::string> text = engine::Files::TryRead(IdsFile(db));
+    int64_t last = 0;
     if (text)
-        std::from_chars(text->data(), text->data() + text->size(), reserved);
-    return reserved;
+        std::from_chars(text->data(), text->data() + text->size(), last);
+    return last;
 }
 
-/// Before the id is committed to, so that a crash leaves it reserved.
-void Reserve(const Database& db, int64_t id)
+/// Before the id is committed to, so that a crash leaves it used up rather than given twice.
+void NoteHandedOut(const Database& db, int64_t id)
 {
-    if (id >= ReservedUpTo(db))
-        engine::Files::Write(ReservationFile(db), std::to_string(id + RESERVED_IDS) + "\n");
+    if (id > LastIdHandedOut(db))
+        engine::Files::Write(IdsFile(db), std::to_string(id) + "\n");
 }
 
 int64_t LastPlayerId(Database& db)
@@ -64,15 +62,15 @@ int64_t LastPlayerId(Database& db)
 
 } // namespace
 
-void Sessions::GoOnFromReservedIds(Database& db)
+void Sessions::GoOnFromIdsHandedOut(Database& db)
 {
-    const int64_t reserved = ReservedUpTo(db);
+    const int64_t handedOut = LastIdHandedOut(db);
     const int64_t last = LastPlayerId(db);
-    if (last < reserved - 1) {
+    if (last < handedOut) {
         db.Run("DELETE FROM sqlite_sequence WHERE name = 'players'");
-        db.Run("INSERT INTO sqlite_sequence (name, seq) VALUES ('players', ?)", reserved - 1);
+        db.Run("INSERT INTO sqlite_sequence (name, seq) VALUES ('players', ?)", handedOut);
     }
-    Reserve(db, std::max(last, reserved - 1) + 1);
+    NoteHandedOut(db, last);
 }
 
 Sessions::Opened Sessions::Open(Database& db, std::string_view device, int64_t now)
@@ -83,8 +81,8 @@ Sessions::Opened Sessions::Open(Database& db, std::string_view device, int64_t n
         opened.session = *known;
     } else {
         opened.device = NewSecret();
-        Reserve(db, LastPlayerId(db) + 1);
         opened.session.playerId = db.Insert("INSERT INTO players (created) VALUES (?)", now);
+        NoteHandedOut(db, opened.session.playerId);
         opened.session.deviceRow = db.Insert("INSERT INTO devices (digest, player) VALUES (?, ?)",
                                              engine::Digest::Sha512(opened.device), opened.session.playerId);
     }

@@ -28,10 +28,10 @@ struct Opened {
 Opened Open(Database& db, std::string_view device, int64_t now);
 std::optional<Session> Find(Database& db, std::string_view token);
 
-/// Player ids are reserved ahead of their use in a file beside the database, which outlives it. A database begun
-/// anew, or brought back from a copy, goes on from there: an old player's id, and what a store or a network still
-/// sends for it, never lands on a new player.
-void GoOnFromReservedIds(Database& db);
+/// The last player id handed out is kept in a file beside the database, which outlives it. A database begun anew, or
+/// brought back from a copy, goes on from there: an old player's id, and what a store or a network still sends for
+/// it, never lands on a new player.
+void GoOnFromIdsHandedOut(Database& db);
 
 } // namespace Sessions
 } // namespace backend

@@ -74,7 +74,7 @@ TEST_F(GameServerTest, ADeviceKeepsItsPlayerAndASessionItsDataThroughARestart)
     EXPECT_EQ(Notes(), ValueList{hostile});
 
     const Value stranger = backend.Post("/options/load", WebForm().Add("device", "made up"));
-    EXPECT_NE(stranger["playerId"], player.id);
+    EXPECT_EQ(stranger["playerId"], player.id + 1) << "a restart skips no id";
     EXPECT_NE(stranger["device"], "made up");
     const WebForm posing =
         WebForm().Add("playerId", player.id).Add("device", player.device).Add("token", stranger["token"].AsText());
