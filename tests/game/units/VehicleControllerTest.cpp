@@ -1,6 +1,6 @@
 #include "UnitsInRoom.h"
-#include "engine/content/Resources.h"
 
+#include "engine/content/Resources.h"
 #include "engine/physics/PhysicsBody.h"
 #include "game/battle/statistics/BattleStatisticsManager.h"
 #include "game/server/ProfileInfo.h"
