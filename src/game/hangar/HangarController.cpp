@@ -1,9 +1,12 @@
 #include "game/hangar/HangarController.h"
 
+#include "game/bank/flash_sale/FlashSaleController.h"
+
 #include "engine/content/Fields.h"
 #include "engine/device/SystemHints.h"
 #include "engine/inject/Contexts.h"
 #include "engine/widgets/InterfaceCamera.h"
+#include "game/bank/flash_sale/FlashSaleController.h"
 #include "game/core/events/Dispatcher.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
@@ -96,6 +99,9 @@ void HangarController::OnLateUpdate()
         Play(Sound::Back);
         return broker->Publish(HideContextMenuMessage{});
     }
+    // So does the flash sale's window, which is no page of its own.
+    if (!MessageBox::IsShown() && FlashSaleController::CloseShownWindow())
+        return Play(Sound::Back);
     OnBackClick();
 }
 

@@ -46,6 +46,7 @@ void FlashSaleController::Construct(Ref<IMessageBrokerGlobal> globalBroker)
 {
     broker = globalBroker;
     broker->Receive<ProfileInfoLoadedFromServerMessage>().Subscribe(BIND(UpdateParameters));
+    broker->Receive<PageChangedMessage>().Subscribe(BIND(OnPageChanged));
 }
 
 void FlashSaleController::Describe(Fields& field)
@@ -62,6 +63,7 @@ void FlashSaleController::Describe(Fields& field)
 
 void FlashSaleController::OnWake()
 {
+    instance = this;
     broker->Receive<SpecialOffersInitializedMessage>().Subscribe({this, [this] {
                                                                       offerInitilized = true;
                                                                       UpdateParameters();
@@ -111,10 +113,21 @@ void FlashSaleController::InitFlashSale()
         if (renderer)
             renderer->SetPrice(SalePrice(**lot));
     if (isNewSale || HangarController::FirstEnter()) {
-        ShowNotificationWindow();
+        // Behind the pages that the hangar queued, such as the daily bonus, so that it never opens over one.
+        GUIPager::EnqueueAction(BIND(ShowNotificationWindow));
         Preferences::SetInt(NewFlashSaleFlag, 1);
     }
     saleIsInit = true;
+}
+
+// A page that opens of itself, such as the daily bonus, would lie under the window: the window steps aside and comes
+// back once the main menu shows again with nothing else queued.
+void FlashSaleController::OnPageChanged(const PageChangedMessage& message)
+{
+    if (message.activePageName == GUIPager::MAIN_MENU || !Wrapper->IsActiveSelf())
+        return;
+    CloseNotificationWindow();
+    GUIPager::EnqueueAction(BIND(ShowNotificationWindow));
 }
 
 void FlashSaleController::DropFlashSale()
@@ -149,12 +162,21 @@ void FlashSaleController::CloseNotificationWindow()
     Wrapper->SetActive(false);
 }
 
+bool FlashSaleController::CloseShownWindow()
+{
+    if (!instance || !instance->Wrapper->IsActiveInScene())
+        return false;
+    instance->CloseNotificationWindow();
+    return true;
+}
+
 void FlashSaleController::GoToBank()
 {
+    // Closed first, or the bank's page would put it aside for the main menu's return.
+    CloseNotificationWindow();
     GUIPager::SetActivePage(HangarPages::BANK, true);
     const std::shared_ptr<BankItemPrice>* lot = BankData::prices.Find(unibillId);
     const bool silver = lot && (*lot)->currency == PriceCurrency::Silver;
     if (const Ref<Bank> bank = Bank::Instance())
         bank->OpenBankCustom(silver ? Bank::Tab::Silver : Bank::Tab::Gold);
-    CloseNotificationWindow();
 }

@@ -7,6 +7,7 @@
 
 class IMessageBrokerGlobal;
 class PriceRenderer;
+struct PageChangedMessage;
 
 namespace engine {
 class Label;
@@ -26,14 +27,19 @@ public:
     void CloseNotificationWindow();
     void GoToBank();
     void UpdateTimer(double timeStamp);
+    /// Closes the window when it is open, as the Back key does; false when there was none to close.
+    static bool CloseShownWindow();
 
 private:
     void OnWake() override;
     void OnDestroy() override;
 
     void UpdateParameters();
+    void OnPageChanged(const PageChangedMessage& message);
     void InitFlashSale();
     void DropFlashSale();
+
+    static inline Ref<FlashSaleController> instance;
 
     Ref<IMessageBrokerGlobal> broker;
     Ref<SceneObject> Wrapper;
