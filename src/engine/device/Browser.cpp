@@ -1,5 +1,6 @@
 #include "engine/device/Browser.h"
 
+#include "engine/async/Worker.h"
 #include "engine/base/Logger.h"
 #include "engine/base/Text.h"
 #include "engine/device/Config.h"
@@ -11,14 +12,26 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <system_error>
 
 namespace engine::Browser {
 
 namespace {
 
+/// A program that ends with a failure later than this after its start was a browser that ran and was closed.
+constexpr std::chrono::seconds GIVING_UP_TIME{20};
+
+struct Launched {
+    pid_t process;
+    std::string address;
+    std::chrono::steady_clock::time_point start;
+};
+
 std::vector<std::string> opened;
-std::vector<pid_t> launched;
+std::vector<Launched> launched;
+std::function<void(const std::string&)> failureHandler;
+bool watching = false;
 
 bool HasScheme(std::string_view address, std::initializer_list<std::string_view> schemes)
 {
@@ -33,10 +46,43 @@ std::string_view WithoutQuery(std::string_view address)
     return address.substr(0, address.find_first_of("?#"));
 }
 
+/// What the player may read of an address: a store's query names the game, but one with the player's token is left out.
+void Fail(std::string_view address)
+{
+    const std::string_view query = address.substr(WithoutQuery(address).size());
+    if (failureHandler)
+        failureHandler(
+            std::string(Text::Lower(query).find("token=") == std::string::npos ? address : WithoutQuery(address)));
+}
+
+bool HasEnded(const Launched& program)
+{
+    int status = 0;
+    const pid_t ended = waitpid(program.process, &status, WNOHANG);
+    if (ended == 0)
+        return false;
+    // Below zero another waited for it, and what became of it is not known.
+    const bool failed = ended > 0 && (!WIFEXITED(status) || WEXITSTATUS(status) != 0);
+    if (failed && std::chrono::steady_clock::now() - program.start < GIVING_UP_TIME) {
+        Logger::Warning(fmt::format("The browser did not show {}", WithoutQuery(program.address)));
+        Fail(program.address);
+    }
+    return true;
+}
+
+/// Looks at the launched programs once a frame while any runs.
+void Watch()
+{
+    watching = !launched.empty();
+    if (watching)
+        Workers::PostToMainThread([] {
+            std::erase_if(launched, HasEnded);
+            Watch();
+        });
+}
+
 bool Launch(std::string address)
 {
-    std::erase_if(launched, [](pid_t process) { return waitpid(process, nullptr, WNOHANG) != 0; });
-
     // The browser gets neither our sockets nor our terminal, on which it might print the whole address.
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -52,9 +98,12 @@ bool Launch(std::string address)
     if (error != 0) {
         Logger::Warning(
             fmt::format("Can't start the browser through {}: {}", program, std::generic_category().message(error)));
+        Fail(address);
         return false;
     }
-    launched.push_back(process);
+    launched.push_back({process, std::move(address), std::chrono::steady_clock::now()});
+    if (!watching)
+        Watch();
     return true;
 }
 
@@ -79,6 +128,11 @@ bool Open(std::string_view address)
 bool OpenStorePage(std::string_view address)
 {
     return HasScheme(address, {"market://", "itms-apps://", "rustore://", "amzn://"}) ? Show(address) : Open(address);
+}
+
+void OnFailure(std::function<void(const std::string& address)> handler)
+{
+    failureHandler = std::move(handler);
 }
 
 const std::vector<std::string>& Opened()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,10 @@ namespace engine::Browser {
 bool Open(std::string_view address);
 /// The same, but it also takes the link of an app store.
 bool OpenStorePage(std::string_view address);
+
+/// Told on the main thread, with the address (without a query that holds a token), when no browser shows a page: its
+/// program did not start, or gave up at once, as xdg-open does on a machine without a browser.
+void OnFailure(std::function<void(const std::string& address)> handler);
 
 /// The addresses that were opened, or would have been, oldest first.
 const std::vector<std::string>& Opened();

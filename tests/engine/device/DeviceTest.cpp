@@ -1,4 +1,5 @@
 #include "engine/device/Device.h"
+#include "engine/async/Worker.h"
 #include "engine/base/Files.h"
 #include "engine/base/Logger.h"
 #include "engine/device/Browser.h"
@@ -7,6 +8,9 @@
 #include <gmock/gmock.h>
 
 #include <sys/wait.h>
+
+#include <chrono>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -67,6 +71,39 @@ TEST_F(DeviceFacts, TheBrowserGetsOneArgumentAndTheLogNoQuery)
     EXPECT_THAT(Browser::Opened(), testing::ElementsAre(address, "http://example.com/"));
     EXPECT_THAT(log, testing::HasSubstr("https://example.com/a"));
     EXPECT_THAT(log, testing::Not(testing::HasSubstr("secret")));
+}
+
+TEST_F(DeviceFacts, ABrowserThatCannotShowThePageIsToldWithTheAddressButNoToken)
+{
+    const TemporaryFolder folder;
+    const auto givesUp = folder.Path() / "gives-up";
+    Files::Write(givesUp, "#!/bin/sh\nexit 3\n");
+    std::filesystem::permissions(givesUp, std::filesystem::perms::owner_all);
+    const struct {
+        const char* why;
+        std::string program;
+        bool started;
+    } cases[] = {
+        {"no such program", (folder.Path() / "absent").string(), false},
+        {"the program gives up, as xdg-open does without a browser", givesUp.string(), true},
+    };
+    for (const auto& [why, program, started] : cases) {
+        Config::Set("browser", program);
+        std::vector<std::string> failed;
+        Browser::OnFailure([&](const std::string& address) { failed.push_back(address); });
+        EXPECT_EQ(Browser::Open("https://example.com/eula?token=secret"), started) << why;
+        EXPECT_EQ(Browser::OpenStorePage("market://details?id=com.example"), started) << why;
+        // The program's end is seen on a later frame.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (failed.size() < 2 && std::chrono::steady_clock::now() < deadline) {
+            Workers::DeliverResults();
+            std::this_thread::yield();
+        }
+        EXPECT_THAT(failed,
+                    testing::UnorderedElementsAre("https://example.com/eula", "market://details?id=com.example"))
+            << why;
+        Browser::OnFailure(nullptr);
+    }
 }
 
 } // namespace

@@ -1,12 +1,15 @@
 #include "game/ui/pages/MessageBox.h"
 
 #include "engine/content/Fields.h"
+#include "engine/device/Browser.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/TextLayout.h"
 #include "engine/widgets/Touchable.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
 #include "game/startup/CorvaneSplashScreen.h"
 #include "game/startup/GameData.h"
+#include "game/ui/localisation/Localizer.h"
 #include "game/ui/pages/GUIPager.h"
 #include "game/ui/pages/ShowHideGUIPage.h"
 
@@ -30,6 +33,10 @@ void MessageBox::OnWake()
 {
     instance = this;
     SetActive(false);
+    // A page that no browser shows is told with its address, which the player can type in elsewhere.
+    Browser::OnFailure([](const std::string& address) {
+        Show(Type::Info, Localizer::GetText("lblBrowserFailed", EscapeColorCodes(address)));
+    });
 }
 
 void MessageBox::OnStart()
