@@ -131,8 +131,24 @@ void ScrollableVerticalPanel::KeepLastInView()
     if (scrollableArea) {
         const Ref<Widget> face = object.Get<Widget>();
         const float top = face ? Flatten(face->WorldBounds()).Max().y : LowestKept();
-        scrollableArea->SetFooter(pinned ? Ref<SceneObject>(&object) : nullptr, top);
+        scrollableArea->SetFooter(pinned ? Ref<SceneObject>(&object) : nullptr, WholeButtonsAbove(top));
     }
+}
+
+float ScrollableVerticalPanel::WholeButtonsAbove(float line) const
+{
+    // A button that the line would cut in two goes out of sight whole, with what stands on it.
+    for (const Ref<PanelButton>& button : buttons) {
+        if (!button || button == keptInView || !button->Object().IsActiveInScene())
+            continue;
+        const Ref<Widget> face = button->Object().Get<Widget>();
+        if (!face)
+            continue;
+        const Rect bounds = Flatten(face->WorldBounds());
+        if (bounds.Min().y < line && bounds.Max().y > line)
+            line = bounds.Max().y;
+    }
+    return line;
 }
 
 void ScrollableVerticalPanel::FitToScreen()

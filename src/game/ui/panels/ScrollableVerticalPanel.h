@@ -10,7 +10,7 @@ class Widget;
 
 /// The hangar's right-hand column: it orders its buttons by priority, scrolls, and ends above the bottom bar. A column
 /// that runs on past the bar keeps its last button in sight on the bar's edge, and the buttons that scroll behind it
-/// end at its top.
+/// end above its top: one that its top would cut in two is out of sight whole.
 class ScrollableVerticalPanel : public VerticalPanel {
 public:
     void Describe(Fields& field) override;
@@ -33,6 +33,7 @@ private:
     float ScreenBottom() const;
     float LowestKept() const;
     void KeepLastInView();
+    float WholeButtonsAbove(float line) const;
 
     Ref<ScrollArea> scrollableArea;
     Ref<Widget> bottomBar; ///< Of the main menu. Without one, the column keeps its height.
