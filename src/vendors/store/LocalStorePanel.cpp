@@ -2,14 +2,24 @@
 
 #include "engine/content/ComponentType.h"
 #include "engine/content/Fields.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Touchable.h"
+#include "engine/widgets/Widget.h"
 
 namespace vendors {
 
 using namespace engine;
 
 REGISTER_COMPONENT(LocalStorePanel);
+
+namespace {
+
+/// Above every order of the game's widgets, which sorts the spinner of a lot that waits for the store before its
+/// windows.
+constexpr int IN_FRONT_OF_THE_GAME = 1000;
+
+} // namespace
 
 void LocalStorePanel::Describe(Fields& field)
 {
@@ -21,6 +31,9 @@ void LocalStorePanel::Describe(Fields& field)
 
 void LocalStorePanel::OnWake()
 {
+    // The store's own sheet covers the game whole.
+    for (const Ref<Widget>& widget : Object().GetAllInChildren<Widget>(Search::IncludeInactive))
+        widget->SetSortingOrder(widget->SortingOrder() + IN_FRONT_OF_THE_GAME);
     btnPay->clicked += BIND(OnPay);
     btnCancel->clicked += BIND(OnCancel);
 }
