@@ -86,6 +86,7 @@ void ChatController::Describe(Fields& field)
     field("nickNameDelimiter", nickNameDelimiter);
     field.Method(BIND(SendChatMessage));
     field.Method(BIND(OnArrowClick));
+    field.Method(BIND(OnCloseClick));
 }
 
 void ChatController::OnWake()
@@ -640,4 +641,10 @@ void ChatController::ShowBannedForMessage(std::int64_t seconds)
 void ChatController::OnArrowClick()
 {
     m_messageBrokerGlobal->Publish(PlaySoundMessage{PlaySoundMessage::ButtonSounds::SmallArrow});
+}
+
+void ChatController::OnCloseClick()
+{
+    if (const Ref<HangarController> hangar = HangarController::Instance())
+        hangar->OnBackClick();
 }

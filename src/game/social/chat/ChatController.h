@@ -80,6 +80,8 @@ public:
     void UpdatePage();
     void ShowBannedForMessage(std::int64_t seconds);
     void OnArrowClick();
+    /// The window's close button, which leaves as the hangar's back button does.
+    void OnCloseClick();
     /// Fits the window to the screen: its lower edge lies on the lower edge of the hangar's interface camera.
     void SetUpChatHeight();
 
