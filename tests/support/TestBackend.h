@@ -5,6 +5,8 @@
 #include "engine/web/WebRequest.h"
 #include "support/TemporaryFolder.h"
 
+#include <map>
+
 /// Sends a request and runs frames until it is done.
 const engine::WebAnswer& Fetch(const engine::WebRequest::Pointer& request);
 
@@ -33,7 +35,7 @@ public:
     std::filesystem::path DatabaseFile() const { return folder / "server.sqlite"; }
 
     Player NewPlayer();
-    /// The answer's JSON; null if there is none.
+    /// The answer's JSON; null if there is none. A player's request is numbered, as the game numbers its own.
     engine::Value Post(std::string_view path, const engine::WebForm& form = {});
     engine::Value Post(const Player& player, std::string_view path, engine::WebForm form = {});
 
@@ -42,4 +44,6 @@ private:
 
     ::TemporaryFolder folder;
     backend::GameServer server;
+    /// The last "requestNum" of each token, counted as the game counts them.
+    std::map<std::string, int64_t> requestNumbers;
 };

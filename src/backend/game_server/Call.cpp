@@ -3,6 +3,8 @@
 #include "backend/game_server/Profile.h"
 #include "engine/value/Json.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 
 namespace backend {
@@ -11,7 +13,7 @@ const std::string& Call::Text(std::string_view name) const
 {
     const std::string* value = form.Find(name);
     if (!value)
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, fmt::format("no field {}", name));
     return *value;
 }
 
@@ -21,7 +23,7 @@ int64_t Call::Int(std::string_view name) const
     int64_t number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error != std::errc() || end != text.data() + text.size())
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, fmt::format("{} is no whole number", name));
     return number;
 }
 
@@ -29,7 +31,7 @@ engine::Value Call::Json(std::string_view name) const
 {
     const std::optional<engine::Value> parsed = engine::Json::Parse(Text(name));
     if (!parsed)
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, fmt::format("{} is no JSON", name));
     return *parsed;
 }
 
@@ -44,7 +46,7 @@ std::string Call::TextOr(std::string_view name, std::string fallback) const
 int64_t Call::PlayerId() const
 {
     if (!session)
-        throw Refusal(ErrorCode::PLAYER_UNKNOWN_TOKEN);
+        throw Refusal(ErrorCode::PLAYER_UNKNOWN_TOKEN, "no session");
     return session->playerId;
 }
 

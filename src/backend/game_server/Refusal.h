@@ -3,6 +3,8 @@
 #include "engine/value/Value.h"
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace backend {
 
@@ -76,25 +78,30 @@ enum class ErrorCode {
 
 /// A handler throws this to refuse its request. Whatever it has written to the database is undone.
 struct Refusal {
-    explicit Refusal(ErrorCode code, engine::Value details = {}) : code(code), details(std::move(details)) {}
+    /// `reason` is for the server's log alone: the client only ever sees the code and the details.
+    explicit Refusal(ErrorCode code, std::string reason = {}, engine::Value details = {})
+        : code(code), reason(std::move(reason)), details(std::move(details))
+    {
+    }
 
     ErrorCode code;
+    std::string reason;    ///< A few words, such as "124 letters, 123 at most"; empty where none was given.
     engine::Value details; ///< A dictionary of further members of the answer, such as "message"; or null.
 };
 
 /// Refuses the request, as one that the client would never send, unless the condition holds.
-inline void Require(bool condition)
+inline void Require(bool condition, std::string_view reason = {})
 {
     if (!condition)
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, std::string(reason));
 }
 
 /// The value, or the same refusal where there is none.
 template <class T>
-const T& Require(const std::optional<T>& value)
+const T& Require(const std::optional<T>& value, std::string_view reason = {})
 {
     if (!value)
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, std::string(reason));
     return *value;
 }
 

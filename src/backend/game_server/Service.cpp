@@ -1,8 +1,10 @@
 #include "backend/game_server/Service.h"
 
+#include "backend/game_server/LogLine.h"
 #include "engine/base/Files.h"
 #include "engine/base/Logger.h"
 #include "engine/base/Random.h"
+#include "engine/base/Text.h"
 #include "engine/scene/Time.h"
 #include "engine/value/Json.h"
 
@@ -31,6 +33,35 @@ std::unique_ptr<Database> OpenDatabase(const std::filesystem::path& file, bool s
                             file.string(), damage.what(), FRESH_DATABASE_SETTING, file.filename().string()));
         Files::SetAside(file, damage.what());
         return std::make_unique<Database>(file);
+    }
+}
+
+/// Every refusal says in the log why, so that a misspelt path and a line too long do not look the same there.
+void LogRefusal(const std::string& path, const Refusal& refusal)
+{
+    const std::string reason = refusal.reason.empty() ? "" : ": " + ForLog(refusal.reason);
+    Logger::Info(fmt::format("[Server] {} refused ({}){}", ForLog(path), fmt::underlying(refusal.code), reason));
+}
+
+/// The client numbers each signed request; one whose number its session has taken already is a copy of one that the
+/// server has answered. The number is taken in a transaction of its own, so that a refused request stays taken too.
+void TakeRequestNumber(Database& db, const Session& session, const WebForm& form)
+{
+    const std::string* text = form.Find("requestNum");
+    if (!text)
+        return;
+    const std::optional<int64_t> number = Text::ParseLong(*text);
+    if (!number)
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "requestNum is no number");
+    Transaction transaction(db);
+    switch (Sessions::TakeRequestNumber(db, session, *number)) {
+    case Sessions::Numbered::Now:
+        return transaction.Commit();
+    case Sessions::Numbered::Before:
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, fmt::format("request {} came already", *number));
+    case Sessions::Numbered::LongBefore:
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS,
+                      fmt::format("request {} is older than the last {}", *number, Sessions::RequestWindow()));
     }
 }
 
@@ -64,9 +95,10 @@ std::string Service::Answer(const std::string& path, WebForm form, const std::st
                 routes.Dispatch(call);
                 text = Json::Write(call.answer);
             },
-            std::move(origin), {}, callerAddress);
+            std::move(origin), {}, callerAddress, SignedBy::Client);
         return text;
     } catch (const Refusal& refusal) {
+        LogRefusal(path, refusal);
         return TextOf(refusal);
     }
 }
@@ -82,6 +114,7 @@ Page Service::Show(const std::string& path, WebForm form, bool posted, std::stri
             });
             return {text, JSON_TYPE};
         } catch (const Refusal& refusal) {
+            LogRefusal(path, refusal);
             return {TextOf(refusal), JSON_TYPE};
         }
     }
@@ -94,6 +127,7 @@ Page Service::Show(const std::string& path, WebForm form, bool posted, std::stri
             path, std::move(form), [&](Call& call) { page = (*handler)(call); }, std::move(origin), std::move(body));
         return page;
     } catch (const Refusal& refusal) {
+        LogRefusal(path, refusal);
         return {fmt::format("Refused with error {}.\n", fmt::underlying(refusal.code)), PLAIN_TEXT,
                 HttpStatusOf(refusal.code)};
     }
@@ -119,10 +153,15 @@ Page Service::Serve(const std::string& path, const std::function<Page(Call&)>& w
 }
 
 void Service::Transact(const std::string& path, WebForm form, const Routes::Handler& work, std::string origin,
-                       std::string body, const std::string& callerAddress)
+                       std::string body, const std::string& callerAddress, SignedBy signer)
 {
     const std::lock_guard lock(oneAtATime);
     try {
+        const std::string* token = form.Find("token");
+        std::optional<Session> session = token ? Sessions::Find(*db, *token) : std::nullopt;
+        if (session && signer == SignedBy::Client)
+            TakeRequestNumber(*db, *session, form);
+
         Transaction transaction(*db);
         Call call{.path = path,
                   .form = std::move(form),
@@ -134,12 +173,11 @@ void Service::Transact(const std::string& path, WebForm form, const Routes::Hand
                   .body = std::move(body),
                   .callerAddress = callerAddress,
                   .chance = &chance};
-        if (const std::string* token = call.form.Find("token"))
-            call.session = Sessions::Find(*db, *token);
+        call.session = std::move(session);
         work(call);
         transaction.Commit();
     } catch (const std::exception& failure) {
-        Logger::Error(fmt::format("[Server] {} failed: {}", path, failure.what()));
+        Logger::Error(fmt::format("[Server] {} failed: {}", ForLog(path), ForLog(failure.what())));
         throw Refusal(ErrorCode::INTERNAL_SERVER_ERROR);
     }
 }

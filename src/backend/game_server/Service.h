@@ -35,9 +35,12 @@ public:
     Page Serve(const std::string& path, const std::function<Page(Call&)>& work);
 
 private:
+    /// A signed request of the client carries a number that no copy of it may take again.
+    enum class SignedBy { Nobody, Client };
+
     /// Commits what `work` wrote, unless it throws. A failure is logged and becomes a refusal.
     void Transact(const std::string& path, engine::WebForm form, const Routes::Handler& work, std::string origin = "",
-                  std::string body = {}, const std::string& callerAddress = "");
+                  std::string body = {}, const std::string& callerAddress = "", SignedBy signer = SignedBy::Nobody);
 
     const Routes routes = Routes::OfAllAreas();
     const engine::Value document;

@@ -7,10 +7,17 @@
 #include <algorithm>
 #include <charconv>
 
+#include <algorithm>
+
 namespace backend {
 namespace {
 
 constexpr size_t SECRET_BYTES = 16;
+/// Each start of the game opens a session; a device keeps its newest few, and the older ones end.
+constexpr int SESSIONS_PER_DEVICE = 4;
+/// The client numbers its requests as it makes them and sends several at once, so they may come out of order, but never
+/// this far apart.
+constexpr int64_t REQUEST_WINDOW = 256;
 
 const Area SESSIONS("sessions", [](Routes& routes) {
     routes.Tables(R"(
@@ -19,6 +26,8 @@ const Area SESSIONS("sessions", [](Routes& routes) {
             id INTEGER PRIMARY KEY, digest TEXT NOT NULL UNIQUE, player INTEGER NOT NULL REFERENCES players);
         CREATE TABLE IF NOT EXISTS sessions (
             digest TEXT PRIMARY KEY, device INTEGER NOT NULL REFERENCES devices, started INTEGER NOT NULL);
+        CREATE TABLE IF NOT EXISTS session_requests (
+            session TEXT NOT NULL, number INTEGER NOT NULL, PRIMARY KEY (session, number)) WITHOUT ROWID;
     )");
 });
 
@@ -27,9 +36,20 @@ std::string NewSecret()
     return engine::Digest::Hex(engine::Digest::RandomBytes(SECRET_BYTES));
 }
 
-std::optional<Session> SessionOf(const std::optional<SqlRow>& row)
+std::optional<Session> SessionOf(const std::optional<SqlRow>& row, std::string digest = "")
 {
-    return row ? std::optional(Session{.playerId = row->Int(0), .deviceRow = row->Int(1)}) : std::nullopt;
+    return row ? std::optional(Session{.playerId = row->Int(0), .deviceRow = row->Int(1), .digest = std::move(digest)})
+               : std::nullopt;
+}
+
+void EndOldSessions(Database& db, int64_t deviceRow)
+{
+    db.Run("DELETE FROM session_requests WHERE session IN (SELECT digest FROM sessions WHERE device = ?1 "
+           "ORDER BY started DESC, rowid DESC LIMIT -1 OFFSET ?2)",
+           deviceRow, SESSIONS_PER_DEVICE);
+    db.Run("DELETE FROM sessions WHERE digest IN (SELECT digest FROM sessions WHERE device = ?1 "
+           "ORDER BY started DESC, rowid DESC LIMIT -1 OFFSET ?2)",
+           deviceRow, SESSIONS_PER_DEVICE);
 }
 
 std::filesystem::path IdsFile(const Database& db)
@@ -86,16 +106,38 @@ Sessions::Opened Sessions::Open(Database& db, std::string_view device, int64_t n
         opened.session.deviceRow = db.Insert("INSERT INTO devices (digest, player) VALUES (?, ?)",
                                              engine::Digest::Sha512(opened.device), opened.session.playerId);
     }
-    db.Run("INSERT INTO sessions VALUES (?, ?, ?)", engine::Digest::Sha512(opened.token), opened.session.deviceRow,
-           now);
+    opened.session.digest = engine::Digest::Sha512(opened.token);
+    db.Run("INSERT INTO sessions VALUES (?, ?, ?)", opened.session.digest, opened.session.deviceRow, now);
+    EndOldSessions(db, opened.session.deviceRow);
     return opened;
 }
 
 std::optional<Session> Sessions::Find(Database& db, std::string_view token)
 {
+    std::string digest = engine::Digest::Sha512(token);
     return SessionOf(db.Row("SELECT devices.player, devices.id FROM sessions "
                             "JOIN devices ON devices.id = sessions.device WHERE sessions.digest = ?",
-                            engine::Digest::Sha512(token)));
+                            digest),
+                     digest);
+}
+
+int64_t Sessions::RequestWindow()
+{
+    return REQUEST_WINDOW;
+}
+
+Sessions::Numbered Sessions::TakeRequestNumber(Database& db, const Session& session, int64_t number)
+{
+    const int64_t highest =
+        db.Row("SELECT COALESCE(MAX(number), ?2) FROM session_requests WHERE session = ?1", session.digest, number)
+            ->Int(0);
+    if (number <= highest - REQUEST_WINDOW)
+        return Numbered::LongBefore;
+    if (!db.Run("INSERT OR IGNORE INTO session_requests VALUES (?, ?)", session.digest, number))
+        return Numbered::Before;
+    db.Run("DELETE FROM session_requests WHERE session = ? AND number <= ?", session.digest,
+           std::max(highest, number) - REQUEST_WINDOW);
+    return Numbered::Now;
 }
 
 } // namespace backend

@@ -12,7 +12,8 @@ class Database;
 /// A device that has loaded the options, and the player whom it plays.
 struct Session {
     int64_t playerId;
-    int64_t deviceRow; ///< Its row of the table `devices`.
+    int64_t deviceRow;      ///< Its row of the table `devices`.
+    std::string digest = ""; ///< Of its token: the session's key in the database.
 };
 
 /// Who is who. Whoever knows a device id or a token can play as its player, so the database holds only their digests.
@@ -27,6 +28,11 @@ struct Opened {
 /// Starts a session for the player of `device`. An empty or unknown device gets a new id and a new player.
 Opened Open(Database& db, std::string_view device, int64_t now);
 std::optional<Session> Find(Database& db, std::string_view token);
+enum class Numbered { Now, Before, LongBefore };
+/// Marks the number of a signed request as taken by the session. A number that it took `Before`, or one so far below
+/// its highest that the server no longer knows (`LongBefore`), is a captured request sent again: it must change nothing.
+Numbered TakeRequestNumber(Database& db, const Session& session, int64_t number);
+int64_t RequestWindow();
 
 /// The last player id handed out is kept in a file beside the database, which outlives it. A database begun anew, or
 /// brought back from a copy, goes on from there: an old player's id, and what a store or a network still sends for

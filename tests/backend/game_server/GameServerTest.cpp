@@ -4,6 +4,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Logger.h"
 #include "engine/device/Config.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Time.h"
 #include "engine/value/Json.h"
 #include "support/TemporaryFolder.h"
@@ -164,6 +165,63 @@ TEST_F(GameServerTest, ABadRequestGetsASignedRefusalAndChangesNothing)
         EXPECT_TRUE(IsSigned(*request)) << why;
     }
     EXPECT_EQ(Notes(), Value::NewList());
+}
+
+TEST_F(GameServerTest, ACopyOfASignedRequestChangesNothing)
+{
+    std::string log;
+    const LogListener listener([&](const LogEntry& entry) { log += entry.text + '\n'; });
+    const struct {
+        const char* why;
+        int64_t number;
+        int status;
+    } sent[] = {
+        {"the first", 10, 1},
+        {"the same again", 10, 0},
+        {"an earlier one that came late", 8, 1},
+        {"another that came late", 9, 1},
+        {"the late one again", 8, 0},
+        {"far ahead", 400, 1},
+        {"one that the window has left behind", 100, 0},
+        {"the next", 401, 1},
+    };
+    // A session of its own, so that these numbers do not meet those of the fixture's requests.
+    const std::string token = backend.Post("/options/load", WebForm().Add("device", player.device))["token"].AsText();
+    const auto numbered = [&](const char* text, int64_t number) {
+        return SignedPost(backend.Url("/test/note"),
+                          WebForm().Add("note", text).Add("token", token).Add("requestNum", number));
+    };
+    int carriedOut = 0;
+    for (const auto& [why, number, status] : sent) {
+        const auto request = numbered(why, number);
+        EXPECT_EQ(Json::Parse(Fetch(request).body).value_or(Value())["status"], status) << why;
+        carriedOut += status;
+    }
+    EXPECT_EQ(Notes().Count(), carriedOut);
+    EXPECT_THAT(log, HasSubstr("[Server] /test/note refused (1000): request 10 came already"));
+    EXPECT_THAT(log, HasSubstr("[Server] /test/note refused (1000): request 100 is older than the last 256"));
+
+    // Copies sent at once, before the first is answered, are still too many.
+    std::vector<WebRequest::Pointer> burst;
+    for (int copy = 0; copy < 5; ++copy)
+        burst.push_back(numbered("burst", 500));
+    for (const auto& request : burst)
+        request->Send();
+    while (std::ranges::any_of(burst, [](const auto& request) { return !request->IsDone(); }))
+        FrameLoop::RunFrame();
+    EXPECT_EQ(Notes().Count(), carriedOut + 1);
+}
+
+TEST_F(GameServerTest, ADeviceKeepsItsNewestSessionsAndEndsTheOldest)
+{
+    std::vector<std::string> tokens;
+    for (int start = 0; start < 6; ++start)
+        tokens.push_back(backend.Post("/options/load", WebForm().Add("device", player.device))["token"].AsText());
+    tokens.insert(tokens.begin(), player.token);
+    for (size_t at = 0; at < tokens.size(); ++at) {
+        const Value answer = backend.Post("/test/notes", WebForm().Add("token", tokens[at]));
+        EXPECT_EQ(answer["status"], at + 4 >= tokens.size() ? 1 : 0) << "session " << at;
+    }
 }
 
 TEST_F(GameServerTest, OtherMethodsAreRefusedWithoutWaitingForTheirBody)
