@@ -276,6 +276,12 @@ bool IsControl(char32_t character)
     return u_charType(character) == U_CONTROL_CHAR;
 }
 
+bool IsInvisible(char32_t character)
+{
+    return u_isUWhiteSpace(character) || u_charType(character) == U_CONTROL_CHAR ||
+           u_charType(character) == U_FORMAT_CHAR || u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
+
 bool IsBlank(std::string_view text)
 {
     return Untrimmed(text, {}).second == 0;

@@ -46,6 +46,8 @@ bool IsSpace(char32_t character);
 bool IsDigit(char32_t character);
 bool IsUpper(char32_t character);
 bool IsControl(char32_t character);
+/// Shows nothing of its own: white space, controls, and the marks that only steer other characters, such as U+FEFF.
+bool IsInvisible(char32_t character);
 
 /// Empty, or nothing but white space.
 bool IsBlank(std::string_view text);

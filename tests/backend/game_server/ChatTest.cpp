@@ -1,4 +1,7 @@
+#include "engine/base/Logger.h"
 #include "support/TestBackend.h"
+
+#include <fmt/format.h>
 
 #include <gtest/gtest.h>
 
@@ -57,10 +60,20 @@ TEST_F(Chat, TheServerChecksEveryLimitItself)
          "country"},
         {"no such room", "hi", "region"},
         {"the clan's room is not common", "hi", "clan"},
+        {"a line of its own", "hi\r\n[Server] Payment 1 of gold_1 credited to 2", "country"},
+        {"a terminal's escape", "\x1b[2Jhi", "country"},
+        {"a NUL", std::string("hi\0there", 8), "country"},
+        {"nothing visible", "\u200B\uFEFF \u3164", "country"},
+        {"a turned direction", "hi \u202Eereht", "country"},
     };
+    std::string log;
+    const LogListener listener([&](const LogEntry& entry) { log += entry.text + '\n'; });
     for (const auto& [why, text, room] : refused)
         EXPECT_EQ(Send(ann, text, room)["error"], 1000) << why;
     EXPECT_EQ(Country(backend.Post(bob, "/chat/getMessages")).Count(), 0);
+    EXPECT_NE(log.find("[Server] /chat/setMessage refused (1000): 124 letters, 123 at most"), log.npos) << log;
+    EXPECT_NE(log.find("[Server] /chat/setMessage refused (1000): a control character"), log.npos) << log;
+    EXPECT_EQ(log.find('\x1b'), log.npos);
 
     TestBackend lowLevel{R"({"server": {"newProfile": {"EULA": true}}})"};
     const auto beginner = lowLevel.NewPlayer();
@@ -78,6 +91,16 @@ TEST_F(Chat, TheServerChecksEveryLimitItself)
         lowLevel.Post(friendOfHis, "/chat/getFriendsMessages")["messages"][std::to_string(beginner.id)]["messages"]
             .Count(),
         0);
+}
+
+TEST_F(Chat, APlayerWhoWritesTooFastIsHeldBackForAWhileInEachRoom)
+{
+    for (int line = 0; line < 5; ++line)
+        EXPECT_EQ(Send(ann, fmt::format("line {}", line))["ban"], 0) << line;
+    const Value held = Send(ann, "one too many");
+    EXPECT_GT(held["ban"].LongOr(0), 1'000'000'000) << "until when, as a ban is told";
+    EXPECT_EQ(Country(held).Count(), 5);
+    EXPECT_EQ(Country(Send(bob, "my turn")).Count(), 6) << "nor is anyone else held back";
 }
 
 TEST_F(Chat, OnlyAModeratorBansAndABannedPlayerIsToldUntilWhen)

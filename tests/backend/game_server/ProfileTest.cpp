@@ -63,7 +63,8 @@ TEST_F(StoredProfile, ASaveStoresOnlyWhatTheClientOwns)
 
 TEST_F(StoredProfile, OnlyTheFirstNameIsFree)
 {
-    for (const char* unfit : {"", "   ", "FifteenLetters!", "Line\nbreak"})
+    for (const char* unfit :
+         {"", "   ", "FifteenLetters!", "Line\nbreak", "\uFEFF", "\u200B\u2060", "\u202EdlroW", "Wren\u2066"})
         EXPECT_EQ(Rename(unfit)["error"], 1001) << unfit;
 
     EXPECT_EQ(Rename("Четырнадцать14")["profileChanges"],

@@ -1,7 +1,10 @@
 #include "backend/game_server/Community.h"
 #include "backend/game_server/Profile.h"
 #include "backend/game_server/Routes.h"
-#include "engine/base/Text.h"
+#include "backend/game_server/WrittenText.h"
+#include "engine/base/Logger.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -16,6 +19,9 @@ constexpr int MESSAGES_PER_ANSWER = 100;
 constexpr const char* CLAN_ROOM = "clan";
 constexpr const char* FRIEND_ROOM = "friend";
 constexpr int ACCEPTED = 1;
+/// Faster than anyone types, and slow enough that a room's 100 lines last.
+constexpr int LINES_PER_PAUSE = 5;
+constexpr int64_t LINES_PAUSE_SECONDS = 10;
 
 const Value& ChatOption(const Call& call, std::string_view name)
 {
@@ -38,9 +44,22 @@ std::optional<int64_t> OptionalInt(const Call& call, std::string_view field)
 
 void CheckText(const std::string& text)
 {
-    if (!Text::IsValidUtf8(text) || Text::IsBlank(text) || Text::Length(text) > MAX_MESSAGE_LETTERS ||
-        text.size() > MAX_MESSAGE_BYTES)
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+    if (std::string flaw = WrittenText::Flaw(text, {MAX_MESSAGE_LETTERS, MAX_MESSAGE_BYTES}); !flaw.empty())
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, std::move(flaw));
+}
+
+/// A player who writes faster than anyone reads is held back as a ban would hold him, his line dropped and the answer
+/// telling him until when, so that no one can push everyone else's words out of a room. 0 while he may write.
+int64_t HeldBackUntil(Call& call, std::string_view room, int64_t clan)
+{
+    const auto row = call.db.Row("SELECT COUNT(*), MIN(created) FROM (SELECT created FROM chat_messages "
+                                 "WHERE room = ? AND clan = ? AND sender = ? AND created > ? ORDER BY id DESC LIMIT ?)",
+                                 room, clan, call.PlayerId(), call.now - LINES_PAUSE_SECONDS, LINES_PER_PAUSE);
+    if (!row || row->Int(0) < LINES_PER_PAUSE)
+        return 0;
+    Logger::Info(fmt::format("[Server] {} dropped: {} lines within {} s", call.path, LINES_PER_PAUSE,
+                             LINES_PAUSE_SECONDS));
+    return row->Int(1) + LINES_PAUSE_SECONDS;
 }
 
 void CheckLevel(Call& call)
@@ -119,7 +138,7 @@ void SetMessage(Call& call)
     CheckLevel(call);
 
     // A banned player's message is dropped; the answer tells him until when.
-    const int64_t banEnd = BanEnd(call);
+    const int64_t banEnd = std::max(BanEnd(call), HeldBackUntil(call, room, 0));
     if (banEnd == 0)
         Store(call, room, 0, 0, text);
     AnswerCommonRooms(call, room, banEnd);
@@ -163,7 +182,10 @@ void SetClanMessage(Call& call)
     const std::optional<int64_t> clan = Community::ClanOf(call, call.PlayerId());
     if (!clan)
         throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
-    Store(call, CLAN_ROOM, *clan, 0, text);
+    if (const int64_t until = HeldBackUntil(call, CLAN_ROOM, *clan))
+        call.answer.Set("ban", until);
+    else
+        Store(call, CLAN_ROOM, *clan, 0, text);
     AnswerClanRoom(call, OptionalInt(call, "lastMessageId").value_or(0));
 }
 
@@ -231,7 +253,10 @@ void SetFriendMessage(Call& call)
     CheckLevel(call);
     if (!AreFriends(call, call.PlayerId(), friendId))
         throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
-    Store(call, FRIEND_ROOM, 0, friendId, text);
+    if (const int64_t until = HeldBackUntil(call, FRIEND_ROOM, 0))
+        call.answer.Set("ban", until);
+    else
+        Store(call, FRIEND_ROOM, 0, friendId, text);
     AnswerFriends(call, friendId, OptionalInt(call, "lastMessageId").value_or(0));
 }
 

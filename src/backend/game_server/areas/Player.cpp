@@ -2,9 +2,7 @@
 #include "backend/game_server/Profile.h"
 #include "backend/game_server/Refusal.h"
 #include "backend/game_server/Routes.h"
-#include "engine/base/Text.h"
-
-#include <algorithm>
+#include "backend/game_server/WrittenText.h"
 
 namespace backend {
 namespace {
@@ -26,17 +24,13 @@ void Save(Call& call)
     call.Player().TakeSave(saved, call.Int("timestamp"), lastTimestamp);
 }
 
-bool IsFitName(std::string_view name)
-{
-    return Text::IsValidUtf8(name) && !Text::IsBlank(name) && Text::Length(name) <= MAX_NICKNAME_LENGTH &&
-           std::ranges::none_of(Text::Decode(name), Text::IsControl);
-}
 
 void ChangeNickName(Call& call)
 {
     const std::string& name = call.Text("nick");
-    if (!IsFitName(name))
-        throw Refusal(ErrorCode::INTERNAL_INVALID_NICKNAME);
+    // A letter takes four bytes at most, so the letters bound the bytes.
+    if (std::string flaw = WrittenText::Flaw(name, {MAX_NICKNAME_LENGTH, 4 * MAX_NICKNAME_LENGTH}); !flaw.empty())
+        throw Refusal(ErrorCode::INTERNAL_INVALID_NICKNAME, std::move(flaw));
 
     Profile& player = call.Player();
     const Value& price = call.document["options"]["GameData"]["changeNickPrice"];
