@@ -93,6 +93,23 @@ void SayReady(const backend::GameServer& server, const backend::Relay& relay, co
         say("Also", other);
 }
 
+bool IsLoopback(const std::string& address)
+{
+    in_addr ipv4{};
+    if (inet_pton(AF_INET, address.c_str(), &ipv4) == 1)
+        return (ntohl(ipv4.s_addr) >> 24) == 127;
+    return address == "::1" || address == "localhost";
+}
+
+/// Every game holds the store's default key, so any of them could sign a receipt for a purchase never made.
+void WarnOfDefaultStoreKey(const std::string& address)
+{
+    if (!IsLoopback(address) && Config::GetText("store.key", backend::DEFAULT_STORE_KEY) == backend::DEFAULT_STORE_KEY)
+        fmt::print(stderr, "Warning: listening on {} with the default store.key, which every game holds; set "
+                           "--set store.key=... here and in the store that pays.\n",
+                   address);
+}
+
 /// Threads inherit the mask, so with this done first the signals reach only `sigwait`.
 sigset_t BlockStopSignals()
 {
@@ -122,6 +139,7 @@ void Serve(const Arguments& arguments)
     relay.SetConditions(backend::ConfiguredConditions());
 
     SayReady(server, relay, arguments.address);
+    WarnOfDefaultStoreKey(arguments.address);
     std::fflush(stdout);
     int received = 0;
     sigwait(&stopSignals, &received);

@@ -13,6 +13,8 @@ class Listener;
 
 /// The key of both sides unless the setting "server.key" gives another.
 inline constexpr const char* DEFAULT_SIGNING_KEY = "lumbrook-local";
+/// The key of the store's receipts unless the setting "store.key" gives another.
+inline constexpr const char* DEFAULT_STORE_KEY = "lumbrook-store-local";
 
 struct GameServerSettings {
     /// What both programs take from the engine's settings: the data folder, the key, faults, and the options document

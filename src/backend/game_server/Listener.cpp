@@ -1,5 +1,6 @@
 #include "backend/game_server/Listener.h"
 
+#include "backend/game_server/LogLine.h"
 #include "backend/video_ads/VideoAds.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Logger.h"
@@ -9,6 +10,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <chrono>
 
 namespace backend {
 namespace {
@@ -21,11 +23,34 @@ constexpr const char* ANY_PATH = R"([\s\S]*)"; ///< A dot would not match an esc
 constexpr int HTTP_METHOD_NOT_ALLOWED = 405;
 constexpr size_t SIGNATURE_DIGITS = 128;
 constexpr size_t MAX_BODY_BYTES = 1 << 20;
-constexpr size_t THREAD_COUNT = 16;
+/// More than a room of games keeps busy at once, so that callers who are slow to send leave threads for the others.
+constexpr size_t THREAD_COUNT = 64;
+/// Facing other machines, a caller who stops sending for this long is cut off, and one whose body takes longer than
+/// the whole time is too. A game sends its request at once, in a packet or two.
+constexpr int READ_TIMEOUT_SECONDS = 3;
+constexpr auto BODY_TIME = std::chrono::seconds(10);
+/// As many digits as a length may have without overflowing.
+constexpr size_t MAX_LENGTH_DIGITS = 19;
+constexpr int HTTP_BAD_REQUEST = 400;
+
+/// A length of no digits, a sign, or more digits than any body we take would be read by the library as a huge one,
+/// which holds the connection until it times out without an answer.
+bool HasReadableLength(const httplib::Request& request)
+{
+    if (!request.has_header("Content-Length"))
+        return true;
+    const std::string length = request.get_header_value("Content-Length");
+    return !length.empty() && length.size() <= MAX_LENGTH_DIGITS && length.find_first_not_of("0123456789") == length.npos;
+}
 
 /// The library would read the body of a request that has no handler into memory, however long it is.
 httplib::Server::HandlerResponse RefuseOtherMethods(const httplib::Request& request, httplib::Response& response)
 {
+    if (!HasReadableLength(request)) {
+        response.status = HTTP_BAD_REQUEST;
+        response.set_content("The Content-Length is no length.\n", "text/plain; charset=utf-8");
+        return httplib::Server::HandlerResponse::Handled;
+    }
     if (request.method == "GET" || request.method == "HEAD" || request.method == "POST")
         return httplib::Server::HandlerResponse::Unhandled;
     if (request.method == "PUT" && VideoAds::Serves(request.path))
@@ -65,15 +90,17 @@ public:
 };
 
 /// An oversized body is still read to its end, since a client that is cut off while it sends never sees the refusal.
-std::optional<std::string> ReadBody(const httplib::Request& request, const httplib::ContentReader& read)
+/// Unless `patient`, a body that takes too long is cut off.
+std::optional<std::string> ReadBody(const httplib::Request& request, const httplib::ContentReader& read, bool patient)
 {
     std::string body;
     size_t total = 0;
+    const auto deadline = std::chrono::steady_clock::now() + BODY_TIME;
     const bool whole = !request.is_multipart_form_data() && read([&](const char* data, size_t size) {
         total += size;
         if (total <= MAX_BODY_BYTES)
             body.append(data, size);
-        return total <= 16 * MAX_BODY_BYTES;
+        return total <= 16 * MAX_BODY_BYTES && (patient || std::chrono::steady_clock::now() < deadline);
     });
     return whole && total <= MAX_BODY_BYTES ? std::optional(std::move(body)) : std::nullopt;
 }
@@ -142,14 +169,23 @@ bool IsSecret(std::string name)
         [&](const char* word) { return name.find(word) != name.npos; });
 }
 
+/// A path of the video-ad service ends in the receipt, which is as good as a token.
+std::string LoggedPath(const std::string& path)
+{
+    if (!VideoAds::Serves(path))
+        return ForLog(path);
+    const size_t receipt = path.find('/', VideoAds::PREFIX.size() + 1);
+    return ForLog(receipt == path.npos || receipt + 1 == path.size() ? path : path.substr(0, receipt + 1) + "***");
+}
+
 void LogRequest(const httplib::Request& request, const WebForm& form)
 {
-    std::string line = fmt::format("[Server] {} {}", request.method, request.path);
+    std::string line = fmt::format("[Server] {} {}", ForLog(request.method), LoggedPath(request.path));
     for (const auto& [name, value] : form.Entries())
         // A page's signed parameters may hold its session key among them.
-        line +=
-            fmt::format(" {}={}", name,
-                        (IsSecret(name) || value.find("session_key=") != value.npos) && !value.empty() ? "***" : value);
+        line += fmt::format(
+            " {}={}", ForLog(name),
+            (IsSecret(name) || value.find("session_key=") != value.npos) && !value.empty() ? "***" : ForLog(value));
     engine::Logger::Info(line);
 }
 
@@ -193,12 +229,15 @@ Listener::Listener(const GameServerSettings& settings, Faults& faults)
                                 const httplib::ContentReader& read) {
         if (service.TakesUpload(request.path))
             return ServeUpload(request, read, response);
-        Serve(request, ReadBody(request, read), response);
+        Serve(request, ReadBody(request, read, this->settings.builtIn), response);
     });
     http->Put(ANY_PATH,
               [this](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
-                  Serve(request, ReadBody(request, read), response);
+                  Serve(request, ReadBody(request, read, this->settings.builtIn), response);
               });
+    // The built-in server's only caller is the game in the same process, whose clock may stand still.
+    if (!settings.builtIn)
+        http->set_read_timeout(READ_TIMEOUT_SECONDS);
 
     thread = std::thread([this] { http->listen_after_bind(); });
     // The library ignores a stop that comes before its loop has begun.
@@ -257,7 +296,7 @@ void Listener::ServeUpload(const httplib::Request& request, const httplib::Conte
     std::optional<WebForm> form = ReadUpload(request, read);
     if (settings.logsRequests)
         engine::Logger::Info(
-            fmt::format("[Server] POST {} ({} fields)", request.path, form ? form->Entries().size() : 0));
+            fmt::format("[Server] POST {} ({} fields)", ForLog(request.path), form ? form->Entries().size() : 0));
     const std::optional<Fault> fault = faults.Take(request.method, request.path);
     std::optional<Page> page = fault ? StandInFor(*fault) : std::nullopt;
     if (!page)

@@ -19,6 +19,14 @@ using namespace engine;
 constexpr uint64_t CHANCE_STREAM = 0x5EB7E5A1C0FFEE11;
 constexpr const char* PLAIN_TEXT = "text/plain; charset=utf-8";
 constexpr const char* JSON_TYPE = "application/json; charset=utf-8";
+/// Where a wrong password costs the server a stretched hash.
+constexpr const char* LOGIN_PATH = "/player/login";
+
+/// Unix seconds.
+int64_t Now()
+{
+    return Time::UtcMilliseconds() / 1000;
+}
 
 /// Going on over a damaged database would make every returning player a new one, so only the operator may.
 std::unique_ptr<Database> OpenDatabase(const std::filesystem::path& file, bool startsAnewIfDamaged)
@@ -87,7 +95,12 @@ Service::Service(const std::filesystem::path& databaseFile, Value document, bool
 
 std::string Service::Answer(const std::string& path, WebForm form, const std::string& callerAddress, std::string origin)
 {
+    const bool isLogin = path == LOGIN_PATH;
+    const std::string account = isLogin ? Text::Lower(Text::Trim(form.Find("email") ? *form.Find("email") : "")) : "";
     try {
+        if (const int64_t wait = isLogin ? logins.SecondsToWait(account, callerAddress, Now()) : 0)
+            throw Refusal(ErrorCode::INTERNAL_INVALID_PASSWORD,
+                          fmt::format("{} s to wait after too many wrong passwords", wait));
         std::string text;
         Transact(
             path, std::move(form),
@@ -96,9 +109,13 @@ std::string Service::Answer(const std::string& path, WebForm form, const std::st
                 text = Json::Write(call.answer);
             },
             std::move(origin), {}, callerAddress, SignedBy::Client);
+        if (isLogin)
+            logins.Succeeded(account, callerAddress);
         return text;
     } catch (const Refusal& refusal) {
         LogRefusal(path, refusal);
+        if (isLogin && refusal.code == ErrorCode::INTERNAL_INVALID_PASSWORD && refusal.reason.empty())
+            logins.Failed(account, callerAddress, Now());
         return TextOf(refusal);
     }
 }
@@ -167,7 +184,7 @@ void Service::Transact(const std::string& path, WebForm form, const Routes::Hand
                   .form = std::move(form),
                   .db = *db,
                   .document = document,
-                  .now = Time::UtcMilliseconds() / 1000,
+                  .now = Now(),
                   .answer = ValueDictionary{{"status", 1}},
                   .origin = std::move(origin),
                   .body = std::move(body),

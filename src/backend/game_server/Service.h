@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/game_server/LoginThrottle.h"
 #include "backend/game_server/Routes.h"
 
 #include <memory>
@@ -47,6 +48,7 @@ private:
     std::mutex oneAtATime;
     std::unique_ptr<Database> db;
     engine::RandomSource chance; ///< Drawn from by one request at a time.
+    LoginThrottle logins;
 };
 
 } // namespace backend

@@ -1,4 +1,7 @@
 #include "backend/game_server/Database.h"
+#include "engine/base/Logger.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Time.h"
 #include "support/TestBackend.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +49,31 @@ TEST(Account, ALoginMovesTheDeviceToTheAccountsPlayer)
     backend.Server().Stop();
     backend.Server().Start();
     EXPECT_EQ(backend.Post("/options/load", {{"device", other.device}})["playerId"], owner.id);
+}
+
+TEST(Account, GuessingAPasswordSlowsDownAfterAFewWrongOnes)
+{
+    TestBackend backend;
+    const auto owner = backend.NewPlayer(), guesser = backend.NewPlayer();
+    backend.Post(owner, "/player/registration/register", {{"email", "wren@example.org"}});
+    Fetch(WebRequest::Post(backend.Url("/public/resetPassword/?token=" + owner.token), {{"password", "hedge"}}));
+    const auto login = [&](const char* email, const char* password) {
+        return backend.Post(guesser, "/player/login", {{"email", email}, {"password", password}})["error"].IntOr(0);
+    };
+    std::string log;
+    const LogListener listener([&](const LogEntry& entry) { log += entry.text + '\n'; });
+    for (const char* guess : {"a", "b", "c", "d", "e"})
+        EXPECT_EQ(login("wren@example.org", guess), 1008) << guess;
+    EXPECT_EQ(log.find("s to wait after too many wrong passwords"), log.npos) << "the first five are tried";
+    EXPECT_EQ(login("Wren@example.org ", "hedge"), 1008) << "the right one waits its turn too";
+    EXPECT_EQ(login("else@example.org", "x"), 1008) << "as does another account from the same address";
+    EXPECT_NE(log.find("s to wait after too many wrong passwords"), log.npos);
+
+    for (int frame = 0; frame < 2 / Time::FIXED_FRAME; ++frame)
+        FrameLoop::RunFrame();
+    EXPECT_EQ(login("wren@example.org", "hedge"), 0);
+    EXPECT_EQ(login("wren@example.org", "f"), 1008);
+    EXPECT_EQ(login("wren@example.org", "hedge"), 0) << "a login that worked starts the count anew";
 }
 
 TEST(Support, AClientsReportIsKeptWithoutItsSecrets)

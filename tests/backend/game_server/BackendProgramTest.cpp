@@ -7,6 +7,10 @@
 
 #include <gmock/gmock.h>
 
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 using namespace engine;
 using testing::HasSubstr;
 using testing::Not;
@@ -125,6 +129,82 @@ TEST(BackendProgram, ListeningOnEveryAddressItTellsOneThatAGameCanUse)
     const BackendProgram backend(folder.Path(), {"--listen", "0.0.0.0"});
     EXPECT_THAT(backend.ServerUrl() + " " + backend.RelayAddress(), Not(HasSubstr("0.0.0.0")));
     EXPECT_TRUE(Fetch(LoadOptions(backend, "")).Succeeded());
+    EXPECT_THAT(backend.Output(), HasSubstr("with the default store.key"));
+
+    const BackendProgram onLoopback(folder / "loopback");
+    const BackendProgram withKey(folder / "keyed", {"--listen", "0.0.0.0", "--set", "store.key=ours"});
+    EXPECT_TRUE(Fetch(LoadOptions(withKey, "")).Succeeded());
+    EXPECT_THAT(onLoopback.Output() + withKey.Output(), Not(HasSubstr("store.key")));
+}
+
+/// A connection to the program that sends the request's head and then nothing, as long as it lives.
+class SlowCaller {
+public:
+    SlowCaller(const std::string& serverUrl, std::string_view length)
+    {
+        const std::string hostAndPort = serverUrl.substr(serverUrl.find("//") + 2);
+        const size_t colon = hostAndPort.rfind(':');
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(std::stoi(hostAndPort.substr(colon + 1)))};
+        inet_pton(AF_INET, hostAndPort.substr(0, colon).c_str(), &address.sin_addr);
+        socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+            throw std::runtime_error("cannot reach the backend");
+        const std::string head =
+            fmt::format("POST /chat/getMessages HTTP/1.1\r\nHost: {}\r\nContent-Length: {}\r\n\r\n", hostAndPort, length);
+        if (send(socket, head.data(), head.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(head.size()))
+            throw std::runtime_error("cannot send the head");
+    }
+    ~SlowCaller() { close(socket); }
+    SlowCaller(const SlowCaller&) = delete;
+    SlowCaller& operator=(const SlowCaller&) = delete;
+
+    /// Whatever the server has answered so far, without waiting; empty while it is still waiting for the body.
+    std::string Answered() const
+    {
+        char received[1024];
+        const ssize_t size = recv(socket, received, sizeof received, MSG_DONTWAIT);
+        return size > 0 ? std::string(received, static_cast<size_t>(size)) : "";
+    }
+    /// Waits for the answer or the end of the connection.
+    std::string Answer() const
+    {
+        timeval patience{.tv_sec = 30, .tv_usec = 0};
+        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        char received[1024];
+        const ssize_t size = recv(socket, received, sizeof received, 0);
+        return size > 0 ? std::string(received, static_cast<size_t>(size)) : "";
+    }
+
+private:
+    int socket = -1;
+};
+
+TEST(BackendProgram, CallersWhoNeverSendTheirBodyLeaveTheOthersAnswered)
+{
+    const ::TemporaryFolder folder;
+    const BackendProgram backend(folder.Path());
+    const Value player = Json::Parse(Fetch(LoadOptions(backend, "")).body).value();
+
+    std::vector<std::unique_ptr<SlowCaller>> slow;
+    for (int caller = 0; caller < 40; ++caller)
+        slow.push_back(std::make_unique<SlowCaller>(backend.ServerUrl(), "100"));
+    const auto poll = SignedPost(backend.ServerUrl() + "/chat/getMessages",
+                                 WebForm().Add("device", player["device"].AsText()).Add("token", player["token"].AsText()));
+    EXPECT_TRUE(Fetch(poll).Succeeded());
+    EXPECT_THAT(poll->Answer().body, HasSubstr(R"("status":)"));
+    EXPECT_TRUE(std::ranges::all_of(slow, [](const auto& caller) { return caller->Answered().empty(); }))
+        << "the poll was answered before the slow callers gave up";
+    EXPECT_THAT(slow.front()->Answer(), HasSubstr(R"({"status":0,"error":1000})")) << "and refused in the end";
+}
+
+TEST(BackendProgram, ALengthThatIsNoLengthIsABadRequest)
+{
+    const ::TemporaryFolder folder;
+    const BackendProgram backend(folder.Path());
+    for (const char* length : {"-5", "12345678901234567890", "ten"}) {
+        const SlowCaller caller(backend.ServerUrl(), length);
+        EXPECT_THAT(caller.Answer(), HasSubstr("HTTP/1.1 400")) << length;
+    }
 }
 
 } // namespace

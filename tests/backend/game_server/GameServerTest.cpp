@@ -16,6 +16,7 @@
 using namespace backend;
 using namespace engine;
 using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -304,9 +305,15 @@ TEST(GameServer, NeitherLogNorDatabaseHoldsASecret)
     const auto player = backend.NewPlayer();
     backend.Post(player, "/test/note", WebForm().Add("note", "throw").Add("password", "hunter2"));
     Fetch(WebRequest::Get(backend.Url("/test/page/?token=" + player.token)));
+    Fetch(WebRequest::Get(backend.Url("/video-ads/creative/c0ffee")));
+    backend.Post(player, "/test/note", WebForm().Add("note", "hi\r\n[Server] Payment 1 credited\x1b[2J\\"));
     backend.Server().Stop();
 
     EXPECT_THAT(log, HasSubstr("[Server] POST /test/note note=throw password=*** device=*** token=***"));
+    EXPECT_THAT(log, HasSubstr("[Server] GET /video-ads/creative/***"));
+    EXPECT_THAT(log, HasSubstr(R"(note=hi\x0d\x0a[Server] Payment 1 credited\x1b[2J\\ )"));
+    EXPECT_THAT(log, Not(HasSubstr("\n[Server] Payment")));
+    EXPECT_THAT(log, Not(HasSubstr("c0ffee")));
     const std::string kept = log + Files::Read(backend.DatabaseFile());
     for (const char* secret : {player.token.c_str(), player.device.c_str(), "hunter2", DEFAULT_SIGNING_KEY})
         EXPECT_EQ(kept.find(secret), kept.npos) << secret;

@@ -2,7 +2,9 @@
 // only a holder of the store's key can make; the server credits it once, and the game learns of it from the whole
 // profile of its next save. Kits are credited by their own area. Also the flash sale that every player is given once.
 
+#include "backend/game_server/GameServer.h"
 #include "backend/game_server/Kits.h"
+#include "backend/game_server/LogLine.h"
 #include "backend/game_server/Offers.h"
 #include "backend/game_server/Profile.h"
 #include "backend/game_server/Routes.h"
@@ -17,9 +19,10 @@ namespace {
 
 using namespace engine;
 
-constexpr const char* DEFAULT_STORE_KEY = "lumbrook-store-local";
 constexpr const char* STORE_ALIAS_MARKET = "ruStore";
 constexpr int64_t SECONDS_IN_DAY = 86400;
+/// The store's ids are UUIDs; room to spare, but no room for a page of text.
+constexpr size_t MAX_PURCHASE_ID_BYTES = 64;
 
 /// The entry of "DonateCatalog" whose "id" is the product, or whose store alias is; null for neither.
 const Value* FindProduct(const Call& call, const std::string& productId)
@@ -104,8 +107,10 @@ void Credit(Profile& player, const Value& product, Call& call)
 void Payment(Call& call)
 {
     if (!ReceiptChecksOut(call))
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "the receipt does not check out");
     const std::string& purchaseId = call.Text("purchaseId");
+    Require(purchaseId.size() <= MAX_PURCHASE_ID_BYTES,
+            fmt::format("a purchase id of {} bytes, {} at most", purchaseId.size(), MAX_PURCHASE_ID_BYTES));
     if (purchaseId.empty() || call.db.Row("SELECT 1 FROM store_payments WHERE purchase = ?", purchaseId))
         return;
 
@@ -119,7 +124,7 @@ void Payment(Call& call)
     call.db.Run("INSERT INTO store_payments (purchase, player, product, time) VALUES (?, ?, ?, ?)", purchaseId, account,
                 (*product)["id"].TextOr(""), call.now);
     Logger::Info(
-        fmt::format("[Server] Payment {} of {} credited to {}", purchaseId, (*product)["id"].TextOr(""), account));
+        fmt::format("[Server] Payment {} of {} credited to {}", ForLog(purchaseId), (*product)["id"].TextOr(""), account));
 }
 
 /// Each player is given the sale of "server/flashSale" once, and keeps it until its end.

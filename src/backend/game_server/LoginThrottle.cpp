@@ -1,0 +1,69 @@
+#include "backend/game_server/LoginThrottle.h"
+
+#include <algorithm>
+
+namespace backend {
+namespace {
+
+/// A player who mistypes a few times is never kept waiting.
+constexpr int FREE_FAILURES = 5;
+constexpr int64_t LONGEST_WAIT_SECONDS = 300;
+/// So that guesses at many made-up accounts cannot fill the memory.
+constexpr size_t MAX_RECORDS = 10'000;
+
+std::string AccountKey(const std::string& account)
+{
+    return "account " + account;
+}
+
+std::string AddressKey(const std::string& address)
+{
+    return "address " + address;
+}
+
+} // namespace
+
+int64_t LoginThrottle::WaitFor(const std::string& key, int64_t now) const
+{
+    const auto record = records.find(key);
+    if (record == records.end() || record->second.failures < FREE_FAILURES)
+        return 0;
+    const int doublings = std::min(record->second.failures - FREE_FAILURES, 16);
+    const int64_t wait = std::min<int64_t>(int64_t{1} << doublings, LONGEST_WAIT_SECONDS);
+    return std::max<int64_t>(0, record->second.last + wait - now);
+}
+
+int64_t LoginThrottle::SecondsToWait(const std::string& account, const std::string& address, int64_t now)
+{
+    const std::lock_guard lock(mutex);
+    return std::max(WaitFor(AccountKey(account), now), WaitFor(AddressKey(address), now));
+}
+
+void LoginThrottle::Failed(const std::string& account, const std::string& address, int64_t now)
+{
+    const std::lock_guard lock(mutex);
+    if (records.size() >= MAX_RECORDS)
+        Forget(now);
+    for (const std::string& key : {AccountKey(account), AddressKey(address)}) {
+        Record& record = records[key];
+        ++record.failures;
+        record.last = now;
+    }
+}
+
+void LoginThrottle::Succeeded(const std::string& account, const std::string& address)
+{
+    const std::lock_guard lock(mutex);
+    records.erase(AccountKey(account));
+    records.erase(AddressKey(address));
+}
+
+void LoginThrottle::Forget(int64_t now)
+{
+    std::erase_if(records, [&](const auto& entry) { return entry.second.last + LONGEST_WAIT_SECONDS <= now; });
+    // A flood of fresh guesses: the oldest records go rather than the newest.
+    while (records.size() >= MAX_RECORDS)
+        records.erase(std::ranges::min_element(records, {}, [](const auto& entry) { return entry.second.last; }));
+}
+
+} // namespace backend
