@@ -35,15 +35,18 @@ std::optional<int64_t> Bearer(const VideoAdsRequest& request, Call& call)
     if (!request.authorization.starts_with(BEARER))
         return std::nullopt;
     const auto row = call.db.Row("SELECT player FROM ads_tokens WHERE token = ? AND expires > ?",
-                                 request.authorization.substr(std::string_view(BEARER).size()), call.now);
+                                 Digest::Sha512(request.authorization.substr(std::string_view(BEARER).size())),
+                                 call.now);
     return row ? std::optional(row->Int(0)) : std::nullopt;
 }
 
-/// What follows `kind` in the path, for a receipt of the player's own; none for anything else.
+/// The digest of what follows `kind` in the path, for a receipt of the player's own; none for anything else. A receipt
+/// is as good as a token, so the database keeps only digests.
 std::optional<std::string> ReceiptIn(const VideoAdsRequest& request, std::string_view kind, int64_t player, Call& call)
 {
-    std::string receipt = request.path.substr(kind.size());
-    if (receipt.empty() ||
+    const std::string text = request.path.substr(kind.size());
+    std::string receipt = Digest::Sha512(text);
+    if (text.empty() ||
         !call.db.Row("SELECT 1 FROM video_receipts WHERE receipt = ? AND player = ?", receipt, player))
         return std::nullopt;
     return receipt;
@@ -66,7 +69,8 @@ Page OfferOpportunity(const VideoAdsRequest& request, int64_t player, Call& call
         return Error(HTTP_BAD_REQUEST, "The client's details are no JSON object");
     const Value& creative = call.document["server"]["videoAds"];
     const std::string receipt = Digest::Hex(Digest::RandomBytes(RECEIPT_BYTES));
-    call.db.Run("INSERT INTO video_receipts (receipt, player, issued) VALUES (?, ?, ?)", receipt, player, call.now);
+    call.db.Run("INSERT INTO video_receipts (receipt, player, issued) VALUES (?, ?, ?)", Digest::Sha512(receipt),
+                player, call.now);
     const int fps = std::max(1, creative["fps"].IntOr(1));
     const Value opportunity = ValueDictionary{
         {"creativeUrl", fmt::format("http://{}{}/creative/{}", request.host, VideoAds::PREFIX, receipt)},
@@ -79,7 +83,7 @@ Page GiveCreative(const VideoAdsRequest& request, Call& call)
 {
     constexpr std::string_view KIND = "/creative/";
     const std::string receipt = request.path.substr(KIND.size());
-    if (!call.db.Row("SELECT 1 FROM video_receipts WHERE receipt = ?", receipt))
+    if (!call.db.Row("SELECT 1 FROM video_receipts WHERE receipt = ?", Digest::Sha512(receipt)))
         return Error(HTTP_NOT_FOUND, "There is no such creative");
     return Json(call.document["server"]["videoAds"]);
 }

@@ -307,6 +307,14 @@ TEST(GameServer, NeitherLogNorDatabaseHoldsASecret)
     Fetch(WebRequest::Get(backend.Url("/test/page/?token=" + player.token)));
     Fetch(WebRequest::Get(backend.Url("/video-ads/creative/c0ffee")));
     backend.Post(player, "/test/note", WebForm().Add("note", "hi\r\n[Server] Payment 1 credited\x1b[2J\\"));
+    const std::string adsToken =
+        backend.Post(player, "/ads/token/playerWon")["adsParameters"]["token"]["accessToken"].AsText();
+    const Value okTokens = Json::Parse(Fetch(WebRequest::Post(backend.Url("/ok/login/token"),
+                                                              WebForm().Add("uid", "570000000101")))
+                                           .body)
+                               .value_or(Value());
+    ASSERT_FALSE(adsToken.empty());
+    ASSERT_TRUE(okTokens["refresh_token"].IsText()) << okTokens.ToString();
     backend.Server().Stop();
 
     EXPECT_THAT(log, HasSubstr("[Server] POST /test/note note=throw password=*** device=*** token=***"));
@@ -315,7 +323,9 @@ TEST(GameServer, NeitherLogNorDatabaseHoldsASecret)
     EXPECT_THAT(log, Not(HasSubstr("\n[Server] Payment")));
     EXPECT_THAT(log, Not(HasSubstr("c0ffee")));
     const std::string kept = log + Files::Read(backend.DatabaseFile());
-    for (const char* secret : {player.token.c_str(), player.device.c_str(), "hunter2", DEFAULT_SIGNING_KEY})
+    for (const std::string& secret : {player.token, player.device, std::string("hunter2"),
+                                      std::string(DEFAULT_SIGNING_KEY), adsToken, okTokens["access_token"].AsText(),
+                                      okTokens["refresh_token"].AsText()})
         EXPECT_EQ(kept.find(secret), kept.npos) << secret;
 }
 

@@ -39,8 +39,9 @@ void GiveToken(Call& call)
 {
     const std::string token = Digest::Hex(Digest::RandomBytes(TOKEN_BYTES));
     call.db.Run("DELETE FROM ads_tokens WHERE expires <= ?", call.now);
-    call.db.Run("INSERT INTO ads_tokens (token, player, expires) VALUES (?, ?, ?)", token, call.PlayerId(),
-                call.now + TOKEN_SECONDS);
+    // The video-ad service only compares it, so the database keeps its digest.
+    call.db.Run("INSERT INTO ads_tokens (token, player, expires) VALUES (?, ?, ?)", Digest::Sha512(token),
+                call.PlayerId(), call.now + TOKEN_SECONDS);
     call.answer.Set("adsParameters", ValueDictionary{{"idfa", IdfaOf(call.Player())},
                                                      {"clientIp", call.callerAddress},
                                                      {"token", ValueDictionary{{"accessToken", token},

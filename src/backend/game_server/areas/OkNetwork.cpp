@@ -79,7 +79,8 @@ struct TokenOwner {
 TokenOwner OwnerOfToken(Call& call)
 {
     const auto row =
-        call.db.Row("SELECT uid, permissions, expires FROM ok_tokens WHERE token = ?", call.TextOr("access_token", ""));
+        call.db.Row("SELECT uid, permissions, expires FROM ok_tokens WHERE token = ?",
+                    Digest::Sha512(call.TextOr("access_token", "")));
     if (!row || row->Int(2) <= call.now)
         throw OkError{PARAM_SESSION_EXPIRED, "PARAM_SESSION_EXPIRED : Session expired"};
     return {row->Text(0), Text::Split(row->Text(1), ';', Text::Empties::Drop)};
@@ -241,8 +242,9 @@ Value NewTokens(Call& call, const std::string& uid, const std::string& permissio
 {
     const std::string token = Digest::Hex(Digest::RandomBytes(32));
     const std::string refresh = Digest::Hex(Digest::RandomBytes(32));
-    call.db.Run("INSERT INTO ok_tokens VALUES (?, ?, ?, ?, ?, ?, ?)", token, uid, permissions, call.now + lifetime,
-                refresh, call.now + REFRESH_TOKEN_SECONDS, lifetime);
+    // Both are only compared once given out, so the database keeps their digests, as it does the sessions'.
+    call.db.Run("INSERT INTO ok_tokens VALUES (?, ?, ?, ?, ?, ?, ?)", Digest::Sha512(token), uid, permissions,
+                call.now + lifetime, Digest::Sha512(refresh), call.now + REFRESH_TOKEN_SECONDS, lifetime);
     return ValueDictionary{{"uid", uid},
                            {"access_token", token},
                            {"expires_at", call.now + lifetime},
@@ -274,10 +276,11 @@ Page RefreshToken(Call& call)
 {
     const auto row = call.db.Row("SELECT uid, permissions, lifetime FROM ok_tokens WHERE refresh = ? AND "
                                  "refresh_expires > ?",
-                                 call.Text("refresh_token"), call.now);
+                                 Digest::Sha512(call.Text("refresh_token")), call.now);
     if (!row)
         return ErrorPage({PARAM_SESSION_EXPIRED, "PARAM_SESSION_EXPIRED : Refresh token expired"});
-    call.db.Run("UPDATE ok_tokens SET refresh_expires = 0 WHERE refresh = ?", call.Text("refresh_token"));
+    call.db.Run("UPDATE ok_tokens SET refresh_expires = 0 WHERE refresh = ?",
+                Digest::Sha512(call.Text("refresh_token")));
     return JsonPage(NewTokens(call, row->Text(0), row->Text(1), row->Int(2)));
 }
 

@@ -87,7 +87,7 @@ int64_t NumberField(const Call& call, std::string_view name, std::optional<int64
 int64_t UserOfToken(Call& call)
 {
     const std::string token = call.TextOr("access_token", "");
-    const auto row = call.db.Row("SELECT user, expires FROM vk_tokens WHERE token = ?", token);
+    const auto row = call.db.Row("SELECT user, expires FROM vk_tokens WHERE token = ?", Digest::Sha512(token));
     if (!row || row->Int(1) <= call.now)
         throw VkError{AUTHORIZATION_FAILED, "User authorization failed: invalid access_token"};
     return row->Int(0);
@@ -373,7 +373,9 @@ Page IssueToken(Call& call)
 
     const std::string token = Digest::Hex(Digest::RandomBytes(32));
     const int64_t expires = call.now + lifetime;
-    call.db.Run("INSERT INTO vk_tokens VALUES (?, ?, ?, ?)", token, user, call.TextOr("scope", ""), expires);
+    // Only compared once given out, so the database keeps its digest, as it does the sessions'.
+    call.db.Run("INSERT INTO vk_tokens VALUES (?, ?, ?, ?)", Digest::Sha512(token), user, call.TextOr("scope", ""),
+                expires);
     call.db.Run("INSERT OR IGNORE INTO vk_app_users VALUES (?)", user);
     return JsonPage(ValueDictionary{{"userId", user}, {"accessToken", token}, {"expirationDate", expires}});
 }
