@@ -24,7 +24,7 @@ const Value& Entry(const Call& call, std::string_view list, int64_t id)
     for (const Value& entry : call.document["options"]["TanksData"][list].Items())
         if (entry["id"].ToLong() == id)
             return entry;
-    throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+    throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "no such entry in the catalogue");
 }
 
 bool IsOnSale(const Value& entry, const Profile& player, bool levelCounts)
@@ -39,7 +39,7 @@ bool IsOnSale(const Value& entry, const Profile& player, bool levelCounts)
 void RequireOnSale(const Value& entry, const Profile& player, bool levelCounts)
 {
     if (!IsOnSale(entry, player, levelCounts))
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "not on sale to this player");
 }
 
 /// In single precision throughout, so that it rounds as the price that the client shows does.

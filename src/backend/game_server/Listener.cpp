@@ -40,7 +40,8 @@ bool HasReadableLength(const httplib::Request& request)
     if (!request.has_header("Content-Length"))
         return true;
     const std::string length = request.get_header_value("Content-Length");
-    return !length.empty() && length.size() <= MAX_LENGTH_DIGITS && length.find_first_not_of("0123456789") == length.npos;
+    return !length.empty() && length.size() <= MAX_LENGTH_DIGITS &&
+           length.find_first_not_of("0123456789") == length.npos;
 }
 
 /// The library would read the body of a request that has no handler into memory, however long it is.
@@ -310,9 +311,13 @@ Page Listener::AnswerSigned(const httplib::Request& request, const std::optional
 {
     const bool accepted =
         body && engine::Digest::SameSecret(SignatureOf(request), engine::Digest::Sha512(settings.key + *body));
-    return {accepted ? service.Answer(request.path, WebForm::Decode(*body), request.remote_addr, OriginOf(request))
-                     : Service::TextOf(Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS)),
-            JSON_TYPE};
+    if (accepted)
+        return {service.Answer(request.path, WebForm::Decode(*body), request.remote_addr, OriginOf(request)),
+                JSON_TYPE};
+    const Refusal refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS,
+                          body ? "the signature does not hold" : "the body is above 1 MiB, or multipart");
+    Service::LogRefusal(request.path, refusal);
+    return {Service::TextOf(refusal), JSON_TYPE};
 }
 
 Page Listener::AnswerVideoAd(const httplib::Request& request, const std::optional<std::string>& body)

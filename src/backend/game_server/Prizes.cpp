@@ -37,7 +37,7 @@ const Value& ItemOf(const Value& prize)
 
 void Refuse()
 {
-    throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+    throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "no such prize");
 }
 
 /// A rent runs from now, or from the end of the one that the unit already has.

@@ -86,7 +86,7 @@ void Profile::Load()
     const auto row = call.db.Row("SELECT data, notes, saved, fuelled, behind FROM profiles WHERE player = ?", id);
     if (!row) {
         if (!call.db.Row("SELECT 1 FROM players WHERE id = ?", id))
-            throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+            throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "no such player");
         savedAt = std::max<int64_t>(GameTime(), 1);
         fuelledAt = call.now;
         return;
@@ -177,9 +177,9 @@ int Profile::Balance(Currency currency) const
 void Profile::Pay(Money price)
 {
     if (price.amount < 0)
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "a price below nought");
     if (price.amount > Balance(price.currency))
-        throw Refusal(ErrorCode::SHOP_NOT_ENOUGH_MONEY);
+        throw Refusal(ErrorCode::SHOP_NOT_ENOUGH_MONEY, "too little money");
     Earn(price * -1);
 }
 
@@ -216,7 +216,7 @@ const Value& Profile::Unit(int64_t unitId) const
 Value& Profile::EditUnit(int64_t unitId)
 {
     if (!OwnsUnit(unitId))
-        throw Refusal(ErrorCode::PLAYER_TANK_NOT_FOUND);
+        throw Refusal(ErrorCode::PLAYER_TANK_NOT_FOUND, "no such unit of his");
     return Edit("Tanks").At(std::to_string(unitId));
 }
 

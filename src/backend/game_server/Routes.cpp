@@ -99,9 +99,9 @@ void Routes::Dispatch(Call& call) const
             route = std::prev(pattern.base());
     }
     if (route == posts.end())
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "no such path");
     if (!call.session && route->second.session == SessionNeed::Required)
-        throw Refusal(ErrorCode::PLAYER_UNKNOWN_TOKEN);
+        throw Refusal(ErrorCode::PLAYER_UNKNOWN_TOKEN, "the path needs a session");
 
     const auto runSteps = [&](const std::vector<Handler>& steps) {
         if (!call.session)

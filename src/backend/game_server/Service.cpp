@@ -44,13 +44,6 @@ std::unique_ptr<Database> OpenDatabase(const std::filesystem::path& file, bool s
     }
 }
 
-/// Every refusal says in the log why, so that a misspelt path and a line too long do not look the same there.
-void LogRefusal(const std::string& path, const Refusal& refusal)
-{
-    const std::string reason = refusal.reason.empty() ? "" : ": " + ForLog(refusal.reason);
-    Logger::Info(fmt::format("[Server] {} refused ({}){}", ForLog(path), fmt::underlying(refusal.code), reason));
-}
-
 /// The client numbers each signed request; one whose number its session has taken already is a copy of one that the
 /// server has answered. The number is taken in a transaction of its own, so that a refused request stays taken too.
 void TakeRequestNumber(Database& db, const Session& session, const WebForm& form)
@@ -97,8 +90,9 @@ std::string Service::Answer(const std::string& path, WebForm form, const std::st
 {
     const bool isLogin = path == LOGIN_PATH;
     const std::string account = isLogin ? Text::Lower(Text::Trim(form.Find("email") ? *form.Find("email") : "")) : "";
+    const int64_t wait = isLogin ? logins.SecondsToWait(account, callerAddress, Now()) : 0;
     try {
-        if (const int64_t wait = isLogin ? logins.SecondsToWait(account, callerAddress, Now()) : 0)
+        if (wait > 0)
             throw Refusal(ErrorCode::INTERNAL_INVALID_PASSWORD,
                           fmt::format("{} s to wait after too many wrong passwords", wait));
         std::string text;
@@ -114,7 +108,7 @@ std::string Service::Answer(const std::string& path, WebForm form, const std::st
         return text;
     } catch (const Refusal& refusal) {
         LogRefusal(path, refusal);
-        if (isLogin && refusal.code == ErrorCode::INTERNAL_INVALID_PASSWORD && refusal.reason.empty())
+        if (isLogin && wait == 0 && refusal.code == ErrorCode::INTERNAL_INVALID_PASSWORD)
             logins.Failed(account, callerAddress, Now());
         return TextOf(refusal);
     }
@@ -148,6 +142,12 @@ Page Service::Show(const std::string& path, WebForm form, bool posted, std::stri
         return {fmt::format("Refused with error {}.\n", fmt::underlying(refusal.code)), PLAIN_TEXT,
                 HttpStatusOf(refusal.code)};
     }
+}
+
+void Service::LogRefusal(const std::string& path, const Refusal& refusal)
+{
+    const std::string reason = refusal.reason.empty() ? "" : ": " + ForLog(refusal.reason);
+    Logger::Info(fmt::format("[Server] {} refused ({}){}", ForLog(path), fmt::underlying(refusal.code), reason));
 }
 
 std::string Service::TextOf(const Refusal& refusal)
@@ -195,7 +195,7 @@ void Service::Transact(const std::string& path, WebForm form, const Routes::Hand
         transaction.Commit();
     } catch (const std::exception& failure) {
         Logger::Error(fmt::format("[Server] {} failed: {}", ForLog(path), ForLog(failure.what())));
-        throw Refusal(ErrorCode::INTERNAL_SERVER_ERROR);
+        throw Refusal(ErrorCode::INTERNAL_SERVER_ERROR, "the handler failed");
     }
 }
 

@@ -30,6 +30,8 @@ public:
     bool IsUnsignedPost(const std::string& path) const { return routes.FindUnsigned(path); }
 
     static std::string TextOf(const Refusal& refusal);
+    /// Every refusal says in the log why, so that a misspelt path and a line too long do not look the same there.
+    static void LogRefusal(const std::string& path, const Refusal& refusal);
 
     /// A request of one of the other services that the backend stands in for, in a transaction of its own. Never
     /// throws: a failure is HTTP 500.

@@ -148,22 +148,30 @@ TEST_F(GameServerTest, ABadRequestGetsASignedRefusalAndChangesNothing)
         const char* why;
         WebRequest::Pointer request;
         int error;
+        const char* logged; ///< What the server's log says of it.
     } cases[] = {
-        {"wrong signature", missigned, 1000},
-        {"no signature", WebRequest::Post(url, Note("a")), 1000},
-        {"multipart", WebRequest::PostMultipart(url, {{"note", "a"}}), 1000},
-        {"unknown token", SignedPost(url, Note("a").Add("token", "guess")), 4001},
-        {"no token", SignedPost(url, WebForm().Add("note", "a")), 4001},
-        {"unknown path", SignedPost(url + "/more", Note("a")), 1000},
-        {"line break in the path", SignedPost(url + "%0A", Note("a")), 1000},
-        {"missing field", SignedPost(url, WebForm().Add("token", player.token)), 1000},
-        {"oversized", SignedPost(url, Note(std::string(2 << 20, 'a'))), 1000},
-        {"exception", SignedPost(url, Note("throw")), 1002},
+        {"wrong signature", missigned, 1000, "[Server] /test/note refused (1000): the signature does not hold"},
+        {"no signature", WebRequest::Post(url, Note("a")), 1000, "refused (1000): the signature does not hold"},
+        {"multipart", WebRequest::PostMultipart(url, {{"note", "a"}}), 1000,
+         "refused (1000): the body is above 1 MiB, or multipart"},
+        {"unknown token", SignedPost(url, Note("a").Add("token", "guess")), 4001,
+         "[Server] /test/note refused (4001): the path needs a session"},
+        {"no token", SignedPost(url, WebForm().Add("note", "a")), 4001, "refused (4001): the path needs a session"},
+        {"unknown path", SignedPost(url + "/more", Note("a")), 1000,
+         "[Server] /test/note/more refused (1000): no such path"},
+        {"line break in the path", SignedPost(url + "%0A", Note("a")), 1000, "[Server] /test/note\\x0a refused (1000)"},
+        {"missing field", SignedPost(url, WebForm().Add("token", player.token)), 1000, "refused (1000): no field note"},
+        {"oversized", SignedPost(url, Note(std::string(2 << 20, 'a'))), 1000,
+         "refused (1000): the body is above 1 MiB, or multipart"},
+        {"exception", SignedPost(url, Note("throw")), 1002, "[Server] /test/note refused (1002): the handler failed"},
     };
-    for (const auto& [why, request, error] : cases) {
+    for (const auto& [why, request, error, logged] : cases) {
+        std::string log;
+        const LogListener listener([&](const LogEntry& entry) { log += entry.text + '\n'; });
         EXPECT_EQ(Fetch(request).status, 200) << why;
         EXPECT_EQ(request->Answer().body, fmt::format(R"({{"status":0,"error":{}}})", error)) << why;
         EXPECT_TRUE(IsSigned(*request)) << why;
+        EXPECT_THAT(log, HasSubstr(logged)) << why;
     }
     EXPECT_EQ(Notes(), Value::NewList());
 }
@@ -309,10 +317,9 @@ TEST(GameServer, NeitherLogNorDatabaseHoldsASecret)
     backend.Post(player, "/test/note", WebForm().Add("note", "hi\r\n[Server] Payment 1 credited\x1b[2J\\"));
     const std::string adsToken =
         backend.Post(player, "/ads/token/playerWon")["adsParameters"]["token"]["accessToken"].AsText();
-    const Value okTokens = Json::Parse(Fetch(WebRequest::Post(backend.Url("/ok/login/token"),
-                                                              WebForm().Add("uid", "570000000101")))
-                                           .body)
-                               .value_or(Value());
+    const Value okTokens =
+        Json::Parse(Fetch(WebRequest::Post(backend.Url("/ok/login/token"), WebForm().Add("uid", "570000000101"))).body)
+            .value_or(Value());
     ASSERT_FALSE(adsToken.empty());
     ASSERT_TRUE(okTokens["refresh_token"].IsText()) << okTokens.ToString();
     backend.Server().Stop();
@@ -323,9 +330,9 @@ TEST(GameServer, NeitherLogNorDatabaseHoldsASecret)
     EXPECT_THAT(log, Not(HasSubstr("\n[Server] Payment")));
     EXPECT_THAT(log, Not(HasSubstr("c0ffee")));
     const std::string kept = log + Files::Read(backend.DatabaseFile());
-    for (const std::string& secret : {player.token, player.device, std::string("hunter2"),
-                                      std::string(DEFAULT_SIGNING_KEY), adsToken, okTokens["access_token"].AsText(),
-                                      okTokens["refresh_token"].AsText()})
+    for (const std::string& secret :
+         {player.token, player.device, std::string("hunter2"), std::string(DEFAULT_SIGNING_KEY), adsToken,
+          okTokens["access_token"].AsText(), okTokens["refresh_token"].AsText()})
         EXPECT_EQ(kept.find(secret), kept.npos) << secret;
 }
 

@@ -43,9 +43,9 @@ void Register(Call& call)
 {
     const std::string address = AddressOf(call);
     if (!IsAddress(address))
-        throw Refusal(ErrorCode::INTERNAL_INVALID_EMAIL);
+        throw Refusal(ErrorCode::INTERNAL_INVALID_EMAIL, "no e-mail address");
     if (call.db.Row("SELECT 1 FROM accounts WHERE email = ?", address))
-        throw Refusal(ErrorCode::INTERNAL_EMAIL_ALREADY_EXIST);
+        throw Refusal(ErrorCode::INTERNAL_EMAIL_ALREADY_EXIST, "the address is taken");
 
     call.db.Run("INSERT OR REPLACE INTO accounts VALUES (?, ?)", call.PlayerId(), address);
     call.Player().Set("Email", address);
@@ -62,14 +62,14 @@ void Login(Call& call)
 {
     const auto account = call.db.Row("SELECT player FROM accounts WHERE email = ?", AddressOf(call));
     if (!account)
-        throw Refusal(ErrorCode::INTERNAL_PLAYER_NOT_REGISTERED);
+        throw Refusal(ErrorCode::INTERNAL_PLAYER_NOT_REGISTERED, "no account of that address");
     const int64_t player = account->Int(0);
     if (!IsPasswordOf(call.db, player, call.Text("password")))
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PASSWORD);
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PASSWORD, "a wrong password");
 
     // The route asks for a session, and the device's session is the one that changes hands.
     if (!call.session)
-        throw Refusal(ErrorCode::PLAYER_UNKNOWN_TOKEN);
+        throw Refusal(ErrorCode::PLAYER_UNKNOWN_TOKEN, "no session");
     call.db.Run("UPDATE devices SET player = ? WHERE id = ?", player, call.session->deviceRow);
     call.session->playerId = player;
     call.Player().SendWhole();

@@ -82,7 +82,8 @@ void TakeDailyBattleBonus(Call& call)
     Require(bonus["isAvailable"].BoolOr(false));
     const ValueList& days = CalendarDays(call);
     const int64_t day = bonus["day"].LongOr(0);
-    Require(day >= 1 && day <= std::ssize(days) && DayIsInCalendar(bonus, std::ssize(days)));
+    Require(day >= 1 && day <= std::ssize(days) && DayIsInCalendar(bonus, std::ssize(days)),
+            "no such day of the calendar");
     const Value& entity = days[static_cast<size_t>(day - 1)];
 
     const bool afterAdvert = call.TextOr("isAdsWatched", "0") == "1";
@@ -114,7 +115,7 @@ void TakeLevelUpAward(Call& call)
 {
     Profile& player = call.Player();
     const int last = player.Get("LastLevelUpAward").IntOr(1);
-    Require(last < player.Level());
+    Require(last < player.Level(), "no new level to award");
     const int level = last + 1;
     const Value& gameData = call.document["options"]["GameData"];
     const int64_t silverCoefficient = gameData["levelUpAwardCoeffSilver"].LongOr(DEFAULT_SILVER_COEFFICIENT);

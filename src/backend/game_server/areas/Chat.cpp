@@ -57,15 +57,15 @@ int64_t HeldBackUntil(Call& call, std::string_view room, int64_t clan)
                                  room, clan, call.PlayerId(), call.now - LINES_PAUSE_SECONDS, LINES_PER_PAUSE);
     if (!row || row->Int(0) < LINES_PER_PAUSE)
         return 0;
-    Logger::Info(fmt::format("[Server] {} dropped: {} lines within {} s", call.path, LINES_PER_PAUSE,
-                             LINES_PAUSE_SECONDS));
+    Logger::Info(
+        fmt::format("[Server] {} dropped: {} lines within {} s", call.path, LINES_PER_PAUSE, LINES_PAUSE_SECONDS));
     return row->Int(1) + LINES_PAUSE_SECONDS;
 }
 
 void CheckLevel(Call& call)
 {
     if (call.Player().Level() < ChatOption(call, "minAccessLevel").IntOr(0))
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "below the chat's level");
 }
 
 /// The end of the player's ban, or 0.
@@ -132,7 +132,7 @@ void SetMessage(Call& call)
 {
     const std::string& room = call.Text("room");
     if (!CommonRooms(call).Has(room) || room == CLAN_ROOM || room == FRIEND_ROOM)
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "no such common room");
     const std::string& text = call.Text("message");
     CheckText(text);
     CheckLevel(call);
@@ -175,13 +175,13 @@ void GetClanMessages(Call& call)
 void SetClanMessage(Call& call)
 {
     if (call.Text("room") != CLAN_ROOM)
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "not the clan's room");
     const std::string& text = call.Text("message");
     CheckText(text);
     CheckLevel(call);
     const std::optional<int64_t> clan = Community::ClanOf(call, call.PlayerId());
     if (!clan)
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "in no clan");
     if (const int64_t until = HeldBackUntil(call, CLAN_ROOM, *clan))
         call.answer.Set("ban", until);
     else
@@ -252,7 +252,7 @@ void SetFriendMessage(Call& call)
     // The chat's level holds for private words too, as the client asks it before any room.
     CheckLevel(call);
     if (!AreFriends(call, call.PlayerId(), friendId))
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "not his friend");
     if (const int64_t until = HeldBackUntil(call, FRIEND_ROOM, 0))
         call.answer.Set("ban", until);
     else
@@ -264,7 +264,7 @@ int64_t OtherExistingPlayer(Call& call)
 {
     const int64_t id = call.Int("playerId");
     if (id == call.PlayerId() || !call.db.Row("SELECT 1 FROM players WHERE id = ?", id))
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "no other player of that id");
     return id;
 }
 
@@ -278,14 +278,14 @@ void Complain(Call& call)
     const int64_t target = OtherExistingPlayer(call);
     if (!ChatOption(call, "isComplaintsEnabled").BoolOr(false) ||
         call.Player().Level() < ChatOption(call, "minComplainLevel").IntOr(0))
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "complaints are off, or below their level");
     call.db.Run("INSERT INTO chat_complaints VALUES (?, ?, ?)", call.PlayerId(), target, call.now);
 }
 
 void Ban(Call& call)
 {
     if (!Community::IsModerator(call, call.PlayerId()))
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "no moderator");
     const int64_t target = OtherExistingPlayer(call);
     const int64_t until = call.now + ChatOption(call, "moderatorAvailableBanTime").LongOr(0);
     call.db.Run("INSERT OR REPLACE INTO chat_bans VALUES (?, ?, ?)", target, until, call.PlayerId());
@@ -296,7 +296,7 @@ Routes::Handler AfterTerms(void (*handler)(Call&))
 {
     return [handler](Call& call) {
         if (!call.Player().Get("EULA").BoolOr(true))
-            throw Refusal(ErrorCode::PLAYER_EULA_NOT_ACCEPTED);
+            throw Refusal(ErrorCode::PLAYER_EULA_NOT_ACCEPTED, "the terms are not accepted");
         handler(call);
     };
 }

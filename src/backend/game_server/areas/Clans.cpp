@@ -27,7 +27,7 @@ void AddClanRequest(Call& call)
     if (Community::ClanOf(call, call.PlayerId()) || Community::SeededClan(call, clanId).IsNull() ||
         Community::MembersCount(call, clanId) >= MaxMembers(call) ||
         player.Level() < call.document["options"]["GameData"]["accountManagementMinLevel"].IntOr(0))
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "no such clan, it is full, or below its level");
 
     // A clan without members has nobody to approve: the first applicant founds its roll.
     if (Community::MembersCount(call, clanId) == 0) {
@@ -54,7 +54,7 @@ Request OwnClansRequest(Call& call)
     const auto row = call.db.Row("SELECT player, clan FROM clan_requests WHERE id = ?", id);
     const std::optional<int64_t> ownClan = Community::ClanOf(call, call.PlayerId());
     if (!row || !ownClan || row->Int(1) != *ownClan)
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "no request of his own clan");
     return {id, row->Int(0), row->Int(1)};
 }
 
@@ -62,7 +62,7 @@ void ApproveClanRequest(Call& call)
 {
     const Request request = OwnClansRequest(call);
     if (Community::MembersCount(call, request.clan) >= MaxMembers(call) || Community::ClanOf(call, request.applicant))
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "the clan is full, or the applicant has one");
     Join(call, request.applicant, request.clan);
     Profile applicant(call, request.applicant);
     applicant.Set("ClanInfo", Community::ClanObject(call, request.clan));

@@ -34,7 +34,7 @@ const Value& CrewEntry(const Call& call, int64_t crewId)
     for (const Value& entry : Options(call)["TanksData"]["crews"]["info"].Items())
         if (entry["id"].ToLong() == crewId)
             return entry;
-    throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+    throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "no such crew");
 }
 
 bool IsForAllUnits(const Value& crew)
@@ -97,7 +97,7 @@ Value& HiredRecord(Call& call, const Value& crew, int64_t unitId)
 {
     Profile& player = call.Player();
     Value* record = FindRecord(player.Edit(CREWS), KeyUnit(crew, unitId), crew["id"].LongOr(0));
-    Require(record && IsHired(*record, player));
+    Require(record && IsHired(*record, player), "no such crew hired");
     return *record;
 }
 
@@ -123,7 +123,7 @@ const Upkeep DELIVERIES("crew deliveries", [](Profile& player, Call&) {
 int64_t RequestedUnit(Call& call)
 {
     const int64_t id = call.Int("tankId");
-    Require(call.Player().OwnsUnit(id));
+    Require(call.Player().OwnsUnit(id), "owns no such unit");
     return id;
 }
 
@@ -205,10 +205,10 @@ void Buy(Call& call)
     const Value& crew = CrewEntry(call, call.Int("crewId"));
     Profile& player = call.Player();
     Catalogue::RequireOnSale(crew, player);
-    Require(Fits(crew, unitId));
+    Require(Fits(crew, unitId), "the crew does not fit the unit");
     Value crews = player.Get(CREWS);
     const Value* held = FindRecord(crews, KeyUnit(crew, unitId), crew["id"].LongOr(0));
-    Require(!held || !IsHired(*held, player));
+    Require(!held || !IsHired(*held, player), "the crew is hired already");
 
     player.Pay(HirePrice(call, crew, unitId));
     AddCrew(player, IsListLayout(call), crew, unitId);
@@ -218,7 +218,7 @@ void Install(Call& call)
 {
     const int64_t unitId = RequestedUnit(call);
     const Value& crew = CrewEntry(call, call.Int("crewId"));
-    Require(Fits(crew, unitId));
+    Require(Fits(crew, unitId), "the crew does not fit the unit");
     HiredRecord(call, crew, unitId);
     call.Player().EditUnit(unitId).Set("crew", ValueDictionary{{"crewId", crew["id"].LongOr(0)}});
 }
@@ -228,7 +228,7 @@ const Value& LevelPrice(const Value& crew, int64_t level)
     for (const Value& row : crew["upgradesPrices"].Items())
         if (row["level"].ToLong() == level)
             return row["price"];
-    throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+    throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "no price of that level");
 }
 
 void LevelUp(Call& call)
@@ -250,7 +250,7 @@ void LevelUp(Call& call)
 
     const int64_t awaited = level + 1;
     const Value& bands = Options(call)["TanksData"]["crews"]["speedupUpgradesPrices"]["inventionTime"];
-    Require(awaited - 1 < bands.Count());
+    Require(awaited - 1 < bands.Count(), "the crew is at its top level");
     const Money listed = Money::Read(LevelPrice(crew, awaited));
     const float ratio = crew["upgradePriceRatio"].FloatOr(0);
     player.Pay({ToInt(static_cast<float>(listed.amount) * ratio), listed.currency});
@@ -267,7 +267,7 @@ void Speedup(Call& call)
     const Value& crew = CrewEntry(call, call.Int("crewId"));
     Profile& player = call.Player();
     Value& record = HiredRecord(call, crew, unitId);
-    Require(IsDelivering(record));
+    Require(IsDelivering(record), "the crew is not on its way");
 
     const Value& bands = Options(call)["TanksData"]["crews"]["speedupUpgradesPrices"];
     const double seconds = record["levelUpTime"].DoubleOr(0) - static_cast<double>(player.GameTime());
@@ -293,7 +293,7 @@ bool Crews::AreOn(const Call& call)
 void Crews::Give(Profile& player, Call& call, int64_t crewId, int64_t unitId)
 {
     const Value& crew = CrewEntry(call, crewId);
-    Require(Fits(crew, unitId));
+    Require(Fits(crew, unitId), "the crew does not fit the unit");
     AddCrew(player, IsListLayout(call), crew, unitId);
 }
 

@@ -94,7 +94,7 @@ Value& TaskInSlot(Profile& player, int64_t slot)
         if (task["slotIndex"].LongOr(-1) == slot)
             return task;
     }
-    throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+    throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "no task in that slot");
 }
 
 void PayTask(Call& call, int64_t slot)
@@ -102,7 +102,7 @@ void PayTask(Call& call, int64_t slot)
     Profile& player = call.Player();
     Value& task = TaskInSlot(player, slot);
     if (task["isRewardReceived"].BoolOr(false) || !IsFinished(task))
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "not finished, or paid already");
     player.Earn(Money::Read(task["reward"][player.IsVip() ? "vip" : "base"]));
     task.Set("isRewardReceived", true);
     player.Edit("Quests");
@@ -121,7 +121,7 @@ void PayAllTasks(Call& call)
     const int64_t rewardCount = day["rewardCount"].LongOr(0);
     const bool cycleIsUsedUp = refreshes && cycle != 0 && rewardCount >= cycle;
     if (!allTaken || cycleIsUsedUp || day["isRewardReceived"].BoolOr(false) || !options.Has("Reward"))
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "the day's reward is not due");
 
     player.Earn(Money::Read(options["Reward"]));
     if (refreshes && (cycle == 0 || rewardCount + 1 < cycle)) {

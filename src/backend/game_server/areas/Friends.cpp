@@ -72,7 +72,7 @@ int64_t OtherPlayer(Call& call)
 {
     const int64_t id = call.Int("playerId");
     if (id == call.PlayerId() || !call.db.Row("SELECT 1 FROM players WHERE id = ?", id))
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "no other player of that id");
     return id;
 }
 
@@ -93,7 +93,7 @@ void AddFriend(Call& call)
 void AcceptFriend(Call& call)
 {
     if (!Accept(call))
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "no request of that player");
     ListFriends(call);
 }
 

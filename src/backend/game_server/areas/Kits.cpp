@@ -169,7 +169,8 @@ void AddVipDays(Profile& player, const Call& call, int64_t days)
 void CreditBaseKit(Profile& player, Call& call, const Value& kit)
 {
     const std::string id = kit["itemId"].ToString();
-    Require(MayStillBuy(player, kit) && SecondsLeft(player, call, kit).has_value());
+    Require(MayStillBuy(player, kit) && SecondsLeft(player, call, kit).has_value(),
+            "the kit is no longer for sale to him");
 
     const int64_t unitId = kit["tankId"].LongOr(0);
     if (unitId > 0) {
@@ -206,7 +207,7 @@ void GiveContent(Profile& player, const Call& call, const Value& content)
 
 void CreditNewbieKit(Profile& player, Call& call, const Value& product, const std::string& id)
 {
-    Require(InNewbieWindow(player, call) && Purchases(player, id) == 0);
+    Require(InNewbieWindow(player, call) && Purchases(player, id) == 0, "past the newbie kit's time, or bought");
     const Value& kit = *NewbieKitOf(call, id);
     if (product["type"] == "Vip") {
         const int64_t from = std::max(call.now, player.Get("VipExpiration").LongOr(0));
@@ -265,7 +266,7 @@ void Kits::Credit(Profile& player, const Value& product, Call& call)
     else if (const Value* kit = BaseKitOf(call, id))
         CreditBaseKit(player, call, *kit);
     else
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "no such kit");
     Logger::Info(fmt::format("[Server] Kit {} given to {}", id, player.Id()));
 }
 

@@ -98,7 +98,7 @@ void AnswerNotification(Call& call)
     const std::string& button = call.Text("button");
     const Value* notification = FindOpen(call, player, id);
     if (!notification)
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "no such open notification");
 
     Value& closed = player.Notes().AsDictionary()["closedNotifications"];
     if (!closed.IsList())

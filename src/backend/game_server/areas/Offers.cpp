@@ -17,7 +17,7 @@ const Value& OfferOf(const Call& call, std::string_view route)
     const std::string id = call.path.substr(route.size());
     const Value& offer = call.document["options"]["CorvaneOffer"]["games"][id];
     if (id.empty() || !offer.IsDictionary())
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "no such offer");
     return offer;
 }
 
@@ -45,7 +45,7 @@ void Install(Call& call)
     const std::string id = call.path.substr(INSTALL_ROUTE.size());
     Profile& player = call.Player();
     if (player.Get("CorvaneOffers")[id]["status"] != "Clicked")
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "the offer was not clicked");
     OffersOf(player).Set(id, ValueDictionary{{"status", "Installed"}});
     player.Earn(Money::Read(offer["price"]));
 }

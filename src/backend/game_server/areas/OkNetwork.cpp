@@ -78,9 +78,8 @@ struct TokenOwner {
 /// The user of the call's token. An unknown or expired token is the network's session error.
 TokenOwner OwnerOfToken(Call& call)
 {
-    const auto row =
-        call.db.Row("SELECT uid, permissions, expires FROM ok_tokens WHERE token = ?",
-                    Digest::Sha512(call.TextOr("access_token", "")));
+    const auto row = call.db.Row("SELECT uid, permissions, expires FROM ok_tokens WHERE token = ?",
+                                 Digest::Sha512(call.TextOr("access_token", "")));
     if (!row || row->Int(2) <= call.now)
         throw OkError{PARAM_SESSION_EXPIRED, "PARAM_SESSION_EXPIRED : Session expired"};
     return {row->Text(0), Text::Split(row->Text(1), ';', Text::Empties::Drop)};
@@ -259,10 +258,10 @@ Page IssueToken(Call& call)
     PlantSeed(call);
     const std::string uid = call.Text("uid");
     if (!call.db.Row("SELECT 1 FROM ok_accounts WHERE uid = ?", uid))
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "no such account");
     const int64_t lifetime = call.form.Find("lifetime") ? call.Int("lifetime") : DEFAULT_TOKEN_SECONDS;
     if (lifetime <= 0)
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "a lifetime below 1 s");
     std::string permissions;
     for (const std::string& permission : Text::Split(call.TextOr("permissions", ""), ';', Text::Empties::Drop))
         if (permission == "VALUABLE_ACCESS" || permission == "PHOTO_CONTENT")

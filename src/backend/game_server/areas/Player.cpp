@@ -20,10 +20,9 @@ void Save(Call& call)
 
     const Value saved = call.Json("data");
     if (!saved.IsDictionary())
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "the save is no dictionary");
     call.Player().TakeSave(saved, call.Int("timestamp"), lastTimestamp);
 }
-
 
 void ChangeNickName(Call& call)
 {
@@ -66,7 +65,7 @@ void Info(Call& call)
 {
     const int64_t id = call.Int("playerId");
     if (!call.db.Row("SELECT 1 FROM players WHERE id = ?", id))
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "no such player");
 
     const Profile profile(call, id);
     ValueList units;

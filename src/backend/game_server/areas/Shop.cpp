@@ -19,7 +19,7 @@ void BuyUnit(Call& call)
     const Value& unit = Catalogue::Entry(call, "tanks", id);
     Profile& player = call.Player();
     if (player.OwnsUnit(id))
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "owns the unit already");
     const bool isVipUnit = unit["vip"].IntOr(0) > 0;
     Catalogue::RequireOnSale(unit, player, !isVipUnit);
 
@@ -37,7 +37,7 @@ void InstallUnit(Call& call)
     const int64_t id = call.Int("tankId");
     Profile& player = call.Player();
     if (!player.OwnsUnit(id))
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "owns no such unit");
     player.Edit("CurrentTank") = id;
 }
 
@@ -45,7 +45,7 @@ void BuyFullFuel(Call& call)
 {
     Profile& player = call.Player();
     if (player.Fuel() >= player.MaxFuel())
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "the fuel is full");
     player.Pay(Money::Gold(GOLD_FOR_FULL_TANK) * Catalogue::PriceMultiplier(call, player));
     player.AddFuel(player.MaxFuel());
     DailyTasks::Count(player, "buyFuel");

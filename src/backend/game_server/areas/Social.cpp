@@ -58,7 +58,7 @@ void RecordActivity(Call& call)
 {
     const std::string action = call.Text("action");
     if (std::ranges::find(ACTIONS, action) == std::end(ACTIONS))
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "no such action");
 
     Profile& player = call.Player();
     ValueList done = player.Get("SocialActivity").Items();
@@ -104,10 +104,10 @@ void LinkSocialUser(Call& call)
             for (const std::string_view field : group.signedFields)
                 values.push_back(call.TextOr(field, ""));
             if (!Digest::SameSecret(*signature, PageSignature(values)))
-                throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+                throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "the page's signature does not hold");
             return Link(call, group.platform, *uid);
         }
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "no network of the page");
     }
     for (const auto& [field, platform] : MOBILE_FIELDS)
         if (const std::string* uid = call.form.Find(field); uid && !uid->empty())
@@ -119,7 +119,7 @@ std::string ImageOf(const Call& call)
 {
     const std::optional<std::string> image = Base64::Decode(call.Text("image"));
     if (!image || !IsJpeg(*image))
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "no JPEG");
     return *image;
 }
 
@@ -129,7 +129,7 @@ std::string TicketOf(const Call& call, std::string_view hostPath)
     const std::string& url = call.Text("uploadUrl");
     const std::string prefix = fmt::format("{}{}?ticket=", call.origin, hostPath);
     if (!url.starts_with(prefix) || url.size() == prefix.size())
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "not the network's upload host");
     return url.substr(prefix.size());
 }
 
@@ -140,7 +140,7 @@ void UploadToWall(Call& call, std::string_view hostPath)
     const std::string ticket = TicketOf(call, hostPath);
     const std::optional<Value> answer = upload(call, ticket, ImageOf(call));
     if (!answer)
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "the upload host refused");
     for (const auto& [key, value] : answer->Entries())
         call.answer.Set(key, value);
 }
@@ -169,7 +169,7 @@ void FuelForInvite(Call& call)
 {
     Profile& player = call.Player();
     if (!player.Get("IsFuelForInviteAvailable").BoolOr(true))
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "fuel for invites is given once a day");
     player.AddFuel(GameDataOption(call, "fuelForInvite").DoubleOr(0));
     player.Set("IsFuelForInviteAvailable", false);
     player.Notes().Set("fuelForInviteDay", player.Get("NextDayServerTime").LongOr(0));

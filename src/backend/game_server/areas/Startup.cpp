@@ -59,7 +59,7 @@ void RecordSectionError(Call& call)
     // The form has "device" twice: first the model, then the id that every request carries.
     const std::vector<std::string> devices = call.form.All("device");
     if (devices.empty())
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "no device");
 
     call.db.Run("INSERT INTO error_reports VALUES (?, ?, ?, ?, ?, ?)", call.now, call.Text("section"),
                 call.Text("error"), devices.front(), call.Int("memory"), call.Text("os"));

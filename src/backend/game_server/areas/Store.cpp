@@ -93,13 +93,13 @@ void Credit(Profile& player, const Value& product, Call& call)
     } else if (type == "Gold" || type == "Silver") {
         const Money money = BankLotAmount(player, product, call);
         if (fmt::format("{}", money.currency) != type)
-            throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+            throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "the lot's currency is not the product's");
         player.Earn(money);
     } else if (type == "Vip") {
         CreditVip(player, product, call);
         player.Set("VipExpiration", player.Get("VipExpiration").LongOr(0) + VipOfferSeconds(player, product, call));
     } else {
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "a product of no known type");
     }
 }
 
@@ -117,14 +117,14 @@ void Payment(Call& call)
     const int64_t account = call.Int("account");
     const Value* product = FindProduct(call, call.Text("productId"));
     if (!product)
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "no such product");
     Profile player(call, account);
     Credit(player, *product, call);
     player.Store();
     call.db.Run("INSERT INTO store_payments (purchase, player, product, time) VALUES (?, ?, ?, ?)", purchaseId, account,
                 (*product)["id"].TextOr(""), call.now);
-    Logger::Info(
-        fmt::format("[Server] Payment {} of {} credited to {}", ForLog(purchaseId), (*product)["id"].TextOr(""), account));
+    Logger::Info(fmt::format("[Server] Payment {} of {} credited to {}", ForLog(purchaseId),
+                             (*product)["id"].TextOr(""), account));
 }
 
 /// Each player is given the sale of "server/flashSale" once, and keeps it until its end.

@@ -11,7 +11,7 @@ using namespace engine;
 void RecordFeedback(Call& call)
 {
     if (call.Text("message").empty())
-        throw Refusal(ErrorCode::INTERNAL_INVALID_FEEDBACK_MESSAGE);
+        throw Refusal(ErrorCode::INTERNAL_INVALID_FEEDBACK_MESSAGE, "an empty message");
     call.db.Run("INSERT INTO feedback VALUES (?, ?, ?, ?)", call.PlayerId(), call.now, call.Text("email"),
                 call.Text("message"));
 }

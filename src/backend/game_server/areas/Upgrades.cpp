@@ -44,7 +44,7 @@ constexpr RentKind WEAPONS{"decals", "decalId", "ownedDecals", "buyDecal", "Deca
 Value& RequestedUnit(Call& call)
 {
     const int64_t id = call.Int("tankId");
-    Require(call.Player().OwnsUnit(id));
+    Require(call.Player().OwnsUnit(id), "owns no such unit");
     return call.Player().EditUnit(id);
 }
 
@@ -62,7 +62,7 @@ void BuyModule(Call& call)
 {
     Value& unit = RequestedUnit(call);
     const auto kind = std::ranges::find(MODULES, call.Text("module"), &ModuleKind::name);
-    Require(kind != std::end(MODULES) && !AwaitsModule(unit));
+    Require(kind != std::end(MODULES) && !AwaitsModule(unit), "no such module, or one is on its way");
     const int level = unit["moduleLevels"][kind->name].IntOr(0);
     Require(level < Catalogue::Entry(call, "tanks", call.Int("tankId"))[kind->steps].Count());
 
@@ -78,7 +78,7 @@ void BuyModule(Call& call)
 void DeliverModule(Call& call)
 {
     Value& unit = RequestedUnit(call);
-    Require(AwaitsModule(unit));
+    Require(AwaitsModule(unit), "no module on its way");
     Profile& player = call.Player();
     const double seconds = unit["moduleReadyTime"].DoubleOr(0) - player.GameTime();
     player.Pay(Money::Gold(QuickDeliveryPrice(ModuleTables(call), static_cast<float>(seconds / 60))));
@@ -103,7 +103,7 @@ void Rent(Call& call, const RentKind& kind)
     Value& unit = RequestedUnit(call);
     const int64_t id = call.Int(kind.installed);
     const Value& entry = Catalogue::Entry(call, kind.catalogue, id);
-    Require(!Owns(unit, kind, id));
+    Require(!Owns(unit, kind, id), "owns it already");
     Catalogue::RequireOnSale(entry, call.Player());
 
     const int group = Catalogue::Entry(call, "tanks", call.Int("tankId"))["tankGroup"].IntOr(0);
@@ -136,7 +136,7 @@ void Install(Call& call, const RentKind& kind)
 {
     Value& unit = RequestedUnit(call);
     const int64_t id = call.Int(kind.installed);
-    Require(Owns(unit, kind, id));
+    Require(Owns(unit, kind, id), "owns no such part");
     unit.Set(kind.installed, id);
 }
 

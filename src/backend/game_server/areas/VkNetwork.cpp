@@ -366,10 +366,10 @@ Page IssueToken(Call& call)
     PlantSeed(call);
     const int64_t user = call.Int("user_id");
     if (!call.db.Row("SELECT 1 FROM vk_accounts WHERE id = ?", user))
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "no such account");
     const int64_t lifetime = call.form.Find("lifetime") ? call.Int("lifetime") : DEFAULT_TOKEN_SECONDS;
     if (lifetime <= 0)
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "a lifetime below 1 s");
 
     const std::string token = Digest::Hex(Digest::RandomBytes(32));
     const int64_t expires = call.now + lifetime;
