@@ -25,10 +25,9 @@ constexpr size_t SIGNATURE_DIGITS = 128;
 constexpr size_t MAX_BODY_BYTES = 1 << 20;
 /// More than a room of games keeps busy at once, so that callers who are slow to send leave threads for the others.
 constexpr size_t THREAD_COUNT = 64;
-/// Facing other machines, a caller who stops sending for this long is cut off, and one whose body takes longer than
-/// the whole time is too. A game sends its request at once, in a packet or two.
-constexpr int READ_TIMEOUT_SECONDS = 3;
-constexpr auto BODY_TIME = std::chrono::seconds(10);
+/// Facing other machines, a caller whose body takes longer than this is cut off, as the library cuts off one who stops
+/// sending for 5 s. A game sends its request at once, but a game under test may stand still for a few seconds.
+constexpr auto BODY_TIME = std::chrono::seconds(30);
 /// As many digits as a length may have without overflowing.
 constexpr size_t MAX_LENGTH_DIGITS = 19;
 constexpr int HTTP_BAD_REQUEST = 400;
@@ -91,7 +90,8 @@ public:
 };
 
 /// An oversized body is still read to its end, since a client that is cut off while it sends never sees the refusal.
-/// Unless `patient`, a body that takes too long is cut off.
+/// Unless `patient`, a body that takes too long is cut off. The built-in server's only caller is the game in the same
+/// process, whose clock may stand still.
 std::optional<std::string> ReadBody(const httplib::Request& request, const httplib::ContentReader& read, bool patient)
 {
     std::string body;
@@ -236,9 +236,6 @@ Listener::Listener(const GameServerSettings& settings, Faults& faults)
               [this](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
                   Serve(request, ReadBody(request, read, this->settings.builtIn), response);
               });
-    // The built-in server's only caller is the game in the same process, whose clock may stand still.
-    if (!settings.builtIn)
-        http->set_read_timeout(READ_TIMEOUT_SECONDS);
 
     thread = std::thread([this] { http->listen_after_bind(); });
     // The library ignores a stop that comes before its loop has begun.

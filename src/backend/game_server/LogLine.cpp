@@ -5,8 +5,8 @@
 namespace backend {
 namespace {
 
-/// Longer than any id or line of chat that the game sends; a save or a picture is cut.
-constexpr size_t MAX_LOGGED_BYTES = 300;
+/// Longer than any id, line of chat or message to the support that the game sends; a save or a picture is cut.
+constexpr size_t MAX_LOGGED_BYTES = 1500;
 /// The second byte of a two-byte UTF-8 character U+0080 to U+009F, the controls of the upper half.
 constexpr unsigned char UPPER_CONTROL_LEAD = 0xc2;
 constexpr unsigned char UPPER_CONTROL_LAST = 0x9f;

@@ -1,6 +1,7 @@
 // A battle as one player reports it: a start, batches of events, and a last event that closes it.
 
 #include "backend/game_server/BattleLedger.h"
+#include "backend/game_server/LogLine.h"
 #include "backend/game_server/Routes.h"
 #include "engine/base/Logger.h"
 #include "engine/value/Json.h"
@@ -41,8 +42,8 @@ void StartBattle(Call& call)
 void Apply(Call& call, BattleLedger& battle, const Value& event)
 {
     const auto skip = [&](std::string_view why) {
-        Logger::Warning(
-            fmt::format("[Server] Battle {} skips the event '{}': {}", battle.Id(), event["path"].TextOr(""), why));
+        Logger::Warning(fmt::format("[Server] Battle {} skips the event '{}': {}", battle.Id(),
+                                    ForLog(event["path"].TextOr("")), why));
     };
     const auto handler = EVENT_HANDLERS.find(event["path"].TextOr(""));
     if (handler == EVENT_HANDLERS.end() || !event["eventId"].IsInteger())

@@ -244,9 +244,11 @@ void LevelUp(Call& call)
     const auto servesUnit = [unitId](const Value* record) {
         return UnitOf(*record) == unitId || UnitOf(*record) == ALL_UNITS;
     };
-    Require(std::ranges::none_of(Records(crews), [&](const Value* record) {
-        return servesUnit(record) && IsHired(*record, player) && IsDelivering(*record);
-    }));
+    Require(std::ranges::none_of(Records(crews),
+                                 [&](const Value* record) {
+                                     return servesUnit(record) && IsHired(*record, player) && IsDelivering(*record);
+                                 }),
+            "a crew of the unit is on its way");
 
     const int64_t awaited = level + 1;
     const Value& bands = Options(call)["TanksData"]["crews"]["speedupUpgradesPrices"]["inventionTime"];

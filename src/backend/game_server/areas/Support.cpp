@@ -1,17 +1,28 @@
 // What players write to the support, and what their clients report by themselves.
 
 #include "backend/game_server/Routes.h"
+#include "engine/base/Text.h"
 #include "engine/value/Json.h"
+
+#include <fmt/format.h>
 
 namespace backend {
 namespace {
 
 using namespace engine;
 
+/// As the game's form takes them.
+constexpr int MAX_FEEDBACK_LETTERS = 300;
+constexpr int MAX_EMAIL_LETTERS = 320;
+
 void RecordFeedback(Call& call)
 {
-    if (call.Text("message").empty())
+    const std::string& message = call.Text("message");
+    if (message.empty())
         throw Refusal(ErrorCode::INTERNAL_INVALID_FEEDBACK_MESSAGE, "an empty message");
+    if (Text::Length(message) > MAX_FEEDBACK_LETTERS || Text::Length(call.Text("email")) > MAX_EMAIL_LETTERS)
+        throw Refusal(ErrorCode::INTERNAL_INVALID_FEEDBACK_MESSAGE,
+                      fmt::format("{} letters, {} at most", Text::Length(message), MAX_FEEDBACK_LETTERS));
     call.db.Run("INSERT INTO feedback VALUES (?, ?, ?, ?)", call.PlayerId(), call.now, call.Text("email"),
                 call.Text("message"));
 }

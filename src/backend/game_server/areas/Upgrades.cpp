@@ -64,7 +64,8 @@ void BuyModule(Call& call)
     const auto kind = std::ranges::find(MODULES, call.Text("module"), &ModuleKind::name);
     Require(kind != std::end(MODULES) && !AwaitsModule(unit), "no such module, or one is on its way");
     const int level = unit["moduleLevels"][kind->name].IntOr(0);
-    Require(level < Catalogue::Entry(call, "tanks", call.Int("tankId"))[kind->steps].Count());
+    Require(level < Catalogue::Entry(call, "tanks", call.Int("tankId"))[kind->steps].Count(),
+            "the module is at its top");
 
     const Value& tables = ModuleTables(call);
     const Value& module = tables[kind->prices];
