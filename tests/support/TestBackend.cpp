@@ -55,7 +55,7 @@ Value TestBackend::Post(std::string_view path, const WebForm& form)
 
 Value TestBackend::Post(const Player& player, std::string_view path, WebForm form)
 {
-    return Post(path, form.Add("device", player.device)
-                          .Add("token", player.token)
-                          .Add("requestNum", ++requestNumbers[player.token]));
+    return Post(
+        path,
+        form.Add("device", player.device).Add("token", player.token).Add("requestNum", ++requestNumbers[player.token]));
 }

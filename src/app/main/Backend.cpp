@@ -105,8 +105,9 @@ bool IsLoopback(const std::string& address)
 void WarnOfDefaultStoreKey(const std::string& address)
 {
     if (!IsLoopback(address) && Config::GetText("store.key", backend::DEFAULT_STORE_KEY) == backend::DEFAULT_STORE_KEY)
-        fmt::print(stderr, "Warning: listening on {} with the default store.key, which every game holds; set "
-                           "--set store.key=... here and in the store that pays.\n",
+        fmt::print(stderr,
+                   "Warning: listening on {} with the default store.key, which every game holds; set "
+                   "--set store.key=... here and in the store that pays.\n",
                    address);
 }
 

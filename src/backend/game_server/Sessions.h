@@ -12,7 +12,7 @@ class Database;
 /// A device that has loaded the options, and the player whom it plays.
 struct Session {
     int64_t playerId;
-    int64_t deviceRow;      ///< Its row of the table `devices`.
+    int64_t deviceRow;       ///< Its row of the table `devices`.
     std::string digest = ""; ///< Of its token: the session's key in the database.
 };
 
@@ -30,7 +30,8 @@ Opened Open(Database& db, std::string_view device, int64_t now);
 std::optional<Session> Find(Database& db, std::string_view token);
 enum class Numbered { Now, Before, LongBefore };
 /// Marks the number of a signed request as taken by the session. A number that it took `Before`, or one so far below
-/// its highest that the server no longer knows (`LongBefore`), is a captured request sent again: it must change nothing.
+/// its highest that the server no longer knows (`LongBefore`), is a captured request sent again: it must change
+/// nothing.
 Numbered TakeRequestNumber(Database& db, const Session& session, int64_t number);
 int64_t RequestWindow();
 

@@ -34,9 +34,9 @@ std::optional<int64_t> Bearer(const VideoAdsRequest& request, Call& call)
 {
     if (!request.authorization.starts_with(BEARER))
         return std::nullopt;
-    const auto row = call.db.Row("SELECT player FROM ads_tokens WHERE token = ? AND expires > ?",
-                                 Digest::Sha512(request.authorization.substr(std::string_view(BEARER).size())),
-                                 call.now);
+    const auto row =
+        call.db.Row("SELECT player FROM ads_tokens WHERE token = ? AND expires > ?",
+                    Digest::Sha512(request.authorization.substr(std::string_view(BEARER).size())), call.now);
     return row ? std::optional(row->Int(0)) : std::nullopt;
 }
 
@@ -46,8 +46,7 @@ std::optional<std::string> ReceiptIn(const VideoAdsRequest& request, std::string
 {
     const std::string text = request.path.substr(kind.size());
     std::string receipt = Digest::Sha512(text);
-    if (text.empty() ||
-        !call.db.Row("SELECT 1 FROM video_receipts WHERE receipt = ? AND player = ?", receipt, player))
+    if (text.empty() || !call.db.Row("SELECT 1 FROM video_receipts WHERE receipt = ? AND player = ?", receipt, player))
         return std::nullopt;
     return receipt;
 }

@@ -149,8 +149,8 @@ public:
         socket = ::socket(AF_INET, SOCK_STREAM, 0);
         if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
             throw std::runtime_error("cannot reach the backend");
-        const std::string head =
-            fmt::format("POST /chat/getMessages HTTP/1.1\r\nHost: {}\r\nContent-Length: {}\r\n\r\n", hostAndPort, length);
+        const std::string head = fmt::format(
+            "POST /chat/getMessages HTTP/1.1\r\nHost: {}\r\nContent-Length: {}\r\n\r\n", hostAndPort, length);
         if (send(socket, head.data(), head.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(head.size()))
             throw std::runtime_error("cannot send the head");
     }
@@ -188,8 +188,9 @@ TEST(BackendProgram, CallersWhoNeverSendTheirBodyLeaveTheOthersAnswered)
     std::vector<std::unique_ptr<SlowCaller>> slow;
     for (int caller = 0; caller < 40; ++caller)
         slow.push_back(std::make_unique<SlowCaller>(backend.ServerUrl(), "100"));
-    const auto poll = SignedPost(backend.ServerUrl() + "/chat/getMessages",
-                                 WebForm().Add("device", player["device"].AsText()).Add("token", player["token"].AsText()));
+    const auto poll =
+        SignedPost(backend.ServerUrl() + "/chat/getMessages",
+                   WebForm().Add("device", player["device"].AsText()).Add("token", player["token"].AsText()));
     EXPECT_TRUE(Fetch(poll).Succeeded());
     EXPECT_THAT(poll->Answer().body, HasSubstr(R"("status":)"));
     EXPECT_TRUE(std::ranges::all_of(slow, [](const auto& caller) { return caller->Answered().empty(); }))
