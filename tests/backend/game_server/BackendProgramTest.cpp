@@ -165,14 +165,16 @@ public:
         const ssize_t size = recv(socket, received, sizeof received, MSG_DONTWAIT);
         return size > 0 ? std::string(received, static_cast<size_t>(size)) : "";
     }
-    /// Waits for the answer or the end of the connection.
+    /// Waits for the whole answer, up to the end of the connection.
     std::string Answer() const
     {
         timeval patience{.tv_sec = 30, .tv_usec = 0};
         setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        std::string answer;
         char received[1024];
-        const ssize_t size = recv(socket, received, sizeof received, 0);
-        return size > 0 ? std::string(received, static_cast<size_t>(size)) : "";
+        for (ssize_t size; (size = recv(socket, received, sizeof received, 0)) > 0;)
+            answer.append(received, static_cast<size_t>(size));
+        return answer;
     }
 
 private:
