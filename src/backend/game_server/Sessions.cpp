@@ -26,6 +26,8 @@ const Area SESSIONS("sessions", [](Routes& routes) {
             id INTEGER PRIMARY KEY, digest TEXT NOT NULL UNIQUE, player INTEGER NOT NULL REFERENCES players);
         CREATE TABLE IF NOT EXISTS sessions (
             digest TEXT PRIMARY KEY, device INTEGER NOT NULL REFERENCES devices, started INTEGER NOT NULL);
+    )");
+    routes.Migration(2, R"(
         CREATE TABLE IF NOT EXISTS session_requests (
             session TEXT NOT NULL, number INTEGER NOT NULL, PRIMARY KEY (session, number)) WITHOUT ROWID;
     )");
