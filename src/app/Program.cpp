@@ -49,6 +49,7 @@ void ApplySettings(const CommandLine& line)
     Device::CheckSettings();
 
     Time::SetFixedStep(line.fixedStep);
+    Time::StartUtcAsConfigured();
     if (line.seed)
         Random::SetSeed(*line.seed);
 }
