@@ -4,17 +4,22 @@
 # With faults, a game that gives up with a critical message is started again on the same data folder, as a player
 # would, until the time is up; each fresh start draws anew, so a seed still plays the same run every time.
 # MONKEY_OPTIONS names a patch of the backend's options for the player to be someone else than a new one.
+# The clock starts at the same moment on every day, so that the sales, bonuses and tasks of the day are the same; a
+# fresh start goes on from where the last one stopped.
 set -uo pipefail
 program=$1 seconds=$2 seed=$3 faults=${4:-}
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 left=$seconds restarts=0
+start=$(date -u -d 2027-01-04T12:00:00Z +%s)
 : >"$folder/output"
 while :; do
     restart=""
     ((restarts > 0)) && restart="restart $restarts"
     echo "monkey $left $faults $restart" >"$folder/monkey.play"
+    clock=$(date -u -d "@$((start + seconds - ${left%.*}))" +%FT%TZ)
     "$program" --headless --fixed-step --seed "$seed" --data-dir "$folder/data" --script "$folder/monkey.play" \
+        --set clock.start="$clock" \
         ${MONKEY_OPTIONS:+--options "$MONKEY_OPTIONS"} \
         >"$folder/leg" 2>&1
     verdict=$?

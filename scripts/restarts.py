@@ -31,6 +31,7 @@ import json
 import math
 import os
 import random
+import select
 import signal
 import sqlite3
 import subprocess
@@ -45,6 +46,11 @@ PLAYING = "playing"
 # The requests of a save, a purchase, an upgrade or a battle, as the backend logs them.
 CHANGING = ("[Server] POST /player/", "[Server] POST /shop/", "[Server] POST /battle/",
             "[Server] POST /gamble/", "[Server] POST /dailyTasks/")
+
+
+def pause(seconds):
+    """Sleeps through select(), which also works under a faked date, where time.sleep fails."""
+    select.select([], [], [], max(seconds, 0))
 
 
 class Program:
@@ -255,9 +261,9 @@ def close_pop_ups(game, keep=None):
             if calm:
                 return
             calm = True  # Once more, for a window that comes a moment after.
-            time.sleep(3)
+            pause(3)
         else:
-            time.sleep(1)
+            pause(1)
     game.send("wait object MainMenu within 10")
 
 
@@ -284,7 +290,7 @@ def buy_gold(game, backend, draw, kind, database, player, purchase):
     if game.wait_for("panel", 150) is None:
         return False
     if kind == BEFORE_PAY:
-        time.sleep(draw.uniform(0, 2))
+        pause(draw.uniform(0, 2))
         return True
     purchase.update(lot=lot, gold=(stored_profile(database, player) or {}).get("Gold", 0))
     credits = backend.count((CREDITED,))
@@ -292,12 +298,12 @@ def buy_gold(game, backend, draw, kind, database, player, purchase):
     if kind == CREDITED_NOT_TOLD:
         end = time.monotonic() + 60
         while backend.count((CREDITED,)) == credits and time.monotonic() < end and not game.has_ended():
-            time.sleep(0.01)
-        time.sleep(draw.uniform(0, PAYMENT_LATE_SECONDS - 1))
+            pause(0.01)
+        pause(draw.uniform(0, PAYMENT_LATE_SECONDS - 1))
         return backend.count((CREDITED,)) > credits and game.count((HANDED_OVER,)) == 0
     if game.wait_for(HANDED_OVER, 60) is None:
         return False
-    time.sleep(draw.uniform(0, SAVES_SECONDS))
+    pause(draw.uniform(0, SAVES_SECONDS))
     return True
 
 
@@ -308,14 +314,14 @@ def find_path(game, suffix, seconds):
         path = next((path for path in active_paths(game) if f"/{path}".endswith(f"/{suffix}")), None)
         if path or time.monotonic() >= end or game.has_ended():
             return path
-        time.sleep(1)
+        pause(1)
 
 
 def sent(game, backend, requests, before, seconds=60):
     """Whether the backend logs one more of the requests than `before` within the time."""
     end = time.monotonic() + seconds
     while backend.count(requests) == before and time.monotonic() < end and not game.has_ended():
-        time.sleep(0.01)
+        pause(0.01)
     return backend.count(requests) > before
 
 
@@ -324,7 +330,7 @@ def tap_and_stop(game, backend, draw, path, requests, seconds=60, longest=0.3):
     before = backend.count(requests)
     game.send(f"tap /{path}")
     reached = sent(game, backend, requests, before, seconds)
-    time.sleep(draw.uniform(0, longest))
+    pause(draw.uniform(0, longest))
     return reached
 
 
@@ -390,7 +396,7 @@ def await_deliveries(game, seconds=90):
                .get("Tanks", {}).values() if unit.get("awaitedModule") not in (None, NO_MODULE)]
         if not any(left <= DELIVERY_SECONDS for left in due):
             return
-        time.sleep(min(max(max(left for left in due if left <= DELIVERY_SECONDS), 0) + 2, 10))
+        pause(min(max(max(left for left in due if left <= DELIVERY_SECONDS), 0) + 2, 10))
 
 
 def tap_in_drawer(game, button):
@@ -441,7 +447,7 @@ def spin_wheel(game, backend, draw):
     # The spin may begin with a rewarded advert.
     if not sent(game, backend, (ROLL,), rolls, 90):
         return False
-    time.sleep(draw.uniform(0, SPIN_SECONDS - 1))
+    pause(draw.uniform(0, SPIN_SECONDS - 1))
     return backend.count((PRIZE,)) == prizes
 
 
@@ -565,9 +571,9 @@ def play_until(game, backend, draw, kind, longest):
     requests = backend.count(CHANGING)
     while time.monotonic() < end and not game.has_ended():
         if kind != AT_RANDOM and backend.count(CHANGING) > requests:
-            time.sleep(lag)
+            pause(lag)
             return True
-        time.sleep(0.02)
+        pause(0.02)
     return kind == AT_RANDOM
 
 
@@ -631,7 +637,7 @@ def handed_over_once(game, backend, database, paid_before, player, at_kill, fold
     states = store_states(folder)
     found += [f"the store's paid purchase {purchase} is {states.get(purchase)} after the restart"
               for purchase in unconfirmed if states.get(purchase) != "CONFIRMED"]
-    time.sleep(SAVES_SECONDS)  # For a second credit and the saves that would follow it.
+    pause(SAVES_SECONDS)  # For a second credit and the saves that would follow it.
     game.send("profile")
     line = game.wait_for("profile ", 30)
     stored = stored_profile(database, player)
@@ -668,7 +674,7 @@ def prize_paid_once(game, backend, database, player, held, at_kill):
     found = []
     if still_held and not sent(game, backend, (PRIZE,), prizes, 60):
         found.append("the game did not ask for the prize that the server held")
-    time.sleep(2)
+    pause(2)
     after = stored_profile(database, player)
     if stored_profile(database, player, "notes").get("wheelPrize"):
         found.append("the prize is still held")
@@ -728,7 +734,7 @@ def play(arguments):
                 return game, line
             if any(l and "Server_Europe [" in l for l in game.passed):
                 game.send("wait tappable Server_Europe/Button within 60\ntap Server_Europe/Button")
-            time.sleep(1)
+            pause(1)
         return game, None
 
     try:
@@ -787,7 +793,7 @@ def play(arguments):
             if exception := game.first_exception():
                 faults += 1
                 print(f"moment {moment}: the game logged {exception}; see {folder}/game-{moment - 1}.log")
-            time.sleep(0.5)  # For the answer to a request that the game sent as it died.
+            pause(0.5)  # For the answer to a request that the game sent as it died.
             acknowledged = stored_profile(database, shown["playerId"])
             held_prize = stored_profile(database, shown["playerId"], "notes").get("wheelPrize")
             paid_before = payments(database)

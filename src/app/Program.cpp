@@ -51,6 +51,7 @@ void ApplySettings(const CommandLine& line)
     vendors::Behaviour::CheckAll();
 
     Time::SetFixedStep(line.fixedStep);
+    Time::StartUtcAsConfigured();
     if (line.seed)
         Random::SetSeed(*line.seed);
 }

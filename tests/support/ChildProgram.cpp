@@ -1,5 +1,7 @@
 #include "support/ChildProgram.h"
 
+#include "engine/base/CalendarTime.h"
+
 #include <chrono>
 #include <filesystem>
 #include <system_error>
@@ -20,6 +22,22 @@ namespace {
 constexpr auto PATIENCE = 120s;
 constexpr int CANNOT_START = 127;
 constexpr int SIGNALLED = 128;
+
+/// Where the clocks of a test's programs start, so that a test meets the same days of the calendar on every day that
+/// it runs; a test that wants today's date gives `--set clock.start=` itself.
+constexpr std::string_view TESTS_MOMENT = "2027-01-04T12:00:00Z";
+
+/// The tests' moment, plus the time since this test started its first program, so that programs which play together
+/// agree on the date.
+std::string ClockStart()
+{
+    static const auto firstStart = std::chrono::steady_clock::now();
+    const auto since =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - firstStart);
+    const engine::CalendarTime start = engine::CalendarTime::FromUnixMilliseconds(
+        engine::CalendarTime::Parse(TESTS_MOMENT)->UnixMilliseconds() + since.count());
+    return "clock.start=" + start.ToString("yyyy-MM-dd'T'HH:mm:ss.SSS'Z'");
+}
 
 int Checked(int result, const char* call)
 {
@@ -52,6 +70,9 @@ void WaitUntil(const ChildProgram& program, Condition holds)
 
 ChildProgram::ChildProgram(const std::string& name, std::vector<std::string> arguments)
 {
+    // First, so that a test's own clock.start wins. The game's programs take it; the system's and the tools do not.
+    if (name.starts_with("lumbrook"))
+        arguments.insert(arguments.begin(), {"--set", ClockStart()});
     arguments.insert(arguments.begin(), std::filesystem::read_symlink("/proc/self/exe").replace_filename(name));
     std::vector<char*> words;
     words.reserve(arguments.size() + 1);

@@ -2,6 +2,7 @@
 #include "backend/relay/ConfiguredConditions.h"
 #include "engine/device/Config.h"
 #include "engine/device/Folders.h"
+#include "engine/scene/Time.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -127,6 +128,7 @@ void Serve(const Arguments& arguments)
     const sigset_t stopSignals = BlockStopSignals();
     for (const std::string& setting : arguments.settings)
         Config::Assign(setting);
+    Time::StartUtcAsConfigured();
     // Not the game's own folder, which a game on this machine would hold.
     Folders::OpenData(arguments.dataFolder.empty() ? Folders::DefaultData() += "-backend" : arguments.dataFolder);
 

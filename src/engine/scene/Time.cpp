@@ -1,13 +1,19 @@
 #include "engine/scene/Time.h"
 
+#include "engine/base/CalendarTime.h"
+#include "engine/device/Config.h"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <utility>
+
+#include <fmt/format.h>
 
 namespace engine::Time {
 namespace {
@@ -19,8 +25,13 @@ constexpr double ROUNDING_SLACK = 1e-9;
 
 const auto steadyStart = std::chrono::steady_clock::now();
 const auto utcStart = std::chrono::system_clock::now();
+constexpr std::string_view CLOCK_START = "clock.start";
 
 std::atomic<bool> fixedStep = false;
+/// The UTC date less `Real`, in milliseconds, once a start has been given; until then the system's clock tells it.
+constexpr std::int64_t NO_ORIGIN = std::numeric_limits<std::int64_t>::min();
+std::atomic<std::int64_t> givenUtcOrigin = NO_ORIGIN;
+
 std::atomic<double> frameRealTime = 0;
 std::optional<double> nextFrameLength;
 
@@ -81,12 +92,30 @@ double Real()
 std::int64_t UtcMilliseconds()
 {
     using namespace std::chrono;
+    if (const std::int64_t origin = givenUtcOrigin; origin != NO_ORIGIN)
+        return origin + static_cast<std::int64_t>(std::floor(Real() * 1000));
     if (!fixedStep)
         return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 
     // From a whole second, so that the seconds turn on the same frames in every run.
     const milliseconds start = floor<seconds>(utcStart.time_since_epoch());
     return start.count() + static_cast<std::int64_t>(Real() * 1000);
+}
+
+void StartUtcAt(std::int64_t unixMilliseconds)
+{
+    givenUtcOrigin = unixMilliseconds - static_cast<std::int64_t>(std::floor(Real() * 1000));
+}
+
+void StartUtcAsConfigured()
+{
+    const std::optional<std::string> start = Config::Find(CLOCK_START);
+    if (!start || start->empty())
+        return;
+    const std::optional<CalendarTime> moment = CalendarTime::Parse(*start);
+    if (!moment)
+        throw ConfigError(fmt::format("{} '{}' is not a UTC moment such as 2027-01-04T12:00:00Z", CLOCK_START, *start));
+    StartUtcAt(moment->UnixMilliseconds());
 }
 
 std::int64_t FrameNumber()

@@ -26,6 +26,14 @@ double Real();
 /// The UTC date in milliseconds since 1970. Any thread may read it.
 std::int64_t UtcMilliseconds();
 
+/// From here on the UTC date runs on from this moment, as `Real` does, in place of the system's clock; with a fixed
+/// step, a run then meets the same dates every time, on whatever day it is played.
+void StartUtcAt(std::int64_t unixMilliseconds);
+/// The same from the setting clock.start, an ISO 8601 moment in UTC unless it names an offset;
+/// without it, or with an empty one, nothing.
+/// Throws ConfigError for a value that is no moment.
+void StartUtcAsConfigured();
+
 /// Counts from 1; it is 0 before the first frame.
 std::int64_t FrameNumber();
 

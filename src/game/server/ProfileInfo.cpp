@@ -103,7 +103,7 @@ void ProfileInfo::LoadDefaults()
     daysInARow = 0;
     roulettParams = {{"attempts", 0}, {"sector", 0}, {"timeout", 0}};
     lastProfileSaveTimestamp = 0;
-    SetVipExpirationDate(ToInt(MiscToolsCommon::unixOrigin()));
+    SetVipExpirationDate(ToLong(MiscToolsCommon::unixOrigin()));
 
     avatarOption = 0;
     controlOption = 0;
@@ -271,7 +271,7 @@ void ProfileInfo::SetIsPlayerVIP(bool value)
     SetMaxFuel(value ? GameData::MAX_GAME_FUEL_AMOUNT : GameData::STANDART_FUEL_CAN_AMOUNT);
 }
 
-void ProfileInfo::SetVipExpirationDate(int value)
+void ProfileInfo::SetVipExpirationDate(std::int64_t value)
 {
     vipExpirationDate = value;
     const double now = GameData::CorrectedCurrentTimeStamp();

@@ -132,8 +132,9 @@ public:
 
     bool IsPlayerVIP() const { return isPlayerVip; }
     void SetIsPlayerVIP(bool value);
-    int VipExpirationDate() const { return vipExpirationDate; } ///< Unix time.
-    void SetVipExpirationDate(int value);
+    /// Unix time, in 64 bits for the years past 2038.
+    std::int64_t VipExpirationDate() const { return vipExpirationDate; }
+    void SetVipExpirationDate(std::int64_t value);
     float VipExpRate() const { return vipExpRate; }
     float VipSilverRate() const { return vipSilverRate; }
 
@@ -217,7 +218,8 @@ public:
     int lastLevelUpAward = 1;
     bool ratedForBonus = false;
     bool isGameRated = false;
-    OrderedMap<std::string, int> roulettParams; ///< "attempts", "sector" and "timeout" of the wheel of fortune.
+    /// "attempts", "sector" and "timeout" of the wheel of fortune; the timeout is a stamp from 1971, so 64 bits.
+    OrderedMap<std::string, std::int64_t> roulettParams;
 
     // Offers and other players.
 
@@ -298,7 +300,7 @@ private:
     int nextExperience = 320;
 
     bool isPlayerVip = false;
-    int vipExpirationDate = 0;
+    std::int64_t vipExpirationDate = 0;
     float vipExpRate = 1.5f;
     float vipSilverRate = 1.2f;
 

@@ -8,7 +8,6 @@
 #include "vendors/Journal.h"
 
 #include <algorithm>
-#include <ctime>
 #include <map>
 
 using namespace engine;
@@ -79,7 +78,7 @@ public:
                 progress.identifier = identifier;
                 progress.percentCompleted = std::clamp(std::max(progress.percentCompleted, percent), 0.0, COMPLETE);
                 progress.completed = progress.percentCompleted >= COMPLETE;
-                progress.lastReportedDate = std::time(nullptr);
+                progress.lastReportedDate = Time::UtcMilliseconds() / 1000;
             }
             completed(fine);
         });

@@ -136,6 +136,14 @@ TEST_F(PlayerProfile, TheTankShrinksWhenTheVipAccountEnds)
     EXPECT_EQ(Heard(), "vip tank fuel vip tank");
 }
 
+TEST_F(PlayerProfile, AVipAccountMayEndPastTheThirtyTwoBitSeconds)
+{
+    ASSERT_TRUE(Load(R"({"VipExpiration": 2200000000})"));
+    EXPECT_EQ(profile->VipExpirationDate(), 2200000000);
+    EXPECT_TRUE(profile->IsPlayerVIP());
+    EXPECT_EQ(profile->MaxFuel(), 12);
+}
+
 TEST_F(PlayerProfile, AFaultyProfileStopsAtItsFault)
 {
     for (const char* key : {"Gold", "Silver", "NickName", "Experience", "Fuel", "MaxFuel", "LastVisit", "Tanks"}) {

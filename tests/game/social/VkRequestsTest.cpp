@@ -6,6 +6,7 @@
 #include "game/social/vk/requests/BaseVKRequest.h"
 #include "game/social/vk/requests/UserRequests.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -34,6 +35,18 @@ TEST(VkRecords, RecordsReadTheirRequiredKeysAndRefuseWithoutThem)
 
     EXPECT_THROW(VKUser(JsonOf(R"({"id": 1, "first_name": "A"})")), std::invalid_argument);
     EXPECT_THROW(VKGroup(JsonOf(R"({"id": 1e12, "name": "A", "screen_name": "a", "is_member": 0})")),
+                 std::invalid_argument);
+}
+
+TEST(VkRecords, APhotosDateIsReadWholePastTheThirtyTwoBitSeconds)
+{
+    for (const char* date : {"2147483648", "\"2200000000\""}) {
+        const VKPhoto photo(JsonOf(fmt::format(R"({{"id": 5, "album_id": -7, "owner_id": 987, "date": {},
+                                                   "sizes": []}})",
+                                               date)));
+        EXPECT_GE(photo.Date, 2147483648) << date;
+    }
+    EXPECT_THROW(VKPhoto(JsonOf(R"({"id": 5, "album_id": -7, "owner_id": 987, "date": "soon", "sizes": []})")),
                  std::invalid_argument);
 }
 

@@ -90,8 +90,8 @@ void WheelOfFortuneData::StartSpin()
 void WheelOfFortuneData::UpdateWheelOfFortuneInfo(const ProfileInfoLoadedFromServerMessage&)
 {
     totalAttempts = options->WheelOfFortune->RoulettAttemptsCount;
-    leftAttempts = profile->roulettParams.GetOr("attempts");
-    if (const int sector = profile->roulettParams.GetOr("sector"); sector >= 1)
+    leftAttempts = static_cast<int>(profile->roulettParams.GetOr("attempts"));
+    if (const int sector = static_cast<int>(profile->roulettParams.GetOr("sector")); sector >= 1)
         targetSector = sector;
     const auto now = static_cast<int64_t>(GameData::CurrentTimeStamp());
     const float remaining = std::max(0.0f, static_cast<float>(profile->roulettParams.GetOr("timeout") - now));

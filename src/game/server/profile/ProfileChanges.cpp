@@ -160,7 +160,7 @@ void ProfileReader::ChangeGoods()
     else if (CrewsManager::IsActive())
         CrewsManager::Instance()->Profile.UnitsState.Actualize();
     if (Noticed("VipExpiration"))
-        profile.SetVipExpirationDate(prefs.ValueInt("VipExpiration"));
+        profile.SetVipExpirationDate(prefs.ValueLong("VipExpiration"));
     if (Noticed("IsPlayerVip"))
         profile.SetIsPlayerVIP(prefs.ValueBool("IsPlayerVip"));
     if (Noticed("CorvaneOffers"))

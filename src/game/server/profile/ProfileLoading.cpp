@@ -114,7 +114,7 @@ void ProfileReader::LoadEssentials()
 
 void ProfileReader::LoadVip()
 {
-    profile.SetVipExpirationDate(prefs.ValueInt("VipExpiration", ToInt(MiscToolsCommon::unixOrigin())));
+    profile.SetVipExpirationDate(prefs.ValueLong("VipExpiration", ToLong(MiscToolsCommon::unixOrigin())));
     // The running clock may not have started yet; the server's own time has come with the options.
     profile.SetIsPlayerVIP(GameData::DateTimeToUnixTimeStamp(GameData::ServerTime()) < profile.vipExpirationDate);
     profile.lastSessionVipStatus = prefs.ValueBool("LastSessionVipStatus");

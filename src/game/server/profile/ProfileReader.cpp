@@ -142,7 +142,7 @@ void ProfileReader::LoadRoulettParamsFromDict()
     const JsonPrefs wheel(Dictionary("WheelOfFortune"));
     profile.roulettParams.clear();
     for (const char* key : {"attempts", "sector", "timeout"})
-        profile.roulettParams.Set(key, wheel.ValueInt(key));
+        profile.roulettParams.Set(key, wheel.ValueLong(key));
 }
 
 void ProfileReader::LoadOffers()

@@ -269,8 +269,8 @@ void OkMobile::RefreshToken()
 
 void OkMobile::ReportLaunch()
 {
-    OkSdk::Call("sdk.reportStats", {{"stats", LaunchStats(std::chrono::system_clock::now(), Device::Version())}},
-                [](bool, const std::string&) {});
+    const std::chrono::system_clock::time_point now{std::chrono::milliseconds(Time::UtcMilliseconds())};
+    OkSdk::Call("sdk.reportStats", {{"stats", LaunchStats(now, Device::Version())}}, [](bool, const std::string&) {});
 }
 
 void OkMobile::OnActiveSceneChanged(const std::string&)

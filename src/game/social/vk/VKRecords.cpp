@@ -19,14 +19,29 @@ const Value& Required(const Value& record, std::string_view key)
     return *member;
 }
 
+namespace {
+
+std::optional<int64_t> WholeNumberOf(const Value& value)
+{
+    return value.IsText() ? Text::ParseLong(value.TextOr("")) : value.IsNumber() ? value.ToLong() : std::nullopt;
+}
+
+} // namespace
+
 int IdOf(const Value& value)
 {
-    const std::optional<int64_t> number = value.IsText()     ? Text::ParseLong(value.TextOr(""))
-                                          : value.IsNumber() ? value.ToLong()
-                                                             : std::nullopt;
+    const std::optional<int64_t> number = WholeNumberOf(value);
     if (!number || *number < std::numeric_limits<int>::min() || *number > std::numeric_limits<int>::max())
         throw std::invalid_argument("VK record: " + Json::Write(value) + " is no id");
     return static_cast<int>(*number);
+}
+
+int64_t TimeOf(const Value& value)
+{
+    const std::optional<int64_t> seconds = WholeNumberOf(value);
+    if (!seconds)
+        throw std::invalid_argument("VK record: " + Json::Write(value) + " is no time");
+    return *seconds;
 }
 
 std::string TextOf(const Value& value)
@@ -41,6 +56,7 @@ namespace {
 using VKRecord::IdOf;
 using VKRecord::Required;
 using VKRecord::TextOf;
+using VKRecord::TimeOf;
 
 /// A member named like a value of the enumeration; a number names none.
 template <class Field>
@@ -99,7 +115,7 @@ VKPhoto::VKPhoto(const Value& record)
       AlbumID(IdOf(Required(record, "album_id"))),
       OwnerID(IdOf(Required(record, "owner_id"))),
       UserID(OptionalInt(record, "user_id")),
-      Date(IdOf(Required(record, "date"))),
+      Date(TimeOf(Required(record, "date"))),
       Width(OptionalInt(record, "width")),
       Height(OptionalInt(record, "height")),
       Text(OptionalText(record, "text"))

@@ -5,6 +5,7 @@
 #include "engine/base/Enum.h"
 #include "engine/value/Value.h"
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -93,7 +94,8 @@ public:
     int AlbumID = 0;
     int OwnerID = 0;
     std::optional<int> UserID;
-    int Date = 0;
+    /// Unix seconds.
+    std::int64_t Date = 0;
     std::optional<int> Width;
     std::optional<int> Height;
     std::optional<std::string> Text;
@@ -115,6 +117,8 @@ namespace VKRecord {
 const engine::Value& Required(const engine::Value& record, std::string_view key);
 /// An id of the answer, which VK gives as a number or as its text.
 int IdOf(const engine::Value& value);
+/// Unix seconds, as a number or its text, in 64 bits for the years past 2038.
+std::int64_t TimeOf(const engine::Value& value);
 std::string TextOf(const engine::Value& value);
 
 } // namespace VKRecord
