@@ -97,6 +97,12 @@ Behaviour Behaviour::Of(std::string_view key)
     throw ConfigError(fmt::format("{} is {}, not \"{}\"", key, Takes(*setting), text));
 }
 
+int64_t Behaviour::WholeSeconds() const
+{
+    constexpr double LONGEST_SECONDS = 1e9;
+    return static_cast<int64_t>(std::min(seconds, LONGEST_SECONDS));
+}
+
 void Behaviour::CheckAll()
 {
     for (const Setting& setting : SETTINGS)

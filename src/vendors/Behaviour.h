@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -28,6 +29,8 @@ struct Behaviour {
     std::optional<int> code;
 
     bool Is(std::string_view other) const { return word == other; }
+    /// The seconds without their fraction, and at most some thirty years, for a peer that takes whole seconds.
+    int64_t WholeSeconds() const;
 
     /// Throws ConfigError for a key of no local service, or a value that its setting does not take.
     static Behaviour Of(std::string_view key);

@@ -45,6 +45,14 @@ TEST_F(Behaviours, ASettingGivesItsWordSecondsOrCode)
     }
 }
 
+TEST_F(Behaviours, ALifetimeGoesOnInWholeSecondsThatFitTheForm)
+{
+    Config::Set("vk.token_lifetime", "60.7");
+    EXPECT_EQ(Behaviour::Of("vk.token_lifetime").WholeSeconds(), 60);
+    Config::Set("vk.token_lifetime", "1e300");
+    EXPECT_EQ(Behaviour::Of("vk.token_lifetime").WholeSeconds(), 1'000'000'000);
+}
+
 TEST_F(Behaviours, AValueThatNoSettingTakesIsRefused)
 {
     const struct {

@@ -1,8 +1,6 @@
 #include "game/battle/GameManager.h"
 
 #include "engine/content/Fields.h"
-#include "engine/inject/Container.h"
-#include "engine/inject/Contexts.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Sprite.h"
 #include "game/battle/PlayerStat.h"
@@ -38,12 +36,13 @@ GameManager::GameManager() = default;
 GameManager::~GameManager() = default;
 
 void GameManager::Construct(Ref<ProfileInfo> profileInfo, Ref<MatchMaker> roomChooser, Ref<RoomInfoManager> lobbyRooms,
-                            Ref<UnitParameterCalculator> parameterCalculator)
+                            Ref<UnitParameterCalculator> parameterCalculator, IfBound<Ref<CrewsVM>> crews)
 {
     profile = profileInfo;
     matchMaker = roomChooser;
     rooms = lobbyRooms;
     calculator = parameterCalculator;
+    crewsVM = crews.service;
 }
 
 void GameManager::Describe(Fields& field)
@@ -127,10 +126,9 @@ std::string GameManager::GetResourceFolderForGame(Game game)
 
 void GameManager::SetMainVehicle(const UserVehicle& vehicle, bool isTutorial)
 {
-    // Without the view model crews are off, in the tutorial too. This manager outlives the hangars, so it asks the
-    // one of the hangar that is leaving for battle.
-    const CrewsVM* const crews =
-        ActiveCrewsVM(Supplier(Contexts::Current(), &typeid(GameManager)).As<IfBound<Ref<CrewsVM>>>().service);
+    // The hangar that leaves for battle calls this, so the instance is its manager. Without the view model crews are
+    // off, in the tutorial too.
+    const CrewsVM* const crews = ActiveCrewsVM(instance->crewsVM);
     std::shared_ptr<CrewInfo> crew;
     std::optional<int> crewLevel;
     if (crews && isTutorial) {

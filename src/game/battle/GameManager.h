@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Enum.h"
+#include "engine/inject/Injection.h"
 #include "engine/realtime/RealtimeComponent.h"
 #include "game/Engine.h"
 #include "game/startup/Game.h"
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class CrewsVM;
 class MatchMaker;
 class PlayerStat;
 class ProfileInfo;
@@ -57,8 +59,9 @@ public:
     GameManager();
     ~GameManager() override;
 
+    /// The crews' view model is the hangar's; none is bound in the other scenes, or while crews are off.
     void Construct(Ref<ProfileInfo> profileInfo, Ref<MatchMaker> roomChooser, Ref<RoomInfoManager> lobbyRooms,
-                   Ref<UnitParameterCalculator> parameterCalculator);
+                   Ref<UnitParameterCalculator> parameterCalculator, IfBound<Ref<CrewsVM>> crews);
     void Describe(Fields& field) override;
 
     /// None in the loading scene.
@@ -157,6 +160,7 @@ private:
     Ref<MatchMaker> matchMaker;
     Ref<RoomInfoManager> rooms;
     Ref<UnitParameterCalculator> calculator;
+    Ref<CrewsVM> crewsVM;
     std::vector<Ref<Sprite>> spritesForReloadTexture;
 
     MapId mapId{};

@@ -199,7 +199,7 @@ private:
 
         WebForm form{{"uid", **answer}, {"permissions", Text::Join(granted, ";")}};
         if (const Behaviour lifetime = Behaviour::Of("ok.token_lifetime"); lifetime.seconds > 0)
-            form.Add("lifetime", static_cast<int>(lifetime.seconds));
+            form.Add("lifetime", lifetime.WholeSeconds());
         const std::optional<Value> body = co_await AskStandIn(WebRequest::Post(LoginUrl("token"), form));
         const std::optional<Session> issued = body ? Session::From(*body, granted) : std::nullopt;
         if (!issued)

@@ -125,7 +125,7 @@ private:
 
         WebForm form{{"user_id", *user}, {"scope", scopes}};
         if (const Behaviour lifetime = Behaviour::Of("vk.token_lifetime"); lifetime.seconds > 0)
-            form.Add("lifetime", static_cast<int>(lifetime.seconds));
+            form.Add("lifetime", lifetime.WholeSeconds());
         const std::optional<Value> body = co_await AskStandIn(WebRequest::Post(LoginUrl("token"), form));
         const std::optional<VkTokenObject> issued = body ? TokenFrom(*body) : std::nullopt;
         if (!issued)

@@ -154,6 +154,17 @@ TEST(PageServices, EachPageMessageGoesToItsMethodAndAStuckStartSaysWhatItAwaits)
     RunFrames(1);
 }
 
+TEST(PageServices, AStuckStartOnTheOkPageSaysWhatItAwaits)
+{
+    CapturedLog log;
+    const Ref<SceneObject> object = SceneObject::Create("SocialSettings");
+    object->Add<SocialNetworks::Odnoklassniki>();
+    RunSeconds(20);
+    EXPECT_EQ(log.Count("The page has not answered getAppParams and users.getCurrentUser in 15 s"), 1);
+    object->Destroy();
+    RunFrames(1);
+}
+
 TEST(SocialNetworks, AKeptFileThatCantBeUsedIsSetAside)
 {
     const struct {

@@ -172,10 +172,11 @@ Routine Odnoklassniki::Init()
 {
     GetAppParameters();
     GetProfileInfo();
-    while (!app_parameters_loaded || !profile_loaded)
+    PageBridge::Awaited launch("getAppParams and users.getCurrentUser");
+    while (!launch.By(app_parameters_loaded && profile_loaded))
         co_await Seconds(1);
     GetFriendsAppUsers();
-    co_await Until([this] { return friends_loaded; });
+    co_await PageBridge::Answer("the friends who play", [this] { return friends_loaded; });
     player = std::make_shared<Tanks::Models::Player>(
         Tanks::Models::Social{SocialPlatform::Odnoklassniki, Uid(), PageBridge::TextIn(profile_info, "first_name"),
                               PageBridge::TextIn(profile_info, "last_name"), AvatarUrl()});

@@ -47,18 +47,22 @@ void ListenThroughCallback(CallbackPool& pool, const std::string& function, cons
     Call("callbackPool.listen", {function, parameters, event, callback->Id()});
 }
 
+Awaited::Awaited(std::string what) : what(std::move(what)), since(Time::PreciseNow()) {}
+
+bool Awaited::By(bool answered)
+{
+    if (!answered && !told && Time::PreciseNow() - since >= PAGE_PATIENCE_SECONDS) {
+        told = true;
+        Logger::Warning(
+            fmt::format("The page has not answered {} in {} s, and the game waits on", what, PAGE_PATIENCE_SECONDS));
+    }
+    return answered;
+}
+
 Until Answer(std::string awaited, std::function<bool()> answered)
 {
-    return Until([awaited = std::move(awaited), answered = std::move(answered), since = Time::PreciseNow(),
-                  told = false]() mutable {
-        if (answered())
-            return true;
-        if (!told && Time::PreciseNow() - since >= PAGE_PATIENCE_SECONDS) {
-            told = true;
-            Logger::Warning(fmt::format("The page has not answered {} in {} s, and the game waits on", awaited,
-                                        PAGE_PATIENCE_SECONDS));
-        }
-        return false;
+    return Until([awaited = Awaited(std::move(awaited)), answered = std::move(answered)]() mutable {
+        return awaited.By(answered());
     });
 }
 

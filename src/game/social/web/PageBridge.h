@@ -29,8 +29,22 @@ void CallThroughCallback(CallbackPool& pool, const std::string& function, const 
 void ListenThroughCallback(CallbackPool& pool, const std::string& function, const std::string& parameters,
                            const std::string& event, Delegate<const Value&, Callback&> action);
 
-/// Waits for the page to answer, which it may never do: one that has kept silent for long is logged with what is
-/// awaited, so that a stuck start says where it stands.
+/// An answer of the page that the game waits for, which the page may never give: one that has kept silent for long is
+/// logged once with what is awaited, so that a stuck start says where it stands.
+class Awaited {
+public:
+    explicit Awaited(std::string what);
+
+    /// Gives back `answered`, after logging a long silence.
+    bool By(bool answered);
+
+private:
+    std::string what;
+    double since;
+    bool told = false;
+};
+
+/// Waits, a frame at a time, until `answered`.
 Until Answer(std::string awaited, std::function<bool()> answered);
 
 /// In a development build only: the page's console and the log.
