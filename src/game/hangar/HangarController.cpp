@@ -1,7 +1,5 @@
 #include "game/hangar/HangarController.h"
 
-#include "game/bank/flash_sale/FlashSaleController.h"
-
 #include "engine/content/Fields.h"
 #include "engine/device/SystemHints.h"
 #include "engine/inject/Contexts.h"
