@@ -29,6 +29,7 @@
 #include "game/startup/hub/OptionsValues.h"
 #include "game/ui/indicators/NumericIndicator.h"
 #include "game/ui/localisation/Localizer.h"
+#include "game/ui/pages/GUIPager.h"
 #include "game/ui/pages/MessageBox.h"
 #include "game/ui/panels/TabControl.h"
 
@@ -645,6 +646,7 @@ void ChatController::OnArrowClick()
 
 void ChatController::OnCloseClick()
 {
-    if (const Ref<HangarController> hangar = HangarController::Instance())
-        hangar->OnBackClick();
+    // The window goes whole, also from a friend's conversation, where the Back key only returns to the overview.
+    m_messageBrokerGlobal->Publish(PlaySoundMessage{PlaySoundMessage::ButtonSounds::Back});
+    GUIPager::Back();
 }

@@ -80,7 +80,7 @@ public:
     void UpdatePage();
     void ShowBannedForMessage(std::int64_t seconds);
     void OnArrowClick();
-    /// The window's close button, which leaves as the hangar's back button does.
+    /// The window's close button: back to the page before the chat, from whichever room is shown.
     void OnCloseClick();
     /// Fits the window to the screen: its lower edge lies on the lower edge of the hangar's interface camera.
     void SetUpChatHeight();
