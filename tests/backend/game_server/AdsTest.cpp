@@ -1,5 +1,6 @@
 #include "engine/scene/Time.h"
 #include "engine/value/Json.h"
+#include "support/Frames.h"
 #include "support/TestBackend.h"
 
 #include <gtest/gtest.h>
@@ -129,11 +130,14 @@ TEST(AdsServer, ARewardedViewPaysOnlyOnItsNetworksSignedWordAndOnce)
     TestBackend server;
     const auto player = server.NewPlayer();
     const auto other = server.NewPlayer();
+    const CapturedLog log;
     const WebForm daily{{"screen", "dailyBattleBonus"}};
     const auto finished = [&](const TestBackend::Player& who) {
         return server.Post(who, "/ads/watching/finished", daily)["status"].LongOr(0) == 1;
     };
     EXPECT_FALSE(finished(player)) << "no view";
+    EXPECT_TRUE(log.Has("[Server] /ads/watching/finished refused (1000): player " + std::to_string(player.id) +
+                        " has no completed advert left for the dailyBattleBonus screen"));
 
     const std::string id = std::to_string(player.id);
     const Value forged = server.Post(
