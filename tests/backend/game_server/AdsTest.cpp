@@ -26,7 +26,11 @@ struct Waiting {
     {
     }
 
-    Value Watch() { return server.Post(player, "/ads/watching/finished", {{"screen", "delivery"}}); }
+    Value Watch()
+    {
+        server.AdvertWatched(player, "delivery");
+        return server.Post(player, "/ads/watching/finished", {{"screen", "delivery"}});
+    }
 
     TestBackend server;
     TestBackend::Player player = server.NewPlayer();

@@ -114,17 +114,14 @@ void SpendView(Call& call, const std::string& screen)
 void WatchingFinished(Call& call)
 {
     const std::string& screen = call.Text("screen");
-    if (screen == DELIVERY) {
+    Require(screen == DELIVERY || screen == AFTER_BATTLE || screen == DAILY_BATTLE_BONUS);
+    SpendView(call, screen);
+    if (screen == DELIVERY)
         DeliverForVideo(call);
-    } else if (screen == AFTER_BATTLE) {
-        SpendView(call, screen);
+    else if (screen == AFTER_BATTLE)
         DoubleForVideo(call);
-    } else if (screen == DAILY_BATTLE_BONUS) {
-        SpendView(call, screen);
+    else
         call.Player().Notes().Set(DAILY_BONUS_ADVERT_NOTE, true);
-    } else {
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
-    }
 }
 
 /// The ad network's word, server to server, that the player watched a rewarded view on the screen through. Unsigned
@@ -158,7 +155,7 @@ const Area ADS("ads", [](Routes& routes) {
     routes.Tables(
         "CREATE TABLE IF NOT EXISTS ads_tokens (token TEXT PRIMARY KEY, player INTEGER NOT NULL, expires INTEGER)");
     routes.Tables(VideoAds::TABLES);
-    routes.Tables(R"(
+    routes.Migration(3, R"(
         CREATE TABLE IF NOT EXISTS ad_views (
             view TEXT PRIMARY KEY, player INTEGER NOT NULL, screen TEXT, completed INTEGER NOT NULL,
             spent INTEGER NOT NULL DEFAULT 0);
