@@ -54,9 +54,9 @@ Value TestBackend::AdvertWatched(const Player& player, const std::string& screen
 {
     const std::string id = view.empty() ? Digest::NewUuid() : view;
     const std::string account = std::to_string(player.id);
-    const std::string signature =
-        Digest::Sha512(fmt::format("lumbrook-ads-local\n{}\n{}\n{}", account, screen, id));
-    return Post("/ads/network/rewarded", {{"player", account}, {"screen", screen}, {"view", id}, {"signature", signature}});
+    const std::string signature = Digest::Sha512(fmt::format("lumbrook-ads-local\n{}\n{}\n{}", account, screen, id));
+    return Post("/ads/network/rewarded",
+                {{"player", account}, {"screen", screen}, {"view", id}, {"signature", signature}});
 }
 
 Value TestBackend::Post(std::string_view path, const WebForm& form)

@@ -144,9 +144,9 @@ TEST(AdsServer, ARewardedViewPaysOnlyOnItsNetworksSignedWordAndOnce)
                         " has no completed advert left for the dailyBattleBonus screen"));
 
     const std::string id = std::to_string(player.id);
-    const Value forged = server.Post(
-        "/ads/network/rewarded",
-        {{"player", id}, {"screen", "dailyBattleBonus"}, {"view", "v1"}, {"signature", "0123"}});
+    const Value forged =
+        server.Post("/ads/network/rewarded",
+                    {{"player", id}, {"screen", "dailyBattleBonus"}, {"view", "v1"}, {"signature", "0123"}});
     EXPECT_EQ(forged["error"], 1000);
     EXPECT_FALSE(finished(player)) << "an unsigned view";
 

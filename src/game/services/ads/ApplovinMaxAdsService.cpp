@@ -23,20 +23,28 @@ Mediation& Sdk()
 std::string ScreenOf(GamePlacementID placement)
 {
     switch (placement) {
-    case GamePlacementID::AfterBattle: return "afterBattle";
-    case GamePlacementID::ModuleDelivery: return "delivery";
-    case GamePlacementID::DailyBonusPage: return "dailyBattleBonus";
-    case GamePlacementID::WheelOfFortune: return "wheelOfFortune";
-    default: return "";
+    case GamePlacementID::AfterBattle:
+        return "afterBattle";
+    case GamePlacementID::ModuleDelivery:
+        return "delivery";
+    case GamePlacementID::DailyBonusPage:
+        return "dailyBattleBonus";
+    case GamePlacementID::WheelOfFortune:
+        return "wheelOfFortune";
+    default:
+        return "";
     }
 }
 
 std::string ScreenOf(AdsRewardType reward)
 {
     switch (reward) {
-    case AdsRewardType::ModuleDeliver: return ScreenOf(GamePlacementID::ModuleDelivery);
-    case AdsRewardType::BattleX2: return ScreenOf(GamePlacementID::AfterBattle);
-    case AdsRewardType::WheelOfFortune: return ScreenOf(GamePlacementID::WheelOfFortune);
+    case AdsRewardType::ModuleDeliver:
+        return ScreenOf(GamePlacementID::ModuleDelivery);
+    case AdsRewardType::BattleX2:
+        return ScreenOf(GamePlacementID::AfterBattle);
+    case AdsRewardType::WheelOfFortune:
+        return ScreenOf(GamePlacementID::WheelOfFortune);
     }
     return "";
 }
