@@ -6,6 +6,8 @@
 #include "engine/value/Json.h"
 #include "engine/web/WebClient.h"
 
+#include <fmt/format.h>
+
 using namespace engine;
 
 const WebAnswer& Fetch(const WebRequest::Pointer& request)
@@ -46,6 +48,15 @@ TestBackend::Player TestBackend::NewPlayer()
 {
     const Value answer = Post("/options/load", WebForm().Add("device", ""));
     return {answer["playerId"].AsLong(), answer["device"].AsText(), answer["token"].AsText()};
+}
+
+Value TestBackend::AdvertWatched(const Player& player, const std::string& screen, const std::string& view)
+{
+    const std::string id = view.empty() ? Digest::NewUuid() : view;
+    const std::string account = std::to_string(player.id);
+    const std::string signature = Digest::Sha512(fmt::format("lumbrook-ads-local\n{}\n{}\n{}", account, screen, id));
+    return Post("/ads/network/rewarded",
+                {{"player", account}, {"screen", screen}, {"view", id}, {"signature", signature}});
 }
 
 Value TestBackend::Post(std::string_view path, const WebForm& form)

@@ -38,6 +38,8 @@ public:
     /// The answer's JSON; null if there is none. A player's request is numbered, as the game numbers its own.
     engine::Value Post(std::string_view path, const engine::WebForm& form = {});
     engine::Value Post(const Player& player, std::string_view path, engine::WebForm form = {});
+    /// The ad network's callback, signed with its default key, for a rewarded view of the player's on the screen.
+    engine::Value AdvertWatched(const Player& player, const std::string& screen, const std::string& view = "");
 
 private:
     backend::GameServerSettings Settings(std::string_view optionsPatch) const;

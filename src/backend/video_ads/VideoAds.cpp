@@ -102,6 +102,10 @@ Page Report(const VideoAdsRequest& request, std::string_view kind, int64_t playe
         event += " " + *percent;
     }
     call.db.Run("INSERT INTO video_reports (receipt, reported, event) VALUES (?, ?, ?)", *receipt, call.now, event);
+    // A playback seen to its end may pay one reward; its receipt names no screen, so any rewarded one.
+    if (kind == "/complete/")
+        call.db.Run("INSERT OR IGNORE INTO ad_views (view, player, screen, completed) VALUES (?, ?, NULL, ?)",
+                    "video:" + *receipt, player, call.now);
     return Json(Value::NewDictionary());
 }
 

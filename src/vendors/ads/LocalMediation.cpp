@@ -1,13 +1,20 @@
 // The local mediation: it loads no ad from any network. Its units are ready a while after they are asked to load, a
-// shown ad is a panel of its own over everything, and so is the consent form of a user in the consent region.
+// shown ad is a panel of its own over everything, and so is the consent form of a user in the consent region. A
+// rewarded view that earns its reward is vouched for to the game server, as a network's own server would, before the
+// game hears of the reward.
 
 #include "engine/async/Task.h"
 #include "engine/async/Waits.h"
+#include "engine/base/Digest.h"
 #include "engine/base/Logger.h"
 #include "engine/base/Tracked.h"
 #include "engine/content/Resources.h"
+#include "engine/device/Config.h"
 #include "engine/device/Preferences.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/value/Json.h"
+#include "engine/web/WebForm.h"
+#include "engine/web/WebRequest.h"
 #include "vendors/Behaviour.h"
 #include "vendors/Journal.h"
 #include "vendors/ads/LocalAdPanel.h"
@@ -26,12 +33,16 @@ constexpr const char* JOURNAL = "ads";
 constexpr const char* AD_PANEL = "vendors/LocalAdPanel";
 constexpr const char* CONSENT_FORM = "vendors/LocalConsentForm";
 constexpr const char* CONSENT_KEY = "vendors.ads.consent";
+constexpr const char* DEFAULT_KEY = "lumbrook-ads-local";
+constexpr const char* REWARDED_PATH = "/ads/network/rewarded";
+constexpr int CALLBACK_SECONDS = 30;
 
 NAMED_ENUM(Format, interstitial, rewarded);
 
 class LocalMediation final : public Mediation, public Tracked {
 public:
     void SetSdkKey(const std::string& key) override { hasKey = !key.empty(); }
+    void SetUserId(const std::string& id) override { userId = id; }
 
     void Initialize() override
     {
@@ -70,10 +81,13 @@ public:
     {
         return ready.contains({Format::interstitial, unit});
     }
-    void ShowInterstitial(const std::string& unit) override { Show(Format::interstitial, unit); }
+    void ShowInterstitial(const std::string& unit) override { Show(Format::interstitial, unit, ""); }
     void LoadRewarded(const std::string& unit) override { Load(Format::rewarded, unit); }
     bool IsRewardedReady(const std::string& unit) const override { return ready.contains({Format::rewarded, unit}); }
-    void ShowRewarded(const std::string& unit) override { Show(Format::rewarded, unit); }
+    void ShowRewarded(const std::string& unit, const std::string& placement) override
+    {
+        Show(Format::rewarded, unit, placement);
+    }
 
 private:
     using Unit = std::pair<Format, std::string>;
@@ -118,7 +132,7 @@ private:
             EventsOf(format).loadFailed(unit);
     }
 
-    Task<> Show(Format format, std::string unit)
+    Task<> Show(Format format, std::string unit, std::string placement)
     {
         Journal({{"call", "show"}, {"format", EnumName(format)}, {"unit", unit}});
         Logger::Info(fmt::format("[LocalAds] Showing the {} {}", format, unit));
@@ -142,11 +156,33 @@ private:
         const std::optional<bool> rewardTaken = co_await AnswerOf(panel);
         Close(panel);
         if (rewardTaken.value_or(false)) {
+            co_await Vouch(placement);
             Journal({{"answer", "reward"}, {"unit", unit}});
             rewardReceived(unit);
         }
         Journal({{"answer", "hidden"}, {"format", EnumName(format)}, {"unit", unit}});
         EventsOf(format).hidden(unit);
+    }
+
+    /// The network's callback to the game server: the player, the placement and the view, signed with its key. The
+    /// game is rewarded whatever the answer; the server pays only a view that it has heard of.
+    Task<> Vouch(std::string placement)
+    {
+        const std::string view = Digest::NewUuid();
+        const std::string signature = Digest::Sha512(
+            fmt::format("{}\n{}\n{}\n{}", Config::GetText("ads.key", DEFAULT_KEY), userId, placement, view));
+        const WebForm form{{"player", userId}, {"screen", placement}, {"view", view}, {"signature", signature}};
+        const auto request = WebRequest::Post(Config::GetText("server.url") + REWARDED_PATH, form);
+        request->SetTimeout(CALLBACK_SECONDS);
+        Journal({{"call", "rewardCallback"}, {"placement", placement}, {"view", view}});
+        co_await request->Send();
+        const WebAnswer& answer = request->Answer();
+        const std::optional<Value> body = answer.Succeeded() ? Json::Parse(answer.body) : std::nullopt;
+        const bool taken = body && (*body)["status"].LongOr(0) == 1;
+        Journal({{"answer", "rewardCallback"}, {"view", view}, {"taken", taken}});
+        if (!taken)
+            Logger::Warning(fmt::format("[LocalAds] The game server did not take the rewarded view {}: {}", view,
+                                        answer.Succeeded() ? answer.body : answer.error));
     }
 
     Task<> AskConsent(Delegate<std::optional<std::string>> completed)
@@ -202,6 +238,7 @@ private:
     }
 
     bool hasKey = false;
+    std::string userId;
     bool initialized = false;
     MediationConfiguration configuration;
     std::set<Unit> ready;

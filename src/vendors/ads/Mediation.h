@@ -23,12 +23,14 @@ class Mediation {
 public:
     /// The local one, which writes the journal "ads" and shows its own panels. Settings: "ads.start", "ads.load",
     /// "ads.show" and "ads.consent" take "fail", "silent" or seconds; "ads.consent_region" puts the user in the
-    /// consent region.
+    /// consent region; "ads.key" is the key that signs its word to the game server of a rewarded view.
     static Mediation& Get();
 
     virtual ~Mediation() = default;
 
     virtual void SetSdkKey(const std::string& key) = 0;
+    /// The player whom the network names to the game server when it vouches for one of his rewarded views.
+    virtual void SetUserId(const std::string& id) = 0;
     virtual void Initialize() = 0;
     virtual bool IsInitialized() const = 0;
     virtual const MediationConfiguration& Configuration() const = 0;
@@ -47,7 +49,9 @@ public:
     virtual void ShowInterstitial(const std::string& unit) = 0;
     virtual void LoadRewarded(const std::string& unit) = 0;
     virtual bool IsRewardedReady(const std::string& unit) const = 0;
-    virtual void ShowRewarded(const std::string& unit) = 0;
+    /// The placement is the game's name for where the view is shown; the network passes it on with its word. The
+    /// reward arrives only once the game server has had that word.
+    virtual void ShowRewarded(const std::string& unit, const std::string& placement) = 0;
 
     engine::Event<MediationConfiguration> sdkInitialized;
 

@@ -1,5 +1,6 @@
 #include "engine/scene/Time.h"
 #include "engine/value/Json.h"
+#include "support/Frames.h"
 #include "support/TestBackend.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,11 @@ struct Waiting {
     {
     }
 
-    Value Watch() { return server.Post(player, "/ads/watching/finished", {{"screen", "delivery"}}); }
+    Value Watch()
+    {
+        server.AdvertWatched(player, "delivery");
+        return server.Post(player, "/ads/watching/finished", {{"screen", "delivery"}});
+    }
 
     TestBackend server;
     TestBackend::Player player = server.NewPlayer();
@@ -116,4 +121,41 @@ TEST(AdsServer, TheVideoServiceServesOnlyTheHolderOfAToken)
     EXPECT_EQ(put("/complete/" + receipt, otherToken), 404);
     EXPECT_EQ(put("/complete/" + receipt, ""), 401);
     EXPECT_EQ(put("/complete/" + receipt, token), 200);
+    EXPECT_EQ(put("/complete/" + receipt, token), 200);
+
+    const WebForm screen{{"screen", "dailyBattleBonus"}};
+    EXPECT_EQ(server.Post(second, "/ads/watching/finished", screen)["error"], 1000) << "another player's playback";
+    EXPECT_EQ(server.Post(first, "/ads/watching/finished", screen)["status"], 1);
+    EXPECT_EQ(server.Post(first, "/ads/watching/finished", screen)["error"], 1000) << "one playback, reported twice";
+}
+
+TEST(AdsServer, ARewardedViewPaysOnlyOnItsNetworksSignedWordAndOnce)
+{
+    TestBackend server;
+    const auto player = server.NewPlayer();
+    const auto other = server.NewPlayer();
+    const CapturedLog log;
+    const WebForm daily{{"screen", "dailyBattleBonus"}};
+    const auto finished = [&](const TestBackend::Player& who) {
+        return server.Post(who, "/ads/watching/finished", daily)["status"].LongOr(0) == 1;
+    };
+    EXPECT_FALSE(finished(player)) << "no view";
+    EXPECT_TRUE(log.Has("[Server] /ads/watching/finished refused (1000): player " + std::to_string(player.id) +
+                        " has no completed advert left for the dailyBattleBonus screen"));
+
+    const std::string id = std::to_string(player.id);
+    const Value forged =
+        server.Post("/ads/network/rewarded",
+                    {{"player", id}, {"screen", "dailyBattleBonus"}, {"view", "v1"}, {"signature", "0123"}});
+    EXPECT_EQ(forged["error"], 1000);
+    EXPECT_FALSE(finished(player)) << "an unsigned view";
+
+    ASSERT_EQ(server.AdvertWatched(player, "afterBattle")["status"], 1);
+    EXPECT_FALSE(finished(player)) << "a view for another screen";
+
+    ASSERT_EQ(server.AdvertWatched(player, "dailyBattleBonus", "v2")["status"], 1);
+    ASSERT_EQ(server.AdvertWatched(player, "dailyBattleBonus", "v2")["status"], 1) << "told twice";
+    EXPECT_FALSE(finished(other)) << "someone else's view";
+    EXPECT_TRUE(finished(player));
+    EXPECT_FALSE(finished(player)) << "the view is spent";
 }

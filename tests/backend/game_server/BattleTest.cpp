@@ -227,10 +227,13 @@ TEST_F(BattlePay, AVideoPaysTheLastFinishedBattleOnceMore)
     const int64_t award = ended["Gold"].LongOr(0) - 5;
     ASSERT_GT(award, 0);
 
+    EXPECT_EQ(watch()["error"], 1000) << "no advert was shown";
+    ASSERT_EQ(backend.AdvertWatched(player, "afterBattle")["status"], 1);
     const Value doubled = watch()["profileChanges"];
     EXPECT_EQ(doubled["Silver"], 2 * ended["Silver"].LongOr(0));
     EXPECT_EQ(doubled["Experience"], 2 * ended["Experience"].LongOr(0));
     EXPECT_EQ(doubled["Gold"], 5 + 2 * award);
+    backend.AdvertWatched(player, "afterBattle");
     EXPECT_EQ(watch()["error"], 1000) << "the same battle twice";
     EXPECT_EQ(backend.Post(player, "/ads/watching/canceled", {{"screen", "afterBattle"}})["status"], 1);
     EXPECT_FALSE(backend.Post(player, "/ads/watching/canceled", {{"screen", "afterBattle"}}).Has("profileChanges"));

@@ -49,10 +49,13 @@ TEST(DailyBattleBonus, TheAdvertAmountNeedsAnAdvertReportedFinished)
     EXPECT_NE(taker.Take(afterAdvert)["status"], 1) << "no advert was watched";
 
     const WebForm screen{{"screen", "dailyBattleBonus"}};
+    EXPECT_EQ(taker.server.Post(taker.player, "/ads/watching/finished", screen)["error"], 1000) << "none was shown";
+    taker.server.AdvertWatched(taker.player, "dailyBattleBonus");
     ASSERT_EQ(taker.server.Post(taker.player, "/ads/watching/finished", screen)["status"], 1);
     EXPECT_EQ(taker.server.Post(taker.player, "/ads/watching/canceled", screen)["status"], 1);
     EXPECT_NE(taker.Take(afterAdvert)["status"], 1) << "a closed advert forgets the finished one";
 
+    taker.server.AdvertWatched(taker.player, "dailyBattleBonus");
     taker.server.Post(taker.player, "/ads/watching/finished", screen);
     const Value taken = taker.Take(afterAdvert);
     ASSERT_EQ(taken["status"], 1);

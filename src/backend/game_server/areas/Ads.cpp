@@ -1,4 +1,6 @@
-// What the player earns by watching a video, and the tokens of the video-ad service.
+// What the player earns by watching a video, and the tokens of the video-ad service. A reward is paid only against a
+// view that the server heard of from the ad's own side: a playback that the video-ad service saw to its end, or a view
+// that the ad network vouched for with a callback signed with its key. Each view pays once.
 
 #include "backend/game_server/Deliveries.h"
 #include "backend/game_server/Profile.h"
@@ -6,6 +8,8 @@
 #include "backend/game_server/Routes.h"
 #include "backend/video_ads/VideoAds.h"
 #include "engine/base/Digest.h"
+#include "engine/base/Logger.h"
+#include "engine/device/Config.h"
 
 #include <fmt/format.h>
 
@@ -20,6 +24,7 @@ constexpr int IDFA_BYTES = 16;
 constexpr const char* DELIVERY = "delivery";
 constexpr const char* AFTER_BATTLE = "afterBattle";
 constexpr const char* DAILY_BATTLE_BONUS = "dailyBattleBonus";
+constexpr const char* DEFAULT_NETWORK_KEY = "lumbrook-ads-local";
 /// Read by the bonuses' area, which pays the advert amount of the next daily battle bonus once.
 constexpr const char* DAILY_BONUS_ADVERT_NOTE = "dailyBattleBonusAdvert";
 
@@ -87,17 +92,53 @@ void DoubleForVideo(Call& call)
         player.Edit(member);
 }
 
+[[noreturn]] void Refuse(const Call& call, std::string_view why)
+{
+    Logger::Warning(fmt::format("[Server] {} refused ({}): {}", call.path,
+                                static_cast<int>(ErrorCode::INTERNAL_INVALID_PARAMETERS), why));
+    throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+}
+
+/// Uses up the player's oldest unspent view that may pay on the screen: one of the network for that screen, or a
+/// playback of the video-ad service, whose receipts name none. A refusal later on gives the view back.
+void SpendView(Call& call, const std::string& screen)
+{
+    const auto view = call.db.Row("SELECT view FROM ad_views WHERE player = ? AND spent = 0 AND "
+                                  "(screen IS NULL OR screen = ?) ORDER BY completed, rowid LIMIT 1",
+                                  call.PlayerId(), screen);
+    if (!view)
+        Refuse(call, fmt::format("player {} has no completed advert left for the {} screen", call.PlayerId(), screen));
+    call.db.Run("UPDATE ad_views SET spent = 1 WHERE view = ?", view->Text(0));
+}
+
 void WatchingFinished(Call& call)
 {
     const std::string& screen = call.Text("screen");
+    Require(screen == DELIVERY || screen == AFTER_BATTLE || screen == DAILY_BATTLE_BONUS);
+    SpendView(call, screen);
     if (screen == DELIVERY)
         DeliverForVideo(call);
     else if (screen == AFTER_BATTLE)
         DoubleForVideo(call);
-    else if (screen == DAILY_BATTLE_BONUS)
-        call.Player().Notes().Set(DAILY_BONUS_ADVERT_NOTE, true);
     else
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+        call.Player().Notes().Set(DAILY_BONUS_ADVERT_NOTE, true);
+}
+
+/// The ad network's word, server to server, that the player watched a rewarded view on the screen through. Unsigned
+/// by the game: the network's signature is its proof. A view already told of is taken as told.
+void NetworkRewarded(Call& call)
+{
+    const std::string& player = call.Text("player");
+    const std::string& screen = call.Text("screen");
+    const std::string& view = call.Text("view");
+    const std::string expected = Digest::Sha512(
+        fmt::format("{}\n{}\n{}\n{}", Config::GetText("ads.key", DEFAULT_NETWORK_KEY), player, screen, view));
+    if (!Digest::SameSecret(call.Text("signature"), expected))
+        Refuse(call, fmt::format("the view {} for player {} is not signed with the network's key", view, player));
+    if (view.empty() || !call.db.Row("SELECT 1 FROM players WHERE id = ?", call.Int("player")))
+        Refuse(call, fmt::format("the view {} names no player that is known", view));
+    call.db.Run("INSERT OR IGNORE INTO ad_views (view, player, screen, completed) VALUES (?, ?, ?, ?)",
+                "network:" + view, call.Int("player"), screen, call.now);
 }
 
 /// A closed video undoes nothing: a full view is reported as finished, and then as closed. The daily bonus's page
@@ -114,9 +155,15 @@ const Area ADS("ads", [](Routes& routes) {
     routes.Tables(
         "CREATE TABLE IF NOT EXISTS ads_tokens (token TEXT PRIMARY KEY, player INTEGER NOT NULL, expires INTEGER)");
     routes.Tables(VideoAds::TABLES);
+    routes.Migration(3, R"(
+        CREATE TABLE IF NOT EXISTS ad_views (
+            view TEXT PRIMARY KEY, player INTEGER NOT NULL, screen TEXT, completed INTEGER NOT NULL,
+            spent INTEGER NOT NULL DEFAULT 0);
+    )");
     routes.Post("/ads/token/playerWon", GiveToken);
     routes.Post("/ads/watching/finished", WatchingFinished);
     routes.Post("/ads/watching/canceled", WatchingCanceled);
+    routes.PostUnsigned("/ads/network/rewarded", NetworkRewarded);
 });
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/base/Format.h"
 #include "game/hangar/HangarController.h"
+#include "game/server/ProfileInfo.h"
 #include "game/services/ads/ThirdPartyAdsManager.h"
 #include "game/startup/GameData.h"
 #include "vendors/ads/Mediation.h"
@@ -16,6 +17,44 @@ constexpr double SECONDS_AFTER_LAUNCH = 10;
 Mediation& Sdk()
 {
     return Mediation::Get();
+}
+
+/// The game server's name for the screen, which the network hands back to it with its word of a rewarded view.
+std::string ScreenOf(GamePlacementID placement)
+{
+    switch (placement) {
+    case GamePlacementID::AfterBattle:
+        return "afterBattle";
+    case GamePlacementID::ModuleDelivery:
+        return "delivery";
+    case GamePlacementID::DailyBonusPage:
+        return "dailyBattleBonus";
+    case GamePlacementID::WheelOfFortune:
+        return "wheelOfFortune";
+    default:
+        return "";
+    }
+}
+
+std::string ScreenOf(AdsRewardType reward)
+{
+    switch (reward) {
+    case AdsRewardType::ModuleDeliver:
+        return ScreenOf(GamePlacementID::ModuleDelivery);
+    case AdsRewardType::BattleX2:
+        return ScreenOf(GamePlacementID::AfterBattle);
+    case AdsRewardType::WheelOfFortune:
+        return ScreenOf(GamePlacementID::WheelOfFortune);
+    }
+    return "";
+}
+
+/// The network vouches for the view to the game server in the player's name.
+void ShowRewarded(const std::string& unit, const std::string& screen)
+{
+    const Ref<ProfileInfo> profile = ProfileInfo::Instance();
+    Sdk().SetUserId(profile ? std::to_string(profile->profileId) : std::string());
+    Sdk().ShowRewarded(unit, screen);
 }
 
 } // namespace
@@ -239,7 +278,7 @@ void ApplovinMaxAdsService::ShowInterstitial()
     Sdk().ShowInterstitial(*unit);
 }
 
-void ApplovinMaxAdsService::ShowRewardedVideo(AdsRewardType)
+void ApplovinMaxAdsService::ShowRewardedVideo(AdsRewardType reward)
 {
     if (!isInitialized || !IsStarted())
         return ClosingCallback(false);
@@ -247,7 +286,7 @@ void ApplovinMaxAdsService::ShowRewardedVideo(AdsRewardType)
     if (!unit || !HasContent(PlacementType::Rewarded1))
         return;
     isRewardPending = true;
-    Sdk().ShowRewarded(*unit);
+    ShowRewarded(*unit, ScreenOf(reward));
 }
 
 bool ApplovinMaxAdsService::HasAdContentForGamePlacement(GamePlacementID, AdsType kind) const
@@ -304,7 +343,7 @@ Task<bool> ApplovinMaxAdsService::ShowAdForGamePlacementAsync(GamePlacementID pl
         co_await NextFrame();
         isRewardPending = true;
         const std::string unit = UnitOf(PlacementType::Rewarded1).value_or("");
-        Sdk().ShowRewarded(unit);
+        ShowRewarded(unit, ScreenOf(placement));
         co_return co_await AwaitShow(unit);
     }
     if (kind == AdsType::Interstitial && (!isInitialized || !IsStarted()))

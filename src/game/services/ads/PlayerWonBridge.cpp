@@ -69,7 +69,6 @@ void PlayerWonBridge::OnStart()
     VideoRetrieved += BIND(PrepareOpportunity);
     VideoStarted += BIND(OpportunityHasStarted);
     VideoProgressChecked += BIND(OpportunityInProgress);
-    VideoFinished += BIND(OpportunityHasCompleted);
     VideoAborted += BIND(OpportunityHasAborted);
     FlipQuarterFlagsTo(false);
     if (adDisplay)
@@ -88,7 +87,6 @@ void PlayerWonBridge::OnDestroy()
     VideoRetrieved -= BIND(PrepareOpportunity);
     VideoStarted -= BIND(OpportunityHasStarted);
     VideoProgressChecked -= BIND(OpportunityInProgress);
-    VideoFinished -= BIND(OpportunityHasCompleted);
     VideoAborted -= BIND(OpportunityHasAborted);
     FlipQuarterFlagsTo(false);
     cts.Cancel();
@@ -281,12 +279,12 @@ void PlayerWonBridge::OnPlaybackStarted()
 
 void PlayerWonBridge::OnEndReached()
 {
-    VideoFinished(authToken.value_or(""), opportunity.value_or(Opportunity{}));
     if (videoPlayer)
         videoPlayer->ReleaseTargetTexture();
     FlipQuarterFlagsTo(false);
     if (adDisplay)
         adDisplay->SetActive(false);
+    OpportunityHasCompleted(authToken.value_or(""), opportunity.value_or(Opportunity{}));
 }
 
 void PlayerWonBridge::StopOpportunity(OpportunityAbortReasons reason)
@@ -333,10 +331,14 @@ void PlayerWonBridge::OpportunityInProgress(std::string token, Opportunity passe
                "?p=" + std::to_string(percent));
 }
 
-void PlayerWonBridge::OpportunityHasCompleted(std::string token, Opportunity passed)
+/// The game server pays a reward only against the completion that the service holds, so the end is told only once
+/// the service has answered its report.
+Task<> PlayerWonBridge::OpportunityHasCompleted(std::string token, Opportunity passed)
 {
     if (IsTokenAndOpportunityValid("OpportunityHasCompleted", token, passed))
-        Report(ReportAddress(VIDEO_COMPLETE_URL, opportunity.value_or(Opportunity{}).receipt));
+        co_await Report(ReportAddress(VIDEO_COMPLETE_URL, opportunity.value_or(Opportunity{}).receipt));
+    if (!cts.IsCancelled())
+        VideoFinished(std::move(token), std::move(passed));
 }
 
 void PlayerWonBridge::OpportunityHasAborted(std::string token, Opportunity passed, std::string reason, int seconds)

@@ -80,7 +80,7 @@ private:
     bool IsTokenAndOpportunityValid(std::string_view handler, const std::string& token, const Opportunity& passed);
     void OpportunityHasStarted(std::string token, Opportunity passed);
     void OpportunityInProgress(std::string token, Opportunity passed, int percent);
-    void OpportunityHasCompleted(std::string token, Opportunity passed);
+    Task<> OpportunityHasCompleted(std::string token, Opportunity passed);
     void OpportunityHasAborted(std::string token, Opportunity passed, std::string reason, int seconds);
     /// Puts the report with the stored token, without waiting for it.
     Task<> Report(std::string address);
