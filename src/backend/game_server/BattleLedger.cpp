@@ -19,6 +19,8 @@ constexpr int TEAM_MODE = 2;
 constexpr int FIRST_PROLONGATION_PRICE = 4;
 constexpr int FIRST_BONUS_PRICE = 1;
 constexpr int DEFAULT_SANDBOX_LEVEL = 6;
+/// Marks the stats of a battle that claimed more than it can pay.
+constexpr const char* REFUSED = "isRefused";
 
 /// Items that are counted by the piece.
 const std::map<std::string, std::string_view> ITEM_COUNTERS = {
@@ -30,9 +32,10 @@ const Value& Rules(const Call& call)
     return call.document["options"]["GameData"];
 }
 
-int AmountIn(const Value& event, std::string_view name)
+/// Any size, so that a claim beyond what the battle can pay is refused as such.
+int64_t AmountIn(const Value& event, std::string_view name)
 {
-    const int amount = event.At(name).AsInt();
+    const int64_t amount = event.At(name).AsLong();
     if (amount < 0)
         throw ValueError(fmt::format("'{}' is negative", name));
     return amount;
@@ -74,8 +77,8 @@ void BattleLedger::CloseAbandoned(Call& call)
     while (const auto row =
                call.db.Row("SELECT id FROM battles WHERE player = ? AND result = 'null'", call.PlayerId())) {
         BattleLedger battle(call, row->Int(0));
-        if (const int64_t balance = battle.Counter("gold") - battle.Counter("goldSpent"); balance < 0)
-            battle.Settle(balance);
+        if (const int64_t owed = battle.UnpaidPurchases(); owed > 0)
+            battle.Settle(-owed);
         battle.result = Value::NewDictionary();
         battle.Store();
     }
@@ -101,10 +104,10 @@ void BattleLedger::Store() const
 
 void BattleLedger::Kill(const Value& event)
 {
-    const int experience = AmountIn(event, "experience");
+    const int64_t experience = AmountIn(event, "experience");
     Believe(experience, Ceiling().KillExperience(), "experience for one kill");
     Believe(Counter("frags") + 1, Ceiling().Deaths(Counter("prolongations")), "kills");
-    EarnExperience(experience);
+    EarnExperience(static_cast<double>(experience));
     Count("frags");
     Count("killsInARow");
     stats.Set("maxKillsInARow", std::max(Counter("killsInARow"), Counter("maxKillsInARow")));
@@ -112,10 +115,10 @@ void BattleLedger::Kill(const Value& event)
 
 void BattleLedger::AssistKill(const Value& event)
 {
-    const int experience = AmountIn(event, "experience");
+    const int64_t experience = AmountIn(event, "experience");
     Believe(experience, Ceiling().KillExperience(), "experience for one assist");
     Believe(Counter("assistKills") + 1, Ceiling().Deaths(Counter("prolongations")), "assists");
-    EarnExperience(experience * Rules(call)["percentageExpForAssist"].DoubleOr(0));
+    EarnExperience(static_cast<double>(experience) * Rules(call)["percentageExpForAssist"].DoubleOr(0));
     Count("assistKills");
 }
 
@@ -139,7 +142,7 @@ void BattleLedger::TakeItem(const Value& event)
     else if (item == "Silver")
         Count("silverBase", AmountIn(event, "amount"));
     else if (item == "Experience")
-        EarnExperience(AmountIn(event, "amount"));
+        EarnExperience(static_cast<double>(AmountIn(event, "amount")));
     else if (const auto counter = ITEM_COUNTERS.find(item); counter != ITEM_COUNTERS.end())
         Count(counter->second);
 }
@@ -151,11 +154,21 @@ const BattleCeiling& BattleLedger::Ceiling()
     return *ceiling;
 }
 
-/// The battle's events pass here one by one, so a claim beyond what the battle can pay is refused whole.
-void BattleLedger::Believe(int64_t claim, int64_t most, std::string_view what) const
+/// The battle's events pass here one by one, so a claim beyond what the battle can pay is refused whole. The game
+/// that made it has lied, so nothing else that it reports of this battle is believed either.
+void BattleLedger::Believe(int64_t claim, int64_t most, std::string_view what)
 {
-    if (claim > most)
-        throw std::runtime_error(fmt::format("player {} claims {} {}, {} at most", call.PlayerId(), claim, what, most));
+    if (claim <= most)
+        return;
+    stats.Set(REFUSED, true);
+    throw std::runtime_error(
+        fmt::format("player {} claims {} {}, {} at most; the battle pays nothing", call.PlayerId(), claim, what, most));
+}
+
+int64_t BattleLedger::UnpaidPurchases() const
+{
+    const int64_t pickedUp = stats[REFUSED].BoolOr(false) ? 0 : Counter("gold");
+    return std::max<int64_t>(Counter("goldSpent") - pickedUp, 0);
 }
 
 void BattleLedger::UseConsumable(const Value& event)
@@ -212,6 +225,9 @@ void BattleLedger::End(const Value& event)
     result = ValueDictionary{{"place", event["place"].IntOr(0)},
                              {"isProperBattleEnd", event["isProperBattleEnd"].BoolOr(false)},
                              {"isEnoughPlayers", event["isEnoughPlayers"].BoolOr(false)}};
+    // A lying report earns nothing, not even its award; what was bought in it is still owed.
+    if (stats[REFUSED].BoolOr(false))
+        return Settle(-UnpaidPurchases());
 
     // The award comes first, so that it too can cover what was spent.
     if (const Value award = AwardFor(event); !award.IsNull()) {

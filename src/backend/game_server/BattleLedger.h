@@ -44,8 +44,11 @@ private:
     int64_t Counter(std::string_view name) const { return stats[name].LongOr(0); }
     void Count(std::string_view name, int64_t amount = 1) { stats.Set(name, Counter(name) + amount); }
     const BattleCeiling& Ceiling();
-    /// Throws where the claim is more than the battle can pay, naming the player and the figures.
-    void Believe(int64_t claim, int64_t most, std::string_view what) const;
+    /// Throws where the claim is more than the battle can pay, naming the player and the figures, and leaves the
+    /// battle refused: its end pays nothing.
+    void Believe(int64_t claim, int64_t most, std::string_view what);
+    /// The gold that the battle's purchases cost beyond what was picked up in it, which a refused battle never pays.
+    int64_t UnpaidPurchases() const;
     void EarnExperience(double points);
     void Spend(int64_t gold);
     void BuyAtDoublingPrice(std::string_view purchases, int64_t firstPrice);

@@ -159,25 +159,46 @@ TEST_F(BattlePay, AnAwardNeedsAProperEndAndEnoughPlayers)
     }
 }
 
-TEST_F(BattlePay, AClaimBeyondWhatTheBattleCanPayCreditsNothingAndIsLogged)
+TEST_F(BattlePay, AClaimBeyondWhatTheBattleCanPayCreditsNothingOfTheBattleAndIsLogged)
 {
-    const CapturedLog log;
-    Start();
-    Queue("takeItem", {{"item", "Gold"}, {"amount", 2147483647}});
-    Queue("takeItem", {{"item", "Silver"}, {"amount", 2147483647}});
-    Queue("takeItem", {{"item", "Experience"}, {"amount", 2147483647}});
-    Queue("kill", {{"experience", 2147483647}, {"victimId", -900}});
-    Queue("assistKill", {{"experience", 2147483647}});
-    Queue("takeItem", {{"item", "Silver"}, {"amount", 100}});
-    const Value answer = End();
-    EXPECT_EQ(answer["status"], 1);
-    EXPECT_EQ(answer["stats"]["frags"].LongOr(0), 0);
-    const Value& changes = answer["profileChanges"];
-    EXPECT_EQ(changes["Gold"], 5);
-    EXPECT_EQ(changes["Silver"], 100) << "the honest pickup still pays";
-    EXPECT_EQ(changes["Experience"], 0);
-    EXPECT_EQ(log.Count(fmt::format("player {} claims 2147483647", player.id)), 5);
-    EXPECT_TRUE(log.Has("2147483647 Silver in one pickup, "));
+    const struct {
+        const char* why;
+        const char* path;
+        ValueDictionary event;
+        const char* logged;
+    } cases[] = {
+        {"gold", "takeItem", {{"item", "Gold"}, {"amount", 2147483647}}, "2147483647 Gold in one pickup, 1 at most"},
+        {"silver", "takeItem", {{"item", "Silver"}, {"amount", 2147483647}}, "2147483647 Silver in one pickup, "},
+        {"experience", "takeItem", {{"item", "Experience"}, {"amount", 2147483647}}, "2147483647 Experience in one"},
+        {"a kill", "kill", {{"experience", 2147483647}, {"victimId", -900}}, "2147483647 experience for one kill"},
+        {"an assist", "assistKill", {{"experience", 2147483647}}, "2147483647 experience for one assist"},
+        {"beyond 32 bits", "takeItem", {{"item", "Silver"}, {"amount", int64_t{1} << 40}}, "1099511627776 Silver"},
+    };
+    for (const auto& [why, path, forged, logged] : cases) {
+        player = backend.NewPlayer();
+        const CapturedLog log;
+        Start();
+        Queue("buyProlongation");
+        Queue("takeItem", {{"item", "Silver"}, {"amount", 100}});
+        Queue("kill", {{"experience", 100}, {"victimId", -900}});
+        Send();
+        Queue(path, forged);
+        Queue("takeItem", {{"item", "GoldRush"}, {"amount", 12}});
+        const Value answer = End({{"place", 1}, {"isProperBattleEnd", true}, {"isEnoughPlayers", true}});
+        EXPECT_EQ(answer["status"], 1) << why;
+        EXPECT_FALSE(answer["result"].Has("award")) << why;
+        const Value& changes = answer["profileChanges"];
+        EXPECT_EQ(changes["Gold"], 5 - 4) << why << ": the prolongation is still owed";
+        EXPECT_EQ(changes["Silver"], 0) << why << ": not even the honest pickups pay";
+        EXPECT_EQ(changes["Experience"], 0) << why;
+        EXPECT_EQ(log.Count(fmt::format("player {} claims ", player.id)), 1) << why;
+        EXPECT_TRUE(log.Has(logged)) << why;
+
+        // The refusal holds for that battle alone.
+        Start();
+        Queue("takeItem", {{"item", "GoldRush"}, {"amount", 12}});
+        EXPECT_EQ(End()["profileChanges"]["Gold"], 5 - 4 + 12) << why;
+    }
 }
 
 TEST_F(BattlePay, TheLuckiestLongestHonestBattlePaysInFull)
