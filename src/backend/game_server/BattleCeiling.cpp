@@ -12,6 +12,7 @@ using namespace engine;
 
 // What the games themselves hold to, and the options document does not say.
 constexpr int ROOM_SIZE_BY_DEFAULT = 10;
+constexpr int64_t BONUSES_IN_ROOM_BY_DEFAULT = 4;
 constexpr double BONUS_REFRESH_BY_DEFAULT = 60;
 constexpr double SHORTEST_BONUS_REFRESH = 3;
 constexpr int64_t GOLD_DROP = 1;
@@ -123,7 +124,7 @@ BattleCeiling::BattleCeiling(const Value& document)
     roomSize = std::max<int64_t>(rules["maxPlayers"].LongOr(ROOM_SIZE_BY_DEFAULT), 1);
 
     const Value& dispatcher = document["server"]["battle"]["BonusDispatcher"];
-    mapBonuses = std::max<int64_t>(dispatcher["bonusesInRoom"].LongOr(0), 0);
+    mapBonuses = std::max<int64_t>(dispatcher["bonusesInRoom"].LongOr(BONUSES_IN_ROOM_BY_DEFAULT), 0);
     mapRefreshSeconds =
         std::max(dispatcher["bonusRefreshInterval"].DoubleOr(BONUS_REFRESH_BY_DEFAULT), SHORTEST_BONUS_REFRESH);
 }
