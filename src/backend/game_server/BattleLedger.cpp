@@ -165,10 +165,14 @@ void BattleLedger::Believe(int64_t claim, int64_t most, std::string_view what)
         fmt::format("player {} claims {} {}, {} at most; the battle pays nothing", call.PlayerId(), claim, what, most));
 }
 
+int64_t BattleLedger::GoldPickedUp() const
+{
+    return stats[REFUSED].BoolOr(false) ? 0 : Counter("gold");
+}
+
 int64_t BattleLedger::UnpaidPurchases() const
 {
-    const int64_t pickedUp = stats[REFUSED].BoolOr(false) ? 0 : Counter("gold");
-    return std::max<int64_t>(Counter("goldSpent") - pickedUp, 0);
+    return std::max<int64_t>(Counter("goldSpent") - GoldPickedUp(), 0);
 }
 
 void BattleLedger::UseConsumable(const Value& event)
@@ -212,7 +216,7 @@ void BattleLedger::BuyAtDoublingPrice(std::string_view purchases, int64_t firstP
 
 void BattleLedger::Spend(int64_t gold)
 {
-    if (call.Player().Balance(Currency::Gold) + Counter("gold") - Counter("goldSpent") < gold)
+    if (call.Player().Balance(Currency::Gold) + GoldPickedUp() - Counter("goldSpent") < gold)
         throw std::runtime_error(fmt::format("the player cannot pay {} gold", gold));
     Count("goldSpent", gold);
 }

@@ -47,7 +47,9 @@ private:
     /// Throws where the claim is more than the battle can pay, naming the player and the figures, and leaves the
     /// battle refused: its end pays nothing.
     void Believe(int64_t claim, int64_t most, std::string_view what);
-    /// The gold that the battle's purchases cost beyond what was picked up in it, which a refused battle never pays.
+    /// What may pay for the battle's purchases: nothing in a refused battle.
+    int64_t GoldPickedUp() const;
+    /// The gold that the battle's purchases cost beyond what was picked up in it.
     int64_t UnpaidPurchases() const;
     void EarnExperience(double points);
     void Spend(int64_t gold);

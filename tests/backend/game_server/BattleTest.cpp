@@ -184,6 +184,7 @@ TEST_F(BattlePay, AClaimBeyondWhatTheBattleCanPayCreditsNothingOfTheBattleAndIsL
         Send();
         Queue(path, forged);
         Queue("takeItem", {{"item", "GoldRush"}, {"amount", 12}});
+        Queue("buyProlongation"); // 8, which only the refused pickup could pay
         const Value answer = End({{"place", 1}, {"isProperBattleEnd", true}, {"isEnoughPlayers", true}});
         EXPECT_EQ(answer["status"], 1) << why;
         EXPECT_FALSE(answer["result"].Has("award")) << why;
