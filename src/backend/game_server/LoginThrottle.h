@@ -7,7 +7,7 @@
 
 namespace backend {
 
-/// Slows down the guessing of a password: after a few wrong ones for an account, or from one address, each further
+/// Slows down the guessing of a password: after a few wrong ones for an account, or from one other machine, each further
 /// login waits twice as long as the last before it is even tried. It keeps its own lock, so that a guesser who is
 /// turned away never holds up the server's one request at a time.
 class LoginThrottle {
