@@ -93,6 +93,27 @@ TEST(Account, GuessesFromAnotherMachineAreCountedByItsAddressToo)
         EXPECT_EQ(throttle.SecondsToWait(account, address, 100), wait) << account << " from " << address;
 }
 
+TEST(Support, AMessageIsKeptWithinWhatTheGamesFormTakes)
+{
+    TestBackend backend;
+    const auto player = backend.NewPlayer();
+    std::string log;
+    const LogListener listener([&](const LogEntry& entry) { log += entry.text + '\n'; });
+    const std::tuple<std::string, std::string, int, const char*> cases[] = {
+        {std::string(300, 'a'), "wren@example.org", 0, ""},
+        {"", "wren@example.org", 1004, "an empty message"},
+        {std::string(301, 'a'), "wren@example.org", 1004, "301 letters, 300 at most"},
+        {"hello", std::string(321, 'w'), 1004, "an address of 321 letters, 320 at most"}};
+    for (const auto& [message, email, error, reason] : cases) {
+        const Value answer = backend.Post(player, "/player/feedback", {{"message", message}, {"email", email}});
+        EXPECT_EQ(answer["error"].IntOr(0), error) << reason;
+        EXPECT_NE(log.find(reason), log.npos) << reason;
+    }
+    const auto kept = backend::Database(backend.DatabaseFile()).Rows("SELECT message FROM feedback");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].Text(0).size(), 300u);
+}
+
 TEST(Support, AClientsReportIsKeptWithoutItsSecrets)
 {
     TestBackend backend;
