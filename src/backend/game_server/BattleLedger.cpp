@@ -6,6 +6,8 @@
 #include "engine/base/Numbers.h"
 #include "engine/value/Json.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <map>
 
@@ -57,9 +59,10 @@ int64_t BattleLedger::Open(Call& call, const Value& report)
     Profile& player = call.Player();
     const int64_t fuel = report["fuel"].LongOr(-1);
     if (!IsPriceOfMap(call, report["mapId"].LongOr(0), fuel))
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS,
+                      fmt::format("{} fuel is no price of map {}", fuel, report["mapId"].LongOr(0)));
     if (player.Fuel() < static_cast<double>(fuel))
-        throw Refusal(ErrorCode::SHOP_NOT_ENOUGH_MONEY);
+        throw Refusal(ErrorCode::SHOP_NOT_ENOUGH_MONEY, fmt::format("{} fuel, {} needed", player.Fuel(), fuel));
     player.AddFuel(-static_cast<double>(fuel));
     CloseAbandoned(call);
 
@@ -91,7 +94,7 @@ BattleLedger::BattleLedger(Call& call, int64_t battleId) : call(call), id(battle
     const auto row =
         call.db.Row("SELECT report, stats, result FROM battles WHERE id = ? AND player = ?", id, call.PlayerId());
     if (!row)
-        throw Refusal(ErrorCode::BATTLE_NOT_FOUND);
+        throw Refusal(ErrorCode::BATTLE_NOT_FOUND, fmt::format("no battle {} of this player", id));
     report = row->Json(0);
     stats = row->Json(1);
     result = row->Json(2);

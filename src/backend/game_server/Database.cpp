@@ -1,5 +1,6 @@
 #include "backend/game_server/Database.h"
 
+#include "engine/base/Digest.h"
 #include "engine/value/Json.h"
 
 #include <fcntl.h>
@@ -57,6 +58,17 @@ void CreatePrivately(const std::filesystem::path& file)
         close(descriptor);
 }
 
+/// `sha512(text)` in SQL, so that a later version of the tables can turn a secret kept in the clear into its digest.
+void Sha512Of(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
+    if (!text)
+        return sqlite3_result_null(context);
+    const std::string digest =
+        engine::Digest::Sha512(std::string_view(text, static_cast<size_t>(sqlite3_value_bytes(arguments[0]))));
+    sqlite3_result_text(context, digest.data(), static_cast<int>(digest.size()), SQLITE_TRANSIENT);
+}
+
 } // namespace
 
 Database::Database(const std::filesystem::path& file) : file(file)
@@ -65,6 +77,8 @@ Database::Database(const std::filesystem::path& file) : file(file)
     try {
         Check(sqlite3_open(file.c_str(), &connection));
         sqlite3_busy_timeout(connection, BUSY_MILLISECONDS);
+        Check(sqlite3_create_function_v2(connection, "sha512", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, Sha512Of,
+                                         nullptr, nullptr, nullptr));
         // With the write-ahead log a commit outlives a killed process without waiting for the disk.
         RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
     } catch (const std::exception& failure) {

@@ -1,6 +1,7 @@
 #include "backend/game_server/LoginThrottle.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace backend {
 namespace {
@@ -21,6 +22,20 @@ std::string AddressKey(const std::string& address)
     return "address " + address;
 }
 
+/// Every game on this machine comes from a loopback address, so one player's wrong passwords would hold up the others
+/// there: such a login is counted by its account alone.
+bool IsLoopback(const std::string& address)
+{
+    return address.starts_with("127.") || address == "::1" || address.starts_with("::ffff:127.");
+}
+
+std::vector<std::string> KeysOf(const std::string& account, const std::string& address)
+{
+    if (IsLoopback(address))
+        return {AccountKey(account)};
+    return {AccountKey(account), AddressKey(address)};
+}
+
 } // namespace
 
 int64_t LoginThrottle::WaitFor(const std::string& key, int64_t now) const
@@ -36,7 +51,10 @@ int64_t LoginThrottle::WaitFor(const std::string& key, int64_t now) const
 int64_t LoginThrottle::SecondsToWait(const std::string& account, const std::string& address, int64_t now)
 {
     const std::lock_guard lock(mutex);
-    return std::max(WaitFor(AccountKey(account), now), WaitFor(AddressKey(address), now));
+    int64_t wait = 0;
+    for (const std::string& key : KeysOf(account, address))
+        wait = std::max(wait, WaitFor(key, now));
+    return wait;
 }
 
 void LoginThrottle::Failed(const std::string& account, const std::string& address, int64_t now)
@@ -44,7 +62,7 @@ void LoginThrottle::Failed(const std::string& account, const std::string& addres
     const std::lock_guard lock(mutex);
     if (records.size() >= MAX_RECORDS)
         Forget(now);
-    for (const std::string& key : {AccountKey(account), AddressKey(address)}) {
+    for (const std::string& key : KeysOf(account, address)) {
         Record& record = records[key];
         ++record.failures;
         record.last = now;
@@ -54,8 +72,8 @@ void LoginThrottle::Failed(const std::string& account, const std::string& addres
 void LoginThrottle::Succeeded(const std::string& account, const std::string& address)
 {
     const std::lock_guard lock(mutex);
-    records.erase(AccountKey(account));
-    records.erase(AddressKey(address));
+    for (const std::string& key : KeysOf(account, address))
+        records.erase(key);
 }
 
 void LoginThrottle::Forget(int64_t now)

@@ -7,9 +7,9 @@
 
 namespace backend {
 
-/// Slows down the guessing of a password: after a few wrong ones for an account, or from one address, each further
-/// login waits twice as long as the last before it is even tried. It keeps its own lock, so that a guesser who is
-/// turned away never holds up the server's one request at a time.
+/// Slows down the guessing of a password: after a few wrong ones for an account, or from one other machine, each
+/// further login waits twice as long as the last before it is even tried. It keeps its own lock, so that a guesser who
+/// is turned away never holds up the server's one request at a time.
 class LoginThrottle {
 public:
     /// The seconds that a login of `account` from `address` must still wait; 0 when it may be tried now.

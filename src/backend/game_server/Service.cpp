@@ -10,6 +10,8 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 namespace backend {
 namespace {
 
@@ -51,9 +53,10 @@ void TakeRequestNumber(Database& db, const Session& session, const WebForm& form
     const std::string* text = form.Find("requestNum");
     if (!text)
         return;
+    // The game counts from 1 in an int; anything else would only push its window out of reach.
     const std::optional<int64_t> number = Text::ParseLong(*text);
-    if (!number)
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "requestNum is no number");
+    if (!number || *number < 1 || *number > std::numeric_limits<int32_t>::max())
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "requestNum is no number that the game counts");
     Transaction transaction(db);
     switch (Sessions::TakeRequestNumber(db, session, *number)) {
     case Sessions::Numbered::Now:

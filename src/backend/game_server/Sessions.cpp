@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <charconv>
 
-#include <algorithm>
-
 namespace backend {
 namespace {
 

@@ -1,4 +1,5 @@
 #include "backend/game_server/Database.h"
+#include "backend/game_server/LoginThrottle.h"
 #include "engine/base/Logger.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Time.h"
@@ -66,7 +67,7 @@ TEST(Account, GuessingAPasswordSlowsDownAfterAFewWrongOnes)
         EXPECT_EQ(login("wren@example.org", guess), 1008) << guess;
     EXPECT_EQ(log.find("s to wait after too many wrong passwords"), log.npos) << "the first five are tried";
     EXPECT_EQ(login("Wren@example.org ", "hedge"), 1008) << "the right one waits its turn too";
-    EXPECT_EQ(login("else@example.org", "x"), 1008) << "as does another account from the same address";
+    EXPECT_EQ(login("else@example.org", "x"), 1009) << "another game on this machine is not held up";
     EXPECT_NE(log.find("s to wait after too many wrong passwords"), log.npos);
 
     for (int frame = 0; frame < 2 / Time::FIXED_FRAME; ++frame)
@@ -74,6 +75,43 @@ TEST(Account, GuessingAPasswordSlowsDownAfterAFewWrongOnes)
     EXPECT_EQ(login("wren@example.org", "hedge"), 0);
     EXPECT_EQ(login("wren@example.org", "f"), 1008);
     EXPECT_EQ(login("wren@example.org", "hedge"), 0) << "a login that worked starts the count anew";
+}
+
+TEST(Account, GuessesFromAnotherMachineAreCountedByItsAddressToo)
+{
+    backend::LoginThrottle throttle;
+    for (int guess = 0; guess < 5; ++guess)
+        throttle.Failed("guess" + std::to_string(guess) + "@example.org", "203.0.113.7", 100);
+    for (int guess = 0; guess < 5; ++guess)
+        throttle.Failed("guess" + std::to_string(guess) + "@example.org", "127.0.0.1", 100);
+    const std::tuple<const char*, const char*, int64_t> cases[] = {{"wren@example.org", "203.0.113.7", 1},
+                                                                   {"wren@example.org", "198.51.100.2", 0},
+                                                                   {"wren@example.org", "127.0.0.1", 0},
+                                                                   {"wren@example.org", "::1", 0},
+                                                                   {"guess0@example.org", "127.0.0.1", 0}};
+    for (const auto& [account, address, wait] : cases)
+        EXPECT_EQ(throttle.SecondsToWait(account, address, 100), wait) << account << " from " << address;
+}
+
+TEST(Support, AMessageIsKeptWithinWhatTheGamesFormTakes)
+{
+    TestBackend backend;
+    const auto player = backend.NewPlayer();
+    std::string log;
+    const LogListener listener([&](const LogEntry& entry) { log += entry.text + '\n'; });
+    const std::tuple<std::string, std::string, int, const char*> cases[] = {
+        {std::string(300, 'a'), "wren@example.org", 0, ""},
+        {"", "wren@example.org", 1004, "an empty message"},
+        {std::string(301, 'a'), "wren@example.org", 1004, "301 letters, 300 at most"},
+        {"hello", std::string(321, 'w'), 1004, "an address of 321 letters, 320 at most"}};
+    for (const auto& [message, email, error, reason] : cases) {
+        const Value answer = backend.Post(player, "/player/feedback", {{"message", message}, {"email", email}});
+        EXPECT_EQ(answer["error"].IntOr(0), error) << reason;
+        EXPECT_NE(log.find(reason), log.npos) << reason;
+    }
+    const auto kept = backend::Database(backend.DatabaseFile()).Rows("SELECT message FROM feedback");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].Text(0).size(), 300u);
 }
 
 TEST(Support, AClientsReportIsKeptWithoutItsSecrets)

@@ -1,3 +1,4 @@
+#include "engine/base/Logger.h"
 #include "engine/value/Json.h"
 #include "support/Frames.h"
 #include "support/TestBackend.h"
@@ -56,8 +57,12 @@ protected:
 
 TEST_F(BattlePay, TheStartCostsTheFuelOfTheMapOrOfChance)
 {
+    std::string log;
+    const LogListener listener([&](const LogEntry& entry) { log += entry.text + '\n'; });
     EXPECT_EQ(Start(801, 0)["error"], 1000);
     EXPECT_EQ(Start(802, 11)["error"], 3000);
+    EXPECT_NE(log.find("/battle/start refused (1000): 0 fuel is no price of map 801"), log.npos) << log;
+    EXPECT_NE(log.find("/battle/start refused (3000): 10 fuel, 11 needed"), log.npos) << log;
     EXPECT_EQ(Start(801, 2)["profileChanges"]["Fuel"].DoubleOr(0), 8);
     const Value answer = Start(802, 1);
     EXPECT_EQ(answer["profileChanges"]["Fuel"].DoubleOr(0), 7);

@@ -193,6 +193,9 @@ TEST_F(GameServerTest, ACopyOfASignedRequestChangesNothing)
         {"far ahead", 400, 1},
         {"one that the window has left behind", 100, 0},
         {"the next", 401, 1},
+        {"none that the game counts", 0, 0},
+        {"beyond what the game counts", int64_t{1} << 40, 0},
+        {"the next after those", 402, 1},
     };
     // A session of its own, so that these numbers do not meet those of the fixture's requests.
     const std::string token = backend.Post("/options/load", WebForm().Add("device", player.device))["token"].AsText();

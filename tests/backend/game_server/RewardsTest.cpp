@@ -1,3 +1,4 @@
+#include "engine/base/Logger.h"
 #include "engine/base/Random.h"
 #include "engine/value/Json.h"
 #include "support/TestBackend.h"
@@ -208,8 +209,11 @@ TEST(Wheel, ARollBeforeTheWaitIsOverOrWithoutAttemptsIsRefusedAndChangesNothing)
     server.Post(player, "/player/save", {{"lastTimestamp", 0}});
 
     ASSERT_EQ(server.Post(player, "/gamble/wheel/roll")["status"], 1);
+    std::string log;
+    const LogListener listener([&](const LogEntry& entry) { log += entry.text + '\n'; });
     const Value early = server.Post(player, "/gamble/wheel/roll");
     EXPECT_NE(early["status"], 1) << "an attempt is left, but the wait has only begun";
+    EXPECT_NE(log.find("/gamble/wheel/roll refused (1000): 600 s before the next roll"), log.npos) << log;
     EXPECT_FALSE(early["profileChanges"].Has("Silver"));
     EXPECT_EQ(server.Post(player, "/gamble/wheel/reward")["profileChanges"]["Silver"], 100) << "the held prize is paid";
 }

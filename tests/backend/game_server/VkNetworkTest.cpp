@@ -1,3 +1,4 @@
+#include "backend/game_server/Database.h"
 #include "engine/scene/Time.h"
 #include "engine/value/Json.h"
 #include "support/TestBackend.h"
@@ -67,6 +68,30 @@ TEST_F(VkNetworkTest, FriendsAreListedByWhetherTheyPlayAndAFirstLoginMakesAnAppl
     const Value me = Method(token, "users.get", WebForm().Add("user_ids", "987").Add("fields", "photo_50"));
     EXPECT_EQ(me["response"][0]["first_name"], "Иван");
     EXPECT_TRUE(me["response"][0].Has("photo_50"));
+}
+
+TEST_F(VkNetworkTest, TokensThatAnOlderServerKeptInTheClearStillServeAndAreKeptAsDigests)
+{
+    const std::string token = TokenOf(987);
+    const std::string refresh(64, 'b');
+    constexpr int64_t FAR_AHEAD = 4'102'444'800;
+    backend.Server().Stop();
+    {
+        backend::Database db(backend.DatabaseFile());
+        db.Run("UPDATE vk_tokens SET token = ?", token);
+        db.Run("INSERT INTO ok_tokens VALUES (?, 'ok1', '', ?, ?, ?, 1800)", std::string(64, 'a'), FAR_AHEAD, refresh,
+               FAR_AHEAD);
+        db.SetSchemaVersion(2);
+    }
+    backend.Server().Start();
+
+    EXPECT_EQ(Method(token, "users.get", WebForm().Add("user_ids", "987"))["response"][0]["id"], 987);
+    const auto renewed = Json::Parse(
+        Fetch(WebRequest::Post(backend.Url("/ok/login/refresh"), WebForm().Add("refresh_token", refresh))).body);
+    EXPECT_TRUE(renewed && (*renewed)["access_token"].IsText()) << (renewed ? Json::Write(*renewed) : "no JSON");
+    backend::Database db(backend.DatabaseFile());
+    EXPECT_EQ(db.Row("SELECT COUNT(*) FROM vk_tokens WHERE length(token) <> 128")->Int(0), 0);
+    EXPECT_EQ(db.Row("SELECT COUNT(*) FROM ok_tokens WHERE length(token) <> 128 OR length(refresh) <> 128")->Int(0), 0);
 }
 
 TEST_F(VkNetworkTest, ErrorsAreTheNetworksOwnAndNeverSayResponse)

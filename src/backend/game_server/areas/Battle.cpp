@@ -76,7 +76,7 @@ void TakeEvents(Call& call)
     }
 
     if (battle.IsClosed() && !holdsFinalReport)
-        throw Refusal(ErrorCode::BATTLE_CLOSED);
+        throw Refusal(ErrorCode::BATTLE_CLOSED, "the battle has ended");
     battle.Store();
     if (battle.IsClosed())
         battle.AnswerFinalReport();

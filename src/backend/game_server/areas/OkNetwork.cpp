@@ -336,6 +336,9 @@ const Area OK_NETWORK("ok_network", [](Routes& routes) {
         CREATE TABLE IF NOT EXISTS ok_photos (id INTEGER PRIMARY KEY, uid TEXT, bytes INTEGER, token TEXT,
                                               created INTEGER);
     )");
+    // Tokens were once kept in the clear: their digests go on matching what a player's game still holds.
+    routes.Migration(4,
+                     "UPDATE ok_tokens SET token = sha512(token), refresh = sha512(refresh) WHERE length(token) = 64");
     routes.Get(API_PATH, CallMethod);
     routes.PostUpload(UPLOAD_PATH, Upload);
     routes.Get("/ok/login/accounts", ListAccounts);

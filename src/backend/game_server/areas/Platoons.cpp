@@ -4,7 +4,6 @@
 #include "backend/game_server/Profile.h"
 #include "backend/game_server/Refusal.h"
 #include "backend/game_server/Routes.h"
-#include "engine/base/Logger.h"
 
 #include <fmt/format.h>
 
@@ -30,7 +29,9 @@ std::optional<Platoon> OwnPlatoon(Call& call)
 {
     const auto platoon = PlatoonOf(call.db, call.PlayerId());
     if (platoon && platoon->owner != call.PlayerId())
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+        throw Refusal(
+            ErrorCode::INTERNAL_INVALID_PARAMETERS,
+            fmt::format("player {} only belongs to the platoon of player {}", call.PlayerId(), platoon->owner));
     return platoon;
 }
 
@@ -60,13 +61,6 @@ void TakeOut(Database& db, int64_t player)
     }
 }
 
-[[noreturn]] void Refuse(const Call& call, std::string_view why)
-{
-    Logger::Warning(fmt::format("[Server] {} refused ({}): {}", call.path,
-                                static_cast<int>(ErrorCode::INTERNAL_INVALID_PARAMETERS), why));
-    throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
-}
-
 void Create(Call& call)
 {
     TakeOut(call.db, call.PlayerId());
@@ -77,7 +71,7 @@ void Create(Call& call)
 void Dissolve(Call& call)
 {
     if (!OwnPlatoon(call))
-        Refuse(call, fmt::format("player {} has no platoon", call.PlayerId()));
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, fmt::format("player {} has no platoon", call.PlayerId()));
     TakeOut(call.db, call.PlayerId());
 }
 
@@ -95,7 +89,8 @@ void Kick(Call& call)
     const auto his = PlatoonOf(call.db, player);
     // A member who has gone already is gone: the owner's kick holds.
     if (!own || (his && his->id != own->id) || player == own->owner)
-        Refuse(call, fmt::format("player {} is no member of a platoon of player {}", player, call.PlayerId()));
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS,
+                      fmt::format("player {} is no member of a platoon of player {}", player, call.PlayerId()));
     if (his)
         TakeOut(call.db, player);
 }
@@ -104,8 +99,10 @@ void Invite(Call& call)
 {
     const int64_t player = call.Int("playerId");
     const auto own = OwnPlatoon(call);
-    if (!own || player == own->owner || !call.db.Row("SELECT 1 FROM players WHERE id = ?", player))
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+    if (!own)
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, fmt::format("player {} has no platoon", call.PlayerId()));
+    if (player == own->owner || !call.db.Row("SELECT 1 FROM players WHERE id = ?", player))
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, fmt::format("no other player {} to invite", player));
     call.db.Run("INSERT OR REPLACE INTO platoon_invites VALUES (?, ?, ?, 0)", player, own->id, call.now);
     Tell(call.db, player);
 }
@@ -119,13 +116,13 @@ void Accept(Call& call)
 {
     const int64_t platoon = call.Int("platoonId");
     if (!DropInvite(call, platoon))
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, fmt::format("no invitation to platoon {}", platoon));
 
     TakeOut(call.db, call.PlayerId());
     const auto members = call.db.Row("SELECT COUNT(*) FROM platoon_members WHERE platoon = ?", platoon);
     const int64_t size = members ? members->Int(0) : 0;
-    if (size >= call.document["options"]["Platoons"]["maxPlayers"].LongOr(0))
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+    if (const int64_t most = call.document["options"]["Platoons"]["maxPlayers"].LongOr(0); size >= most)
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, fmt::format("platoon {} is full at {}", platoon, most));
     call.db.Run("INSERT INTO platoon_members (player, platoon) VALUES (?, ?)", call.PlayerId(), platoon);
     TellMembers(call.db, platoon);
 }

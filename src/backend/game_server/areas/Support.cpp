@@ -20,9 +20,12 @@ void RecordFeedback(Call& call)
     const std::string& message = call.Text("message");
     if (message.empty())
         throw Refusal(ErrorCode::INTERNAL_INVALID_FEEDBACK_MESSAGE, "an empty message");
-    if (Text::Length(message) > MAX_FEEDBACK_LETTERS || Text::Length(call.Text("email")) > MAX_EMAIL_LETTERS)
+    if (const int letters = Text::Length(message); letters > MAX_FEEDBACK_LETTERS)
         throw Refusal(ErrorCode::INTERNAL_INVALID_FEEDBACK_MESSAGE,
-                      fmt::format("{} letters, {} at most", Text::Length(message), MAX_FEEDBACK_LETTERS));
+                      fmt::format("{} letters, {} at most", letters, MAX_FEEDBACK_LETTERS));
+    if (const int letters = Text::Length(call.Text("email")); letters > MAX_EMAIL_LETTERS)
+        throw Refusal(ErrorCode::INTERNAL_INVALID_FEEDBACK_MESSAGE,
+                      fmt::format("an address of {} letters, {} at most", letters, MAX_EMAIL_LETTERS));
     call.db.Run("INSERT INTO feedback VALUES (?, ?, ?, ?)", call.PlayerId(), call.now, call.Text("email"),
                 call.Text("message"));
 }

@@ -4,6 +4,8 @@
 #include "backend/game_server/Profile.h"
 #include "backend/game_server/Routes.h"
 
+#include <fmt/format.h>
+
 namespace backend {
 namespace {
 
@@ -44,7 +46,7 @@ int64_t DrawSector(Call& call)
     for (const Value& sector : sectors)
         total += std::max<int64_t>(sector["chance"].LongOr(0), 0);
     if (total <= 0)
-        throw Refusal(ErrorCode::INTERNAL_SERVER_ERROR);
+        throw Refusal(ErrorCode::INTERNAL_SERVER_ERROR, "no sector of the wheel has a chance");
 
     // Neither the player nor the moment of the spin may choose the prize.
     int64_t drawn = static_cast<int64_t>(call.chance->NextBits() % static_cast<uint64_t>(total));
@@ -80,8 +82,10 @@ void Roll(Call& call)
 {
     Profile& player = call.Player();
     const Value& present = player.Get("WheelOfFortune");
-    if (present["attempts"].LongOr(0) < 1 || player.GameTime() < present["timeout"].LongOr(0))
-        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
+    if (present["attempts"].LongOr(0) < 1)
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "no attempt left");
+    if (const int64_t wait = present["timeout"].LongOr(0) - player.GameTime(); wait > 0)
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, fmt::format("{} s before the next roll", wait));
     CreditHeldPrize(call, player);
 
     const int64_t sector = DrawSector(call);
