@@ -17,7 +17,6 @@ public:
     virtual void AcceptInvite(const Invite& invite) { OnInviteAccepted(invite); }
     virtual void OnRecieveInvite(const Invite& invite) { OnInvitedToSquad(invite); }
 
-    /// The time is kept in single precision, so its end is exact only to about two minutes.
     virtual void IgnorePlayerInvites(const SquadPlayerModel& player, float seconds)
     {
         ignoredInvites.push_back({player.ID, UnixSeconds() + seconds});
@@ -41,14 +40,10 @@ public:
 private:
     struct IgnoredInvite {
         int player = 0;
-        float unignoreTime = 0;
+        double unignoreTime = 0; ///< Unix seconds, which a float would round to minutes.
     };
 
-    static float UnixSeconds()
-    {
-        const std::int64_t wholeSeconds = Time::UtcMilliseconds() / 1000;
-        return static_cast<float>(wholeSeconds);
-    }
+    static double UnixSeconds() { return static_cast<double>(Time::UtcMilliseconds() / 1000); }
 
     std::vector<IgnoredInvite> ignoredInvites;
 };
