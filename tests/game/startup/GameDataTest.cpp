@@ -94,6 +94,33 @@ TEST(GameData, ClockCountsPausesAndOutlivesTheHub)
     EXPECT_EQ(GameData::CorrectedCurrentTimeStamp(), received + 15);
 }
 
+TEST(GameData, AServerDateOfAnEarlierYearThanTheDevicesIsAFailedSynchronisation)
+{
+    StartHubServices();
+    const struct {
+        const char* device;
+        const char* server;
+        bool failed;
+    } cases[] = {
+        {"2028-01-01T00:00:03Z", "2027-12-31T23:59:58Z", true}, // a device a few seconds fast into a new year
+        {"2027-12-31T23:59:58Z", "2028-01-01T00:00:03Z", false},
+        {"2038-01-20T03:00:00Z", "2037-06-01T00:00:00Z", true},
+        {"2038-01-20T03:00:00Z", "2038-01-19T03:14:08Z", false},
+    };
+    for (const auto& [device, server, failed] : cases) {
+        SCOPED_TRACE(device);
+        Time::StartUtcAt(CalendarTime::Parse(device)->UnixMilliseconds());
+        const CalendarTime serverDate = *CalendarTime::Parse(server);
+        const double before = GameData::CurrentTimeStamp();
+        GameData::SetServerTime(serverDate);
+        GameData::Instance()->InitTime_void();
+        EXPECT_EQ(GameData::timeGettingError, failed);
+        EXPECT_EQ(GameData::CurrentTimeStamp(),
+                  failed ? before : static_cast<double>(serverDate.UnixMilliseconds()) / 1000 - 31'536'000)
+            << "a failed synchronisation keeps the stamps, a sound one counts from 1971";
+    }
+}
+
 TEST(GameData, WeakDeviceStartsOnLowQualityUnlessALevelIsStored)
 {
     constexpr int NONE = -1;
