@@ -283,11 +283,11 @@ void PayWeeklyAwards(Profile& player, Call& call)
         const int64_t week = row.Int(0);
         if (const auto place = WeekPlace(call, week, player.Id())) {
             if (const Value* award = AwardFor(awards["world"], *place))
-                PayAward(player, won, "world", *award);
+                PayAward(player, won, social::board::WORLD, *award);
         }
         if (const auto clanPlace = clan ? ClanWeekPlace(call, week, clan->Int(0)) : std::nullopt) {
             if (const Value* award = AwardFor(awards["clans"], *clanPlace))
-                PayAward(player, won, "clans", *award);
+                PayAward(player, won, social::board::CLANS, *award);
         }
     }
     if (won.Count() == 0)

@@ -76,19 +76,20 @@ inline constexpr const char* COUNTRY_CODE = "countryCode";
 inline constexpr const char* END_TIME = "endTime";
 } // namespace board
 
-/// An award that a past week paid the player: the place it was for, the name of the board's area, and what it paid.
+/// An award that a past week paid the player: the place it was for, its name, and what it paid.
 namespace award {
 inline constexpr const char* PLACE = board::PLACE;
 inline constexpr const char* NAME = board::NAME;
 inline constexpr const char* PRICE = "price";
 } // namespace award
 
-/// What the game sends back of these answers in its own requests.
+/// What the game's requests to these areas name.
 namespace request {
 /// The other player whom a chat's or friends' request is about.
 inline constexpr const char* PLAYER_ID = "playerId";
 inline constexpr const char* ROOM = "room";
-inline constexpr const char* MESSAGE = "message";
+/// The line that the player writes.
+inline constexpr const char* MESSAGE = message::TEXT;
 /// The newest line that the game holds of the room it writes to or asks about.
 inline constexpr const char* LAST_MESSAGE_ID = "lastMessageId";
 inline constexpr const char* CLAN_ID = "clanId";
