@@ -3,6 +3,7 @@
 #include "backend/game_server/Profile.h"
 #include "backend/game_server/Refusal.h"
 #include "backend/game_server/Routes.h"
+#include "engine/web/wire/SocialAnswers.h"
 
 namespace backend::Community {
 
@@ -56,13 +57,13 @@ int64_t LastActiveTime(Call& call, int64_t playerId)
 Value PlayerObject(Call& call, int64_t playerId)
 {
     const Profile profile(call, playerId);
-    Value record = ValueDictionary{{"id", playerId},
-                                   {"nickName", profile.Get("NickName").TextOr("")},
-                                   {"score", profile.Experience()},
-                                   {"lastActiveTime", LastActiveTime(call, playerId)},
-                                   {"isVip", profile.IsVip()}};
+    Value record = ValueDictionary{{social::player::ID, playerId},
+                                   {social::player::NICK_NAME, profile.Get("NickName").TextOr("")},
+                                   {social::player::SCORE, profile.Experience()},
+                                   {social::player::LAST_ACTIVE_TIME, LastActiveTime(call, playerId)},
+                                   {social::player::IS_VIP, profile.IsVip()}};
     if (const std::optional<int64_t> clan = ClanOf(call, playerId))
-        record.Set("clan", ClanObject(call, *clan));
+        record.Set(social::player::CLAN, ClanObject(call, *clan));
     return record;
 }
 
@@ -88,13 +89,13 @@ Value ClanObject(Call& call, int64_t clanId)
     if (seeded.IsNull())
         return Value();
     const int64_t score = ClanScore(call, clanId);
-    return ValueDictionary{{"id", clanId},
-                           {"name", seeded["name"].TextOr("")},
-                           {"slogan", seeded["slogan"].TextOr("")},
-                           {"image", seeded["image"].TextOr("")},
-                           {"place", ClanPlace(call, clanId, score)},
-                           {"score", score},
-                           {"membersCount", MembersCount(call, clanId)}};
+    return ValueDictionary{{social::clan::ID, clanId},
+                           {social::clan::NAME, seeded["name"].TextOr("")},
+                           {social::clan::SLOGAN, seeded["slogan"].TextOr("")},
+                           {social::clan::IMAGE, seeded["image"].TextOr("")},
+                           {social::clan::PLACE, ClanPlace(call, clanId, score)},
+                           {social::clan::SCORE, score},
+                           {social::clan::MEMBERS_COUNT, MembersCount(call, clanId)}};
 }
 
 int MembersCount(Call& call, int64_t clanId)

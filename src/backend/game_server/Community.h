@@ -10,14 +10,14 @@ namespace backend {
 /// How chats, lists and clans show a player to the others, and what the clans of the server are.
 namespace Community {
 
-/// "id", "nickName", "score", "lastActiveTime", "isVip" and, for a member, "clan".
+/// A player under the keys of `engine::social::player`; for a member of a clan, with its object.
 engine::Value PlayerObject(Call& call, int64_t playerId);
 /// When the player last asked the server anything, in Unix seconds; 0 for never. Every list that shows whether a
 /// player is online takes it from here, so that two of them never disagree.
 int64_t LastActiveTime(Call& call, int64_t playerId);
 /// The clan that the player belongs to, if any.
 std::optional<int64_t> ClanOf(Call& call, int64_t playerId);
-/// {"id", "name", "slogan", "image", "place", "score", "membersCount"}, or null for a clan the server does not seed.
+/// A clan under the keys of `engine::social::clan`, or null for a clan the server does not seed.
 engine::Value ClanObject(Call& call, int64_t clanId);
 int MembersCount(Call& call, int64_t clanId);
 /// The seeded clan of that id, or null.

@@ -3,6 +3,7 @@
 #include "backend/game_server/Routes.h"
 #include "backend/game_server/WrittenText.h"
 #include "engine/base/Logger.h"
+#include "engine/web/wire/SocialAnswers.h"
 
 #include <fmt/format.h>
 
@@ -80,10 +81,10 @@ int64_t BanEnd(Call& call)
 Value RoomMessage(Call& call, const SqlRow& row)
 {
     Value message = Community::PlayerObject(call, row.Int(1));
-    message.Set("messageId", row.Int(0));
-    message.Set("message", row.Text(2));
-    message.Set("createTime", row.Int(3));
-    message.Set("isModerator", row.Int(4));
+    message.Set(social::message::ID, row.Int(0));
+    message.Set(social::message::TEXT, row.Text(2));
+    message.Set(social::message::CREATE_TIME, row.Int(3));
+    message.Set(social::message::IS_MODERATOR, row.Int(4));
     return message;
 }
 
@@ -108,19 +109,20 @@ int64_t Store(Call& call, std::string_view room, int64_t clan, int64_t receiver,
                           Community::Privilege(call, call.PlayerId()));
 }
 
-/// `sentTo` reads its last id from "lastMessageId", the other rooms from a field of their name. Only the answer to a
-/// dropped message names the ban: the client tells the player of each one that it reads.
+/// `sentTo` reads its last id from social::request::LAST_MESSAGE_ID, the other rooms from a field of their name. Only
+/// the answer to a dropped message names the ban: the client tells the player of each one that it reads.
 void AnswerCommonRooms(Call& call, std::string_view sentTo = {}, int64_t banEnd = 0)
 {
     Value rooms = Value::NewDictionary();
     for (const auto& [wireName, room] : CommonRooms(call).Entries()) {
-        const int64_t lastId = OptionalInt(call, wireName == sentTo ? "lastMessageId" : wireName).value_or(0);
-        rooms.Set(wireName, ValueDictionary{{"name", room["name"].TextOr("")},
-                                            {"code", room["code"].TextOr("")},
-                                            {"messages", RoomMessages(call, wireName, 0, lastId)}});
+        const int64_t lastId =
+            OptionalInt(call, wireName == sentTo ? social::request::LAST_MESSAGE_ID : wireName).value_or(0);
+        rooms.Set(wireName, ValueDictionary{{social::room::NAME, room["name"].TextOr("")},
+                                            {social::room::CODE, room["code"].TextOr("")},
+                                            {social::room::MESSAGES, RoomMessages(call, wireName, 0, lastId)}});
     }
-    call.answer.Set("ban", banEnd);
-    call.answer.Set("messages", rooms);
+    call.answer.Set(social::room::BAN, banEnd);
+    call.answer.Set(social::room::MESSAGES, rooms);
 }
 
 void GetMessages(Call& call)
@@ -130,10 +132,10 @@ void GetMessages(Call& call)
 
 void SetMessage(Call& call)
 {
-    const std::string& room = call.Text("room");
+    const std::string& room = call.Text(social::request::ROOM);
     if (!CommonRooms(call).Has(room) || room == CLAN_ROOM || room == FRIEND_ROOM)
         throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "no such common room");
-    const std::string& text = call.Text("message");
+    const std::string& text = call.Text(social::request::MESSAGE);
     CheckText(text);
     CheckLevel(call);
 
@@ -150,8 +152,8 @@ ValueList ClanRequests(Call& call, int64_t clan)
     for (const SqlRow& row :
          call.db.Rows("SELECT id, player, created FROM clan_requests WHERE clan = ? ORDER BY id", clan)) {
         Value request = Community::PlayerObject(call, row.Int(1));
-        request.Set("requestId", row.Int(0));
-        request.Set("createTime", row.Int(2));
+        request.Set(social::room::REQUEST_ID, row.Int(0));
+        request.Set(social::room::REQUEST_TIME, row.Int(2));
         requests.push_back(request);
     }
     return requests;
@@ -161,10 +163,10 @@ void AnswerClanRoom(Call& call, int64_t lastId)
 {
     const std::optional<int64_t> clan = Community::ClanOf(call, call.PlayerId());
     const Value& seeded = clan ? Community::SeededClan(call, *clan) : Value();
-    call.answer.Set("name", seeded["name"].TextOr(""));
-    call.answer.Set("code", seeded["image"].TextOr(""));
-    call.answer.Set("messages", clan ? RoomMessages(call, CLAN_ROOM, *clan, lastId) : ValueList{});
-    call.answer.Set("requests", clan ? ClanRequests(call, *clan) : ValueList{});
+    call.answer.Set(social::room::NAME, seeded["name"].TextOr(""));
+    call.answer.Set(social::room::CODE, seeded["image"].TextOr(""));
+    call.answer.Set(social::room::MESSAGES, clan ? RoomMessages(call, CLAN_ROOM, *clan, lastId) : ValueList{});
+    call.answer.Set(social::room::REQUESTS, clan ? ClanRequests(call, *clan) : ValueList{});
 }
 
 void GetClanMessages(Call& call)
@@ -174,19 +176,19 @@ void GetClanMessages(Call& call)
 
 void SetClanMessage(Call& call)
 {
-    if (call.Text("room") != CLAN_ROOM)
+    if (call.Text(social::request::ROOM) != CLAN_ROOM)
         throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "not the clan's room");
-    const std::string& text = call.Text("message");
+    const std::string& text = call.Text(social::request::MESSAGE);
     CheckText(text);
     CheckLevel(call);
     const std::optional<int64_t> clan = Community::ClanOf(call, call.PlayerId());
     if (!clan)
         throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "in no clan");
     if (const int64_t until = HeldBackUntil(call, CLAN_ROOM, *clan))
-        call.answer.Set("ban", until);
+        call.answer.Set(social::room::BAN, until);
     else
         Store(call, CLAN_ROOM, *clan, 0, text);
-    AnswerClanRoom(call, OptionalInt(call, "lastMessageId").value_or(0));
+    AnswerClanRoom(call, OptionalInt(call, social::request::LAST_MESSAGE_ID).value_or(0));
 }
 
 bool AreFriends(Call& call, int64_t one, int64_t other)
@@ -218,9 +220,11 @@ Value Conversation(Call& call, int64_t friendId, int64_t lastId)
                       "((sender = ?2 AND receiver = ?3) OR (sender = ?3 AND receiver = ?2)) AND "
                       "sender NOT IN (SELECT blocked FROM chat_blacklist WHERE player = ?2) ORDER BY id DESC LIMIT ?5",
                       FRIEND_ROOM, call.PlayerId(), friendId, lastId, MESSAGES_PER_ANSWER))
-        messages.push_back(ValueDictionary{
-            {"messageId", row.Int(0)}, {"message", row.Text(2)}, {"createTime", row.Int(3)}, {"senderId", row.Int(1)}});
-    entry.Set("messages", messages);
+        messages.push_back(ValueDictionary{{social::message::ID, row.Int(0)},
+                                           {social::message::TEXT, row.Text(2)},
+                                           {social::message::CREATE_TIME, row.Int(3)},
+                                           {social::message::SENDER_ID, row.Int(1)}});
+    entry.Set(social::room::MESSAGES, messages);
     return entry;
 }
 
@@ -235,34 +239,35 @@ void AnswerFriends(Call& call, std::optional<int64_t> onlyFriend, int64_t lastId
     for (const SqlRow& row :
          call.db.Rows("SELECT asker FROM friendships WHERE asked = ? AND status = 0", call.PlayerId()))
         requests.push_back(Community::PlayerObject(call, row.Int(0)));
-    call.answer.Set("messages", conversations);
-    call.answer.Set("requests", requests);
+    call.answer.Set(social::room::MESSAGES, conversations);
+    call.answer.Set(social::room::REQUESTS, requests);
 }
 
 void GetFriendsMessages(Call& call)
 {
-    AnswerFriends(call, OptionalInt(call, "playerId"), OptionalInt(call, "lastMessageId").value_or(0));
+    AnswerFriends(call, OptionalInt(call, social::request::PLAYER_ID),
+                  OptionalInt(call, social::request::LAST_MESSAGE_ID).value_or(0));
 }
 
 void SetFriendMessage(Call& call)
 {
-    const int64_t friendId = call.Int("playerId");
-    const std::string& text = call.Text("message");
+    const int64_t friendId = call.Int(social::request::PLAYER_ID);
+    const std::string& text = call.Text(social::request::MESSAGE);
     CheckText(text);
     // The chat's level holds for private words too, as the client asks it before any room.
     CheckLevel(call);
     if (!AreFriends(call, call.PlayerId(), friendId))
         throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "not his friend");
     if (const int64_t until = HeldBackUntil(call, FRIEND_ROOM, 0))
-        call.answer.Set("ban", until);
+        call.answer.Set(social::room::BAN, until);
     else
         Store(call, FRIEND_ROOM, 0, friendId, text);
-    AnswerFriends(call, friendId, OptionalInt(call, "lastMessageId").value_or(0));
+    AnswerFriends(call, friendId, OptionalInt(call, social::request::LAST_MESSAGE_ID).value_or(0));
 }
 
 int64_t OtherExistingPlayer(Call& call)
 {
-    const int64_t id = call.Int("playerId");
+    const int64_t id = call.Int(social::request::PLAYER_ID);
     if (id == call.PlayerId() || !call.db.Row("SELECT 1 FROM players WHERE id = ?", id))
         throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "no other player of that id");
     return id;

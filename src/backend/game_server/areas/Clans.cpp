@@ -1,6 +1,7 @@
 #include "backend/game_server/Community.h"
 #include "backend/game_server/Profile.h"
 #include "backend/game_server/Routes.h"
+#include "engine/web/wire/SocialAnswers.h"
 
 namespace backend {
 namespace {
@@ -22,7 +23,7 @@ void Join(Call& call, int64_t playerId, int64_t clanId)
 
 void AddClanRequest(Call& call)
 {
-    const int64_t clanId = call.Int("clanId");
+    const int64_t clanId = call.Int(social::request::CLAN_ID);
     Profile& player = call.Player();
     if (Community::ClanOf(call, call.PlayerId()) || Community::SeededClan(call, clanId).IsNull() ||
         Community::MembersCount(call, clanId) >= MaxMembers(call) ||
@@ -50,7 +51,7 @@ struct Request {
 /// A request to the caller's own clan, or a refusal.
 Request OwnClansRequest(Call& call)
 {
-    const int64_t id = call.Int("requestId");
+    const int64_t id = call.Int(social::request::REQUEST_ID);
     const auto row = call.db.Row("SELECT player, clan FROM clan_requests WHERE id = ?", id);
     const std::optional<int64_t> ownClan = Community::ClanOf(call, call.PlayerId());
     if (!row || !ownClan || row->Int(1) != *ownClan)

@@ -2,6 +2,7 @@
 #include "backend/game_server/Profile.h"
 #include "backend/game_server/Routes.h"
 #include "engine/value/Json.h"
+#include "engine/web/wire/SocialAnswers.h"
 
 #include <algorithm>
 
@@ -15,20 +16,20 @@ constexpr int ACCEPTED = 1;
 
 Value Entry(Call& call, const Profile& player, int64_t status)
 {
-    return ValueDictionary{{"id", player.Id()},
-                           {"nickName", player.Get("NickName")},
-                           {"score", player.Experience()},
-                           {"isVip", player.IsVip()},
-                           {"lastActiveTime", Community::LastActiveTime(call, player.Id())},
-                           {"status", status}};
+    return ValueDictionary{{social::player::ID, player.Id()},
+                           {social::player::NICK_NAME, player.Get("NickName")},
+                           {social::player::SCORE, player.Experience()},
+                           {social::player::IS_VIP, player.IsVip()},
+                           {social::player::LAST_ACTIVE_TIME, Community::LastActiveTime(call, player.Id())},
+                           {social::friends::STATUS, status}};
 }
 
 /// The players linked to the network's users that the request lists as the caller's friends there, each with the
 /// user's uid under the platform's name. A malformed list names nobody.
 void AddSocialFriends(Call& call, ValueList& list, std::vector<int64_t>& listed)
 {
-    const std::string* social = call.form.Find("social");
-    const std::string* friends = call.form.Find("friends");
+    const std::string* social = call.form.Find(social::request::SOCIAL);
+    const std::string* friends = call.form.Find(social::request::FRIENDS);
     if (!social || !friends)
         return;
     std::string platform = *social;
@@ -62,15 +63,17 @@ void ListFriends(Call& call)
     AddSocialFriends(call, list, listed);
     // The leaderboard's friends page numbers its rows by their order.
     std::ranges::stable_sort(list, [](const Value& one, const Value& other) {
-        const auto key = [](const Value& entry) { return std::pair(-entry["score"].LongOr(0), entry["id"].LongOr(0)); };
+        const auto key = [](const Value& entry) {
+            return std::pair(-entry[social::player::SCORE].LongOr(0), entry[social::player::ID].LongOr(0));
+        };
         return key(one) < key(other);
     });
-    call.answer.Set("stats", list);
+    call.answer.Set(social::friends::LIST, list);
 }
 
 int64_t OtherPlayer(Call& call)
 {
-    const int64_t id = call.Int("playerId");
+    const int64_t id = call.Int(social::request::PLAYER_ID);
     if (id == call.PlayerId() || !call.db.Row("SELECT 1 FROM players WHERE id = ?", id))
         throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "no other player of that id");
     return id;

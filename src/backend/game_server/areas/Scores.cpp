@@ -7,6 +7,7 @@
 #include "backend/game_server/Routes.h"
 #include "backend/game_server/WeeklyScores.h"
 #include "engine/value/Json.h"
+#include "engine/web/wire/SocialAnswers.h"
 
 #include <algorithm>
 #include <optional>
@@ -32,12 +33,12 @@ void KeepRankedRow(Call& call)
 {
     Profile& player = call.Player();
     const Value& clan = player.Get("ClanInfo");
-    const bool hasClan = clan.IsDictionary() && clan["id"].ToLong().has_value();
+    const bool hasClan = clan.IsDictionary() && clan[social::clan::ID].ToLong().has_value();
     const std::string nick = player.Get("NickName").TextOr("");
     const int64_t vipUntil = player.Get("VipExpiration").LongOr(0);
     if (hasClan)
         call.db.Run("INSERT OR REPLACE INTO ranked_players VALUES (?, ?, ?, ?, ?, ?, ?)", player.Id(), nick,
-                    player.Experience(), vipUntil, clan["id"].LongOr(0), Json::Write(clan), call.now);
+                    player.Experience(), vipUntil, clan[social::clan::ID].LongOr(0), Json::Write(clan), call.now);
     else
         call.db.Run("INSERT OR REPLACE INTO ranked_players VALUES (?, ?, ?, ?, NULL, '', ?)", player.Id(), nick,
                     player.Experience(), vipUntil, call.now);
@@ -45,13 +46,13 @@ void KeepRankedRow(Call& call)
 
 Value PlayerEntry(Call& call, const SqlRow& row, int64_t place)
 {
-    return ValueDictionary{{"id", row.Int(0)},
-                           {"nickName", row.Text(1)},
-                           {"score", row.Int(2)},
-                           {"place", place},
-                           {"countryCode", CountryCode(call)},
-                           {"isVip", row.Int(3) > call.now},
-                           {"lastActiveTime", Community::LastActiveTime(call, row.Int(0))}};
+    return ValueDictionary{{social::player::ID, row.Int(0)},
+                           {social::player::NICK_NAME, row.Text(1)},
+                           {social::player::SCORE, row.Int(2)},
+                           {social::board::PLACE, place},
+                           {social::board::COUNTRY_CODE, CountryCode(call)},
+                           {social::player::IS_VIP, row.Int(3) > call.now},
+                           {social::player::LAST_ACTIVE_TIME, Community::LastActiveTime(call, row.Int(0))}};
 }
 
 /// The best of a board, and the caller's own row with its true place when he is not among them.
@@ -66,7 +67,7 @@ Value PlayersArea(Call& call, const std::vector<SqlRow>& best, const std::option
     }
     if (!callerListed && own)
         board.push_back(PlayerEntry(call, *own, ahead + 1));
-    return ValueDictionary{{"name", "World"}, {"leaderBoard", board}};
+    return ValueDictionary{{social::board::NAME, "World"}, {social::board::ROWS, board}};
 }
 
 // Both boards list id, name, score and VIP end, best first and ties by id.
@@ -159,14 +160,14 @@ Value ClansArea(Call& call, std::optional<int64_t> week)
     ValueList board;
     int64_t place = 0;
     for (const Standing& clan : clans)
-        board.push_back(ValueDictionary{{"id", clan.id},
-                                        {"name", clan.record["name"].TextOr("")},
-                                        {"slogan", clan.record["slogan"].TextOr("")},
-                                        {"image", clan.record["image"].TextOr("")},
-                                        {"place", ++place},
-                                        {"score", clan.score},
-                                        {"membersCount", clan.members}});
-    return ValueDictionary{{"name", "Clans"}, {"leaderBoard", board}};
+        board.push_back(ValueDictionary{{social::clan::ID, clan.id},
+                                        {social::clan::NAME, clan.record["name"].TextOr("")},
+                                        {social::clan::SLOGAN, clan.record["slogan"].TextOr("")},
+                                        {social::clan::IMAGE, clan.record["image"].TextOr("")},
+                                        {social::clan::PLACE, ++place},
+                                        {social::clan::SCORE, clan.score},
+                                        {social::clan::MEMBERS_COUNT, clan.members}});
+    return ValueDictionary{{social::board::NAME, "Clans"}, {social::board::ROWS, board}};
 }
 
 /// A server that seeds no clan, and whose players hold none, has no clans board.
@@ -184,13 +185,14 @@ void SetScore(Call& call)
     const int64_t week = WeekStart(call.now);
     const bool clans = AnyClan(call);
 
-    Value allTime = ValueDictionary{{"world", AllTimeWorld(call)}};
-    Value thisWeek = ValueDictionary{{"world", WeekWorld(call, week)}};
+    Value allTime = ValueDictionary{{social::board::WORLD, AllTimeWorld(call)}};
+    Value thisWeek = ValueDictionary{{social::board::WORLD, WeekWorld(call, week)}};
     if (clans) {
-        allTime.Set("clans", ClansArea(call, std::nullopt));
-        thisWeek.Set("clans", ClansArea(call, week));
+        allTime.Set(social::board::CLANS, ClansArea(call, std::nullopt));
+        thisWeek.Set(social::board::CLANS, ClansArea(call, week));
     }
-    call.answer.Set("stats", ValueDictionary{{"allTime", allTime}, {"week", thisWeek}});
+    call.answer.Set(social::board::STATS,
+                    ValueDictionary{{social::board::ALL_TIME, allTime}, {social::board::WEEK, thisWeek}});
 
     // The hangar's screens and the wheel take their balance from these.
     for (const char* currency : {"Gold", "Silver"})
@@ -199,7 +201,7 @@ void SetScore(Call& call)
 
 void TournamentInfo(Call& call)
 {
-    call.answer.Set("endTime", WeekStart(call.now) + WEEK);
+    call.answer.Set(social::board::END_TIME, WeekStart(call.now) + WEEK);
 }
 
 /// The place of a player on a past week's board among those who earned in it, ties by id; none if he earned nothing.
@@ -248,8 +250,9 @@ void PayAward(Profile& player, Value& won, const char* area, const Value& award)
     }
     if (!won.Has(area))
         won.Set(area, Value::NewList());
-    won.At(area).Add(
-        ValueDictionary{{"place", award["place"]}, {"name", award["name"].TextOr("")}, {"price", award["price"]}});
+    won.At(area).Add(ValueDictionary{{social::award::PLACE, award["place"]},
+                                     {social::award::NAME, award["name"].TextOr("")},
+                                     {social::award::PRICE, award["price"]}});
 }
 
 /// Once a week per player, on his own first request after a week has ended: what the weeks he earned in paid him.
@@ -280,11 +283,11 @@ void PayWeeklyAwards(Profile& player, Call& call)
         const int64_t week = row.Int(0);
         if (const auto place = WeekPlace(call, week, player.Id())) {
             if (const Value* award = AwardFor(awards["world"], *place))
-                PayAward(player, won, "world", *award);
+                PayAward(player, won, social::board::WORLD, *award);
         }
         if (const auto clanPlace = clan ? ClanWeekPlace(call, week, clan->Int(0)) : std::nullopt) {
             if (const Value* award = AwardFor(awards["clans"], *clanPlace))
-                PayAward(player, won, "clans", *award);
+                PayAward(player, won, social::board::CLANS, *award);
         }
     }
     if (won.Count() == 0)

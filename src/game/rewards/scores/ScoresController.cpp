@@ -2,6 +2,7 @@
 
 #include "engine/base/Logger.h"
 #include "engine/content/Fields.h"
+#include "engine/web/wire/SocialAnswers.h"
 #include "engine/widgets/InterfaceCamera.h"
 #include "engine/widgets/LayoutRect.h"
 #include "engine/widgets/ScrollArea.h"
@@ -39,8 +40,8 @@ REGISTER_COMPONENT(ScoresController);
 
 namespace {
 
-constexpr const char* WORLD = "world";
-constexpr const char* CLANS = "clans";
+constexpr const char* WORLD = engine::social::board::WORLD;
+constexpr const char* CLANS = engine::social::board::CLANS;
 constexpr const char* UNKNOWN_AREA = "UNKNOWN";
 
 } // namespace
@@ -181,7 +182,7 @@ Routine ScoresController::UpdatePage(std::string key, std::string timeKey, std::
     if (!areaDict.IsDictionary())
         throw std::runtime_error("Data is null");
 
-    topSwitcher->SetSecondLabelForKey(placeKey, areaDict["name"].TextOr("Unknown"));
+    topSwitcher->SetSecondLabelForKey(placeKey, areaDict[engine::social::board::NAME].TextOr("Unknown"));
 
     Ref<ScoresPage> page = m_pages.contains(key) ? m_pages[key] : nullptr;
     if (page) {
@@ -197,7 +198,7 @@ Routine ScoresController::UpdatePage(std::string key, std::string timeKey, std::
         m_options[key] = PageOptions{};
     }
 
-    const Value& board = areaDict["leaderBoard"];
+    const Value& board = areaDict[engine::social::board::ROWS];
     if (!board.IsList()) {
         Log::Error("Can't get leaderboard for " + timeKey + " - " + placeKey);
         highlightedItem(nullptr);
@@ -380,7 +381,7 @@ Task<> ScoresController::AskTournamentEnd()
     isAskingTournamentEnd = false;
     if (answer.HaveErrors())
         co_return Log::Error("Failed to get weeklyTournamentEndTime");
-    GameData::weeklyTournamentEndTime = answer.Data()["endTime"].LongOr(0);
+    GameData::weeklyTournamentEndTime = answer.Data()[engine::social::board::END_TIME].LongOr(0);
 }
 
 // Visibility and layout.

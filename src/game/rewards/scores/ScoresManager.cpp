@@ -3,6 +3,7 @@
 #include "engine/base/Logger.h"
 #include "engine/content/Fields.h"
 #include "engine/web/WebForm.h"
+#include "engine/web/wire/SocialAnswers.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
 #include "game/core/tasks/CoroutineHelper.h"
@@ -67,13 +68,13 @@ Task<> ScoresManager::SaveScoresToServer()
         co_return Logger::Warning("Can't send score to our server. Error: " + answer.error);
 
     const Value& data = answer.Data();
-    if (!data.Has("stats"))
+    if (!data.Has(engine::social::board::STATS))
         co_return Logger::Warning("Not found 'stats' key in Statistics result");
-    if (!data["stats"].IsDictionary())
+    if (!data[engine::social::board::STATS].IsDictionary())
         co_return Logger::Warning("Can't convert 'stats' object to Dictionary");
     if (!m_controller)
         co_return;
-    const Value& stats = data["stats"];
+    const Value& stats = data[engine::social::board::STATS];
     // Not on this manager: once the rows are in, the window of a climb may cover the main menu that holds it, and a
     // routine ends when its object is switched off, before the box has shown itself.
     const Ref<ScoresController> box = m_controller;

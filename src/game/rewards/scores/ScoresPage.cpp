@@ -5,6 +5,7 @@
 #include "engine/content/Fields.h"
 #include "engine/value/Json.h"
 #include "engine/web/WebForm.h"
+#include "engine/web/wire/SocialAnswers.h"
 #include "engine/widgets/LayoutRect.h"
 #include "engine/widgets/ScrollArea.h"
 #include "engine/widgets/Touchable.h"
@@ -233,10 +234,10 @@ void ScoresPagePlayers::AddItem(const Value& entry)
     const JsonPrefs record(entry.IsDictionary() ? entry : Value());
     AddSocialFriendToFriends(player);
 
-    const int place = record.ValueInt("place");
-    const std::string country = Text::Lower(record.ValueString("countryCode"));
+    const int place = record.ValueInt(engine::social::board::PLACE);
+    const std::string country = Text::Lower(record.ValueString(engine::social::board::COUNTRY_CODE));
     const Ref<ScoresItemPlayer> row = ScoresItem::Create<ScoresItemPlayer>(&Object(), itemTemplate);
-    row->Init(player, place, placeKey == "world" ? country : std::string(), scoresMenuBehaviour);
+    row->Init(player, place, placeKey == engine::social::board::WORLD ? country : std::string(), scoresMenuBehaviour);
     Store(player->id, row);
 }
 
@@ -279,13 +280,13 @@ void ScoresPagePlayers::AddSocialFriendToFriends(std::shared_ptr<Tanks::Models::
 Task<> ScoresPagePlayers::SendSocialFriend(int playerId)
 {
     WebForm form;
-    form.Add("playerId", playerId);
+    form.Add(engine::social::request::PLAYER_ID, playerId);
     FriendsManager::AddSocialFriendsToRequest(form);
     const Http::Response asked = co_await Http::Ask("/player/addFriend", form);
     if (asked.HaveErrors() || !CanAskForSocialFriends())
         co_return;
     WebForm accept;
-    accept.Add("playerId", playerId);
+    accept.Add(engine::social::request::PLAYER_ID, playerId);
     FriendsManager::AddSocialFriendsToRequest(accept);
     co_await Http::Ask("/player/acceptFriend", std::move(accept));
 }
@@ -356,7 +357,7 @@ void ScoresPageClans::AddItem(const Value& entry)
     const JsonPrefs record(entry.IsDictionary() ? entry : Value());
     const std::shared_ptr<Clan> clan = Clan::Create(record);
     const Ref<ScoresItemClan> row = ScoresItem::Create<ScoresItemClan>(&Object(), itemTemplate);
-    row->Init(clan, record.ValueInt("place"), scoresMenuBehaviour);
+    row->Init(clan, record.ValueInt(engine::social::clan::PLACE), scoresMenuBehaviour);
     Store(clan->id, row);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/content/Fields.h"
 #include "engine/device/Preferences.h"
 #include "engine/web/WebForm.h"
+#include "engine/web/wire/SocialAnswers.h"
 #include "engine/widgets/ScrollArea.h"
 #include "game/core/logging/Log.h"
 #include "game/core/messages/GlobalMessages.h"
@@ -230,9 +231,9 @@ Task<> ChatManager::LoadFriends()
     const Ref<FriendChatPage> conversation =
         chatController ? chatController->CurrentPage().As<FriendChatPage>() : nullptr;
     if (conversation) {
-        form.Add("playerId", conversation->Friend()->id);
+        form.Add(engine::social::request::PLAYER_ID, conversation->Friend()->id);
         if (const std::optional<int> last = conversation->lastId)
-            form.Add("lastMessageId", *last);
+            form.Add(engine::social::request::LAST_MESSAGE_ID, *last);
     }
     const Http::Response answer = co_await Http::Ask("/chat/getFriendsMessages", std::move(form));
     if (answer.HaveErrors()) {
@@ -253,10 +254,10 @@ void ChatManager::SendChatMessage(std::string message, ChatRoom room)
 Task<> ChatManager::SendToRoom(std::string message, ChatRoom room)
 {
     WebForm form;
-    form.Add("room", WireName(room));
-    form.Add("message", message);
+    form.Add(engine::social::request::ROOM, WireName(room));
+    form.Add(engine::social::request::MESSAGE, message);
     if (const std::optional<int> lastId = LastIdOf(room))
-        form.Add("lastMessageId", *lastId);
+        form.Add(engine::social::request::LAST_MESSAGE_ID, *lastId);
     m_corvaneSplashScreen->SetActiveWaitingIndicator(true);
     const Http::Response answer =
         co_await Http::Ask(room == ChatRoom::Clan ? "/chat/setClanMessage" : "/chat/setMessage", std::move(form));
@@ -277,10 +278,10 @@ Task<> ChatManager::SendToFriend(std::shared_ptr<Player> friendPlayer, std::stri
 {
     Logger::Warning(Format("Send message \"{0}\" to {1}", message, friendPlayer->ToString()));
     WebForm form;
-    form.Add("playerId", friendPlayer->id);
-    form.Add("message", message);
+    form.Add(engine::social::request::PLAYER_ID, friendPlayer->id);
+    form.Add(engine::social::request::MESSAGE, message);
     if (const std::optional<int> lastId = LastIdOf(ChatRoom::Friend))
-        form.Add("lastMessageId", *lastId);
+        form.Add(engine::social::request::LAST_MESSAGE_ID, *lastId);
     m_corvaneSplashScreen->SetActiveWaitingIndicator(true);
     const Http::Response answer = co_await Http::Ask("/chat/setFriendMessage", std::move(form));
     if (answer.HaveErrors()) {

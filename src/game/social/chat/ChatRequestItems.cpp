@@ -4,6 +4,7 @@
 #include "engine/content/Fields.h"
 #include "engine/device/Preferences.h"
 #include "engine/web/WebForm.h"
+#include "engine/web/wire/SocialAnswers.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LayoutRect.h"
 #include "engine/widgets/TextLayout.h"
@@ -65,7 +66,7 @@ Task<> ChatItemRequestToJoinClan::Decide(bool approve)
         co_return;
     isDeciding = true;
     WebForm form;
-    form.Add("requestId", request->id);
+    form.Add(engine::social::request::REQUEST_ID, request->id);
     const Http::Response answer =
         co_await Http::Ask(approve ? APPROVE_REQUEST_ROUTE : REJECT_REQUEST_ROUTE, std::move(form));
     isDeciding = false;

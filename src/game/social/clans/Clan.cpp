@@ -1,18 +1,19 @@
 #include "game/social/clans/Clan.h"
 
 #include "engine/base/Format.h"
+#include "engine/web/wire/SocialAnswers.h"
 #include "game/core/json/JsonPrefs.h"
 
 std::shared_ptr<Clan> Clan::Create(const JsonPrefs& record)
 {
     return std::make_shared<Clan>(Clan{
-        .id = record.ValueInt("id"),
-        .name = record.ValueString("name"),
-        .slogan = record.ValueString("slogan"),
-        .image = record.ValueString("image"),
-        .place = record.ValueInt("place"),
-        .score = record.ValueInt("score"),
-        .membersCount = record.ValueInt("membersCount"),
+        .id = record.ValueInt(engine::social::clan::ID),
+        .name = record.ValueString(engine::social::clan::NAME),
+        .slogan = record.ValueString(engine::social::clan::SLOGAN),
+        .image = record.ValueString(engine::social::clan::IMAGE),
+        .place = record.ValueInt(engine::social::clan::PLACE),
+        .score = record.ValueInt(engine::social::clan::SCORE),
+        .membersCount = record.ValueInt(engine::social::clan::MEMBERS_COUNT),
     });
 }
 

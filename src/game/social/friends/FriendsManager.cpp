@@ -5,6 +5,7 @@
 #include "engine/content/Fields.h"
 #include "engine/device/Preferences.h"
 #include "engine/value/Json.h"
+#include "engine/web/wire/SocialAnswers.h"
 #include "engine/widgets/TextLayout.h"
 #include "game/core/events/Dispatcher.h"
 #include "game/core/logging/Log.h"
@@ -99,15 +100,16 @@ void FriendsManager::AddSocialFriendsToRequest(WebForm& form)
 {
     if (social.empty() || socialFriendsUids.empty())
         return;
-    form.Add("friends", Json::Write(ValueList(socialFriendsUids.begin(), socialFriendsUids.end())));
-    form.Add("social", social);
+    form.Add(engine::social::request::FRIENDS,
+             Json::Write(ValueList(socialFriendsUids.begin(), socialFriendsUids.end())));
+    form.Add(engine::social::request::SOCIAL, social);
 }
 
 Task<Http::Response> FriendsManager::Ask(std::string path, std::optional<int> playerId)
 {
     WebForm form;
     if (playerId)
-        form.Add("playerId", *playerId);
+        form.Add(engine::social::request::PLAYER_ID, *playerId);
     AddSocialFriendsToRequest(form);
     return Http::Ask(std::move(path), std::move(form));
 }
@@ -135,7 +137,7 @@ Task<> FriendsManager::Refresh()
 
 void FriendsManager::Apply(const Value& answer)
 {
-    if (!instance || !answer.Has("stats") || !answer.Has("status"))
+    if (!instance || !answer.Has(engine::social::friends::LIST) || !answer.Has("status"))
         return;
     if (const int status = answer["status"].IntOr(-1); status != 1) {
         if (status == 0)
@@ -143,7 +145,7 @@ void FriendsManager::Apply(const Value& answer)
         return;
     }
 
-    FriendsScoresData = answer["stats"];
+    FriendsScoresData = answer[engine::social::friends::LIST];
     Friends.emplace();
     for (const Value& record : FriendsScoresData.Items()) {
         const auto entry = std::make_shared<Tanks::Models::ScoresFriend>(JsonPrefs(record));

@@ -4,6 +4,7 @@
 #include "engine/content/Fields.h"
 #include "engine/device/Preferences.h"
 #include "engine/web/WebForm.h"
+#include "engine/web/wire/SocialAnswers.h"
 #include "engine/widgets/InterfaceCamera.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LayoutRect.h"
@@ -215,7 +216,7 @@ Task<> ChatMenuBehaviour::AskThenPost(std::string question, std::string path, st
         co_return;
 
     WebForm form;
-    form.Add("playerId", author->id);
+    form.Add(engine::social::request::PLAYER_ID, author->id);
     const Http::Response response = co_await Http::Ask(std::move(path), std::move(form));
     if (!response.HaveErrors())
         MessageBox::Show(MessageBox::Type::Info, std::move(answerText));
@@ -252,13 +253,13 @@ void ChatMenuBehaviour::OnChatBlacklist()
 Task<> ChatMenuBehaviour::Blacklist(std::shared_ptr<Player> author)
 {
     WebForm form;
-    form.Add("playerId", author->id);
+    form.Add(engine::social::request::PLAYER_ID, author->id);
     if (FriendsManager::CheckIfAlreadyFriends(author->id)) {
         const auto& friends = FriendsManager::Friends;
         const auto entry = friends ? friends->GetOr(author->id) : nullptr;
         const std::string nick = entry ? entry->nickName : author->nickName;
         WebForm removal;
-        removal.Add("playerId", author->id);
+        removal.Add(engine::social::request::PLAYER_ID, author->id);
         const Http::Response removed = co_await Http::Ask("/player/removeFriend", std::move(removal));
         if (removed.HaveErrors()) {
             Logger::Warning("Can't remove a blacklisted friend. Error: " + removed.error);

@@ -3,6 +3,7 @@
 #include "engine/base/Text.h"
 #include "engine/content/Fields.h"
 #include "engine/web/WebForm.h"
+#include "engine/web/wire/SocialAnswers.h"
 #include "engine/widgets/TextLayout.h"
 #include "game/core/logging/Log.h"
 #include "game/core/tools/Clock.h"
@@ -73,7 +74,7 @@ void ScoresMenuBehaviourClan::OnClanApplyToJoin()
 Task<> ScoresMenuBehaviourClan::ApplyToJoin(std::shared_ptr<Clan> clan)
 {
     WebForm form;
-    form.Add("clanId", clan->id);
+    form.Add(engine::social::request::CLAN_ID, clan->id);
     const Http::Response answer = co_await Http::Ask("/player/addClanRequest", std::move(form));
     if (answer.HaveErrors())
         co_return;

@@ -1,5 +1,6 @@
 #include "game/social/models/Friend.h"
 
+#include "engine/web/wire/SocialAnswers.h"
 #include "game/core/json/JsonPrefs.h"
 #include "game/server/ProfileInfo.h"
 #include "game/social/SocialSettings.h"
@@ -28,9 +29,9 @@ Friend::Friend(const JsonPrefs& record, const ProfileInfo& profile, const Friend
     // A friend who is not listed stands as a record of his own, so that he and his messages don't own each other.
     const std::shared_ptr<Player> own = OwnPlayer(profile, *list);
     const std::shared_ptr<Player> other = list->Contains(id) ? list->At(id) : Player::Create(record);
-    const JsonPrefs::List received = record.ValueObjectList("messages");
+    const JsonPrefs::List received = record.ValueObjectList(engine::social::room::MESSAGES);
     for (const Value& message : *received) {
-        const bool isOwn = JsonPrefs(message).ValueInt("senderId") == profile.profileId;
+        const bool isOwn = JsonPrefs(message).ValueInt(engine::social::message::SENDER_ID) == profile.profileId;
         messages.push_back(Message::Create(isOwn ? own : other, message));
     }
     std::ranges::reverse(messages);
@@ -38,7 +39,7 @@ Friend::Friend(const JsonPrefs& record, const ProfileInfo& profile, const Friend
 
 FriendsChat::FriendsChat(const Value& answer, const ProfileInfo& profile, const FriendsDictionary* list)
 {
-    for (const auto& [key, record] : answer["messages"].Entries())
+    for (const auto& [key, record] : answer[engine::social::room::MESSAGES].Entries())
         friends.emplace_back(JsonPrefs(record), profile, list);
 }
 

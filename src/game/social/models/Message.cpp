@@ -1,8 +1,10 @@
 #include "game/social/models/Message.h"
 
+#include "engine/web/wire/SocialAnswers.h"
 #include "game/core/json/JsonPrefs.h"
 
 using engine::Value;
+namespace social = engine::social;
 
 namespace Tanks::Models {
 
@@ -10,10 +12,10 @@ Message::Message(const Value& record)
 {
     const JsonPrefs reader(record);
     sender = Player::Create(reader);
-    id = reader.ValueInt("messageId");
-    content = reader.ValueString("message");
-    createTime = reader.ValueLong("createTime");
-    isModerator = reader.ValueBool("isModerator");
+    id = reader.ValueInt(social::message::ID);
+    content = reader.ValueString(social::message::TEXT);
+    createTime = reader.ValueLong(social::message::CREATE_TIME);
+    isModerator = reader.ValueBool(social::message::IS_MODERATOR);
 }
 
 Message Message::Create(std::shared_ptr<Player> sender, const Value& record)
@@ -33,8 +35,8 @@ Message Message::Create(std::shared_ptr<Player> sender, std::string content, std
 }
 
 RequestToJoinClan::RequestToJoinClan(const Value& record)
-    : id(JsonPrefs(record).ValueInt("requestId")),
-      createTime(JsonPrefs(record).ValueLong("createTime")),
+    : id(JsonPrefs(record).ValueInt(social::room::REQUEST_ID)),
+      createTime(JsonPrefs(record).ValueLong(social::room::REQUEST_TIME)),
       applicant(Player::Create(JsonPrefs(record)))
 {
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Text.h"
+#include "engine/web/wire/SocialAnswers.h"
 #include "game/core/json/JsonPrefs.h"
 #include "game/social/clans/Clan.h"
 #include "game/startup/GameData.h"
@@ -62,6 +63,9 @@ std::string Player::ToString() const
                   clan ? clan->ToString() : "");
 }
 
-ScoresFriend::ScoresFriend(const JsonPrefs& record) : Player(record), status(FriendStatus(record.ValueInt("status"))) {}
+ScoresFriend::ScoresFriend(const JsonPrefs& record)
+    : Player(record), status(FriendStatus(record.ValueInt(engine::social::friends::STATUS)))
+{
+}
 
 } // namespace Tanks::Models

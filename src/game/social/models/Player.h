@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/OrderedMap.h"
+#include "engine/web/wire/SocialAnswers.h"
 #include "game/social/SocialPlatform.h"
 
 #include <cstdint>
@@ -30,12 +31,12 @@ struct Social {
 
 /// Another player, or the own one, as chats, lists and menus show him. Records are shared, never copied.
 struct Player {
-    static constexpr const char* PLAYERID_KEY = "id";
-    static constexpr const char* NICKNAME_KEY = "nickName";
-    static constexpr const char* SCORE_KEY = "score";
-    static constexpr const char* LAST_ACTIVITY_TIMESTAMP_KEY = "lastActiveTime";
-    static constexpr const char* VIP_KEY = "isVip";
-    static constexpr const char* CLAN_KEY = "clan";
+    static constexpr const char* PLAYERID_KEY = engine::social::player::ID;
+    static constexpr const char* NICKNAME_KEY = engine::social::player::NICK_NAME;
+    static constexpr const char* SCORE_KEY = engine::social::player::SCORE;
+    static constexpr const char* LAST_ACTIVITY_TIMESTAMP_KEY = engine::social::player::LAST_ACTIVE_TIME;
+    static constexpr const char* VIP_KEY = engine::social::player::IS_VIP;
+    static constexpr const char* CLAN_KEY = engine::social::player::CLAN;
 
     Player() = default;
     explicit Player(const JsonPrefs& record);

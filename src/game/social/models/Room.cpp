@@ -1,6 +1,7 @@
 #include "game/social/models/Room.h"
 
 #include "engine/base/Text.h"
+#include "engine/web/wire/SocialAnswers.h"
 #include "game/core/json/JsonPrefs.h"
 #include "game/server/ProfileInfo.h"
 #include "game/social/models/Friend.h"
@@ -10,6 +11,8 @@
 
 namespace Tanks::Models {
 namespace {
+
+namespace keys = engine::social::room;
 
 Message Preview(const std::shared_ptr<Player>& sender, const FriendsChat& chat)
 {
@@ -23,15 +26,15 @@ Message Preview(const std::shared_ptr<Player>& sender, const FriendsChat& chat)
 } // namespace
 
 Room::Room(const Value& record)
-    : name(JsonPrefs(record).ValueString("name")), code(JsonPrefs(record).ValueString("code"))
+    : name(JsonPrefs(record).ValueString(keys::NAME)), code(JsonPrefs(record).ValueString(keys::CODE))
 {
-    for (const Value& message : record["messages"].Items())
+    for (const Value& message : record[keys::MESSAGES].Items())
         messages.emplace_back(message);
 }
 
 ClansRoom::ClansRoom(const Value& answer) : Room(answer)
 {
-    for (const Value& request : answer["requests"].Items())
+    for (const Value& request : answer[keys::REQUESTS].Items())
         clanJoinRequests.emplace_back(request);
 }
 
@@ -45,7 +48,7 @@ FriendsRoom::FriendsRoom(const Value& answer, const ProfileInfo& profile, const 
         if (id != profile.profileId && entry->status == FriendStatus::STATUS_ACCEPTED)
             messages.push_back(Preview(entry, chat));
     }
-    for (const Value& request : answer["requests"].Items())
+    for (const Value& request : answer[keys::REQUESTS].Items())
         addAsFriendRequests.emplace_back(request);
 }
 
@@ -59,10 +62,10 @@ FriendRoom::FriendRoom(const Value& answer, const ProfileInfo& profile, const Fr
     friendId = first.id;
 }
 
-Chat::Chat(const Value& answer) : ban(JsonPrefs(answer).ValueLong("ban"))
+Chat::Chat(const Value& answer) : ban(JsonPrefs(answer).ValueLong(keys::BAN))
 {
     for (const ChatRoom key : EnumValues<ChatRoom>()) {
-        if (const Value& room = answer["messages"][Text::Lower(EnumName(key))]; room.IsDictionary())
+        if (const Value& room = answer[keys::MESSAGES][Text::Lower(EnumName(key))]; room.IsDictionary())
             rooms.Set(key, std::make_shared<Room>(room));
     }
 }

@@ -1,6 +1,7 @@
 #include "game/social/models/WeeklyAward.h"
 
 #include "engine/content/Fields.h"
+#include "engine/web/wire/SocialAnswers.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "game/core/json/JsonPrefs.h"
@@ -11,9 +12,9 @@ namespace Tanks::Models {
 WeeklyAward::WeeklyAward(WeeklyAwardsArea area, const Value& record) : area(area)
 {
     const JsonPrefs reader(record);
-    place = reader.ValueInt("place");
-    areaName = reader.ValueString("name");
-    const std::optional<Price> price = reader.ValuePrice("price");
+    place = reader.ValueInt(engine::social::award::PLACE);
+    areaName = reader.ValueString(engine::social::award::NAME);
+    const std::optional<Price> price = reader.ValuePrice(engine::social::award::PRICE);
     if (place < 1)
         throw std::invalid_argument("place: Cannot be zero or negative!");
     if (!price)

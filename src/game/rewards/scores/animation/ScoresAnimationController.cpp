@@ -1,6 +1,7 @@
 #include "game/rewards/scores/animation/ScoresAnimationController.h"
 
 #include "engine/content/Fields.h"
+#include "engine/web/wire/SocialAnswers.h"
 #include "engine/widgets/InterfaceCamera.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LayoutRect.h"
@@ -89,8 +90,8 @@ bool ScoresAnimationController::Init(const Value& scoresData, const Value& frien
     const bool isFriends = climb.area == "friends";
     const std::string pageName = climb.time + "_" + climb.area;
     const Value area = isFriends ? Value() : scoresData[climb.time][climb.area];
-    const Value entries = isFriends ? friends : area["leaderBoard"];
-    const std::string regionName = isFriends ? std::string() : area["name"].TextOr("Unknown");
+    const Value entries = isFriends ? friends : area[engine::social::board::ROWS];
+    const std::string regionName = isFriends ? std::string() : area[engine::social::board::NAME].TextOr("Unknown");
 
     if (const Ref<SceneObject> previous = scrollableArea->Content())
         previous->Destroy();

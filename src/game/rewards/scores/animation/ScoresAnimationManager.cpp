@@ -3,6 +3,7 @@
 #include "engine/base/Logger.h"
 #include "engine/content/Fields.h"
 #include "engine/value/Json.h"
+#include "engine/web/wire/SocialAnswers.h"
 #include "game/battle/statistics/BattleStatisticsManager.h"
 #include "game/core/json/JsonPrefs.h"
 #include "game/core/logging/Log.h"
@@ -27,7 +28,9 @@ REGISTER_COMPONENT(ScoresAnimationManager);
 namespace {
 
 constexpr const char* FRIENDS = "friends";
-constexpr const char* CLANS = "clans";
+namespace social = engine::social;
+
+constexpr const char* CLANS = social::board::CLANS;
 
 LeaderboardItem ItemOf(const ScoresItem& row)
 {
@@ -165,7 +168,7 @@ Value ScoresAnimationManager::EntriesOf(const LeaderboardDelta& delta, const Val
 {
     if (delta.area == FRIENDS)
         return friends;
-    return scoresData[delta.time][delta.area]["leaderBoard"];
+    return scoresData[delta.time][delta.area][engine::social::board::ROWS];
 }
 
 std::optional<std::vector<LeaderboardDelta>>
@@ -192,7 +195,7 @@ ScoresAnimationManager::GetDeltasToShow(const std::vector<LeaderboardDelta>& del
             }
         } else {
             for (int at = 0; at < entries.Count() && index < 0; ++at) {
-                if (entries.Items()[at]["id"].IntOr(0) == profile->profileId)
+                if (entries.Items()[at][social::player::ID].IntOr(0) == profile->profileId)
                     index = at;
             }
         }
@@ -306,19 +309,22 @@ void ScoresAnimationManager::Show()
 void ScoresAnimationManager::TestScoresAnimation()
 {
     const auto entry = [](int id, const char* name, int score) {
-        return ValueDictionary{{"id", id}, {"nickName", name}, {"score", score}, {"countryCode", "xx"}};
+        return ValueDictionary{{social::player::ID, id},
+                               {social::player::NICK_NAME, name},
+                               {social::player::SCORE, score},
+                               {social::board::COUNTRY_CODE, "xx"}};
     };
     ValueList board;
     for (int id = 1; id <= 7; ++id)
         board.push_back(entry(id == 7 ? profile->profileId : id, id == 7 ? "You" : "Rival", 100001 - id * 1000));
-    Value area = ValueDictionary{{"name", "Sample"}, {"leaderBoard", board}};
-    Value times = ValueDictionary{{"world", area}, {"country", area}, {"region", area}, {CLANS, area}};
-    const Value data = ValueDictionary{{"allTime", times}, {"week", times}};
+    Value area = ValueDictionary{{social::board::NAME, "Sample"}, {social::board::ROWS, board}};
+    Value times = ValueDictionary{{social::board::WORLD, area}, {"country", area}, {"region", area}, {CLANS, area}};
+    const Value data = ValueDictionary{{social::board::ALL_TIME, times}, {social::board::WEEK, times}};
     const Value friends = board;
 
     const std::vector<LeaderboardDelta> deltas = {
-        {"allTime", "world", {50, -500}, {1, 100001}, std::nullopt},
-        {"week", "region", {21, -500}, {21, 100001}, std::nullopt},
+        {social::board::ALL_TIME, social::board::WORLD, {50, -500}, {1, 100001}, std::nullopt},
+        {social::board::WEEK, "region", {21, -500}, {21, 100001}, std::nullopt},
     };
     deltaToShow.reset();
     if (const auto toShow = GetDeltasToShow(deltas, data, friends)) {
