@@ -102,14 +102,22 @@ bool IsLoopback(const std::string& address)
     return address == "::1" || address == "localhost";
 }
 
-/// Every game holds the store's default key, so any of them could sign a receipt for a purchase never made.
-void WarnOfDefaultStoreKey(const std::string& address)
+/// Every game holds the default keys, so any of them could sign a receipt for a purchase never made, or a rewarded view
+/// never watched.
+void WarnOfDefaultKeys(const std::string& address)
 {
-    if (!IsLoopback(address) && Config::GetText("store.key", backend::DEFAULT_STORE_KEY) == backend::DEFAULT_STORE_KEY)
-        fmt::print(stderr,
-                   "Warning: listening on {} with the default store.key, which every game holds; set "
-                   "--set store.key=... here and in the store that pays.\n",
-                   address);
+    if (IsLoopback(address))
+        return;
+    struct Key {
+        const char* setting;
+        const char* fallback;
+        const char* peer;
+    };
+    for (const Key& key : {Key{"store.key", backend::DEFAULT_STORE_KEY, "the store that pays"},
+                           Key{"ads.key", backend::DEFAULT_ADS_KEY, "the ad network that vouches for views"}})
+        if (Config::GetText(key.setting, key.fallback) == key.fallback)
+            fmt::print(stderr, "Warning: listening on {} with the default {}, which every game holds; set --set {}=... here "
+                       "and in {}.\n", address, key.setting, key.setting, key.peer);
 }
 
 /// Threads inherit the mask, so with this done first the signals reach only `sigwait`.
@@ -142,7 +150,7 @@ void Serve(const Arguments& arguments)
     relay.SetConditions(backend::ConfiguredConditions());
 
     SayReady(server, relay, arguments.address);
-    WarnOfDefaultStoreKey(arguments.address);
+    WarnOfDefaultKeys(arguments.address);
     std::fflush(stdout);
     int received = 0;
     sigwait(&stopSignals, &received);

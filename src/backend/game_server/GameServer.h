@@ -15,6 +15,8 @@ class Listener;
 inline constexpr const char* DEFAULT_SIGNING_KEY = "lumbrook-local";
 /// The key of the store's receipts unless the setting "store.key" gives another.
 inline constexpr const char* DEFAULT_STORE_KEY = "lumbrook-store-local";
+/// The key of the ad network's word of a rewarded view unless the setting "ads.key" gives another.
+inline constexpr const char* DEFAULT_ADS_KEY = "lumbrook-ads-local";
 
 struct GameServerSettings {
     /// What both programs take from the engine's settings: the data folder, the key, faults, and the options document

@@ -152,6 +152,11 @@ TEST(AdsServer, ARewardedViewPaysOnlyOnItsNetworksSignedWordAndOnce)
 
     ASSERT_EQ(server.AdvertWatched(player, "afterBattle")["status"], 1);
     EXPECT_FALSE(finished(player)) << "a view for another screen";
+    EXPECT_EQ(server.AdvertWatched(player, "wheelOfFortune")["status"], 1);
+    EXPECT_FALSE(finished(player)) << "the wheel's view";
+    for (const auto& [screen, view] : {std::pair<std::string, std::string>{"settings", "v3"}, {"dailyBattleBonus", std::string(65, 'v')}})
+        EXPECT_EQ(server.AdvertWatched(player, screen, view)["error"], 1000) << screen << " " << view;
+    EXPECT_FALSE(finished(player)) << "a view of no screen or of an outsized id";
 
     ASSERT_EQ(server.AdvertWatched(player, "dailyBattleBonus", "v2")["status"], 1);
     ASSERT_EQ(server.AdvertWatched(player, "dailyBattleBonus", "v2")["status"], 1) << "told twice";

@@ -130,11 +130,13 @@ TEST(BackendProgram, ListeningOnEveryAddressItTellsOneThatAGameCanUse)
     EXPECT_THAT(backend.ServerUrl() + " " + backend.RelayAddress(), Not(HasSubstr("0.0.0.0")));
     EXPECT_TRUE(Fetch(LoadOptions(backend, "")).Succeeded());
     EXPECT_THAT(backend.Output(), HasSubstr("with the default store.key"));
+    EXPECT_THAT(backend.Output(), HasSubstr("with the default ads.key"));
 
     const BackendProgram onLoopback(folder / "loopback");
-    const BackendProgram withKey(folder / "keyed", {"--listen", "0.0.0.0", "--set", "store.key=ours"});
-    EXPECT_TRUE(Fetch(LoadOptions(withKey, "")).Succeeded());
-    EXPECT_THAT(onLoopback.Output() + withKey.Output(), Not(HasSubstr("store.key")));
+    const BackendProgram withKeys(folder / "keyed",
+                                  {"--listen", "0.0.0.0", "--set", "store.key=ours", "--set", "ads.key=theirs"});
+    EXPECT_TRUE(Fetch(LoadOptions(withKeys, "")).Succeeded());
+    EXPECT_THAT(onLoopback.Output() + withKeys.Output(), Not(HasSubstr("with the default")));
 }
 
 /// A connection to the program that sends the request's head and then nothing, as long as it lives.

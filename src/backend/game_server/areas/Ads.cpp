@@ -3,15 +3,18 @@
 // that the ad network vouched for with a callback signed with its key. Each view pays once.
 
 #include "backend/game_server/Deliveries.h"
+#include "backend/game_server/GameServer.h"
 #include "backend/game_server/Profile.h"
 #include "backend/game_server/Refusal.h"
 #include "backend/game_server/Routes.h"
 #include "backend/video_ads/VideoAds.h"
 #include "engine/base/Digest.h"
-#include "engine/base/Logger.h"
 #include "engine/device/Config.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
 
 namespace backend {
 namespace {
@@ -24,7 +27,11 @@ constexpr int IDFA_BYTES = 16;
 constexpr const char* DELIVERY = "delivery";
 constexpr const char* AFTER_BATTLE = "afterBattle";
 constexpr const char* DAILY_BATTLE_BONUS = "dailyBattleBonus";
-constexpr const char* DEFAULT_NETWORK_KEY = "lumbrook-ads-local";
+/// The network's view ids are uuids; a longer one is no view of it.
+constexpr size_t MAX_VIEW_BYTES = 64;
+/// The screens that the game shows a rewarded advert on. The wheel's view pays nothing: its spins are counted apart.
+constexpr std::array<std::string_view, 4> NETWORK_SCREENS{DELIVERY, AFTER_BATTLE, DAILY_BATTLE_BONUS,
+                                                          "wheelOfFortune"};
 /// Read by the bonuses' area, which pays the advert amount of the next daily battle bonus once.
 constexpr const char* DAILY_BONUS_ADVERT_NOTE = "dailyBattleBonusAdvert";
 
@@ -92,13 +99,6 @@ void DoubleForVideo(Call& call)
         player.Edit(member);
 }
 
-[[noreturn]] void Refuse(const Call& call, std::string_view why)
-{
-    Logger::Warning(fmt::format("[Server] {} refused ({}): {}", call.path,
-                                static_cast<int>(ErrorCode::INTERNAL_INVALID_PARAMETERS), why));
-    throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS);
-}
-
 /// Uses up the player's oldest unspent view that may pay on the screen: one of the network for that screen, or a
 /// playback of the video-ad service, whose receipts name none. A refusal later on gives the view back.
 void SpendView(Call& call, const std::string& screen)
@@ -106,8 +106,8 @@ void SpendView(Call& call, const std::string& screen)
     const auto view = call.db.Row("SELECT view FROM ad_views WHERE player = ? AND spent = 0 AND "
                                   "(screen IS NULL OR screen = ?) ORDER BY completed, rowid LIMIT 1",
                                   call.PlayerId(), screen);
-    if (!view)
-        Refuse(call, fmt::format("player {} has no completed advert left for the {} screen", call.PlayerId(), screen));
+    Require(view.has_value(),
+            fmt::format("player {} has no completed advert left for the {} screen", call.PlayerId(), screen));
     call.db.Run("UPDATE ad_views SET spent = 1 WHERE view = ?", view->Text(0));
 }
 
@@ -132,11 +132,15 @@ void NetworkRewarded(Call& call)
     const std::string& screen = call.Text("screen");
     const std::string& view = call.Text("view");
     const std::string expected = Digest::Sha512(
-        fmt::format("{}\n{}\n{}\n{}", Config::GetText("ads.key", DEFAULT_NETWORK_KEY), player, screen, view));
-    if (!Digest::SameSecret(call.Text("signature"), expected))
-        Refuse(call, fmt::format("the view {} for player {} is not signed with the network's key", view, player));
-    if (view.empty() || !call.db.Row("SELECT 1 FROM players WHERE id = ?", call.Int("player")))
-        Refuse(call, fmt::format("the view {} names no player that is known", view));
+        fmt::format("{}\n{}\n{}\n{}", Config::GetText("ads.key", DEFAULT_ADS_KEY), player, screen, view));
+    Require(Digest::SameSecret(call.Text("signature"), expected),
+            fmt::format("the view {} for player {} is not signed with the network's key", view, player));
+    Require(!view.empty() && view.size() <= MAX_VIEW_BYTES,
+            fmt::format("a view id of {} bytes, 1 to {}", view.size(), MAX_VIEW_BYTES));
+    Require(std::ranges::find(NETWORK_SCREENS, screen) != NETWORK_SCREENS.end(),
+            fmt::format("the view {} names no rewarded screen", view));
+    Require(call.db.Row("SELECT 1 FROM players WHERE id = ?", call.Int("player")).has_value(),
+            fmt::format("the view {} names no player that is known", view));
     call.db.Run("INSERT OR IGNORE INTO ad_views (view, player, screen, completed) VALUES (?, ?, ?, ?)",
                 "network:" + view, call.Int("player"), screen, call.now);
 }
