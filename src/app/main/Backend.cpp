@@ -116,8 +116,10 @@ void WarnOfDefaultKeys(const std::string& address)
     for (const Key& key : {Key{"store.key", backend::DEFAULT_STORE_KEY, "the store that pays"},
                            Key{"ads.key", backend::DEFAULT_ADS_KEY, "the ad network that vouches for views"}})
         if (Config::GetText(key.setting, key.fallback) == key.fallback)
-            fmt::print(stderr, "Warning: listening on {} with the default {}, which every game holds; set --set {}=... here "
-                       "and in {}.\n", address, key.setting, key.setting, key.peer);
+            fmt::print(stderr,
+                       "Warning: listening on {} with the default {}, which every game holds; set --set {}=... here "
+                       "and in {}.\n",
+                       address, key.setting, key.setting, key.peer);
 }
 
 /// Threads inherit the mask, so with this done first the signals reach only `sigwait`.

@@ -154,7 +154,8 @@ TEST(AdsServer, ARewardedViewPaysOnlyOnItsNetworksSignedWordAndOnce)
     EXPECT_FALSE(finished(player)) << "a view for another screen";
     EXPECT_EQ(server.AdvertWatched(player, "wheelOfFortune")["status"], 1);
     EXPECT_FALSE(finished(player)) << "the wheel's view";
-    for (const auto& [screen, view] : {std::pair<std::string, std::string>{"settings", "v3"}, {"dailyBattleBonus", std::string(65, 'v')}})
+    for (const auto& [screen, view] :
+         {std::pair<std::string, std::string>{"settings", "v3"}, {"dailyBattleBonus", std::string(65, 'v')}})
         EXPECT_EQ(server.AdvertWatched(player, screen, view)["error"], 1000) << screen << " " << view;
     EXPECT_FALSE(finished(player)) << "a view of no screen or of an outsized id";
 

@@ -30,8 +30,7 @@ constexpr const char* DAILY_BATTLE_BONUS = "dailyBattleBonus";
 /// The network's view ids are uuids; a longer one is no view of it.
 constexpr size_t MAX_VIEW_BYTES = 64;
 /// The screens that the game shows a rewarded advert on. The wheel's view pays nothing: its spins are counted apart.
-constexpr std::array<std::string_view, 4> NETWORK_SCREENS{DELIVERY, AFTER_BATTLE, DAILY_BATTLE_BONUS,
-                                                          "wheelOfFortune"};
+constexpr std::array<std::string_view, 4> NETWORK_SCREENS{DELIVERY, AFTER_BATTLE, DAILY_BATTLE_BONUS, "wheelOfFortune"};
 /// Read by the bonuses' area, which pays the advert amount of the next daily battle bonus once.
 constexpr const char* DAILY_BONUS_ADVERT_NOTE = "dailyBattleBonusAdvert";
 
