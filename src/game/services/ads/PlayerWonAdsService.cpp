@@ -25,6 +25,7 @@ void PlayerWonAdsService::Construct(Ref<PlayerWonBridge> bridge, Ref<IMessageBro
 
 PlayerWonAdsService::~PlayerWonAdsService()
 {
+    requests.Cancel();
     Unsubscribe();
 }
 
@@ -43,7 +44,6 @@ bool PlayerWonAdsService::Initialize(const std::string&, CancelToken token, cons
         return true;
     isInitializationInProgress = true;
     initializationTcs.emplace();
-    startToken = token;
     DelayedStart(token);
     SetClosingCallback([](bool) {});
     return true;
@@ -62,7 +62,7 @@ Task<> PlayerWonAdsService::DelayedStart(CancelToken token)
     }
     videoLoadDelayManager = std::make_shared<AdsVideoLoadDelayManager>(
         RECEIVE_ADS_ATTEMPTS_COUNT, RECEIVE_ADS_DElAY_TIME, RECEIVE_ADS_TIME_FOR_ATTEMPTS);
-    playerWonBridge->Init(token);
+    playerWonBridge->Init(requests.Restart());
     co_await StartSession();
 }
 
@@ -273,6 +273,7 @@ void PlayerWonAdsService::OnVideoAborted(std::string, Opportunity, std::string, 
 
 void PlayerWonAdsService::Terminate()
 {
+    requests.Cancel();
     isInitialized = false;
     isInitializationInProgress = false;
     Unsubscribe();

@@ -78,5 +78,7 @@ private:
     Subscription eulaMessageDisposable;
     Subscription authorizationDispose;
     std::optional<TaskSource<bool>> initializationTcs;
-    CancelToken startToken;
+    /// The bridge's requests live as long as the service, not as the manager's start-up run that initialised it: each
+    /// new load of the options cancels that run, while a service already started is kept and must go on reporting.
+    CancelSource requests;
 };
