@@ -79,6 +79,6 @@ private:
     Subscription authorizationDispose;
     std::optional<TaskSource<bool>> initializationTcs;
     /// The bridge's requests live as long as the service, not as the manager's start-up run that initialised it: each
-    /// new load of the options cancels that run, while a service already started is kept and must go on reporting.
+    /// new load of the profile cancels that run, while a service already started is kept and must go on reporting.
     CancelSource requests;
 };
