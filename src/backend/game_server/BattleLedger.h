@@ -48,7 +48,7 @@ private:
     static void CloseAbandoned(Call& call);
     static void ForgetOldBattles(Call& call);
 
-    /// The battle's events have made it to the server, but its final report never will: it pays what it earned.
+    /// Its final report never came: it pays what its events earned, and nothing where it sent none.
     void CloseUnreported();
 
     int64_t Counter(std::string_view name) const { return stats[name].LongOr(0); }
@@ -85,7 +85,7 @@ private:
     int64_t started = 0;  ///< Unix seconds, on the server's clock.
     std::string room;     ///< The realtime room that the start report named.
     engine::Value report; ///< Of the start.
-    engine::Value stats;  ///< What the answer to the final report will say.
+    engine::Value stats;  ///< What the answer to the final report will say, and the server's own tallies.
     engine::Value result; ///< Null until that report.
     std::unique_ptr<BattleCeiling> ceiling;
 };
