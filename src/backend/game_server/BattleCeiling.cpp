@@ -175,10 +175,11 @@ int64_t BattleCeiling::Deaths(double seconds) const
     return roomSize * OwnDeaths(seconds);
 }
 
-/// The map lays out its bonuses when the room opens, and tops them up at each refresh.
+/// The map lays out its bonuses when the room opens, and tops them up at each refresh. A player who joins finds a full
+/// map, and the room's next refresh may come a moment later, whenever his own battle started.
 int64_t BattleCeiling::MapBonuses(double seconds) const
 {
-    return mapBonuses * (static_cast<int64_t>(std::max(seconds, 0.0) / mapRefreshSeconds) + 1);
+    return mapBonuses * (static_cast<int64_t>(std::max(seconds, 0.0) / mapRefreshSeconds) + 2);
 }
 
 int64_t BattleCeiling::Shots(double seconds) const
