@@ -259,9 +259,9 @@ bool BattleLedger::Refuses(double claim, double most, std::string_view what)
     if (IsRefused())
         return true;
     stats.Set(REFUSED, true);
-    Logger::Warning(fmt::format("[Server] Battle {}: player {} claims {} {}, {} at most, {:.0f} s after its start; the "
+    Logger::Warning(fmt::format("[Server] Battle {}: player {} claims {} {}, {} at most, {} s after its start; the "
                                 "battle pays nothing",
-                                id, call.PlayerId(), claim, what, most, static_cast<double>(call.now - started)));
+                                id, call.PlayerId(), claim, what, most, call.now - started));
     return true;
 }
 
@@ -280,10 +280,10 @@ bool BattleLedger::IsRefused() const
 void BattleLedger::CheckFinalStats()
 {
     const double seconds = Seconds();
-    const int64_t shots = Ceiling().Shots(seconds);
-    if (!Refuses(static_cast<double>(Counter("shoots")), static_cast<double>(shots), "shots") &&
-        !Refuses(static_cast<double>(Counter("hits")), static_cast<double>(shots), "hits"))
-        Refuses(stats["mileage"].DoubleOr(0), Ceiling().Mileage(seconds), "of mileage");
+    const auto shots = static_cast<double>(Ceiling().Shots(seconds));
+    Refuses(static_cast<double>(Counter("shoots")), shots, "shots");
+    Refuses(static_cast<double>(Counter("hits")), shots, "hits");
+    Refuses(stats["mileage"].DoubleOr(0), Ceiling().Mileage(seconds), "of mileage");
 }
 
 /// A room's pot holds half of what each prolongation bought in it cost, 90 at most, and drops once: what its battles
