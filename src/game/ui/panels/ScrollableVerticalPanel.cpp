@@ -32,6 +32,7 @@ void ScrollableVerticalPanel::Describe(Fields& field)
     field("bottomBar", bottomBar);
     field("bottomMask", bottomMask);
     field("keepInView", keptInView);
+    field("moreBelow", moreBelow);
 }
 
 void ScrollableVerticalPanel::OnStart()
@@ -127,6 +128,9 @@ void ScrollableVerticalPanel::KeepLastInView()
     }
     if (place != object.LocalPosition())
         object.SetLocalPosition(place);
+    // Buttons that pass behind it would otherwise be out of sight with nothing to say so.
+    if (moreBelow && moreBelow->IsActiveSelf() != pinned)
+        moreBelow->SetActive(pinned);
     // The buttons behind it end at its top, rather than showing under and beside it.
     if (scrollableArea) {
         const Ref<Widget> face = object.Get<Widget>();
