@@ -34,6 +34,7 @@ private:
     float LowestKept() const;
     void KeepLastInView();
     float WholeButtonsAbove(float line) const;
+    bool AnyButtonBelow(float line) const;
 
     Ref<ScrollArea> scrollableArea;
     Ref<Widget> bottomBar; ///< Of the main menu. Without one, the column keeps its height.
