@@ -23,8 +23,8 @@ void AnswerWithBan(Call& call, const Sessions::Opened& opened, const Value& ban)
 
 constexpr int64_t DAY = int64_t{24} * 60 * 60;
 
-/// The ad networks that show the player full-screen adverts: without those that a purchase of his has switched off for
-/// their "freeAdsDays", and without any, the game shows none.
+/// The ad networks that show the player full-screen adverts, less those that a purchase of his has switched off for
+/// their "freeAdsDays". With none left, the game shows him none.
 Value InterstitialServices(Call& call, int64_t player, const Value& services)
 {
     const std::optional<SqlRow> last = call.db.Row("SELECT MAX(time) FROM store_payments WHERE player = ?", player);
