@@ -235,22 +235,34 @@ std::pair<std::string, size_t> SignedRequest(const BackendProgram& backend, cons
     return {head + body, head.size()};
 }
 
+/// A new player's device and token.
+WebForm NewSession(const BackendProgram& backend)
+{
+    const Value player = Json::Parse(Fetch(LoadOptions(backend, "")).body).value();
+    return WebForm().Add("device", player["device"].AsText()).Add("token", player["token"].AsText());
+}
+
+/// Seventy callers, more than the workers, who have sent `text` and no more; a chat poll is answered while all of them
+/// still wait.
+std::vector<std::unique_ptr<SlowCaller>> SlowCallersBesideAPoll(const BackendProgram& backend, std::string_view text)
+{
+    const WebForm session = NewSession(backend);
+    std::vector<std::unique_ptr<SlowCaller>> slow;
+    for (int caller = 0; caller < 70; ++caller)
+        slow.push_back(std::make_unique<SlowCaller>(backend.ServerUrl(), text));
+    const auto poll = SignedPost(backend.ServerUrl() + "/chat/getMessages", session);
+    EXPECT_TRUE(Fetch(poll).Succeeded());
+    EXPECT_THAT(poll->Answer().body, HasSubstr(R"("status":)"));
+    EXPECT_TRUE(std::ranges::all_of(slow, [](const auto& caller) { return caller->Answered().empty(); }))
+        << "the poll was answered while the slow callers were still sending";
+    return slow;
+}
+
 TEST(BackendProgram, CallersWhoNeverSendTheirBodyLeaveTheOthersAnswered)
 {
     const ::TemporaryFolder folder;
     const BackendProgram backend(folder.Path());
-    const Value player = Json::Parse(Fetch(LoadOptions(backend, "")).body).value();
-
-    std::vector<std::unique_ptr<SlowCaller>> slow;
-    for (int caller = 0; caller < 70; ++caller)
-        slow.push_back(std::make_unique<SlowCaller>(backend.ServerUrl(), PollHead("100")));
-    const auto poll =
-        SignedPost(backend.ServerUrl() + "/chat/getMessages",
-                   WebForm().Add("device", player["device"].AsText()).Add("token", player["token"].AsText()));
-    EXPECT_TRUE(Fetch(poll).Succeeded());
-    EXPECT_THAT(poll->Answer().body, HasSubstr(R"("status":)"));
-    EXPECT_TRUE(std::ranges::all_of(slow, [](const auto& caller) { return caller->Answered().empty(); }))
-        << "the poll was answered before the slow callers gave up";
+    const auto slow = SlowCallersBesideAPoll(backend, PollHead("100"));
     EXPECT_THAT(slow.front()->Answer(), HasSubstr(R"({"status":0,"error":1000})")) << "and refused in the end";
 }
 
@@ -258,18 +270,7 @@ TEST(BackendProgram, CallersWhoAreSlowToSendTheirHeadsLeaveTheOthersAnsweredAndA
 {
     const ::TemporaryFolder folder;
     const BackendProgram backend(folder.Path());
-    const Value player = Json::Parse(Fetch(LoadOptions(backend, "")).body).value();
-
-    std::vector<std::unique_ptr<SlowCaller>> slow;
-    for (int caller = 0; caller < 70; ++caller)
-        slow.push_back(std::make_unique<SlowCaller>(backend.ServerUrl(), "POST /chat/getMessages HTTP/1.1\r\n"));
-    const auto poll =
-        SignedPost(backend.ServerUrl() + "/chat/getMessages",
-                   WebForm().Add("device", player["device"].AsText()).Add("token", player["token"].AsText()));
-    EXPECT_TRUE(Fetch(poll).Succeeded());
-    EXPECT_THAT(poll->Answer().body, HasSubstr(R"("status":)"));
-    EXPECT_TRUE(std::ranges::all_of(slow, [](const auto& caller) { return caller->Answered().empty(); }))
-        << "the poll was answered while the slow callers were still sending";
+    const auto slow = SlowCallersBesideAPoll(backend, "POST /chat/getMessages HTTP/1.1\r\n");
 
     // A header line now and then would keep a connection alive for ever if only silence were cut off.
     for (int line = 0; line < 20 && !slow.back()->WaitForAnswer(3000); ++line)
@@ -283,8 +284,7 @@ TEST(BackendProgram, ASlowUploadIsStoredWhereASlowerBodyIsCutOff)
 {
     const ::TemporaryFolder folder;
     const BackendProgram backend(folder.Path());
-    const Value player = Json::Parse(Fetch(LoadOptions(backend, "")).body).value();
-    const WebForm session = WebForm().Add("device", player["device"].AsText()).Add("token", player["token"].AsText());
+    const WebForm session = NewSession(backend);
 
     // A screenshot of 471 KB as the game sends it, over a slow phone network: more than 30 s.
     const std::string jpeg = "\xFF\xD8\xFF\xE0" + std::string(353'000, '\0');
