@@ -59,8 +59,8 @@ httplib::Server::HandlerResponse RefuseOtherMethods(const httplib::Request& requ
     return httplib::Server::HandlerResponse::Handled;
 }
 
-/// An oversized body is still read to its end, since a client that is cut off while it sends never sees the refusal.
-/// One that comes too slowly ends early (see `CallerBounds`).
+/// An oversized body is still read to its end, since a client that is cut off while it sends never sees the refusal;
+/// one with its length is taken before the request comes here (see `CallerBounds`), and a slow one ends early.
 std::optional<std::string> ReadBody(const httplib::Request& request, const httplib::ContentReader& read)
 {
     std::string body;
