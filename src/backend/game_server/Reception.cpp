@@ -24,8 +24,6 @@ namespace Text = engine::Text;
 constexpr size_t MAX_HEAD_BYTES = 16 * 1024;
 constexpr size_t RECEIVE_BYTES = 16 * 1024;
 constexpr std::string_view HEAD_END = "\r\n\r\n";
-/// As many digits as a length may have without overflowing.
-constexpr size_t MAX_LENGTH_DIGITS = 19;
 /// A worker waits no longer than this for a caller to take a piece of his answer, as the library's own streams do; and,
 /// with a patient server, for the next piece of a body that came after its head.
 constexpr auto WORKER_WAIT = std::chrono::seconds(5);
@@ -33,19 +31,6 @@ constexpr auto WORKER_WAIT = std::chrono::seconds(5);
 constexpr size_t DROPPED_BODIES = 16;
 /// How long an answered connection waits for its caller to close his side, and takes what he still sends.
 constexpr auto LINGER = std::chrono::seconds(2);
-
-/// The address as the library gives it to a request, so that the bound and the login throttle count the same callers.
-std::string PeerAddress(int socket)
-{
-    sockaddr_storage address{};
-    socklen_t size = sizeof address;
-    if (getpeername(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0)
-        return {};
-    char host[NI_MAXHOST];
-    if (getnameinfo(reinterpret_cast<sockaddr*>(&address), size, host, sizeof host, nullptr, 0, NI_NUMERICHOST) != 0)
-        return {};
-    return host;
-}
 
 void AddressAndPort(int socket, bool peer, std::string& ip, int& port)
 {
@@ -60,6 +45,15 @@ void AddressAndPort(int socket, bool peer, std::string& ip, int& port)
         return;
     ip = host;
     port = Text::ParseInt(service).value_or(0);
+}
+
+/// The address as the library gives it to a request, so that the bound and the login throttle count the same callers.
+std::string PeerAddress(int socket)
+{
+    std::string ip;
+    int port = 0;
+    AddressAndPort(socket, true, ip, port);
+    return ip;
 }
 
 /// Milliseconds for `poll`, rounded up so that a wait never ends just before its deadline; -1 for none.
@@ -131,27 +125,26 @@ Announced BodyOf(std::string_view head)
         }
         if (!SameName(name, "content-length") || !body.length)
             continue;
-        const bool plain = !hasLength && !value.empty() && value.size() <= MAX_LENGTH_DIGITS &&
-                           value.find_first_not_of("0123456789") == value.npos;
-        const std::optional<int64_t> parsed = plain ? Text::ParseLong(value) : std::nullopt;
+        const std::optional<int64_t> parsed =
+            !hasLength && IsPlainLength(value) ? Text::ParseLong(value) : std::nullopt;
         hasLength = true;
         body.length = parsed ? std::optional(static_cast<size_t>(*parsed)) : std::nullopt;
     }
     return body;
 }
 
-/// A request, as it has come so far, on a worker's thread. It reads on from the socket only for a body that was not
-/// held, under the same bound on its pace.
+/// A request, as it has come so far, on a worker's thread. It reads on from the socket only for a chunked body, which
+/// only the built-in server takes.
 class Connection : public httplib::Stream {
 public:
-    Connection(int socket, std::string received, bool late, bool patient)
-        : handle(socket), received(std::move(received)), late(late), patient(patient)
+    Connection(int socket, std::string received, bool ended, bool patient)
+        : handle(socket), received(std::move(received)), ended(ended), patient(patient)
     {
     }
 
     bool is_readable() const override
     {
-        return next < received.size() || (!late && WaitFor(handle, POLLIN, ReadWait()));
+        return next < received.size() || (!ended && WaitFor(handle, POLLIN, ReadWait()));
     }
 
     bool is_writable() const override { return WaitFor(handle, POLLOUT, MillisecondsOf(WORKER_WAIT)); }
@@ -165,7 +158,7 @@ public:
             return static_cast<ssize_t>(taken);
         }
         for (;;) {
-            if (late || !WaitFor(handle, POLLIN, ReadWait()))
+            if (ended || !WaitFor(handle, POLLIN, ReadWait()))
                 return -1;
             const ssize_t got = recv(handle, into, size, MSG_DONTWAIT);
             if (got > 0)
@@ -206,13 +199,21 @@ private:
     const int handle;
     const std::string received;
     size_t next = 0;
-    const bool late; ///< The body has taken too long already: the request is answered from what has come.
+    /// Nothing more is read from the socket: the request has come whole, or as much of it as is taken.
+    const bool ended;
     const bool patient;
     const Clock::time_point since = Clock::now();
     size_t readOn = 0;
 };
 
 } // namespace
+
+bool IsPlainLength(std::string_view value)
+{
+    // As many digits as a length may have without overflowing.
+    constexpr size_t MAX_LENGTH_DIGITS = 19;
+    return !value.empty() && value.size() <= MAX_LENGTH_DIGITS && value.find_first_not_of("0123456789") == value.npos;
+}
 
 struct Reception::Waiting {
     int socket;
@@ -462,9 +463,10 @@ void Reception::HandOver(std::unique_ptr<Waiting> connection, bool late)
         Tell(addresses[connection->address], fmt::format("Cut off {}: a body slower than {} bytes a second",
                                                          ForLog(connection->address), CallerBounds::LEAST_BODY_RATE));
     }
-    // A dropped body is no more there than a late one.
+    // Only a chunked body, which the built-in server alone takes, is read on by its worker: with a length that is none,
+    // or two of them, the worker would read the first's worth at whatever pace it came.
     auto stream = std::make_shared<Connection>(connection->socket, std::move(connection->received),
-                                               late || connection->dropsBody, bounds.patient);
+                                               late || !connection->chunked, bounds.patient);
     auto done = std::shared_ptr<Waiting>(std::move(connection));
     workers->enqueue([this, stream, done] {
         serve(*stream);

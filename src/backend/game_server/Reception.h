@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -34,6 +35,9 @@ struct CallerBounds {
     /// is cut off for being slow, and a chunked body is read by the worker, where other servers refuse it.
     bool patient = false;
 };
+
+/// A `Content-Length` of digits alone, and too few of them to overflow.
+bool IsPlainLength(std::string_view value);
 
 /// Where connections wait, all on one thread, until their request has come whole: a caller who is slow to send holds
 /// no worker, and so none of the others waits for him. A worker then serves the request from what has come.

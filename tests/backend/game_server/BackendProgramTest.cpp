@@ -302,6 +302,17 @@ TEST(BackendProgram, BodiesTooLongToKeepOrThatAwaitTheirTurnLeaveTheOthersAnswer
     EXPECT_THAT(slow.back()->Answer(), HasSubstr(R"({"status":0,"error":1000})"));
 }
 
+TEST(BackendProgram, ALengthGivenTwiceIsRefusedWithoutWaitingForTheBody)
+{
+    // A worker would wait for the first length's worth, at whatever pace it came.
+    const ::TemporaryFolder folder;
+    const BackendProgram backend(folder.Path());
+    const SlowCaller caller(backend.ServerUrl(), "POST /chat/getMessages HTTP/1.1\r\nHost: backend\r\n"
+                                                 "Content-Length: 100\r\nContent-Length: 100\r\n\r\n");
+    EXPECT_TRUE(caller.WaitForAnswer(5'000)) << "answered well within the 10 s that a body may take";
+    EXPECT_THAT(caller.Answer(), HasSubstr(R"({"status":0,"error":1000})"));
+}
+
 TEST(BackendProgram, AChunkedBodyIsRefusedForItsLength)
 {
     // A worker would read it, at whatever pace it came: enough of them would hold every worker.
