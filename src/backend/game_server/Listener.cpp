@@ -27,8 +27,6 @@ constexpr size_t MAX_BODY_BYTES = 1 << 20;
 /// Requests come to a worker whole, so a worker waits only for the others' turns and for a caller slow to take his
 /// answer.
 constexpr size_t THREAD_COUNT = 64;
-/// As many digits as a length may have without overflowing.
-constexpr size_t MAX_LENGTH_DIGITS = 19;
 constexpr int HTTP_BAD_REQUEST = 400;
 
 /// A length of no digits, a sign, or more digits than any body we take would be read by the library as a huge one,
@@ -37,9 +35,7 @@ bool HasReadableLength(const httplib::Request& request)
 {
     if (!request.has_header("Content-Length"))
         return true;
-    const std::string length = request.get_header_value("Content-Length");
-    return !length.empty() && length.size() <= MAX_LENGTH_DIGITS &&
-           length.find_first_not_of("0123456789") == length.npos;
+    return IsPlainLength(request.get_header_value("Content-Length"));
 }
 
 /// The library would read the body of a request that has no handler into memory, however long it is.
@@ -59,8 +55,8 @@ httplib::Server::HandlerResponse RefuseOtherMethods(const httplib::Request& requ
     return httplib::Server::HandlerResponse::Handled;
 }
 
-/// An oversized body is still read to its end, since a client that is cut off while it sends never sees the refusal.
-/// One that comes too slowly ends early (see `CallerBounds`).
+/// An oversized body is still read to its end, since a client that is cut off while it sends never sees the refusal;
+/// one with its length is taken before the request comes here (see `CallerBounds`), and a slow one ends early.
 std::optional<std::string> ReadBody(const httplib::Request& request, const httplib::ContentReader& read)
 {
     std::string body;

@@ -24,26 +24,13 @@ namespace Text = engine::Text;
 constexpr size_t MAX_HEAD_BYTES = 16 * 1024;
 constexpr size_t RECEIVE_BYTES = 16 * 1024;
 constexpr std::string_view HEAD_END = "\r\n\r\n";
-/// As many digits as a length may have without overflowing.
-constexpr size_t MAX_LENGTH_DIGITS = 19;
 /// A worker waits no longer than this for a caller to take a piece of his answer, as the library's own streams do; and,
 /// with a patient server, for the next piece of a body that came after its head.
 constexpr auto WORKER_WAIT = std::chrono::seconds(5);
+/// A body longer than those held is counted up to so many times their length, and then its request is answered.
+constexpr size_t DROPPED_BODIES = 16;
 /// How long an answered connection waits for its caller to close his side, and takes what he still sends.
 constexpr auto LINGER = std::chrono::seconds(2);
-
-/// The address as the library gives it to a request, so that the bound and the login throttle count the same callers.
-std::string PeerAddress(int socket)
-{
-    sockaddr_storage address{};
-    socklen_t size = sizeof address;
-    if (getpeername(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0)
-        return {};
-    char host[NI_MAXHOST];
-    if (getnameinfo(reinterpret_cast<sockaddr*>(&address), size, host, sizeof host, nullptr, 0, NI_NUMERICHOST) != 0)
-        return {};
-    return host;
-}
 
 void AddressAndPort(int socket, bool peer, std::string& ip, int& port)
 {
@@ -58,6 +45,15 @@ void AddressAndPort(int socket, bool peer, std::string& ip, int& port)
         return;
     ip = host;
     port = Text::ParseInt(service).value_or(0);
+}
+
+/// The address as the library gives it to a request, so that the bound and the login throttle count the same callers.
+std::string PeerAddress(int socket)
+{
+    std::string ip;
+    int port = 0;
+    AddressAndPort(socket, true, ip, port);
+    return ip;
 }
 
 /// Milliseconds for `poll`, rounded up so that a wait never ends just before its deadline; -1 for none.
@@ -95,47 +91,60 @@ bool SameName(std::string_view name, std::string_view lowerCase)
            });
 }
 
-/// The length of the body that the head announces, when the request is handed to a worker once it has come whole.
-/// Whatever else (a chunked body, one that waits for "100 Continue", a length that is none or too long) is left to
-/// the worker, which reads it under the same bound.
-std::optional<size_t> HeldLength(std::string_view head, size_t heldBodyBytes)
+/// What a request's head says of the body that follows it.
+struct Announced {
+    /// None for a chunked body or a length that is none: the worker sees to those.
+    std::optional<size_t> length = 0;
+    bool chunked = false;
+    /// Where "Expect: 100-continue" stands in the head, and its length with its line's end; zero when it does not.
+    size_t expectAt = 0;
+    size_t expectSize = 0;
+};
+
+Announced BodyOf(std::string_view head)
 {
-    std::optional<size_t> length;
+    Announced body;
+    bool hasLength = false;
     for (size_t start = head.find("\r\n") + 2; start < head.size();) {
         const size_t end = head.find("\r\n", start);
         const std::string_view line = head.substr(start, end - start);
-        start = end + 2;
+        const size_t at = std::exchange(start, end + 2);
         const size_t colon = line.find(':');
         if (colon == line.npos)
             continue;
         const std::string_view name = line.substr(0, colon);
-        if (SameName(name, "transfer-encoding") || SameName(name, "expect"))
-            return std::nullopt;
-        if (!SameName(name, "content-length"))
-            continue;
         const std::string value = Text::Trim(line.substr(colon + 1));
-        const bool plain = !length && !value.empty() && value.size() <= MAX_LENGTH_DIGITS &&
-                           value.find_first_not_of("0123456789") == value.npos;
-        const std::optional<int64_t> parsed = plain ? Text::ParseLong(value) : std::nullopt;
-        if (!parsed || static_cast<uint64_t>(*parsed) > heldBodyBytes)
-            return std::nullopt;
-        length = static_cast<size_t>(*parsed);
+        if (SameName(name, "transfer-encoding")) {
+            body.chunked = true;
+            body.length.reset();
+            return body;
+        }
+        if (SameName(name, "expect") && SameName(value, "100-continue")) {
+            body.expectAt = at;
+            body.expectSize = start - at;
+        }
+        if (!SameName(name, "content-length") || !body.length)
+            continue;
+        const std::optional<int64_t> parsed =
+            !hasLength && IsPlainLength(value) ? Text::ParseLong(value) : std::nullopt;
+        hasLength = true;
+        body.length = parsed ? std::optional(static_cast<size_t>(*parsed)) : std::nullopt;
     }
-    return length.value_or(0);
+    return body;
 }
 
-/// A request, as it has come so far, on a worker's thread. It reads on from the socket only for a body that was not
-/// held, under the same bound on its pace.
+/// A request, as it has come so far, on a worker's thread. It reads on from the socket only for a chunked body, which
+/// only the built-in server takes.
 class Connection : public httplib::Stream {
 public:
-    Connection(int socket, std::string received, bool late, bool patient)
-        : handle(socket), received(std::move(received)), late(late), patient(patient)
+    Connection(int socket, std::string received, bool ended, bool patient)
+        : handle(socket), received(std::move(received)), ended(ended), patient(patient)
     {
     }
 
     bool is_readable() const override
     {
-        return next < received.size() || (!late && WaitFor(handle, POLLIN, ReadWait()));
+        return next < received.size() || (!ended && WaitFor(handle, POLLIN, ReadWait()));
     }
 
     bool is_writable() const override { return WaitFor(handle, POLLOUT, MillisecondsOf(WORKER_WAIT)); }
@@ -149,7 +158,7 @@ public:
             return static_cast<ssize_t>(taken);
         }
         for (;;) {
-            if (late || !WaitFor(handle, POLLIN, ReadWait()))
+            if (ended || !WaitFor(handle, POLLIN, ReadWait()))
                 return -1;
             const ssize_t got = recv(handle, into, size, MSG_DONTWAIT);
             if (got > 0)
@@ -190,7 +199,8 @@ private:
     const int handle;
     const std::string received;
     size_t next = 0;
-    const bool late; ///< The body has taken too long already: the request is answered from what has come.
+    /// Nothing more is read from the socket: the request has come whole, or as much of it as is taken.
+    const bool ended;
     const bool patient;
     const Clock::time_point since = Clock::now();
     size_t readOn = 0;
@@ -198,38 +208,51 @@ private:
 
 } // namespace
 
+bool IsPlainLength(std::string_view value)
+{
+    // As many digits as a length may have without overflowing.
+    constexpr size_t MAX_LENGTH_DIGITS = 19;
+    return !value.empty() && value.size() <= MAX_LENGTH_DIGITS && value.find_first_not_of("0123456789") == value.npos;
+}
+
 struct Reception::Waiting {
     int socket;
     std::string address;
     bool counted = true; ///< Among its address's open connections.
     Clock::time_point came = Clock::now();
     std::string received;
-    size_t headLength = 0;            ///< Zero until the head has come whole.
-    std::optional<size_t> heldLength; ///< Set with the head, unless the body is left to the worker.
+    size_t headLength = 0; ///< Zero until the head has come whole.
+    /// Set with the head, unless the worker reads the body. A longer body than is held is only counted as it comes,
+    /// up to a bound, and the request is answered without it.
+    std::optional<size_t> bodyLength;
+    bool dropsBody = false;
+    size_t bodyBytes = 0; ///< Those that have come of the body, held or dropped.
+    bool chunked = false;
     Clock::time_point bodyCame;
     bool ended = false; ///< The caller has sent all that he will, or the connection failed.
     /// Once answered, the connection is closed when the caller has closed his side, or at this time. Closed at once, a
     /// socket with bytes still to read would be reset, which may take the answer with it.
     std::optional<Clock::time_point> closing;
 
-    bool IsWhole() const { return headLength > 0 && (!heldLength || received.size() >= headLength + *heldLength); }
+    bool IsWhole() const { return headLength > 0 && (!bodyLength || bodyBytes >= *bodyLength); }
 
     /// Bytes still to come: the rest of the request, or of a head one byte longer than any taken.
     size_t Wanted() const
     {
-        const size_t end = headLength == 0 ? MAX_HEAD_BYTES + 1 : headLength + heldLength.value_or(0);
-        return end - std::min(end, received.size());
+        if (headLength == 0)
+            return MAX_HEAD_BYTES + 1 - std::min(MAX_HEAD_BYTES + 1, received.size());
+        return bodyLength ? *bodyLength - std::min(*bodyLength, bodyBytes) : 0;
     }
 
     std::optional<Clock::time_point> Deadline(const CallerBounds& bounds) const
     {
         if (closing || bounds.patient)
             return closing;
-        return headLength == 0 ? came + CallerBounds::HEAD_TIME : BodyDeadline(bodyCame, received.size() - headLength);
+        return headLength == 0 ? came + CallerBounds::HEAD_TIME : BodyDeadline(bodyCame, bodyBytes);
     }
 
     /// Takes what the socket has, up to the end of the request; once answered, takes it only to drop it.
-    void Receive(size_t heldBodyBytes)
+    void Receive(const CallerBounds& bounds)
     {
         char chunk[RECEIVE_BYTES];
         while (!ended && (closing || (!IsWhole() && Wanted() > 0))) {
@@ -244,21 +267,43 @@ struct Reception::Waiting {
             }
             if (closing)
                 continue;
+            if (headLength > 0) {
+                bodyBytes += static_cast<size_t>(size);
+                if (!dropsBody)
+                    received.append(chunk, static_cast<size_t>(size));
+                continue;
+            }
             const size_t before = received.size();
             received.append(chunk, static_cast<size_t>(size));
-            if (headLength == 0)
-                FindHead(before, heldBodyBytes);
+            FindHead(before, bounds);
         }
     }
 
-    void FindHead(size_t before, size_t heldBodyBytes)
+    void FindHead(size_t before, const CallerBounds& bounds)
     {
         const size_t end = received.find(HEAD_END, before < HEAD_END.size() ? 0 : before - HEAD_END.size() + 1);
         if (end == received.npos || end + HEAD_END.size() > MAX_HEAD_BYTES)
             return;
         headLength = end + HEAD_END.size();
-        heldLength = HeldLength(std::string_view(received).substr(0, headLength), heldBodyBytes);
         bodyCame = Clock::now();
+        const Announced body = BodyOf(std::string_view(received).substr(0, headLength));
+        chunked = body.chunked;
+        bodyLength = body.length;
+        if (!bodyLength)
+            return;
+        // The caller is told to go on here, where his body is held, and the worker hears of no expectation.
+        if (body.expectSize > 0) {
+            constexpr std::string_view GO_ON = "HTTP/1.1 100 Continue\r\n\r\n";
+            [[maybe_unused]] const ssize_t sent = send(socket, GO_ON.data(), GO_ON.size(), MSG_NOSIGNAL);
+            received.erase(body.expectAt, body.expectSize);
+            headLength -= body.expectSize;
+        }
+        bodyBytes = received.size() - headLength;
+        dropsBody = *bodyLength > bounds.heldBodyBytes;
+        if (dropsBody) {
+            bodyLength = std::min(*bodyLength, DROPPED_BODIES * bounds.heldBodyBytes);
+            received.resize(headLength);
+        }
     }
 
     /// Sends the status line, if any, and the end of what the server sends.
@@ -367,7 +412,7 @@ void Reception::Run()
 
         for (size_t index = 0; index < waiting.size(); ++index)
             if (sockets[index + 1].revents != 0)
-                waiting[index]->Receive(bounds.heldBodyBytes);
+                waiting[index]->Receive(bounds);
         const Clock::time_point now = Clock::now();
         std::erase_if(waiting, [&](std::unique_ptr<Waiting>& connection) { return Settle(connection, now); });
         if (sockets[0].revents != 0)
@@ -383,6 +428,12 @@ bool Reception::Settle(std::unique_ptr<Waiting>& connection, Clock::time_point n
     const std::optional<Clock::time_point> deadline = connection->Deadline(bounds);
     const bool late = deadline && *deadline <= now;
     const bool whole = connection->IsWhole();
+    // A worker would wait for such a body, as slow as it may be, and its end is known only once it has come.
+    if (!connection->closing && connection->chunked && !bounds.patient) {
+        Refuse(*connection, "411 Length Required",
+               fmt::format("Cut off {}: a chunked body, where a length is wanted", ForLog(connection->address)));
+        return false;
+    }
     if (!connection->closing && (whole || (late && connection->headLength > 0))) {
         HandOver(std::move(connection), !whole);
         return true;
@@ -412,8 +463,10 @@ void Reception::HandOver(std::unique_ptr<Waiting> connection, bool late)
         Tell(addresses[connection->address], fmt::format("Cut off {}: a body slower than {} bytes a second",
                                                          ForLog(connection->address), CallerBounds::LEAST_BODY_RATE));
     }
-    auto stream =
-        std::make_shared<Connection>(connection->socket, std::move(connection->received), late, bounds.patient);
+    // Only a chunked body, which the built-in server alone takes, is read on by its worker: with a length that is none,
+    // or two of them, the worker would read the first's worth at whatever pace it came.
+    auto stream = std::make_shared<Connection>(connection->socket, std::move(connection->received),
+                                               late || !connection->chunked, bounds.patient);
     auto done = std::shared_ptr<Waiting>(std::move(connection));
     workers->enqueue([this, stream, done] {
         serve(*stream);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -27,12 +28,16 @@ struct CallerBounds {
 
     /// Connections open at once from one address; one more is answered 503.
     size_t connectionsPerAddress = 1;
-    /// The longest body that a request brings along before a worker takes it; a longer one is read by the worker.
+    /// The longest body that a request brings along before a worker takes it; a longer one is only counted as it
+    /// comes, and its request answered without it.
     size_t heldBodyBytes = 1 << 20;
     /// The built-in server's only caller is the game in the same process, whose threads may stand still: nothing
-    /// is cut off for being slow.
+    /// is cut off for being slow, and a chunked body is read by the worker, where other servers refuse it.
     bool patient = false;
 };
+
+/// A `Content-Length` of digits alone, and too few of them to overflow.
+bool IsPlainLength(std::string_view value);
 
 /// Where connections wait, all on one thread, until their request has come whole: a caller who is slow to send holds
 /// no worker, and so none of the others waits for him. A worker then serves the request from what has come.

@@ -17,6 +17,7 @@
 using namespace engine;
 using testing::HasSubstr;
 using testing::Not;
+using testing::StartsWith;
 
 namespace {
 
@@ -264,6 +265,62 @@ TEST(BackendProgram, CallersWhoNeverSendTheirBodyLeaveTheOthersAnswered)
     const BackendProgram backend(folder.Path());
     const auto slow = SlowCallersBesideAPoll(backend, PollHead("100"));
     EXPECT_THAT(slow.front()->Answer(), HasSubstr(R"({"status":0,"error":1000})")) << "and refused in the end";
+}
+
+TEST(BackendProgram, BodiesTooLongToKeepOrThatAwaitTheirTurnLeaveTheOthersAnsweredToo)
+{
+    const ::TemporaryFolder folder;
+    const BackendProgram backend(folder.Path());
+    const std::string tooLong = PollHead("2000000");
+    const std::string awaiting = "POST /chat/getMessages HTTP/1.1\r\nHost: backend\r\nExpect: 100-continue\r\n"
+                                 "Content-Length: 100\r\n\r\n";
+    const WebForm session = NewSession(backend);
+    std::vector<std::unique_ptr<SlowCaller>> slow;
+    for (int caller = 0; caller < 70; ++caller) {
+        slow.push_back(std::make_unique<SlowCaller>(backend.ServerUrl(), tooLong));
+        slow.push_back(std::make_unique<SlowCaller>(backend.ServerUrl(), awaiting));
+    }
+    const auto poll = SignedPost(backend.ServerUrl() + "/chat/getMessages", session);
+    EXPECT_TRUE(Fetch(poll).Succeeded());
+    for (size_t caller = 0; caller < slow.size(); caller += 2) {
+        EXPECT_EQ(slow[caller]->Answered(), "") << "the poll was answered while the slow callers were still sending";
+        EXPECT_EQ(slow[caller + 1]->Answered(), "HTTP/1.1 100 Continue\r\n\r\n");
+    }
+
+    // An honest caller who waits to be told to go on is answered once, as if he had not waited.
+    const auto [request, head] = SignedRequest(backend, "/chat/getMessages", session);
+    const std::string told = "Expect: 100-continue\r\n";
+    const SlowCaller honest(backend.ServerUrl(), std::string(request.substr(0, head - 2)) + told + "\r\n");
+    ASSERT_TRUE(honest.WaitForAnswer(60'000));
+    EXPECT_EQ(honest.Answered(), "HTTP/1.1 100 Continue\r\n\r\n");
+    honest.Send(std::string_view(request).substr(head));
+    const std::string answer = honest.Answer();
+    EXPECT_THAT(answer, StartsWith("HTTP/1.1 200"));
+    EXPECT_THAT(answer, AllOf(HasSubstr(R"("status":)"), Not(HasSubstr("1000")))) << "its signed body came whole";
+
+    EXPECT_THAT(slow.front()->Answer(), HasSubstr(R"({"status":0,"error":1000})")) << "and refused in the end";
+    EXPECT_THAT(slow.back()->Answer(), HasSubstr(R"({"status":0,"error":1000})"));
+}
+
+TEST(BackendProgram, ALengthGivenTwiceIsRefusedWithoutWaitingForTheBody)
+{
+    // A worker would wait for the first length's worth, at whatever pace it came.
+    const ::TemporaryFolder folder;
+    const BackendProgram backend(folder.Path());
+    const SlowCaller caller(backend.ServerUrl(), "POST /chat/getMessages HTTP/1.1\r\nHost: backend\r\n"
+                                                 "Content-Length: 100\r\nContent-Length: 100\r\n\r\n");
+    EXPECT_TRUE(caller.WaitForAnswer(5'000)) << "answered well within the 10 s that a body may take";
+    EXPECT_THAT(caller.Answer(), HasSubstr(R"({"status":0,"error":1000})"));
+}
+
+TEST(BackendProgram, AChunkedBodyIsRefusedForItsLength)
+{
+    // A worker would read it, at whatever pace it came: enough of them would hold every worker.
+    const ::TemporaryFolder folder;
+    const BackendProgram backend(folder.Path());
+    const SlowCaller caller(backend.ServerUrl(), "POST /chat/getMessages HTTP/1.1\r\nHost: backend\r\n"
+                                                 "Transfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n");
+    EXPECT_THAT(caller.Answer(), HasSubstr("HTTP/1.1 411"));
 }
 
 TEST(BackendProgram, CallersWhoAreSlowToSendTheirHeadsLeaveTheOthersAnsweredAndAreCutOff)
