@@ -13,6 +13,9 @@ namespace backend {
 
 class Profile;
 
+/// Of the seconds that `Call::now` counts.
+constexpr int64_t DAY = int64_t{24} * 60 * 60;
+
 /// What an unsigned GET, or a page's form, is answered with.
 struct Page {
     std::string body;

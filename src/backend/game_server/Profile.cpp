@@ -15,7 +15,6 @@ namespace {
 
 using namespace engine;
 
-constexpr int64_t DAY = int64_t{24} * 60 * 60;
 constexpr int64_t START_OF_1971 = 365 * DAY;
 constexpr int STANDARD_TANK = 10;
 constexpr int LARGE_TANK = 12;

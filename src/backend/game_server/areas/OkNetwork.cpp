@@ -21,7 +21,6 @@ constexpr const char* JSON_TYPE = "application/json; charset=utf-8";
 constexpr const char* API_PATH = "/ok/api";
 constexpr const char* UPLOAD_PATH = "/ok/upload/photos";
 constexpr const char* SITE_PATH = "/ok/site/";
-constexpr int64_t DAY = int64_t{24} * 60 * 60;
 constexpr int64_t DEFAULT_TOKEN_SECONDS = int64_t{30} * 60;
 constexpr int64_t REFRESH_TOKEN_SECONDS = 30 * DAY;
 

@@ -21,8 +21,6 @@ void AnswerWithBan(Call& call, const Sessions::Opened& opened, const Value& ban)
     call.answer.Set("token", opened.token);
 }
 
-constexpr int64_t DAY = int64_t{24} * 60 * 60;
-
 /// The ad networks that show the player full-screen adverts, less those that a purchase of his has switched off for
 /// their "freeAdsDays". With none left, the game shows him none.
 Value InterstitialServices(Call& call, int64_t player, const Value& services)

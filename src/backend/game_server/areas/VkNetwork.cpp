@@ -22,7 +22,6 @@ constexpr const char* JSON_TYPE = "application/json; charset=utf-8";
 constexpr const char* METHOD_PATH = "/vk/method/";
 constexpr const char* UPLOAD_PATH = "/vk/upload/wall";
 constexpr const char* SITE_PATH = "/vk/site/";
-constexpr int64_t DAY = int64_t{24} * 60 * 60;
 constexpr int64_t DEFAULT_TOKEN_SECONDS = 30 * DAY;
 constexpr int64_t MAX_FRIENDS = 5000;
 
