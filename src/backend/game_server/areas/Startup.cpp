@@ -37,7 +37,7 @@ Value WithTournamentEnd(const Call& call, const Value& options)
 
 void LoadOptions(Call& call)
 {
-    const Sessions::Opened opened = Sessions::Open(call.db, call.Text("device"), call.now);
+    const Sessions::Opened opened = Sessions::Open(call.db, call.Text("device"), call.now, call.callerAddress);
     if (const Value& ban = call.document[SERVER_ONLY]["ban"]; ban.IsDictionary())
         return AnswerWithBan(call, opened, ban);
 
