@@ -96,7 +96,7 @@ Database::Database(const std::filesystem::path& file) : file(file)
 }
 
 /// Every page of the file, not only the first: a file damaged in its middle would otherwise serve until a request
-/// touched the damage, and be written on. About a second for each 400 MB of file.
+/// touched the damage, and be written on. It reads the whole file: 0.6 s for 750 MB that the system has cached.
 void Database::CheckWhole()
 {
     const std::vector<SqlRow> problems = Rows("PRAGMA quick_check(5)");

@@ -31,11 +31,11 @@ int64_t Now()
 }
 
 /// What the operator is told to do with a damaged database.
-std::string DamageAdvice(const std::filesystem::path& file, const DamagedDatabase& damage)
+std::string DamageAdvice(const std::filesystem::path& file, std::string_view found)
 {
     return fmt::format("{} is damaged, and is left as it is ({}). Put back a copy of it, or start once with --set "
                        "{}=true to set it aside as {}.damaged and begin with no players",
-                       file.string(), damage.what(), FRESH_DATABASE_SETTING, file.filename().string());
+                       file.string(), found, FRESH_DATABASE_SETTING, file.filename().string());
 }
 
 /// Going on over a damaged database would make every returning player a new one, so only the operator may.
@@ -45,7 +45,7 @@ std::unique_ptr<Database> OpenDatabase(const std::filesystem::path& file, bool s
         return std::make_unique<Database>(file);
     } catch (const DamagedDatabase& damage) {
         if (!startsAnewIfDamaged)
-            throw DamagedDatabase(DamageAdvice(file, damage));
+            throw DamagedDatabase(DamageAdvice(file, damage.what()));
         Files::SetAside(file, damage.what());
         return std::make_unique<Database>(file);
     }
@@ -204,13 +204,12 @@ void Service::Transact(const std::string& path, WebForm form, const Routes::Hand
         call.session = std::move(session);
         work(call);
         transaction.Commit();
-    } catch (const DamagedDatabase& damage) {
-        // Once, where the operator looks first; the database takes no more changes, and each request after is 1002.
-        if (!damageReported)
-            Logger::Error("[Server] " + ForLog(DamageAdvice(db->File(), damage)));
-        damageReported = true;
-        throw Refusal(ErrorCode::INTERNAL_SERVER_ERROR, "the database is damaged");
     } catch (const std::exception& failure) {
+        // Told once: the database takes no more changes, and every request after is refused before it reads the file.
+        if (db->IsDamaged()) {
+            Logger::Error("[Server] " + ForLog(DamageAdvice(db->File(), failure.what())));
+            throw Refusal(ErrorCode::INTERNAL_SERVER_ERROR, "the database is damaged");
+        }
         Logger::Error(fmt::format("[Server] {} failed: {}", ForLog(path), ForLog(failure.what())));
         throw Refusal(ErrorCode::INTERNAL_SERVER_ERROR, "the handler failed");
     }

@@ -51,7 +51,6 @@ private:
     std::unique_ptr<Database> db;
     engine::RandomSource chance; ///< Drawn from by one request at a time.
     LoginThrottle logins;
-    bool damageReported = false; ///< The operator has been told, once, that SQLite found the database damaged.
 };
 
 } // namespace backend

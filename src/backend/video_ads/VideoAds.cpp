@@ -98,15 +98,15 @@ Page GiveCreative(const VideoAdsRequest& request, Call& call)
     return Json(call.document["server"]["videoAds"]);
 }
 
-/// The first start names the slot that the playback is for; a later one cannot change it.
+/// The first start names the slot that the playback is for, or none; a later one changes nothing.
 std::optional<Page> BindSlot(const VideoAdsRequest& request, const std::string& receipt, Call& call)
 {
     const WebForm query = WebForm::Decode(request.query);
     const std::string* slot = query.Find("slot");
-    if (!slot)
-        return std::nullopt;
-    if (slot->empty() || slot->size() > MAX_SLOT_BYTES)
+    if (slot && (slot->empty() || slot->size() > MAX_SLOT_BYTES))
         return Error(HTTP_BAD_REQUEST, fmt::format("A slot is named in 1 to {} bytes", MAX_SLOT_BYTES));
+    if (!slot || call.db.Row("SELECT 1 FROM video_reports WHERE receipt = ? AND event = 'start'", receipt))
+        return std::nullopt;
     call.db.Run("INSERT OR IGNORE INTO video_slots (receipt, screen) VALUES (?, ?)", receipt, *slot);
     return std::nullopt;
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace engine;
 
 namespace {
@@ -143,21 +145,21 @@ TEST(AdsServer, APlaybackPaysOnlyOnceItsLengthHasPassedSinceItsStartAndOnlyOnThe
     // The shipped creative lasts 15 s.
     const struct {
         const char* why;
-        const char* start; ///< The query of the start's report; null for none.
-        double seconds;    ///< From the start to the end.
+        std::vector<const char*> starts; ///< The queries of the start's reports.
+        double seconds;                  ///< From the start to the end.
         int completeStatus;
         bool pays;
     } cases[] = {
-        {"played through", "?slot=dailyBattleBonus", 15, 200, true},
-        {"the reports' trip may take a second", "?slot=dailyBattleBonus", 14, 200, true},
-        {"complete at once", "?slot=dailyBattleBonus", 0, 409, false},
-        {"complete before its end", "?slot=dailyBattleBonus", 10, 409, false},
-        {"never started", nullptr, 15, 409, false},
-        {"started for another screen", "?slot=afterBattle", 15, 200, false},
-        {"started for no screen, as an interstitial", "", 15, 200, false},
-        {"a slot of no size", "?slot=", 15, 409, false},
+        {"played through", {"?slot=dailyBattleBonus"}, 15, 200, true},
+        {"the reports' trip may take a second", {"?slot=dailyBattleBonus"}, 14, 200, true},
+        {"complete at once", {"?slot=dailyBattleBonus"}, 0, 409, false},
+        {"complete before its end", {"?slot=dailyBattleBonus"}, 10, 409, false},
+        {"never started", {}, 15, 409, false},
+        {"started for another screen", {"?slot=afterBattle", "?slot=dailyBattleBonus"}, 15, 200, false},
+        {"started for no screen, as an interstitial", {"", "?slot=dailyBattleBonus"}, 15, 200, false},
+        {"a slot of no size", {"?slot="}, 15, 409, false},
     };
-    for (const auto& [why, start, seconds, completeStatus, pays] : cases) {
+    for (const auto& [why, starts, seconds, completeStatus, pays] : cases) {
         TestBackend server;
         const auto player = server.NewPlayer();
         const std::string token =
@@ -170,7 +172,8 @@ TEST(AdsServer, APlaybackPaysOnlyOnceItsLengthHasPassedSinceItsStartAndOnlyOnThe
         const auto put = [&](const std::string& path) {
             return Ask(WebRequest::PutText(base + path, "Bearer " + token), token).status;
         };
-        if (start)
+        // Only the first start names the screen.
+        for (const char* start : starts)
             put("/start/" + receipt + start);
         PassTime(server, seconds);
         EXPECT_EQ(put("/complete/" + receipt), completeStatus) << why;
