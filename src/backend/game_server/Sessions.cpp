@@ -40,10 +40,10 @@ const Area SESSIONS("sessions", [](Routes& routes) {
             session TEXT NOT NULL, number INTEGER NOT NULL, PRIMARY KEY (session, number)) WITHOUT ROWID;
     )");
     // A session that has not been used since it started has no row here.
-    routes.Migration(6, R"(
+    routes.Migration(7, R"(
         CREATE TABLE IF NOT EXISTS session_uses (session TEXT PRIMARY KEY, used INTEGER NOT NULL) WITHOUT ROWID;
     )");
-    routes.Migration(7, R"(
+    routes.Migration(8, R"(
         CREATE TABLE IF NOT EXISTS players_made (address TEXT NOT NULL, made INTEGER NOT NULL);
         CREATE INDEX IF NOT EXISTS players_made_by_address ON players_made (address, made);
     )");

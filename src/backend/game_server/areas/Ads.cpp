@@ -167,7 +167,7 @@ const Area ADS("ads", [](Routes& routes) {
     )");
     // The screen that each playback's start named. Tokens (48 hex digits) and receipts (32) that an older server kept
     // in the clear become digests, as new ones are kept; a receipt's reports follow it.
-    routes.Migration(8, R"(
+    routes.Migration(9, R"(
         CREATE TABLE IF NOT EXISTS video_slots (
             receipt TEXT PRIMARY KEY REFERENCES video_receipts, screen TEXT NOT NULL) WITHOUT ROWID;
         PRAGMA defer_foreign_keys = ON;
