@@ -16,6 +16,8 @@ namespace {
 /// From signing to the answer on the main thread, with a new player and a session written on the way.
 void SignedRoundTrip(benchmark::State& state)
 {
+    // Every round makes a player, from one address.
+    Config::Set("server.new_players_per_hour", "100000000");
     const backend::GameServer server(backend::GameServerSettings::FromConfig({}));
     Time::SetFixedStep(true);
     WebClient::SetBuiltInServer(server.Url());

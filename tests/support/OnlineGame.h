@@ -43,6 +43,8 @@ public:
     testing::AssertionResult Plays(std::string_view steps);
 
     ChildProgram& Program() { return *program; }
+    /// Where his device id and his choice of server are kept; another copy of the game may be started on it.
+    const std::filesystem::path& DataFolder() const { return data.Path(); }
 
 private:
     void Start(std::string_view choosingAServer);

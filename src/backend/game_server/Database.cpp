@@ -81,14 +81,32 @@ Database::Database(const std::filesystem::path& file) : file(file)
                                          nullptr, nullptr, nullptr));
         // With the write-ahead log a commit outlives a killed process without waiting for the disk.
         RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
+        CheckWhole();
     } catch (const std::exception& failure) {
         const int code = sqlite3_errcode(connection);
+        for (const auto& [text, statement] : statements)
+            sqlite3_finalize(statement);
+        statements.clear();
         sqlite3_close(connection);
         const std::string message = fmt::format("{}: {}", file.string(), failure.what());
-        if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT)
+        if (damaged || IsDamage(code))
             throw DamagedDatabase(message);
         throw std::runtime_error(message);
     }
+}
+
+/// Every page of the file, not only the first: a file damaged in its middle would otherwise serve until a request
+/// touched the damage, and be written on. It reads the whole file: 0.6 s for 750 MB that the system has cached.
+void Database::CheckWhole()
+{
+    const std::vector<SqlRow> problems = Rows("PRAGMA quick_check(5)");
+    if (problems.size() == 1 && problems.front().Text(0) == "ok")
+        return;
+    std::string found;
+    for (const SqlRow& problem : problems)
+        found += (found.empty() ? "" : "; ") + problem.Text(0);
+    damaged = true;
+    throw DamagedDatabase(found);
 }
 
 Database::~Database()
@@ -153,10 +171,25 @@ int64_t Database::LastRowId() const
     return sqlite3_last_insert_rowid(connection);
 }
 
-void Database::Check(int code) const
+bool Database::IsDamage(int code)
 {
-    if (code != SQLITE_OK && code != SQLITE_DONE)
+    const int primary = code & 0xFF;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+void Database::Check(int code)
+{
+    if (code == SQLITE_OK || code == SQLITE_DONE)
+        return;
+    if (!IsDamage(code))
         throw std::runtime_error(sqlite3_errmsg(connection));
+    const std::string message = sqlite3_errmsg(connection);
+    if (!damaged) {
+        damaged = true;
+        // What is written into a damaged file may be lost with it, or spread the damage: it is only read from now on.
+        sqlite3_exec(connection, "PRAGMA query_only = ON", nullptr, nullptr, nullptr);
+    }
+    throw DamagedDatabase(message);
 }
 
 Transaction::Transaction(Database& database) : database(database)

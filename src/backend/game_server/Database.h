@@ -38,12 +38,14 @@ struct SqlRow {
     engine::Value Json(size_t column) const;
 };
 
-/// The file that was to be opened is no database.
+/// The file that was to be opened is no database, or SQLite found a part of it damaged.
 struct DamagedDatabase : std::runtime_error {
     using runtime_error::runtime_error;
 };
 
 /// An SQLite file, readable by its owner only. Every failure throws. One thread uses it at a time.
+/// A file that SQLite finds damaged throws `DamagedDatabase`: when it is opened, or from the first statement that meets
+/// the damage, after which it is only read.
 class Database {
 public:
     explicit Database(const std::filesystem::path& file);
@@ -88,6 +90,8 @@ public:
     int SchemaVersion();
     void SetSchemaVersion(int version);
     const std::filesystem::path& File() const { return file; }
+    /// SQLite has found the file damaged; it takes no more changes.
+    bool IsDamaged() const { return damaged; }
 
 private:
     friend class Transaction;
@@ -101,11 +105,14 @@ private:
     sqlite3_stmt* Prepared(Sql sql);
     int ChangedRows() const;
     int64_t LastRowId() const;
-    void Check(int code) const;
+    void Check(int code);
+    void CheckWhole();
+    static bool IsDamage(int code);
 
     std::filesystem::path file;
     sqlite3* connection = nullptr;
     std::unordered_map<const char*, sqlite3_stmt*> statements;
+    bool damaged = false;
 };
 
 /// Undoes everything that was written while it lived, unless it was committed.

@@ -12,9 +12,9 @@ constexpr int64_t LONGEST_WAIT_SECONDS = 300;
 /// So that guesses at many made-up accounts cannot fill the memory.
 constexpr size_t MAX_RECORDS = 10'000;
 
-std::string AccountKey(const std::string& account)
+std::string AccountKey(const std::string& account, const std::string& address)
 {
-    return "account " + account;
+    return "account " + account + " from " + address;
 }
 
 std::string AddressKey(const std::string& address)
@@ -22,8 +22,8 @@ std::string AddressKey(const std::string& address)
     return "address " + address;
 }
 
-/// Every game on this machine comes from a loopback address, so one player's wrong passwords would hold up the others
-/// there: such a login is counted by its account alone.
+/// Every game on this machine comes from a loopback address, so one player's wrong passwords for his own account would
+/// hold up the others there: such a login is counted by its account alone.
 bool IsLoopback(const std::string& address)
 {
     return address.starts_with("127.") || address == "::1" || address.starts_with("::ffff:127.");
@@ -32,8 +32,8 @@ bool IsLoopback(const std::string& address)
 std::vector<std::string> KeysOf(const std::string& account, const std::string& address)
 {
     if (IsLoopback(address))
-        return {AccountKey(account)};
-    return {AccountKey(account), AddressKey(address)};
+        return {AccountKey(account, address)};
+    return {AccountKey(account, address), AddressKey(address)};
 }
 
 } // namespace
@@ -72,8 +72,7 @@ void LoginThrottle::Failed(const std::string& account, const std::string& addres
 void LoginThrottle::Succeeded(const std::string& account, const std::string& address)
 {
     const std::lock_guard lock(mutex);
-    for (const std::string& key : KeysOf(account, address))
-        records.erase(key);
+    records.erase(AccountKey(account, address));
 }
 
 void LoginThrottle::Forget(int64_t now)

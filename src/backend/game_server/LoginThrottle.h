@@ -7,14 +7,16 @@
 
 namespace backend {
 
-/// Slows down the guessing of a password: after a few wrong ones for an account, or from one other machine, each
-/// further login waits twice as long as the last before it is even tried. It keeps its own lock, so that a guesser who
-/// is turned away never holds up the server's one request at a time.
+/// Slows down the guessing of a password: after a few wrong ones for an account from one machine, or from one other
+/// machine for any accounts, each further login from there waits twice as long as the last before it is even tried. A
+/// stranger's guesses so slow only himself: the owner, from his own machine, logs in as ever. It keeps its own lock, so
+/// that a guesser who is turned away never holds up the server's one request at a time.
 class LoginThrottle {
 public:
     /// The seconds that a login of `account` from `address` must still wait; 0 when it may be tried now.
     int64_t SecondsToWait(const std::string& account, const std::string& address, int64_t now);
     void Failed(const std::string& account, const std::string& address, int64_t now);
+    /// Forgets the wrong passwords for the account from that machine, not those of the machine for others.
     void Succeeded(const std::string& account, const std::string& address);
 
 private:

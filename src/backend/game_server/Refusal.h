@@ -26,6 +26,9 @@ enum class ErrorCode {
     INTERNAL_FEEDBACK_TICKETS_LIMIT_EXCEEDED = 1013,
     INTERNAL_FEEDBACK_MESSAGES_LIMIT_EXCEEDED = 1014,
     INTERNAL_SERVER_DEPLOYING = 1015,
+    /// Too many tries from where the request came, such as wrong passwords: the game shows that the player must wait,
+    /// and the member "wait" says how many seconds.
+    INTERNAL_MUST_WAIT = 1016,
     INTERNAL_SERVERMAINTENANCE = 1503,
     SHOP_NOT_ENOUGH_MONEY = 3000,
     PLAYER_BANNED = 4000,

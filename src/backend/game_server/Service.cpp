@@ -30,6 +30,14 @@ int64_t Now()
     return Time::UtcMilliseconds() / 1000;
 }
 
+/// What the operator is told to do with a damaged database.
+std::string DamageAdvice(const std::filesystem::path& file, std::string_view found)
+{
+    return fmt::format("{} is damaged, and is left as it is ({}). Put back a copy of it, or start once with --set "
+                       "{}=true to set it aside as {}.damaged and begin with no players",
+                       file.string(), found, FRESH_DATABASE_SETTING, file.filename().string());
+}
+
 /// Going on over a damaged database would make every returning player a new one, so only the operator may.
 std::unique_ptr<Database> OpenDatabase(const std::filesystem::path& file, bool startsAnewIfDamaged)
 {
@@ -37,10 +45,7 @@ std::unique_ptr<Database> OpenDatabase(const std::filesystem::path& file, bool s
         return std::make_unique<Database>(file);
     } catch (const DamagedDatabase& damage) {
         if (!startsAnewIfDamaged)
-            throw DamagedDatabase(
-                fmt::format("{} is damaged, and is left as it is ({}). Put back a copy of it, or start once with --set "
-                            "{}=true to set it aside as {}.damaged and begin with no players",
-                            file.string(), damage.what(), FRESH_DATABASE_SETTING, file.filename().string()));
+            throw DamagedDatabase(DamageAdvice(file, damage.what()));
         Files::SetAside(file, damage.what());
         return std::make_unique<Database>(file);
     }
@@ -96,8 +101,9 @@ std::string Service::Answer(const std::string& path, WebForm form, const std::st
     const int64_t wait = isLogin ? logins.SecondsToWait(account, callerAddress, Now()) : 0;
     try {
         if (wait > 0)
-            throw Refusal(ErrorCode::INTERNAL_INVALID_PASSWORD,
-                          fmt::format("{} s to wait after too many wrong passwords", wait));
+            throw Refusal(ErrorCode::INTERNAL_MUST_WAIT,
+                          fmt::format("{} s to wait after too many wrong passwords", wait),
+                          ValueDictionary{{"wait", wait}});
         std::string text;
         Transact(
             path, std::move(form),
@@ -111,7 +117,7 @@ std::string Service::Answer(const std::string& path, WebForm form, const std::st
         return text;
     } catch (const Refusal& refusal) {
         LogRefusal(path, refusal);
-        if (isLogin && wait == 0 && refusal.code == ErrorCode::INTERNAL_INVALID_PASSWORD)
+        if (isLogin && refusal.code == ErrorCode::INTERNAL_INVALID_PASSWORD)
             logins.Failed(account, callerAddress, Now());
         return TextOf(refusal);
     }
@@ -176,9 +182,11 @@ void Service::Transact(const std::string& path, WebForm form, const Routes::Hand
                        std::string body, const std::string& callerAddress, SignedBy signer)
 {
     const std::lock_guard lock(oneAtATime);
+    if (db->IsDamaged())
+        throw Refusal(ErrorCode::INTERNAL_SERVER_ERROR, "the database is damaged");
     try {
         const std::string* token = form.Find("token");
-        std::optional<Session> session = token ? Sessions::Find(*db, *token) : std::nullopt;
+        std::optional<Session> session = token ? Sessions::Find(*db, *token, Now()) : std::nullopt;
         if (session && signer == SignedBy::Client)
             TakeRequestNumber(*db, *session, form);
 
@@ -197,6 +205,11 @@ void Service::Transact(const std::string& path, WebForm form, const Routes::Hand
         work(call);
         transaction.Commit();
     } catch (const std::exception& failure) {
+        // Told once: the database takes no more changes, and every request after is refused before it reads the file.
+        if (db->IsDamaged()) {
+            Logger::Error("[Server] " + ForLog(DamageAdvice(db->File(), failure.what())));
+            throw Refusal(ErrorCode::INTERNAL_SERVER_ERROR, "the database is damaged");
+        }
         Logger::Error(fmt::format("[Server] {} failed: {}", ForLog(path), ForLog(failure.what())));
         throw Refusal(ErrorCode::INTERNAL_SERVER_ERROR, "the handler failed");
     }

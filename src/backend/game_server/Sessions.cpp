@@ -1,8 +1,12 @@
 #include "backend/game_server/Sessions.h"
 
+#include "backend/game_server/Refusal.h"
 #include "backend/game_server/Routes.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Files.h"
+#include "engine/device/Config.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <charconv>
@@ -11,11 +15,17 @@ namespace backend {
 namespace {
 
 constexpr size_t SECRET_BYTES = 16;
-/// Each start of the game opens a session; a device keeps its newest few, and the older ones end.
+/// Each start of the game opens a session; a device keeps the few that were used last, and the others end. A game that
+/// runs on while another copy on its device starts again and again so keeps its own.
 constexpr int SESSIONS_PER_DEVICE = 4;
 /// The client numbers its requests as it makes them and sends several at once, so they may come out of order, but never
 /// this far apart.
 constexpr int64_t REQUEST_WINDOW = 256;
+/// A device makes one player, and a player is free, so many new ones from one address are one caller filling rooms and
+/// boards with them. The setting may raise the bound.
+constexpr const char* NEW_PLAYERS_SETTING = "server.new_players_per_hour";
+constexpr int NEW_PLAYERS_PER_HOUR = 10;
+constexpr int64_t HOUR = 3600;
 
 const Area SESSIONS("sessions", [](Routes& routes) {
     routes.Tables(R"(
@@ -28,6 +38,14 @@ const Area SESSIONS("sessions", [](Routes& routes) {
     routes.Migration(2, R"(
         CREATE TABLE IF NOT EXISTS session_requests (
             session TEXT NOT NULL, number INTEGER NOT NULL, PRIMARY KEY (session, number)) WITHOUT ROWID;
+    )");
+    // A session that has not been used since it started has no row here.
+    routes.Migration(7, R"(
+        CREATE TABLE IF NOT EXISTS session_uses (session TEXT PRIMARY KEY, used INTEGER NOT NULL) WITHOUT ROWID;
+    )");
+    routes.Migration(8, R"(
+        CREATE TABLE IF NOT EXISTS players_made (address TEXT NOT NULL, made INTEGER NOT NULL);
+        CREATE INDEX IF NOT EXISTS players_made_by_address ON players_made (address, made);
     )");
 });
 
@@ -42,14 +60,17 @@ std::optional<Session> SessionOf(const std::optional<SqlRow>& row, std::string d
                : std::nullopt;
 }
 
-void EndOldSessions(Database& db, int64_t deviceRow)
+/// Of two used in the same second, the newer one stays.
+void EndLeastRecentlyUsed(Database& db, int64_t deviceRow)
 {
-    db.Run("DELETE FROM session_requests WHERE session IN (SELECT digest FROM sessions WHERE device = ?1 "
-           "ORDER BY started DESC, rowid DESC LIMIT -1 OFFSET ?2)",
-           deviceRow, SESSIONS_PER_DEVICE);
-    db.Run("DELETE FROM sessions WHERE digest IN (SELECT digest FROM sessions WHERE device = ?1 "
-           "ORDER BY started DESC, rowid DESC LIMIT -1 OFFSET ?2)",
-           deviceRow, SESSIONS_PER_DEVICE);
+    constexpr Sql LEAST_RECENTLY_USED = "SELECT digest FROM sessions LEFT JOIN session_uses ON session = digest "
+                                        "WHERE device = ?1 ORDER BY COALESCE(used, started) DESC, sessions.rowid DESC "
+                                        "LIMIT -1 OFFSET ?2";
+    for (const SqlRow& ended : db.Rows(LEAST_RECENTLY_USED, deviceRow, SESSIONS_PER_DEVICE)) {
+        db.Run("DELETE FROM session_requests WHERE session = ?", ended.Text(0));
+        db.Run("DELETE FROM session_uses WHERE session = ?", ended.Text(0));
+        db.Run("DELETE FROM sessions WHERE digest = ?", ended.Text(0));
+    }
 }
 
 std::filesystem::path IdsFile(const Database& db)
@@ -80,6 +101,21 @@ int64_t LastPlayerId(Database& db)
     return row ? row->Int(0) : 0;
 }
 
+/// Refuses a new player where the address has made its hour's bound of them already.
+void CountNewPlayer(Database& db, std::string_view address, int64_t now)
+{
+    db.Run("DELETE FROM players_made WHERE made <= ?", now - HOUR);
+    const int bound = engine::Config::GetInt(NEW_PLAYERS_SETTING, NEW_PLAYERS_PER_HOUR);
+    const auto made = db.Row("SELECT COUNT(*), MIN(made) FROM players_made WHERE address = ?", address);
+    if (made && made->Int(0) >= bound) {
+        const int64_t wait = made->IsNull(1) ? HOUR : made->Int(1) + HOUR - now;
+        throw Refusal(ErrorCode::INTERNAL_MUST_WAIT,
+                      fmt::format("{} new players from {} within an hour, {} at most", made->Int(0), address, bound),
+                      engine::ValueDictionary{{"wait", wait}});
+    }
+    db.Run("INSERT INTO players_made (address, made) VALUES (?, ?)", address, now);
+}
+
 } // namespace
 
 void Sessions::GoOnFromIdsHandedOut(Database& db)
@@ -93,13 +129,14 @@ void Sessions::GoOnFromIdsHandedOut(Database& db)
     NoteHandedOut(db, last);
 }
 
-Sessions::Opened Sessions::Open(Database& db, std::string_view device, int64_t now)
+Sessions::Opened Sessions::Open(Database& db, std::string_view device, int64_t now, std::string_view address)
 {
     Opened opened{.device = std::string(device), .token = NewSecret()};
     if (const auto known =
             SessionOf(db.Row("SELECT player, id FROM devices WHERE digest = ?", engine::Digest::Sha512(device)))) {
         opened.session = *known;
     } else {
+        CountNewPlayer(db, address, now);
         opened.device = NewSecret();
         opened.session.playerId = db.Insert("INSERT INTO players (created) VALUES (?)", now);
         NoteHandedOut(db, opened.session.playerId);
@@ -108,17 +145,23 @@ Sessions::Opened Sessions::Open(Database& db, std::string_view device, int64_t n
     }
     opened.session.digest = engine::Digest::Sha512(opened.token);
     db.Run("INSERT INTO sessions VALUES (?, ?, ?)", opened.session.digest, opened.session.deviceRow, now);
-    EndOldSessions(db, opened.session.deviceRow);
+    EndLeastRecentlyUsed(db, opened.session.deviceRow);
     return opened;
 }
 
-std::optional<Session> Sessions::Find(Database& db, std::string_view token)
+std::optional<Session> Sessions::Find(Database& db, std::string_view token, int64_t now)
 {
     std::string digest = engine::Digest::Sha512(token);
-    return SessionOf(db.Row("SELECT devices.player, devices.id FROM sessions "
-                            "JOIN devices ON devices.id = sessions.device WHERE sessions.digest = ?",
-                            digest),
-                     digest);
+    std::optional<Session> session = SessionOf(db.Row("SELECT devices.player, devices.id FROM sessions "
+                                                      "JOIN devices ON devices.id = sessions.device "
+                                                      "WHERE sessions.digest = ?",
+                                                      digest),
+                                               digest);
+    // At most once a second, so that a burst of requests writes once.
+    if (session)
+        db.Run("INSERT INTO session_uses VALUES (?1, ?2) ON CONFLICT (session) DO UPDATE SET used = ?2 WHERE used < ?2",
+               digest, now);
+    return session;
 }
 
 int64_t Sessions::RequestWindow()

@@ -25,9 +25,11 @@ struct Opened {
     std::string token;
 };
 
-/// Starts a session for the player of `device`. An empty or unknown device gets a new id and a new player.
-Opened Open(Database& db, std::string_view device, int64_t now);
-std::optional<Session> Find(Database& db, std::string_view token);
+/// Starts a session for the player of `device`. An empty or unknown device gets a new id and a new player, unless
+/// `address` has made too many of them lately: that is refused.
+Opened Open(Database& db, std::string_view device, int64_t now, std::string_view address);
+/// The session of the token, marked as used `now`.
+std::optional<Session> Find(Database& db, std::string_view token, int64_t now);
 enum class Numbered { Now, Before, LongBefore };
 /// Marks the number of a signed request as taken by the session. A number that it took `Before`, or one so far below
 /// its highest that the server no longer knows (`LongBefore`), is a captured request sent again: it must change

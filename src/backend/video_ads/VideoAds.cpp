@@ -18,6 +18,11 @@ constexpr int HTTP_BAD_REQUEST = 400;
 constexpr int HTTP_UNAUTHORIZED = 401;
 constexpr int HTTP_NOT_FOUND = 404;
 constexpr int HTTP_METHOD_NOT_ALLOWED = 405;
+constexpr int HTTP_CONFLICT = 409;
+/// For the trips of the start's and the end's reports: the server's clock sees a playback a little shorter than it ran.
+constexpr int64_t REPORTS_MARGIN_SECONDS = 1;
+/// The game server's screens are short words.
+constexpr size_t MAX_SLOT_BYTES = 32;
 
 Page Json(const Value& body)
 {
@@ -61,6 +66,13 @@ Page OpenSession(const VideoAdsRequest& request, int64_t player, Call& call)
     return Json(Value::NewDictionary());
 }
 
+/// Whole seconds, as the opportunity gives them.
+int LengthOf(const Value& creative)
+{
+    const int fps = std::max(1, creative["fps"].IntOr(1));
+    return creative["frames"].IntOr(0) / fps;
+}
+
 Page OfferOpportunity(const VideoAdsRequest& request, int64_t player, Call& call)
 {
     const std::optional<Value> client = Json::Parse(request.body);
@@ -70,10 +82,9 @@ Page OfferOpportunity(const VideoAdsRequest& request, int64_t player, Call& call
     const std::string receipt = Digest::Hex(Digest::RandomBytes(RECEIPT_BYTES));
     call.db.Run("INSERT INTO video_receipts (receipt, player, issued) VALUES (?, ?, ?)", Digest::Sha512(receipt),
                 player, call.now);
-    const int fps = std::max(1, creative["fps"].IntOr(1));
     const Value opportunity = ValueDictionary{
         {"creativeUrl", fmt::format("http://{}{}/creative/{}", request.host, VideoAds::PREFIX, receipt)},
-        {"length", creative["frames"].IntOr(0) / fps},
+        {"length", LengthOf(creative)},
         {"receipt", receipt}};
     return Json(ValueDictionary{{"opportunities", ValueList{opportunity}}});
 }
@@ -85,6 +96,33 @@ Page GiveCreative(const VideoAdsRequest& request, Call& call)
     if (!call.db.Row("SELECT 1 FROM video_receipts WHERE receipt = ?", Digest::Sha512(receipt)))
         return Error(HTTP_NOT_FOUND, "There is no such creative");
     return Json(call.document["server"]["videoAds"]);
+}
+
+/// The first start names the slot that the playback is for, or none; a later one changes nothing.
+std::optional<Page> BindSlot(const VideoAdsRequest& request, const std::string& receipt, Call& call)
+{
+    const WebForm query = WebForm::Decode(request.query);
+    const std::string* slot = query.Find("slot");
+    if (slot && (slot->empty() || slot->size() > MAX_SLOT_BYTES))
+        return Error(HTTP_BAD_REQUEST, fmt::format("A slot is named in 1 to {} bytes", MAX_SLOT_BYTES));
+    if (!slot || call.db.Row("SELECT 1 FROM video_reports WHERE receipt = ? AND event = 'start'", receipt))
+        return std::nullopt;
+    call.db.Run("INSERT OR IGNORE INTO video_slots (receipt, screen) VALUES (?, ?)", receipt, *slot);
+    return std::nullopt;
+}
+
+/// A playback ends no sooner than its creative's length after its start, on this server's clock.
+std::optional<Page> CheckPlayedThrough(const std::string& receipt, Call& call)
+{
+    const auto started =
+        call.db.Row("SELECT MIN(reported) FROM video_reports WHERE receipt = ? AND event = 'start'", receipt);
+    if (!started || started->IsNull(0))
+        return Error(HTTP_CONFLICT, "The playback was never started");
+    const int64_t played = call.now - started->Int(0);
+    const int length = LengthOf(call.document["server"]["videoAds"]);
+    if (played + REPORTS_MARGIN_SECONDS < length)
+        return Error(HTTP_CONFLICT, fmt::format("The playback ran {} s of its {}", played, length));
+    return std::nullopt;
 }
 
 Page Report(const VideoAdsRequest& request, std::string_view kind, int64_t player, Call& call)
@@ -101,11 +139,21 @@ Page Report(const VideoAdsRequest& request, std::string_view kind, int64_t playe
             return Error(HTTP_BAD_REQUEST, "Progress is reported at 25, 50 or 75 per cent");
         event += " " + *percent;
     }
+    if (kind == "/start/") {
+        if (std::optional<Page> refused = BindSlot(request, *receipt, call))
+            return *refused;
+    }
+    if (kind == "/complete/") {
+        if (std::optional<Page> refused = CheckPlayedThrough(*receipt, call))
+            return *refused;
+    }
     call.db.Run("INSERT INTO video_reports (receipt, reported, event) VALUES (?, ?, ?)", *receipt, call.now, event);
-    // A playback seen to its end may pay one reward; its receipt names no screen, so any rewarded one.
+    // A playback seen to its end may pay one reward, on the screen that its start named; one that named none pays
+    // nothing.
     if (kind == "/complete/")
-        call.db.Run("INSERT OR IGNORE INTO ad_views (view, player, screen, completed) VALUES (?, ?, NULL, ?)",
-                    "video:" + *receipt, player, call.now);
+        call.db.Run("INSERT OR IGNORE INTO ad_views (view, player, screen, completed) VALUES "
+                    "(?1, ?2, (SELECT screen FROM video_slots WHERE receipt = ?3), ?4)",
+                    "video:" + *receipt, player, *receipt, call.now);
     return Json(Value::NewDictionary());
 }
 

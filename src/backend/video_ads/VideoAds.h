@@ -18,8 +18,9 @@ struct VideoAdsRequest {
 
 /// The stand-in for the video-ad web service: JSON over HTTP under "/video-ads" of the game server's address. It hands
 /// out one creative of the options (`server/videoAds.json`) under a fresh receipt and keeps what the player's client
-/// reports of its playback; one reported complete becomes a view that the ads' area may pay once. All but the creative
-/// need a bearer token of "/ads/token/playerWon".
+/// reports of its playback. The start names the game's screen that showed it ("?slot=afterBattle"); an end reported
+/// once the creative's length has passed since then becomes a view that the ads' area may pay once, on that screen.
+/// All but the creative need a bearer token of "/ads/token/playerWon".
 class VideoAds {
 public:
     static constexpr std::string_view PREFIX = "/video-ads";

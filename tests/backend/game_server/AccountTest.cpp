@@ -1,8 +1,12 @@
 #include "backend/game_server/Database.h"
+#include "backend/game_server/GameServer.h"
 #include "backend/game_server/LoginThrottle.h"
+#include "backend/game_server/Service.h"
 #include "engine/base/Logger.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Time.h"
+#include "engine/value/Json.h"
+#include "support/TemporaryFolder.h"
 #include "support/TestBackend.h"
 
 #include <gtest/gtest.h>
@@ -66,7 +70,7 @@ TEST(Account, GuessingAPasswordSlowsDownAfterAFewWrongOnes)
     for (const char* guess : {"a", "b", "c", "d", "e"})
         EXPECT_EQ(login("wren@example.org", guess), 1008) << guess;
     EXPECT_EQ(log.find("s to wait after too many wrong passwords"), log.npos) << "the first five are tried";
-    EXPECT_EQ(login("Wren@example.org ", "hedge"), 1008) << "the right one waits its turn too";
+    EXPECT_EQ(login("Wren@example.org ", "hedge"), 1016) << "the right one waits its turn too, and is told so";
     EXPECT_EQ(login("else@example.org", "x"), 1009) << "another game on this machine is not held up";
     EXPECT_NE(log.find("s to wait after too many wrong passwords"), log.npos);
 
@@ -77,20 +81,57 @@ TEST(Account, GuessingAPasswordSlowsDownAfterAFewWrongOnes)
     EXPECT_EQ(login("wren@example.org", "hedge"), 0) << "a login that worked starts the count anew";
 }
 
-TEST(Account, GuessesFromAnotherMachineAreCountedByItsAddressToo)
+TEST(Account, AStrangersGuessesSlowOnlyHimself)
 {
     backend::LoginThrottle throttle;
+    for (int guess = 0; guess < 6; ++guess)
+        throttle.Failed("wren@example.org", "203.0.113.7", 100);
     for (int guess = 0; guess < 5; ++guess)
-        throttle.Failed("guess" + std::to_string(guess) + "@example.org", "203.0.113.7", 100);
+        throttle.Failed("guess" + std::to_string(guess) + "@example.org", "198.51.100.9", 100);
     for (int guess = 0; guess < 5; ++guess)
         throttle.Failed("guess" + std::to_string(guess) + "@example.org", "127.0.0.1", 100);
-    const std::tuple<const char*, const char*, int64_t> cases[] = {{"wren@example.org", "203.0.113.7", 1},
-                                                                   {"wren@example.org", "198.51.100.2", 0},
-                                                                   {"wren@example.org", "127.0.0.1", 0},
-                                                                   {"wren@example.org", "::1", 0},
-                                                                   {"guess0@example.org", "127.0.0.1", 0}};
-    for (const auto& [account, address, wait] : cases)
-        EXPECT_EQ(throttle.SecondsToWait(account, address, 100), wait) << account << " from " << address;
+    throttle.Failed("wren@example.org", "198.51.100.9", 100);
+    throttle.Succeeded("wren@example.org", "198.51.100.9");
+    const std::tuple<const char*, const char*, int64_t, const char*> cases[] = {
+        {"wren@example.org", "203.0.113.7", 2, "the stranger"},
+        {"wren@example.org", "198.51.100.2", 0, "the owner, from his own machine"},
+        {"else@example.org", "203.0.113.7", 2, "the stranger, at another account"},
+        {"wren@example.org", "127.0.0.1", 0, "a game on this machine"},
+        {"else@example.org", "198.51.100.9", 2, "many accounts from one machine"},
+        {"wren@example.org", "198.51.100.9", 2, "a good password there forgets its own account's, not the machine's"},
+        {"else@example.org", "127.0.0.1", 0, "many accounts from this machine, which every game here shares"},
+        {"guess0@example.org", "::1", 0, "one account from this machine, once"},
+    };
+    for (const auto& [account, address, wait, why] : cases)
+        EXPECT_EQ(throttle.SecondsToWait(account, address, 100), wait) << why;
+}
+
+/// The server without its sockets, so that requests can come from any address.
+TEST(Account, TheOwnersRightPasswordIsGoodAfterAStrangersWrongOnes)
+{
+    const ::TemporaryFolder folder;
+    backend::Service service(folder / "server.sqlite", backend::GameServerSettings::FromConfig("").document);
+    const auto answer = [&](const std::string& path, WebForm form, const std::string& address) {
+        return Json::Parse(service.Answer(path, std::move(form), address)).value_or(Value());
+    };
+    const std::string token = answer("/options/load", {{"device", ""}}, "198.51.100.2")["token"].AsText();
+    answer("/player/registration/register", {{"token", token}, {"email", "wren@example.org"}}, "198.51.100.2");
+    service.Show("/public/resetPassword/", {{"token", token}, {"password", "hedge"}}, true);
+
+    const std::string strangersToken = answer("/options/load", {{"device", ""}}, "203.0.113.7")["token"].AsText();
+    const auto login = [&](const char* password, const char* address) {
+        const bool isOwner = std::string_view(address) == "198.51.100.2";
+        const WebForm form{
+            {"email", "wren@example.org"}, {"password", password}, {"token", isOwner ? token : strangersToken}};
+        return answer("/player/login", form, address);
+    };
+    for (int guess = 0; guess < 5; ++guess)
+        EXPECT_EQ(login("guess", "203.0.113.7")["error"], 1008) << "guess " << guess;
+    EXPECT_EQ(login("guess", "203.0.113.7")["error"], 1016) << "the sixth waits";
+    const Value slowed = login("hedge", "203.0.113.7");
+    EXPECT_EQ(slowed["error"], 1016) << "the stranger waits, even with the right one";
+    EXPECT_GT(slowed["wait"].LongOr(0), 0);
+    EXPECT_EQ(login("hedge", "198.51.100.2")["status"], 1) << "the owner does not";
 }
 
 TEST(Support, AMessageIsKeptWithinWhatTheGamesFormTakes)

@@ -1,9 +1,12 @@
+#include "backend/game_server/Database.h"
 #include "engine/scene/Time.h"
 #include "engine/value/Json.h"
 #include "support/Frames.h"
 #include "support/TestBackend.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace engine;
 
@@ -35,6 +38,13 @@ struct Waiting {
     TestBackend server;
     TestBackend::Player player = server.NewPlayer();
 };
+
+/// The built-in server shares the game's fixed-step clock.
+void PassTime(TestBackend& server, double seconds)
+{
+    Time::SetNextFrameLength(seconds);
+    Fetch(WebRequest::Get(server.Url("/")));
+}
 
 WebAnswer Ask(WebRequest::Pointer request, const std::string& token)
 {
@@ -115,9 +125,10 @@ TEST(AdsServer, TheVideoServiceServesOnlyTheHolderOfAToken)
     const auto put = [&](const std::string& path, const std::string& bearer) {
         return Ask(WebRequest::PutText(base + path, "Bearer " + bearer), bearer).status;
     };
-    EXPECT_EQ(put("/start/" + receipt, token), 200);
+    EXPECT_EQ(put("/start/" + receipt + "?slot=dailyBattleBonus", token), 200);
     EXPECT_EQ(put("/progress/" + receipt + "?p=50", token), 200);
     EXPECT_EQ(put("/progress/" + receipt + "?p=60", token), 400);
+    PassTime(server, 15);
     EXPECT_EQ(put("/complete/" + receipt, otherToken), 404);
     EXPECT_EQ(put("/complete/" + receipt, ""), 401);
     EXPECT_EQ(put("/complete/" + receipt, token), 200);
@@ -127,6 +138,76 @@ TEST(AdsServer, TheVideoServiceServesOnlyTheHolderOfAToken)
     EXPECT_EQ(server.Post(second, "/ads/watching/finished", screen)["error"], 1000) << "another player's playback";
     EXPECT_EQ(server.Post(first, "/ads/watching/finished", screen)["status"], 1);
     EXPECT_EQ(server.Post(first, "/ads/watching/finished", screen)["error"], 1000) << "one playback, reported twice";
+}
+
+TEST(AdsServer, APlaybackPaysOnlyOnceItsLengthHasPassedSinceItsStartAndOnlyOnTheScreenThatItNamed)
+{
+    // The shipped creative lasts 15 s.
+    const struct {
+        const char* why;
+        std::vector<const char*> starts; ///< The queries of the start's reports.
+        double seconds;                  ///< From the start to the end.
+        int completeStatus;
+        bool pays;
+    } cases[] = {
+        {"played through", {"?slot=dailyBattleBonus"}, 15, 200, true},
+        {"the reports' trip may take a second", {"?slot=dailyBattleBonus"}, 14, 200, true},
+        {"complete at once", {"?slot=dailyBattleBonus"}, 0, 409, false},
+        {"complete before its end", {"?slot=dailyBattleBonus"}, 10, 409, false},
+        {"never started", {}, 15, 409, false},
+        {"started for another screen", {"?slot=afterBattle", "?slot=dailyBattleBonus"}, 15, 200, false},
+        {"started for no screen, as an interstitial", {"", "?slot=dailyBattleBonus"}, 15, 200, false},
+        {"a slot of no size", {"?slot="}, 15, 409, false},
+    };
+    for (const auto& [why, starts, seconds, completeStatus, pays] : cases) {
+        TestBackend server;
+        const auto player = server.NewPlayer();
+        const std::string token =
+            server.Post(player, "/ads/token/playerWon")["adsParameters"]["token"]["accessToken"].AsText();
+        const std::string base = server.Url("/video-ads");
+        const WebAnswer offered =
+            Ask(WebRequest::PostText(base + "/opportunity", R"({"country": "XX"})", "application/json"), token);
+        const std::string receipt =
+            Json::Parse(offered.body).value_or(Value())["opportunities"][0]["receipt"].ToString();
+        const auto put = [&](const std::string& path) {
+            return Ask(WebRequest::PutText(base + path, "Bearer " + token), token).status;
+        };
+        // Only the first start names the screen.
+        for (const char* start : starts)
+            put("/start/" + receipt + start);
+        PassTime(server, seconds);
+        EXPECT_EQ(put("/complete/" + receipt), completeStatus) << why;
+        EXPECT_EQ(server.Post(player, "/ads/watching/finished", {{"screen", "dailyBattleBonus"}})["status"],
+                  pays ? 1 : 0)
+            << why;
+    }
+}
+
+TEST(AdsServer, TokensAndReceiptsThatAnOlderServerKeptInTheClearStillServeAndAreKeptAsDigests)
+{
+    TestBackend server;
+    const auto player = server.NewPlayer();
+    const std::string token(48, 'a'), receipt(32, 'b');
+    constexpr int64_t FAR_AHEAD = 4'102'444'800;
+    server.Server().Stop();
+    {
+        backend::Database db(server.DatabaseFile());
+        db.Run("INSERT INTO ads_tokens VALUES (?, ?, ?)", token, player.id, FAR_AHEAD);
+        db.Run("INSERT INTO video_receipts VALUES (?, ?, 0)", receipt, player.id);
+        db.Run("INSERT INTO video_reports VALUES (?, 0, 'start')", receipt);
+        db.SetSchemaVersion(3);
+    }
+    server.Server().Start();
+
+    EXPECT_EQ(Ask(WebRequest::PostText(server.Url("/video-ads/session"), "{}", "application/json"), token).status, 200);
+    const auto put = [&](const std::string& path) {
+        return Ask(WebRequest::PutText(server.Url("/video-ads" + path), "Bearer " + token), token).status;
+    };
+    EXPECT_EQ(put("/progress/" + receipt + "?p=25"), 200) << "the receipt is known by its digest";
+    backend::Database db(server.DatabaseFile());
+    EXPECT_EQ(db.Row("SELECT COUNT(*) FROM ads_tokens WHERE length(token) <> 128")->Int(0), 0);
+    EXPECT_EQ(db.Row("SELECT COUNT(*) FROM video_receipts WHERE length(receipt) <> 128")->Int(0), 0);
+    EXPECT_EQ(db.Row("SELECT COUNT(*) FROM video_reports WHERE length(receipt) = 128")->Int(0), 2);
 }
 
 TEST(AdsServer, ARewardedViewPaysOnlyOnItsNetworksSignedWordAndOnce)

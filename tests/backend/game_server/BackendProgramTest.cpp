@@ -47,7 +47,7 @@ TEST(BackendProgram, AKillAmidRequestsLosesNothingThatWasAcknowledged)
     const ::TemporaryFolder folder;
     std::vector<WebRequest::Pointer> requests;
     {
-        BackendProgram backend(folder.Path());
+        BackendProgram backend(folder.Path(), {"--set", "server.new_players_per_hour=200"});
         for (int count = 0; count < 200; ++count)
             requests.emplace_back(LoadOptions(backend, ""))->Send();
         while (std::ranges::count_if(requests, &WebRequest::IsDone) < 20)

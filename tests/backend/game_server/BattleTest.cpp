@@ -2,6 +2,7 @@
 #include "backend/game_server/Database.h"
 #include "engine/base/Logger.h"
 #include "engine/base/Numbers.h"
+#include "engine/device/Config.h"
 #include "engine/scene/Time.h"
 #include "engine/value/Json.h"
 #include "support/Frames.h"
@@ -28,6 +29,9 @@ constexpr double PROLONGED_BATTLE = 300 + 180;
 
 class BattlePay : public testing::Test {
 protected:
+    // A table of battles may take a new player for each.
+    BattlePay() { Config::Set("server.new_players_per_hour", "100"); }
+
     Value Start(int mapId = 801, int fuel = 2, int mode = 1, std::string room = "room-1")
     {
         const Value report = ValueDictionary{{"mapId", mapId},

@@ -7,9 +7,11 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Time.h"
 #include "engine/value/Json.h"
+#include "support/Frames.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestBackend.h"
 
+#include <fstream>
 #include <gmock/gmock.h>
 #include <httplib.h>
 
@@ -224,16 +226,42 @@ TEST_F(GameServerTest, ACopyOfASignedRequestChangesNothing)
     EXPECT_EQ(Notes().Count(), carriedOut + 1);
 }
 
-TEST_F(GameServerTest, ADeviceKeepsItsNewestSessionsAndEndsTheOldest)
+TEST_F(GameServerTest, AGameOutlivesRestartsOfAnotherCopyOnItsDevice)
 {
-    std::vector<std::string> tokens;
-    for (int start = 0; start < 6; ++start)
-        tokens.push_back(backend.Post("/options/load", WebForm().Add("device", player.device))["token"].AsText());
-    tokens.insert(tokens.begin(), player.token);
-    for (size_t at = 0; at < tokens.size(); ++at) {
-        const Value answer = backend.Post("/test/notes", WebForm().Add("token", tokens[at]));
-        EXPECT_EQ(answer["status"], at + 4 >= tokens.size() ? 1 : 0) << "session " << at;
+    const auto passSecond = [] {
+        Time::SetNextFrameLength(1);
+        FrameLoop::RunFrame();
+    };
+    std::vector<std::string> restarts;
+    for (int start = 0; start < 6; ++start) {
+        passSecond();
+        restarts.push_back(backend.Post("/options/load", WebForm().Add("device", player.device))["token"].AsText());
+        passSecond();
+        ASSERT_EQ(backend.Post(player, "/test/notes")["status"], 1) << "the running game, after restart " << start;
     }
+    for (size_t at = 0; at < restarts.size(); ++at) {
+        const Value answer = backend.Post("/test/notes", WebForm().Add("token", restarts[at]));
+        EXPECT_EQ(answer["status"], at + 3 >= restarts.size() ? 1 : 0) << "restart " << at;
+    }
+}
+
+TEST_F(GameServerTest, OneAddressMakesSoManyNewPlayersAnHourAndAKnownDeviceIsNeverHeldUp)
+{
+    const auto load = [&](const std::string& device) { return backend.Post("/options/load", {{"device", device}}); };
+    for (int made = 1; made < 10; ++made)
+        ASSERT_EQ(load("")["status"], 1) << "player " << made + 1;
+    const CapturedLog log;
+    const Value refused = load("");
+    EXPECT_EQ(refused["error"], 1016);
+    EXPECT_GT(refused["wait"].LongOr(0), 0);
+    EXPECT_TRUE(log.Has("10 new players from 127.0.0.1 within an hour, 10 at most"));
+    EXPECT_EQ(load(player.device)["playerId"], player.id);
+
+    Time::SetNextFrameLength(3600);
+    FrameLoop::RunFrame();
+    EXPECT_EQ(load("")["status"], 1) << "an hour later";
+    Config::Set("server.new_players_per_hour", "20");
+    EXPECT_EQ(load("")["status"], 1) << "the operator's setting";
 }
 
 TEST_F(GameServerTest, OtherMethodsAreRefusedWithoutWaitingForTheirBody)
@@ -349,6 +377,61 @@ TEST_F(GameServerTest, ADamagedDatabaseStopsTheStartAndStaysWhereItIs)
                                                                        HasSubstr("server.fresh_database=true"))));
     EXPECT_EQ(Files::Read(backend.DatabaseFile()), damaged);
     EXPECT_FALSE(Files::Exists(backend.DatabaseFile() += ".damaged"));
+}
+
+/// A database of some megabytes, whose middle is then overwritten as a failing disk or a stray program would.
+class MiddleDamageTest : public GameServerTest {
+protected:
+    void FillWithNotes()
+    {
+        backend.Server().Stop();
+        {
+            Database db(backend.DatabaseFile());
+            db.Run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 8000) "
+                   "INSERT INTO test_notes SELECT ?, hex(randomblob(500)) FROM n",
+                   player.id);
+            db.RunScript("PRAGMA wal_checkpoint(TRUNCATE)");
+        }
+        backend.Server().Start();
+    }
+
+    /// 16 KB a third of the way in: past what the first requests read, and far from the header.
+    void DamageTheMiddle() const
+    {
+        std::fstream file(backend.DatabaseFile(), std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(static_cast<std::streamoff>(std::filesystem::file_size(backend.DatabaseFile()) / 3 / 4096 * 4096));
+        const std::string garbage(16 * 1024, 'x');
+        file.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+    }
+};
+
+TEST_F(MiddleDamageTest, ADatabaseDamagedInItsMiddleStopsTheStart)
+{
+    FillWithNotes();
+    backend.Server().Stop();
+    DamageTheMiddle();
+    const std::string damaged = Files::Read(backend.DatabaseFile());
+    EXPECT_THAT([&] { backend.Server().Start(); },
+                testing::ThrowsMessage<DamagedDatabase>(testing::AllOf(HasSubstr(backend.DatabaseFile().string()),
+                                                                       HasSubstr("server.fresh_database=true"))));
+    EXPECT_EQ(Files::Read(backend.DatabaseFile()), damaged);
+}
+
+TEST_F(MiddleDamageTest, DamageFoundWhileServingIsToldOnceAndNothingMoreIsWritten)
+{
+    FillWithNotes();
+    const CapturedLog log;
+    DamageTheMiddle();
+    EXPECT_EQ(backend.Post(player, "/test/notes")["error"], 1002);
+    const auto kept = [&] {
+        return Files::Read(backend.DatabaseFile()) + Files::TryRead(backend.DatabaseFile() += "-wal").value_or("");
+    };
+    const std::string afterDamage = kept();
+    EXPECT_EQ(backend.Post(player, "/test/note", Note("b"))["error"], 1002);
+    EXPECT_EQ(backend.Post("/options/load", WebForm().Add("device", ""))["error"], 1002);
+    EXPECT_EQ(log.Count("is damaged, and is left as it is"), 1);
+    EXPECT_TRUE(log.Has("--set server.fresh_database=true"));
+    EXPECT_EQ(kept(), afterDamage);
 }
 
 TEST(OptionsDocument, FilesMergeByNameButNeverOverrideEachOther)

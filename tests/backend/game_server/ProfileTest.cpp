@@ -87,7 +87,7 @@ struct ProfileRules : testing::Test {
     Value Handle(int64_t seconds, std::string path, const std::function<void(backend::Profile&)>& handler)
     {
         if (!session)
-            session = backend::Sessions::Open(db, "", MIDNIGHT).session;
+            session = backend::Sessions::Open(db, "", MIDNIGHT, "127.0.0.1").session;
         backend::Call call{std::move(path), {}, session, db, document, MIDNIGHT + seconds, Value::NewDictionary()};
         handler(call.Player());
         call.Player().Commit();

@@ -188,7 +188,7 @@ TEST(OptionsDownload, BanHandsOverItsMessageAndAWorkingToken)
     EXPECT_EQ(start.ban->banMessage, "Cheating");
     EXPECT_FALSE(Application::IsQuitRequested());
     backend::Database db(start.server.DatabaseFile());
-    EXPECT_TRUE(backend::Sessions::Find(db, Http::Manager::SessionToken()));
+    EXPECT_TRUE(backend::Sessions::Find(db, Http::Manager::SessionToken(), 0));
 
     // Support opens the page each time it is pressed, and the page takes the banned player's token.
     Config::Set("browser", "true");

@@ -100,12 +100,12 @@ void DoubleForVideo(Call& call)
         player.Edit(member);
 }
 
-/// Uses up the player's oldest unspent view that may pay on the screen: one of the network for that screen, or a
-/// playback of the video-ad service, whose receipts name none. A refusal later on gives the view back.
+/// Uses up the player's oldest unspent view for the screen: of the network, or a playback of the video-ad service whose
+/// start named it. A refusal later on gives the view back.
 void SpendView(Call& call, const std::string& screen)
 {
-    const auto view = call.db.Row("SELECT view FROM ad_views WHERE player = ? AND spent = 0 AND "
-                                  "(screen IS NULL OR screen = ?) ORDER BY completed, rowid LIMIT 1",
+    const auto view = call.db.Row("SELECT view FROM ad_views WHERE player = ? AND spent = 0 AND screen = ? "
+                                  "ORDER BY completed, rowid LIMIT 1",
                                   call.PlayerId(), screen);
     Require(view.has_value(),
             fmt::format("player {} has no completed advert left for the {} screen", call.PlayerId(), screen));
@@ -164,6 +164,16 @@ const Area ADS("ads", [](Routes& routes) {
         CREATE TABLE IF NOT EXISTS ad_views (
             view TEXT PRIMARY KEY, player INTEGER NOT NULL, screen TEXT, completed INTEGER NOT NULL,
             spent INTEGER NOT NULL DEFAULT 0);
+    )");
+    // The screen that each playback's start named. Tokens (48 hex digits) and receipts (32) that an older server kept
+    // in the clear become digests, as new ones are kept; a receipt's reports follow it.
+    routes.Migration(9, R"(
+        CREATE TABLE IF NOT EXISTS video_slots (
+            receipt TEXT PRIMARY KEY REFERENCES video_receipts, screen TEXT NOT NULL) WITHOUT ROWID;
+        PRAGMA defer_foreign_keys = ON;
+        UPDATE ads_tokens SET token = sha512(token) WHERE length(token) = 48;
+        UPDATE video_reports SET receipt = sha512(receipt) WHERE length(receipt) = 32;
+        UPDATE video_receipts SET receipt = sha512(receipt) WHERE length(receipt) = 32;
     )");
     routes.Post("/ads/token/playerWon", GiveToken);
     routes.Post("/ads/watching/finished", WatchingFinished);

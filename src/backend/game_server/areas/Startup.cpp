@@ -55,7 +55,7 @@ Value ForPlayer(Call& call, int64_t player, const Value& options)
 
 void LoadOptions(Call& call)
 {
-    const Sessions::Opened opened = Sessions::Open(call.db, call.Text("device"), call.now);
+    const Sessions::Opened opened = Sessions::Open(call.db, call.Text("device"), call.now, call.callerAddress);
     if (const Value& ban = call.document[SERVER_ONLY]["ban"]; ban.IsDictionary())
         return AnswerWithBan(call, opened, ban);
 

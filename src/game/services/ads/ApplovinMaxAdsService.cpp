@@ -19,36 +19,6 @@ Mediation& Sdk()
     return Mediation::Get();
 }
 
-/// The game server's name for the screen, which the network hands back to it with its word of a rewarded view.
-std::string ScreenOf(GamePlacementID placement)
-{
-    switch (placement) {
-    case GamePlacementID::AfterBattle:
-        return "afterBattle";
-    case GamePlacementID::ModuleDelivery:
-        return "delivery";
-    case GamePlacementID::DailyBonusPage:
-        return "dailyBattleBonus";
-    case GamePlacementID::WheelOfFortune:
-        return "wheelOfFortune";
-    default:
-        return "";
-    }
-}
-
-std::string ScreenOf(AdsRewardType reward)
-{
-    switch (reward) {
-    case AdsRewardType::ModuleDeliver:
-        return ScreenOf(GamePlacementID::ModuleDelivery);
-    case AdsRewardType::BattleX2:
-        return ScreenOf(GamePlacementID::AfterBattle);
-    case AdsRewardType::WheelOfFortune:
-        return ScreenOf(GamePlacementID::WheelOfFortune);
-    }
-    return "";
-}
-
 /// The network vouches for the view to the game server in the player's name.
 void ShowRewarded(const std::string& unit, const std::string& screen)
 {

@@ -221,7 +221,7 @@ Task<bool> PlayerWonAdsService::ShowAdForGamePlacementAsync(GamePlacementID plac
     std::optional<bool> result;
     const Delegate<bool> listener{this, [&result](bool shown) { result = shown; }};
     OnAdsShowCallback += listener;
-    Play();
+    Play(kind == AdsType::Rewarded ? ScreenOf(placement) : "");
     while (!result)
         co_await NextFrame();
     OnAdsShowCallback -= listener;
@@ -233,18 +233,18 @@ void PlayerWonAdsService::ShowInterstitial()
     ShowAdForGamePlacementAsync(GamePlacementID::CommonInterstitial, AdsType::Interstitial);
 }
 
-void PlayerWonAdsService::ShowRewardedVideo(AdsRewardType)
+void PlayerWonAdsService::ShowRewardedVideo(AdsRewardType type)
 {
     if (!HasAdContentForGamePlacement(GamePlacementID::Any, AdsType::Rewarded))
         return;
-    Play();
+    Play(ScreenOf(type));
 }
 
-void PlayerWonAdsService::Play()
+void PlayerWonAdsService::Play(std::string screen)
 {
     playingVideoType = loadedVideoType;
     MuteMusic();
-    playerWonBridge->PlayOpportunity(currentMusicVolume);
+    playerWonBridge->PlayOpportunity(currentMusicVolume, std::move(screen));
 }
 
 void PlayerWonAdsService::OnVideoFinished(std::string, Opportunity)

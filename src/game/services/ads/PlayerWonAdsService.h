@@ -52,7 +52,8 @@ private:
     void Subscribe();
     void Unsubscribe();
     void ListenForVideoEnd();
-    void Play();
+    /// `screen` is the game server's name for the screen that shows the video, which its view then pays on alone.
+    void Play(std::string screen);
     Task<bool> WaitForInitialization();
     void MuteMusic();
     void RestoreMusic();

@@ -237,10 +237,11 @@ void PlayerWonBridge::OnPlayerError(std::string message)
     OnVideoPlayError(message);
 }
 
-void PlayerWonBridge::PlayOpportunity(float audioVolume)
+void PlayerWonBridge::PlayOpportunity(float audioVolume, std::string slot)
 {
     if (!videoPlayer || !videoPlayer->IsPrepared())
         return;
+    playingSlot = std::move(slot);
     if (adDisplay)
         adDisplay->SetActive(true);
     videoPlayer->SetDirectAudioVolume(0, std::clamp(audioVolume, 0.0f, 1.0f));
@@ -321,7 +322,8 @@ bool PlayerWonBridge::IsTokenAndOpportunityValid(std::string_view handler, const
 void PlayerWonBridge::OpportunityHasStarted(std::string token, Opportunity passed)
 {
     if (IsTokenAndOpportunityValid("OpportunityHasStarted", token, passed))
-        Report(ReportAddress(VIDEO_START_URL, opportunity.value_or(Opportunity{}).receipt));
+        Report(ReportAddress(VIDEO_START_URL, opportunity.value_or(Opportunity{}).receipt) +
+               (playingSlot.empty() ? "" : "?slot=" + EscapeUrl(playingSlot)));
 }
 
 void PlayerWonBridge::OpportunityInProgress(std::string token, Opportunity passed, int percent)

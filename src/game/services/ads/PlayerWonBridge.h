@@ -40,7 +40,8 @@ public:
     void SetClientDetails(ClientDetails details) { clientDetails = std::move(details); }
     /// True once a video is ready to play.
     Task<bool> RetrieveOpportunityFromApiAsync(std::optional<ClientDetails> details);
-    void PlayOpportunity(float audioVolume);
+    /// The start's report names `slot` to the service: the screen whose reward the playback may pay, if any.
+    void PlayOpportunity(float audioVolume, std::string slot);
     void StopOpportunity(OpportunityAbortReasons reason);
     void SendTelemetry(std::string idfa, std::string engineVersion, std::string gameTitleId);
 
@@ -97,6 +98,7 @@ private:
     std::optional<std::string> authToken;
     std::optional<ClientDetails> clientDetails;
     std::optional<Opportunity> opportunity;
+    std::string playingSlot; ///< Of the playback on screen; empty for one that pays nothing.
     bool quarterInvoked = false;
     bool halfInvoked = false;
     bool threeQuartersInvoked = false;

@@ -3,6 +3,35 @@
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
 
+std::string ThirdPartyAdsService::ScreenOf(GamePlacementID placement)
+{
+    switch (placement) {
+    case GamePlacementID::AfterBattle:
+        return "afterBattle";
+    case GamePlacementID::ModuleDelivery:
+        return "delivery";
+    case GamePlacementID::DailyBonusPage:
+        return "dailyBattleBonus";
+    case GamePlacementID::WheelOfFortune:
+        return "wheelOfFortune";
+    default:
+        return "";
+    }
+}
+
+std::string ThirdPartyAdsService::ScreenOf(AdsRewardType reward)
+{
+    switch (reward) {
+    case AdsRewardType::ModuleDeliver:
+        return ScreenOf(GamePlacementID::ModuleDelivery);
+    case AdsRewardType::BattleX2:
+        return ScreenOf(GamePlacementID::AfterBattle);
+    case AdsRewardType::WheelOfFortune:
+        return ScreenOf(GamePlacementID::WheelOfFortune);
+    }
+    return "";
+}
+
 ThirdPartyAdsService::AdsSettings ThirdPartyAdsService::AdsSettings::Parse(const Value& dictionary)
 {
     static const OrderedMap<std::string, AdsShowingMode> PLACES = {

@@ -63,6 +63,11 @@ public:
     Event<> OnRewardedVideoClosed;
 
 protected:
+    /// The game server's name for the screen, which a rewarded view must name to pay there; empty for a placement that
+    /// pays nothing.
+    static std::string ScreenOf(GamePlacementID placement);
+    static std::string ScreenOf(AdsRewardType reward);
+
     /// How a service reports the end of a show.
     void ClosingCallback(bool shown);
 

@@ -243,6 +243,8 @@ bool OptionsDownload::ShowRefusal(const Http::Response& response)
         hub->ShowPlayerBannedWindow(response.Text());
     else if (response.ServerError() == Http::Error::INTERNAL_SERVER_DEPLOYING)
         hub->CriticalError(DeployText());
+    else if (response.ServerError() == Http::Error::INTERNAL_MUST_WAIT)
+        hub->CriticalError(Http::Manager::LocalizeServerErrCode(EnumNumber(Http::Error::INTERNAL_MUST_WAIT)));
     else if (response.HaveErrors())
         hub->CriticalError(Localizer::GetText("NTPConnectionError"));
     else
