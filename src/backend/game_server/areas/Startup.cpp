@@ -1,4 +1,5 @@
 #include "backend/game_server/Community.h"
+#include "backend/game_server/Offers.h"
 #include "backend/game_server/Routes.h"
 #include "backend/game_server/WeeklyScores.h"
 #include "engine/value/Json.h"
@@ -21,12 +22,14 @@ void AnswerWithBan(Call& call, const Sessions::Opened& opened, const Value& ban)
     call.answer.Set("token", opened.token);
 }
 
-/// The sections as they are, but for the end of this week's tournament. The document itself serves every request.
-Value WithTournamentEnd(const Call& call, const Value& options)
+/// The sections as they are, but for the end of this week's tournament and the offers' windows of this moment. The
+/// document itself serves every request.
+Value AsOfNow(const Call& call, const Value& options)
 {
     Value sections = Value::NewDictionary();
     for (const auto& [name, section] : options.Entries())
-        sections.Set(name, section);
+        sections.Set(name, name == "DiscountOfferItems" && section.IsDictionary() ? Offers::AsOf(section, call.now)
+                                                                                  : section);
     Value awards = Value::NewDictionary();
     for (const auto& [name, member] : options["TournamentAwards"].Entries())
         awards.Set(name, member);
@@ -47,7 +50,7 @@ void LoadOptions(Call& call)
     call.answer.Set("time", call.now);
     for (const auto& [key, value] : call.document.Entries()) {
         if (key == "options")
-            call.answer.Set(key, WithTournamentEnd(call, value));
+            call.answer.Set(key, AsOfNow(call, value));
         else if (key != SERVER_ONLY)
             call.answer.Set(key, value);
     }
