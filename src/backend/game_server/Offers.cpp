@@ -87,13 +87,13 @@ Value* SectionOf(const Value& document)
 /// A whole number stays one, so that the client reads the end as it was written.
 Value Seconds(double seconds)
 {
-    return seconds == std::floor(seconds) ? Value(static_cast<int64_t>(seconds)) : Value(seconds);
+    return seconds == std::floor(seconds) ? Value(ToLong(seconds)) : Value(seconds);
 }
 
 /// With at least a whole second left, as the client counts it down.
 bool IsRunning(const std::optional<Window>& window, double now)
 {
-    return window && window->start <= now && static_cast<int64_t>(window->end - now) >= 1;
+    return window && window->start <= now && ToLong(window->end - now) >= 1;
 }
 
 } // namespace
