@@ -92,7 +92,7 @@ constexpr std::array REQUEST_FAILURE_ERRORS = {
     "Internal Error (Wheel of Fortune)",        // the wheel's roll or reward
     "Battle result load failed!",               // the battle's result
     "AuthorizationToken could not be received", // the video adverts' login
-    "[PlayerWon] Service not initialized",      // and each advert asked for without it
+    "[PlayerWon] Service not initialized",      // and, once, that it is down
     "Не смог создать взвод",                    // the squad's requests: its creation,
     "Не смог распустить взвод",                 // its end,
     "Не смог выгнать игрока",                   // a kick,

@@ -40,8 +40,7 @@ GameServerSettings GameServerSettings::FromConfig(const std::filesystem::path& o
 
 GameServer::GameServer(GameServerSettings given) : settings(std::move(given))
 {
-    // The offers' end times are written as seconds after the server starts, and stay put from then on.
-    Offers::ToUnixTime(settings.document, UnixNow());
+    Offers::CheckCalendar(settings.document);
     faults.AddAll(settings.faults);
     Start();
 }
@@ -65,10 +64,12 @@ void GameServer::PatchDocument(const engine::Value& patch)
 {
     OptionsDocument::CheckPatch(settings.document, patch);
     engine::Value timedPatch = patch.Clone();
-    Offers::ToUnixTime(timedPatch, UnixNow());
+    Offers::StartAt(timedPatch, UnixNow());
+    engine::Value patched = engine::Json::MergePatch(settings.document, timedPatch);
+    Offers::CheckCalendar(patched);
     const bool wasRunning = listener != nullptr;
     Stop();
-    settings.document = engine::Json::MergePatch(settings.document, timedPatch);
+    settings.document = std::move(patched);
     if (wasRunning)
         Start();
 }

@@ -69,7 +69,6 @@ void UseCasesConductorHangar::OnAfterBattleButton(const AfterBattleStatisticPage
     } else if (message.button == btnBuyVip) {
         EnterVipShop();
     } else if (message.button == btnGetDoubleReward) {
-        Play(Sound::Common);
         rewardedVideoController->BtnAfterBattleScreenOnOnClick();
     } else if (message.button == btnShare) {
         LogError("case AfterBattleStatisticPageMessage.ButtonType.btnShare");
@@ -90,10 +89,8 @@ void UseCasesConductorHangar::OnRewardedVideoReport(const FromRewardedVideoContr
 
 void UseCasesConductorHangar::OnDeliverBoxButton(const FromHangarDeliverBoxMessage& message)
 {
-    if (message.button == FromHangarDeliverBoxMessage::ButtonType::btnDeliverFree) {
-        Play(Sound::Common);
+    if (message.button == FromHangarDeliverBoxMessage::ButtonType::btnDeliverFree)
         rewardedVideoController->BtnDeliveryOnClick();
-    }
 }
 
 void UseCasesConductorHangar::OnStatisticsButton(const FromStatisticsPageMessages& message)

@@ -1,3 +1,4 @@
+#include "engine/base/Numbers.h"
 #include "game/core/tools/Project.h"
 #include "game/server/ProfileInfo.h"
 #include "game/startup/GameData.h"
@@ -6,6 +7,10 @@
 #include <cmath>
 
 namespace {
+
+/// The server writes its time in whole seconds, and its answer takes a moment to come: a server that is up to this far
+/// behind the device, when the answer came, still shares its clock.
+constexpr std::int64_t SERVER_TIME_SLACK_MS = 2000;
 
 float RealTime()
 {
@@ -59,7 +64,11 @@ void GameData::SetServerTime(const CalendarTime& utcDate)
 
 void GameData::InitTime_void()
 {
-    timeGettingError = serverTime.year < CalendarTime::FromUnixMilliseconds(Time::UtcMilliseconds()).year;
+    // Judged at the moment the answer came, not after its sections were read: a new year may have begun in between.
+    const std::int64_t sinceReceived = ToLong((RealTime() - serverTimeReceiveSinceStart) * 1000);
+    const std::int64_t deviceAtReceipt = Time::UtcMilliseconds() - sinceReceived;
+    timeGettingError =
+        serverTime.year < CalendarTime::FromUnixMilliseconds(deviceAtReceipt - SERVER_TIME_SLACK_MS).year;
     if (timeGettingError) {
         CriticalError(Localizer::GetText("NTPConnectionError"));
         return;

@@ -1,10 +1,15 @@
 #include "backend/game_server/Offers.h"
+#include "engine/base/CalendarTime.h"
 #include "engine/base/Digest.h"
+#include "engine/base/Files.h"
+#include "engine/scene/Time.h"
 #include "engine/value/Json.h"
 #include "engine/web/WebRequest.h"
 #include "support/TestBackend.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 using namespace engine;
 
@@ -45,20 +50,119 @@ struct Shopper {
 
 } // namespace
 
-TEST(ServerOffers, EndTimesBecomeUnixTimeOnceAtLoad)
+int64_t At(const char* moment)
 {
-    Value document = *Json::Parse(R"({"options": {"DiscountOfferItems": {"endTime": 600, "TankOffers": [
-        {"id": 3, "endTime": 30}, {"id": 5, "endTime": 1.5}, {"id": 6}]}}})");
-    backend::Offers::ToUnixTime(document, 1000000);
-    const Value& section = document["options"]["DiscountOfferItems"];
-    EXPECT_EQ(section["endTime"], 1000600);
-    EXPECT_EQ(section["TankOffers"][0]["endTime"], 1000030);
-    EXPECT_EQ(section["TankOffers"][1]["endTime"].DoubleOr(0), 1000001.5);
-    EXPECT_FALSE(section["TankOffers"][2].Has("endTime")) << "no end is no end";
+    return CalendarTime::Parse(moment)->UnixSeconds();
+}
 
-    Value bare = *Json::Parse(R"({"options": {}})");
-    backend::Offers::ToUnixTime(bare, 1000000);
-    EXPECT_EQ(Json::Write(bare), R"({"options":{}})");
+TEST(ServerOffers, WindowsLieOnTheCalendar)
+{
+    const char* weekly = R"({"startTime": "2026-01-05T00:00:00Z", "repeatEvery": 604800})";
+    const char* none = "{}";
+    const double NEVER = -std::numeric_limits<double>::infinity();
+    const struct {
+        const char* why;
+        const char* section;
+        const char* offer;
+        const char* now;
+        std::optional<backend::Offers::Window> window;
+    } cases[] = {
+        {"a week from the section's start, in its third week", weekly, R"({"endTime": 604800})", "2026-01-21T03:00:00Z",
+         backend::Offers::Window(At("2026-01-19T00:00:00Z"), At("2026-01-26T00:00:00Z"))},
+        {"the last of six days, ended until the next week", weekly, R"({"endTime": 518400})", "2026-01-24T10:00:00Z",
+         backend::Offers::Window(At("2026-01-19T00:00:00Z"), At("2026-01-25T00:00:00Z"))},
+        {"an hour a day of its own", weekly,
+         R"({"startTime": "2026-01-05T12:00:00Z", "repeatEvery": 86400, "endTime": 3600})", "2026-03-02T12:30:00Z",
+         backend::Offers::Window(At("2026-03-02T12:00:00Z"), At("2026-03-02T13:00:00Z"))},
+        {"once, from a moment in Unix seconds", none, R"({"startTime": 1767614400, "endTime": 60})",
+         "2030-01-01T00:00:00Z", backend::Offers::Window(1767614400, 1767614460)},
+        {"a Unix end means itself", weekly, R"({"endTime": 1800000000})", "2026-01-21T03:00:00Z",
+         backend::Offers::Window(At("2026-01-05T00:00:00Z"), 1800000000)},
+        {"and has no start without one", none, R"({"endTime": 1800000000.5})", "2026-01-21T03:00:00Z",
+         backend::Offers::Window(NEVER, 1800000000.5)},
+        {"a day with no start comes back every day", none, R"({"endTime": 86400})", "2026-01-21T03:00:00Z",
+         backend::Offers::Window(At("2026-01-21T00:00:00Z"), At("2026-01-22T00:00:00Z"))},
+        {"not yet begun", weekly, R"({"startTime": "2026-02-01T00:00:00Z", "endTime": 3600})", "2026-01-21T03:00:00Z",
+         std::nullopt},
+        {"no end is no end", weekly, R"({"id": 6})", "2026-01-21T03:00:00Z", std::nullopt},
+    };
+    for (const auto& [why, section, offer, now, window] : cases) {
+        const std::optional<backend::Offers::Window> found =
+            backend::Offers::WindowAt(*Json::Parse(offer), *Json::Parse(section), static_cast<double>(At(now)));
+        ASSERT_EQ(found.has_value(), window.has_value()) << why;
+        if (window) {
+            EXPECT_EQ(found->start, window->start) << why;
+            EXPECT_EQ(found->end, window->end) << why;
+        }
+    }
+}
+
+TEST(ServerOffers, AStartOrPeriodThatIsNoneIsRefusedAsTheOptionsLoad)
+{
+    for (const char* offer : {R"({"startTime": "Monday", "endTime": 60})", R"({"repeatEvery": 0, "endTime": 60})",
+                              R"({"repeatEvery": "a week", "endTime": 60})"}) {
+        const Value document =
+            *Json::Parse(std::string(R"({"options": {"DiscountOfferItems": {"TankOffers": [)") + offer + "]}}}");
+        EXPECT_THROW(backend::Offers::CheckCalendar(document), FileError) << offer;
+    }
+}
+
+TEST(ServerOffers, TheClientIsGivenTheEndsOfThisMomentsWindows)
+{
+    const Value section = *Json::Parse(R"({"startTime": "2026-01-05T00:00:00Z", "repeatEvery": 604800,
+        "endTime": 604800, "isNewYear": false, "TankOffers": [{"id": 3, "discount": 35, "endTime": 259200},
+        {"id": 4, "endTime": 86400}, {"id": 5, "startTime": "2027-01-01T00:00:00Z", "endTime": 60}, {"id": 6}]})");
+    const Value served = backend::Offers::AsOf(section, At("2026-01-21T03:00:00Z"));
+    EXPECT_EQ(Json::Write(served), fmt::format(R"({{"endTime":{},"isNewYear":false,"TankOffers":[)"
+                                               R"({{"id":3,"discount":35,"endTime":{}}},{{"id":6}}]}})",
+                                               At("2026-01-26T00:00:00Z"), At("2026-01-22T00:00:00Z")))
+        << "this week's first day has gone, and the offer still to come is not shown";
+    EXPECT_EQ(backend::Offers::AsOf(section, At("2025-12-01T00:00:00Z"))["endTime"], 0) << "before the first week";
+}
+
+TEST(ServerOffers, BackendsStartedADayApartOrRunningPastAnEndShowTheSameWindows)
+{
+    const auto offers = [](TestBackend& backend) {
+        return backend.Post("/options/load", WebForm().Add("device", "offers-test"))["options"]["DiscountOfferItems"];
+    };
+    const auto end = [](const Value& served, const char* list, int index) {
+        return served[list][index]["endTime"].LongOr(0);
+    };
+    Time::StartUtcAt(At("2027-03-10T09:00:00Z") * 1000);
+    TestBackend running;
+    const Value first = offers(running);
+    EXPECT_EQ(first["endTime"], At("2027-03-15T00:00:00Z")) << "the shipped sale runs from Monday to Monday";
+
+    Time::StartUtcAt(At("2027-03-11T09:00:00Z") * 1000);
+    TestBackend dayLater;
+    EXPECT_EQ(Json::Write(offers(dayLater)), Json::Write(first)) << "its countdown went on between the launches";
+    EXPECT_EQ(Json::Write(offers(running)), Json::Write(first));
+
+    Time::StartUtcAt(At("2027-03-16T12:30:00Z") * 1000);
+    TestBackend weekLater;
+    const Value next = offers(weekLater);
+    EXPECT_EQ(Json::Write(offers(running)), Json::Write(next)) << "the next week's sale, and not the ended one";
+    EXPECT_EQ(next["endTime"], At("2027-03-22T00:00:00Z"));
+    EXPECT_EQ(end(next, "TankOffers", 1), At("2027-03-16T13:00:00Z")) << "the soldier's hour of the day";
+    EXPECT_EQ(first["TankOffers"].Items().size(), 1U) << "and not before it";
+}
+
+TEST(ServerOffers, TheServerChargesAnOffersPriceWithinItsWindowsOnly)
+{
+    const std::string hourADay = R"({"TankOffers": [{"id": 3, "discount": 35, "startTime": "2027-01-04T12:00:00Z",
+        "repeatEvery": 86400, "endTime": 3600}]})";
+    const struct {
+        const char* now;
+        int64_t price;
+    } cases[] = {{"2027-03-16T12:30:00Z", 10399},
+                 {"2027-03-16T12:59:59.500Z", 10399},
+                 {"2027-03-16T13:00:00Z", 16000},
+                 {"2027-03-16T14:00:00Z", 16000}};
+    for (const auto& [now, price] : cases) {
+        Time::StartUtcAt(CalendarTime::Parse(now)->UnixMilliseconds());
+        Shopper shopper(hourADay);
+        EXPECT_EQ(shopper.Changes("/shop/buyTank", {{"tankId", 3}})["Silver"], 100000 - price) << now;
+    }
 }
 
 TEST(ServerOffers, DiscountsAreCutInThePrecisionThatTheirViewsShow)
@@ -79,10 +183,10 @@ TEST(ServerOffers, DiscountsAreCutInThePrecisionThatTheirViewsShow)
 
 TEST(ServerOffers, ShopsChargeALiveOffersPriceAndTheListPriceOtherwise)
 {
-    Shopper shopper(R"({"endTime": 600, "TankOffers": [{"id": 3, "discount": 35, "endTime": 600},
+    Shopper shopper(R"({"TankOffers": [{"id": 3, "discount": 35, "endTime": 4102444800},
         {"id": 2, "discount": 50, "endTime": 0}],
-        "PatternOffers": [{"id": 1, "discount": 25, "endTime": 600}],
-        "DecalOffers": [{"id": 2, "discount": 40, "endTime": 600}]})");
+        "PatternOffers": [{"id": 1, "discount": 25, "endTime": 4102444800}],
+        "DecalOffers": [{"id": 2, "discount": 40, "endTime": 4102444800}]})");
     EXPECT_EQ(shopper.Changes("/shop/buyTank", {{"tankId", 3}})["Silver"], 100000 - 10399);
     EXPECT_EQ(shopper.Changes("/shop/buyTank", {{"tankId", 2}})["Silver"], 100000 - 10399 - 9000) << "an ended offer";
     EXPECT_EQ(shopper.Changes("/shop/buyCamouflage", {{"tankId", 1}, {"camouflageId", 1}})["Silver"],
@@ -94,11 +198,12 @@ TEST(ServerOffers, ShopsChargeALiveOffersPriceAndTheListPriceOtherwise)
 
 TEST(ServerOffers, TheStoreCreditsBankAndVipOffersUnlessTheirLimitIsReached)
 {
-    const std::string sale = R"({"endTime": 600,
-        "BankOffers": [{"id": "corvane.500_gold", "price": {"currency": "Gold", "value": 650}, "endTime": 600},
-                       {"id": "corvane.silver_25000", "price": {"currency": "Gold", "value": 9}, "endTime": 600},
-                       {"id": "corvane.100_gold", "endTime": 600}],
-        "VIPOffers": [{"id": "corvane.30_vip", "durationDiff": 3, "endTime": 600}]})";
+    // Until 2100.
+    const std::string sale = R"({
+        "BankOffers": [{"id": "corvane.500_gold", "price": {"currency": "Gold", "value": 650}, "endTime": 4102444800},
+                       {"id": "corvane.silver_25000", "price": {"currency": "Gold", "value": 9}, "endTime": 4102444800},
+                       {"id": "corvane.100_gold", "endTime": 4102444800}],
+        "VIPOffers": [{"id": "corvane.30_vip", "durationDiff": 3, "endTime": 4102444800}]})";
 
     Shopper offered(sale);
     offered.WholeProfile();

@@ -40,6 +40,22 @@ TEST(BankData, MakesALotOfEveryProductThatGivesMoney)
     EXPECT_EQ(lots.At("first")->SpriteName(), "");
 }
 
+TEST(CorvaneProduct, ReadsTheCostWithADecimalComma)
+{
+    const struct {
+        const char* cost;
+        double read;
+    } cases[] = {
+        {R"("1,99")", 1.99}, {R"(" 0,5 ")", 0.5}, {R"("1.99")", 1.99}, {R"("1,299.50")", 1299.5},
+        {"149", 149},        {R"("free")", 0},    {"null", 0},
+    };
+    for (const auto& [cost, read] : cases) {
+        const CorvaneProduct product(
+            JsonPrefs::FromJson(std::string(R"({"id": "lot", "costForPlayer": )") + cost + "}"));
+        EXPECT_DOUBLE_EQ(product.CostForPlayer(), read) << cost;
+    }
+}
+
 TEST(GameOffer, IsSkippedWithoutAValidPrice)
 {
     EXPECT_FALSE(GameOffer::fromDictionary("a", R"({"price": {"value": 5, "currency": "Gems"}})"_json));

@@ -97,22 +97,28 @@ TEST(GameData, ClockCountsPausesAndOutlivesTheHub)
 TEST(GameData, AServerDateOfAnEarlierYearThanTheDevicesIsAFailedSynchronisation)
 {
     StartHubServices();
+    // The device's date when the answer comes, and the seconds that reading the document then takes.
     const struct {
         const char* device;
         const char* server;
+        float reading;
         bool failed;
     } cases[] = {
-        {"2028-01-01T00:00:03Z", "2027-12-31T23:59:58Z", true}, // a device a few seconds fast into a new year
-        {"2027-12-31T23:59:58Z", "2028-01-01T00:00:03Z", false},
-        {"2038-01-20T03:00:00Z", "2037-06-01T00:00:00Z", true},
-        {"2038-01-20T03:00:00Z", "2038-01-19T03:14:08Z", false},
+        {"2028-01-01T00:00:03Z", "2027-12-31T23:59:58Z", 0, true}, // a device a few seconds fast into a new year
+        {"2027-12-31T23:59:58Z", "2028-01-01T00:00:03Z", 0, false},
+        {"2038-01-20T03:00:00Z", "2037-06-01T00:00:00Z", 0, true},
+        {"2038-01-20T03:00:00Z", "2038-01-19T03:14:08Z", 0, false},
+        {"2033-12-31T23:59:59.700Z", "2033-12-31T23:59:59Z", 0.5f, false}, // the server's whole second
+        {"2034-01-01T00:00:00.300Z", "2033-12-31T23:59:59Z", 0, false},    // and the answer's way here
+        {"2034-01-01T00:00:00.300Z", "2033-12-31T23:59:59Z", 10, false},
     };
-    for (const auto& [device, server, failed] : cases) {
+    for (const auto& [device, server, reading, failed] : cases) {
         SCOPED_TRACE(device);
         Time::StartUtcAt(CalendarTime::Parse(device)->UnixMilliseconds());
         const CalendarTime serverDate = *CalendarTime::Parse(server);
         const double before = GameData::CurrentTimeStamp();
         GameData::SetServerTime(serverDate);
+        RunSeconds(reading);
         GameData::Instance()->InitTime_void();
         EXPECT_EQ(GameData::timeGettingError, failed);
         EXPECT_EQ(GameData::CurrentTimeStamp(),

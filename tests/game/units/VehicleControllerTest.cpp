@@ -406,6 +406,20 @@ TEST_F(Unit, ThePlayersProtectionRunsOnlyOnceTheLoadingOverlayHasGone)
     EXPECT_FALSE(own->IsInvulnerable());
 }
 
+TEST_F(Unit, AnOverlayThatStaysUpHoldsThePlayersProtectionForAFewSecondsOnly)
+{
+    if (!CorvaneSplashScreen::Instance())
+        Resources::Spawn("Common/CorvaneSplashScreen");
+    CorvaneSplashScreen::Instance()->SetActive(true);
+    const auto own = CreateOwn();
+    RunFrames(2);
+    own->RespawnInvulnerability();
+    RunSeconds(6.8f);
+    EXPECT_TRUE(own->IsInvulnerable()) << "held, then running down";
+    RunSeconds(0.4f);
+    EXPECT_FALSE(own->IsInvulnerable()) << "the overlay is still up";
+}
+
 TEST_F(Unit, TheOdometerCountsTheWayOverGroundButNoRespawn)
 {
     const auto unit = CreateOwn();

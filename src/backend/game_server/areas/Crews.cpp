@@ -2,6 +2,7 @@
 
 #include "backend/game_server/Crews.h"
 #include "backend/game_server/Catalogue.h"
+#include "backend/game_server/Offers.h"
 #include "backend/game_server/Profile.h"
 #include "backend/game_server/Refusal.h"
 #include "backend/game_server/Routes.h"
@@ -145,11 +146,8 @@ Money HirePrice(const Call& call, const Value& crew, int64_t unitId)
             price = &row["price"];
     Money money = Money::Read(*price);
 
-    const auto unix = static_cast<double>(call.now);
-    for (const Value& offer : Options(call)["DiscountOfferItems"]["CrewOffers"].Items()) {
-        const int percent = offer["discount"].IntOr(-1);
-        if (offer["id"].ToLong() == crew["id"].ToLong() && percent > 0 &&
-            ToLong(offer["endTime"].DoubleOr(-1) - unix) >= 1)
+    if (const Value* offer = Offers::Live(call, "CrewOffers", crew["id"])) {
+        if (const int percent = (*offer)["discount"].IntOr(-1); percent > 0)
             money.amount = DiscountedPrice(static_cast<int>(money.amount), percent);
     }
     return money;

@@ -1,4 +1,5 @@
 #include "backend/game_server/Community.h"
+#include "backend/game_server/Offers.h"
 #include "backend/game_server/Routes.h"
 #include "backend/game_server/WeeklyScores.h"
 #include "engine/value/Json.h"
@@ -36,13 +37,14 @@ Value InterstitialServices(Call& call, int64_t player, const Value& services)
     return kept;
 }
 
-/// The sections as they are, but for the end of this week's tournament and the player's own ad networks. The document
-/// itself serves every request.
+/// The sections as they are, but for the end of this week's tournament, the offers' windows of this moment and the
+/// player's own ad networks. The document itself serves every request.
 Value ForPlayer(Call& call, int64_t player, const Value& options)
 {
     Value sections = Value::NewDictionary();
     for (const auto& [name, section] : options.Entries())
-        sections.Set(name, section);
+        sections.Set(name, name == "DiscountOfferItems" && section.IsDictionary() ? Offers::AsOf(section, call.now)
+                                                                                  : section);
     Value awards = Value::NewDictionary();
     for (const auto& [name, member] : options["TournamentAwards"].Entries())
         awards.Set(name, member);

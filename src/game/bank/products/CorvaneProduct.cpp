@@ -1,6 +1,7 @@
 #include "game/bank/products/CorvaneProduct.h"
 
 #include "engine/base/Format.h"
+#include "engine/base/Text.h"
 #include "game/core/json/JsonPrefs.h"
 #include "game/core/logging/Log.h"
 
@@ -24,6 +25,16 @@ OrderedMap<Store, std::string> ReadAliases(const Value& list)
     return aliases;
 }
 
+/// The store's cost may come as a text with a decimal comma ("1,99" costs 1.99), where the reader's general rule
+/// would take the comma between digit groups and read 199. A text that also has a point keeps the general rule.
+double ReadCost(const JsonPrefs& entry, std::string_view key)
+{
+    const Value cost = entry.Value(key);
+    if (cost.IsText() && Text::Contains(cost.AsText(), ",") && !Text::Contains(cost.AsText(), "."))
+        return Text::ParseDouble(Text::Replace(cost.AsText(), ",", ".")).value_or(0);
+    return entry.ValueDouble(key);
+}
+
 } // namespace
 
 CorvaneProduct::CorvaneProduct(const JsonPrefs& entry)
@@ -40,7 +51,7 @@ CorvaneProduct::CorvaneProduct(const JsonPrefs& entry)
       bonusPrice(entry.ValuePrice("bonusPrice")),
       trialPrice(entry.ValuePrice("trialPrice")),
       showBonusPrice(entry.ValueBool("showBonusPrice")),
-      costForPlayer(entry.ValueDouble("costForPlayer")),
+      costForPlayer(ReadCost(entry, "costForPlayer")),
       isActive(entry.ValueBool("isActive")),
       animated(entry.ValueBool("animated")),
       forCash(entry.ValueBool("forCash")),

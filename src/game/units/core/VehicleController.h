@@ -505,6 +505,7 @@ private:
     bool isInvulnerable = false;
     float invulnerabilityTime = 0;
     double invulnerabilityStamp = 0; ///< The real time of the countdown's last step.
+    double invulnerabilityGiven = 0; ///< The real time of the respawn that gave it.
     Routine timerToProp;
     UnpublishedDamage unpublishedDamage;
     bool isDeathHeard = false; ///< The owner has told everyone that the unit died, and it has not respawned since.

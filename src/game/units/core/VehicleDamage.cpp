@@ -26,6 +26,10 @@
 
 namespace {
 
+/// The overlay usually leaves the battle as its interface starts, before the spawn or within the loading scene's 3 s
+/// after it. A device that keeps it up longer earns no more protection than this: his peers cannot hit him meanwhile.
+constexpr double LONGEST_HOLD_BEHIND_OVERLAY = 6; // seconds of real time after the spawn
+
 /// Damage only grows, and a peer's claim of a huge one must not wrap it round.
 int AddDamage(int total, int more)
 {
@@ -244,6 +248,7 @@ void VehicleController::RespawnInvulnerability()
     invulnerabilityTime = isBot ? GameData::immortalityBotTime : GameData::immortalityTime;
     // The player's own countdown waits for the first frame that shows him (see `UpdateInvulnerability`).
     invulnerabilityStamp = IsMain() ? 0 : Time::Real();
+    invulnerabilityGiven = Time::Real();
     networkView->Call(SendTo::All, "ToggleInvulnerability", invulnerabilityTime > 0);
     NoteImmortality(invulnerabilityTime > 0);
 }
@@ -253,8 +258,9 @@ void VehicleController::UpdateInvulnerability()
     if (invulnerabilityTime <= 0)
         return;
     // Behind the loading overlay the player could not dodge a single shot: his protection starts to run down with the
-    // first frame that shows the battle, however long the overlay stays up after his spawn.
-    if (IsMain() && CorvaneSplashScreen::IsShowed()) {
+    // first frame that shows the battle, or once the overlay has stayed up for longer than it ever should.
+    const bool heldBehindOverlay = Time::Real() - invulnerabilityGiven < LONGEST_HOLD_BEHIND_OVERLAY;
+    if (IsMain() && CorvaneSplashScreen::IsShowed() && heldBehindOverlay) {
         invulnerabilityStamp = 0;
         return;
     }
