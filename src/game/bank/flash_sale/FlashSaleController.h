@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+class BankItemPrice;
 class IMessageBrokerGlobal;
 class OldPriceRenderer;
 class PriceRenderer;
 class SaleSticker;
-class BankItemPrice;
 struct PageChangedMessage;
 
 namespace engine {
