@@ -27,6 +27,15 @@ using Entries = std::map<std::string, Node>;
 /// Every fault of every file, so that one build names them all.
 using Faults = std::vector<std::string>;
 
+/// A Korean particle written in both its forms, as "을(를)", which a translator writes only where the word before it
+/// is not known; every word before a particle of ours is, so one form is right.
+bool HasBothParticles(std::string_view text)
+{
+    constexpr std::string_view PAIRED[] = {"(를)", "(을)", "(가)", "(이)", "(는)", "(은)", "(와)", "(과)", "(으)"};
+    return std::ranges::any_of(PAIRED,
+                               [&](std::string_view pair) { return text.find(pair) != std::string_view::npos; });
+}
+
 void Check(const Node& entry, Faults& faults)
 {
     const auto fail = [&](const Node& node, const std::string& why) { faults.push_back(node.place + ": " + why); };
@@ -48,6 +57,8 @@ void Check(const Node& entry, Faults& faults)
             fail(text, "the text is empty");
         else if (text.text.find_first_of("=\\") != std::string::npos)
             fail(text, "a text cannot hold '=', where the game would cut it, or a backslash");
+        else if (text.key == "ko" && HasBothParticles(text.text))
+            fail(text, "a particle in both its forms: write the one that the word before it takes");
     }
 }
 

@@ -3,14 +3,17 @@
 
 #include "engine/async/Task.h"
 #include "engine/async/Waits.h"
+#include "engine/base/Culture.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Files.h"
+#include "engine/base/Format.h"
 #include "engine/base/Logger.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Tracked.h"
 #include "engine/content/ContentNode.h"
 #include "engine/content/Resources.h"
 #include "engine/device/Config.h"
+#include "engine/device/Device.h"
 #include "engine/device/Folders.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
@@ -131,6 +134,15 @@ private:
         work();
     }
 
+    /// As a store writes a price for the device's language and region: grouped, with cents only where there are
+    /// some, and the currency's code after it ("1,290 RUB", "1 290 RUB", "0.99 USD").
+    static std::string PriceLabel(std::int64_t hundredths, const std::string& currency)
+    {
+        const Culture culture = Culture::Find(Device::Locale()).value_or(Culture::Named("en-US"));
+        const double amount = static_cast<double>(hundredths) / 100;
+        return fmt::format("{} {}", ToText(amount, hundredths % 100 == 0 ? "N0" : "N2", culture), currency);
+    }
+
     void LoadProducts()
     {
         products.clear();
@@ -143,8 +155,9 @@ private:
                                  .title = fields["title"].TextOr(""),
                                  .description = fields["description"].TextOr(""),
                                  .price = fields["price"].ToLong(),
-                                 .priceLabel = fields["priceLabel"].TextOr(""),
                                  .currency = fields["currency"].TextOr("")};
+            if (product.price)
+                product.priceLabel = PriceLabel(*product.price, product.currency);
             const std::string id = product.productId;
             products.Set(id, std::move(product));
         }

@@ -9,6 +9,7 @@
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/tools/TimedRoutines.h"
 #include "game/media/scenery/ParticleSystemWrapper.h"
+#include "game/startup/GameData.h"
 #include "game/ui/animation/AnimUIController.h"
 #include "game/ui/elements/ActivationScript.h"
 #include "game/ui/elements/ConditionHelper.h"
@@ -178,6 +179,27 @@ TEST_F(Motion, ABarIsClampedAndHidesItsFillerAtZero)
     cells->SetPosition(7);
     EXPECT_EQ(At<Sprite>("CellBar/Filled")->Size().x, 5 * 28);
     EXPECT_EQ(At<Sprite>("CellBar/Empty")->Size().x, 0);
+}
+
+TEST_F(Motion, AValueAndItsChangeAreWrittenThePlayersWay)
+{
+    const auto bar = At<DeltaProgressBar>("Damage");
+    const Culture kept = GameData::cultureInfo;
+    const struct {
+        const char* culture;
+        const char* value;
+        const char* change;
+    } cases[] = {{"en-US", "30.00", "+2.10"}, {"fr-FR", "30,00", "+2,10"}, {"de-DE", "30,00", "+2,10"}};
+    for (const auto& [culture, value, change] : cases) {
+        GameData::cultureInfo = Culture::Named(culture);
+        bar->maxValue = 100;
+        bar->primaryValue = 27.9f;
+        bar->secondaryValue = 30;
+        bar->Calculate();
+        EXPECT_EQ(At<Label>("Damage/Value")->Text(), value) << culture;
+        EXPECT_EQ(At<Label>("Damage/Delta")->Text(), change) << culture;
+    }
+    GameData::cultureInfo = kept;
 }
 
 TEST_F(Motion, AChangeCoversTheStretchBetweenTheTwoValues)

@@ -14,12 +14,17 @@
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
 #include "game/core/tools/Clock.h"
+#include "game/core/tools/MiscTools.h"
 #include "game/hangar/HangarController.h"
 #include "game/hangar/HangarPages.h"
 #include "game/server/ProfileInfo.h"
 #include "game/startup/GameData.h"
+#include "game/ui/localisation/Localizer.h"
 #include "game/ui/pages/GUIPager.h"
+#include "game/ui/prices/OldPriceRenderer.h"
+#include "game/ui/prices/PriceLocalizationAgent.h"
 #include "game/ui/prices/PriceRenderer.h"
+#include "game/ui/prices/SaleSticker.h"
 
 #include <cmath>
 
@@ -55,6 +60,9 @@ void FlashSaleController::Describe(Fields& field)
     field.Required("ButtonInRightPanel", ButtonInRightPanel);
     field("LotSprites", LotSprites);
     field("LotPriceRenderers", LotPriceRenderers);
+    field("LotFullPriceRenderers", LotFullPriceRenderers);
+    field("LotBonusStickers", LotBonusStickers);
+    field("LotCostLabels", LotCostLabels);
     field("Timers", Timers);
     field.Method(BIND(ShowNotificationWindow));
     field.Method(BIND(CloseNotificationWindow));
@@ -109,9 +117,7 @@ void FlashSaleController::InitFlashSale()
     for (const Ref<Sprite>& sprite : LotSprites)
         if (sprite)
             sprite->SetPicture((*lot)->SpriteName());
-    for (const Ref<PriceRenderer>& renderer : LotPriceRenderers)
-        if (renderer)
-            renderer->SetPrice(SalePrice(**lot));
+    ShowLot(**lot);
     if (isNewSale || HangarController::FirstEnter()) {
         // Behind the pages that the hangar queued, such as the daily bonus, so that it never opens over one.
         GUIPager::EnqueueAction(BIND(ShowNotificationWindow));
@@ -128,6 +134,32 @@ void FlashSaleController::OnPageChanged(const PageChangedMessage& message)
         return;
     CloseNotificationWindow();
     GUIPager::EnqueueAction(BIND(ShowNotificationWindow));
+}
+
+void FlashSaleController::ShowLot(const BankItemPrice& lot)
+{
+    const Price price = SalePrice(lot);
+    const int bonus = price.value - lot.FullPriceValue();
+    for (const Ref<PriceRenderer>& renderer : LotPriceRenderers)
+        if (renderer)
+            renderer->SetPrice(price);
+    for (const Ref<OldPriceRenderer>& renderer : LotFullPriceRenderers) {
+        if (!renderer)
+            continue;
+        renderer->SetActive(bonus > 0);
+        renderer->SetOldPrice(lot.FullPrice());
+    }
+    for (const Ref<SaleSticker>& sticker : LotBonusStickers) {
+        if (!sticker)
+            continue;
+        sticker->SetActive(bonus > 0);
+        if (bonus > 0)
+            sticker->SetTextWithFormatString(MiscTools::GetCultureSpecificFormatOfNumber(bonus),
+                                             Localizer::GetText("lblFree"));
+    }
+    for (const Ref<Label>& label : LotCostLabels)
+        if (label)
+            label->SetText(PriceLocalizationAgent::GetLocalizedString(unibillId, *label));
 }
 
 void FlashSaleController::DropFlashSale()
@@ -153,8 +185,12 @@ void FlashSaleController::UpdateTimer(double)
 
 void FlashSaleController::ShowNotificationWindow()
 {
-    if (endTime >= GameData::CorrectedCurrentTimeStamp())
-        Wrapper->SetActive(true);
+    if (endTime < GameData::CorrectedCurrentTimeStamp())
+        return;
+    // Afresh each time: a bank offer of the lot may have begun or ended, or the language changed, since the last.
+    if (const std::shared_ptr<BankItemPrice>* lot = BankData::prices.Find(unibillId))
+        ShowLot(**lot);
+    Wrapper->SetActive(true);
 }
 
 void FlashSaleController::CloseNotificationWindow()

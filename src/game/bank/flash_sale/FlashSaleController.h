@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+class BankItemPrice;
 class IMessageBrokerGlobal;
+class OldPriceRenderer;
 class PriceRenderer;
+class SaleSticker;
 struct PageChangedMessage;
 
 namespace engine {
@@ -15,7 +18,9 @@ class Sprite;
 } // namespace engine
 
 /// The hangar's announcement of the flash sale that the server grants: a button in the right panel and a window with
-/// the lot, its price and the time left, shown once for each new sale and again at the first hangar of a run.
+/// the lot, its price and the time left, shown once for each new sale and again at the first hangar of a run. The
+/// lot is the bank's own at the bank's price, so the window says what it costs in money and what a bank offer adds to
+/// it, and no more.
 class FlashSaleController : public Component {
 public:
     static constexpr const char* NewFlashSaleFlag = "FlashSaleIsShowed";
@@ -38,6 +43,7 @@ private:
     void OnPageChanged(const PageChangedMessage& message);
     void InitFlashSale();
     void DropFlashSale();
+    void ShowLot(const BankItemPrice& lot);
 
     static inline Ref<FlashSaleController> instance;
 
@@ -46,6 +52,9 @@ private:
     Ref<SceneObject> ButtonInRightPanel;
     std::vector<Ref<Sprite>> LotSprites;
     std::vector<Ref<PriceRenderer>> LotPriceRenderers;
+    std::vector<Ref<OldPriceRenderer>> LotFullPriceRenderers; ///< The lot's own amount, crossed out under an offer's.
+    std::vector<Ref<SaleSticker>> LotBonusStickers;           ///< What an offer adds, as the bank's lots show it.
+    std::vector<Ref<Label>> LotCostLabels;                    ///< What the store charges for the lot.
     std::vector<Ref<Label>> Timers;
 
     bool isNewSale = false;

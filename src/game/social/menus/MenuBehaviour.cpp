@@ -59,7 +59,11 @@ void MenuBehaviour::OnUpdate()
 {
     if (std::exchange(ignoreInputThisFrame, false))
         return;
+    // A desktop's mouse is no touch, yet its click beside the menu means the same: the player has moved on, to
+    // another tab of the boards perhaps.
     const auto touches = RawInput::Touches();
     if (!touches.empty() && !IsOpenAt(touches.front().position))
+        contextMenu->HideContextMenu();
+    else if (RawInput::MouseIsPointer() && RawInput::IsHeld(MouseButton::Left) && !IsOpenAt(RawInput::MousePosition()))
         contextMenu->HideContextMenu();
 }

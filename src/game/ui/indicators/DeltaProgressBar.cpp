@@ -6,6 +6,7 @@
 #include "engine/widgets/FillBar.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "game/startup/GameData.h"
 
 REGISTER_COMPONENT(DeltaProgressBar);
 
@@ -29,7 +30,8 @@ void DeltaProgressBar::OnWake()
 void DeltaProgressBar::Calculate()
 {
     backgroundScrollbar->SetValue(primaryValue / maxValue);
-    lblValue->SetText(ToText(secondaryValue, "F"));
+    // In the player's own way of writing numbers: "30,00" in French.
+    lblValue->SetText(ToText(secondaryValue, "F", GameData::cultureInfo));
 
     const bool changes = !Approximately(DeltaValue(), 0.f);
     deltaSprite->Object().SetActive(changes);
@@ -40,7 +42,7 @@ void DeltaProgressBar::Calculate()
     const Color color = DeltaValue() > 0 ? PositiveDeltaColor() : NegativeDeltaColor();
     deltaSprite->SetColor(color);
     lblDelta->SetColor(color);
-    lblDelta->SetText(ToText(DeltaValue(), "+0.00;-0.00"));
+    lblDelta->SetText(ToText(DeltaValue(), "+0.00;-0.00", GameData::cultureInfo));
     PlaceDelta();
 }
 
