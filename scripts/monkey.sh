@@ -4,14 +4,14 @@
 # With faults, a game that gives up with a critical message is started again on the same data folder, as a player
 # would, until the time is up; each fresh start draws anew, so a seed still plays the same run every time.
 # MONKEY_OPTIONS names a patch of the backend's options for the player to be someone else than a new one.
-# The clock starts at the same moment on every day, so that the sales, bonuses and tasks of the day are the same; a
-# fresh start goes on from where the last one stopped.
+# The clock starts at the tests' moment (tests/moment) on every day, so that the sales, bonuses and tasks of the day
+# are the same; a fresh start goes on from where the last one stopped.
 set -uo pipefail
 program=$1 seconds=$2 seed=$3 faults=${4:-}
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 left=$seconds restarts=0
-start=$(date -u -d 2027-01-04T12:00:00Z +%s)
+start=$(date -u -d "$(<"$(dirname "$(readlink -f "$0")")/../tests/moment")" +%s)
 : >"$folder/output"
 while :; do
     restart=""

@@ -9,6 +9,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 using namespace engine;
@@ -59,6 +60,12 @@ std::optional<double> SecondsIn(std::string_view text)
     return seconds;
 }
 
+/// A word as `Behaviour::word` holds it: "fail" of "fail:CODE".
+std::string_view WordOf(std::string_view word)
+{
+    return word.ends_with(CODE) ? word.substr(0, word.size() - CODE.size() - 1) : word;
+}
+
 std::optional<Behaviour> WordIn(std::string_view text, std::string_view word)
 {
     if (!word.ends_with(CODE))
@@ -72,7 +79,23 @@ std::optional<Behaviour> WordIn(std::string_view text, std::string_view word)
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), code);
     if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
         return std::nullopt;
-    return Behaviour{.word = std::string(prefix.substr(0, prefix.size() - 1)), .code = code};
+    return Behaviour{.word = std::string(WordOf(word)), .code = code};
+}
+
+Behaviour Read(const Setting& setting)
+{
+    std::string text = Config::GetText(setting.key);
+    if (text.empty())
+        text = setting.fallback;
+    if (text.empty())
+        return {};
+    for (const std::string_view word : setting.words)
+        if (std::optional<Behaviour> found = WordIn(text, word))
+            return *found;
+    if (setting.takesSeconds)
+        if (const std::optional<double> seconds = SecondsIn(text))
+            return {.seconds = *seconds};
+    throw ConfigError(fmt::format("{} is {}, not \"{}\"", setting.key, Behaviour::Takes(setting), text));
 }
 
 } // namespace
@@ -83,18 +106,16 @@ Behaviour Behaviour::Of(std::string_view key)
     if (setting == SETTINGS.end())
         throw ConfigError(fmt::format("{} is no setting of a local service", key));
 
-    std::string text = Config::GetText(key);
-    if (text.empty())
-        text = setting->fallback;
-    if (text.empty())
-        return {};
-    for (const std::string_view word : setting->words)
-        if (std::optional<Behaviour> found = WordIn(text, word))
-            return *found;
-    if (setting->takesSeconds)
-        if (const std::optional<double> seconds = SecondsIn(text))
-            return {.seconds = *seconds};
-    throw ConfigError(fmt::format("{} is {}, not \"{}\"", key, Takes(*setting), text));
+    Behaviour behaviour = Read(*setting);
+    behaviour.setting = &*setting;
+    return behaviour;
+}
+
+bool Behaviour::Is(std::string_view other) const
+{
+    if (setting && std::ranges::none_of(setting->words, [&](std::string_view word) { return WordOf(word) == other; }))
+        throw std::invalid_argument(fmt::format("{} is {}, never \"{}\"", setting->key, Takes(*setting), other));
+    return word == other;
 }
 
 int64_t Behaviour::WholeSeconds() const

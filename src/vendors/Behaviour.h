@@ -27,8 +27,12 @@ struct Behaviour {
     /// For a setting that takes seconds: how long the service takes to answer.
     double seconds = 0;
     std::optional<int> code;
+    /// The setting that this was read from; none for one made by hand.
+    const Setting* setting = nullptr;
 
-    bool Is(std::string_view other) const { return word == other; }
+    /// Whether the word given was this one, which must be one that the setting takes ("fail" for "fail:CODE"): a
+    /// misspelt word would otherwise quietly never hold. Throws std::invalid_argument for one that it does not take.
+    bool Is(std::string_view other) const;
     /// The seconds without their fraction, and at most some thirty years, for a peer that takes whole seconds.
     int64_t WholeSeconds() const;
 

@@ -1,6 +1,6 @@
 #include "support/ChildProgram.h"
 
-#include "engine/base/CalendarTime.h"
+#include "support/TestsMoment.h"
 
 #include <chrono>
 #include <filesystem>
@@ -23,19 +23,15 @@ constexpr auto PATIENCE = 120s;
 constexpr int CANNOT_START = 127;
 constexpr int SIGNALLED = 128;
 
-/// Where the clocks of a test's programs start, so that a test meets the same days of the calendar on every day that
-/// it runs; a test that wants today's date gives `--set clock.start=` itself.
-constexpr std::string_view TESTS_MOMENT = "2027-01-04T12:00:00Z";
-
 /// The tests' moment, plus the time since this test started its first program, so that programs which play together
-/// agree on the date.
+/// agree on the date; a test that wants today's date gives `--set clock.start=` itself.
 std::string ClockStart()
 {
     static const auto firstStart = std::chrono::steady_clock::now();
     const auto since =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - firstStart);
-    const engine::CalendarTime start = engine::CalendarTime::FromUnixMilliseconds(
-        engine::CalendarTime::Parse(TESTS_MOMENT)->UnixMilliseconds() + since.count());
+    const engine::CalendarTime start =
+        engine::CalendarTime::FromUnixMilliseconds(TestsMoment().UnixMilliseconds() + since.count());
     return "clock.start=" + start.ToString("yyyy-MM-dd'T'HH:mm:ss.SSS'Z'");
 }
 

@@ -1,4 +1,5 @@
 #include "support/Frames.h"
+#include "support/TestsMoment.h"
 
 #include "engine/base/Numbers.h"
 #include "engine/device/Folders.h"
@@ -16,6 +17,7 @@ class EngineEnvironment : public testing::Environment {
     void SetUp() override
     {
         Time::SetFixedStep(true);
+        Time::StartUtcAt(TestsMoment().UnixMilliseconds());
         Folders::AddContentRoot("tests/content");
     }
 

@@ -7,7 +7,8 @@
 #include <string_view>
 #include <vector>
 
-/// Every test runs with a fixed step and `tests/content/` as a content root, and ends with the engine's shutdown.
+/// Every test runs with a fixed step, from the tests' moment (`TestsMoment`) and with `tests/content/` as a content
+/// root, and ends with the engine's shutdown.
 void RunFrames(int count = 1);
 void RunSeconds(float seconds);
 

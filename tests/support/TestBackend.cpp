@@ -31,6 +31,11 @@ TestBackend::TestBackend(std::string_view optionsPatch) : server(Settings(option
     WebClient::SetBuiltInServer(server.Url());
 }
 
+int64_t TestBackend::UnixNow()
+{
+    return Time::UtcMilliseconds() / 1000;
+}
+
 TestBackend::~TestBackend()
 {
     WebClient::SetBuiltInServer("");

@@ -30,6 +30,9 @@ public:
     explicit TestBackend(std::string_view optionsPatch = "{}");
     ~TestBackend();
 
+    /// The server's date in Unix seconds: the engine's, which a test starts at the tests' moment.
+    static int64_t UnixNow();
+
     backend::GameServer& Server() { return server; }
     std::string Url(std::string_view path) const { return server.Url() + std::string(path); }
     std::filesystem::path DatabaseFile() const { return folder / "server.sqlite"; }

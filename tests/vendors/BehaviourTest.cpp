@@ -82,6 +82,20 @@ TEST_F(Behaviours, TheStartStopsAtAMisspeltSettingOfAnyService)
     }
 }
 
+TEST_F(Behaviours, AServiceAsksOnlyForAWordThatItsSettingTakes)
+{
+    Config::Set("vk.login", "fail:5");
+    const Behaviour login = Behaviour::Of("vk.login");
+    EXPECT_TRUE(login.Is("fail"));
+    EXPECT_FALSE(login.Is("cancel"));
+    // Never given, and so never true: a misspelt or another setting's word is a fault of the service's code.
+    for (const char* word : {"fial", "fail:5", "fail:CODE", "pay", ""})
+        EXPECT_THAT([&] { (void)login.Is(word); },
+                    ThrowsMessage<std::invalid_argument>(HasSubstr(fmt::format("never \"{}\"", word))))
+            << word;
+    EXPECT_THROW((void)Behaviour::Of("vk.token_lifetime").Is("silent"), std::invalid_argument);
+}
+
 TEST_F(Behaviours, TheDocumentedSettingsAreTheReadOnes)
 {
     std::vector<std::string> rows;

@@ -26,6 +26,10 @@ constexpr double ROUNDING_SLACK = 1e-9;
 const auto steadyStart = std::chrono::steady_clock::now();
 const auto utcStart = std::chrono::system_clock::now();
 constexpr std::string_view CLOCK_START = "clock.start";
+constexpr std::int64_t EARLIEST_START =
+    std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::sys_days(std::chrono::year(1971) / std::chrono::January / 1).time_since_epoch())
+        .count();
 
 std::atomic<bool> fixedStep = false;
 /// The UTC date less `Real`, in milliseconds, once a start has been given; until then the system's clock tells it.
@@ -115,7 +119,21 @@ void StartUtcAsConfigured()
     const std::optional<CalendarTime> moment = CalendarTime::Parse(*start);
     if (!moment)
         throw ConfigError(fmt::format("{} '{}' is not a UTC moment such as 2027-01-04T12:00:00Z", CLOCK_START, *start));
+    // The game's stamps count from 1971, and a date before it would give it stamps below zero.
+    if (moment->UnixMilliseconds() < EARLIEST_START)
+        throw ConfigError(fmt::format("{} '{}' is before 1971, where the game's dates begin", CLOCK_START, *start));
     StartUtcAt(moment->UnixMilliseconds());
+}
+
+std::optional<std::int64_t> UtcOrigin()
+{
+    const std::int64_t origin = givenUtcOrigin;
+    return origin == NO_ORIGIN ? std::nullopt : std::optional(origin);
+}
+
+void SetUtcOrigin(std::optional<std::int64_t> origin)
+{
+    givenUtcOrigin = origin.value_or(NO_ORIGIN);
 }
 
 std::int64_t FrameNumber()

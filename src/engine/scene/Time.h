@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 /// The engine's clocks, in seconds unless a name says otherwise. Nothing else reads the system's clock.
 namespace engine::Time {
@@ -31,8 +32,14 @@ std::int64_t UtcMilliseconds();
 void StartUtcAt(std::int64_t unixMilliseconds);
 /// The same from the setting clock.start, an ISO 8601 moment in UTC unless it names an offset;
 /// without it, or with an empty one, nothing.
-/// Throws ConfigError for a value that is no moment.
+/// Throws ConfigError for a value that is no moment, or one before 1971, where the profile's stamps begin.
 void StartUtcAsConfigured();
+
+/// What the UTC date follows: the date less `Real`, in milliseconds, since a start was given; none while the system's
+/// clock tells it. A caller that moves the clock for a while gives back what it found; none returns the date to the
+/// system's clock.
+std::optional<std::int64_t> UtcOrigin();
+void SetUtcOrigin(std::optional<std::int64_t> origin);
 
 /// Counts from 1; it is 0 before the first frame.
 std::int64_t FrameNumber();

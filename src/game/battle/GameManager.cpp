@@ -21,6 +21,8 @@
 #include "game/units/core/TankData.h"
 #include "game/units/parameters/UnitParameterCalculator.h"
 
+#include <stdexcept>
+
 REGISTER_COMPONENT(GameManager);
 
 namespace {
@@ -126,6 +128,11 @@ std::string GameManager::GetResourceFolderForGame(Game game)
 
 void GameManager::SetMainVehicle(const UserVehicle& vehicle, bool isTutorial)
 {
+    if (!instance)
+        throw std::logic_error("A unit is chosen for battle in a scene that has no GameManager");
+    if (!vehicle.Info() || !vehicle.Upgrades())
+        throw std::invalid_argument("A unit that is not set up is chosen for battle");
+
     // The hangar that leaves for battle calls this, so the instance is its manager. Without the view model crews are
     // off, in the tutorial too.
     const CrewsVM* const crews = ActiveCrewsVM(instance->crewsVM);

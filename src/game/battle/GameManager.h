@@ -76,7 +76,8 @@ public:
     static std::string GetResourceFolderForGame(Game game);
     static std::string PrefabNamePrefix() { return {}; }
 
-    /// The hangar leaves here the unit that the next battle is fought with.
+    /// The hangar leaves here the unit that the next battle is fought with. Throws std::logic_error where no manager
+    /// is, and std::invalid_argument for a unit without its catalogue entry or record.
     static void SetMainVehicle(const UserVehicle& vehicle, bool isTutorial);
 
     /// The team that the player was given, and the network time at which he entered the room. Both are -1 before.

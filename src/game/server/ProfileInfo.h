@@ -5,6 +5,7 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/value/Value.h"
 #include "game/Engine.h"
+#include "game/core/tools/Clock.h"
 #include "game/customisation/crews/CrewUpgrades.h"
 #include "game/shop/prices/Price.h"
 #include "game/social/SocialAction.h"
@@ -46,7 +47,7 @@ public:
     static constexpr int START_SILVER = 5000;
     static constexpr int START_FUEL = 10;
     static constexpr int START_MAX_FUEL = 10;
-    static constexpr int MAX_TIME_INTERVAL = 14 * 24 * 60 * 60; ///< No delivery takes as many seconds.
+    static constexpr int MAX_TIME_INTERVAL = 14 * Clock::DAY_SECONDS; ///< No delivery takes as many seconds.
     static constexpr const char* BankKitsJsonObjectName = "Kits";
     static constexpr const char* notificationsJsonObjectName = "Notifications";
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <string>
 
 using namespace engine;
@@ -71,7 +70,7 @@ TEST(CrewServer, ATemporaryCrewServesItsHoursAndAUnitCrewItsUnit)
 {
     Hirer hirer(R"({"Experience": 5000, "Tanks": {"1": {}, "4": {}}})");
     const Value temporary = hirer.Changes("buy", 4)["Crews"][0];
-    const auto now = static_cast<double>(std::time(nullptr)) - 365 * 86'400;
+    const auto now = static_cast<double>(TestBackend::UnixNow()) - 365 * 86'400;
     EXPECT_NEAR(temporary["deathTime"].DoubleOr(0), now + 86'400, 5) << "24 hours from the hire, counted from 1971";
 
     const Value unitCrew = hirer.Changes("buy", 3, 4);
@@ -131,7 +130,7 @@ TEST(CrewServer, RefusesWhatTheClientWouldNotOffer)
 TEST(CrewServer, HurriesByTheMinutesLeftAndSellsNoWithheldCrew)
 {
     // A delivery due 100 minutes from now, by the server's clock, which counts from 1971.
-    const auto due = static_cast<long long>(std::time(nullptr)) - 365 * 86'400 + 100 * 60;
+    const auto due = static_cast<long long>(TestBackend::UnixNow()) - 365 * 86'400 + 100 * 60;
     Hirer hirer(R"({"Gold": 50, "Silver": 5000, "Crews": [
         {"crewId": 1, "level": 1, "awaitedLevel": 2, "levelUpTime": )" +
                     std::to_string(due) + R"(, "ownedDecorations": []}]})",

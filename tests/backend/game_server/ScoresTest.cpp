@@ -118,7 +118,7 @@ TEST(Scores, ThePlayersBoardTheFriendsListAndTheChatAgreeWhenAPlayerWasLastSeen)
     server.Post(bob, "/player/addFriend", WebForm().Add("playerId", ann.id));
     server.Post(ann, "/player/acceptFriend", WebForm().Add("playerId", bob.id));
     // Bob went quiet ten minutes ago: every list that shows him must call him offline alike.
-    const int64_t seen = std::time(nullptr) - 600;
+    const int64_t seen = TestBackend::UnixNow() - 600;
     backend::Database(server.DatabaseFile()).Run("UPDATE last_requests SET time = ? WHERE player = ?", seen, bob.id);
 
     const auto bobIn = [&](const Value& list) {
@@ -153,7 +153,7 @@ TEST(Scores, AWeeksPlacesArePaidOnceAndToldInOneWholeProfile)
     gold(runnerUp);
     gold(idle);
     {
-        const int64_t lastWeek = backend::WeekStart(std::time(nullptr)) - backend::WEEK;
+        const int64_t lastWeek = backend::WeekStart(TestBackend::UnixNow()) - backend::WEEK;
         backend::Database db(server.DatabaseFile());
         db.Run("INSERT INTO weekly_scores VALUES (?, ?, 50)", lastWeek, winner.id);
         db.Run("INSERT INTO weekly_scores VALUES (?, ?, 10)", lastWeek, runnerUp.id);
@@ -181,7 +181,7 @@ TEST(Scores, TheTournamentEndsNextMondayAtMidnight)
     TestBackend server;
     const auto player = server.NewPlayer();
     const int64_t end = server.Post(player, "/tournament/info")["endTime"].LongOr(0);
-    const int64_t now = std::time(nullptr);
+    const int64_t now = TestBackend::UnixNow();
     EXPECT_GT(end, now);
     EXPECT_LE(end, now + backend::WEEK);
     EXPECT_EQ(backend::WeekStart(end), end);

@@ -2,6 +2,8 @@
 #include "engine/device/Config.h"
 #include "engine/scene/Time.h"
 #include "support/Frames.h"
+#include "support/TestsMoment.h"
+#include "support/UtcClockAt.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +18,17 @@ std::int64_t MillisecondsOf(std::string_view moment)
     return CalendarTime::Parse(moment)->UnixMilliseconds();
 }
 
+/// Each test starts from the tests' moment and leaves the clock and the settings as it found them.
+class UtcClock : public testing::Test {
+protected:
+    void TearDown() override { Config::Remove("clock.start"); }
+
+    const UtcClockAt clock{TestsMoment().UnixMilliseconds()};
+};
+
 } // namespace
 
-TEST(UtcClock, StartsAtTheConfiguredMomentAndRunsOnWithTheFrames)
+TEST_F(UtcClock, StartsAtTheConfiguredMomentAndRunsOnWithTheFrames)
 {
     const struct {
         const char* start;
@@ -28,6 +38,8 @@ TEST(UtcClock, StartsAtTheConfiguredMomentAndRunsOnWithTheFrames)
         {"2027-12-31 23:59:50", "2027-12-31T23:59:50Z"},
         {"2028-02-29T01:30:00+02:00", "2028-02-28T23:30:00Z"},
         {"2027-01-04T12:00:00.250Z", "2027-01-04T12:00:00.250Z"},
+        // Where the game's stamps begin.
+        {"1971-01-01T00:00:00Z", "1971-01-01T00:00:00Z"},
     };
     for (const auto& [start, utc] : cases) {
         Config::Set("clock.start", start);
@@ -38,8 +50,9 @@ TEST(UtcClock, StartsAtTheConfiguredMomentAndRunsOnWithTheFrames)
     }
 }
 
-TEST(UtcClock, WithoutAStartItIsTheSystemsDate)
+TEST_F(UtcClock, WithoutAStartItIsTheSystemsDate)
 {
+    const UtcClockAt systems(std::nullopt);
     Config::Set("clock.start", "");
     Time::StartUtcAsConfigured();
     const auto system =
@@ -48,10 +61,38 @@ TEST(UtcClock, WithoutAStartItIsTheSystemsDate)
     EXPECT_NEAR(static_cast<double>(Time::UtcMilliseconds()), static_cast<double>(system.count()), 60'000);
 }
 
-TEST(UtcClock, AStartThatIsNoMomentIsRefused)
+TEST_F(UtcClock, AStartThatIsNoMomentOrBefore1971IsRefused)
 {
-    for (const char* start : {"tomorrow", "2027-13-01", "1704067200", "2027-01-04T25:00:00Z"}) {
+    const std::int64_t before = Time::UtcMilliseconds();
+    for (const char* start :
+         {"tomorrow", "2027-13-01", "1704067200", "2027-01-04T25:00:00Z", "1970-12-31T23:59:59Z", "1970-01-01"}) {
         Config::Set("clock.start", start);
         EXPECT_THROW(Time::StartUtcAsConfigured(), ConfigError) << start;
+        EXPECT_EQ(Time::UtcMilliseconds(), before) << "a refused start leaves the clock: " << start;
     }
+}
+
+TEST_F(UtcClock, AMovedClockIsPutBackAsItWasFound)
+{
+    const std::int64_t tests = TestsMoment().UnixMilliseconds();
+    {
+        const UtcClockAt moved("2038-01-20T03:00:00Z");
+        EXPECT_EQ(Time::UtcMilliseconds(), MillisecondsOf("2038-01-20T03:00:00Z"));
+        moved.MoveTo(MillisecondsOf("2029-06-01T00:00:00Z"));
+        EXPECT_EQ(Time::UtcMilliseconds(), MillisecondsOf("2029-06-01T00:00:00Z"));
+        RunSeconds(1);
+    }
+    // It ran on meanwhile, as it would have unmoved.
+    EXPECT_NEAR(static_cast<double>(Time::UtcMilliseconds() - tests), 1000, 17);
+
+    {
+        const UtcClockAt systems(std::nullopt);
+        EXPECT_EQ(Time::UtcOrigin(), std::nullopt);
+        {
+            const UtcClockAt moved(tests);
+            EXPECT_NE(Time::UtcOrigin(), std::nullopt);
+        }
+        EXPECT_EQ(Time::UtcOrigin(), std::nullopt) << "back on the system's clock";
+    }
+    EXPECT_NEAR(static_cast<double>(Time::UtcMilliseconds() - tests), 1000, 17);
 }

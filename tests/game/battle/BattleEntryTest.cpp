@@ -1,7 +1,12 @@
+#include "engine/inject/Contexts.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/PlayerStat.h"
 #include "game/battle_ui/top_panel/ScoreCounter.h"
+#include "game/matchmaking/rooms/RoomInfoManager.h"
+#include "game/shop/units/UserVehicle.h"
+#include "game/shop/units/VehicleInfo.h"
 #include "game/units/UnitsInRoom.h"
+#include "game/units/parameters/UnitParameterCalculatorSoldier.h"
 
 namespace {
 
@@ -22,6 +27,17 @@ TEST_F(BattleEntry, TheHangarLeavesNoneOfTheLastBattlesValuesOnThePlayer)
     RunFrames(2);
     for (const char* key : {"hl", "at", "ra", "sp", "rf", "ir", "sc", "dt", "kl", "mar"})
         EXPECT_TRUE(seen(key).IsNull()) << key;
+}
+
+TEST_F(BattleEntry, TheHangarLeavesForBattleOnlyWithAUnitThatIsSetUp)
+{
+    Contexts::Project().Bind<RoomInfoManager>();
+    Contexts::Project().Bind<UnitParameterCalculatorSoldier, UnitParameterCalculator>();
+    SceneObject::Create("Manager")->Add<GameManager>();
+    RunFrames();
+    // Made, but never set up with its record.
+    const UserVehicle bare(std::make_shared<VehicleInfo>(), nullptr, nullptr);
+    EXPECT_THROW(GameManager::SetMainVehicle(bare, false), std::invalid_argument);
 }
 
 TEST_F(BattleEntry, AKillThatTheEndOvertakesIsNotCreditedInTheNextBattle)

@@ -1,6 +1,6 @@
 #include "game/matchmaking/squads/framework/InviteController.h"
 #include "engine/base/CalendarTime.h"
-#include "engine/scene/Time.h"
+#include "support/UtcClockAt.h"
 
 #include <gtest/gtest.h>
 
@@ -23,11 +23,11 @@ TEST(InviteController, APlayerIsIgnoredForTheSecondsAskedToTheSecondInAnyYear)
         for (std::int64_t second = 0; second < 300; second += 13) {
             const std::int64_t start = base + second * 1000;
             Invites invites;
-            Time::StartUtcAt(start);
+            const UtcClockAt clock(start);
             invites.IgnorePlayerInvites(pest, 300);
-            Time::StartUtcAt(start + 299'000);
+            clock.MoveTo(start + 299'000);
             EXPECT_TRUE(invites.IsInviteFromPlayerIgnored(pest)) << day << " + " << second;
-            Time::StartUtcAt(start + 301'000);
+            clock.MoveTo(start + 301'000);
             EXPECT_FALSE(invites.IsInviteFromPlayerIgnored(pest)) << day << " + " << second;
         }
     }

@@ -10,6 +10,7 @@
 #include "game/units/consumables/ConsumableInfo.h"
 #include "support/Frames.h"
 #include "support/HubServices.h"
+#include "support/UtcClockAt.h"
 
 #include <gtest/gtest.h>
 
@@ -114,7 +115,7 @@ TEST(GameData, AServerDateOfAnEarlierYearThanTheDevicesIsAFailedSynchronisation)
     };
     for (const auto& [device, server, reading, failed] : cases) {
         SCOPED_TRACE(device);
-        Time::StartUtcAt(CalendarTime::Parse(device)->UnixMilliseconds());
+        const UtcClockAt clock(device);
         const CalendarTime serverDate = *CalendarTime::Parse(server);
         const double before = GameData::CurrentTimeStamp();
         GameData::SetServerTime(serverDate);

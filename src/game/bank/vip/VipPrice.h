@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/tools/Clock.h"
+
 #include <memory>
 #include <string>
 
@@ -8,7 +10,7 @@ class CorvaneProduct;
 /// One VIP product and how many whole days it gives.
 class VipPrice {
 public:
-    static constexpr int SECONDS_IN_DAYS = 86400;
+    static constexpr int SECONDS_IN_DAYS = Clock::DAY_SECONDS;
 
     explicit VipPrice(std::shared_ptr<const CorvaneProduct> product);
 

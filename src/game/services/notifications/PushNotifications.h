@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Engine.h"
+#include "game/core/tools/Clock.h"
 
 class IMessageBrokerGlobal;
 class AndroidPusher;
@@ -11,7 +12,7 @@ class PushwooshRequestManager;
 /// and schedules reminders on the device while the player is away from the hangar.
 class PushNotifications : public Component {
 public:
-    static constexpr int DAILY_BONUS_SECONDS = 24 * 60 * 60;
+    static constexpr int DAILY_BONUS_SECONDS = Clock::DAY_SECONDS;
 
     static Ref<PushNotifications> Instance() { return instance; }
     static bool IsPushWooshInitialized() { return isPushWooshInitialized; }

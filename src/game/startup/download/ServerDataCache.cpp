@@ -4,13 +4,14 @@
 #include "engine/device/Preferences.h"
 #include "engine/value/Json.h"
 #include "game/Engine.h"
+#include "game/core/tools/Clock.h"
 
 namespace ServerDataCache {
 namespace {
 
 constexpr std::string_view TEXT_KEY = "ServerDataCache";
 constexpr std::string_view TIME_KEY = "ServerDataCacheTime";
-constexpr std::int64_t MAX_AGE_SECONDS = std::int64_t{7} * 24 * 60 * 60;
+constexpr std::int64_t MAX_AGE_SECONDS = std::int64_t{7} * Clock::DAY_SECONDS;
 
 std::int64_t DeviceUnixTime()
 {
