@@ -29,6 +29,8 @@ const Area SESSIONS("sessions", [](Routes& routes) {
         CREATE TABLE IF NOT EXISTS session_requests (
             session TEXT NOT NULL, number INTEGER NOT NULL, PRIMARY KEY (session, number)) WITHOUT ROWID;
     )");
+    // Each start of the game ends the device's oldest sessions.
+    routes.Migration(6, "CREATE INDEX IF NOT EXISTS sessions_by_device ON sessions (device, started)");
 });
 
 std::string NewSecret()
