@@ -47,7 +47,7 @@ std::unique_ptr<Database> OpenDatabase(const std::filesystem::path& file, bool s
 }
 
 /// The client numbers each signed request; one whose number its session has taken already is a copy of one that the
-/// server has answered. The number is taken in a transaction of its own, so that a refused request stays taken too.
+/// server has answered. A refused request keeps its number: the handler's work is undone back to a savepoint after it.
 void TakeRequestNumber(Database& db, const Session& session, const WebForm& form)
 {
     const std::string* text = form.Find("requestNum");
@@ -57,10 +57,9 @@ void TakeRequestNumber(Database& db, const Session& session, const WebForm& form
     const std::optional<int64_t> number = Text::ParseLong(*text);
     if (!number || *number < 1 || *number > std::numeric_limits<int32_t>::max())
         throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "requestNum is no number that the game counts");
-    Transaction transaction(db);
     switch (Sessions::TakeRequestNumber(db, session, *number)) {
     case Sessions::Numbered::Now:
-        return transaction.Commit();
+        return;
     case Sessions::Numbered::Before:
         throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, fmt::format("request {} came already", *number));
     case Sessions::Numbered::LongBefore:
@@ -98,17 +97,18 @@ std::string Service::Answer(const std::string& path, WebForm form, const std::st
         if (wait > 0)
             throw Refusal(ErrorCode::INTERNAL_INVALID_PASSWORD,
                           fmt::format("{} s to wait after too many wrong passwords", wait));
-        std::string text;
+        // The answer is written out after the lock is let go: nothing else holds it by then.
+        Value answer;
         Transact(
             path, std::move(form),
             [&](Call& call) {
                 routes.Dispatch(call);
-                text = Json::Write(call.answer);
+                answer = std::move(call.answer);
             },
             std::move(origin), {}, callerAddress, SignedBy::Client);
         if (isLogin)
             logins.Succeeded(account, callerAddress);
-        return text;
+        return Json::Write(answer);
     } catch (const Refusal& refusal) {
         LogRefusal(path, refusal);
         if (isLogin && wait == 0 && refusal.code == ErrorCode::INTERNAL_INVALID_PASSWORD)
@@ -121,12 +121,12 @@ Page Service::Show(const std::string& path, WebForm form, bool posted, std::stri
 {
     if (const Routes::Handler* unsignedPost = posted ? routes.FindUnsigned(path) : nullptr) {
         try {
-            std::string text;
+            Value answer;
             Transact(path, std::move(form), [&](Call& call) {
                 (*unsignedPost)(call);
-                text = Json::Write(call.answer);
+                answer = std::move(call.answer);
             });
-            return {text, JSON_TYPE};
+            return {Json::Write(answer), JSON_TYPE};
         } catch (const Refusal& refusal) {
             LogRefusal(path, refusal);
             return {TextOf(refusal), JSON_TYPE};
@@ -179,10 +179,10 @@ void Service::Transact(const std::string& path, WebForm form, const Routes::Hand
     try {
         const std::string* token = form.Find("token");
         std::optional<Session> session = token ? Sessions::Find(*db, *token) : std::nullopt;
+        // One commit a request: its number, and then what the handler wrote unless it refused.
+        Transaction transaction(*db);
         if (session && signer == SignedBy::Client)
             TakeRequestNumber(*db, *session, form);
-
-        Transaction transaction(*db);
         Call call{.path = path,
                   .form = std::move(form),
                   .db = *db,
@@ -194,7 +194,14 @@ void Service::Transact(const std::string& path, WebForm form, const Routes::Hand
                   .callerAddress = callerAddress,
                   .chance = &chance};
         call.session = std::move(session);
-        work(call);
+        db->Run("SAVEPOINT handler");
+        try {
+            work(call);
+        } catch (...) {
+            db->Run("ROLLBACK TO handler");
+            transaction.Commit();
+            throw;
+        }
         transaction.Commit();
     } catch (const std::exception& failure) {
         Logger::Error(fmt::format("[Server] {} failed: {}", ForLog(path), ForLog(failure.what())));
