@@ -1,6 +1,7 @@
 #include "backend/game_server/Service.h"
 
 #include "backend/game_server/LogLine.h"
+#include "engine/base/Digest.h"
 #include "engine/base/Files.h"
 #include "engine/base/Logger.h"
 #include "engine/base/Random.h"
@@ -175,6 +176,18 @@ Page Service::Serve(const std::string& path, const std::function<Page(Call&)>& w
 void Service::Transact(const std::string& path, WebForm form, const Routes::Handler& work, std::string origin,
                        std::string body, const std::string& callerAddress, SignedBy signer)
 {
+    Stretching stretching;
+    while (const std::optional<Unstretched> wanted =
+               RunOnce(path, form, work, origin, body, callerAddress, signer, stretching)) {
+        const auto& [password, salt, rounds] = *wanted;
+        stretching.digests[{password, salt, rounds}] = Digest::Stretch(password, salt, rounds);
+    }
+}
+
+std::optional<Unstretched> Service::RunOnce(const std::string& path, const WebForm& form, const Routes::Handler& work,
+                                            const std::string& origin, const std::string& body,
+                                            const std::string& callerAddress, SignedBy signer, Stretching& stretching)
+{
     const std::lock_guard lock(oneAtATime);
     try {
         const std::string* token = form.Find("token");
@@ -184,25 +197,29 @@ void Service::Transact(const std::string& path, WebForm form, const Routes::Hand
         if (session && signer == SignedBy::Client)
             TakeRequestNumber(*db, *session, form);
         Call call{.path = path,
-                  .form = std::move(form),
+                  .form = form,
                   .db = *db,
                   .document = document,
                   .now = Now(),
                   .answer = ValueDictionary{{"status", 1}},
-                  .origin = std::move(origin),
-                  .body = std::move(body),
+                  .origin = origin,
+                  .body = body,
                   .callerAddress = callerAddress,
-                  .chance = &chance};
+                  .chance = &chance,
+                  .stretching = &stretching};
         call.session = std::move(session);
         db->Run("SAVEPOINT handler");
         try {
             work(call);
+        } catch (const Unstretched& wanted) {
+            return wanted; // Undone, its number too, until it runs again.
         } catch (...) {
             db->Run("ROLLBACK TO handler");
             transaction.Commit();
             throw;
         }
         transaction.Commit();
+        return std::nullopt;
     } catch (const std::exception& failure) {
         Logger::Error(fmt::format("[Server] {} failed: {}", ForLog(path), ForLog(failure.what())));
         throw Refusal(ErrorCode::INTERNAL_SERVER_ERROR, "the handler failed");
