@@ -8,6 +8,7 @@
 // `--only` measures only the routes whose names contain its text, and leaves out the mixed loads.
 
 #include "backend/game_server/Database.h"
+#include "backend/game_server/WeeklyScores.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Text.h"
 #include "engine/value/Json.h"
@@ -229,8 +230,8 @@ int64_t ExperienceOf(int64_t player)
     return 2000 + (player * 7919) % 400000;
 }
 
-/// Players with full profiles, of whom the first fill the seeded clans; a room of `lines` lines and a clan room that
-/// its members fill; and a few battles of each player.
+/// Players with full profiles, of whom the first fill the seeded clans and a third have earned points this week; a room
+/// of `lines` lines and a clan room that its members fill; and a few battles of each player.
 void Fill(Store& store, const std::filesystem::path& folder, const Template& pattern, int players, int lines)
 {
     backend::Database db(folder / "server.sqlite");
@@ -263,6 +264,8 @@ void Fill(Store& store, const std::filesystem::path& folder, const Template& pat
             db.Run("INSERT INTO ranked_players VALUES (?, ?, ?, 0, NULL, '', ?)", id, nick, experience, now);
         }
         db.Run("INSERT INTO last_requests VALUES (?, ?)", id, now - index % 3600);
+        if (index % 3 == 0)
+            db.Run("INSERT INTO weekly_scores VALUES (?, ?, ?)", backend::WeekStart(now), id, (id * 104729) % 5000 + 1);
         db.Run("INSERT INTO accounts VALUES (?, ?)", id, fmt::format("rifle{}@example.com", id));
         db.Run("INSERT INTO passwords VALUES (?, ?, ?, 210000)", id, hash, salt);
         for (int battle = 0; battle < BATTLES_PER_PLAYER; ++battle)

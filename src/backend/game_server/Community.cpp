@@ -70,37 +70,43 @@ Value PlayerObject(Call& call, int64_t playerId)
 
 Value PlayerObjects::Of(int64_t playerId)
 {
-    auto [player, isNew] = players.try_emplace(playerId);
-    if (!isNew)
-        return player->second.Clone();
-
-    struct Shown {
-        std::string nick;
-        int64_t score;
-        bool isVip;
-        int64_t lastActive;
-        std::optional<int64_t> clan;
-    };
-    // One look-up for all that a list shows of him.
-    const auto ranked = call.db.Row(
-        "SELECT ranked_players.nick, ranked_players.experience, ranked_players.vip_until, "
-        "COALESCE(last_requests.time, 0), clan_members.clan FROM ranked_players "
+    if (const auto known = players.find(playerId); known != players.end())
+        return known->second.Clone();
+    const std::optional<SqlRow> ranked = call.db.Row(
+        "SELECT ranked_players.nick, ranked_players.experience, ranked_players.vip_until, last_requests.time, "
+        "clan_members.clan FROM ranked_players "
         "LEFT JOIN last_requests ON last_requests.player = ranked_players.player "
         "LEFT JOIN clan_members ON clan_members.player = ranked_players.player WHERE ranked_players.player = ?",
         playerId);
-    const Shown shown = ranked
-                            ? Shown{ranked->Text(0), ranked->Int(1), ranked->Int(2) > call.now, ranked->Int(3),
-                                    ranked->IsNull(4) ? std::nullopt : std::optional(ranked->Int(4))}
-                            : [&] {
-                                  const Profile profile(call, playerId);
-                                  return Shown{profile.Get("NickName").TextOr(""), profile.Experience(),
-                                               profile.IsVip(), LastActiveTime(call, playerId), ClanOf(call, playerId)};
-                              }();
-    Value& record = player->second = ValueDictionary{{social::player::ID, playerId},
-                                                     {social::player::NICK_NAME, shown.nick},
-                                                     {social::player::SCORE, shown.score},
-                                                     {social::player::LAST_ACTIVE_TIME, shown.lastActive},
-                                                     {social::player::IS_VIP, shown.isVip}};
+    return ranked ? Of(playerId, *ranked, 0) : Remember(playerId, FromProfile(playerId));
+}
+
+Value PlayerObjects::Of(int64_t playerId, const SqlRow& row, size_t first)
+{
+    if (const auto known = players.find(playerId); known != players.end())
+        return known->second.Clone();
+    if (row.IsNull(first))
+        return Remember(playerId, FromProfile(playerId));
+    return Remember(playerId, {row.Text(first), row.Int(first + 1), row.Int(first + 2) > call.now,
+                               row.IsNull(first + 3) ? 0 : row.Int(first + 3),
+                               row.IsNull(first + 4) ? std::nullopt : std::optional(row.Int(first + 4))});
+}
+
+/// For a player who has not asked the server anything since he was made, and so has no row of the boards.
+PlayerObjects::Shown PlayerObjects::FromProfile(int64_t playerId)
+{
+    const Profile profile(call, playerId);
+    return {profile.Get("NickName").TextOr(""), profile.Experience(), profile.IsVip(), LastActiveTime(call, playerId),
+            ClanOf(call, playerId)};
+}
+
+Value PlayerObjects::Remember(int64_t playerId, const Shown& shown)
+{
+    Value& record = players[playerId] = ValueDictionary{{social::player::ID, playerId},
+                                                        {social::player::NICK_NAME, shown.nick},
+                                                        {social::player::SCORE, shown.score},
+                                                        {social::player::LAST_ACTIVE_TIME, shown.lastActive},
+                                                        {social::player::IS_VIP, shown.isVip}};
     if (shown.clan)
         record.Set(social::player::CLAN, Clan(*shown.clan));
     return record.Clone();

@@ -22,8 +22,21 @@ public:
     explicit PlayerObjects(Call& call) : call(call) {}
     /// A copy of its own, which the caller may add to.
     engine::Value Of(int64_t playerId);
+    /// The same from the columns of a row from `first` on, which a query has joined to its own: `ranked_players.nick`,
+    /// `experience` and `vip_until`, `last_requests.time` and `clan_members.clan`, by LEFT JOINs on the player.
+    engine::Value Of(int64_t playerId, const SqlRow& row, size_t first);
 
 private:
+    struct Shown {
+        std::string nick;
+        int64_t score;
+        bool isVip;
+        int64_t lastActive;
+        std::optional<int64_t> clan;
+    };
+
+    Shown FromProfile(int64_t playerId);
+    engine::Value Remember(int64_t playerId, const Shown& shown);
     engine::Value Clan(int64_t clanId);
 
     Call& call;

@@ -79,10 +79,10 @@ int64_t BanEnd(Call& call)
     return row ? row->Int(0) : 0;
 }
 
-/// The sender's player object with the message's own keys.
+/// The sender's player object with the message's own keys. The row joins what the room's list shows of him.
 Value RoomMessage(Community::PlayerObjects& senders, const SqlRow& row)
 {
-    Value message = senders.Of(row.Int(1));
+    Value message = senders.Of(row.Int(1), row, 5);
     message.Set(social::message::ID, row.Int(0));
     message.Set(social::message::TEXT, row.Text(2));
     message.Set(social::message::CREATE_TIME, row.Int(3));
@@ -96,8 +96,15 @@ ValueList RoomMessages(Call& call, std::string_view room, int64_t clan, int64_t 
     ValueList messages;
     Community::PlayerObjects senders(call);
     for (const SqlRow& row : call.db.Rows(
-             "SELECT id, sender, text, created, moderator FROM chat_messages WHERE room = ? AND clan = ? AND id > ? "
-             "AND sender NOT IN (SELECT blocked FROM chat_blacklist WHERE player = ?) ORDER BY id DESC LIMIT ?",
+             "SELECT chat_messages.id, sender, text, created, moderator, ranked_players.nick, "
+             "ranked_players.experience, "
+             "ranked_players.vip_until, last_requests.time, clan_members.clan FROM chat_messages "
+             "LEFT JOIN ranked_players ON ranked_players.player = sender "
+             "LEFT JOIN last_requests ON last_requests.player = sender "
+             "LEFT JOIN clan_members ON clan_members.player = sender "
+             "WHERE room = ? AND chat_messages.clan = ? AND chat_messages.id > ? "
+             "AND sender NOT IN (SELECT blocked FROM chat_blacklist WHERE player = ?) ORDER BY chat_messages.id DESC "
+             "LIMIT ?",
              room, clan, lastId, call.PlayerId(), MESSAGES_PER_ANSWER))
         messages.push_back(RoomMessage(senders, row));
     std::ranges::reverse(messages);

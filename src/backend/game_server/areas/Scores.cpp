@@ -1,7 +1,6 @@
 // The leaderboards: every player who has loaded the options, ranked by experience over all time and by the experience
 // that battles gave him this week; and the weekly tournament, which pays its places once a week.
 
-#include "backend/game_server/Community.h"
 #include "backend/game_server/Profile.h"
 #include "backend/game_server/Refusal.h"
 #include "backend/game_server/Routes.h"
@@ -36,7 +35,7 @@ Value PlayerEntry(Call& call, const SqlRow& row, int64_t place)
                            {social::board::PLACE, place},
                            {social::board::COUNTRY_CODE, CountryCode(call)},
                            {social::player::IS_VIP, row.Int(3) > call.now},
-                           {social::player::LAST_ACTIVE_TIME, Community::LastActiveTime(call, row.Int(0))}};
+                           {social::player::LAST_ACTIVE_TIME, row.IsNull(4) ? 0 : row.Int(4)}};
 }
 
 /// The best of a board, and the caller's own row with its true place when he is not among them.
@@ -54,12 +53,14 @@ Value PlayersArea(Call& call, const std::vector<SqlRow>& best, const std::option
     return ValueDictionary{{social::board::NAME, "World"}, {social::board::ROWS, board}};
 }
 
-// Both boards list id, name, score and VIP end, best first and ties by id.
+// Both boards list id, name, score, VIP end and the time of the last request (as `Community::LastActiveTime` gives
+// it), best first and ties by id.
 
 Value AllTimeWorld(Call& call)
 {
-    const auto own = call.db.Row("SELECT player, nick, experience, vip_until FROM ranked_players "
-                                 "WHERE player = ?",
+    const auto own = call.db.Row("SELECT player, nick, experience, vip_until, "
+                                 "(SELECT time FROM last_requests WHERE last_requests.player = ranked_players.player) "
+                                 "FROM ranked_players WHERE player = ?",
                                  call.PlayerId());
     // Two counts, each a range of the index: as one condition with an OR, it would read every row.
     const int64_t ahead =
@@ -69,7 +70,8 @@ Value AllTimeWorld(Call& call)
                   .Int(0)
             : 0;
     return PlayersArea(call,
-                       call.db.Rows("SELECT player, nick, experience, vip_until FROM ranked_players "
+                       call.db.Rows("SELECT player, nick, experience, vip_until, (SELECT time FROM last_requests "
+                                    "WHERE last_requests.player = ranked_players.player) FROM ranked_players "
                                     "ORDER BY experience DESC, player LIMIT ?",
                                     BOARD_LENGTH),
                        own, ahead);
@@ -80,16 +82,19 @@ Value AllTimeWorld(Call& call)
 std::vector<SqlRow> WeekBest(Call& call, int64_t week)
 {
     std::vector<SqlRow> best =
-        call.db.Rows("SELECT weekly_scores.player, nick, points, vip_until FROM weekly_scores JOIN ranked_players "
+        call.db.Rows("SELECT weekly_scores.player, nick, points, vip_until, (SELECT time FROM last_requests WHERE "
+                     "last_requests.player = ranked_players.player) FROM weekly_scores JOIN ranked_players "
                      "ON ranked_players.player = weekly_scores.player WHERE week = ? AND points > 0 "
                      "ORDER BY points DESC, weekly_scores.player LIMIT ?",
                      week, BOARD_LENGTH);
     if (std::ssize(best) < BOARD_LENGTH) {
-        for (SqlRow& row : call.db.Rows("SELECT player, nick, 0, vip_until FROM ranked_players WHERE NOT EXISTS "
-                                        "(SELECT 1 FROM weekly_scores WHERE week = ? AND "
-                                        "weekly_scores.player = ranked_players.player AND points > 0) "
-                                        "ORDER BY player LIMIT ?",
-                                        week, BOARD_LENGTH - std::ssize(best)))
+        for (SqlRow& row :
+             call.db.Rows("SELECT player, nick, 0, vip_until, (SELECT time FROM last_requests WHERE "
+                          "last_requests.player = ranked_players.player) FROM ranked_players WHERE NOT EXISTS "
+                          "(SELECT 1 FROM weekly_scores WHERE week = ? AND "
+                          "weekly_scores.player = ranked_players.player AND points > 0) "
+                          "ORDER BY player LIMIT ?",
+                          week, BOARD_LENGTH - std::ssize(best)))
             best.push_back(std::move(row));
     }
     return best;
@@ -97,7 +102,8 @@ std::vector<SqlRow> WeekBest(Call& call, int64_t week)
 
 Value WeekWorld(Call& call, int64_t week)
 {
-    const auto own = call.db.Row("SELECT ranked_players.player, nick, COALESCE(points, 0), vip_until "
+    const auto own = call.db.Row("SELECT ranked_players.player, nick, COALESCE(points, 0), vip_until, (SELECT time "
+                                 "FROM last_requests WHERE last_requests.player = ranked_players.player) "
                                  "FROM ranked_players LEFT JOIN weekly_scores ON weekly_scores.player = "
                                  "ranked_players.player AND weekly_scores.week = ?1 WHERE ranked_players.player = ?2",
                                  week, call.PlayerId());
@@ -105,20 +111,21 @@ Value WeekWorld(Call& call, int64_t week)
     if (own) {
         // Players without points this week rank by id behind those with some.
         const int64_t points = own->Int(2);
-        ahead = points > 0
-                    ? Require(call.db.Row("SELECT (SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points > ?2) "
-                                          "+ (SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points = ?2 AND "
-                                          "player < ?3)",
-                                          week, points, call.PlayerId()))
-                          .Int(0)
-                    : Require(call.db.Row("SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points > 0", week))
-                              .Int(0) +
-                          Require(call.db.Row("SELECT (SELECT COUNT(*) FROM ranked_players WHERE player < ?2) - "
-                                              "(SELECT COUNT(*) FROM weekly_scores JOIN ranked_players ON "
-                                              "ranked_players.player = weekly_scores.player WHERE week = ?1 AND "
-                                              "weekly_scores.player < ?2 AND points > 0)",
-                                              week, call.PlayerId()))
-                              .Int(0);
+        ahead =
+            points > 0
+                ? Require(call.db.Row("SELECT (SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points > ?2) "
+                                      "+ (SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points = ?2 AND "
+                                      "player < ?3)",
+                                      week, points, call.PlayerId()))
+                      .Int(0)
+                // Those who earned, and those below him by id who did not. Every earner has a row of the boards,
+                // which the request that counted his points kept.
+                : Require(call.db.Row("SELECT (SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points > 0) + "
+                                      "(SELECT COUNT(*) FROM ranked_players WHERE player < ?2) - "
+                                      "(SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND player < ?2 AND "
+                                      "points > 0)",
+                                      week, call.PlayerId()))
+                      .Int(0);
     }
     return PlayersArea(call, WeekBest(call, week), own, ahead);
 }
@@ -313,9 +320,10 @@ const Area SCORES("scores", [](Routes& routes) {
             PRIMARY KEY (week, player));
         CREATE INDEX IF NOT EXISTS weekly_by_points ON weekly_scores (week, points DESC, player);
     )");
-    // The clans' boards sum their members alone.
+    // The clans' boards sum their members alone, and a place counts those ahead within an index.
     routes.Migration(9, R"(
         CREATE INDEX IF NOT EXISTS ranked_by_clan ON ranked_players (clan, experience) WHERE clan IS NOT NULL;
+        CREATE INDEX IF NOT EXISTS weekly_by_player ON weekly_scores (week, player, points);
     )");
     routes.Post("/statistics/setScore", SetScore);
     routes.AfterEach([](Call& call) { KeepRankedRow(call, call.Player()); });
