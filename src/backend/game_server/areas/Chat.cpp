@@ -341,10 +341,11 @@ const Area CHAT("chat", [](Routes& routes) {
         CREATE TABLE IF NOT EXISTS chat_complaints (
             player INTEGER NOT NULL REFERENCES players, target INTEGER NOT NULL, time INTEGER NOT NULL);
     )");
-    // A player's recent lines, by which he is held back, are found without walking the room. The rooms' old lines
-    // go, as each new one would drop them.
+    // A player's recent lines, by which he is held back, and the private lines of two friends are found without
+    // walking the room. The rooms' old lines go, as each new one would drop them.
     routes.Migration(8, R"(
         CREATE INDEX IF NOT EXISTS chat_messages_by_sender ON chat_messages (sender, room, clan, created);
+        CREATE INDEX IF NOT EXISTS chat_messages_between ON chat_messages (room, sender, receiver, id);
         DELETE FROM chat_messages WHERE id IN (
             SELECT id FROM (SELECT id, room, ROW_NUMBER() OVER (PARTITION BY room, clan ORDER BY id DESC) AS newer
                             FROM chat_messages)
