@@ -22,6 +22,10 @@ constexpr int64_t SMALLEST_SILVER_DROP = 50;
 constexpr int64_t ROUNDING_STEP = 20;
 /// A unit that spawns at once after its death still lives this long, whatever the immortality.
 constexpr double SHORTEST_LIFE = 1;
+/// How far the best crew, paint, decal and booster together lift a unit's rate of fire or speed at most, beyond its
+/// own value with its best module. Each of them adds a fraction of the base value, well below one.
+constexpr double GAINS_HEADROOM = 3;
+constexpr double SECONDS_PER_MINUTE = 60;
 
 /// The largest number that any member `key` holds, at any depth; `fallback` where none does.
 double Largest(const Value& value, std::string_view key, double fallback)
@@ -79,6 +83,16 @@ int64_t RoundedUp(double amount)
            ROUNDING_STEP;
 }
 
+/// The largest base value of a parameter over all units, with the last level of the module that adds to it, and room
+/// for every gain that multiplies it.
+double Fastest(const Value& tanksData, std::string_view parameter, std::string_view module)
+{
+    double fastest = 0;
+    for (const Value& tank : tanksData["tanks"].Items())
+        fastest = std::max(fastest, tank[parameter].DoubleOr(0) + Largest(tank[module], "primaryGain", 0));
+    return fastest * GAINS_HEADROOM;
+}
+
 } // namespace
 
 double BattleCeiling::StrongestArmor(const Value& tanksData)
@@ -127,6 +141,10 @@ BattleCeiling::BattleCeiling(const Value& document)
     mapBonuses = std::max<int64_t>(dispatcher["bonusesInRoom"].LongOr(BONUSES_IN_ROOM_BY_DEFAULT), 0);
     mapRefreshSeconds =
         std::max(dispatcher["bonusRefreshInterval"].DoubleOr(BONUS_REFRESH_BY_DEFAULT), SHORTEST_BONUS_REFRESH);
+
+    // The rate of fire counts shots a minute.
+    shotsPerSecond = Fastest(document["options"]["TanksData"], "baseROF", "reloaderUpgrades") / SECONDS_PER_MINUTE;
+    fastestSpeed = Fastest(document["options"]["TanksData"], "baseSpeed", "engineUpgrades");
 }
 
 int64_t BattleCeiling::Pickup(std::string_view item) const
@@ -142,19 +160,35 @@ int64_t BattleCeiling::Pickup(std::string_view item) const
     return 1;
 }
 
-double BattleCeiling::Seconds(int64_t prolongations) const
+double BattleCeiling::Length(int64_t prolongations) const
 {
     return battleSeconds + static_cast<double>(std::max<int64_t>(prolongations, 0)) * prolongationSeconds;
 }
 
-int64_t BattleCeiling::Deaths(int64_t prolongations) const
+int64_t BattleCeiling::OwnDeaths(double seconds) const
 {
-    return roomSize * (static_cast<int64_t>(Seconds(prolongations) / shortestLife) + 1);
+    return static_cast<int64_t>(std::max(seconds, 0.0) / shortestLife) + 1;
 }
 
-int64_t BattleCeiling::Pickups(int64_t prolongations) const
+int64_t BattleCeiling::Deaths(double seconds) const
 {
-    return Deaths(prolongations) + mapBonuses * (static_cast<int64_t>(Seconds(prolongations) / mapRefreshSeconds) + 1);
+    return roomSize * OwnDeaths(seconds);
+}
+
+/// The map lays out its bonuses when the room opens, and tops them up at each refresh.
+int64_t BattleCeiling::MapBonuses(double seconds) const
+{
+    return mapBonuses * (static_cast<int64_t>(std::max(seconds, 0.0) / mapRefreshSeconds) + 1);
+}
+
+int64_t BattleCeiling::Shots(double seconds) const
+{
+    return static_cast<int64_t>(std::ceil(std::max(seconds, 0.0) * shotsPerSecond)) + 1;
+}
+
+double BattleCeiling::Mileage(double seconds) const
+{
+    return std::max(seconds, 0.0) * fastestSpeed;
 }
 
 } // namespace backend

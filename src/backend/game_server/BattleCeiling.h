@@ -8,7 +8,8 @@ namespace backend {
 
 /// The most that one battle can honestly pay, as the options document has it. The battle runs in the games, so the
 /// server sees none of its pickups; but each is at most what the wreck of the strongest tank drops, and a battle of a
-/// given length leaves only so many wrecks.
+/// given length leaves only so many wrecks. The length is the least of the mode's own and the time that the server
+/// has seen go by.
 class BattleCeiling {
 public:
     explicit BattleCeiling(const engine::Value& document);
@@ -17,17 +18,27 @@ public:
     int64_t Pickup(std::string_view item) const;
     /// What one kill, or one assist, gives at most before the battle's rates.
     int64_t KillExperience() const { return killExperience; }
-    /// How many units can die in a battle that the player prolonged so many times. Each death drops one bonus.
-    int64_t Deaths(int64_t prolongations) const;
-    /// How many pickups of every kind such a battle holds: a drop for each death, and the map's own bonuses.
-    int64_t Pickups(int64_t prolongations) const;
+    /// How long a battle that the player prolonged so many times lasts in full.
+    double Length(int64_t prolongations) const;
+
+    // Each of these is what a battle of so many seconds holds at most.
+    /// How many units die in the room. Each death drops one bonus.
+    int64_t Deaths(double seconds) const;
+    /// How many times one unit dies.
+    int64_t OwnDeaths(double seconds) const;
+    /// How many bonuses the map itself lays out.
+    int64_t MapBonuses(double seconds) const;
+    /// Pickups of every kind: a drop for each death, and the map's own bonuses.
+    int64_t Pickups(double seconds) const { return Deaths(seconds) + MapBonuses(seconds); }
+    /// Shots that one unit fires, and as many hits.
+    int64_t Shots(double seconds) const;
+    /// How far one unit goes, in the odometer's units.
+    double Mileage(double seconds) const;
 
     /// The maximal armour of the strongest tank, with every upgrade, crew and paint that could raise it.
     static double StrongestArmor(const engine::Value& tanksData);
 
 private:
-    double Seconds(int64_t prolongations) const;
-
     int64_t silver = 0;
     int64_t experience = 0;
     int64_t killExperience = 0;
@@ -37,6 +48,8 @@ private:
     double mapRefreshSeconds = 1;
     int64_t roomSize = 0;
     int64_t mapBonuses = 0;
+    double shotsPerSecond = 0;
+    double fastestSpeed = 0;
 };
 
 } // namespace backend

@@ -3,13 +3,16 @@
 #include "backend/game_server/BattleCeiling.h"
 #include "backend/game_server/DailyTasks.h"
 #include "backend/game_server/WeeklyScores.h"
+#include "engine/base/Logger.h"
 #include "engine/base/Numbers.h"
+#include "engine/realtime/Realtime.h"
 #include "engine/value/Json.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace backend {
 namespace {
@@ -23,11 +26,21 @@ constexpr int FIRST_BONUS_PRICE = 1;
 constexpr int DEFAULT_SANDBOX_LEVEL = 6;
 /// Marks the stats of a battle that claimed more than it can pay.
 constexpr const char* REFUSED = "isRefused";
+/// The game's battle clock starts only once the start is answered, so it never runs ahead of the server's; this covers
+/// the server's whole seconds and a game whose clock runs a little fast.
+constexpr double CLOCK_MARGIN_SECONDS = 3;
+/// A longer room name is none that the relay gives.
+constexpr size_t LONGEST_ROOM_NAME = 64;
 
-/// Items that are counted by the piece.
+/// Counters of the stats that only the server keeps; the answer leaves them out.
+constexpr std::string_view TALLIES[] = {"pickups", "killDrops", "mapPickups", "goldRush"};
+
+/// Items that are counted by the piece. The map lays them out.
 const std::map<std::string, std::string_view> ITEM_COUNTERS = {
     {"Fuel", "fuel"},    {"Boost", "speedBoosters"}, {"Reload", "reloadBoosters"}, {"Attack", "attackBoosters"},
     {"Health", "heals"}, {"Landmine", "mines"},      {"MissileShell", "missiles"}};
+/// What a fallen unit drops, but for the gold-rush pot.
+const std::set<std::string, std::less<>> KILL_DROPS = {"Gold", "Silver", "Experience"};
 
 const Value& Rules(const Call& call)
 {
@@ -43,6 +56,26 @@ int64_t AmountIn(const Value& event, std::string_view name)
     return amount;
 }
 
+/// What so many prolongations of one battle put into its room's gold-rush pot: half of each price, rounded down.
+int64_t Stakes(int64_t prolongations)
+{
+    int64_t stakes = 0;
+    // The prices double; a handful of them fills any pot, and the balance stops the games long before 2^62.
+    for (int64_t bought = 0; bought < std::min<int64_t>(prolongations, 62); ++bought)
+        stakes += (int64_t{FIRST_PROLONGATION_PRICE} << bought) / 2;
+    return stakes;
+}
+
+/// How long before a battle's start the room that fills its pot may have opened: as long as a battle lasts that
+/// prolongs until its own stakes fill the pot.
+double PotSeconds(const BattleCeiling& ceiling)
+{
+    int64_t prolongations = 0;
+    while (Stakes(prolongations) < ceiling.Pickup("GoldRush"))
+        ++prolongations;
+    return ceiling.Length(prolongations);
+}
+
 /// A player who left the choice to chance pays the price of the random map, whichever he got.
 bool IsPriceOfMap(const Call& call, int64_t mapId, int64_t fuel)
 {
@@ -56,6 +89,10 @@ bool IsPriceOfMap(const Call& call, int64_t mapId, int64_t fuel)
 
 int64_t BattleLedger::Open(Call& call, const Value& report)
 {
+    // First, so that what it earned can pay for this one.
+    CloseAbandoned(call);
+    ForgetOldBattles(call);
+
     Profile& player = call.Player();
     const int64_t fuel = report["fuel"].LongOr(-1);
     if (!IsPriceOfMap(call, report["mapId"].LongOr(0), fuel))
@@ -64,7 +101,6 @@ int64_t BattleLedger::Open(Call& call, const Value& report)
     if (player.Fuel() < static_cast<double>(fuel))
         throw Refusal(ErrorCode::SHOP_NOT_ENOUGH_MONEY, fmt::format("{} fuel, {} needed", player.Fuel(), fuel));
     player.AddFuel(-static_cast<double>(fuel));
-    CloseAbandoned(call);
 
     const bool isDoubleExp = std::ranges::count(player.Get("DoubleExpTanks").Items(), report["tank"]["tankId"]) > 0;
     const Value stats = ValueDictionary{{"isBattleAsVip", player.IsVip()},
@@ -74,16 +110,51 @@ int64_t BattleLedger::Open(Call& call, const Value& report)
                           call.now, Json::Write(report), Json::Write(stats));
 }
 
-/// A battle that never reported its end pays nothing, but what was bought in it is still owed.
+/// A player has one battle at a time: one that is still open has lost its final report, or its game.
 void BattleLedger::CloseAbandoned(Call& call)
 {
     while (const auto row =
                call.db.Row("SELECT id FROM battles WHERE player = ? AND result = 'null'", call.PlayerId())) {
         BattleLedger battle(call, row->Int(0));
-        if (const int64_t owed = battle.UnpaidPurchases(); owed > 0)
-            battle.Settle(-owed);
-        battle.result = Value::NewDictionary();
+        battle.CloseUnreported();
         battle.Store();
+    }
+}
+
+void BattleLedger::CloseUnreported()
+{
+    result = Value::NewDictionary();
+    // One that never reported an event has earned, and bought, nothing.
+    if (call.db.Row("SELECT 1 FROM battle_events WHERE battle = ? LIMIT 1", id))
+        Pay(Value());
+}
+
+/// Keeps the player's last battles, and those that a gold rush may still look at; what the player's page counts of
+/// the others goes into his totals. A refused battle counts for nothing there either.
+void BattleLedger::ForgetOldBattles(Call& call)
+{
+    // Beyond the newest that are kept, and older than any gold rush looks.
+    const int64_t lookedAt = call.now - ToLong(PotSeconds(BattleCeiling(call.document)));
+    const auto oldOnes = call.db.Rows(R"(
+        SELECT id FROM battles WHERE player = ?1 AND result != 'null' AND started < ?2
+            AND id < (SELECT id FROM battles WHERE player = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?3))",
+                                      call.PlayerId(), lookedAt, KEPT_BATTLES - 1);
+    for (const SqlRow& row : oldOnes) {
+        const int64_t battle = row.Int(0);
+        call.db.Run(R"(
+            INSERT INTO battle_totals (player, battles, max_kills_in_a_row, shoots, hits, frags, mileage, deaths)
+            SELECT player, 1, COALESCE(json_extract(stats, '$.maxKillsInARow'), 0),
+                   COALESCE(json_extract(stats, '$.shoots'), 0), COALESCE(json_extract(stats, '$.hits'), 0),
+                   COALESCE(json_extract(stats, '$.frags'), 0), COALESCE(json_extract(stats, '$.mileage'), 0),
+                   COALESCE(json_extract(stats, '$.deaths'), 0)
+            FROM battles WHERE id = ? AND json_extract(stats, '$.isRefused') IS NULL
+            ON CONFLICT (player) DO UPDATE SET battles = battles + 1,
+                max_kills_in_a_row = MAX(max_kills_in_a_row, excluded.max_kills_in_a_row),
+                shoots = shoots + excluded.shoots, hits = hits + excluded.hits, frags = frags + excluded.frags,
+                mileage = mileage + excluded.mileage, deaths = deaths + excluded.deaths)",
+                    battle);
+        call.db.Run("DELETE FROM battle_events WHERE battle = ?", battle);
+        call.db.Run("DELETE FROM battles WHERE id = ?", battle);
     }
 }
 
@@ -91,13 +162,15 @@ BattleLedger::~BattleLedger() = default;
 
 BattleLedger::BattleLedger(Call& call, int64_t battleId) : call(call), id(battleId)
 {
-    const auto row =
-        call.db.Row("SELECT report, stats, result FROM battles WHERE id = ? AND player = ?", id, call.PlayerId());
+    const auto row = call.db.Row("SELECT report, stats, result, started FROM battles WHERE id = ? AND player = ?", id,
+                                 call.PlayerId());
     if (!row)
         throw Refusal(ErrorCode::BATTLE_NOT_FOUND, fmt::format("no battle {} of this player", id));
     report = row->Json(0);
     stats = row->Json(1);
     result = row->Json(2);
+    started = row->Int(3);
+    room = report["room"]["name"].TextOr("");
 }
 
 void BattleLedger::Store() const
@@ -109,7 +182,7 @@ void BattleLedger::Kill(const Value& event)
 {
     const int64_t experience = AmountIn(event, "experience");
     Believe(experience, Ceiling().KillExperience(), "experience for one kill");
-    Believe(Counter("frags") + 1, Ceiling().Deaths(Counter("prolongations")), "kills");
+    Believe(Counter("frags") + 1, Ceiling().Deaths(Seconds()), "kills");
     EarnExperience(static_cast<double>(experience));
     Count("frags");
     Count("killsInARow");
@@ -120,13 +193,14 @@ void BattleLedger::AssistKill(const Value& event)
 {
     const int64_t experience = AmountIn(event, "experience");
     Believe(experience, Ceiling().KillExperience(), "experience for one assist");
-    Believe(Counter("assistKills") + 1, Ceiling().Deaths(Counter("prolongations")), "assists");
+    Believe(Counter("assistKills") + 1, Ceiling().Deaths(Seconds()), "assists");
     EarnExperience(static_cast<double>(experience) * Rules(call)["percentageExpForAssist"].DoubleOr(0));
     Count("assistKills");
 }
 
 void BattleLedger::Death(const Value&)
 {
+    Believe(Counter("deaths") + 1, Ceiling().OwnDeaths(Seconds()), "deaths");
     Count("deaths");
     stats.Set("killsInARow", 0);
 }
@@ -134,12 +208,24 @@ void BattleLedger::Death(const Value&)
 void BattleLedger::TakeItem(const Value& event)
 {
     const std::string item = event.At("item").ToString();
-    // The event itself is already recorded, and so is a refused one, which an honest game never sends.
-    const int64_t pickups =
-        call.db.Row("SELECT COUNT(*) FROM battle_events WHERE battle = ? AND path = '/battle/takeItem'", id)->Int(0);
-    Believe(pickups, Ceiling().Pickups(Counter("prolongations")), "pickups");
-    if (item == "Gold" || item == "GoldRush" || item == "Silver" || item == "Experience")
+    const double seconds = Seconds();
+    // Every pickup that the battle reports is one that it claims, a faulty one too, which an honest game never sends.
+    Count("pickups");
+    Believe(Counter("pickups"), Ceiling().Pickups(seconds), "pickups");
+    if (KILL_DROPS.contains(item)) {
+        Count("killDrops");
+        Believe(Counter("killDrops"), Ceiling().Deaths(seconds), "drops of the fallen");
+    } else if (ITEM_COUNTERS.contains(item)) {
+        Count("mapPickups");
+        Believe(Counter("mapPickups"), Ceiling().MapBonuses(seconds), "bonuses of the map");
+    }
+    if (KILL_DROPS.contains(item) || item == "GoldRush")
         Believe(AmountIn(event, "amount"), Ceiling().Pickup(item), fmt::format("{} in one pickup", item));
+    // The stakes of the room are judged at the end, when the other players' purchases have had time to come in.
+    if (item == "GoldRush") {
+        Believe(Counter("goldRush") + AmountIn(event, "amount"), Ceiling().Pickup(item), "gold from the gold rush");
+        Count("goldRush", AmountIn(event, "amount"));
+    }
     if (item == "Gold" || item == "GoldRush")
         Count("gold", AmountIn(event, "amount"));
     else if (item == "Silver")
@@ -157,20 +243,76 @@ const BattleCeiling& BattleLedger::Ceiling()
     return *ceiling;
 }
 
+double BattleLedger::Seconds()
+{
+    const double elapsed = static_cast<double>(call.now - started) + CLOCK_MARGIN_SECONDS;
+    return std::min(elapsed, Ceiling().Length(Counter("prolongations")));
+}
+
 /// The battle's events pass here one by one, so a claim beyond what the battle can pay is refused whole. The game
 /// that made it has lied, so nothing else that it reports of this battle is believed either.
-void BattleLedger::Believe(int64_t claim, int64_t most, std::string_view what)
+bool BattleLedger::Refuses(double claim, double most, std::string_view what)
 {
     if (claim <= most)
-        return;
+        return false;
+    // Once is enough: the rest of a lying report is not believed anyway.
+    if (IsRefused())
+        return true;
     stats.Set(REFUSED, true);
-    throw std::runtime_error(
-        fmt::format("player {} claims {} {}, {} at most; the battle pays nothing", call.PlayerId(), claim, what, most));
+    Logger::Warning(fmt::format("[Server] Battle {}: player {} claims {} {}, {} at most, {:.0f} s after its start; the "
+                                "battle pays nothing",
+                                id, call.PlayerId(), claim, what, most, static_cast<double>(call.now - started)));
+    return true;
+}
+
+void BattleLedger::Believe(int64_t claim, int64_t most, std::string_view what)
+{
+    if (Refuses(static_cast<double>(claim), static_cast<double>(most), what))
+        throw std::runtime_error(fmt::format("{} {} is more than the battle can hold", claim, what));
+}
+
+bool BattleLedger::IsRefused() const
+{
+    return stats[REFUSED].BoolOr(false);
+}
+
+/// What the daily tasks and the player's page count of the final report.
+void BattleLedger::CheckFinalStats()
+{
+    const double seconds = Seconds();
+    const int64_t shots = Ceiling().Shots(seconds);
+    if (!Refuses(static_cast<double>(Counter("shoots")), static_cast<double>(shots), "shots") &&
+        !Refuses(static_cast<double>(Counter("hits")), static_cast<double>(shots), "hits"))
+        Refuses(stats["mileage"].DoubleOr(0), Ceiling().Mileage(seconds), "of mileage");
+}
+
+/// A room's pot holds half of what each prolongation bought in it cost, 90 at most, and drops once: what its battles
+/// take of it together is no more. A game alone has a room of its own, whatever its name.
+void BattleLedger::CheckGoldRush()
+{
+    const int64_t claim = Counter("goldRush");
+    if (claim == 0)
+        return;
+    int64_t staked = Stakes(Counter("prolongations"));
+    int64_t taken = 0;
+    if (!room.empty() && room.size() <= LONGEST_ROOM_NAME && room != Realtime::OFFLINE_ROOM_NAME) {
+        const auto others = call.db.Rows("SELECT stats, result FROM battles WHERE json_extract(report, '$.room.name') "
+                                         "= ? AND started >= ? AND id != ?",
+                                         room, started - ToLong(PotSeconds(Ceiling())), id);
+        for (const SqlRow& other : others) {
+            const Value otherStats = other.Json(0);
+            staked += Stakes(otherStats["prolongations"].LongOr(0));
+            if (other.Text(1) != "null" && !otherStats[REFUSED].BoolOr(false))
+                taken += otherStats["goldRush"].LongOr(0);
+        }
+    }
+    Refuses(static_cast<double>(claim), static_cast<double>(std::min(staked, Ceiling().Pickup("GoldRush")) - taken),
+            "gold from the gold rush of the room's stakes");
 }
 
 int64_t BattleLedger::GoldPickedUp() const
 {
-    return stats[REFUSED].BoolOr(false) ? 0 : Counter("gold");
+    return IsRefused() ? 0 : Counter("gold");
 }
 
 int64_t BattleLedger::UnpaidPurchases() const
@@ -232,12 +374,21 @@ void BattleLedger::End(const Value& event)
     result = ValueDictionary{{"place", event["place"].IntOr(0)},
                              {"isProperBattleEnd", event["isProperBattleEnd"].BoolOr(false)},
                              {"isEnoughPlayers", event["isEnoughPlayers"].BoolOr(false)}};
+    if (!IsRefused())
+        CheckFinalStats();
+    Pay(event);
+}
+
+void BattleLedger::Pay(const Value& finalReport)
+{
+    if (!IsRefused())
+        CheckGoldRush();
     // A lying report earns nothing, not even its award; what was bought in it is still owed.
-    if (stats[REFUSED].BoolOr(false))
+    if (IsRefused())
         return Settle(-UnpaidPurchases());
 
     // The award comes first, so that it too can cover what was spent.
-    if (const Value award = AwardFor(event); !award.IsNull()) {
+    if (const Value award = AwardFor(finalReport); !award.IsNull()) {
         result.Set("award", award);
         call.Player().Earn(Money::Read(award));
     }
@@ -318,7 +469,10 @@ void BattleLedger::Settle(int64_t gold)
 void BattleLedger::AnswerFinalReport()
 {
     call.answer.Set("result", result);
-    call.answer.Set("stats", stats);
+    Value shown = stats.Clone();
+    for (const std::string_view tally : TALLIES)
+        shown.Remove(tally);
+    call.answer.Set("stats", shown);
     // Marks them as changed, also for a client whose first answer got lost.
     for (const char* member : {"Gold", "Silver", "Experience", "Fuel", "DoubleExpTanks", "Consumables"})
         call.Player().Edit(member);

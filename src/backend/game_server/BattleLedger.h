@@ -10,10 +10,16 @@ class BattleCeiling;
 
 /// What one player has done, won and spent in one battle. The profile is left alone until the final report, since the
 /// client keeps its own count meanwhile; only the consumables that he uses leave his stock at once.
+///
+/// What a battle may claim grows with the time that the server's own clock has seen pass since its start: a player
+/// has one open battle, so no battle can borrow the time of another.
 class BattleLedger {
 public:
-    /// Takes the fuel of the start report, and gives the new battle's id.
+    /// Takes the fuel of the start report, ends the player's battle before it, and gives the new battle's id.
     static int64_t Open(Call& call, const engine::Value& report);
+    /// How many of a player's last battles are kept whole, for the player's page and the video that doubles the last
+    /// one; older ones live on in his totals.
+    static constexpr int KEPT_BATTLES = 20;
 
     /// Refuses a battle that is not the caller's.
     BattleLedger(Call& call, int64_t battleId);
@@ -40,13 +46,26 @@ public:
 
 private:
     static void CloseAbandoned(Call& call);
+    static void ForgetOldBattles(Call& call);
+
+    /// Its final report never came: it pays what its events earned, and nothing where it sent none.
+    void CloseUnreported();
 
     int64_t Counter(std::string_view name) const { return stats[name].LongOr(0); }
     void Count(std::string_view name, int64_t amount = 1) { stats.Set(name, Counter(name) + amount); }
     const BattleCeiling& Ceiling();
-    /// Throws where the claim is more than the battle can pay, naming the player and the figures, and leaves the
+    /// How long the battle may have lasted, by the server's clock and its own length.
+    double Seconds();
+    /// Where the claim is more than the battle can pay, logs it, naming the player and the figures, and leaves the
     /// battle refused: its end pays nothing.
+    bool Refuses(double claim, double most, std::string_view what);
+    /// The same, throwing.
     void Believe(int64_t claim, int64_t most, std::string_view what);
+    bool IsRefused() const;
+    void CheckFinalStats();
+    void CheckGoldRush();
+    /// Pays what the battle earned, or only what it owes where it was refused.
+    void Pay(const engine::Value& finalReport);
     /// What may pay for the battle's purchases: nothing in a refused battle.
     int64_t GoldPickedUp() const;
     /// The gold that the battle's purchases cost beyond what was picked up in it.
@@ -63,8 +82,10 @@ private:
 
     Call& call;
     int64_t id;
+    int64_t started = 0;  ///< Unix seconds, on the server's clock.
+    std::string room;     ///< The realtime room that the start report named.
     engine::Value report; ///< Of the start.
-    engine::Value stats;  ///< What the answer to the final report will say.
+    engine::Value stats;  ///< What the answer to the final report will say, and the server's own tallies.
     engine::Value result; ///< Null until that report.
     std::unique_ptr<BattleCeiling> ceiling;
 };

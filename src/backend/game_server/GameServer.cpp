@@ -14,6 +14,8 @@
 namespace backend {
 namespace {
 
+constexpr const char* CONNECTIONS_SETTING = "server.connections_per_address";
+
 int64_t UnixNow()
 {
     return engine::Time::UtcMilliseconds() / 1000;
@@ -24,12 +26,16 @@ int64_t UnixNow()
 GameServerSettings GameServerSettings::FromConfig(const std::filesystem::path& optionsPatch)
 {
     using namespace engine;
+    const int connectionsPerAddress = Config::GetInt(CONNECTIONS_SETTING, DEFAULT_CONNECTIONS_PER_ADDRESS);
+    if (connectionsPerAddress < 1)
+        throw std::runtime_error(fmt::format("{} must be at least 1", CONNECTIONS_SETTING));
     return {.databaseFile = Folders::Data() / "server.sqlite",
             .key = Config::GetText("server.key", DEFAULT_SIGNING_KEY),
             .document = OptionsDocument::Load(optionsPatch),
             .faults = Config::GetText("server.faults"),
             .logsRequests = Config::GetBool("server.log"),
-            .startsAnewIfDamaged = Config::GetBool(FRESH_DATABASE_SETTING)};
+            .startsAnewIfDamaged = Config::GetBool(FRESH_DATABASE_SETTING),
+            .connectionsPerAddress = static_cast<size_t>(connectionsPerAddress)};
 }
 
 GameServer::GameServer(GameServerSettings given) : settings(std::move(given))

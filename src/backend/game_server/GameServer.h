@@ -18,6 +18,11 @@ inline constexpr const char* DEFAULT_STORE_KEY = "lumbrook-store-local";
 /// The key of the ad network's word of a rewarded view unless the setting "ads.key" gives another.
 inline constexpr const char* DEFAULT_ADS_KEY = "lumbrook-ads-local";
 
+/// Room for dozens of games behind one router, or on one machine, each with its requests under way at once (a game
+/// sends each request as it comes, with no limit of its own); and a caller who waits for his request to come whole
+/// costs the server only a socket and what he has sent.
+inline constexpr int DEFAULT_CONNECTIONS_PER_ADDRESS = 256;
+
 struct GameServerSettings {
     /// What both programs take from the engine's settings: the data folder, the key, faults, and the options document
     /// with the merge patch of `optionsPatch` (which may be empty) over it.
@@ -33,7 +38,10 @@ struct GameServerSettings {
     /// Sets a damaged database aside and begins an empty one, where otherwise the server would not start.
     bool startsAnewIfDamaged = false;
     /// The server lives in its only client's process, and leaves it to that client to count a late answer's delay.
+    /// Nor is a slow request cut off there.
     bool builtIn = false;
+    /// Connections open at once from one address; the setting "server.connections_per_address".
+    size_t connectionsPerAddress = DEFAULT_CONNECTIONS_PER_ADDRESS;
 };
 
 /// The game's HTTP server. It listens from its construction on, on threads of its own.

@@ -1,6 +1,7 @@
 #include "backend/game_server/Listener.h"
 
 #include "backend/game_server/LogLine.h"
+#include "backend/game_server/Reception.h"
 #include "backend/video_ads/VideoAds.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Logger.h"
@@ -23,11 +24,9 @@ constexpr const char* ANY_PATH = R"([\s\S]*)"; ///< A dot would not match an esc
 constexpr int HTTP_METHOD_NOT_ALLOWED = 405;
 constexpr size_t SIGNATURE_DIGITS = 128;
 constexpr size_t MAX_BODY_BYTES = 1 << 20;
-/// More than a room of games keeps busy at once, so that callers who are slow to send leave threads for the others.
+/// Requests come to a worker whole, so a worker waits only for the others' turns and for a caller slow to take his
+/// answer.
 constexpr size_t THREAD_COUNT = 64;
-/// Facing other machines, a caller whose body takes longer than this is cut off, as the library cuts off one who stops
-/// sending for 5 s. A game sends its request at once, but a game under test may stand still for a few seconds.
-constexpr auto BODY_TIME = std::chrono::seconds(30);
 /// As many digits as a length may have without overflowing.
 constexpr size_t MAX_LENGTH_DIGITS = 19;
 constexpr int HTTP_BAD_REQUEST = 400;
@@ -60,48 +59,17 @@ httplib::Server::HandlerResponse RefuseOtherMethods(const httplib::Request& requ
     return httplib::Server::HandlerResponse::Handled;
 }
 
-class HttpServer : public httplib::Server {
-public:
-    HttpServer()
-    {
-        new_task_queue = [] { return new httplib::ThreadPool(THREAD_COUNT); };
-        set_tcp_nodelay(true);
-        set_pre_routing_handler(RefuseOtherMethods);
-        // The library polls a kept connection, which would cost an idle server CPU and hold up its stop.
-        set_keep_alive_max_count(1);
-        // The library's own options would let a second server share the port unnoticed.
-        set_socket_options([](socket_t socket) {
-            const int yes = 1;
-            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-            fcntl(socket, F_SETFD, FD_CLOEXEC);
-        });
-    }
-
-    /// Gives the port, or throws.
-    int Bind(const std::string& address, int port)
-    {
-        const int bound = port == 0 ? bind_to_any_port(address) : (bind_to_port(address, port) ? port : -1);
-        if (bound < 0)
-            throw std::runtime_error(fmt::format("The game server cannot listen on {}, port {}", address, port));
-        // With the library's backlog of 5, a burst of clients would wait a second for their retries.
-        ::listen(svr_sock_, SOMAXCONN);
-        return bound;
-    }
-};
-
 /// An oversized body is still read to its end, since a client that is cut off while it sends never sees the refusal.
-/// Unless `patient`, a body that takes too long is cut off. The built-in server's only caller is the game in the same
-/// process, whose clock may stand still.
-std::optional<std::string> ReadBody(const httplib::Request& request, const httplib::ContentReader& read, bool patient)
+/// One that comes too slowly ends early (see `CallerBounds`).
+std::optional<std::string> ReadBody(const httplib::Request& request, const httplib::ContentReader& read)
 {
     std::string body;
     size_t total = 0;
-    const auto deadline = std::chrono::steady_clock::now() + BODY_TIME;
     const bool whole = !request.is_multipart_form_data() && read([&](const char* data, size_t size) {
         total += size;
         if (total <= MAX_BODY_BYTES)
             body.append(data, size);
-        return total <= 16 * MAX_BODY_BYTES && (patient || std::chrono::steady_clock::now() < deadline);
+        return total <= 16 * MAX_BODY_BYTES;
     });
     return whole && total <= MAX_BODY_BYTES ? std::optional(std::move(body)) : std::nullopt;
 }
@@ -215,12 +183,70 @@ void SendHalfOf(const Page& page, httplib::Response& response)
 
 } // namespace
 
+/// The library's server, but for its connections: a `Reception` takes them from the thread that accepts, and serves
+/// each one's request once it has come.
+class HttpServer : public httplib::Server {
+public:
+    explicit HttpServer(const CallerBounds& bounds)
+        : reception(bounds, THREAD_COUNT, [this](httplib::Stream& connection) {
+              // One request a connection: a kept one would hold its worker while it waits for the next request.
+              bool closed = true;
+              process_request(connection, true, closed, nullptr);
+          })
+    {
+        new_task_queue = [] { return new AtOnce; };
+        set_pre_routing_handler(RefuseOtherMethods);
+        // The library's own options would let a second server share the port unnoticed.
+        set_socket_options([](socket_t socket) {
+            const int yes = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+            fcntl(socket, F_SETFD, FD_CLOEXEC);
+        });
+    }
+
+    /// Gives the port, or throws.
+    int Bind(const std::string& address, int port)
+    {
+        const int bound = port == 0 ? bind_to_any_port(address) : (bind_to_port(address, port) ? port : -1);
+        if (bound < 0)
+            throw std::runtime_error(fmt::format("The game server cannot listen on {}, port {}", address, port));
+        // With the library's backlog of 5, a burst of clients would wait a second for their retries.
+        ::listen(svr_sock_, SOMAXCONN);
+        return bound;
+    }
+
+    /// Accepts until `stop`, then answers what has come whole.
+    void Run()
+    {
+        listen_after_bind();
+        reception.Stop();
+    }
+
+private:
+    /// Hands each accepted connection on as it comes, which takes no time.
+    class AtOnce : public httplib::TaskQueue {
+    public:
+        void enqueue(std::function<void()> work) override { work(); }
+        void shutdown() override {}
+    };
+
+    bool process_and_close_socket(socket_t socket) override
+    {
+        reception.Admit(socket);
+        return true;
+    }
+
+    Reception reception;
+};
+
 Listener::Listener(const GameServerSettings& settings, Faults& faults)
     : settings(settings),
       faults(faults),
       service(settings.databaseFile, settings.document, settings.startsAnewIfDamaged)
 {
-    auto server = std::make_unique<HttpServer>();
+    auto server = std::make_unique<HttpServer>(CallerBounds{.connectionsPerAddress = settings.connectionsPerAddress,
+                                                            .heldBodyBytes = MAX_BODY_BYTES,
+                                                            .patient = settings.builtIn});
     port = server->Bind(settings.address, settings.port);
     http = std::move(server);
 
@@ -230,14 +256,14 @@ Listener::Listener(const GameServerSettings& settings, Faults& faults)
                                 const httplib::ContentReader& read) {
         if (service.TakesUpload(request.path))
             return ServeUpload(request, read, response);
-        Serve(request, ReadBody(request, read, this->settings.builtIn), response);
+        Serve(request, ReadBody(request, read), response);
     });
     http->Put(ANY_PATH,
               [this](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
-                  Serve(request, ReadBody(request, read, this->settings.builtIn), response);
+                  Serve(request, ReadBody(request, read), response);
               });
 
-    thread = std::thread([this] { http->listen_after_bind(); });
+    thread = std::thread([this] { http->Run(); });
     // The library ignores a stop that comes before its loop has begun.
     while (!http->is_running())
         std::this_thread::yield();
@@ -312,7 +338,7 @@ Page Listener::AnswerSigned(const httplib::Request& request, const std::optional
         return {service.Answer(request.path, WebForm::Decode(*body), request.remote_addr, OriginOf(request)),
                 JSON_TYPE};
     const Refusal refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS,
-                          body ? "the signature does not hold" : "the body is above 1 MiB, or multipart");
+                          body ? "the signature does not hold" : "the body is above 1 MiB, too slow, or multipart");
     Service::LogRefusal(request.path, refusal);
     return {Service::TextOf(refusal), JSON_TYPE};
 }

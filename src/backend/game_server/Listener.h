@@ -15,6 +15,8 @@ struct Response;
 
 namespace backend {
 
+class HttpServer;
+
 /// One run of the server, from start to stop: HTTP, signatures and injected faults around the `Service`.
 class Listener {
 public:
@@ -35,7 +37,7 @@ private:
     const GameServerSettings& settings;
     Faults& faults;
     Service service;
-    std::unique_ptr<httplib::Server> http;
+    std::unique_ptr<HttpServer> http;
     int port = 0;
 
     std::mutex mutex;

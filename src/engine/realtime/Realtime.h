@@ -9,6 +9,9 @@
 /// does nothing.
 namespace engine::Realtime {
 
+/// The room that a game without a connection makes for itself when it names none: every game alone calls it so.
+inline constexpr std::string_view OFFLINE_ROOM_NAME = "offline room";
+
 RealtimeSettings& Settings();
 std::string_view ClientVersion();
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/Logger.h"
 #include "engine/device/Preferences.h"
+#include "engine/realtime/Realtime.h"
 #include "engine/realtime/WireCodec.h"
 #include "engine/realtime/link/OfflineLink.h"
 #include "engine/realtime/wire/PropertyCodec.h"
@@ -15,7 +16,6 @@ using enum RealtimeState;
 constexpr double CONNECT_LIMIT = 14;
 constexpr double REGION_PING_LIMIT = 3;
 constexpr std::string_view BEST_REGION_KEY = "realtime.bestRegion";
-constexpr std::string_view OFFLINE_ROOM_NAME = "offline room";
 
 } // namespace
 
@@ -342,7 +342,7 @@ bool RealtimeClient::EnterRoom(const std::string& name, const RoomSetup& setup, 
 
     if (isOffline && mayCreate) {
         state = Joining;
-        On(protocol::RoomEntered{true, name.empty() ? std::string(OFFLINE_ROOM_NAME) : name, setup.isVisible,
+        On(protocol::RoomEntered{true, name.empty() ? std::string(Realtime::OFFLINE_ROOM_NAME) : name, setup.isVisible,
                                  setup.isOpen, setup.maxPlayers, OfflineLink::ACTOR, OfflineLink::ACTOR,
                                  protocol::EncodeProperties(setup.properties)});
         return true;

@@ -1,4 +1,5 @@
 #include "support/BackendProgram.h"
+#include "engine/base/Digest.h"
 #include "engine/base/Files.h"
 #include "engine/device/Folders.h"
 #include "engine/scene/FrameLoop.h"
@@ -8,6 +9,8 @@
 #include <gmock/gmock.h>
 
 #include <arpa/inet.h>
+#include <future>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -139,38 +142,56 @@ TEST(BackendProgram, ListeningOnEveryAddressItTellsOneThatAGameCanUse)
     EXPECT_THAT(onLoopback.Output() + withKeys.Output(), Not(HasSubstr("with the default")));
 }
 
-/// A connection to the program that sends the request's head and then nothing, as long as it lives.
+/// A request's head, of a chat poll whose body has this length.
+std::string PollHead(std::string_view length)
+{
+    return fmt::format("POST /chat/getMessages HTTP/1.1\r\nHost: backend\r\nContent-Length: {}\r\n\r\n", length);
+}
+
+/// A connection to the program that sends what it is told to, and no more, as long as it lives.
 class SlowCaller {
 public:
-    SlowCaller(const std::string& serverUrl, std::string_view length)
+    /// `from` is the caller's own address, any of loopback's.
+    SlowCaller(const std::string& serverUrl, std::string_view text, const char* from = "127.0.0.1")
     {
         const std::string hostAndPort = serverUrl.substr(serverUrl.find("//") + 2);
         const size_t colon = hostAndPort.rfind(':');
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(std::stoi(hostAndPort.substr(colon + 1)))};
         inet_pton(AF_INET, hostAndPort.substr(0, colon).c_str(), &address.sin_addr);
+        sockaddr_in own{.sin_family = AF_INET};
+        inet_pton(AF_INET, from, &own.sin_addr);
         socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+        if (bind(socket, reinterpret_cast<sockaddr*>(&own), sizeof own) != 0 ||
+            connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
             throw std::runtime_error("cannot reach the backend");
-        const std::string head = fmt::format(
-            "POST /chat/getMessages HTTP/1.1\r\nHost: {}\r\nContent-Length: {}\r\n\r\n", hostAndPort, length);
-        if (send(socket, head.data(), head.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(head.size()))
+        if (!Send(text))
             throw std::runtime_error("cannot send the head");
     }
     ~SlowCaller() { close(socket); }
     SlowCaller(const SlowCaller&) = delete;
     SlowCaller& operator=(const SlowCaller&) = delete;
 
-    /// Whatever the server has answered so far, without waiting; empty while it is still waiting for the body.
+    bool Send(std::string_view text) const
+    {
+        return send(socket, text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size());
+    }
+    /// Whatever the server has answered so far, without waiting; empty while it is still waiting for the request.
     std::string Answered() const
     {
         char received[1024];
         const ssize_t size = recv(socket, received, sizeof received, MSG_DONTWAIT);
         return size > 0 ? std::string(received, static_cast<size_t>(size)) : "";
     }
+    /// Waits up to `milliseconds` for the server to answer or close.
+    bool WaitForAnswer(int milliseconds) const
+    {
+        pollfd one{.fd = socket, .events = POLLIN, .revents = 0};
+        return poll(&one, 1, milliseconds) > 0;
+    }
     /// Waits for the whole answer, up to the end of the connection.
     std::string Answer() const
     {
-        timeval patience{.tv_sec = 30, .tv_usec = 0};
+        timeval patience{.tv_sec = 60, .tv_usec = 0};
         setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
         std::string answer;
         char received[1024];
@@ -183,23 +204,127 @@ private:
     int socket = -1;
 };
 
+/// Sends the body at `bytesASecond` until it is all sent or the server answers; gives how much went.
+size_t SendAtPace(const SlowCaller& caller, std::string_view body, double bytesASecond)
+{
+    constexpr size_t PIECE = 256;
+    const auto start = std::chrono::steady_clock::now();
+    size_t sent = 0;
+    while (sent < body.size()) {
+        const auto due = start + std::chrono::duration<double>(static_cast<double>(sent) / bytesASecond);
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(due - std::chrono::steady_clock::now());
+        if (caller.WaitForAnswer(static_cast<int>(std::max<int64_t>(wait.count(), 0))))
+            break;
+        const std::string_view piece = body.substr(sent, PIECE);
+        if (!caller.Send(piece))
+            break;
+        sent += piece.size();
+    }
+    return sent;
+}
+
+/// A signed form POST's whole text, and the length of its head.
+std::pair<std::string, size_t> SignedRequest(const BackendProgram& backend, const std::string& path,
+                                             const WebForm& form)
+{
+    const std::string body = form.Encode();
+    const std::string head = fmt::format("POST {} HTTP/1.1\r\nHost: {}\r\nX-SIGNATURE: {}\r\nContent-Type: "
+                                         "application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n",
+                                         path, backend.ServerUrl().substr(std::string_view("http://").size()),
+                                         Digest::Sha512(std::string(backend::DEFAULT_SIGNING_KEY) + body), body.size());
+    return {head + body, head.size()};
+}
+
+/// A new player's device and token.
+WebForm NewSession(const BackendProgram& backend)
+{
+    const Value player = Json::Parse(Fetch(LoadOptions(backend, "")).body).value();
+    return WebForm().Add("device", player["device"].AsText()).Add("token", player["token"].AsText());
+}
+
+/// Seventy callers, more than the workers, who have sent `text` and no more; a chat poll is answered while all of them
+/// still wait.
+std::vector<std::unique_ptr<SlowCaller>> SlowCallersBesideAPoll(const BackendProgram& backend, std::string_view text)
+{
+    const WebForm session = NewSession(backend);
+    std::vector<std::unique_ptr<SlowCaller>> slow;
+    for (int caller = 0; caller < 70; ++caller)
+        slow.push_back(std::make_unique<SlowCaller>(backend.ServerUrl(), text));
+    const auto poll = SignedPost(backend.ServerUrl() + "/chat/getMessages", session);
+    EXPECT_TRUE(Fetch(poll).Succeeded());
+    EXPECT_THAT(poll->Answer().body, HasSubstr(R"("status":)"));
+    EXPECT_TRUE(std::ranges::all_of(slow, [](const auto& caller) { return caller->Answered().empty(); }))
+        << "the poll was answered while the slow callers were still sending";
+    return slow;
+}
+
 TEST(BackendProgram, CallersWhoNeverSendTheirBodyLeaveTheOthersAnswered)
 {
     const ::TemporaryFolder folder;
     const BackendProgram backend(folder.Path());
-    const Value player = Json::Parse(Fetch(LoadOptions(backend, "")).body).value();
-
-    std::vector<std::unique_ptr<SlowCaller>> slow;
-    for (int caller = 0; caller < 40; ++caller)
-        slow.push_back(std::make_unique<SlowCaller>(backend.ServerUrl(), "100"));
-    const auto poll =
-        SignedPost(backend.ServerUrl() + "/chat/getMessages",
-                   WebForm().Add("device", player["device"].AsText()).Add("token", player["token"].AsText()));
-    EXPECT_TRUE(Fetch(poll).Succeeded());
-    EXPECT_THAT(poll->Answer().body, HasSubstr(R"("status":)"));
-    EXPECT_TRUE(std::ranges::all_of(slow, [](const auto& caller) { return caller->Answered().empty(); }))
-        << "the poll was answered before the slow callers gave up";
+    const auto slow = SlowCallersBesideAPoll(backend, PollHead("100"));
     EXPECT_THAT(slow.front()->Answer(), HasSubstr(R"({"status":0,"error":1000})")) << "and refused in the end";
+}
+
+TEST(BackendProgram, CallersWhoAreSlowToSendTheirHeadsLeaveTheOthersAnsweredAndAreCutOff)
+{
+    const ::TemporaryFolder folder;
+    const BackendProgram backend(folder.Path());
+    const auto slow = SlowCallersBesideAPoll(backend, "POST /chat/getMessages HTTP/1.1\r\n");
+
+    // A header line now and then would keep a connection alive for ever if only silence were cut off.
+    for (int line = 0; line < 20 && !slow.back()->WaitForAnswer(3000); ++line)
+        for (const auto& caller : slow)
+            caller->Send(fmt::format("X-Line-{}: {}\r\n", line, line));
+    for (const auto& caller : slow)
+        EXPECT_THAT(caller->Answer(), HasSubstr("HTTP/1.1 408"));
+}
+
+TEST(BackendProgram, ASlowUploadIsStoredWhereASlowerBodyIsCutOff)
+{
+    const ::TemporaryFolder folder;
+    const BackendProgram backend(folder.Path());
+    const WebForm session = NewSession(backend);
+
+    // A screenshot of 471 KB as the game sends it, over a slow phone network: more than 30 s.
+    const std::string jpeg = "\xFF\xD8\xFF\xE0" + std::string(353'000, '\0');
+    const auto [upload, uploadHead] =
+        SignedRequest(backend, "/upload/screenshot", WebForm(session).Add("image", Base64::Encode(jpeg)));
+    const SlowCaller uploader(backend.ServerUrl(), upload.substr(0, uploadHead));
+    // Meanwhile a chat poll at a tenth of the least pace that is kept.
+    const auto [poll, pollHead] =
+        SignedRequest(backend, "/chat/getMessages", WebForm(session).Add("padding", std::string(50'000, 'x')));
+    const SlowCaller poller(backend.ServerUrl(), poll.substr(0, pollHead));
+    auto pollSent = std::async(std::launch::async, [&, &poll = poll, pollHead = pollHead] {
+        return SendAtPace(poller, std::string_view(poll).substr(pollHead), 200);
+    });
+
+    EXPECT_EQ(SendAtPace(uploader, std::string_view(upload).substr(uploadHead), 15'000), upload.size() - uploadHead);
+    EXPECT_LT(pollSent.get(), poll.size() - pollHead);
+    EXPECT_THAT(poller.Answer(), HasSubstr(R"({"status":0,"error":1000})"));
+    const std::string answer = uploader.Answer();
+    ASSERT_THAT(answer, HasSubstr("HTTP/1.1 200"));
+    const Value stored = Json::Parse(answer.substr(answer.find("\r\n\r\n") + 4)).value();
+    const auto picture = WebRequest::Get(stored["url"].AsText());
+    ASSERT_TRUE(Fetch(picture).Succeeded()) << answer;
+    EXPECT_EQ(picture->Answer().body, jpeg);
+}
+
+TEST(BackendProgram, AnAddressMayHaveSoManyConnectionsOpenAtOnce)
+{
+    const ::TemporaryFolder folder;
+    const BackendProgram backend(folder.Path(), {"--set", "server.connections_per_address=3"});
+    std::vector<std::unique_ptr<SlowCaller>> open;
+    for (int caller = 0; caller < 3; ++caller)
+        open.push_back(std::make_unique<SlowCaller>(backend.ServerUrl(), PollHead("100")));
+
+    const std::string page = "GET /options/photon HTTP/1.1\r\nHost: backend\r\n\r\n";
+    EXPECT_THAT(SlowCaller(backend.ServerUrl(), page).Answer(), HasSubstr("HTTP/1.1 503"));
+    EXPECT_THAT(SlowCaller(backend.ServerUrl(), page, "127.0.0.2").Answer(), HasSubstr("HTTP/1.1 200"))
+        << "another address has its own";
+    open.back()->Send(std::string(100, 'x'));
+    EXPECT_THAT(open.back()->Answer(), HasSubstr(R"({"status":0,"error":1000})"));
+    EXPECT_THAT(SlowCaller(backend.ServerUrl(), page).Answer(), HasSubstr("HTTP/1.1 200")) << "once one is answered";
 }
 
 TEST(BackendProgram, ALengthThatIsNoLengthIsABadRequest)
@@ -207,7 +332,7 @@ TEST(BackendProgram, ALengthThatIsNoLengthIsABadRequest)
     const ::TemporaryFolder folder;
     const BackendProgram backend(folder.Path());
     for (const char* length : {"-5", "12345678901234567890", "ten"}) {
-        const SlowCaller caller(backend.ServerUrl(), length);
+        const SlowCaller caller(backend.ServerUrl(), PollHead(length));
         EXPECT_THAT(caller.Answer(), HasSubstr("HTTP/1.1 400")) << length;
     }
 }

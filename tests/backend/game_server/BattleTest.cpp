@@ -1,4 +1,8 @@
+#include "backend/game_server/BattleLedger.h"
+#include "backend/game_server/Database.h"
 #include "engine/base/Logger.h"
+#include "engine/base/Numbers.h"
+#include "engine/scene/Time.h"
 #include "engine/value/Json.h"
 #include "support/Frames.h"
 #include "support/TestBackend.h"
@@ -10,17 +14,27 @@ namespace {
 using namespace engine;
 
 constexpr const char* OPTIONS = R"({
-    "options": {"Maps": [{"mapId": 801, "fuelRequired": 2}, {"mapId": 802, "fuelRequired": 11}, {"mapId": 1000, "fuelRequired": 1}],
+    "options": {"Maps": [{"mapId": 801, "fuelRequired": 2}, {"mapId": 802, "fuelRequired": 11}, {"mapId": 803, "fuelRequired": 0},
+                         {"mapId": 1000, "fuelRequired": 1}],
                 "ProfileInfo": {"vipExpRate": 1.5, "vipSilverRate": 1.2},
                 "GameData": {"percentageExpForAssist": 0.5, "hastenPrice": 1, "isFreeSandboxRespawn": false}},
-    "server": {"newProfile": {"Gold": 5, "Silver": 0, "Consumables": {"5": {"id": 5, "count": 2}}}}})";
+    "server": {"newProfile": {"Gold": 5, "Silver": 0, "Consumables": {"5": {"id": 5, "count": 2}}},
+               "dailyTasks": {"tasksOfTheDay": 2, "pool": [
+                   {"action": "Kill", "amount": 50, "difficulty": "Easy", "reward": {"base": {"value": 1, "currency": "gold"}}},
+                   {"action": "Shoot", "amount": 500, "difficulty": "Easy", "reward": {"base": {"value": 1, "currency": "gold"}}}]}}})";
+
+/// The seconds that a battle of the shipped options lasts in full, with one prolongation.
+constexpr double PROLONGED_BATTLE = 300 + 180;
 
 class BattlePay : public testing::Test {
 protected:
-    Value Start(int mapId = 801, int fuel = 2, int mode = 1)
+    Value Start(int mapId = 801, int fuel = 2, int mode = 1, std::string room = "room-1")
     {
-        const Value report =
-            ValueDictionary{{"mapId", mapId}, {"fuel", fuel}, {"mode", mode}, {"tank", ValueDictionary{{"tankId", 1}}}};
+        const Value report = ValueDictionary{{"mapId", mapId},
+                                             {"fuel", fuel},
+                                             {"mode", mode},
+                                             {"tank", ValueDictionary{{"tankId", 1}}},
+                                             {"room", ValueDictionary{{"name", std::move(room)}}}};
         const Value answer = backend.Post(player, "/battle/start", {{"json", Json::Write(report)}});
         battleId = answer["battleId"].LongOr(0);
         batch.clear();
@@ -47,6 +61,19 @@ protected:
     {
         Queue("end", std::move(report));
         return Send();
+    }
+
+    /// Gold of the fallen, one at a time.
+    void PickUpGold(int pieces)
+    {
+        for (int piece = 0; piece < pieces; ++piece)
+            Queue("takeItem", {{"item", "Gold"}, {"amount", 1}});
+    }
+
+    static void PassSeconds(double seconds)
+    {
+        Time::SetNextFrameLength(seconds);
+        RunFrames();
     }
 
     TestBackend backend{OPTIONS};
@@ -78,7 +105,7 @@ TEST_F(BattlePay, TheIncomeIsPaidOnceAtTheEndAndDoubledOnce)
     Queue("kill", {{"experience", -5}});
     Queue("dance");
     Queue("takeItem", {{"item", "Silver"}, {"amount", 100}});
-    Queue("takeItem", {{"item", "GoldRush"}, {"amount", 2}});
+    PickUpGold(2);
     Queue("takeItem", {{"item", "Fuel"}, {"amount", 0}});
     const Value early = Send();
     EXPECT_EQ(early["status"], 1);
@@ -106,7 +133,7 @@ TEST_F(BattlePay, PurchasesDoubleAndMaySpendWhatWasPickedUp)
     Start();
     Queue("buyProlongation"); // 4 of 5
     Queue("buyProlongation"); // 8 are too many.
-    Queue("takeItem", {{"item", "GoldRush"}, {"amount", 12}});
+    PickUpGold(12);
     Queue("buyProlongation");
     Queue("buyBonus");
     Queue("buyBonus");
@@ -188,8 +215,8 @@ TEST_F(BattlePay, AClaimBeyondWhatTheBattleCanPayCreditsNothingOfTheBattleAndIsL
         Queue("kill", {{"experience", 100}, {"victimId", -900}});
         Send();
         Queue(path, forged);
-        Queue("takeItem", {{"item", "GoldRush"}, {"amount", 12}});
-        Queue("buyProlongation"); // 8, which only the refused pickup could pay
+        PickUpGold(12);
+        Queue("buyProlongation"); // 8, which only the refused pickups could pay
         const Value answer = End({{"place", 1}, {"isProperBattleEnd", true}, {"isEnoughPlayers", true}});
         EXPECT_EQ(answer["status"], 1) << why;
         EXPECT_FALSE(answer["result"].Has("award")) << why;
@@ -202,7 +229,7 @@ TEST_F(BattlePay, AClaimBeyondWhatTheBattleCanPayCreditsNothingOfTheBattleAndIsL
 
         // The refusal holds for that battle alone.
         Start();
-        Queue("takeItem", {{"item", "GoldRush"}, {"amount", 12}});
+        PickUpGold(12);
         EXPECT_EQ(End()["profileChanges"]["Gold"], 5 - 4 + 12) << why;
     }
 }
@@ -218,16 +245,206 @@ TEST_F(BattlePay, TheLuckiestLongestHonestBattlePaysInFull)
     for (; pickups < 500; ++pickups)
         Queue("takeItem",
               {{"item", pickups % 2 ? "Silver" : "Experience"}, {"amount", pickups % 2 ? silverDrop : experienceDrop}});
-    Queue("takeItem", {{"item", "GoldRush"}, {"amount", 90}});
+    // The pot of his own prolongation, which he took from its leader.
+    Queue("takeItem", {{"item", "GoldRush"}, {"amount", 2}});
     for (int kill = 0; kill < 100; ++kill)
         Queue("kill", {{"experience", killExperience}, {"victimId", -900}});
-    const Value answer = End();
+    PassSeconds(PROLONGED_BATTLE);
+    const Value answer = End({{"stats", ValueDictionary{{"shoots", 12000}, {"hits", 9000}, {"odometer", 9000.5}}}});
     EXPECT_EQ(answer["stats"]["frags"], 100);
     const Value& changes = answer["profileChanges"];
     EXPECT_EQ(changes["Silver"], pickups / 2 * silverDrop);
     EXPECT_EQ(changes["Experience"], 2 * (pickups / 2 * experienceDrop + 100 * killExperience))
         << "a double-experience tank";
-    EXPECT_EQ(changes["Gold"], 5 - 4 + 90);
+    EXPECT_EQ(changes["Gold"], 5 - 4 + 2);
+}
+
+TEST_F(BattlePay, AReportHoldsNoMoreThanTheSecondsThatTheServerSawGoBy)
+{
+    const auto kills = [&](int count) {
+        for (int kill = 0; kill < count; ++kill)
+            Queue("kill", {{"experience", 100}, {"victimId", -900}});
+    };
+    const auto fuel = [&](int count) {
+        for (int pickup = 0; pickup < count; ++pickup)
+            Queue("takeItem", {{"item", "Fuel"}, {"amount", 0}});
+    };
+    const auto deaths = [&](int count) {
+        for (int death = 0; death < count; ++death)
+            Queue("death");
+    };
+    const struct {
+        const char* why;
+        double seconds;
+        std::function<void()> events;
+        ValueDictionary finalStats;
+        bool pays;
+    } cases[] = {
+        {"100 kills at once", 0, [&] { kills(100); }, {}, false},
+        {"100 kills in a minute", 60, [&] { kills(100); }, {}, true},
+        {"the fallen's drops at once", 0, [&] { PickUpGold(100); }, {}, false},
+        {"the map's fuel at once", 0, [&] { fuel(9); }, {}, false},
+        {"the map's fuel in a minute", 60, [&] { fuel(8); }, {}, true},
+        {"deaths at once", 0, [&] { deaths(6); }, {}, false},
+        {"deaths in a minute", 60, [&] { deaths(6); }, {}, true},
+        {"shots at once", 0, [] {}, {{"shoots", 1000}}, false},
+        {"hits at once", 0, [] {}, {{"hits", 1000}}, false},
+        {"a marathon at once", 0, [] {}, {{"odometer", 100000.0}}, false},
+        {"what a minute holds", 60, [] {}, {{"shoots", 1000}, {"hits", 1000}, {"odometer", 5000.0}}, true},
+    };
+    for (const auto& [why, seconds, events, finalStats, pays] : cases) {
+        player = backend.NewPlayer();
+        const CapturedLog log;
+        Start();
+        Queue("takeItem", {{"item", "Silver"}, {"amount", 100}});
+        events();
+        PassSeconds(seconds);
+        const Value answer = End({{"stats", finalStats}});
+        EXPECT_EQ(answer["profileChanges"]["Silver"], pays ? 100 : 0) << why;
+        EXPECT_EQ(log.Has(fmt::format("player {} claims ", player.id)), !pays) << why;
+    }
+}
+
+TEST_F(BattlePay, TheForgedReportOfTheCeilingsCreditsNothingAndCountsForNoWeekOrTask)
+{
+    const CapturedLog log;
+    const Value before = backend.Post(player, "/player/save", {{"lastTimestamp", 0}})["profile"]["data"];
+    Start();
+    Queue("buyProlongation");
+    for (int pickup = 0; pickup < 3034; ++pickup)
+        Queue("takeItem", {{"item", pickup % 2 ? "GoldRush" : "Fuel"}, {"amount", pickup % 2 ? 90 : 0}});
+    for (int kill = 0; kill < 3010; ++kill)
+        Queue("kill", {{"experience", 640}, {"victimId", -900}});
+    PassSeconds(1);
+    const Value answer = End({{"place", 1},
+                              {"isProperBattleEnd", true},
+                              {"isEnoughPlayers", true},
+                              {"stats", ValueDictionary{{"shoots", 100000}}}});
+
+    const Value& changes = answer["profileChanges"];
+    EXPECT_EQ(changes["Gold"], 5 - 4) << "only the prolongation, which is owed";
+    EXPECT_EQ(changes["Experience"], 0);
+    EXPECT_LT(changes["Fuel"].DoubleOr(0), 9) << "the start's price, and none of the pickups";
+    EXPECT_FALSE(answer["result"].Has("award"));
+    EXPECT_EQ(log.Count(fmt::format("player {} claims ", player.id)), 1);
+    EXPECT_TRUE(log.Has("s after its start; the battle pays nothing")) << "the figures and the time";
+    const Value after = backend.Post(player, "/player/save", {{"lastTimestamp", 0}})["profile"]["data"];
+    EXPECT_EQ(after["DailyTasks"], before["DailyTasks"]);
+
+    const Value page = backend.Post(player, "/player/info", {{"playerId", player.id}});
+    EXPECT_EQ(page["player"]["battleStats"]["battlesCount"], 0) << Json::Write(page);
+    EXPECT_EQ(page["player"]["battleStats"]["totalFrags"], 0);
+    backend::Database db(backend.DatabaseFile());
+    EXPECT_FALSE(db.Row("SELECT 1 FROM weekly_scores WHERE player = ?", player.id));
+    ASSERT_EQ(backend.AdvertWatched(player, "afterBattle")["status"], 1);
+    EXPECT_EQ(backend.Post(player, "/ads/watching/finished", {{"screen", "afterBattle"}})["error"], 1000)
+        << "nothing to double";
+    EXPECT_TRUE(log.Has("asks to double a refused battle"));
+}
+
+TEST_F(BattlePay, ARoomsPotHoldsHalfOfItsProlongationsOnceAndNoMore)
+{
+    const auto takePot = [&](const TestBackend::Player& who, const std::string& room, int gold) {
+        player = who;
+        Start(801, 2, 1, room);
+        Queue("takeItem", {{"item", "GoldRush"}, {"amount", gold}});
+        return End()["profileChanges"]["Gold"].LongOr(0) - 5;
+    };
+
+    // The staker pays 4 and 8 with the gold of the fallen; 2 and 4 go into the pot.
+    const TestBackend::Player staker = backend.NewPlayer();
+    player = staker;
+    Start(801, 2, 1, "room-7");
+    PickUpGold(7);
+    Queue("buyProlongation");
+    Queue("buyProlongation");
+    Send();
+
+    const struct {
+        const char* why;
+        std::string room;
+        int gold, paid;
+    } cases[] = {
+        {"more than the pot", "room-7", 7, 0},  {"another room", "room-8", 6, 0},
+        {"a game alone", "offline room", 6, 0}, {"the pot", "room-7", 6, 6},
+        {"the pot once more", "room-7", 6, 0},
+    };
+    for (const auto& [why, room, gold, paid] : cases)
+        EXPECT_EQ(takePot(backend.NewPlayer(), room, gold), paid) << why;
+
+    player = staker;
+    batch.clear();
+    Start();
+    EXPECT_EQ(backend.Post(player, "/player/save", {{"lastTimestamp", 0}})["profile"]["data"]["Gold"], 5 + 7 - 12)
+        << "the staker's battle, ended by his next one";
+
+    // In a room of many, the pot is full at 90.
+    for (int staker = 0; staker < 50; ++staker) {
+        player = backend.NewPlayer();
+        Start(801, 2, 1, "room-9");
+        Queue("buyProlongation");
+        Send();
+    }
+    EXPECT_EQ(takePot(backend.NewPlayer(), "room-9", 45), 45);
+    EXPECT_EQ(takePot(backend.NewPlayer(), "room-9", 46), 0) << "50 stakes of 2";
+    EXPECT_EQ(takePot(backend.NewPlayer(), "room-9", 45), 45);
+}
+
+TEST_F(BattlePay, ANewStartEndsTheBattleBeforeItAndPaysWhatItEarned)
+{
+    Start();
+    Queue("kill", {{"experience", 100}, {"victimId", -900}});
+    Queue("takeItem", {{"item", "Silver"}, {"amount", 100}});
+    Send();
+    const Value closed = Start()["profileChanges"];
+    EXPECT_EQ(closed["Experience"], 200) << "on a double-experience tank";
+    EXPECT_EQ(closed["Silver"], 100);
+    EXPECT_EQ(closed["DoubleExpTanks"], Value::NewList());
+    EXPECT_EQ(End({{"place", 1}, {"isProperBattleEnd", true}, {"isEnoughPlayers", true}})["profileChanges"]["Gold"],
+              5 + 3);
+
+    // One that never reported anything earns nothing, and leaves the tank's double experience to the next.
+    player = backend.NewPlayer();
+    Start();
+    const Value silent = Start()["profileChanges"];
+    EXPECT_FALSE(silent.Has("Experience"));
+    EXPECT_FALSE(silent.Has("DoubleExpTanks"));
+    Queue("kill", {{"experience", 100}, {"victimId", -900}});
+    EXPECT_EQ(End()["profileChanges"]["Experience"], 200);
+}
+
+TEST_F(BattlePay, OldBattlesLiveOnInThePlayersTotals)
+{
+    const int battles = backend::BattleLedger::KEPT_BATTLES + 10;
+    for (int number = 0; number < battles; ++number) {
+        Start(803, 0);
+        Queue("kill", {{"experience", 10}, {"victimId", -900}});
+        if (number == 0)
+            Queue("kill", {{"experience", 10}, {"victimId", -900}});
+        Queue("death");
+        PassSeconds(100);
+        End({{"stats", ValueDictionary{{"shoots", 3}, {"hits", 2}, {"odometer", 10.5}}}});
+    }
+    // A refused one counts for nothing.
+    Start(803, 0);
+    PickUpGold(1000);
+    End({{"stats", ValueDictionary{{"shoots", 3}, {"hits", 2}}}});
+    Start(803, 0);
+
+    const Value stats = backend.Post(player, "/player/info", {{"playerId", player.id}})["player"]["battleStats"];
+    EXPECT_EQ(stats["battlesCount"], battles + 1) << "and the open one";
+    EXPECT_EQ(stats["totalFrags"], battles + 1);
+    EXPECT_EQ(stats["totalDeaths"], battles);
+    EXPECT_EQ(stats["totalShoots"], 3 * battles);
+    EXPECT_EQ(stats["totalHits"], 2 * battles);
+    EXPECT_EQ(stats["totalMileage"], ToLong(10.5 * battles));
+    EXPECT_EQ(stats["maxKillsInARow"], 2) << "of the oldest battle";
+
+    backend::Database db(backend.DatabaseFile());
+    const int64_t kept = db.Row("SELECT COUNT(*) FROM battles WHERE player = ?", player.id)->Int(0);
+    EXPECT_LT(kept, battles);
+    EXPECT_GE(kept, backend::BattleLedger::KEPT_BATTLES);
+    EXPECT_EQ(db.Row("SELECT COUNT(*) FROM battle_events WHERE battle NOT IN (SELECT id FROM battles)")->Int(0), 0);
 }
 
 TEST_F(BattlePay, ABattleIsItsPlayersAloneAndClosesWithItsEnd)

@@ -153,7 +153,7 @@ TEST_F(GameServerTest, ABadRequestGetsASignedRefusalAndChangesNothing)
         {"wrong signature", missigned, 1000, "[Server] /test/note refused (1000): the signature does not hold"},
         {"no signature", WebRequest::Post(url, Note("a")), 1000, "refused (1000): the signature does not hold"},
         {"multipart", WebRequest::PostMultipart(url, {{"note", "a"}}), 1000,
-         "refused (1000): the body is above 1 MiB, or multipart"},
+         "refused (1000): the body is above 1 MiB, too slow, or multipart"},
         {"unknown token", SignedPost(url, Note("a").Add("token", "guess")), 4001,
          "[Server] /test/note refused (4001): the path needs a session"},
         {"no token", SignedPost(url, WebForm().Add("note", "a")), 4001, "refused (4001): the path needs a session"},
@@ -162,7 +162,7 @@ TEST_F(GameServerTest, ABadRequestGetsASignedRefusalAndChangesNothing)
         {"line break in the path", SignedPost(url + "%0A", Note("a")), 1000, "[Server] /test/note\\x0a refused (1000)"},
         {"missing field", SignedPost(url, WebForm().Add("token", player.token)), 1000, "refused (1000): no field note"},
         {"oversized", SignedPost(url, Note(std::string(2 << 20, 'a'))), 1000,
-         "refused (1000): the body is above 1 MiB, or multipart"},
+         "refused (1000): the body is above 1 MiB, too slow, or multipart"},
         {"exception", SignedPost(url, Note("throw")), 1002, "[Server] /test/note refused (1002): the handler failed"},
     };
     for (const auto& [why, request, error, logged] : cases) {

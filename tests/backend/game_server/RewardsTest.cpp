@@ -1,6 +1,8 @@
 #include "engine/base/Logger.h"
 #include "engine/base/Random.h"
+#include "engine/scene/Time.h"
 #include "engine/value/Json.h"
+#include "support/Frames.h"
 #include "support/TestBackend.h"
 
 #include <fmt/format.h>
@@ -160,6 +162,9 @@ TEST(DailyTasks, ABattlesFinalReportCountsItsDistanceAndItsKills)
         events.Add("events[]",
                    Json::Write(ValueDictionary{
                        {"path", "/battle/end"}, {"eventId", 2}, {"stats", ValueDictionary{{"odometer", odometer}}}}));
+        // A walk that long takes a while.
+        Time::SetNextFrameLength(60);
+        RunFrames();
         return server.Post(player, "/battle/events", events)["profileChanges"]["DailyTasks"]["tasks"];
     };
     const auto progress = [](const Value& tasks, const char* action) {

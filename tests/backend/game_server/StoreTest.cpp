@@ -1,3 +1,4 @@
+#include "backend/game_server/Database.h"
 #include "engine/base/Digest.h"
 #include "engine/value/Json.h"
 #include "engine/web/WebRequest.h"
@@ -122,4 +123,36 @@ TEST(ServerStore, GivesEveryPlayerTheFlashSaleOnceFromHisFirstWholeProfile)
     Client late{ended};
     EXPECT_EQ(late.Save()["FlashSale"]["id"], "corvane.500_gold");
     EXPECT_EQ(late.Save()["FlashSale"].Count(), 0) << "a sale that has passed becomes {}";
+}
+
+// "Any purchase switches ads off for 3 days": the options that the game loads name no network of full-screen adverts
+// from a payment until that many days after it, and the other networks stay.
+TEST(ServerStore, APaymentSwitchesFullScreenAdvertsOffForTheirFreeDays)
+{
+    TestBackend backend(R"({"options": {"AdsServices": {"EngineAds": {"afterBattle": true}}}})");
+    const TestBackend::Player player = backend.NewPlayer();
+    const auto networks = [&] {
+        std::vector<std::string> names;
+        const Value options = backend.Post("/options/load", WebForm().Add("device", player.device))["options"];
+        for (const auto& [name, settings] : options["AdsServices"].Entries())
+            names.push_back(name);
+        return names;
+    };
+    EXPECT_THAT(networks(), testing::ElementsAre("ApplovinMax", "EngineAds"));
+
+    ASSERT_EQ(Pay(backend, {std::to_string(player.id), "corvane.100_gold"})["status"], 1);
+    EXPECT_THAT(networks(), testing::ElementsAre("EngineAds")) << "it gives no free days";
+
+    constexpr int64_t DAY = 24 * 60 * 60;
+    const int64_t paid = backend::Database(backend.DatabaseFile()).Row("SELECT time FROM store_payments")->Int(0);
+    const struct {
+        int64_t age;
+        size_t networks;
+    } cases[] = {{3 * DAY - 60, 1}, {3 * DAY, 2}};
+    for (const auto& [age, count] : cases) {
+        backend.Server().Stop();
+        backend::Database(backend.DatabaseFile()).Run("UPDATE store_payments SET time = ?", paid - age);
+        backend.Server().Start();
+        EXPECT_EQ(networks().size(), count) << age;
+    }
 }

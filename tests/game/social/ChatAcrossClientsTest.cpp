@@ -32,9 +32,9 @@ std::string Say(std::string_view text)
     return "tap Input\ntype \"" + std::string(text) + "\"\ntap btnSend";
 }
 
-/// Players above the chat's level, the first of them a moderator.
+/// Players above the levels of the chat and the squads, the first of them a moderator.
 constexpr const char* ABOVE_THE_CHATS_LEVEL =
-    R"({"options": {"Platoons": {"playerLvl": 1}, "BotSettings": {"isBotsEnabled": false},
+    R"({"options": {"BotSettings": {"isBotsEnabled": false},
                     "AdsServices": {"ApplovinMax": null}, "HangarController": {"hideScoresTillLevel": 0}},
         "server": {"newProfile": {"Experience": 5000, "LastLevelUpAward": 7, "IsSocialActivated": true},
                    "notifications": [], "moderators": [1]}})";
@@ -75,7 +75,8 @@ TEST(ChatInTheHangar, OpensOnTheCountrysRoomThoughTheServerRefusedItsFirstLoads)
 }
 
 // Two players who meet in the country's room: they become friends, the captain takes the other into his squad from the
-// chat, they fight in one room, and each then finds the other on the leaderboard's friends page.
+// chat, they fight in one room, and each then finds the other on the leaderboard's friends page. This is the road that
+// the README gives for two friends, at the levels that the game sets.
 TEST_F(ChatAcrossClients, TwoWhoMeetInTheChatBefriendFightAsASquadAndFindEachOtherOnTheBoard)
 {
     ASSERT_TRUE(reader.Plays(std::string(OPEN_CHAT) + "\n" + Say("take me") + R"(
@@ -113,8 +114,8 @@ TEST_F(ChatAcrossClients, TwoWhoMeetInTheChatBefriendFightAsASquadAndFindEachOth
                                 tap "OK"
                                 expect no object Message(Clone)/btnInvite)"));
     EXPECT_TRUE(backend.Hears({"/platoons/player/add"}));
-    ASSERT_TRUE(reader.Plays(R"(save-profile
-                                wait text "Soldier1 invites you"
+    // His open chat asks the server every 5 s, and the invitation comes with its answer.
+    ASSERT_TRUE(reader.Plays(R"(wait text "Soldier1 invites you" within 10
                                 tap Invitation/btnYes
                                 wait tappable btnReady
                                 tap btnReady)"));

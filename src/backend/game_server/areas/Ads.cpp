@@ -88,6 +88,8 @@ void DoubleForVideo(Call& call)
 
     const Value stats = battle.Json(1);
     const Value result = battle.Json(2);
+    Require(!stats["isRefused"].BoolOr(false),
+            fmt::format("player {} asks to double a refused battle", call.PlayerId()));
     const bool isVip = stats["isBattleAsVip"].BoolOr(false);
     if (const Value& award = result["award"]; !award.IsNull())
         player.Earn(Money::Read(award));

@@ -82,6 +82,9 @@ void TakeEvents(Call& call)
         battle.AnswerFinalReport();
 }
 
+/// The tables' version that keeps battles bounded, with what their oldest ones leave behind.
+constexpr int BOUNDED_BATTLES_VERSION = 6;
+
 const Area BATTLE("battle", [](Routes& routes) {
     routes.Tables(R"(
         CREATE TABLE IF NOT EXISTS battles (
@@ -90,6 +93,15 @@ const Area BATTLE("battle", [](Routes& routes) {
         CREATE TABLE IF NOT EXISTS battle_events (
             battle INTEGER NOT NULL REFERENCES battles, number INTEGER NOT NULL, path TEXT NOT NULL,
             event TEXT NOT NULL, PRIMARY KEY (battle, number));
+    )");
+    // A battle's room bounds its gold rush. What a player's page counts of his battles outlives the oldest of them.
+    routes.Migration(BOUNDED_BATTLES_VERSION, R"(
+        CREATE INDEX IF NOT EXISTS battles_by_player ON battles (player, id);
+        CREATE INDEX IF NOT EXISTS battles_by_room ON battles (json_extract(report, '$.room.name'), started);
+        CREATE TABLE IF NOT EXISTS battle_totals (
+            player INTEGER PRIMARY KEY REFERENCES players, battles INTEGER NOT NULL,
+            max_kills_in_a_row INTEGER NOT NULL, shoots INTEGER NOT NULL, hits INTEGER NOT NULL,
+            frags INTEGER NOT NULL, mileage REAL NOT NULL, deaths INTEGER NOT NULL);
     )");
     routes.Post("/battle/start", StartBattle);
     routes.Post("/battle/events", TakeEvents);

@@ -3,6 +3,7 @@
 #include "backend/game_server/Refusal.h"
 #include "backend/game_server/Routes.h"
 #include "backend/game_server/WrittenText.h"
+#include "engine/base/Numbers.h"
 
 namespace backend {
 namespace {
@@ -39,26 +40,34 @@ void ChangeNickName(Call& call)
     player.Set("NickEntered", true);
 }
 
-/// The totals of the battles that the server has taken from him.
+/// The totals of the battles that the server has taken from him: of those it keeps, and what the older ones left. A
+/// refused battle counts for nothing.
 Value BattleStats(Call& call, int64_t playerId)
 {
-    const SqlRow totals = Require(call.db.Row(
+    const SqlRow kept = Require(call.db.Row(
         "SELECT COUNT(*), COALESCE(MAX(json_extract(stats, '$.maxKillsInARow')), 0), "
         "COALESCE(SUM(json_extract(stats, '$.shoots')), 0), COALESCE(SUM(json_extract(stats, '$.hits')), 0), "
-        "COALESCE(SUM(json_extract(stats, '$.frags')), 0), CAST(COALESCE(SUM(json_extract(stats, "
-        "'$.mileage')), 0) "
-        "AS INTEGER), COALESCE(SUM(json_extract(stats, '$.deaths')), 0) FROM battles WHERE player = ?",
+        "COALESCE(SUM(json_extract(stats, '$.frags')), 0), TOTAL(json_extract(stats, '$.mileage')), "
+        "COALESCE(SUM(json_extract(stats, '$.deaths')), 0) FROM battles WHERE player = ? AND "
+        "json_extract(stats, '$.isRefused') IS NULL",
         playerId));
-    const int64_t shots = totals.Int(2);
-    const int64_t hits = totals.Int(3);
-    return ValueDictionary{{"battlesCount", totals.Int(0)},
-                           {"maxKillsInARow", totals.Int(1)},
+    const SqlRow older =
+        call.db
+            .Row("SELECT battles, max_kills_in_a_row, shoots, hits, frags, mileage, deaths FROM battle_totals WHERE "
+                 "player = ?",
+                 playerId)
+            .value_or(SqlRow{{int64_t{0}, int64_t{0}, int64_t{0}, int64_t{0}, int64_t{0}, 0.0, int64_t{0}}});
+    const auto sum = [&](size_t column) { return kept.Int(column) + older.Int(column); };
+    const int64_t shots = sum(2);
+    const int64_t hits = sum(3);
+    return ValueDictionary{{"battlesCount", sum(0)},
+                           {"maxKillsInARow", std::max(kept.Int(1), older.Int(1))},
                            {"totalShoots", shots},
                            {"totalHits", hits},
                            {"overralAccuracy", shots > 0 ? hits * 100 / shots : 0},
-                           {"totalFrags", totals.Int(4)},
-                           {"totalMileage", totals.Int(5)},
-                           {"totalDeaths", totals.Int(6)}};
+                           {"totalFrags", sum(4)},
+                           {"totalMileage", ToLong(kept.Real(5) + older.Real(5))},
+                           {"totalDeaths", sum(6)}};
 }
 
 void Info(Call& call)

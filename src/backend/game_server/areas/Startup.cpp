@@ -21,8 +21,26 @@ void AnswerWithBan(Call& call, const Sessions::Opened& opened, const Value& ban)
     call.answer.Set("token", opened.token);
 }
 
-/// The sections as they are, but for the end of this week's tournament. The document itself serves every request.
-Value WithTournamentEnd(const Call& call, const Value& options)
+constexpr int64_t DAY = int64_t{24} * 60 * 60;
+
+/// The ad networks that show the player full-screen adverts, less those that a purchase of his has switched off for
+/// their "freeAdsDays". With none left, the game shows him none.
+Value InterstitialServices(Call& call, int64_t player, const Value& services)
+{
+    const std::optional<SqlRow> last = call.db.Row("SELECT MAX(time) FROM store_payments WHERE player = ?", player);
+    const std::optional<int64_t> paid = last && !last->IsNull(0) ? std::optional(last->Int(0)) : std::nullopt;
+    Value kept = Value::NewDictionary();
+    for (const auto& [name, service] : services.Entries()) {
+        const int64_t freeDays = service["freeAdsDays"].LongOr(0);
+        if (!paid || freeDays <= 0 || call.now >= *paid + freeDays * DAY)
+            kept.Set(name, service);
+    }
+    return kept;
+}
+
+/// The sections as they are, but for the end of this week's tournament and the player's own ad networks. The document
+/// itself serves every request.
+Value ForPlayer(Call& call, int64_t player, const Value& options)
 {
     Value sections = Value::NewDictionary();
     for (const auto& [name, section] : options.Entries())
@@ -32,6 +50,8 @@ Value WithTournamentEnd(const Call& call, const Value& options)
         awards.Set(name, member);
     awards.Set("endTime", WeekStart(call.now) + WEEK);
     sections.Set("TournamentAwards", awards);
+    if (options.Has("AdsServices"))
+        sections.Set("AdsServices", InterstitialServices(call, player, options["AdsServices"]));
     return sections;
 }
 
@@ -47,7 +67,7 @@ void LoadOptions(Call& call)
     call.answer.Set("time", call.now);
     for (const auto& [key, value] : call.document.Entries()) {
         if (key == "options")
-            call.answer.Set(key, WithTournamentEnd(call, value));
+            call.answer.Set(key, ForPlayer(call, opened.session.playerId, value));
         else if (key != SERVER_ONLY)
             call.answer.Set(key, value);
     }

@@ -100,6 +100,9 @@ void GamePromoButton::openApp()
         Logger::Info("Play Store wasn't started, launching market Intent");
         HostSystem::Call("setData");
         HostSystem::Call("startActivity");
+        // No activity of this system takes a market intent: its URL opener does, and says so when nothing shows the
+        // page, as a phone without a store would.
+        Browser::OpenStorePage(storeAddress);
     } catch (const std::exception& error) {
         LogFailure(error);
         Browser::OpenStorePage(storeAddress);

@@ -10,6 +10,7 @@
 #include "game/ui/layout/Placing.h"
 #include "game/ui/panels/PanelButton.h"
 
+#include <algorithm>
 #include <cmath>
 
 REGISTER_COMPONENT(ScrollableVerticalPanel);
@@ -22,6 +23,8 @@ constexpr std::uint64_t ORDER_STREAM = 0x636F6C756D6E;
 /// Interface units by which the column's bottom may miss the bar before it is fitted again.
 constexpr float FIT_TOLERANCE = 0.5f;
 constexpr float PINNED_Z = -2;
+/// Of a world unit: a button that ends this little below the line still shows whole.
+constexpr float HIDDEN_TOLERANCE = 0.5f;
 
 } // namespace
 
@@ -32,6 +35,7 @@ void ScrollableVerticalPanel::Describe(Fields& field)
     field("bottomBar", bottomBar);
     field("bottomMask", bottomMask);
     field("keepInView", keptInView);
+    field("moreBelow", moreBelow);
 }
 
 void ScrollableVerticalPanel::OnStart()
@@ -128,11 +132,23 @@ void ScrollableVerticalPanel::KeepLastInView()
     if (place != object.LocalPosition())
         object.SetLocalPosition(place);
     // The buttons behind it end at its top, rather than showing under and beside it.
-    if (scrollableArea) {
-        const Ref<Widget> face = object.Get<Widget>();
-        const float top = face ? Flatten(face->WorldBounds()).Max().y : LowestKept();
-        scrollableArea->SetFooter(pinned ? Ref<SceneObject>(&object) : nullptr, WholeButtonsAbove(top));
-    }
+    const Ref<Widget> face = object.Get<Widget>();
+    const float line = WholeButtonsAbove(face ? Flatten(face->WorldBounds()).Max().y : LowestKept());
+    if (scrollableArea)
+        scrollableArea->SetFooter(pinned ? Ref<SceneObject>(&object) : nullptr, line);
+    // Buttons that pass behind it would otherwise be out of sight with nothing to say so.
+    if (const bool hidden = pinned && AnyButtonBelow(line); moreBelow && moreBelow->IsActiveSelf() != hidden)
+        moreBelow->SetActive(hidden);
+}
+
+bool ScrollableVerticalPanel::AnyButtonBelow(float line) const
+{
+    return std::ranges::any_of(buttons, [&](const Ref<PanelButton>& button) {
+        if (!button || button == keptInView || !button->Object().IsActiveInScene())
+            return false;
+        const Ref<Widget> face = button->Object().Get<Widget>();
+        return face && Flatten(face->WorldBounds()).Min().y < line - HIDDEN_TOLERANCE;
+    });
 }
 
 float ScrollableVerticalPanel::WholeButtonsAbove(float line) const

@@ -34,11 +34,13 @@ private:
     float LowestKept() const;
     void KeepLastInView();
     float WholeButtonsAbove(float line) const;
+    bool AnyButtonBelow(float line) const;
 
     Ref<ScrollArea> scrollableArea;
     Ref<Widget> bottomBar; ///< Of the main menu. Without one, the column keeps its height.
     Ref<SceneObject> bottomMask;
     Ref<PanelButton> keptInView; ///< Stays inside the window, however far below it the column reaches.
+    Ref<SceneObject> moreBelow;  ///< Shown while a button of the column is out of sight behind `keptInView`.
     float stackedY = 0;          ///< Where the column has put it.
 
     Ref<LayoutRect> mainLayout;
