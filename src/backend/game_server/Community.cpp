@@ -19,7 +19,7 @@ const Area COMMUNITY("community", [](Routes& routes) {
             player INTEGER NOT NULL REFERENCES players, blocked INTEGER NOT NULL REFERENCES players,
             PRIMARY KEY (player, blocked));
     )");
-    routes.Migration(7, "CREATE INDEX IF NOT EXISTS clan_members_by_clan ON clan_members (clan)");
+    routes.Migration(8, "CREATE INDEX IF NOT EXISTS clan_members_by_clan ON clan_members (clan)");
     // Several requests a second come from one player, and the time need be written only once.
     routes.BeforeEach([](Call& call) {
         if (call.session)

@@ -30,7 +30,7 @@ const Area SESSIONS("sessions", [](Routes& routes) {
             session TEXT NOT NULL, number INTEGER NOT NULL, PRIMARY KEY (session, number)) WITHOUT ROWID;
     )");
     // Each start of the game ends the device's oldest sessions.
-    routes.Migration(6, "CREATE INDEX IF NOT EXISTS sessions_by_device ON sessions (device, started)");
+    routes.Migration(7, "CREATE INDEX IF NOT EXISTS sessions_by_device ON sessions (device, started)");
 });
 
 std::string NewSecret()
