@@ -510,6 +510,15 @@ void RunStore(const Settings& settings, int players, int lines)
 
     BackendProgram server(folder.Path(), {"--options", (folder.Path() / "patch.json").string()});
     store.url = server.ServerUrl();
+    // A server keeps a room to its last lines, and trims a room of an older database once as it starts; this store was
+    // filled behind its back, so the first line posted trims it, and is timed apart.
+    {
+        httplib::Client client(store.url);
+        const Clock::time_point sent = Clock::now();
+        PostLine(client, store.callers.back(), store);
+        fmt::print("The first line posted into the room took {:.0f} ms.\n\n",
+                   std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
+    }
     fmt::print("| {:<34} | {:>3} | {:>8} | {:>7} | {:>8} | {:>8} |\n", "route", "n", "req/s", "CPU ms", "p50 ms",
                "p99 ms");
     fmt::print("|{:-<36}|{:-<5}|{:-<10}|{:-<9}|{:-<10}|{:-<10}|\n", "", "", "", "", "", "");
