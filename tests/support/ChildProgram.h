@@ -32,6 +32,8 @@ public:
     /// All that the program has written so far, read or not.
     std::string Output() const;
 
+    /// The process id, for reading what the system counts of it.
+    int Id() const { return process; }
     void Kill(int signal = SIGKILL);
     /// Waits for the end and gives the exit code, or 128 plus the number of the signal that ended the program.
     int Wait();

@@ -1,6 +1,7 @@
 #include "backend/game_server/Call.h"
 
 #include "backend/game_server/Profile.h"
+#include "engine/base/Digest.h"
 #include "engine/value/Json.h"
 
 #include <fmt/format.h>
@@ -8,6 +9,11 @@
 #include <charconv>
 
 namespace backend {
+namespace {
+
+constexpr size_t SALT_BYTES = 16;
+
+} // namespace
 
 const std::string& Call::Text(std::string_view name) const
 {
@@ -41,6 +47,26 @@ std::string Call::TextOr(std::string_view name, std::string fallback) const
     if (value)
         return *value;
     return fallback;
+}
+
+std::string Call::Stretched(const std::string& password, const std::string& salt, int rounds) const
+{
+    if (!stretching)
+        return engine::Digest::Stretch(password, salt, rounds);
+    const auto found = stretching->digests.find({password, salt, rounds});
+    if (found == stretching->digests.end())
+        throw Unstretched{password, salt, rounds};
+    return found->second;
+}
+
+std::string Call::FreshSalt() const
+{
+    const auto newSalt = [] { return engine::Digest::Hex(engine::Digest::RandomBytes(SALT_BYTES)); };
+    if (!stretching)
+        return newSalt();
+    if (stretching->freshSalt.empty())
+        stretching->freshSalt = newSalt();
+    return stretching->freshSalt;
 }
 
 int64_t Call::PlayerId() const

@@ -7,7 +7,9 @@
 #include "engine/value/Value.h"
 #include "engine/web/WebForm.h"
 
+#include <map>
 #include <memory>
+#include <tuple>
 
 namespace backend {
 
@@ -23,6 +25,20 @@ struct Page {
     int status = 200;
 };
 
+/// The passwords that one request has had stretched, kept through its runs. A stretch takes a tenth of a second, which
+/// the server spends outside its lock.
+struct Stretching {
+    std::map<std::tuple<std::string, std::string, int>, std::string> digests; ///< By password, salt and rounds.
+    std::string freshSalt;
+};
+
+/// Thrown by `Call::Stretched` for a password that the request has not had stretched yet.
+struct Unstretched {
+    std::string password;
+    std::string salt;
+    int rounds;
+};
+
 /// One request as its handler sees it. The handler runs alone, inside one transaction of `db`.
 struct Call {
     /// The last value of a field. A field that is missing, or is no number, refuses the request.
@@ -31,6 +47,12 @@ struct Call {
     /// A field that holds JSON text.
     engine::Value Json(std::string_view name) const;
     std::string TextOr(std::string_view name, std::string fallback) const;
+
+    /// `password` stretched by `salt` and `rounds`. The first time that a request asks for it, the request is undone
+    /// and run once more after the server has stretched it outside its lock.
+    std::string Stretched(const std::string& password, const std::string& salt, int rounds) const;
+    /// A new random salt, the same through the runs of the request.
+    std::string FreshSalt() const;
 
     /// The player of the session. Without a session it refuses the request.
     int64_t PlayerId() const;
@@ -53,6 +75,7 @@ struct Call {
     std::string callerAddress = ""; ///< The client's IP address, as the socket gives it.
     /// The server's own chance: the program's seed decides it, never the caller or the clock.
     engine::RandomSource* chance = nullptr;
+    Stretching* stretching = nullptr; ///< Without it, a password is stretched at once.
 };
 
 } // namespace backend

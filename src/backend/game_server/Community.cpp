@@ -19,18 +19,27 @@ const Area COMMUNITY("community", [](Routes& routes) {
             player INTEGER NOT NULL REFERENCES players, blocked INTEGER NOT NULL REFERENCES players,
             PRIMARY KEY (player, blocked));
     )");
+    routes.Migration(11, "CREATE INDEX IF NOT EXISTS clan_members_by_clan ON clan_members (clan)");
+    // Several requests a second come from one player, and the time need be written only once.
     routes.BeforeEach([](Call& call) {
         if (call.session)
-            call.db.Run("INSERT OR REPLACE INTO last_requests VALUES (?, ?)", call.PlayerId(), call.now);
+            call.db.Run(
+                "INSERT INTO last_requests VALUES (?, ?) ON CONFLICT (player) DO UPDATE SET time = excluded.time "
+                "WHERE time <> excluded.time",
+                call.PlayerId(), call.now);
     });
 });
 
-/// Clans rank by the experience of their members.
+/// Clans rank by the experience of their members, as the boards hold it. A member who has not asked the server
+/// anything since he was made has no row there yet.
 int64_t ClanScore(Call& call, int64_t clanId)
 {
     int64_t score = 0;
-    for (const SqlRow& row : call.db.Rows("SELECT player FROM clan_members WHERE clan = ?", clanId))
-        score += Profile(call, row.Int(0)).Experience();
+    for (const SqlRow& row : call.db.Rows("SELECT clan_members.player, ranked_players.experience FROM clan_members "
+                                          "LEFT JOIN ranked_players ON ranked_players.player = clan_members.player "
+                                          "WHERE clan_members.clan = ?",
+                                          clanId))
+        score += row.IsNull(1) ? Profile(call, row.Int(0)).Experience() : row.Int(1);
     return score;
 }
 
@@ -56,15 +65,59 @@ int64_t LastActiveTime(Call& call, int64_t playerId)
 
 Value PlayerObject(Call& call, int64_t playerId)
 {
+    return PlayerObjects(call).Of(playerId);
+}
+
+Value PlayerObjects::Of(int64_t playerId)
+{
+    if (const auto known = players.find(playerId); known != players.end())
+        return known->second.Clone();
+    const std::optional<SqlRow> ranked = call.db.Row(
+        "SELECT ranked_players.nick, ranked_players.experience, ranked_players.vip_until, last_requests.time, "
+        "clan_members.clan FROM ranked_players "
+        "LEFT JOIN last_requests ON last_requests.player = ranked_players.player "
+        "LEFT JOIN clan_members ON clan_members.player = ranked_players.player WHERE ranked_players.player = ?",
+        playerId);
+    return ranked ? Of(playerId, *ranked, 0) : Remember(playerId, FromProfile(playerId));
+}
+
+Value PlayerObjects::Of(int64_t playerId, const SqlRow& row, size_t first)
+{
+    if (const auto known = players.find(playerId); known != players.end())
+        return known->second.Clone();
+    if (row.IsNull(first))
+        return Remember(playerId, FromProfile(playerId));
+    return Remember(playerId, {row.Text(first), row.Int(first + 1), row.Int(first + 2) > call.now,
+                               row.IsNull(first + 3) ? 0 : row.Int(first + 3),
+                               row.IsNull(first + 4) ? std::nullopt : std::optional(row.Int(first + 4))});
+}
+
+/// For a player who has not asked the server anything since he was made, and so has no row of the boards.
+PlayerObjects::Shown PlayerObjects::FromProfile(int64_t playerId)
+{
     const Profile profile(call, playerId);
-    Value record = ValueDictionary{{social::player::ID, playerId},
-                                   {social::player::NICK_NAME, profile.Get("NickName").TextOr("")},
-                                   {social::player::SCORE, profile.Experience()},
-                                   {social::player::LAST_ACTIVE_TIME, LastActiveTime(call, playerId)},
-                                   {social::player::IS_VIP, profile.IsVip()}};
-    if (const std::optional<int64_t> clan = ClanOf(call, playerId))
-        record.Set(social::player::CLAN, ClanObject(call, *clan));
-    return record;
+    return {profile.Get("NickName").TextOr(""), profile.Experience(), profile.IsVip(), LastActiveTime(call, playerId),
+            ClanOf(call, playerId)};
+}
+
+Value PlayerObjects::Remember(int64_t playerId, const Shown& shown)
+{
+    Value& record = players[playerId] = ValueDictionary{{social::player::ID, playerId},
+                                                        {social::player::NICK_NAME, shown.nick},
+                                                        {social::player::SCORE, shown.score},
+                                                        {social::player::LAST_ACTIVE_TIME, shown.lastActive},
+                                                        {social::player::IS_VIP, shown.isVip}};
+    if (shown.clan)
+        record.Set(social::player::CLAN, Clan(*shown.clan));
+    return record.Clone();
+}
+
+Value PlayerObjects::Clan(int64_t clanId)
+{
+    auto [clan, isNew] = clans.try_emplace(clanId);
+    if (isNew)
+        clan->second = ClanObject(call, clanId);
+    return clan->second;
 }
 
 std::optional<int64_t> ClanOf(Call& call, int64_t playerId)

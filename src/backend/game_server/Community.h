@@ -4,14 +4,46 @@
 #include "engine/value/Value.h"
 
 #include <optional>
+#include <unordered_map>
 
 namespace backend {
 
 /// How chats, lists and clans show a player to the others, and what the clans of the server are.
 namespace Community {
 
-/// A player under the keys of `engine::social::player`; for a member of a clan, with its object.
+/// A player under the keys of `engine::social::player`; for a member of a clan, with its object. It comes from what the
+/// boards keep of him, which follows his profile after each of his requests.
 engine::Value PlayerObject(Call& call, int64_t playerId);
+
+/// The player objects of a list in which the same players and clans come again and again, as the lines of a chat
+/// room do: each is built once for the request.
+class PlayerObjects {
+public:
+    explicit PlayerObjects(Call& call) : call(call) {}
+    /// A copy of its own, which the caller may add to.
+    engine::Value Of(int64_t playerId);
+    /// The same from the columns of a row from `first` on, which a query has joined to its own: `ranked_players.nick`,
+    /// `experience` and `vip_until`, `last_requests.time` and `clan_members.clan`, by LEFT JOINs on the player.
+    engine::Value Of(int64_t playerId, const SqlRow& row, size_t first);
+
+private:
+    struct Shown {
+        std::string nick;
+        int64_t score;
+        bool isVip;
+        int64_t lastActive;
+        std::optional<int64_t> clan;
+    };
+
+    Shown FromProfile(int64_t playerId);
+    engine::Value Remember(int64_t playerId, const Shown& shown);
+    engine::Value Clan(int64_t clanId);
+
+    Call& call;
+    std::unordered_map<int64_t, engine::Value> players;
+    std::unordered_map<int64_t, engine::Value> clans;
+};
+
 /// When the player last asked the server anything, in Unix seconds; 0 for never. Every list that shows whether a
 /// player is online takes it from here, so that two of them never disagree.
 int64_t LastActiveTime(Call& call, int64_t playerId);

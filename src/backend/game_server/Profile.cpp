@@ -95,6 +95,7 @@ void Profile::Load()
     savedAt = row->Int(2);
     fuelledAt = row->Int(3);
     clientIsBehind = row->Int(4) != 0;
+    stored = Row{row->Text(0), row->Text(1), savedAt, fuelledAt, clientIsBehind};
 }
 
 /// Also for an existing player, who so gets the members that were added to the game after him.
@@ -118,8 +119,16 @@ void Profile::AddStartingValues()
 
 void Profile::Write()
 {
-    call.db.Run("INSERT OR REPLACE INTO profiles VALUES (?, ?, ?, ?, ?, ?)", id, Json::Write(data), Json::Write(notes),
-                savedAt, fuelledAt, clientIsBehind);
+    Row row{Json::Write(data), Json::Write(notes), savedAt, fuelledAt, clientIsBehind};
+    // Most requests change nothing of the profile. The time of the last refuelling counts only while the tank fills:
+    // a full one is filled from the time of the request that next empties it, which writes.
+    const bool sameFuel = stored && (stored->fuelledAt == fuelledAt || Fuel() >= MaxFuel());
+    if (sameFuel && stored->data == row.data && stored->notes == row.notes && stored->savedAt == savedAt &&
+        stored->clientIsBehind == clientIsBehind)
+        return;
+    call.db.Run("INSERT OR REPLACE INTO profiles VALUES (?, ?, ?, ?, ?, ?)", id, row.data, row.notes, savedAt,
+                fuelledAt, clientIsBehind);
+    stored = std::move(row);
 }
 
 int64_t Profile::GameTime() const

@@ -3,6 +3,7 @@
 #include "backend/game_server/Call.h"
 #include "backend/game_server/Money.h"
 
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -85,8 +86,18 @@ private:
     engine::Value Changes() const;
     engine::Value Whole() const;
 
+    /// The stored row as it was loaded or last written, which a profile that has not changed need not write again.
+    struct Row {
+        std::string data;
+        std::string notes;
+        int64_t savedAt;
+        int64_t fuelledAt;
+        bool clientIsBehind;
+    };
+
     Call& call;
     int64_t id;
+    std::optional<Row> stored;
     engine::Value data = engine::Value::NewDictionary();
     engine::Value notes = engine::Value::NewDictionary();
     int64_t savedAt = 0;

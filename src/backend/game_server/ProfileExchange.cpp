@@ -3,6 +3,7 @@
 #include "backend/game_server/Profile.h"
 
 #include "backend/game_server/Kits.h"
+#include "backend/game_server/WeeklyScores.h"
 
 #include <algorithm>
 
@@ -63,6 +64,8 @@ void Profile::Store()
     FitFuelTank();
     clientIsBehind = clientIsBehind || !changed.empty();
     Write();
+    // Chats and clans show him from his row of the boards, which his own next request would only then bring up to date.
+    KeepRankedRow(call, *this);
 }
 
 void Profile::Commit()

@@ -1,6 +1,7 @@
 #include "backend/game_server/Service.h"
 
 #include "backend/game_server/LogLine.h"
+#include "engine/base/Digest.h"
 #include "engine/base/Files.h"
 #include "engine/base/Logger.h"
 #include "engine/base/Random.h"
@@ -52,7 +53,7 @@ std::unique_ptr<Database> OpenDatabase(const std::filesystem::path& file, bool s
 }
 
 /// The client numbers each signed request; one whose number its session has taken already is a copy of one that the
-/// server has answered. The number is taken in a transaction of its own, so that a refused request stays taken too.
+/// server has answered. A refused request keeps its number: the handler's work is undone back to a savepoint after it.
 void TakeRequestNumber(Database& db, const Session& session, const WebForm& form)
 {
     const std::string* text = form.Find("requestNum");
@@ -62,10 +63,9 @@ void TakeRequestNumber(Database& db, const Session& session, const WebForm& form
     const std::optional<int64_t> number = Text::ParseLong(*text);
     if (!number || *number < 1 || *number > std::numeric_limits<int32_t>::max())
         throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "requestNum is no number that the game counts");
-    Transaction transaction(db);
     switch (Sessions::TakeRequestNumber(db, session, *number)) {
     case Sessions::Numbered::Now:
-        return transaction.Commit();
+        return;
     case Sessions::Numbered::Before:
         throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, fmt::format("request {} came already", *number));
     case Sessions::Numbered::LongBefore:
@@ -104,17 +104,18 @@ std::string Service::Answer(const std::string& path, WebForm form, const std::st
             throw Refusal(ErrorCode::INTERNAL_MUST_WAIT,
                           fmt::format("{} s to wait after too many wrong passwords", wait),
                           ValueDictionary{{"wait", wait}});
-        std::string text;
+        // The answer is written out after the lock is let go: nothing else holds it by then.
+        Value answer;
         Transact(
             path, std::move(form),
             [&](Call& call) {
                 routes.Dispatch(call);
-                text = Json::Write(call.answer);
+                answer = std::move(call.answer);
             },
             std::move(origin), {}, callerAddress, SignedBy::Client);
         if (isLogin)
             logins.Succeeded(account, callerAddress);
-        return text;
+        return Json::Write(answer);
     } catch (const Refusal& refusal) {
         LogRefusal(path, refusal);
         if (isLogin && refusal.code == ErrorCode::INTERNAL_INVALID_PASSWORD)
@@ -127,12 +128,12 @@ Page Service::Show(const std::string& path, WebForm form, bool posted, std::stri
 {
     if (const Routes::Handler* unsignedPost = posted ? routes.FindUnsigned(path) : nullptr) {
         try {
-            std::string text;
+            Value answer;
             Transact(path, std::move(form), [&](Call& call) {
                 (*unsignedPost)(call);
-                text = Json::Write(call.answer);
+                answer = std::move(call.answer);
             });
-            return {text, JSON_TYPE};
+            return {Json::Write(answer), JSON_TYPE};
         } catch (const Refusal& refusal) {
             LogRefusal(path, refusal);
             return {TextOf(refusal), JSON_TYPE};
@@ -181,29 +182,52 @@ Page Service::Serve(const std::string& path, const std::function<Page(Call&)>& w
 void Service::Transact(const std::string& path, WebForm form, const Routes::Handler& work, std::string origin,
                        std::string body, const std::string& callerAddress, SignedBy signer)
 {
+    Stretching stretching;
+    while (const std::optional<Unstretched> wanted =
+               RunOnce(path, form, work, origin, body, callerAddress, signer, stretching)) {
+        const auto& [password, salt, rounds] = *wanted;
+        stretching.digests[{password, salt, rounds}] = Digest::Stretch(password, salt, rounds);
+    }
+}
+
+std::optional<Unstretched> Service::RunOnce(const std::string& path, const WebForm& form, const Routes::Handler& work,
+                                            const std::string& origin, const std::string& body,
+                                            const std::string& callerAddress, SignedBy signer, Stretching& stretching)
+{
     const std::lock_guard lock(oneAtATime);
     if (db->IsDamaged())
         throw Refusal(ErrorCode::INTERNAL_SERVER_ERROR, "the database is damaged");
     try {
         const std::string* token = form.Find("token");
         std::optional<Session> session = token ? Sessions::Find(*db, *token, Now()) : std::nullopt;
+        // One commit a request: its number, and then what the handler wrote unless it refused.
+        Transaction transaction(*db);
         if (session && signer == SignedBy::Client)
             TakeRequestNumber(*db, *session, form);
-
-        Transaction transaction(*db);
         Call call{.path = path,
-                  .form = std::move(form),
+                  .form = form,
                   .db = *db,
                   .document = document,
                   .now = Now(),
                   .answer = ValueDictionary{{"status", 1}},
-                  .origin = std::move(origin),
-                  .body = std::move(body),
+                  .origin = origin,
+                  .body = body,
                   .callerAddress = callerAddress,
-                  .chance = &chance};
+                  .chance = &chance,
+                  .stretching = &stretching};
         call.session = std::move(session);
-        work(call);
+        db->Run("SAVEPOINT handler");
+        try {
+            work(call);
+        } catch (const Unstretched& wanted) {
+            return wanted; // Undone, its number too, until it runs again.
+        } catch (...) {
+            db->Run("ROLLBACK TO handler");
+            transaction.Commit();
+            throw;
+        }
         transaction.Commit();
+        return std::nullopt;
     } catch (const std::exception& failure) {
         // Told once: the database takes no more changes, and every request after is refused before it reads the file.
         if (db->IsDamaged()) {

@@ -11,7 +11,8 @@ namespace backend {
 /// The setting by which the operator lets a server set a damaged database aside and begin with an empty one.
 inline constexpr const char* FRESH_DATABASE_SETTING = "server.fresh_database";
 
-/// The game server without its sockets and signatures: it runs one request at a time, each in one transaction.
+/// The game server without its sockets and signatures: it runs one request at a time, each in one transaction. What
+/// needs no shared state, a password's stretch and the answer's JSON text, is done outside its lock.
 class Service {
 public:
     /// A damaged database throws `DamagedDatabase`, unless it is to be set aside for an empty one.
@@ -44,6 +45,11 @@ private:
     /// Commits what `work` wrote, unless it throws. A failure is logged and becomes a refusal.
     void Transact(const std::string& path, engine::WebForm form, const Routes::Handler& work, std::string origin = "",
                   std::string body = {}, const std::string& callerAddress = "", SignedBy signer = SignedBy::Nobody);
+    /// One run of the request under the lock. A run that wants a password stretched is undone and gives it, for the
+    /// next run, which the stretch precedes outside the lock.
+    std::optional<Unstretched> RunOnce(const std::string& path, const engine::WebForm& form,
+                                       const Routes::Handler& work, const std::string& origin, const std::string& body,
+                                       const std::string& callerAddress, SignedBy signer, Stretching& stretching);
 
     const Routes routes = Routes::OfAllAreas();
     const engine::Value document;

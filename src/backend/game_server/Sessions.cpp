@@ -47,6 +47,8 @@ const Area SESSIONS("sessions", [](Routes& routes) {
         CREATE TABLE IF NOT EXISTS players_made (address TEXT NOT NULL, made INTEGER NOT NULL);
         CREATE INDEX IF NOT EXISTS players_made_by_address ON players_made (address, made);
     )");
+    // Each start of the game ends the device's oldest sessions.
+    routes.Migration(10, "CREATE INDEX IF NOT EXISTS sessions_by_device ON sessions (device, started)");
 });
 
 std::string NewSecret()

@@ -5,12 +5,16 @@
 namespace backend {
 
 struct Call;
+class Profile;
 
 constexpr int64_t WEEK = int64_t{7} * 24 * 60 * 60;
 
 /// The week's tournament runs from Monday 00:00 UTC; this gives the start of the week that holds a moment, both in
 /// Unix seconds.
 int64_t WeekStart(int64_t unixSeconds);
+
+/// Keeps the player's row of the boards as his profile stands. Chats and clans show him from it too.
+void KeepRankedRow(Call& call, const Profile& player);
 
 /// Counts experience that a battle gave the caller towards this week's board.
 void CountWeeklyExperience(Call& call, int64_t points);

@@ -1,3 +1,4 @@
+#include "backend/game_server/Database.h"
 #include "engine/base/Logger.h"
 #include "support/TestBackend.h"
 
@@ -39,6 +40,35 @@ TEST_F(Chat, AMessageReachesEveryPlayerOnceAboveTheLastIdAsked)
     EXPECT_EQ(Country(backend.Post(bob, "/chat/getMessages", WebForm().Add("country", id))).Count(), 0);
     // The clan's and the friends' fields name no common room.
     EXPECT_EQ(Country(backend.Post(bob, "/chat/getMessages", WebForm().Add("clan", id))).Count(), 1);
+}
+
+TEST_F(Chat, ALineShowsItsAuthorAsHisLastRequestLeftHim)
+{
+    Send(ann, "hi");
+    backend.Post(ann, "/player/changeNickName", WebForm().Add("nick", "Annie"));
+    backend.Post(ann, "/player/addClanRequest", WebForm().Add("clanId", 7));
+    const Value line = Country(backend.Post(bob, "/chat/getMessages"))[0];
+    EXPECT_EQ(line["nickName"], "Annie");
+    EXPECT_EQ(line["score"], 5000);
+    EXPECT_EQ(line["isVip"], false);
+    EXPECT_EQ(line["clan"]["name"], "Pond");
+    EXPECT_EQ(line["clan"]["score"], 5000) << "the experience of its members";
+    EXPECT_EQ(line["clan"]["membersCount"], 1);
+}
+
+TEST_F(Chat, ARoomKeepsOnlyItsLastLines)
+{
+    {
+        backend::Database db(backend.DatabaseFile());
+        for (int line = 0; line < 1200; ++line)
+            db.Run("INSERT INTO chat_messages (room, clan, receiver, sender, text, created, moderator) "
+                   "VALUES ('country', 0, 0, ?, 'old', 0, 0)",
+                   bob.id);
+    }
+    const Value room = Country(Send(ann, "new"));
+    ASSERT_EQ(room.Count(), 100);
+    EXPECT_EQ(room[99]["message"], "new");
+    EXPECT_EQ(backend::Database(backend.DatabaseFile()).Row("SELECT COUNT(*) FROM chat_messages")->Int(0), 1000);
 }
 
 TEST_F(Chat, TheServerChecksEveryLimitItself)

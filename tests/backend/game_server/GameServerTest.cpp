@@ -215,6 +215,12 @@ TEST_F(GameServerTest, ACopyOfASignedRequestChangesNothing)
     EXPECT_THAT(log, HasSubstr("[Server] /test/note refused (1000): request 10 came already"));
     EXPECT_THAT(log, HasSubstr("[Server] /test/note refused (1000): request 100 is older than the last 256"));
 
+    // A refused request keeps its number, though all that its handler wrote is undone.
+    EXPECT_EQ(Json::Parse(Fetch(numbered("throw", 403)).body).value_or(Value())["error"], 1002);
+    EXPECT_EQ(Json::Parse(Fetch(numbered("again", 403)).body).value_or(Value())["status"], 0);
+    EXPECT_THAT(log, HasSubstr("[Server] /test/note refused (1000): request 403 came already"));
+    EXPECT_EQ(Notes().Count(), carriedOut);
+
     // Copies sent at once, before the first is answered, are still too many.
     std::vector<WebRequest::Pointer> burst;
     for (int copy = 0; copy < 5; ++copy)

@@ -1,5 +1,6 @@
 #include "backend/game_server/Profile.h"
 
+#include "backend/game_server/Database.h"
 #include "backend/game_server/Routes.h"
 #include "engine/value/Json.h"
 #include "support/TestBackend.h"
@@ -59,6 +60,23 @@ TEST_F(StoredProfile, ASaveStoresOnlyWhatTheClientOwns)
     EXPECT_EQ(profile["data"]["Experience"], 0);
     EXPECT_EQ(profile["data"]["Invert"], true);
     EXPECT_EQ(profile["data"]["CompletedTutorials"], Parsed(R"({"battleTutorial": true, "enterName": false})"));
+}
+
+TEST_F(StoredProfile, ARequestThatChangesNothingOfItWritesItNot)
+{
+    const int64_t loaded = Load()["timestamp"].AsLong();
+    backend::Database(server.DatabaseFile())
+        .RunScript("CREATE TABLE profile_writes (player INTEGER); CREATE TRIGGER profile_written AFTER INSERT ON "
+                   "profiles BEGIN INSERT INTO profile_writes VALUES (new.player); END");
+    const auto writes = [&] {
+        return backend::Database(server.DatabaseFile()).Row("SELECT COUNT(*) FROM profile_writes")->Int(0);
+    };
+    Save(R"({"Invert": true})", loaded, loaded);
+    EXPECT_EQ(writes(), 1);
+    server.Post(player, "/tournament/info");
+    Save(R"({"Invert": true})", loaded, loaded);
+    EXPECT_EQ(writes(), 1) << "nothing changed";
+    EXPECT_EQ(Load()["data"]["Invert"], true);
 }
 
 TEST_F(StoredProfile, OnlyTheFirstNameIsFree)

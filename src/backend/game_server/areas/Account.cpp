@@ -15,7 +15,6 @@ using namespace engine;
 
 constexpr int MAX_EMAIL_LENGTH = 320;
 constexpr int HASH_ROUNDS = 210'000;
-constexpr size_t SALT_BYTES = 16;
 constexpr int HTTP_BAD_REQUEST = 400;
 
 constexpr const char* PASSWORD_PAGE = "/public/resetPassword/";
@@ -51,11 +50,11 @@ void Register(Call& call)
     call.Player().Set("Email", address);
 }
 
-bool IsPasswordOf(Database& db, int64_t player, std::string_view password)
+bool IsPasswordOf(Call& call, int64_t player, const std::string& password)
 {
-    const auto stored = db.Row("SELECT hash, salt, rounds FROM passwords WHERE player = ?", player);
+    const auto stored = call.db.Row("SELECT hash, salt, rounds FROM passwords WHERE player = ?", player);
     return stored && Digest::SameSecret(stored->Text(0),
-                                        Digest::Stretch(password, stored->Text(1), static_cast<int>(stored->Int(2))));
+                                        call.Stretched(password, stored->Text(1), static_cast<int>(stored->Int(2))));
 }
 
 void Login(Call& call)
@@ -64,7 +63,7 @@ void Login(Call& call)
     if (!account)
         throw Refusal(ErrorCode::INTERNAL_PLAYER_NOT_REGISTERED, "no account of that address");
     const int64_t player = account->Int(0);
-    if (!IsPasswordOf(call.db, player, call.Text("password")))
+    if (!IsPasswordOf(call, player, call.Text("password")))
         throw Refusal(ErrorCode::INTERNAL_INVALID_PASSWORD, "a wrong password");
 
     // The route asks for a session, and the device's session is the one that changes hands.
@@ -86,9 +85,9 @@ Page SetPassword(Call& call)
     }
 
     const int64_t player = call.PlayerId();
-    const std::string salt = Digest::Hex(Digest::RandomBytes(SALT_BYTES));
+    const std::string salt = call.FreshSalt();
     call.db.Run("INSERT OR REPLACE INTO passwords VALUES (?, ?, ?, ?)", player,
-                Digest::Stretch(password, salt, HASH_ROUNDS), salt, HASH_ROUNDS);
+                call.Stretched(password, salt, HASH_ROUNDS), salt, HASH_ROUNDS);
     return PlayerPage(call, PASSWORD_TITLE, "<p>Your password is set. You can go back to the game.</p>");
 }
 

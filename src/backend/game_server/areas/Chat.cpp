@@ -23,6 +23,8 @@ constexpr int ACCEPTED = 1;
 /// Faster than anyone types, and slow enough that a room's 100 lines last.
 constexpr int LINES_PER_PAUSE = 5;
 constexpr int64_t LINES_PAUSE_SECONDS = 10;
+/// A room shows its last 100 lines; the server keeps a few pages more of each common and clan room, and nothing older.
+constexpr int KEPT_LINES = 1000;
 
 const Value& ChatOption(const Call& call, std::string_view name)
 {
@@ -77,10 +79,10 @@ int64_t BanEnd(Call& call)
     return row ? row->Int(0) : 0;
 }
 
-/// The sender's player object with the message's own keys.
-Value RoomMessage(Call& call, const SqlRow& row)
+/// The sender's player object with the message's own keys. The row joins what the room's list shows of him.
+Value RoomMessage(Community::PlayerObjects& senders, const SqlRow& row)
 {
-    Value message = Community::PlayerObject(call, row.Int(1));
+    Value message = senders.Of(row.Int(1), row, 5);
     message.Set(social::message::ID, row.Int(0));
     message.Set(social::message::TEXT, row.Text(2));
     message.Set(social::message::CREATE_TIME, row.Int(3));
@@ -92,21 +94,40 @@ Value RoomMessage(Call& call, const SqlRow& row)
 ValueList RoomMessages(Call& call, std::string_view room, int64_t clan, int64_t lastId)
 {
     ValueList messages;
+    Community::PlayerObjects senders(call);
     for (const SqlRow& row : call.db.Rows(
-             "SELECT id, sender, text, created, moderator FROM chat_messages WHERE room = ? AND clan = ? AND id > ? "
-             "AND sender NOT IN (SELECT blocked FROM chat_blacklist WHERE player = ?) ORDER BY id DESC LIMIT ?",
+             "SELECT chat_messages.id, sender, text, created, moderator, ranked_players.nick, "
+             "ranked_players.experience, "
+             "ranked_players.vip_until, last_requests.time, clan_members.clan FROM chat_messages "
+             "LEFT JOIN ranked_players ON ranked_players.player = sender "
+             "LEFT JOIN last_requests ON last_requests.player = sender "
+             "LEFT JOIN clan_members ON clan_members.player = sender "
+             "WHERE room = ? AND chat_messages.clan = ? AND chat_messages.id > ? "
+             "AND sender NOT IN (SELECT blocked FROM chat_blacklist WHERE player = ?) ORDER BY chat_messages.id DESC "
+             "LIMIT ?",
              room, clan, lastId, call.PlayerId(), MESSAGES_PER_ANSWER))
-        messages.push_back(RoomMessage(call, row));
+        messages.push_back(RoomMessage(senders, row));
     std::ranges::reverse(messages);
     return messages;
 }
 
-int64_t Store(Call& call, std::string_view room, int64_t clan, int64_t receiver, const std::string& text)
+/// Drops what has fallen below the room's last lines, which no player can page back to.
+void ForgetOldLines(Call& call, std::string_view room, int64_t clan)
 {
-    return call.db.Insert("INSERT INTO chat_messages (room, clan, receiver, sender, text, created, moderator) "
-                          "VALUES (?, ?, ?, ?, ?, ?, ?)",
-                          room, clan, receiver, call.PlayerId(), text, call.now,
-                          Community::Privilege(call, call.PlayerId()));
+    const auto oldest =
+        call.db.Row("SELECT id FROM chat_messages WHERE room = ? AND clan = ? ORDER BY id DESC LIMIT 1 OFFSET ?", room,
+                    clan, KEPT_LINES);
+    if (oldest)
+        call.db.Run("DELETE FROM chat_messages WHERE room = ? AND clan = ? AND id <= ?", room, clan, oldest->Int(0));
+}
+
+void Store(Call& call, std::string_view room, int64_t clan, int64_t receiver, const std::string& text)
+{
+    call.db.Insert("INSERT INTO chat_messages (room, clan, receiver, sender, text, created, moderator) "
+                   "VALUES (?, ?, ?, ?, ?, ?, ?)",
+                   room, clan, receiver, call.PlayerId(), text, call.now, Community::Privilege(call, call.PlayerId()));
+    if (room != FRIEND_ROOM)
+        ForgetOldLines(call, room, clan);
 }
 
 /// `sentTo` reads its last id from social::request::LAST_MESSAGE_ID, the other rooms from a field of their name. Only
@@ -149,9 +170,10 @@ void SetMessage(Call& call)
 ValueList ClanRequests(Call& call, int64_t clan)
 {
     ValueList requests;
+    Community::PlayerObjects applicants(call);
     for (const SqlRow& row :
          call.db.Rows("SELECT id, player, created FROM clan_requests WHERE clan = ? ORDER BY id", clan)) {
-        Value request = Community::PlayerObject(call, row.Int(1));
+        Value request = applicants.Of(row.Int(1));
         request.Set(social::room::REQUEST_ID, row.Int(0));
         request.Set(social::room::REQUEST_TIME, row.Int(2));
         requests.push_back(request);
@@ -211,9 +233,9 @@ std::vector<int64_t> AcceptedFriends(Call& call)
 }
 
 /// Newest first.
-Value Conversation(Call& call, int64_t friendId, int64_t lastId)
+Value Conversation(Call& call, Community::PlayerObjects& players, int64_t friendId, int64_t lastId)
 {
-    Value entry = Community::PlayerObject(call, friendId);
+    Value entry = players.Of(friendId);
     ValueList messages;
     for (const SqlRow& row :
          call.db.Rows("SELECT id, sender, text, created FROM chat_messages WHERE room = ?1 AND id > ?4 AND "
@@ -231,14 +253,15 @@ Value Conversation(Call& call, int64_t friendId, int64_t lastId)
 void AnswerFriends(Call& call, std::optional<int64_t> onlyFriend, int64_t lastId)
 {
     Value conversations = Value::NewDictionary();
+    Community::PlayerObjects players(call);
     for (const int64_t friendId : AcceptedFriends(call)) {
         if (!onlyFriend || *onlyFriend == friendId)
-            conversations.Set(std::to_string(friendId), Conversation(call, friendId, onlyFriend ? lastId : 0));
+            conversations.Set(std::to_string(friendId), Conversation(call, players, friendId, onlyFriend ? lastId : 0));
     }
     ValueList requests;
     for (const SqlRow& row :
          call.db.Rows("SELECT asker FROM friendships WHERE asked = ? AND status = 0", call.PlayerId()))
-        requests.push_back(Community::PlayerObject(call, row.Int(0)));
+        requests.push_back(players.Of(row.Int(0)));
     call.answer.Set(social::room::MESSAGES, conversations);
     call.answer.Set(social::room::REQUESTS, requests);
 }
@@ -317,6 +340,16 @@ const Area CHAT("chat", [](Routes& routes) {
             player INTEGER PRIMARY KEY REFERENCES players, until INTEGER NOT NULL, moderator INTEGER NOT NULL);
         CREATE TABLE IF NOT EXISTS chat_complaints (
             player INTEGER NOT NULL REFERENCES players, target INTEGER NOT NULL, time INTEGER NOT NULL);
+    )");
+    // A player's recent lines, by which he is held back, and the private lines of two friends are found without
+    // walking the room. The rooms' old lines go, as each new one would drop them.
+    routes.Migration(12, R"(
+        CREATE INDEX IF NOT EXISTS chat_messages_by_sender ON chat_messages (sender, room, clan, created);
+        CREATE INDEX IF NOT EXISTS chat_messages_between ON chat_messages (room, sender, receiver, id);
+        DELETE FROM chat_messages WHERE id IN (
+            SELECT id FROM (SELECT id, room, ROW_NUMBER() OVER (PARTITION BY room, clan ORDER BY id DESC) AS newer
+                            FROM chat_messages)
+            WHERE room <> 'friend' AND newer > 1000);
     )");
     routes.Post("/chat/getMessages", AfterTerms(GetMessages));
     routes.Post("/chat/setMessage", AfterTerms(SetMessage));

@@ -1,7 +1,6 @@
 // The leaderboards: every player who has loaded the options, ranked by experience over all time and by the experience
 // that battles gave him this week; and the weekly tournament, which pays its places once a week.
 
-#include "backend/game_server/Community.h"
 #include "backend/game_server/Profile.h"
 #include "backend/game_server/Refusal.h"
 #include "backend/game_server/Routes.h"
@@ -28,22 +27,6 @@ std::string CountryCode(const Call& call)
     return call.document["location"]["country_code"].TextOr("xx");
 }
 
-/// Keeps the caller's row of the boards as his profile stands after the request.
-void KeepRankedRow(Call& call)
-{
-    Profile& player = call.Player();
-    const Value& clan = player.Get("ClanInfo");
-    const bool hasClan = clan.IsDictionary() && clan[social::clan::ID].ToLong().has_value();
-    const std::string nick = player.Get("NickName").TextOr("");
-    const int64_t vipUntil = player.Get("VipExpiration").LongOr(0);
-    if (hasClan)
-        call.db.Run("INSERT OR REPLACE INTO ranked_players VALUES (?, ?, ?, ?, ?, ?, ?)", player.Id(), nick,
-                    player.Experience(), vipUntil, clan[social::clan::ID].LongOr(0), Json::Write(clan), call.now);
-    else
-        call.db.Run("INSERT OR REPLACE INTO ranked_players VALUES (?, ?, ?, ?, NULL, '', ?)", player.Id(), nick,
-                    player.Experience(), vipUntil, call.now);
-}
-
 Value PlayerEntry(Call& call, const SqlRow& row, int64_t place)
 {
     return ValueDictionary{{social::player::ID, row.Int(0)},
@@ -52,7 +35,7 @@ Value PlayerEntry(Call& call, const SqlRow& row, int64_t place)
                            {social::board::PLACE, place},
                            {social::board::COUNTRY_CODE, CountryCode(call)},
                            {social::player::IS_VIP, row.Int(3) > call.now},
-                           {social::player::LAST_ACTIVE_TIME, Community::LastActiveTime(call, row.Int(0))}};
+                           {social::player::LAST_ACTIVE_TIME, row.IsNull(4) ? 0 : row.Int(4)}};
 }
 
 /// The best of a board, and the caller's own row with its true place when he is not among them.
@@ -70,28 +53,57 @@ Value PlayersArea(Call& call, const std::vector<SqlRow>& best, const std::option
     return ValueDictionary{{social::board::NAME, "World"}, {social::board::ROWS, board}};
 }
 
-// Both boards list id, name, score and VIP end, best first and ties by id.
+// Both boards list id, name, score, VIP end and the time of the last request (as `Community::LastActiveTime` gives
+// it), best first and ties by id.
 
 Value AllTimeWorld(Call& call)
 {
-    const auto own = call.db.Row("SELECT player, nick, experience, vip_until FROM ranked_players "
-                                 "WHERE player = ?",
+    const auto own = call.db.Row("SELECT player, nick, experience, vip_until, "
+                                 "(SELECT time FROM last_requests WHERE last_requests.player = ranked_players.player) "
+                                 "FROM ranked_players WHERE player = ?",
                                  call.PlayerId());
-    const int64_t ahead = own ? Require(call.db.Row("SELECT COUNT(*) FROM ranked_players WHERE experience > ?1 OR "
-                                                    "(experience = ?1 AND player < ?2)",
-                                                    own->Int(2), call.PlayerId()))
-                                    .Int(0)
-                              : 0;
+    // Two counts, each a range of the index: as one condition with an OR, it would read every row.
+    const int64_t ahead =
+        own ? Require(call.db.Row("SELECT (SELECT COUNT(*) FROM ranked_players WHERE experience > ?1) + "
+                                  "(SELECT COUNT(*) FROM ranked_players WHERE experience = ?1 AND player < ?2)",
+                                  own->Int(2), call.PlayerId()))
+                  .Int(0)
+            : 0;
     return PlayersArea(call,
-                       call.db.Rows("SELECT player, nick, experience, vip_until FROM ranked_players "
+                       call.db.Rows("SELECT player, nick, experience, vip_until, (SELECT time FROM last_requests "
+                                    "WHERE last_requests.player = ranked_players.player) FROM ranked_players "
                                     "ORDER BY experience DESC, player LIMIT ?",
                                     BOARD_LENGTH),
                        own, ahead);
 }
 
+/// Those who earned this week, best first, then those who did not, by id; from the week's index rather than from
+/// every ranked player.
+std::vector<SqlRow> WeekBest(Call& call, int64_t week)
+{
+    std::vector<SqlRow> best =
+        call.db.Rows("SELECT weekly_scores.player, nick, points, vip_until, (SELECT time FROM last_requests WHERE "
+                     "last_requests.player = ranked_players.player) FROM weekly_scores JOIN ranked_players "
+                     "ON ranked_players.player = weekly_scores.player WHERE week = ? AND points > 0 "
+                     "ORDER BY points DESC, weekly_scores.player LIMIT ?",
+                     week, BOARD_LENGTH);
+    if (std::ssize(best) < BOARD_LENGTH) {
+        for (SqlRow& row :
+             call.db.Rows("SELECT player, nick, 0, vip_until, (SELECT time FROM last_requests WHERE "
+                          "last_requests.player = ranked_players.player) FROM ranked_players WHERE NOT EXISTS "
+                          "(SELECT 1 FROM weekly_scores WHERE week = ? AND "
+                          "weekly_scores.player = ranked_players.player AND points > 0) "
+                          "ORDER BY player LIMIT ?",
+                          week, BOARD_LENGTH - std::ssize(best)))
+            best.push_back(std::move(row));
+    }
+    return best;
+}
+
 Value WeekWorld(Call& call, int64_t week)
 {
-    const auto own = call.db.Row("SELECT ranked_players.player, nick, COALESCE(points, 0), vip_until "
+    const auto own = call.db.Row("SELECT ranked_players.player, nick, COALESCE(points, 0), vip_until, (SELECT time "
+                                 "FROM last_requests WHERE last_requests.player = ranked_players.player) "
                                  "FROM ranked_players LEFT JOIN weekly_scores ON weekly_scores.player = "
                                  "ranked_players.player AND weekly_scores.week = ?1 WHERE ranked_players.player = ?2",
                                  week, call.PlayerId());
@@ -99,25 +111,23 @@ Value WeekWorld(Call& call, int64_t week)
     if (own) {
         // Players without points this week rank by id behind those with some.
         const int64_t points = own->Int(2);
-        ahead = points > 0
-                    ? Require(call.db.Row("SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND "
-                                          "(points > ?2 OR (points = ?2 AND player < ?3))",
-                                          week, points, call.PlayerId()))
-                          .Int(0)
-                    : Require(call.db.Row("SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points > 0", week))
-                              .Int(0) +
-                          Require(call.db.Row("SELECT COUNT(*) FROM ranked_players WHERE player < ?2 AND player NOT IN "
-                                              "(SELECT player FROM weekly_scores WHERE week = ?1 AND points > 0)",
-                                              week, call.PlayerId()))
-                              .Int(0);
+        ahead =
+            points > 0
+                ? Require(call.db.Row("SELECT (SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points > ?2) "
+                                      "+ (SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points = ?2 AND "
+                                      "player < ?3)",
+                                      week, points, call.PlayerId()))
+                      .Int(0)
+                // Those who earned, and those below him by id who did not. Every earner has a row of the boards,
+                // which the request that counted his points kept.
+                : Require(call.db.Row("SELECT (SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points > 0) + "
+                                      "(SELECT COUNT(*) FROM ranked_players WHERE player < ?2) - "
+                                      "(SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND player < ?2 AND "
+                                      "points > 0)",
+                                      week, call.PlayerId()))
+                      .Int(0);
     }
-    return PlayersArea(call,
-                       call.db.Rows("SELECT ranked_players.player, nick, COALESCE(points, 0) AS earned, vip_until "
-                                    "FROM ranked_players LEFT JOIN weekly_scores "
-                                    "ON weekly_scores.player = ranked_players.player AND weekly_scores.week = ? "
-                                    "ORDER BY earned DESC, ranked_players.player LIMIT ?",
-                                    week, BOARD_LENGTH),
-                       own, ahead);
+    return PlayersArea(call, WeekBest(call, week), own, ahead);
 }
 
 /// Every clan that the server holds, ranked by what its members earned; one without members scores 0, so that a
@@ -181,7 +191,7 @@ bool AnyClan(Call& call)
 void SetScore(Call& call)
 {
     Profile& player = call.Player();
-    KeepRankedRow(call);
+    KeepRankedRow(call, player);
     const int64_t week = WeekStart(call.now);
     const bool clans = AnyClan(call);
 
@@ -310,13 +320,37 @@ const Area SCORES("scores", [](Routes& routes) {
             PRIMARY KEY (week, player));
         CREATE INDEX IF NOT EXISTS weekly_by_points ON weekly_scores (week, points DESC, player);
     )");
+    // The clans' boards sum their members alone, and a place counts those ahead within an index.
+    routes.Migration(13, R"(
+        CREATE INDEX IF NOT EXISTS ranked_by_clan ON ranked_players (clan, experience) WHERE clan IS NOT NULL;
+        CREATE INDEX IF NOT EXISTS weekly_by_player ON weekly_scores (week, player, points);
+    )");
     routes.Post("/statistics/setScore", SetScore);
-    routes.AfterEach(KeepRankedRow);
+    routes.AfterEach([](Call& call) { KeepRankedRow(call, call.Player()); });
 });
 
 const Area TOURNAMENT("tournament", [](Routes& routes) { routes.Post("/tournament/info", TournamentInfo); });
 
 } // namespace
+
+void KeepRankedRow(Call& call, const Profile& player)
+{
+    const Value& clan = player.Get("ClanInfo");
+    const bool hasClan = clan.IsDictionary() && clan[social::clan::ID].ToLong().has_value();
+    const std::string nick = player.Get("NickName").TextOr("");
+    const int64_t vipUntil = player.Get("VipExpiration").LongOr(0);
+    // Most requests change nothing of it, and then write nothing: "active" is the time of its last change.
+    constexpr Sql UPSERT =
+        "INSERT INTO ranked_players VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) ON CONFLICT (player) DO UPDATE SET "
+        "nick = excluded.nick, experience = excluded.experience, vip_until = excluded.vip_until, clan = excluded.clan, "
+        "clan_info = excluded.clan_info, active = excluded.active WHERE (nick, experience, vip_until, clan, clan_info) "
+        "IS NOT (excluded.nick, excluded.experience, excluded.vip_until, excluded.clan, excluded.clan_info)";
+    if (hasClan)
+        call.db.Run(UPSERT, player.Id(), nick, player.Experience(), vipUntil, clan[social::clan::ID].LongOr(0),
+                    Json::Write(clan), call.now);
+    else
+        call.db.Run(UPSERT, player.Id(), nick, player.Experience(), vipUntil, nullptr, "", call.now);
+}
 
 int64_t WeekStart(int64_t unixSeconds)
 {

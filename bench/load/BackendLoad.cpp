@@ -1,0 +1,589 @@
+// What a lumbrook-backend serves when many games share it: a store of many players with full profiles, a busy room,
+// full clans and their battles, and closed-loop callers who send the game's requests as fast as they are answered.
+// For each route and number of callers it prints requests a second, the server's CPU a request (from /proc) and the
+// time to an answer, then a mixed load, and saves while others log in.
+//
+//     build/release/lumbrook-backend-load [--players 400,20000] [--lines 5000,200000] [--seconds 2] [--only ROUTE]
+//
+// `--only` measures only the routes whose names contain its text, and leaves out the mixed loads.
+
+#include "backend/game_server/Database.h"
+#include "backend/game_server/WeeklyScores.h"
+#include "engine/base/Digest.h"
+#include "engine/base/Text.h"
+#include "engine/value/Json.h"
+#include "engine/web/WebForm.h"
+#include "support/BackendProgram.h"
+#include "support/TemporaryFolder.h"
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <thread>
+#include <unistd.h>
+
+using namespace engine;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr const char* KEY = "lumbrook-local";
+constexpr const char* PASSWORD = "correct horse";
+constexpr const char* ROOM = "country";
+/// Every battle costs a unit of fuel, and the store's players get one back a second.
+constexpr const char* OPTIONS_PATCH = R"({"options": {"HangarController": {"refuellingTime": 1}}})";
+constexpr int MOST_CALLERS = 50;
+constexpr int CLANS = 3;
+constexpr int CLAN_MEMBERS = 10;
+constexpr int BATTLES_PER_PLAYER = 5;
+constexpr int FIRST_STAMP = 1000;
+
+struct Settings {
+    std::vector<int> players = {400, 20000};
+    std::vector<int> lines = {5000, 200000};
+    double seconds = 2;
+    std::string only; ///< Measures only the routes whose names hold it, when given.
+};
+
+/// One session of a stored player, which one caller alone uses.
+struct Session {
+    int64_t player = 0;
+    std::string device;
+    std::string token;
+    int64_t number = 0;          ///< Of the last request.
+    int64_t stamp = FIRST_STAMP; ///< Of the last save.
+};
+
+/// What a caller has of its own: its share of the players, a clan member's session, one for logins and one device
+/// for loads.
+struct Caller {
+    std::vector<Session> players;
+    Session clanMember;
+    Session login;
+    Session loader;
+    size_t next = 0;
+    int64_t lastLine = 0;
+
+    Session& NextPlayer() { return players[next++ % players.size()]; }
+};
+
+struct Store {
+    std::vector<Caller> callers;
+    /// Every player once more, for battles: each costs fuel, which a player gets back at a unit a second.
+    std::vector<Session> fighters;
+    std::vector<std::mutex> fighting;
+    std::atomic<size_t> nextFighter = 0;
+    std::string saveData;
+    int64_t lastLine = 0;
+    std::string url;
+};
+
+/// The CPU time that a process has used, user and system, in milliseconds.
+double CpuMilliseconds(int process)
+{
+    std::ifstream file(fmt::format("/proc/{}/stat", process));
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // The name in brackets may hold blanks; the fields after it do not.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    long user = 0;
+    long system = 0;
+    for (int number = 3; number <= 15 && fields >> field; ++number) {
+        if (number == 14)
+            user = std::stol(field);
+        if (number == 15)
+            system = std::stol(field);
+    }
+    return 1000.0 * static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+/// The answer's JSON, or null when the server refused or failed.
+Value Post(httplib::Client& client, const std::string& path, WebForm form, Session* session = nullptr)
+{
+    if (session) {
+        form.Add("device", session->device);
+        form.Add("token", session->token);
+        form.Add("requestNum", ++session->number);
+    }
+    const std::string body = form.Encode();
+    const httplib::Headers headers = {{"X-SIGNATURE", Digest::Sha512(KEY + body)}};
+    const httplib::Result answer = client.Post(path.c_str(), headers, body, "application/x-www-form-urlencoded");
+    if (!answer || answer->status != 200)
+        return Value();
+    Value parsed = Json::Parse(answer->body).value_or(Value());
+    return parsed["status"].IntOr(0) == 1 ? parsed : Value();
+}
+
+// The store: one player made by the server itself, and copies of him written straight into its database.
+
+struct Template {
+    Value profile;
+    std::string notes;
+    int64_t battle = 0;
+    int64_t now = 0;
+};
+
+/// Gives the new player everything that a player of some months has: units with their modules, achievements, a
+/// stock of consumables and the client's statistics, about 11 KB in all.
+void Enrich(Value& profile)
+{
+    Value& units = profile.At("Tanks");
+    for (int unit = 1; unit <= 10; ++unit)
+        units.Set(std::to_string(unit),
+                  ValueDictionary{
+                      {"tankId", unit},
+                      {"awaitedModule", "None"},
+                      {"moduleReadyTime", 0},
+                      {"camouflageId", unit % 4},
+                      {"decalId", unit % 3},
+                      {"battlesCount", unit * 17},
+                      {"ownedCamouflages", ValueList{1, 2, 3}},
+                      {"ownedDecals", ValueList{1, 2}},
+                      {"moduleLevels",
+                       ValueDictionary{{"Reloader", 3}, {"Armor", 4}, {"Cannon", 2}, {"Engine", 5}, {"Tracks", 1}}}});
+    Value achievements = Value::NewDictionary();
+    for (int achievement = 0; achievement < 40; ++achievement)
+        achievements.Set(fmt::format("Achievement{}", achievement),
+                         ValueDictionary{{"progress", achievement * 3}, {"stage", achievement % 4}});
+    profile.Set("Achievements", achievements);
+    Value consumables = Value::NewDictionary();
+    for (int consumable = 1; consumable <= 8; ++consumable)
+        consumables.Set(std::to_string(consumable), ValueDictionary{{"id", consumable}, {"count", consumable * 2}});
+    profile.Set("Consumables", consumables);
+    std::string statistics = "{";
+    for (int map = 800; map < 830; ++map)
+        statistics += fmt::format(R"("{}":{{"battles":41,"wins":23,"kills":97,"deaths":60}},)", map);
+    statistics.back() = '}';
+    profile.Set("OverallBattleStatisticsJson", statistics);
+    profile.Set("EULA", true);
+    profile.Set("NickEntered", true);
+    profile.Set("LaunchesCount", 57);
+    profile.Set("TutorialIndex", 12);
+}
+
+Template MakeTemplate(const std::filesystem::path& folder)
+{
+    BackendProgram server(folder, {"--options", (folder / "patch.json").string()});
+    httplib::Client client(server.ServerUrl());
+    const Value opened = Post(client, "/options/load", WebForm().Add("device", ""));
+    if (opened.IsNull())
+        throw std::runtime_error("The backend opened no session: " + server.Output());
+    Session session{.player = opened["playerId"].LongOr(0),
+                    .device = opened["device"].TextOr(""),
+                    .token = opened["token"].TextOr("")};
+    Post(client, "/player/save", WebForm().Add("lastTimestamp", 0), &session);
+    const Value start =
+        ValueDictionary{{"mapId", 801}, {"fuel", 1}, {"mode", 1}, {"tank", ValueDictionary{{"tankId", 1}}}};
+    const Value battle = Post(client, "/battle/start", WebForm().Add("json", Json::Write(start)), &session);
+    const int64_t battleId = battle["battleId"].LongOr(0);
+    WebForm events;
+    events.Add("battleId", battleId);
+    for (int kill = 0; kill < 6; ++kill)
+        events.Add("events[]",
+                   Json::Write(ValueDictionary{{"path", "/battle/kill"}, {"eventId", kill}, {"experience", 10}}));
+    events.Add("events[]", Json::Write(ValueDictionary{{"path", "/battle/end"}, {"eventId", 6}}));
+    Post(client, "/battle/events", events, &session);
+    server.Kill(SIGTERM);
+    server.Wait();
+
+    backend::Database db(folder / "server.sqlite");
+    const auto row = db.Row("SELECT data, notes FROM profiles WHERE player = ?", session.player);
+    if (!row)
+        throw std::runtime_error("The backend stored no profile");
+    Template made{.profile = row->Json(0), .notes = row->Text(1), .battle = battleId, .now = opened["time"].LongOr(0)};
+    Enrich(made.profile);
+    return made;
+}
+
+std::string ClanInfo(int clan, int64_t score)
+{
+    static const char* const names[] = {"Iron Ravens", "Marsh Wolves", "Old Mill Guard"};
+    return Json::Write(ValueDictionary{{"id", clan},
+                                       {"name", names[clan - 1]},
+                                       {"slogan", ""},
+                                       {"image", ""},
+                                       {"place", clan},
+                                       {"score", score},
+                                       {"membersCount", CLAN_MEMBERS}});
+}
+
+/// A device and its session for the player, which only the bench knows the secrets of.
+Session AddSession(backend::Database& db, int64_t player, const std::string& name, int64_t now)
+{
+    Session session{.player = player, .device = "device-" + name, .token = "token-" + name};
+    const int64_t device =
+        db.Insert("INSERT INTO devices (digest, player) VALUES (?, ?)", Digest::Sha512(session.device), player);
+    db.Run("INSERT INTO sessions VALUES (?, ?, ?)", Digest::Sha512(session.token), device, now);
+    return session;
+}
+
+int64_t ExperienceOf(int64_t player)
+{
+    return 2000 + (player * 7919) % 400000;
+}
+
+/// Players with full profiles, of whom the first fill the seeded clans and a third have earned points this week; a room
+/// of `lines` lines and a clan room that its members fill; and a few battles of each player.
+void Fill(Store& store, const std::filesystem::path& folder, const Template& pattern, int players, int lines)
+{
+    backend::Database db(folder / "server.sqlite");
+    backend::Transaction transaction(db);
+    const int64_t now = pattern.now;
+    store.callers.resize(MOST_CALLERS);
+
+    const std::string salt = "bench-salt";
+    const std::string hash = Digest::Stretch(PASSWORD, salt, 210'000);
+    Value profile = pattern.profile.Clone();
+    std::vector<Session> sessions;
+    std::vector<int64_t> clanOne;
+    for (int index = 0; index < players; ++index) {
+        const int64_t id = db.Insert("INSERT INTO players (created) VALUES (?)", now - 86400);
+        const std::string nick = fmt::format("Rifle{}", id);
+        const int64_t experience = ExperienceOf(id);
+        const int clan = index < CLANS * CLAN_MEMBERS ? index / CLAN_MEMBERS + 1 : 0;
+        profile.Set("NickName", nick);
+        profile.Set("Experience", experience);
+        profile.Set("ClanInfo", clan ? *Json::Parse(ClanInfo(clan, 0)) : Value());
+        db.Run("INSERT INTO profiles VALUES (?, ?, ?, ?, ?, 0)", id, Json::Write(profile), pattern.notes, FIRST_STAMP,
+               now);
+        if (clan) {
+            db.Run("INSERT INTO ranked_players VALUES (?, ?, ?, 0, ?, ?, ?)", id, nick, experience, clan,
+                   ClanInfo(clan, 0), now);
+            db.Run("INSERT INTO clan_members VALUES (?, ?)", id, clan);
+            if (clan == 1)
+                clanOne.push_back(id);
+        } else {
+            db.Run("INSERT INTO ranked_players VALUES (?, ?, ?, 0, NULL, '', ?)", id, nick, experience, now);
+        }
+        db.Run("INSERT INTO last_requests VALUES (?, ?)", id, now - index % 3600);
+        if (index % 3 == 0)
+            db.Run("INSERT INTO weekly_scores VALUES (?, ?, ?)", backend::WeekStart(now), id, (id * 104729) % 5000 + 1);
+        db.Run("INSERT INTO accounts VALUES (?, ?)", id, fmt::format("rifle{}@example.com", id));
+        db.Run("INSERT INTO passwords VALUES (?, ?, ?, 210000)", id, hash, salt);
+        for (int battle = 0; battle < BATTLES_PER_PLAYER; ++battle)
+            db.Run("INSERT INTO battles (player, started, report, stats, result) SELECT ?, started, report, stats, "
+                   "result FROM battles WHERE id = ?",
+                   id, pattern.battle);
+        sessions.push_back(AddSession(db, id, std::to_string(id), now));
+        store.fighters.push_back(AddSession(db, id, fmt::format("fighter-{}", id), now));
+    }
+
+    // The clan room is its members' talk, and the common room everyone's.
+    for (int line = 0; line < 2000; ++line)
+        db.Run("INSERT INTO chat_messages (room, clan, receiver, sender, text, created, moderator) "
+               "VALUES ('clan', 1, 0, ?, 'Hold the bridge, I am coming round the left', ?, 0)",
+               clanOne[line % clanOne.size()], now - 3600 + line);
+    for (int line = 0; line < lines; ++line)
+        store.lastLine = db.Insert("INSERT INTO chat_messages (room, clan, receiver, sender, text, created, moderator) "
+                                   "VALUES (?, 0, 0, ?, ?, ?, 0)",
+                                   ROOM, sessions[(line * 31) % sessions.size()].player,
+                                   fmt::format("Anyone for a platoon on the mill map? {}", line), now - lines + line);
+
+    // Each caller has players of its own for the routes that change them, and sessions of its own for the others.
+    for (size_t index = 0; index < sessions.size(); ++index)
+        store.callers[index % MOST_CALLERS].players.push_back(sessions[index]);
+    for (int index = 0; index < MOST_CALLERS; ++index) {
+        Caller& caller = store.callers[index];
+        caller.clanMember = AddSession(db, clanOne[index % clanOne.size()], fmt::format("clan-{}", index), now);
+        caller.login = AddSession(db, caller.players.front().player, fmt::format("login-{}", index), now);
+        caller.loader = AddSession(db, caller.players.front().player, fmt::format("loader-{}", index), now);
+        caller.lastLine = store.lastLine;
+    }
+    transaction.Commit();
+    store.fighting = std::vector<std::mutex>(store.fighters.size());
+
+    Value saved = profile.Clone();
+    store.saveData = Json::Write(saved);
+}
+
+// The routes, each as a caller sends it. One returns whether it was answered.
+
+using Route = std::function<bool(httplib::Client&, Caller&, Store&)>;
+
+void NoteLastLine(Caller& caller, const Value& answer)
+{
+    for (const Value& line : answer["messages"][ROOM]["messages"].Items())
+        caller.lastLine = std::max(caller.lastLine, line["id"].LongOr(0));
+}
+
+bool PollSteady(httplib::Client& client, Caller& caller, Store&)
+{
+    const Value answer = Post(client, "/chat/getMessages", WebForm().Add(ROOM, caller.lastLine), &caller.NextPlayer());
+    NoteLastLine(caller, answer);
+    return !answer.IsNull();
+}
+
+bool PollPage(httplib::Client& client, Caller& caller, Store&)
+{
+    const Value answer = Post(client, "/chat/getMessages", WebForm().Add(ROOM, 0), &caller.NextPlayer());
+    return answer["messages"][ROOM]["messages"].Count() == 100;
+}
+
+bool PollClanPage(httplib::Client& client, Caller& caller, Store&)
+{
+    const Value answer = Post(client, "/chat/getClanMessages", WebForm().Add("clan", 0), &caller.clanMember);
+    return answer["messages"].Count() == 100;
+}
+
+bool PostLine(httplib::Client& client, Caller& caller, Store&)
+{
+    const Value answer = Post(client, "/chat/setMessage",
+                              WebForm()
+                                  .Add("room", ROOM)
+                                  .Add("message", "Need one more for the mill, VIP welcome")
+                                  .Add("lastMessageId", caller.lastLine),
+                              &caller.NextPlayer());
+    NoteLastLine(caller, answer);
+    return !answer.IsNull();
+}
+
+bool Save(httplib::Client& client, Caller& caller, Store& store)
+{
+    Session& player = caller.NextPlayer();
+    const int64_t last = player.stamp;
+    player.stamp += 1;
+    const Value answer =
+        Post(client, "/player/save",
+             WebForm().Add("data", store.saveData).Add("timestamp", player.stamp).Add("lastTimestamp", last), &player);
+    if (answer.Has("profile"))
+        player.stamp = answer["profile"]["timestamp"].LongOr(player.stamp);
+    return !answer.IsNull();
+}
+
+bool LoadOptions(httplib::Client& client, Caller& caller, Store&)
+{
+    return !Post(client, "/options/load", WebForm().Add("device", caller.loader.device)).IsNull();
+}
+
+bool Board(httplib::Client& client, Caller& caller, Store&)
+{
+    const Value answer =
+        Post(client, "/statistics/setScore", WebForm().Add("nickName", "Rifle").Add("score", 0), &caller.NextPlayer());
+    return answer["stats"]["allTime"]["world"]["leaderBoard"].Count() > 0;
+}
+
+bool Battle(httplib::Client& client, Caller&, Store& store)
+{
+    const size_t index = store.nextFighter++ % store.fighters.size();
+    const std::lock_guard alone(store.fighting[index]);
+    Session& player = store.fighters[index];
+    const Value start =
+        ValueDictionary{{"mapId", 801}, {"fuel", 1}, {"mode", 1}, {"tank", ValueDictionary{{"tankId", 1}}}};
+    const Value opened = Post(client, "/battle/start", WebForm().Add("json", Json::Write(start)), &player);
+    if (opened.IsNull())
+        return false;
+    WebForm events;
+    events.Add("battleId", opened["battleId"].LongOr(0));
+    events.Add("events[]", Json::Write(ValueDictionary{{"path", "/battle/kill"}, {"eventId", 0}, {"experience", 10}}));
+    events.Add("events[]", Json::Write(ValueDictionary{{"path", "/battle/end"}, {"eventId", 1}}));
+    return !Post(client, "/battle/events", events, &player).IsNull();
+}
+
+bool Login(httplib::Client& client, Caller& caller, Store&)
+{
+    return !Post(client, "/player/login",
+                 WebForm()
+                     .Add("email", fmt::format("rifle{}@example.com", caller.login.player))
+                     .Add("password", PASSWORD),
+                 &caller.login)
+                .IsNull();
+}
+
+/// Three polls to each post and save, as a hangar full of chatting players sends them.
+bool Mixed(httplib::Client& client, Caller& caller, Store& store)
+{
+    static thread_local int turn = 0;
+    switch (turn++ % 5) {
+    case 3:
+        return PostLine(client, caller, store);
+    case 4:
+        return Save(client, caller, store);
+    default:
+        return PollSteady(client, caller, store);
+    }
+}
+
+// Measuring.
+
+struct Figures {
+    double perSecond = 0;
+    double cpuMilliseconds = 0;
+    double p50 = 0;
+    double p99 = 0;
+    int64_t failed = 0;
+};
+
+struct Load {
+    const Route* route;
+    int callers;
+    int firstCaller = 0;
+};
+
+/// Runs each load on its callers at once for `seconds`; the figures of each, with the server's CPU shared among all.
+std::vector<Figures> Measure(Store& store, int server, const std::vector<Load>& loads, double seconds)
+{
+    struct Tally {
+        std::vector<double> milliseconds;
+        int64_t failed = 0;
+    };
+    int total = 0;
+    for (const Load& load : loads)
+        total += load.callers;
+    std::vector<Tally> tallies(total);
+    std::atomic<bool> going = true;
+    std::vector<std::thread> threads;
+    const double cpuBefore = CpuMilliseconds(server);
+    const Clock::time_point begun = Clock::now();
+    int thread = 0;
+    for (const Load& load : loads) {
+        for (int index = 0; index < load.callers; ++index, ++thread)
+            threads.emplace_back(
+                [&, route = load.route, caller = &store.callers[load.firstCaller + index], tally = &tallies[thread]] {
+                    httplib::Client client(store.url);
+                    client.set_read_timeout(120);
+                    while (going) {
+                        const Clock::time_point sent = Clock::now();
+                        const bool answered = (*route)(client, *caller, store);
+                        tally->milliseconds.push_back(
+                            std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
+                        tally->failed += answered ? 0 : 1;
+                    }
+                });
+    }
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    going = false;
+    for (std::thread& running : threads)
+        running.join();
+    const double elapsed = std::chrono::duration<double>(Clock::now() - begun).count();
+    const double cpu = CpuMilliseconds(server) - cpuBefore;
+
+    std::vector<Figures> figures;
+    int64_t everyRequest = 0;
+    thread = 0;
+    for (const Load& load : loads) {
+        std::vector<double> times;
+        Figures& these = figures.emplace_back();
+        for (int index = 0; index < load.callers; ++index, ++thread) {
+            times.insert(times.end(), tallies[thread].milliseconds.begin(), tallies[thread].milliseconds.end());
+            these.failed += tallies[thread].failed;
+        }
+        std::ranges::sort(times);
+        everyRequest += std::ssize(times);
+        these.perSecond = static_cast<double>(times.size()) / elapsed;
+        if (!times.empty()) {
+            these.p50 = times[times.size() / 2];
+            these.p99 = times[std::min(times.size() - 1, times.size() * 99 / 100)];
+        }
+    }
+    for (Figures& these : figures)
+        these.cpuMilliseconds = everyRequest > 0 ? cpu / static_cast<double>(everyRequest) : 0;
+    return figures;
+}
+
+void PrintRow(const std::string& what, int callers, const Figures& figures)
+{
+    fmt::print("| {:<34} | {:>3} | {:>8.0f} | {:>7.2f} | {:>8.1f} | {:>8.1f} |{}\n", what, callers, figures.perSecond,
+               figures.cpuMilliseconds, figures.p50, figures.p99,
+               figures.failed ? fmt::format(" {} failed", figures.failed) : "");
+    std::fflush(stdout);
+}
+
+void RunStore(const Settings& settings, int players, int lines)
+{
+    const TemporaryFolder folder;
+    std::ofstream(folder.Path() / "patch.json") << OPTIONS_PATCH;
+    const Clock::time_point begun = Clock::now();
+    const Template pattern = MakeTemplate(folder.Path());
+    Store store;
+    Fill(store, folder.Path(), pattern, players, lines);
+    fmt::print("\n{} players with {} KB profiles, {} lines in the room, {} battles (filled in {:.0f} s)\n\n", players,
+               store.saveData.size() / 1024, lines, players * BATTLES_PER_PLAYER,
+               std::chrono::duration<double>(Clock::now() - begun).count());
+
+    BackendProgram server(folder.Path(), {"--options", (folder.Path() / "patch.json").string()});
+    store.url = server.ServerUrl();
+    // A server keeps a room to its last lines, and trims a room of an older database once as it starts; this store was
+    // filled behind its back, so the first line posted trims it, and is timed apart.
+    {
+        httplib::Client client(store.url);
+        const Clock::time_point sent = Clock::now();
+        PostLine(client, store.callers.back(), store);
+        fmt::print("The first line posted into the room took {:.0f} ms.\n\n",
+                   std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
+    }
+    fmt::print("| {:<34} | {:>3} | {:>8} | {:>7} | {:>8} | {:>8} |\n", "route", "n", "req/s", "CPU ms", "p50 ms",
+               "p99 ms");
+    fmt::print("|{:-<36}|{:-<5}|{:-<10}|{:-<9}|{:-<10}|{:-<10}|\n", "", "", "", "", "", "");
+    const std::pair<const char*, Route> routes[] = {
+        {"chat poll, steady", PollSteady},
+        {"chat poll, a page of 100 lines", PollPage},
+        {"clan chat, a page of its members", PollClanPage},
+        {"chat post in the busy room", PostLine},
+        {"profile save", Save},
+        {"/options/load", LoadOptions},
+        {"a board's score", Board},
+        {"battle start and a short report", Battle},
+        {"login", Login},
+    };
+    for (const auto& [name, route] : routes) {
+        if (std::string_view(name).find(settings.only) == std::string_view::npos)
+            continue;
+        for (const int callers : {1, 8, 32})
+            PrintRow(name, callers, Measure(store, server.Id(), {{&route, callers}}, settings.seconds).front());
+    }
+    if (!settings.only.empty())
+        return;
+    const Route mixed = Mixed;
+    for (const int callers : {10, 50})
+        PrintRow("mixed: 3 polls, a post, a save", callers,
+                 Measure(store, server.Id(), {{&mixed, callers}}, settings.seconds).front());
+
+    const Route save = Save;
+    const Route login = Login;
+    PrintRow("saves alone", 8, Measure(store, server.Id(), {{&save, 8}}, settings.seconds).front());
+    const std::vector<Figures> together = Measure(store, server.Id(), {{&save, 8}, {&login, 4, 8}}, settings.seconds);
+    PrintRow("saves while 4 log in", 8, together[0]);
+    PrintRow("the logins beside them", 4, together[1]);
+}
+
+std::vector<int> Numbers(const std::string& text)
+{
+    std::vector<int> numbers;
+    for (const std::string& part : Text::Split(text, ","))
+        numbers.push_back(std::stoi(part));
+    return numbers;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Settings settings;
+    for (int index = 1; index + 1 < argc; index += 2) {
+        const std::string name = argv[index];
+        if (name == "--players")
+            settings.players = Numbers(argv[index + 1]);
+        else if (name == "--lines")
+            settings.lines = Numbers(argv[index + 1]);
+        else if (name == "--seconds")
+            settings.seconds = std::stod(argv[index + 1]);
+        else if (name == "--only")
+            settings.only = argv[index + 1];
+        else {
+            fmt::print(stderr, "usage: {} [--players 400,20000] [--lines 5000,200000] [--seconds 2] [--only ROUTE]\n",
+                       argv[0]);
+            return 2;
+        }
+    }
+    for (size_t store = 0; store < settings.players.size(); ++store)
+        RunStore(settings, settings.players[store], settings.lines.at(std::min(store, settings.lines.size() - 1)));
+    return 0;
+}
