@@ -2,6 +2,7 @@
 
 #include "backend/game_server/Faults.h"
 #include "engine/value/Value.h"
+#include "engine/web/wire/AdViews.h"
 
 #include <filesystem>
 #include <memory>
@@ -16,7 +17,7 @@ inline constexpr const char* DEFAULT_SIGNING_KEY = "lumbrook-local";
 /// The key of the store's receipts unless the setting "store.key" gives another.
 inline constexpr const char* DEFAULT_STORE_KEY = "lumbrook-store-local";
 /// The key of the ad network's word of a rewarded view unless the setting "ads.key" gives another.
-inline constexpr const char* DEFAULT_ADS_KEY = "lumbrook-ads-local";
+inline constexpr const char* DEFAULT_ADS_KEY = engine::ads::view::DEFAULT_KEY;
 
 /// Room for dozens of games behind one router, or on one machine, each with its requests under way at once (a game
 /// sends each request as it comes, with no limit of its own); and a caller who waits for his request to come whole

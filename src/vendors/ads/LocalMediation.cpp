@@ -15,6 +15,7 @@
 #include "engine/value/Json.h"
 #include "engine/web/WebForm.h"
 #include "engine/web/WebRequest.h"
+#include "engine/web/wire/AdViews.h"
 #include "vendors/Behaviour.h"
 #include "vendors/Journal.h"
 #include "vendors/ads/LocalAdPanel.h"
@@ -33,8 +34,6 @@ constexpr const char* JOURNAL = "ads";
 constexpr const char* AD_PANEL = "vendors/LocalAdPanel";
 constexpr const char* CONSENT_FORM = "vendors/LocalConsentForm";
 constexpr const char* CONSENT_KEY = "vendors.ads.consent";
-constexpr const char* DEFAULT_KEY = "lumbrook-ads-local";
-constexpr const char* REWARDED_PATH = "/ads/network/rewarded";
 constexpr int CALLBACK_SECONDS = 30;
 
 NAMED_ENUM(Format, interstitial, rewarded);
@@ -169,10 +168,13 @@ private:
     Task<> Vouch(std::string placement)
     {
         const std::string view = Digest::NewUuid();
-        const std::string signature = Digest::Sha512(
-            fmt::format("{}\n{}\n{}\n{}", Config::GetText("ads.key", DEFAULT_KEY), userId, placement, view));
-        const WebForm form{{"player", userId}, {"screen", placement}, {"view", view}, {"signature", signature}};
-        const auto request = WebRequest::Post(Config::GetText("server.url") + REWARDED_PATH, form);
+        const std::string signature =
+            ads::view::Signature(Config::GetText("ads.key", ads::view::DEFAULT_KEY), userId, placement, view);
+        const WebForm form{{ads::view::PLAYER, userId},
+                           {ads::view::SCREEN, placement},
+                           {ads::view::ID, view},
+                           {ads::view::SIGNATURE, signature}};
+        const auto request = WebRequest::Post(Config::GetText("server.url") + ads::view::PATH, form);
         request->SetTimeout(CALLBACK_SECONDS);
         Journal({{"call", "rewardCallback"}, {"placement", placement}, {"view", view}});
         co_await request->Send();

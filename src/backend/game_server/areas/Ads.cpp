@@ -10,11 +10,11 @@
 #include "backend/video_ads/VideoAds.h"
 #include "engine/base/Digest.h"
 #include "engine/device/Config.h"
+#include "engine/web/wire/AdViews.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <array>
 
 namespace backend {
 namespace {
@@ -24,13 +24,11 @@ using namespace engine;
 constexpr int64_t TOKEN_SECONDS = 86400;
 constexpr int TOKEN_BYTES = 24;
 constexpr int IDFA_BYTES = 16;
-constexpr const char* DELIVERY = "delivery";
-constexpr const char* AFTER_BATTLE = "afterBattle";
-constexpr const char* DAILY_BATTLE_BONUS = "dailyBattleBonus";
+constexpr std::string_view DELIVERY = ads::screen::DELIVERY;
+constexpr std::string_view AFTER_BATTLE = ads::screen::AFTER_BATTLE;
+constexpr std::string_view DAILY_BATTLE_BONUS = ads::screen::DAILY_BATTLE_BONUS;
 /// The network's view ids are uuids; a longer one is no view of it.
 constexpr size_t MAX_VIEW_BYTES = 64;
-/// The screens that the game shows a rewarded advert on. The wheel's view pays nothing: its spins are counted apart.
-constexpr std::array<std::string_view, 4> NETWORK_SCREENS{DELIVERY, AFTER_BATTLE, DAILY_BATTLE_BONUS, "wheelOfFortune"};
 /// Read by the bonuses' area, which pays the advert amount of the next daily battle bonus once.
 constexpr const char* DAILY_BONUS_ADVERT_NOTE = "dailyBattleBonusAdvert";
 
@@ -129,21 +127,21 @@ void WatchingFinished(Call& call)
 /// by the game: the network's signature is its proof. A view already told of is taken as told.
 void NetworkRewarded(Call& call)
 {
-    const std::string& player = call.Text("player");
-    const std::string& screen = call.Text("screen");
-    const std::string& view = call.Text("view");
-    const std::string expected = Digest::Sha512(
-        fmt::format("{}\n{}\n{}\n{}", Config::GetText("ads.key", DEFAULT_ADS_KEY), player, screen, view));
-    Require(Digest::SameSecret(call.Text("signature"), expected),
+    const std::string& player = call.Text(ads::view::PLAYER);
+    const std::string& screen = call.Text(ads::view::SCREEN);
+    const std::string& view = call.Text(ads::view::ID);
+    const std::string expected =
+        ads::view::Signature(Config::GetText("ads.key", DEFAULT_ADS_KEY), player, screen, view);
+    Require(Digest::SameSecret(call.Text(ads::view::SIGNATURE), expected),
             fmt::format("the view {} for player {} is not signed with the network's key", view, player));
     Require(!view.empty() && view.size() <= MAX_VIEW_BYTES,
             fmt::format("a view id of {} bytes, 1 to {}", view.size(), MAX_VIEW_BYTES));
-    Require(std::ranges::find(NETWORK_SCREENS, screen) != NETWORK_SCREENS.end(),
+    Require(std::ranges::find(ads::REWARDED_SCREENS, screen) != ads::REWARDED_SCREENS.end(),
             fmt::format("the view {} names no rewarded screen", view));
-    Require(call.db.Row("SELECT 1 FROM players WHERE id = ?", call.Int("player")).has_value(),
+    Require(call.db.Row("SELECT 1 FROM players WHERE id = ?", call.Int(ads::view::PLAYER)).has_value(),
             fmt::format("the view {} names no player that is known", view));
     call.db.Run("INSERT OR IGNORE INTO ad_views (view, player, screen, completed) VALUES (?, ?, ?, ?)",
-                "network:" + view, call.Int("player"), screen, call.now);
+                "network:" + view, call.Int(ads::view::PLAYER), screen, call.now);
 }
 
 /// A closed video undoes nothing: a full view is reported as finished, and then as closed. The daily bonus's page
@@ -178,7 +176,7 @@ const Area ADS("ads", [](Routes& routes) {
     routes.Post("/ads/token/playerWon", GiveToken);
     routes.Post("/ads/watching/finished", WatchingFinished);
     routes.Post("/ads/watching/canceled", WatchingCanceled);
-    routes.PostUnsigned("/ads/network/rewarded", NetworkRewarded);
+    routes.PostUnsigned(ads::view::PATH, NetworkRewarded);
 });
 
 } // namespace

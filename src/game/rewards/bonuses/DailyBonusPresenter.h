@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/async/Subscription.h"
+#include "engine/web/wire/AdViews.h"
 #include "game/Engine.h"
 #include "game/rewards/bonuses/DailyBattleBonusModel.h"
 
@@ -20,7 +21,7 @@ public:
     static constexpr const char* GET_BONUS_ROUTE = "/player/getDailyBattleBonus";
     static constexpr const char* ADS_FINISHED_ROUTE = "/ads/watching/finished";
     static constexpr const char* ADS_CANCELED_ROUTE = "/ads/watching/canceled";
-    static constexpr const char* ADS_SCREEN = "dailyBattleBonus";
+    static constexpr const char* ADS_SCREEN = ads::screen::DAILY_BATTLE_BONUS;
 
     DailyBonusPresenter(DailyBattleBonusPage& page, DailyBattleBonusModel model,
                         std::shared_ptr<ThirdPartyAdsService> adsService, IMessageBrokerGlobal& globalBroker,

@@ -2,6 +2,7 @@
 
 #include "engine/async/Cancellation.h"
 #include "engine/async/Subscription.h"
+#include "engine/web/wire/AdViews.h"
 #include "game/Engine.h"
 #include "game/core/json/JsonPrefs.h"
 #include "game/services/ads/ThirdPartyAdsService.h"
@@ -50,7 +51,10 @@ private:
     void ReadShowOnDeliveryScreen(bool logs);
     Routine UpdateLoop(CancelToken token);
     void Publish(GamePlacementID placement, bool hasContent);
-    std::string Screen() const { return state == State::AfterBattle ? "afterBattle" : "delivery"; }
+    std::string Screen() const
+    {
+        return state == State::AfterBattle ? ads::screen::AFTER_BATTLE : ads::screen::DELIVERY;
+    }
 
     void OnRewardedVideoFinished();
     void OnRewardedVideoClosed();

@@ -1,5 +1,6 @@
 #include "game/services/ads/ThirdPartyAdsService.h"
 
+#include "engine/web/wire/AdViews.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
 
@@ -7,13 +8,13 @@ std::string ThirdPartyAdsService::ScreenOf(GamePlacementID placement)
 {
     switch (placement) {
     case GamePlacementID::AfterBattle:
-        return "afterBattle";
+        return ads::screen::AFTER_BATTLE;
     case GamePlacementID::ModuleDelivery:
-        return "delivery";
+        return ads::screen::DELIVERY;
     case GamePlacementID::DailyBonusPage:
-        return "dailyBattleBonus";
+        return ads::screen::DAILY_BATTLE_BONUS;
     case GamePlacementID::WheelOfFortune:
-        return "wheelOfFortune";
+        return ads::screen::WHEEL_OF_FORTUNE;
     default:
         return "";
     }
