@@ -1,5 +1,7 @@
 #include "backend/game_server/BattleCeiling.h"
 
+#include "engine/web/wire/BattleRules.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -10,14 +12,6 @@ namespace {
 
 using namespace engine;
 
-// What the games themselves hold to, and the options document does not say.
-constexpr int ROOM_SIZE_BY_DEFAULT = 10;
-constexpr int64_t BONUSES_IN_ROOM_BY_DEFAULT = 4;
-constexpr double BONUS_REFRESH_BY_DEFAULT = 60;
-constexpr double SHORTEST_BONUS_REFRESH = 3;
-constexpr int64_t GOLD_DROP = 1;
-constexpr int64_t GOLD_RUSH_POT = 90;
-constexpr int64_t SMALLEST_SILVER_DROP = 50;
 /// The games round a pickup to steps of up to this, at worst upwards.
 constexpr int64_t ROUNDING_STEP = 20;
 /// A unit that spawns at once after its death still lives this long, whatever the immortality.
@@ -95,6 +89,27 @@ double Fastest(const Value& tanksData, std::string_view parameter, std::string_v
 
 } // namespace
 
+const BattleItem* BattleItem::Named(std::string_view name)
+{
+    namespace item = battle::item;
+    using enum Source;
+    static const BattleItem ITEMS[] = {
+        {item::GOLD, FallenUnit, &BattleCeiling::gold, "gold"},
+        {item::SILVER, FallenUnit, &BattleCeiling::silver, "silverBase"},
+        {item::EXPERIENCE, FallenUnit, &BattleCeiling::experience, EXPERIENCE},
+        {item::GOLD_RUSH, GoldRush, &BattleCeiling::goldRushPot, "gold"},
+        {item::FUEL, Map, nullptr, "fuel"},
+        {item::BOOST, Map, nullptr, "speedBoosters"},
+        {item::RELOAD, Map, nullptr, "reloadBoosters"},
+        {item::ATTACK, Map, nullptr, "attackBoosters"},
+        {item::HEALTH, Map, nullptr, "heals"},
+        {item::LANDMINE, Map, nullptr, "mines"},
+        {item::MISSILE_SHELL, Map, nullptr, "missiles"},
+    };
+    const auto found = std::ranges::find(ITEMS, name, &BattleItem::name);
+    return found == std::end(ITEMS) ? nullptr : &*found;
+}
+
 double BattleCeiling::StrongestArmor(const Value& tanksData)
 {
     double armor = 0;
@@ -115,7 +130,7 @@ double BattleCeiling::StrongestArmor(const Value& tanksData)
     return armor;
 }
 
-BattleCeiling::BattleCeiling(const Value& document)
+BattleCeiling::BattleCeiling(const Value& document) : gold(battle::GOLD_DROP), goldRushPot(battle::GOLD_RUSH_POT)
 {
     const Value& rules = document["options"]["GameData"];
     const Value& bonuses = document["options"]["BonusesData"];
@@ -125,7 +140,7 @@ BattleCeiling::BattleCeiling(const Value& document)
         std::max(bonuses["silverRandCoeffMax"].DoubleOr(1), bonuses["silverRandCoeffMin"].DoubleOr(1));
     const double silverDivider =
         std::min(SmallestDivider(document, "silverPlayer"), SmallestDivider(document, "silverBot"));
-    silver = std::max(RoundedUp(luckiest * armor / silverDivider), SMALLEST_SILVER_DROP);
+    silver = std::max<int64_t>(RoundedUp(luckiest * armor / silverDivider), battle::SMALLEST_SILVER_DROP);
     experience = RoundedUp(
         armor / std::min(SmallestDivider(document, "expDropPlayer"), SmallestDivider(document, "expDropBot")));
     killExperience = RoundedUp(
@@ -135,29 +150,16 @@ BattleCeiling::BattleCeiling(const Value& document)
     prolongationSeconds =
         rules["isProlongTimeEnabled"].BoolOr(true) ? std::max(rules["prolongTimeAddition"].DoubleOr(0), 0.0) : 0;
     shortestLife = std::max(rules["immortalityTime"].DoubleOr(0), SHORTEST_LIFE);
-    roomSize = std::max<int64_t>(rules["maxPlayers"].LongOr(ROOM_SIZE_BY_DEFAULT), 1);
+    roomSize = std::max<int64_t>(rules["maxPlayers"].LongOr(battle::ROOM_SIZE), 1);
 
     const Value& dispatcher = document["server"]["battle"]["BonusDispatcher"];
-    mapBonuses = std::max<int64_t>(dispatcher["bonusesInRoom"].LongOr(BONUSES_IN_ROOM_BY_DEFAULT), 0);
-    mapRefreshSeconds =
-        std::max(dispatcher["bonusRefreshInterval"].DoubleOr(BONUS_REFRESH_BY_DEFAULT), SHORTEST_BONUS_REFRESH);
+    mapBonuses = std::max<int64_t>(dispatcher["bonusesInRoom"].LongOr(battle::BONUSES_IN_ROOM), 0);
+    mapRefreshSeconds = std::max(dispatcher["bonusRefreshInterval"].DoubleOr(battle::BONUS_REFRESH_SECONDS),
+                                 double{battle::SHORTEST_BONUS_REFRESH_SECONDS});
 
     // The rate of fire counts shots a minute.
     shotsPerSecond = Fastest(document["options"]["TanksData"], "baseROF", "reloaderUpgrades") / SECONDS_PER_MINUTE;
     fastestSpeed = Fastest(document["options"]["TanksData"], "baseSpeed", "engineUpgrades");
-}
-
-int64_t BattleCeiling::Pickup(std::string_view item) const
-{
-    if (item == "Gold")
-        return GOLD_DROP;
-    if (item == "GoldRush")
-        return GOLD_RUSH_POT;
-    if (item == "Silver")
-        return silver;
-    if (item == "Experience")
-        return experience;
-    return 1;
 }
 
 double BattleCeiling::Length(int64_t prolongations) const

@@ -6,6 +6,27 @@
 
 namespace backend {
 
+class BattleCeiling;
+
+/// An item that a battle reports picked up, under the games' name for it.
+struct BattleItem {
+    /// Where it lies, which bounds how many of it a battle holds.
+    enum class Source { FallenUnit, GoldRush, Map };
+
+    std::string_view name;
+    Source source;
+    /// The ceiling's largest amount of one pickup; none for an item that is counted by the piece.
+    int64_t BattleCeiling::* largest;
+    /// The battle's stat that it adds to: by its amount, or by the piece.
+    std::string_view counter;
+
+    /// The stat of the battle's experience, a real number: an assist earns a share of a kill's.
+    static constexpr std::string_view EXPERIENCE = "experience";
+
+    /// The item of that name; none for a name that no game reports.
+    static const BattleItem* Named(std::string_view name);
+};
+
 /// The most that one battle can honestly pay, as the options document has it. The battle runs in the games, so the
 /// server sees none of its pickups; but each is at most what the wreck of the strongest tank drops, and a battle of a
 /// given length leaves only so many wrecks. The length is the least of the mode's own and the time that the server
@@ -15,7 +36,9 @@ public:
     explicit BattleCeiling(const engine::Value& document);
 
     /// The largest amount of one pickup of the item; 1 for an item that is counted by the piece.
-    int64_t Pickup(std::string_view item) const;
+    int64_t Pickup(const BattleItem& item) const { return item.largest ? this->*item.largest : 1; }
+    /// What the gold rush's pot holds at most.
+    int64_t GoldRushPot() const { return goldRushPot; }
     /// What one kill, or one assist, gives at most before the battle's rates.
     int64_t KillExperience() const { return killExperience; }
     /// How long a battle that the player prolonged so many times lasts in full.
@@ -39,6 +62,10 @@ public:
     static double StrongestArmor(const engine::Value& tanksData);
 
 private:
+    friend struct BattleItem;
+
+    int64_t gold = 0;
+    int64_t goldRushPot = 0;
     int64_t silver = 0;
     int64_t experience = 0;
     int64_t killExperience = 0;

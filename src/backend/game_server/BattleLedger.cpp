@@ -11,8 +11,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <map>
-#include <set>
 
 namespace backend {
 namespace {
@@ -35,12 +33,7 @@ constexpr size_t LONGEST_ROOM_NAME = 64;
 /// Counters of the stats that only the server keeps; the answer leaves them out.
 constexpr std::string_view TALLIES[] = {"pickups", "killDrops", "mapPickups", "goldRush"};
 
-/// Items that are counted by the piece. The map lays them out.
-const std::map<std::string, std::string_view> ITEM_COUNTERS = {
-    {"Fuel", "fuel"},    {"Boost", "speedBoosters"}, {"Reload", "reloadBoosters"}, {"Attack", "attackBoosters"},
-    {"Health", "heals"}, {"Landmine", "mines"},      {"MissileShell", "missiles"}};
-/// What a fallen unit drops, but for the gold-rush pot.
-const std::set<std::string, std::less<>> KILL_DROPS = {"Gold", "Silver", "Experience"};
+constexpr std::string_view EXPERIENCE = BattleItem::EXPERIENCE;
 
 const Value& Rules(const Call& call)
 {
@@ -71,7 +64,7 @@ int64_t Stakes(int64_t prolongations)
 double PotSeconds(const BattleCeiling& ceiling)
 {
     int64_t prolongations = 0;
-    while (Stakes(prolongations) < ceiling.Pickup("GoldRush"))
+    while (Stakes(prolongations) < ceiling.GoldRushPot())
         ++prolongations;
     return ceiling.Length(prolongations);
 }
@@ -207,33 +200,35 @@ void BattleLedger::Death(const Value&)
 
 void BattleLedger::TakeItem(const Value& event)
 {
-    const std::string item = event.At("item").ToString();
+    const std::string name = event.At("item").ToString();
     const double seconds = Seconds();
     // Every pickup that the battle reports is one that it claims, a faulty one too, which an honest game never sends.
     Count("pickups");
     Believe(Counter("pickups"), Ceiling().Pickups(seconds), "pickups");
-    if (KILL_DROPS.contains(item)) {
+    const BattleItem* item = BattleItem::Named(name);
+    if (!item)
+        return;
+    using enum BattleItem::Source;
+    if (item->source == FallenUnit) {
         Count("killDrops");
         Believe(Counter("killDrops"), Ceiling().Deaths(seconds), "drops of the fallen");
-    } else if (ITEM_COUNTERS.contains(item)) {
+    } else if (item->source == Map) {
         Count("mapPickups");
         Believe(Counter("mapPickups"), Ceiling().MapBonuses(seconds), "bonuses of the map");
     }
-    if (KILL_DROPS.contains(item) || item == "GoldRush")
-        Believe(AmountIn(event, "amount"), Ceiling().Pickup(item), fmt::format("{} in one pickup", item));
+    // The map's bonuses come one at a time, whatever amount they name.
+    const int64_t amount = item->largest ? AmountIn(event, "amount") : 1;
+    if (item->largest)
+        Believe(amount, Ceiling().Pickup(*item), fmt::format("{} in one pickup", name));
     // The stakes of the room are judged at the end, when the other players' purchases have had time to come in.
-    if (item == "GoldRush") {
-        Believe(Counter("goldRush") + AmountIn(event, "amount"), Ceiling().Pickup(item), "gold from the gold rush");
-        Count("goldRush", AmountIn(event, "amount"));
+    if (item->source == GoldRush) {
+        Believe(Counter("goldRush") + amount, Ceiling().GoldRushPot(), "gold from the gold rush");
+        Count("goldRush", amount);
     }
-    if (item == "Gold" || item == "GoldRush")
-        Count("gold", AmountIn(event, "amount"));
-    else if (item == "Silver")
-        Count("silverBase", AmountIn(event, "amount"));
-    else if (item == "Experience")
-        EarnExperience(static_cast<double>(AmountIn(event, "amount")));
-    else if (const auto counter = ITEM_COUNTERS.find(item); counter != ITEM_COUNTERS.end())
-        Count(counter->second);
+    if (item->counter == EXPERIENCE)
+        EarnExperience(static_cast<double>(amount));
+    else
+        Count(item->counter, amount);
 }
 
 const BattleCeiling& BattleLedger::Ceiling()
@@ -306,7 +301,7 @@ void BattleLedger::CheckGoldRush()
                 taken += otherStats["goldRush"].LongOr(0);
         }
     }
-    Refuses(static_cast<double>(claim), static_cast<double>(std::min(staked, Ceiling().Pickup("GoldRush")) - taken),
+    Refuses(static_cast<double>(claim), static_cast<double>(std::min(staked, Ceiling().GoldRushPot()) - taken),
             "gold from the gold rush of the room's stakes");
 }
 
@@ -331,7 +326,7 @@ void BattleLedger::UseConsumable(const Value& event)
 
 void BattleLedger::EarnExperience(double points)
 {
-    stats.Set("experience", stats["experience"].DoubleOr(0) + points);
+    stats.Set(EXPERIENCE, stats[EXPERIENCE].DoubleOr(0) + points);
 }
 
 void BattleLedger::BuyProlongation(const Value&)
@@ -434,7 +429,7 @@ Value BattleLedger::AwardFor(const Value& finalReport) const
 void BattleLedger::WriteIncome()
 {
     const Value& vipRates = call.document["options"]["ProfileInfo"];
-    const double experience = stats["experience"].DoubleOr(0) * (stats["isDoubleExp"].BoolOr(false) ? 2 : 1);
+    const double experience = stats[EXPERIENCE].DoubleOr(0) * (stats["isDoubleExp"].BoolOr(false) ? 2 : 1);
     stats.Set("experienceBase", ToInt(experience));
     stats.Set("experienceVIP", ToInt(experience * vipRates["vipExpRate"].DoubleOr(1)));
     stats.Set("silverVIP", ToInt(static_cast<double>(Counter("silverBase")) * vipRates["vipSilverRate"].DoubleOr(1)));

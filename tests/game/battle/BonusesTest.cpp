@@ -1,3 +1,4 @@
+#include "backend/game_server/BattleCeiling.h"
 #include "engine/base/Random.h"
 #include "engine/content/Resources.h"
 #include "game/battle/bonuses/BonusDispatcher.h"
@@ -49,6 +50,16 @@ TEST(BonusInfo, TravelsWithItsPointOnlyIfItHasOne)
     EXPECT_EQ(BonusInfo::Serialize(*BonusInfo::Deserialize(bytes)), bytes);
     bytes.pop_back();
     EXPECT_THROW(BonusInfo::Deserialize(bytes), WireError);
+}
+
+TEST(BonusInfo, EveryKindThatABattleReportsPickedUpIsOneThatTheServerCounts)
+{
+    using enum BonusType;
+    // What a fallen unit drops, the gold rush's pot, and what the map lays out.
+    for (const BonusType kind : {Gold, Silver, Experience, GoldRush, Fuel, Boost, Reload, Attack, Health, Landmine,
+                                 MissileShell})
+        EXPECT_NE(backend::BattleItem::Named(EnumName(kind)), nullptr) << EnumName(kind);
+    EXPECT_EQ(backend::BattleItem::Named("Kill"), nullptr);
 }
 
 TEST_F(Bonuses, AmountsFollowTheVictimsArmour)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/web/wire/BattleRules.h"
 #include "game/Engine.h"
 
 #include <string>
@@ -16,9 +17,9 @@ struct EventInfo_II;
 class BonusDispatcher : public Component {
 public:
     static constexpr int MAX_BONUSES_IN_ROOM = 15;
-    static constexpr int MIN_SILVER_AMOUNT = 50;
+    static constexpr int MIN_SILVER_AMOUNT = battle::SMALLEST_SILVER_DROP;
     static constexpr double MAP_BONUS_APPEARANCE_TIME = 10;
-    static constexpr float MIN_BONUS_REFRESH_INTERVAL = 3;
+    static constexpr float MIN_BONUS_REFRESH_INTERVAL = battle::SHORTEST_BONUS_REFRESH_SECONDS;
 
     static Ref<BonusDispatcher> Instance() { return instance; }
 
@@ -29,7 +30,10 @@ public:
     static void GenerateKillBonus(const Ref<VehicleController>& victim, const Ref<VehicleController>& attacker,
                                   Vector3 position = {});
 
-    static int GoldBonusAmount(const Ref<VehicleController>& /*victim*/, int /*groupDelta*/) { return 1; }
+    static int GoldBonusAmount(const Ref<VehicleController>& /*victim*/, int /*groupDelta*/)
+    {
+        return battle::GOLD_DROP;
+    }
     static int SilverBonusAmount(const Ref<VehicleController>& victim, int groupDelta);
     /// With `instant`, what a kill earns at once; else what the victim drops.
     static int ExperienceBonusAmount(const Ref<VehicleController>& victim, const Ref<VehicleController>& attacker,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/web/wire/BattleRules.h"
 #include "game/Engine.h"
 #include "game/battle/PlayerStat.h"
 
@@ -12,7 +13,7 @@ struct EventInfo_I;
 /// While it is not activated, it reads as 0 or false and ignores what is set.
 class GoldRush : public Tracked {
 public:
-    static constexpr int MAX_AWARD = 90;
+    static constexpr int MAX_AWARD = battle::GOLD_RUSH_POT;
 
     // The room's properties. Their echo calls the setters, on every client.
     static constexpr const char* STAKE_KEY = "stake";

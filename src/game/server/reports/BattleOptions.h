@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/web/wire/BattleRules.h"
+
 class JsonPrefs;
 
 namespace Http {
@@ -8,8 +10,8 @@ namespace Http {
 struct BonusDispatcher {
     static BonusDispatcher FromAnswer(const JsonPrefs& group);
 
-    int bonusesInRoom = 4;
-    float bonusRefreshInterval = 60;
+    int bonusesInRoom = engine::battle::BONUSES_IN_ROOM;
+    float bonusRefreshInterval = engine::battle::BONUS_REFRESH_SECONDS;
     int healthBonusChance = 10;
     int fuelBonusChance = 10;
     int attackBonusChance = 0;

@@ -3,6 +3,7 @@
 #include "engine/base/Enum.h"
 #include "engine/base/Ref.h"
 #include "engine/value/Value.h"
+#include "engine/web/wire/BattleRules.h"
 #include "game/matchmaking/squads/SquadParameters.h"
 #include "game/services/offers/GameOffer.h"
 #include "game/shop/prices/Price.h"
@@ -41,7 +42,7 @@ public:
     // The battle.
     static std::vector<GameMode> gameModes; ///< Those that the server allows; never empty once loaded.
     static inline int minPlayers = 4;
-    static inline int maxPlayers = 10;
+    static inline int maxPlayers = engine::battle::ROOM_SIZE;
     static inline int minPlayersForBattleStart = 1;
     static inline int respawnTime = 10;
     static inline float immortalityTime = 1;

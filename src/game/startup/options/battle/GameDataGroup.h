@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/web/wire/BattleRules.h"
 #include "game/shop/prices/PriceMultiplier.h"
 #include "game/startup/GameMode.h"
 #include "game/startup/options/SectionGroup.h"
@@ -14,7 +15,7 @@ public:
 
     int accountManagementMinLevel = 4;
     bool isFreeSandboxRespawn = false;
-    int maxPlayers = 10;
+    int maxPlayers = engine::battle::ROOM_SIZE;
     int respawnTime = 10;
     float immortalityTime = 1;
     float immortalityBotTime = 1;
