@@ -73,23 +73,23 @@ Value PlayerObjects::Of(int64_t playerId)
     if (const auto known = players.find(playerId); known != players.end())
         return known->second.Clone();
     const std::optional<SqlRow> ranked = call.db.Row(
-        "SELECT ranked_players.nick, ranked_players.experience, ranked_players.vip_until, last_requests.time, "
-        "clan_members.clan FROM ranked_players "
+        "SELECT ranked_players.nick, ranked_players.experience, ranked_players.vip_until, "
+        "last_requests.time AS last_active, clan_members.clan FROM ranked_players "
         "LEFT JOIN last_requests ON last_requests.player = ranked_players.player "
         "LEFT JOIN clan_members ON clan_members.player = ranked_players.player WHERE ranked_players.player = ?",
         playerId);
-    return ranked ? Of(playerId, *ranked, 0) : Remember(playerId, FromProfile(playerId));
+    return ranked ? Of(playerId, *ranked) : Remember(playerId, FromProfile(playerId));
 }
 
-Value PlayerObjects::Of(int64_t playerId, const SqlRow& row, size_t first)
+Value PlayerObjects::Of(int64_t playerId, const SqlRow& row)
 {
     if (const auto known = players.find(playerId); known != players.end())
         return known->second.Clone();
-    if (row.IsNull(first))
+    if (row.IsNull("nick"))
         return Remember(playerId, FromProfile(playerId));
-    return Remember(playerId, {row.Text(first), row.Int(first + 1), row.Int(first + 2) > call.now,
-                               row.IsNull(first + 3) ? 0 : row.Int(first + 3),
-                               row.IsNull(first + 4) ? std::nullopt : std::optional(row.Int(first + 4))});
+    return Remember(playerId, {row.Text("nick"), row.Int("experience"), row.Int("vip_until") > call.now,
+                               row.IsNull("last_active") ? 0 : row.Int("last_active"),
+                               row.IsNull("clan") ? std::nullopt : std::optional(row.Int("clan"))});
 }
 
 /// For a player who has not asked the server anything since he was made, and so has no row of the boards.

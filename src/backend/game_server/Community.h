@@ -12,7 +12,8 @@ namespace backend {
 namespace Community {
 
 /// A player under the keys of `engine::social::player`; for a member of a clan, with its object. It comes from what the
-/// boards keep of him, which follows his profile after each of his requests.
+/// boards keep of him, which follows his profile after each of his requests. Every list of players shows him so: the
+/// chat's lines, the clans' requests, the friends' list and the boards.
 engine::Value PlayerObject(Call& call, int64_t playerId);
 
 /// The player objects of a list in which the same players and clans come again and again, as the lines of a chat
@@ -22,9 +23,10 @@ public:
     explicit PlayerObjects(Call& call) : call(call) {}
     /// A copy of its own, which the caller may add to.
     engine::Value Of(int64_t playerId);
-    /// The same from the columns of a row from `first` on, which a query has joined to its own: `ranked_players.nick`,
-    /// `experience` and `vip_until`, `last_requests.time` and `clan_members.clan`, by LEFT JOINs on the player.
-    engine::Value Of(int64_t playerId, const SqlRow& row, size_t first);
+    /// The same from the columns of a row that a query has joined to its own by LEFT JOINs on the player, by their
+    /// names: `nick`, `experience` and `vip_until` of `ranked_players`, `last_active` (`last_requests.time`) and `clan`
+    /// (`clan_members.clan`).
+    engine::Value Of(int64_t playerId, const SqlRow& row);
 
 private:
     struct Shown {

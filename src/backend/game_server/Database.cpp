@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -20,6 +21,16 @@ engine::Value SqlRow::Json(size_t column) const
         throw DamagedDatabase(fmt::format("column {} of a row holds no JSON", column));
     return std::move(*value);
 }
+
+size_t SqlRow::Column(std::string_view name) const
+{
+    if (names) {
+        if (const auto found = std::ranges::find(*names, name); found != names->end())
+            return static_cast<size_t>(found - names->begin());
+    }
+    throw std::logic_error(fmt::format("the query has no column \"{}\"", name));
+}
+
 namespace {
 
 constexpr int BUSY_MILLISECONDS = 5000;
@@ -143,10 +154,18 @@ std::vector<SqlRow> Database::Execute(Sql sql, const std::vector<SqlValue>& para
         Check(Bind(statement, index + 1, parameters[index]));
 
     std::vector<SqlRow> rows;
+    std::shared_ptr<std::vector<std::string>> names;
     int code;
     while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
+        const int count = sqlite3_column_count(statement);
+        if (!names) {
+            names = std::make_shared<std::vector<std::string>>();
+            for (int column = 0; column < count; ++column)
+                names->emplace_back(sqlite3_column_name(statement, column));
+        }
         SqlRow& row = rows.emplace_back();
-        for (int column = 0; column < sqlite3_column_count(statement); ++column)
+        row.names = names;
+        for (int column = 0; column < count; ++column)
             row.columns.push_back(ReadColumn(statement, column));
     }
     Check(code);

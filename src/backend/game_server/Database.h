@@ -5,6 +5,7 @@
 #include <concepts>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -26,9 +27,12 @@ struct Sql {
 
 using SqlValue = std::variant<std::nullptr_t, int64_t, double, std::string>;
 
-/// One row of a result. Columns count from 0; reading one as another type than it holds throws.
+/// One row of a result. Columns count from 0, or go by the names that the query gives them (`AS name`, or the
+/// column's own); reading one as another type than it holds, or by a name that the query lacks, throws.
 struct SqlRow {
     std::vector<SqlValue> columns;
+    /// The columns' names, which the rows of one result share.
+    std::shared_ptr<const std::vector<std::string>> names;
 
     bool IsNull(size_t column) const { return std::holds_alternative<std::nullptr_t>(columns.at(column)); }
     int64_t Int(size_t column) const { return std::get<int64_t>(columns.at(column)); }
@@ -36,6 +40,14 @@ struct SqlRow {
     const std::string& Text(size_t column) const { return std::get<std::string>(columns.at(column)); }
     /// A text that holds JSON; anything else throws `DamagedDatabase`.
     engine::Value Json(size_t column) const;
+
+    bool IsNull(std::string_view name) const { return IsNull(Column(name)); }
+    int64_t Int(std::string_view name) const { return Int(Column(name)); }
+    double Real(std::string_view name) const { return Real(Column(name)); }
+    const std::string& Text(std::string_view name) const { return Text(Column(name)); }
+    engine::Value Json(std::string_view name) const { return Json(Column(name)); }
+    /// The place of the column of that name.
+    size_t Column(std::string_view name) const;
 };
 
 /// The file that was to be opened is no database, or SQLite found a part of it damaged.

@@ -134,6 +134,38 @@ TEST(Scores, ThePlayersBoardTheFriendsListAndTheChatAgreeWhenAPlayerWasLastSeen)
     EXPECT_EQ(bobIn(server.Post(ann, "/chat/getMessages")["messages"]["country"]["messages"]), seen);
 }
 
+TEST(Scores, EveryListShowsAMemberWithHisClanAndAPlayerOfNoneWithout)
+{
+    TestBackend server(R"({"options": {"Chat": {"minAccessLevel": 0}, "ClanSettings": {"maxMembers": 1}},
+                           "server": {"newProfile": {"EULA": true, "Experience": 5000}, "startingClan": 2}})");
+    const auto bob = server.NewPlayer();
+    const auto ann = server.NewPlayer();
+    server.Post(bob, "/chat/setMessage", WebForm().Add("room", "country").Add("message", "hi"));
+    server.Post(bob, "/player/addFriend", WebForm().Add("playerId", ann.id));
+    server.Post(ann, "/player/acceptFriend", WebForm().Add("playerId", bob.id));
+
+    const auto in = [](const Value& list, int64_t id) {
+        for (const Value& row : list.Items()) {
+            if (row["id"] == id)
+                return row;
+        }
+        return Value();
+    };
+    const Value lists[] = {Board(server, ann, "allTime"), Board(server, ann, "week"),
+                           server.Post(ann, "/statistics/friends")["stats"]};
+    for (const Value& list : lists) {
+        const Value shown = in(list, bob.id);
+        EXPECT_EQ(shown["clan"]["id"], 2) << Json::Write(list);
+        EXPECT_EQ(shown["clan"]["name"], "Marsh Wolves");
+        EXPECT_EQ(shown["clan"]["membersCount"], 1);
+        EXPECT_EQ(shown["nickName"], "Soldier" + std::to_string(bob.id));
+        EXPECT_FALSE(in(list, ann.id).Has("clan")) << "the clan was full when she came";
+    }
+    EXPECT_EQ(in(server.Post(ann, "/chat/getMessages")["messages"]["country"]["messages"], bob.id)["clan"]["id"], 2);
+    EXPECT_EQ(in(Board(server, ann, "allTime"), ann.id)["score"], 5000);
+    EXPECT_EQ(in(Board(server, ann, "week"), ann.id)["score"], 0) << "the week's score, not her experience";
+}
+
 TEST(Scores, AWeeksPlacesArePaidOnceAndToldInOneWholeProfile)
 {
     TestBackend server(R"({"options": {"TournamentAwards": {"world": [

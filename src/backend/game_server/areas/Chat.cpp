@@ -82,7 +82,7 @@ int64_t BanEnd(Call& call)
 /// The sender's player object with the message's own keys. The row joins what the room's list shows of him.
 Value RoomMessage(Community::PlayerObjects& senders, const SqlRow& row)
 {
-    Value message = senders.Of(row.Int(1), row, 5);
+    Value message = senders.Of(row.Int(1), row);
     message.Set(social::message::ID, row.Int(0));
     message.Set(social::message::TEXT, row.Text(2));
     message.Set(social::message::CREATE_TIME, row.Int(3));
@@ -97,8 +97,8 @@ ValueList RoomMessages(Call& call, std::string_view room, int64_t clan, int64_t 
     Community::PlayerObjects senders(call);
     for (const SqlRow& row : call.db.Rows(
              "SELECT chat_messages.id, sender, text, created, moderator, ranked_players.nick, "
-             "ranked_players.experience, "
-             "ranked_players.vip_until, last_requests.time, clan_members.clan FROM chat_messages "
+             "ranked_players.experience, ranked_players.vip_until, last_requests.time AS last_active, "
+             "clan_members.clan FROM chat_messages "
              "LEFT JOIN ranked_players ON ranked_players.player = sender "
              "LEFT JOIN last_requests ON last_requests.player = sender "
              "LEFT JOIN clan_members ON clan_members.player = sender "

@@ -1,6 +1,7 @@
 #include "backend/game_server/Community.h"
 #include "backend/game_server/Profile.h"
 #include "backend/game_server/Routes.h"
+#include "backend/game_server/WeeklyScores.h"
 #include "engine/value/Json.h"
 #include "engine/web/wire/SocialAnswers.h"
 
@@ -14,19 +15,16 @@ using namespace engine;
 constexpr int PENDING = 0;
 constexpr int ACCEPTED = 1;
 
-Value Entry(Call& call, const Profile& player, int64_t status)
+Value Entry(Community::PlayerObjects& players, int64_t playerId, int64_t status)
 {
-    return ValueDictionary{{social::player::ID, player.Id()},
-                           {social::player::NICK_NAME, player.Get("NickName")},
-                           {social::player::SCORE, player.Experience()},
-                           {social::player::IS_VIP, player.IsVip()},
-                           {social::player::LAST_ACTIVE_TIME, Community::LastActiveTime(call, player.Id())},
-                           {social::friends::STATUS, status}};
+    Value entry = players.Of(playerId);
+    entry.Set(social::friends::STATUS, status);
+    return entry;
 }
 
 /// The players linked to the network's users that the request lists as the caller's friends there, each with the
 /// user's uid under the platform's name. A malformed list names nobody.
-void AddSocialFriends(Call& call, ValueList& list, std::vector<int64_t>& listed)
+void AddSocialFriends(Call& call, Community::PlayerObjects& players, ValueList& list, std::vector<int64_t>& listed)
 {
     const std::string* social = call.form.Find(social::request::SOCIAL);
     const std::string* friends = call.form.Find(social::request::FRIENDS);
@@ -43,7 +41,7 @@ void AddSocialFriends(Call& call, ValueList& list, std::vector<int64_t>& listed)
         if (!row || std::ranges::find(listed, row->Int(0)) != listed.end())
             continue;
         listed.push_back(row->Int(0));
-        Value entry = Entry(call, Profile(call, row->Int(0)), ACCEPTED);
+        Value entry = Entry(players, row->Int(0), ACCEPTED);
         entry.Set(platform, text);
         list.push_back(entry);
     }
@@ -52,15 +50,18 @@ void AddSocialFriends(Call& call, ValueList& list, std::vector<int64_t>& listed)
 /// The caller, his friends, and those who have asked him or whom he has asked, best score first, ties by id.
 void ListFriends(Call& call)
 {
-    ValueList list{Entry(call, call.Player(), ACCEPTED)};
+    // The caller as his profile stands in this request, which the boards keep only after it.
+    KeepRankedRow(call, call.Player());
+    Community::PlayerObjects players(call);
+    ValueList list{Entry(players, call.PlayerId(), ACCEPTED)};
     std::vector<int64_t> listed{call.PlayerId()};
     for (const SqlRow& row : call.db.Rows("SELECT asked, status FROM friendships WHERE asker = ?1 UNION "
                                           "SELECT asker, status FROM friendships WHERE asked = ?1",
                                           call.PlayerId())) {
         listed.push_back(row.Int(0));
-        list.push_back(Entry(call, Profile(call, row.Int(0)), row.Int(1)));
+        list.push_back(Entry(players, row.Int(0), row.Int(1)));
     }
-    AddSocialFriends(call, list, listed);
+    AddSocialFriends(call, players, list, listed);
     // The leaderboard's friends page numbers its rows by their order.
     std::ranges::stable_sort(list, [](const Value& one, const Value& other) {
         const auto key = [](const Value& entry) {

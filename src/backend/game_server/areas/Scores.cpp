@@ -1,6 +1,7 @@
 // The leaderboards: every player who has loaded the options, ranked by experience over all time and by the experience
 // that battles gave him this week; and the weekly tournament, which pays its places once a week.
 
+#include "backend/game_server/Community.h"
 #include "backend/game_server/Profile.h"
 #include "backend/game_server/Refusal.h"
 #include "backend/game_server/Routes.h"
@@ -27,51 +28,54 @@ std::string CountryCode(const Call& call)
     return call.document["location"]["country_code"].TextOr("xx");
 }
 
-Value PlayerEntry(Call& call, const SqlRow& row, int64_t place)
+/// A row of a board: the player as every list shows him, with the board's score in place of his experience.
+Value PlayerEntry(Call& call, Community::PlayerObjects& players, const SqlRow& row, int64_t place)
 {
-    return ValueDictionary{{social::player::ID, row.Int(0)},
-                           {social::player::NICK_NAME, row.Text(1)},
-                           {social::player::SCORE, row.Int(2)},
-                           {social::board::PLACE, place},
-                           {social::board::COUNTRY_CODE, CountryCode(call)},
-                           {social::player::IS_VIP, row.Int(3) > call.now},
-                           {social::player::LAST_ACTIVE_TIME, row.IsNull(4) ? 0 : row.Int(4)}};
+    Value entry = players.Of(row.Int("player"), row);
+    entry.Set(social::player::SCORE, row.Int("score"));
+    entry.Set(social::board::PLACE, place);
+    entry.Set(social::board::COUNTRY_CODE, CountryCode(call));
+    return entry;
 }
 
 /// The best of a board, and the caller's own row with its true place when he is not among them.
-Value PlayersArea(Call& call, const std::vector<SqlRow>& best, const std::optional<SqlRow>& own, int64_t ahead)
+Value PlayersArea(Call& call, Community::PlayerObjects& players, const std::vector<SqlRow>& best,
+                  const std::optional<SqlRow>& own, int64_t ahead)
 {
     ValueList board;
     bool callerListed = false;
     int64_t place = 0;
     for (const SqlRow& row : best) {
-        board.push_back(PlayerEntry(call, row, ++place));
-        callerListed = callerListed || row.Int(0) == call.PlayerId();
+        board.push_back(PlayerEntry(call, players, row, ++place));
+        callerListed = callerListed || row.Int("player") == call.PlayerId();
     }
     if (!callerListed && own)
-        board.push_back(PlayerEntry(call, *own, ahead + 1));
+        board.push_back(PlayerEntry(call, players, *own, ahead + 1));
     return ValueDictionary{{social::board::NAME, "World"}, {social::board::ROWS, board}};
 }
 
-// Both boards list id, name, score, VIP end and the time of the last request (as `Community::LastActiveTime` gives
-// it), best first and ties by id.
+// Both boards' rows hold the player, his score on the board, and what `Community::PlayerObjects` reads of a row (the
+// time of the last request as `Community::LastActiveTime` gives it); best first and ties by id.
 
-Value AllTimeWorld(Call& call)
+Value AllTimeWorld(Call& call, Community::PlayerObjects& players)
 {
-    const auto own = call.db.Row("SELECT player, nick, experience, vip_until, "
+    const auto own = call.db.Row("SELECT player, experience AS score, nick, experience, vip_until, "
                                  "(SELECT time FROM last_requests WHERE last_requests.player = ranked_players.player) "
-                                 "FROM ranked_players WHERE player = ?",
+                                 "AS last_active, (SELECT clan FROM clan_members WHERE clan_members.player = "
+                                 "ranked_players.player) AS clan FROM ranked_players WHERE player = ?",
                                  call.PlayerId());
     // Two counts, each a range of the index: as one condition with an OR, it would read every row.
     const int64_t ahead =
         own ? Require(call.db.Row("SELECT (SELECT COUNT(*) FROM ranked_players WHERE experience > ?1) + "
                                   "(SELECT COUNT(*) FROM ranked_players WHERE experience = ?1 AND player < ?2)",
-                                  own->Int(2), call.PlayerId()))
+                                  own->Int("score"), call.PlayerId()))
                   .Int(0)
             : 0;
-    return PlayersArea(call,
-                       call.db.Rows("SELECT player, nick, experience, vip_until, (SELECT time FROM last_requests "
-                                    "WHERE last_requests.player = ranked_players.player) FROM ranked_players "
+    return PlayersArea(call, players,
+                       call.db.Rows("SELECT player, experience AS score, nick, experience, vip_until, (SELECT time "
+                                    "FROM last_requests WHERE last_requests.player = ranked_players.player) AS "
+                                    "last_active, (SELECT clan FROM clan_members WHERE clan_members.player = "
+                                    "ranked_players.player) AS clan FROM ranked_players "
                                     "ORDER BY experience DESC, player LIMIT ?",
                                     BOARD_LENGTH),
                        own, ahead);
@@ -82,15 +86,18 @@ Value AllTimeWorld(Call& call)
 std::vector<SqlRow> WeekBest(Call& call, int64_t week)
 {
     std::vector<SqlRow> best =
-        call.db.Rows("SELECT weekly_scores.player, nick, points, vip_until, (SELECT time FROM last_requests WHERE "
-                     "last_requests.player = ranked_players.player) FROM weekly_scores JOIN ranked_players "
-                     "ON ranked_players.player = weekly_scores.player WHERE week = ? AND points > 0 "
-                     "ORDER BY points DESC, weekly_scores.player LIMIT ?",
+        call.db.Rows("SELECT weekly_scores.player AS player, points AS score, nick, experience, vip_until, (SELECT "
+                     "time FROM last_requests WHERE last_requests.player = ranked_players.player) AS last_active, "
+                     "(SELECT clan FROM clan_members WHERE clan_members.player = ranked_players.player) AS clan "
+                     "FROM weekly_scores JOIN ranked_players ON ranked_players.player = weekly_scores.player "
+                     "WHERE week = ? AND points > 0 ORDER BY points DESC, weekly_scores.player LIMIT ?",
                      week, BOARD_LENGTH);
     if (std::ssize(best) < BOARD_LENGTH) {
         for (SqlRow& row :
-             call.db.Rows("SELECT player, nick, 0, vip_until, (SELECT time FROM last_requests WHERE "
-                          "last_requests.player = ranked_players.player) FROM ranked_players WHERE NOT EXISTS "
+             call.db.Rows("SELECT player, 0 AS score, nick, experience, vip_until, (SELECT time FROM last_requests "
+                          "WHERE last_requests.player = ranked_players.player) AS last_active, (SELECT clan FROM "
+                          "clan_members WHERE clan_members.player = ranked_players.player) AS clan "
+                          "FROM ranked_players WHERE NOT EXISTS "
                           "(SELECT 1 FROM weekly_scores WHERE week = ? AND "
                           "weekly_scores.player = ranked_players.player AND points > 0) "
                           "ORDER BY player LIMIT ?",
@@ -100,17 +107,19 @@ std::vector<SqlRow> WeekBest(Call& call, int64_t week)
     return best;
 }
 
-Value WeekWorld(Call& call, int64_t week)
+Value WeekWorld(Call& call, Community::PlayerObjects& players, int64_t week)
 {
-    const auto own = call.db.Row("SELECT ranked_players.player, nick, COALESCE(points, 0), vip_until, (SELECT time "
-                                 "FROM last_requests WHERE last_requests.player = ranked_players.player) "
-                                 "FROM ranked_players LEFT JOIN weekly_scores ON weekly_scores.player = "
-                                 "ranked_players.player AND weekly_scores.week = ?1 WHERE ranked_players.player = ?2",
+    const auto own = call.db.Row("SELECT ranked_players.player AS player, COALESCE(points, 0) AS score, nick, "
+                                 "experience, vip_until, (SELECT time FROM last_requests WHERE last_requests.player = "
+                                 "ranked_players.player) AS last_active, (SELECT clan FROM clan_members WHERE "
+                                 "clan_members.player = ranked_players.player) AS clan FROM ranked_players "
+                                 "LEFT JOIN weekly_scores ON weekly_scores.player = ranked_players.player AND "
+                                 "weekly_scores.week = ?1 WHERE ranked_players.player = ?2",
                                  week, call.PlayerId());
     int64_t ahead = 0;
     if (own) {
         // Players without points this week rank by id behind those with some.
-        const int64_t points = own->Int(2);
+        const int64_t points = own->Int("score");
         ahead =
             points > 0
                 ? Require(call.db.Row("SELECT (SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points > ?2) "
@@ -127,7 +136,7 @@ Value WeekWorld(Call& call, int64_t week)
                                       week, call.PlayerId()))
                       .Int(0);
     }
-    return PlayersArea(call, WeekBest(call, week), own, ahead);
+    return PlayersArea(call, players, WeekBest(call, week), own, ahead);
 }
 
 /// Every clan that the server holds, ranked by what its members earned; one without members scores 0, so that a
@@ -147,19 +156,20 @@ Value ClansArea(Call& call, std::optional<int64_t> week)
             clans.push_back({*id, seeded});
     }
     const std::vector<SqlRow> rows =
-        week ? call.db.Rows("SELECT clan, MIN(clan_info), SUM(COALESCE(points, 0)), COUNT(*) "
+        week ? call.db.Rows("SELECT clan, MIN(clan_info) AS record, SUM(COALESCE(points, 0)) AS score, "
+                            "COUNT(*) AS members "
                             "FROM ranked_players LEFT JOIN weekly_scores "
                             "ON weekly_scores.player = ranked_players.player AND weekly_scores.week = ? "
                             "WHERE clan IS NOT NULL GROUP BY clan",
                             *week)
-             : call.db.Rows("SELECT clan, MIN(clan_info), SUM(experience), COUNT(*) FROM ranked_players "
-                            "WHERE clan IS NOT NULL GROUP BY clan");
+             : call.db.Rows("SELECT clan, MIN(clan_info) AS record, SUM(experience) AS score, COUNT(*) AS members "
+                            "FROM ranked_players WHERE clan IS NOT NULL GROUP BY clan");
     for (const SqlRow& row : rows) {
-        auto clan = std::ranges::find(clans, row.Int(0), &Standing::id);
+        auto clan = std::ranges::find(clans, row.Int("clan"), &Standing::id);
         if (clan == clans.end())
-            clan = clans.insert(clans.end(), {row.Int(0), row.Json(1)});
-        clan->score = row.Int(2);
-        clan->members = row.Int(3);
+            clan = clans.insert(clans.end(), {row.Int("clan"), row.Json("record")});
+        clan->score = row.Int("score");
+        clan->members = row.Int("members");
     }
     std::ranges::sort(clans, [](const Standing& a, const Standing& b) {
         return a.score != b.score ? a.score > b.score : a.id < b.id;
@@ -195,8 +205,9 @@ void SetScore(Call& call)
     const int64_t week = WeekStart(call.now);
     const bool clans = AnyClan(call);
 
-    Value allTime = ValueDictionary{{social::board::WORLD, AllTimeWorld(call)}};
-    Value thisWeek = ValueDictionary{{social::board::WORLD, WeekWorld(call, week)}};
+    Community::PlayerObjects players(call);
+    Value allTime = ValueDictionary{{social::board::WORLD, AllTimeWorld(call, players)}};
+    Value thisWeek = ValueDictionary{{social::board::WORLD, WeekWorld(call, players, week)}};
     if (clans) {
         allTime.Set(social::board::CLANS, ClansArea(call, std::nullopt));
         thisWeek.Set(social::board::CLANS, ClansArea(call, week));
@@ -223,7 +234,7 @@ std::optional<int64_t> WeekPlace(Call& call, int64_t week, int64_t playerId)
         return std::nullopt;
     const auto ahead = call.db.Row("SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points > 0 AND "
                                    "(points > ?2 OR (points = ?2 AND player < ?3))",
-                                   week, own->Int(0), playerId);
+                                   week, own->Int("points"), playerId);
     return Require(ahead).Int(0) + 1;
 }
 
@@ -235,7 +246,7 @@ std::optional<int64_t> ClanWeekPlace(Call& call, int64_t week, int64_t clan)
                                           "clan IS NOT NULL GROUP BY clan HAVING total > 0 ORDER BY total DESC, clan",
                                           week)) {
         ++place;
-        if (row.Int(0) == clan)
+        if (row.Int("clan") == clan)
             return place;
     }
     return std::nullopt;
@@ -290,12 +301,12 @@ void PayWeeklyAwards(Profile& player, Call& call)
     for (const SqlRow& row : call.db.Rows("SELECT week FROM weekly_scores WHERE player = ? AND week >= ? AND week < ? "
                                           "AND points > 0 ORDER BY week",
                                           player.Id(), settled, thisWeek)) {
-        const int64_t week = row.Int(0);
+        const int64_t week = row.Int("week");
         if (const auto place = WeekPlace(call, week, player.Id())) {
             if (const Value* award = AwardFor(awards["world"], *place))
                 PayAward(player, won, social::board::WORLD, *award);
         }
-        if (const auto clanPlace = clan ? ClanWeekPlace(call, week, clan->Int(0)) : std::nullopt) {
+        if (const auto clanPlace = clan ? ClanWeekPlace(call, week, clan->Int("clan")) : std::nullopt) {
             if (const Value* award = AwardFor(awards["clans"], *clanPlace))
                 PayAward(player, won, social::board::CLANS, *award);
         }
