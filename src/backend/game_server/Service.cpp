@@ -98,7 +98,7 @@ std::string Service::Answer(const std::string& path, WebForm form, const std::st
 {
     const bool isLogin = path == LOGIN_PATH;
     const std::string account = isLogin ? Text::Lower(Text::Trim(form.Find("email") ? *form.Find("email") : "")) : "";
-    const int64_t wait = isLogin ? logins.SecondsToWait(account, callerAddress, Now()) : 0;
+    const int64_t wait = isLogin ? logins.Try(account, callerAddress, Now()) : 0;
     try {
         if (wait > 0)
             throw Refusal(ErrorCode::INTERNAL_MUST_WAIT,
@@ -118,9 +118,15 @@ std::string Service::Answer(const std::string& path, WebForm form, const std::st
         return Json::Write(answer);
     } catch (const Refusal& refusal) {
         LogRefusal(path, refusal);
-        if (isLogin && refusal.code == ErrorCode::INTERNAL_INVALID_PASSWORD)
+        if (isLogin && wait == 0 && refusal.code == ErrorCode::INTERNAL_INVALID_PASSWORD)
             logins.Failed(account, callerAddress, Now());
+        else if (isLogin && wait == 0)
+            logins.Ended(account, callerAddress);
         return TextOf(refusal);
+    } catch (...) {
+        if (isLogin && wait == 0)
+            logins.Ended(account, callerAddress);
+        throw;
     }
 }
 

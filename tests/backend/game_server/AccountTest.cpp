@@ -71,7 +71,8 @@ TEST(Account, GuessingAPasswordSlowsDownAfterAFewWrongOnes)
         EXPECT_EQ(login("wren@example.org", guess), 1008) << guess;
     EXPECT_EQ(log.find("s to wait after too many wrong passwords"), log.npos) << "the first five are tried";
     EXPECT_EQ(login("Wren@example.org ", "hedge"), 1016) << "the right one waits its turn too, and is told so";
-    EXPECT_EQ(login("else@example.org", "x"), 1009) << "another game on this machine is not held up";
+    for (int attempt = 0; attempt < 7; ++attempt)
+        EXPECT_EQ(login("else@example.org", "x"), 1009) << "another game on this machine is not held up";
     EXPECT_NE(log.find("s to wait after too many wrong passwords"), log.npos);
 
     for (int frame = 0; frame < 2 / Time::FIXED_FRAME; ++frame)
@@ -90,6 +91,8 @@ TEST(Account, AStrangersGuessesSlowOnlyHimself)
         throttle.Failed("guess" + std::to_string(guess) + "@example.org", "198.51.100.9", 100);
     for (int guess = 0; guess < 5; ++guess)
         throttle.Failed("guess" + std::to_string(guess) + "@example.org", "127.0.0.1", 100);
+    for (int guess = 0; guess < 6; ++guess)
+        throttle.Failed("loop@example.org", "127.0.0." + std::to_string(guess + 2), 100);
     throttle.Failed("wren@example.org", "198.51.100.9", 100);
     throttle.Succeeded("wren@example.org", "198.51.100.9");
     const std::tuple<const char*, const char*, int64_t, const char*> cases[] = {
@@ -101,9 +104,32 @@ TEST(Account, AStrangersGuessesSlowOnlyHimself)
         {"wren@example.org", "198.51.100.9", 2, "a good password there forgets its own account's, not the machine's"},
         {"else@example.org", "127.0.0.1", 0, "many accounts from this machine, which every game here shares"},
         {"guess0@example.org", "::1", 0, "one account from this machine, once"},
+        {"loop@example.org", "::1", 2, "one account from this machine, by any of its loopback addresses"},
     };
     for (const auto& [account, address, wait, why] : cases)
-        EXPECT_EQ(throttle.SecondsToWait(account, address, 100), wait) << why;
+        EXPECT_EQ(throttle.Try(account, address, 100), wait) << why;
+}
+
+TEST(Account, GuessesSentAllAtOnceGetNoMoreTriesThanOneAfterAnother)
+{
+    backend::LoginThrottle throttle;
+    const std::string account = "wren@example.org", stranger = "203.0.113.7";
+    int tried = 0;
+    for (int guess = 0; guess < 64; ++guess)
+        tried += throttle.Try(account, stranger, 100) == 0 ? 1 : 0;
+    EXPECT_EQ(tried, 5) << "the free ones, however many are sent before the first is answered";
+    for (int guess = 0; guess < 5; ++guess)
+        throttle.Failed(account, stranger, 100);
+    EXPECT_EQ(throttle.Try(account, stranger, 100), 1);
+    EXPECT_EQ(throttle.Try(account, stranger, 101), 0);
+    EXPECT_EQ(throttle.Try(account, stranger, 101), 1) << "one at a time while the last is tried";
+    throttle.Ended(account, stranger);
+    EXPECT_EQ(throttle.Try(account, stranger, 101), 0) << "a login refused for another reason lets the next go";
+
+    for (int login = 0; login < 10; ++login) {
+        ASSERT_EQ(throttle.Try("else@example.org", "198.51.100.2", 100), 0) << "login " << login;
+        throttle.Succeeded("else@example.org", "198.51.100.2");
+    }
 }
 
 /// The server without its sockets, so that requests can come from any address.
