@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 using namespace engine;
 
 namespace {
@@ -132,32 +135,63 @@ TEST(Account, GuessesSentAllAtOnceGetNoMoreTriesThanOneAfterAnother)
     }
 }
 
-/// The server without its sockets, so that requests can come from any address.
-TEST(Account, TheOwnersRightPasswordIsGoodAfterAStrangersWrongOnes)
-{
-    const ::TemporaryFolder folder;
-    backend::Service service(folder / "server.sqlite", backend::GameServerSettings::FromConfig("").document);
-    const auto answer = [&](const std::string& path, WebForm form, const std::string& address) {
-        return Json::Parse(service.Answer(path, std::move(form), address)).value_or(Value());
-    };
-    const std::string token = answer("/options/load", {{"device", ""}}, "198.51.100.2")["token"].AsText();
-    answer("/player/registration/register", {{"token", token}, {"email", "wren@example.org"}}, "198.51.100.2");
-    service.Show("/public/resetPassword/", {{"token", token}, {"password", "hedge"}}, true);
+/// The server without its sockets, so that requests can come from any address: the owner of an account at his, and a
+/// stranger at another.
+class OwnerAndStranger : public testing::Test {
+protected:
+    static constexpr const char* OWNERS = "198.51.100.2";
+    static constexpr const char* STRANGERS = "203.0.113.7";
 
-    const std::string strangersToken = answer("/options/load", {{"device", ""}}, "203.0.113.7")["token"].AsText();
-    const auto login = [&](const char* password, const char* address) {
-        const bool isOwner = std::string_view(address) == "198.51.100.2";
+    OwnerAndStranger()
+    {
+        Answer("/player/registration/register", {{"token", ownersToken}, {"email", "wren@example.org"}}, OWNERS);
+        service.Show("/public/resetPassword/", {{"token", ownersToken}, {"password", "hedge"}}, true);
+    }
+
+    Value Answer(const std::string& path, WebForm form, const std::string& address)
+    {
+        return Json::Parse(service.Answer(path, std::move(form), address)).value_or(Value());
+    }
+
+    Value Login(const char* password, const char* address)
+    {
+        const bool isOwner = std::string_view(address) == OWNERS;
         const WebForm form{
-            {"email", "wren@example.org"}, {"password", password}, {"token", isOwner ? token : strangersToken}};
-        return answer("/player/login", form, address);
-    };
+            {"email", "wren@example.org"}, {"password", password}, {"token", isOwner ? ownersToken : strangersToken}};
+        return Answer("/player/login", form, address);
+    }
+
+    const ::TemporaryFolder folder;
+    backend::Service service{folder / "server.sqlite", backend::GameServerSettings::FromConfig("").document};
+    const std::string ownersToken = Answer("/options/load", {{"device", ""}}, OWNERS)["token"].AsText();
+    const std::string strangersToken = Answer("/options/load", {{"device", ""}}, STRANGERS)["token"].AsText();
+};
+
+TEST_F(OwnerAndStranger, TheOwnersRightPasswordIsGoodAfterAStrangersWrongOnes)
+{
     for (int guess = 0; guess < 5; ++guess)
-        EXPECT_EQ(login("guess", "203.0.113.7")["error"], 1008) << "guess " << guess;
-    EXPECT_EQ(login("guess", "203.0.113.7")["error"], 1016) << "the sixth waits";
-    const Value slowed = login("hedge", "203.0.113.7");
+        EXPECT_EQ(Login("guess", STRANGERS)["error"], 1008) << "guess " << guess;
+    EXPECT_EQ(Login("guess", STRANGERS)["error"], 1016) << "the sixth waits";
+    const Value slowed = Login("hedge", STRANGERS);
     EXPECT_EQ(slowed["error"], 1016) << "the stranger waits, even with the right one";
     EXPECT_GT(slowed["wait"].LongOr(0), 0);
-    EXPECT_EQ(login("hedge", "198.51.100.2")["status"], 1) << "the owner does not";
+    EXPECT_EQ(Login("hedge", OWNERS)["status"], 1) << "the owner does not";
+}
+
+TEST_F(OwnerAndStranger, GuessesSentAllAtOnceAreTriedNoFurtherThanTheFreeOnes)
+{
+    std::atomic<int> tried = 0, slowed = 0;
+    std::vector<std::thread> guessers;
+    for (int guesser = 0; guesser < 16; ++guesser)
+        guessers.emplace_back([&] {
+            const int64_t error = Login("guess", STRANGERS)["error"].LongOr(0);
+            ++(error == 1008 ? tried : slowed);
+        });
+    for (std::thread& guesser : guessers)
+        guesser.join();
+    EXPECT_EQ(tried, 5);
+    EXPECT_EQ(slowed, 11);
+    EXPECT_EQ(Login("hedge", OWNERS)["status"], 1);
 }
 
 TEST(Support, AMessageIsKeptWithinWhatTheGamesFormTakes)
