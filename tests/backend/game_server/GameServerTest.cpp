@@ -428,16 +428,16 @@ TEST_F(MiddleDamageTest, DamageFoundWhileServingIsToldOnceAndNothingMoreIsWritte
     FillWithNotes();
     const CapturedLog log;
     DamageTheMiddle();
-    EXPECT_EQ(backend.Post(player, "/test/notes")["error"], 1002);
     const auto kept = [&] {
         return Files::Read(backend.DatabaseFile()) + Files::TryRead(backend.DatabaseFile() += "-wal").value_or("");
     };
     const std::string afterDamage = kept();
+    EXPECT_EQ(backend.Post(player, "/test/notes")["error"], 1002) << "not even the request's number is kept";
     EXPECT_EQ(backend.Post(player, "/test/note", Note("b"))["error"], 1002);
     EXPECT_EQ(backend.Post("/options/load", WebForm().Add("device", ""))["error"], 1002);
     EXPECT_EQ(log.Count("is damaged, and is left as it is"), 1);
     EXPECT_TRUE(log.Has("--set server.fresh_database=true"));
-    EXPECT_EQ(kept(), afterDamage);
+    EXPECT_TRUE(kept() == afterDamage) << "the file or its log was written";
 }
 
 TEST(OptionsDocument, FilesMergeByNameButNeverOverrideEachOther)
