@@ -153,7 +153,7 @@ Value ClanObject(Call& call, int64_t clanId)
 
 int MembersCount(Call& call, int64_t clanId)
 {
-    return static_cast<int>(Require(call.db.Row("SELECT COUNT(*) FROM clan_members WHERE clan = ?", clanId)).Int(0));
+    return static_cast<int>(call.db.Count("SELECT COUNT(*) FROM clan_members WHERE clan = ?", clanId));
 }
 
 bool IsModerator(const Call& call, int64_t playerId)

@@ -66,11 +66,14 @@ void DeliverForVideo(Call& call)
 {
     Profile& player = call.Player();
     const Value& ads = player.Get("Ads")["deliveryScreen"];
-    Require(ads["show"].BoolOr(true));
+    Require(ads["show"].BoolOr(true), "the delivery screen shows no advert");
     const int64_t unitId = player.Get("CurrentTank").LongOr(0);
-    Require(player.OwnsUnit(unitId) && AwaitsModule(player.Unit(unitId)));
+    Require(player.OwnsUnit(unitId) && AwaitsModule(player.Unit(unitId)),
+            fmt::format("unit {} awaits no module", unitId));
     const double seconds = player.Unit(unitId)["moduleReadyTime"].DoubleOr(0) - static_cast<double>(player.GameTime());
-    Require(seconds <= ads["timeToShow"].DoubleOr(0));
+    const double mostSeconds = ads["timeToShow"].DoubleOr(0);
+    Require(seconds <= mostSeconds,
+            fmt::format("unit {}'s module is {:.0f} s away, {:.0f} at most", unitId, seconds, mostSeconds));
     ReceiveModule(player.EditUnit(unitId));
 }
 
@@ -78,12 +81,13 @@ void DeliverForVideo(Call& call)
 void DoubleForVideo(Call& call)
 {
     Profile& player = call.Player();
-    Require(player.Get("Ads")["afterBattleScreen"]["show"].BoolOr(false));
+    Require(player.Get("Ads")["afterBattleScreen"]["show"].BoolOr(false), "the screen after a battle shows no advert");
     const auto last = call.db.Row("SELECT id, stats, result FROM battles WHERE player = ? AND "
                                   "json_extract(result, '$.isProperBattleEnd') IS NOT NULL ORDER BY id DESC LIMIT 1",
                                   call.PlayerId());
-    const SqlRow& battle = Require(last);
-    Require(player.Notes()["adsDoubledBattle"].LongOr(0) != battle.Int(0));
+    const SqlRow& battle = Require(last, "no battle has ended with a final report");
+    Require(player.Notes()["adsDoubledBattle"].LongOr(0) != battle.Int(0),
+            fmt::format("battle {} is doubled already", battle.Int(0)));
     player.Notes().Set("adsDoubledBattle", battle.Int(0));
 
     const Value stats = battle.Json(1);
@@ -98,6 +102,13 @@ void DoubleForVideo(Call& call)
     // The results screen and the panel show the balances.
     for (const char* member : {"Gold", "Silver", "Experience"})
         player.Edit(member);
+}
+
+/// One of the screens on which a finished advert pays. The wheel's view is counted apart.
+void RequireRewardedScreen(const std::string& screen)
+{
+    Require(screen == DELIVERY || screen == AFTER_BATTLE || screen == DAILY_BATTLE_BONUS,
+            fmt::format("no advert pays on the screen {}", screen));
 }
 
 /// Uses up the player's oldest unspent view for the screen: of the network, or a playback of the video-ad service whose
@@ -115,7 +126,7 @@ void SpendView(Call& call, const std::string& screen)
 void WatchingFinished(Call& call)
 {
     const std::string& screen = call.Text("screen");
-    Require(screen == DELIVERY || screen == AFTER_BATTLE || screen == DAILY_BATTLE_BONUS);
+    RequireRewardedScreen(screen);
     SpendView(call, screen);
     if (screen == DELIVERY)
         DeliverForVideo(call);
@@ -151,7 +162,7 @@ void NetworkRewarded(Call& call)
 void WatchingCanceled(Call& call)
 {
     const std::string& screen = call.Text("screen");
-    Require(screen == DELIVERY || screen == AFTER_BATTLE || screen == DAILY_BATTLE_BONUS);
+    RequireRewardedScreen(screen);
     if (screen == DAILY_BATTLE_BONUS)
         call.Player().Notes().Set(DAILY_BONUS_ADVERT_NOTE, false);
 }

@@ -5,6 +5,8 @@
 #include "backend/game_server/Refusal.h"
 #include "backend/game_server/Routes.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 namespace backend {
@@ -21,7 +23,8 @@ constexpr const char* ADVERT_NOTE = "dailyBattleBonusAdvert";
 /// A request that names a player names the caller, and no one else.
 void RequireOwnPlayer(Call& call)
 {
-    Require(call.Int("playerId") == call.PlayerId());
+    const int64_t named = call.Int("playerId");
+    Require(named == call.PlayerId(), fmt::format("playerId {} is not the caller, {}", named, call.PlayerId()));
 }
 
 const ValueList& CalendarDays(const Call& call)
@@ -79,7 +82,7 @@ void TakeDailyBattleBonus(Call& call)
     RequireOwnPlayer(call);
     Profile& player = call.Player();
     const Value& bonus = player.Get("DailyBattleBonus");
-    Require(bonus["isAvailable"].BoolOr(false));
+    Require(bonus["isAvailable"].BoolOr(false), "today's bonus is taken");
     const ValueList& days = CalendarDays(call);
     const int64_t day = bonus["day"].LongOr(0);
     Require(day >= 1 && day <= std::ssize(days) && DayIsInCalendar(bonus, std::ssize(days)),
@@ -90,8 +93,9 @@ void TakeDailyBattleBonus(Call& call)
     Prizes::Share share =
         player.IsVip() && Prizes::HasShare(entity, Prizes::Share::Vip) ? Prizes::Share::Vip : Prizes::Share::Plain;
     if (afterAdvert) {
-        Require(bonus["isAdsAvailable"].BoolOr(false) && player.Notes()[ADVERT_NOTE].BoolOr(false) &&
-                Prizes::HasShare(entity, Prizes::Share::Ads));
+        Require(bonus["isAdsAvailable"].BoolOr(false) && player.Notes()[ADVERT_NOTE].BoolOr(false),
+                "no finished advert for today's bonus");
+        Require(Prizes::HasShare(entity, Prizes::Share::Ads), fmt::format("day {} pays nothing for an advert", day));
         share = Prizes::Share::Ads;
     }
     Prizes::Grant(call, entity, share);
@@ -132,7 +136,7 @@ void TakeLevelUpAward(Call& call)
 void TakeNewbieGoldKitReward(Call& call)
 {
     Profile& player = call.Player();
-    Require(!player.Get("GoldKitAwardIsObtained").BoolOr(true));
+    Require(!player.Get("GoldKitAwardIsObtained").BoolOr(true), "the gold kit's award is taken, or none is due");
     player.Earn(Money::Gold(player.Get("GoldKitAwardVal").LongOr(0)));
     player.Set("GoldKitAwardIsObtained", true);
     player.Edit("Gold");

@@ -216,7 +216,7 @@ void CreditNewbieKit(Profile& player, Call& call, const Value& product, const st
     } else if (id == GOLD_KIT) {
         StartGoldKit(player);
     } else {
-        Require(kit["content"].IsDictionary());
+        Require(kit["content"].IsDictionary(), fmt::format("the kit {} holds no content", id));
         GiveContent(player, call, kit["content"]);
     }
     CountPurchase(player, id);
