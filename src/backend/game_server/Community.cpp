@@ -19,7 +19,8 @@ const Area COMMUNITY("community", [](Routes& routes) {
             player INTEGER NOT NULL REFERENCES players, blocked INTEGER NOT NULL REFERENCES players,
             PRIMARY KEY (player, blocked));
     )");
-    routes.Migration(11, "CREATE INDEX IF NOT EXISTS clan_members_by_clan ON clan_members (clan)");
+    routes.Migration(TableVersion::ClanMembersByClan,
+                     "CREATE INDEX IF NOT EXISTS clan_members_by_clan ON clan_members (clan)");
     // Several requests a second come from one player, and the time need be written only once.
     routes.BeforeEach([](Call& call) {
         if (call.session)

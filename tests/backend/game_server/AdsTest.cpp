@@ -192,18 +192,14 @@ TEST(AdsServer, APlaybackPaysOnlyOnceItsLengthHasPassedSinceItsStartAndOnlyOnThe
 TEST(AdsServer, TokensAndReceiptsThatAnOlderServerKeptInTheClearStillServeAndAreKeptAsDigests)
 {
     TestBackend server;
-    const auto player = server.NewPlayer();
     const std::string token(48, 'a'), receipt(32, 'b');
     constexpr int64_t FAR_AHEAD = 4'102'444'800;
-    server.Server().Stop();
-    {
-        backend::Database db(server.DatabaseFile());
-        db.Run("INSERT INTO ads_tokens VALUES (?, ?, ?)", token, player.id, FAR_AHEAD);
-        db.Run("INSERT INTO video_receipts VALUES (?, ?, 0)", receipt, player.id);
+    server.RestartOverFirstTables(1, [&](backend::Database& db) {
+        const int64_t player = db.Row("SELECT id FROM players")->Int(0);
+        db.Run("INSERT INTO ads_tokens VALUES (?, ?, ?)", token, player, FAR_AHEAD);
+        db.Run("INSERT INTO video_receipts VALUES (?, ?, 0)", receipt, player);
         db.Run("INSERT INTO video_reports VALUES (?, 0, 'start')", receipt);
-        db.SetSchemaVersion(3);
-    }
-    server.Server().Start();
+    });
 
     EXPECT_EQ(Ask(WebRequest::PostText(server.Url("/video-ads/session"), "{}", "application/json"), token).status, 200);
     const auto put = [&](const std::string& path) {

@@ -11,6 +11,7 @@
 #include "support/TemporaryFolder.h"
 #include "support/TestBackend.h"
 
+#include <cctype>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <httplib.h>
@@ -85,40 +86,70 @@ TEST_F(GameServerTest, ADeviceKeepsItsPlayerAndASessionItsDataThroughARestart)
     EXPECT_EQ(backend.Post("/test/notes", posing)["notes"].Count(), 0);
 }
 
-/// The number of columns of every table.
-std::map<std::string, int64_t> ColumnsOfEachTable(const std::filesystem::path& file)
+std::string OneSpaced(const std::string& text)
 {
-    Database db(file);
-    std::map<std::string, int64_t> counts;
-    for (const SqlRow& row : db.Rows("SELECT name, (SELECT COUNT(*) FROM pragma_table_info(name)) FROM sqlite_master "
-                                     "WHERE type = 'table'"))
-        counts[row.Text(0)] = row.Int(1);
-    return counts;
+    std::string spaced;
+    for (const char letter : text) {
+        if (!std::isspace(static_cast<unsigned char>(letter)))
+            spaced += letter;
+        else if (!spaced.empty() && spaced.back() != ' ')
+            spaced += ' ';
+    }
+    return spaced;
 }
 
-TEST_F(GameServerTest, ADataFolderOfTheFirstTablesIsServedWithEveryRow)
+/// Each table and index of the database by its name, with its definition.
+std::map<std::string, std::string> SchemaOf(const std::filesystem::path& file)
 {
-    backend.Post("/test/note", Note("kept"));
-    const auto other = backend.NewPlayer();
-    backend.Server().Stop();
-    const auto columns = ColumnsOfEachTable(backend.DatabaseFile());
-    std::map<std::string, int64_t> rows;
-    {
-        Database db(backend.DatabaseFile());
-        rows["players"] = db.Row("SELECT COUNT(*) FROM players")->Int(0);
-        rows["devices"] = db.Row("SELECT COUNT(*) FROM devices")->Int(0);
-        // As the data folders of the days before the tables had versions.
-        db.SetSchemaVersion(0);
-    }
-    backend.Server().Start();
+    Database db(file);
+    std::map<std::string, std::string> schema;
+    for (const SqlRow& row : db.Rows("SELECT name, sql FROM sqlite_master WHERE sql IS NOT NULL"))
+        schema[row.Text(0)] = OneSpaced(row.Text(1));
+    return schema;
+}
 
-    EXPECT_EQ(Notes(), ValueList{"kept"});
-    EXPECT_EQ(backend.Post("/options/load", WebForm().Add("device", other.device))["playerId"], other.id);
-    EXPECT_EQ(ColumnsOfEachTable(backend.DatabaseFile()), columns);
-    Database db(backend.DatabaseFile());
-    EXPECT_EQ(db.Row("SELECT COUNT(*) FROM players")->Int(0), rows["players"]);
-    EXPECT_EQ(db.Row("SELECT COUNT(*) FROM devices")->Int(0), rows["devices"]);
-    EXPECT_EQ(db.SchemaVersion(), Routes::OfAllAreas().NewestVersion());
+/// What a kept database lacks, or has otherwise, of what a new one has.
+std::vector<std::string> DifferencesFrom(const std::map<std::string, std::string>& fresh,
+                                         const std::map<std::string, std::string>& kept)
+{
+    std::vector<std::string> differences;
+    for (const auto& [name, definition] : fresh) {
+        const auto found = kept.find(name);
+        if (found == kept.end())
+            differences.push_back(name + " only in a new database: " + definition);
+        else if (found->second != definition)
+            differences.push_back(name + " is " + found->second + " in a kept database, " + definition +
+                                  " in a new one");
+    }
+    for (const auto& [name, definition] : kept)
+        if (!fresh.contains(name))
+            differences.push_back(name + " only in a kept database: " + definition);
+    return differences;
+}
+
+// A change of the tables that is written into `Routes::Tables`, or that assumes a new database, fails here.
+TEST_F(GameServerTest, AKeptDatabaseOfTheFirstTablesFollowsEveryLaterChangeOnceAndKeepsItsRows)
+{
+    const auto fresh = SchemaOf(backend.DatabaseFile());
+    for (const int version : {Routes::FIRST_VERSION, 0}) {
+        const TestBackend::Player kept = backend.RestartOverFirstTables(version);
+        EXPECT_EQ(backend.Post(kept, "/test/notes")["notes"], ValueList{"kept"}) << "version " << version;
+        EXPECT_EQ(backend.Post("/options/load", WebForm().Add("device", kept.device))["playerId"], kept.id)
+            << "version " << version;
+        EXPECT_GT(backend.NewPlayer().id, kept.id) << "version " << version;
+        backend.Server().Stop();
+        EXPECT_EQ(DifferencesFrom(fresh, SchemaOf(backend.DatabaseFile())), std::vector<std::string>{})
+            << "version " << version;
+        EXPECT_EQ(Database(backend.DatabaseFile()).SchemaVersion(), Routes::OfAllAreas().NewestVersion());
+    }
+}
+
+TEST(DatabaseTables, EachLineOfTheVersionsIsOneChangeFromTheSecondOnWithNoGap)
+{
+    std::vector<int> versions;
+    for (int version = Routes::FIRST_VERSION + 1; version < static_cast<int>(TableVersion::Next); ++version)
+        versions.push_back(version);
+    EXPECT_EQ(Routes::OfAllAreas().Versions(), versions);
 }
 
 TEST(DatabaseTables, LaterChangesRunOnceAndInOrderOnAnOlderDatabase)
@@ -129,9 +160,9 @@ TEST(DatabaseTables, LaterChangesRunOnceAndInOrderOnAnOlderDatabase)
 
     Routes routes;
     routes.Tables("CREATE TABLE IF NOT EXISTS kits (name TEXT)");
-    routes.Migration(3, "UPDATE kits SET colour = 'red' WHERE colour IS NULL");
-    routes.Migration(2, "ALTER TABLE kits ADD COLUMN colour TEXT");
-    EXPECT_THROW(routes.Migration(2, "SELECT 1"), std::logic_error);
+    routes.Migration(TableVersion{3}, "UPDATE kits SET colour = 'red' WHERE colour IS NULL");
+    routes.Migration(TableVersion{2}, "ALTER TABLE kits ADD COLUMN colour TEXT");
+    EXPECT_THROW(routes.Migration(TableVersion{2}, "SELECT 1"), std::logic_error);
     routes.CreateTables(db);
     routes.CreateTables(db);
     EXPECT_EQ(db.Row("SELECT name, colour FROM kits")->columns, (std::vector<SqlValue>{"old", "red"}));

@@ -171,14 +171,14 @@ const Area ADS("ads", [](Routes& routes) {
     routes.Tables(
         "CREATE TABLE IF NOT EXISTS ads_tokens (token TEXT PRIMARY KEY, player INTEGER NOT NULL, expires INTEGER)");
     routes.Tables(VideoAds::TABLES);
-    routes.Migration(3, R"(
+    routes.Migration(TableVersion::AdViews, R"(
         CREATE TABLE IF NOT EXISTS ad_views (
             view TEXT PRIMARY KEY, player INTEGER NOT NULL, screen TEXT, completed INTEGER NOT NULL,
             spent INTEGER NOT NULL DEFAULT 0);
     )");
     // The screen that each playback's start named. Tokens (48 hex digits) and receipts (32) that an older server kept
     // in the clear become digests, as new ones are kept; a receipt's reports follow it.
-    routes.Migration(9, R"(
+    routes.Migration(TableVersion::VideoSlots, R"(
         CREATE TABLE IF NOT EXISTS video_slots (
             receipt TEXT PRIMARY KEY REFERENCES video_receipts, screen TEXT NOT NULL) WITHOUT ROWID;
         PRAGMA defer_foreign_keys = ON;

@@ -317,7 +317,7 @@ const Area SCORES("scores", [](Routes& routes) {
         CREATE INDEX IF NOT EXISTS weekly_by_points ON weekly_scores (week, points DESC, player);
     )");
     // The clans' boards sum their members alone, and a place counts those ahead within an index.
-    routes.Migration(13, R"(
+    routes.Migration(TableVersion::BoardIndexes, R"(
         CREATE INDEX IF NOT EXISTS ranked_by_clan ON ranked_players (clan, experience) WHERE clan IS NOT NULL;
         CREATE INDEX IF NOT EXISTS weekly_by_player ON weekly_scores (week, player, points);
     )");
