@@ -21,7 +21,7 @@ namespace {
 
 using namespace engine;
 
-constexpr int64_t TOKEN_SECONDS = 86400;
+constexpr int64_t TOKEN_SECONDS = DAY;
 constexpr int TOKEN_BYTES = 24;
 constexpr int IDFA_BYTES = 16;
 constexpr const char* DELIVERY = "delivery";

@@ -14,7 +14,6 @@ namespace {
 
 using namespace engine;
 
-constexpr int64_t DAY_SECONDS = 86400;
 constexpr int DEFAULT_SILVER_COEFFICIENT = 500;
 constexpr float DEFAULT_GOLD_COEFFICIENT = 1;
 /// Set by the ads' area when an advert for this bonus has been watched to its end.
@@ -62,7 +61,7 @@ const Upkeep NEW_BONUS_DAY("daily battle bonus", [](Profile& player, Call& call)
     // good, so that a played test that runs across midnight meets no new bonus that it did not ask for.
     if (lastDayEnd == 0 || call.document["server"]["dailyBattleBonus"]["fixedDay"].BoolOr(false))
         return;
-    const int64_t daysPassed = std::max<int64_t>((dayEnd - lastDayEnd) / DAY_SECONDS, 1);
+    const int64_t daysPassed = std::max<int64_t>((dayEnd - lastDayEnd) / DAY, 1);
     const bool wasTaken = !present["isAvailable"].BoolOr(true);
     int64_t day = present["day"].LongOr(1);
     int64_t missed = present["missed"].LongOr(0) + daysPassed - 1;

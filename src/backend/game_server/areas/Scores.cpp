@@ -18,7 +18,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int64_t FIRST_MONDAY = int64_t{4} * 24 * 60 * 60; ///< 5 January 1970.
+constexpr int64_t FIRST_MONDAY = 4 * DAY; ///< 5 January 1970.
 constexpr int BOARD_LENGTH = 100;
 
 /// The options document's country, which is all this server knows of where a player is.
