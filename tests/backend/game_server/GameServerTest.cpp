@@ -2,7 +2,6 @@
 #include "backend/game_server/Routes.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Files.h"
-#include "engine/base/Logger.h"
 #include "engine/device/Config.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Time.h"
@@ -199,20 +198,18 @@ TEST_F(GameServerTest, ABadRequestGetsASignedRefusalAndChangesNothing)
         {"exception", SignedPost(url, Note("throw")), 1002, "[Server] /test/note refused (1002): the handler failed"},
     };
     for (const auto& [why, request, error, logged] : cases) {
-        std::string log;
-        const LogListener listener([&](const LogEntry& entry) { log += entry.text + '\n'; });
+        const CapturedLog log;
         EXPECT_EQ(Fetch(request).status, 200) << why;
         EXPECT_EQ(request->Answer().body, fmt::format(R"({{"status":0,"error":{}}})", error)) << why;
         EXPECT_TRUE(IsSigned(*request)) << why;
-        EXPECT_THAT(log, HasSubstr(logged)) << why;
+        EXPECT_TRUE(log.Has(logged)) << why << "\n" << log.Text();
     }
     EXPECT_EQ(Notes(), Value::NewList());
 }
 
 TEST_F(GameServerTest, ACopyOfASignedRequestChangesNothing)
 {
-    std::string log;
-    const LogListener listener([&](const LogEntry& entry) { log += entry.text + '\n'; });
+    const CapturedLog log;
     const struct {
         const char* why;
         int64_t number;
@@ -243,13 +240,13 @@ TEST_F(GameServerTest, ACopyOfASignedRequestChangesNothing)
         carriedOut += status;
     }
     EXPECT_EQ(Notes().Count(), carriedOut);
-    EXPECT_THAT(log, HasSubstr("[Server] /test/note refused (1000): request 10 came already"));
-    EXPECT_THAT(log, HasSubstr("[Server] /test/note refused (1000): request 100 is older than the last 256"));
+    EXPECT_TRUE(log.Has("[Server] /test/note refused (1000): request 10 came already")) << log.Text();
+    EXPECT_TRUE(log.Has("[Server] /test/note refused (1000): request 100 is older than the last 256")) << log.Text();
 
     // A refused request keeps its number, though all that its handler wrote is undone.
     EXPECT_EQ(Json::Parse(Fetch(numbered("throw", 403)).body).value_or(Value())["error"], 1002);
     EXPECT_EQ(Json::Parse(Fetch(numbered("again", 403)).body).value_or(Value())["status"], 0);
-    EXPECT_THAT(log, HasSubstr("[Server] /test/note refused (1000): request 403 came already"));
+    EXPECT_TRUE(log.Has("[Server] /test/note refused (1000): request 403 came already")) << log.Text();
     EXPECT_EQ(Notes().Count(), carriedOut);
 
     // Copies sent at once, before the first is answered, are still too many.
@@ -374,8 +371,7 @@ TEST_F(GameServerTest, WithAFixedStepDelaysAndTimeoutsCountOnTheGamesClock)
 
 TEST(GameServer, NeitherLogNorDatabaseHoldsASecret)
 {
-    std::string log;
-    const LogListener listener([&](const LogEntry& entry) { log += entry.text + '\n'; });
+    const CapturedLog captured;
     Config::Set("server.log", "true");
     TestBackend backend;
     const auto player = backend.NewPlayer();
@@ -391,6 +387,7 @@ TEST(GameServer, NeitherLogNorDatabaseHoldsASecret)
     ASSERT_FALSE(adsToken.empty());
     ASSERT_TRUE(okTokens["refresh_token"].IsText()) << okTokens.ToString();
     backend.Server().Stop();
+    const std::string log = captured.Text();
 
     EXPECT_THAT(log, HasSubstr("[Server] POST /test/note note=throw password=*** device=*** token=***"));
     EXPECT_THAT(log, HasSubstr("[Server] GET /video-ads/creative/***"));
