@@ -1,10 +1,12 @@
 #include "support/TestBackend.h"
 
+#include "backend/game_server/Database.h"
 #include "engine/base/Digest.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Time.h"
 #include "engine/value/Json.h"
 #include "engine/web/WebClient.h"
+#include "support/FirstTables.h"
 
 #include <fmt/format.h>
 
@@ -53,6 +55,29 @@ TestBackend::Player TestBackend::NewPlayer()
 {
     const Value answer = Post("/options/load", WebForm().Add("device", ""));
     return {answer["playerId"].AsLong(), answer["device"].AsText(), answer["token"].AsText()};
+}
+
+TestBackend::Player TestBackend::RestartOverFirstTables(int version,
+                                                        const std::function<void(backend::Database&)>& older)
+{
+    const Player kept{1, "a device of the first tables", "a session of the first tables"};
+    server.Stop();
+    for (const char* journal : {"", "-wal", "-shm"})
+        std::filesystem::remove(DatabaseFile().string() + journal);
+    {
+        backend::Database db(DatabaseFile());
+        db.RunScript(FIRST_TABLES);
+        db.Run("INSERT INTO players VALUES (?, ?)", kept.id, UnixNow());
+        const int64_t device =
+            db.Insert("INSERT INTO devices (digest, player) VALUES (?, ?)", Digest::Sha512(kept.device), kept.id);
+        db.Run("INSERT INTO sessions VALUES (?, ?, ?)", Digest::Sha512(kept.token), device, UnixNow());
+        db.Run("INSERT INTO test_notes VALUES (?, 'kept')", kept.id);
+        db.SetSchemaVersion(version);
+        if (older)
+            older(db);
+    }
+    server.Start();
+    return kept;
 }
 
 Value TestBackend::AdvertWatched(const Player& player, const std::string& screen, const std::string& view)

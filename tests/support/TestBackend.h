@@ -5,7 +5,12 @@
 #include "engine/web/WebRequest.h"
 #include "support/TemporaryFolder.h"
 
+#include <functional>
 #include <map>
+
+namespace backend {
+class Database;
+}
 
 /// Sends a request and runs frames until it is done.
 const engine::WebAnswer& Fetch(const engine::WebRequest::Pointer& request);
@@ -38,6 +43,11 @@ public:
     std::filesystem::path DatabaseFile() const { return folder / "server.sqlite"; }
 
     Player NewPlayer();
+    /// Stops the server, puts a database of the first version of the tables (`FIRST_TABLES`) in place of its own, and
+    /// starts it again over that. The database holds one player, with a device, a session and a note of the tests'
+    /// own area, whom it gives back; `version` is 1, or 0 for a data folder of the days before the tables had
+    /// versions. `older` writes what a later but older server would have kept.
+    Player RestartOverFirstTables(int version, const std::function<void(backend::Database&)>& older = {});
     /// The answer's JSON; null if there is none. A player's request is numbered, as the game numbers its own.
     engine::Value Post(std::string_view path, const engine::WebForm& form = {});
     engine::Value Post(const Player& player, std::string_view path, engine::WebForm form = {});

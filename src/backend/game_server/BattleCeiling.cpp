@@ -93,9 +93,8 @@ double Fastest(const Value& tanksData, std::string_view parameter, std::string_v
     return fastest * GAINS_HEADROOM;
 }
 
-} // namespace
-
-double BattleCeiling::StrongestArmor(const Value& tanksData)
+/// The maximal armour of the strongest tank, with every upgrade, crew and paint that could raise it.
+double StrongestArmor(const Value& tanksData)
 {
     double armor = 0;
     for (const Value& tank : tanksData["tanks"].Items()) {
@@ -114,6 +113,8 @@ double BattleCeiling::StrongestArmor(const Value& tanksData)
     }
     return armor;
 }
+
+} // namespace
 
 BattleCeiling::BattleCeiling(const Value& document)
 {

@@ -35,9 +35,6 @@ public:
     /// How far one unit goes, in the odometer's units.
     double Mileage(double seconds) const;
 
-    /// The maximal armour of the strongest tank, with every upgrade, crew and paint that could raise it.
-    static double StrongestArmor(const engine::Value& tanksData);
-
 private:
     int64_t silver = 0;
     int64_t experience = 0;

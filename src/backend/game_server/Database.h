@@ -67,6 +67,25 @@ public:
         return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
     }
 
+    /// The one row of a query of aggregates without GROUP BY, such as COUNT(*) or SUM(x), which SQLite gives even
+    /// where no row fits. Any other number of rows is a mistake in the query, and throws.
+    template <typename... Parameters>
+    SqlRow Totals(Sql sql, const Parameters&... parameters)
+    {
+        std::vector<SqlRow> rows = Rows(sql, parameters...);
+        if (rows.size() != 1)
+            throw std::logic_error(std::string("Not one row of totals but ") + std::to_string(rows.size()) + ": " +
+                                   sql.text);
+        return std::move(rows.front());
+    }
+
+    /// The first column of `Totals`, a number such as COUNT(*).
+    template <typename... Parameters>
+    int64_t Count(Sql sql, const Parameters&... parameters)
+    {
+        return Totals(sql, parameters...).Int(0);
+    }
+
     /// Runs an INSERT, UPDATE or DELETE and gives the number of rows that it changed.
     template <typename... Parameters>
     int Run(Sql sql, const Parameters&... parameters)

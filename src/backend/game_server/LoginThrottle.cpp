@@ -1,5 +1,7 @@
 #include "backend/game_server/LoginThrottle.h"
 
+#include "backend/game_server/Addresses.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -17,19 +19,14 @@ std::string AddressKey(const std::string& address)
     return "address " + address;
 }
 
-/// Every game on this machine comes from a loopback address, so one player's wrong passwords for his own account would
-/// hold up the others there: such a login is counted by its account alone.
-bool IsLoopback(const std::string& address)
-{
-    return address.starts_with("127.") || address == "::1" || address.starts_with("::ffff:127.");
-}
-
 /// All the loopback addresses are this one machine, so that a guesser here gains nothing by changing between them.
 std::string AccountKey(const std::string& account, const std::string& address)
 {
     return "account " + account + " from " + (IsLoopback(address) ? "this machine" : address);
 }
 
+/// Every game on this machine comes from a loopback address, so one player's wrong passwords for his own account would
+/// hold up the others there: such a login is counted by its account alone.
 std::vector<std::string> KeysOf(const std::string& account, const std::string& address)
 {
     if (IsLoopback(address))

@@ -2,10 +2,10 @@
 #include "backend/game_server/GameServer.h"
 #include "backend/game_server/LoginThrottle.h"
 #include "backend/game_server/Service.h"
-#include "engine/base/Logger.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Time.h"
 #include "engine/value/Json.h"
+#include "support/Frames.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestBackend.h"
 
@@ -68,15 +68,14 @@ TEST(Account, GuessingAPasswordSlowsDownAfterAFewWrongOnes)
     const auto login = [&](const char* email, const char* password) {
         return backend.Post(guesser, "/player/login", {{"email", email}, {"password", password}})["error"].IntOr(0);
     };
-    std::string log;
-    const LogListener listener([&](const LogEntry& entry) { log += entry.text + '\n'; });
+    const CapturedLog log;
     for (const char* guess : {"a", "b", "c", "d", "e"})
         EXPECT_EQ(login("wren@example.org", guess), 1008) << guess;
-    EXPECT_EQ(log.find("s to wait after too many wrong passwords"), log.npos) << "the first five are tried";
+    EXPECT_FALSE(log.Has("s to wait after too many wrong passwords")) << "the first five are tried";
     EXPECT_EQ(login("Wren@example.org ", "hedge"), 1016) << "the right one waits its turn too, and is told so";
     for (int attempt = 0; attempt < 7; ++attempt)
         EXPECT_EQ(login("else@example.org", "x"), 1009) << "another game on this machine is not held up";
-    EXPECT_NE(log.find("s to wait after too many wrong passwords"), log.npos);
+    EXPECT_TRUE(log.Has("s to wait after too many wrong passwords")) << log.Text();
 
     for (int frame = 0; frame < 2 / Time::FIXED_FRAME; ++frame)
         FrameLoop::RunFrame();
@@ -198,8 +197,7 @@ TEST(Support, AMessageIsKeptWithinWhatTheGamesFormTakes)
 {
     TestBackend backend;
     const auto player = backend.NewPlayer();
-    std::string log;
-    const LogListener listener([&](const LogEntry& entry) { log += entry.text + '\n'; });
+    const CapturedLog log;
     const std::tuple<std::string, std::string, int, const char*> cases[] = {
         {std::string(300, 'a'), "wren@example.org", 0, ""},
         {"", "wren@example.org", 1004, "an empty message"},
@@ -208,7 +206,7 @@ TEST(Support, AMessageIsKeptWithinWhatTheGamesFormTakes)
     for (const auto& [message, email, error, reason] : cases) {
         const Value answer = backend.Post(player, "/player/feedback", {{"message", message}, {"email", email}});
         EXPECT_EQ(answer["error"].IntOr(0), error) << reason;
-        EXPECT_NE(log.find(reason), log.npos) << reason;
+        EXPECT_TRUE(error == 0 || log.Has(reason)) << reason;
     }
     const auto kept = backend::Database(backend.DatabaseFile()).Rows("SELECT message FROM feedback");
     ASSERT_EQ(kept.size(), 1u);

@@ -1,5 +1,5 @@
 #include "backend/game_server/Database.h"
-#include "engine/base/Logger.h"
+#include "support/Frames.h"
 #include "support/TestBackend.h"
 
 #include <fmt/format.h>
@@ -96,14 +96,13 @@ TEST_F(Chat, TheServerChecksEveryLimitItself)
         {"nothing visible", "\u200B\uFEFF \u3164", "country"},
         {"a turned direction", "hi \u202Eereht", "country"},
     };
-    std::string log;
-    const LogListener listener([&](const LogEntry& entry) { log += entry.text + '\n'; });
+    const CapturedLog log;
     for (const auto& [why, text, room] : refused)
         EXPECT_EQ(Send(ann, text, room)["error"], 1000) << why;
     EXPECT_EQ(Country(backend.Post(bob, "/chat/getMessages")).Count(), 0);
-    EXPECT_NE(log.find("[Server] /chat/setMessage refused (1000): 124 letters, 123 at most"), log.npos) << log;
-    EXPECT_NE(log.find("[Server] /chat/setMessage refused (1000): a control character"), log.npos) << log;
-    EXPECT_EQ(log.find('\x1b'), log.npos);
+    EXPECT_TRUE(log.Has("[Server] /chat/setMessage refused (1000): 124 letters, 123 at most")) << log.Text();
+    EXPECT_TRUE(log.Has("[Server] /chat/setMessage refused (1000): a control character")) << log.Text();
+    EXPECT_EQ(log.Text().find('\x1b'), std::string::npos);
 
     TestBackend lowLevel{R"({"server": {"newProfile": {"EULA": true}}})"};
     const auto beginner = lowLevel.NewPlayer();

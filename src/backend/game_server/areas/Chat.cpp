@@ -343,7 +343,7 @@ const Area CHAT("chat", [](Routes& routes) {
     )");
     // A player's recent lines, by which he is held back, and the private lines of two friends are found without
     // walking the room. The rooms' old lines go, as each new one would drop them.
-    routes.Migration(12, R"(
+    routes.Migration(TableVersion::ChatIndexes, R"(
         CREATE INDEX IF NOT EXISTS chat_messages_by_sender ON chat_messages (sender, room, clan, created);
         CREATE INDEX IF NOT EXISTS chat_messages_between ON chat_messages (room, sender, receiver, id);
         DELETE FROM chat_messages WHERE id IN (
