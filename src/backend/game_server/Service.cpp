@@ -198,10 +198,10 @@ std::optional<Unstretched> Service::RunOnce(const std::string& path, const WebFo
     if (db->IsDamaged())
         throw Refusal(ErrorCode::INTERNAL_SERVER_ERROR, "the database is damaged");
     try {
+        // One commit a request: the session's use, its number, and then what the handler wrote unless it refused.
+        Transaction transaction(*db);
         const std::string* token = form.Find("token");
         std::optional<Session> session = token ? Sessions::Find(*db, *token, Now()) : std::nullopt;
-        // One commit a request: its number, and then what the handler wrote unless it refused.
-        Transaction transaction(*db);
         if (session && signer == SignedBy::Client)
             TakeRequestNumber(*db, *session, form);
         Call call{.path = path,
