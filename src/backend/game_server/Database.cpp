@@ -149,6 +149,7 @@ std::vector<SqlRow> Database::Execute(Sql sql, const std::vector<SqlValue>& para
         for (int column = 0; column < sqlite3_column_count(statement); ++column)
             row.columns.push_back(ReadColumn(statement, column));
     }
+    steps += sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_VM_STEP, 1);
     Check(code);
     return rows;
 }
