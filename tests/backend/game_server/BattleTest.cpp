@@ -1,6 +1,5 @@
 #include "backend/game_server/BattleLedger.h"
 #include "backend/game_server/Database.h"
-#include "backend/game_server/Routes.h"
 #include "engine/base/Logger.h"
 #include "engine/base/Numbers.h"
 #include "engine/device/Config.h"
@@ -24,11 +23,6 @@ constexpr const char* OPTIONS = R"({
                "dailyTasks": {"tasksOfTheDay": 2, "pool": [
                    {"action": "Kill", "amount": 50, "difficulty": "Easy", "reward": {"base": {"value": 1, "currency": "gold"}}},
                    {"action": "Shoot", "amount": 500, "difficulty": "Easy", "reward": {"base": {"value": 1, "currency": "gold"}}}]}}})";
-
-/// The work that the server's database has done so far, by which a test compares costs without timing them.
-const backend::Area WORK("test work", [](backend::Routes& routes) {
-    routes.Post("/test/work", [](backend::Call& call) { call.answer.Set("steps", call.db.Steps()); });
-});
 
 /// The seconds that a battle of the shipped options lasts in full, with one prolongation.
 constexpr double PROLONGED_BATTLE = 300 + 180;
@@ -249,10 +243,9 @@ TEST_F(BattlePay, ALongReportCostsNoMoreAnEventThanAShortOne)
     const auto workOfEachPickup = [&](int pickups) {
         Start();
         PickUpGold(pickups);
-        const int64_t before = backend.Post(player, "/test/work")["steps"].AsLong();
+        const int64_t before = backend.Work(player);
         Send();
-        const int64_t after = backend.Post(player, "/test/work")["steps"].AsLong();
-        return static_cast<double>(after - before) / pickups;
+        return static_cast<double>(backend.Work(player) - before) / pickups;
     };
     const double ofShortReport = workOfEachPickup(500);
     const double ofLongReport = workOfEachPickup(4000);
