@@ -123,7 +123,8 @@ void Database::RunScript(Sql sql)
 
 int Database::SchemaVersion()
 {
-    return static_cast<int>(Row("PRAGMA user_version")->Int(0));
+    const std::optional<SqlRow> version = Row("PRAGMA user_version");
+    return version ? static_cast<int>(version->Int(0)) : 0;
 }
 
 void Database::SetSchemaVersion(int version)
