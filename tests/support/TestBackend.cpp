@@ -1,6 +1,7 @@
 #include "support/TestBackend.h"
 
 #include "backend/game_server/Database.h"
+#include "backend/game_server/Routes.h"
 #include "engine/base/Digest.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Time.h"
@@ -11,6 +12,14 @@
 #include <fmt/format.h>
 
 using namespace engine;
+
+namespace {
+
+const backend::Area WORK("tests' work", [](backend::Routes& routes) {
+    routes.Post("/test/work", [](backend::Call& call) { call.answer.Set("steps", call.db.Steps()); });
+});
+
+} // namespace
 
 const WebAnswer& Fetch(const WebRequest::Pointer& request)
 {
@@ -99,4 +108,9 @@ Value TestBackend::Post(const Player& player, std::string_view path, WebForm for
     return Post(
         path,
         form.Add("device", player.device).Add("token", player.token).Add("requestNum", ++requestNumbers[player.token]));
+}
+
+int64_t TestBackend::Work(const Player& player)
+{
+    return Post(player, "/test/work")["steps"].AsLong();
 }

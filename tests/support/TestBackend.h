@@ -51,6 +51,9 @@ public:
     /// The answer's JSON; null if there is none. A player's request is numbered, as the game numbers its own.
     engine::Value Post(std::string_view path, const engine::WebForm& form = {});
     engine::Value Post(const Player& player, std::string_view path, engine::WebForm form = {});
+    /// The work that the server's database has done so far, in its own steps (`Database::Steps`), by which a test
+    /// compares what requests cost without timing them. The player's request to ask adds the same each time.
+    int64_t Work(const Player& player);
     /// The ad network's callback, signed with its default key, for a rewarded view of the player's on the screen.
     engine::Value AdvertWatched(const Player& player, const std::string& screen, const std::string& view = "");
 

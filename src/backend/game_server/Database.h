@@ -111,6 +111,9 @@ public:
     const std::filesystem::path& File() const { return file; }
     /// SQLite has found the file damaged; it takes no more changes.
     bool IsDamaged() const { return damaged; }
+    /// The work that the statements of `Rows`, `Run` and the others have done so far, in SQLite's virtual machine
+    /// steps: the same for the same work on any machine, so that a test compares costs without timing them.
+    int64_t Steps() const { return steps; }
 
 private:
     friend class Transaction;
@@ -132,6 +135,7 @@ private:
     sqlite3* connection = nullptr;
     std::unordered_map<const char*, sqlite3_stmt*> statements;
     bool damaged = false;
+    int64_t steps = 0;
 };
 
 /// Undoes everything that was written while it lived, unless it was committed.

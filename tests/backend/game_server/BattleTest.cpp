@@ -236,6 +236,20 @@ TEST_F(BattlePay, AClaimBeyondWhatTheBattleCanPayCreditsNothingOfTheBattleAndIsL
     }
 }
 
+TEST_F(BattlePay, ALongReportCostsNoMoreAnEventThanAShortOne)
+{
+    const auto workOfEachPickup = [&](int pickups) {
+        Start();
+        PickUpGold(pickups);
+        const int64_t before = backend.Work(player);
+        Send();
+        return static_cast<double>(backend.Work(player) - before) / pickups;
+    };
+    const double ofShortReport = workOfEachPickup(500);
+    const double ofLongReport = workOfEachPickup(4000);
+    EXPECT_LT(ofLongReport, 1.1 * ofShortReport) << "each pickup must not count the battle's earlier ones";
+}
+
 TEST_F(BattlePay, TheLuckiestLongestHonestBattlePaysInFull)
 {
     // The strongest tank with its last armour upgrade, best crew and paint has some 5400 armour; it drops a third of

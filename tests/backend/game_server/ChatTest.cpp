@@ -71,6 +71,29 @@ TEST_F(Chat, ARoomKeepsOnlyItsLastLines)
     EXPECT_EQ(backend::Database(backend.DatabaseFile()).Row("SELECT COUNT(*) FROM chat_messages")->Int(0), 1000);
 }
 
+TEST_F(Chat, APrivateLineCostsTheSameHoweverManyTheFriendsHaveWritten)
+{
+    backend.Post(ann, "/player/addFriend", WebForm().Add("playerId", bob.id));
+    backend.Post(bob, "/player/acceptFriend", WebForm().Add("playerId", ann.id));
+    const auto workOfALineAfter = [&](int oldLines) {
+        {
+            backend::Database db(backend.DatabaseFile());
+            backend::Transaction transaction(db);
+            for (int line = 0; line < oldLines; ++line)
+                db.Run("INSERT INTO chat_messages (room, clan, receiver, sender, text, created, moderator) "
+                       "VALUES ('friend', 0, ?, ?, 'old', 0, 0)",
+                       bob.id, ann.id);
+            transaction.Commit();
+        }
+        const int64_t before = backend.Work(ann);
+        backend.Post(ann, "/chat/setFriendMessage", WebForm().Add("playerId", bob.id).Add("message", "hi"));
+        return static_cast<double>(backend.Work(ann) - before);
+    };
+    const double amongFew = workOfALineAfter(500);
+    const double amongMany = workOfALineAfter(5000);
+    EXPECT_LT(amongMany, 1.1 * amongFew) << "neither his pause nor the answer walks the friends' history";
+}
+
 TEST_F(Chat, TheServerChecksEveryLimitItself)
 {
     const struct {
