@@ -55,6 +55,14 @@ int CapturedLog::Count(std::string_view fragment) const
     return static_cast<int>(std::ranges::count_if(entries, matches));
 }
 
+std::string CapturedLog::Text() const
+{
+    std::string text;
+    for (const LogEntry& entry : entries)
+        text += entry.text + '\n';
+    return text;
+}
+
 std::vector<std::string> CapturedLog::Errors() const
 {
     std::vector<std::string> errors;

@@ -23,6 +23,8 @@ public:
 
     /// The texts of the errors and exceptions.
     std::vector<std::string> Errors() const;
+    /// Every text, each followed by a line break: to show where a test fails, or to look across lines.
+    std::string Text() const;
 
     std::vector<engine::LogEntry> entries;
 

@@ -1,14 +1,25 @@
 #include "support/TestBackend.h"
 
+#include "backend/game_server/Database.h"
+#include "backend/game_server/Routes.h"
 #include "engine/base/Digest.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Time.h"
 #include "engine/value/Json.h"
 #include "engine/web/WebClient.h"
+#include "support/FirstTables.h"
 
 #include <fmt/format.h>
 
 using namespace engine;
+
+namespace {
+
+const backend::Area WORK("tests' work", [](backend::Routes& routes) {
+    routes.Post("/test/work", [](backend::Call& call) { call.answer.Set("steps", call.db.Steps()); });
+});
+
+} // namespace
 
 const WebAnswer& Fetch(const WebRequest::Pointer& request)
 {
@@ -55,6 +66,29 @@ TestBackend::Player TestBackend::NewPlayer()
     return {answer["playerId"].AsLong(), answer["device"].AsText(), answer["token"].AsText()};
 }
 
+TestBackend::Player TestBackend::RestartOverFirstTables(int version,
+                                                        const std::function<void(backend::Database&)>& older)
+{
+    const Player kept{1, "a device of the first tables", "a session of the first tables"};
+    server.Stop();
+    for (const char* journal : {"", "-wal", "-shm"})
+        std::filesystem::remove(DatabaseFile().string() + journal);
+    {
+        backend::Database db(DatabaseFile());
+        db.RunScript(FIRST_TABLES);
+        db.Run("INSERT INTO players VALUES (?, ?)", kept.id, UnixNow());
+        const int64_t device =
+            db.Insert("INSERT INTO devices (digest, player) VALUES (?, ?)", Digest::Sha512(kept.device), kept.id);
+        db.Run("INSERT INTO sessions VALUES (?, ?, ?)", Digest::Sha512(kept.token), device, UnixNow());
+        db.Run("INSERT INTO test_notes VALUES (?, 'kept')", kept.id);
+        db.SetSchemaVersion(version);
+        if (older)
+            older(db);
+    }
+    server.Start();
+    return kept;
+}
+
 Value TestBackend::AdvertWatched(const Player& player, const std::string& screen, const std::string& view)
 {
     const std::string id = view.empty() ? Digest::NewUuid() : view;
@@ -74,4 +108,9 @@ Value TestBackend::Post(const Player& player, std::string_view path, WebForm for
     return Post(
         path,
         form.Add("device", player.device).Add("token", player.token).Add("requestNum", ++requestNumbers[player.token]));
+}
+
+int64_t TestBackend::Work(const Player& player)
+{
+    return Post(player, "/test/work")["steps"].AsLong();
 }

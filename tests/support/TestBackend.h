@@ -5,7 +5,12 @@
 #include "engine/web/WebRequest.h"
 #include "support/TemporaryFolder.h"
 
+#include <functional>
 #include <map>
+
+namespace backend {
+class Database;
+}
 
 /// Sends a request and runs frames until it is done.
 const engine::WebAnswer& Fetch(const engine::WebRequest::Pointer& request);
@@ -38,9 +43,17 @@ public:
     std::filesystem::path DatabaseFile() const { return folder / "server.sqlite"; }
 
     Player NewPlayer();
+    /// Stops the server, puts a database of the first version of the tables (`FIRST_TABLES`) in place of its own, and
+    /// starts it again over that. The database holds one player, with a device, a session and a note of the tests'
+    /// own area, whom it gives back; `version` is 1, or 0 for a data folder of the days before the tables had
+    /// versions. `older` writes what a later but older server would have kept.
+    Player RestartOverFirstTables(int version, const std::function<void(backend::Database&)>& older = {});
     /// The answer's JSON; null if there is none. A player's request is numbered, as the game numbers its own.
     engine::Value Post(std::string_view path, const engine::WebForm& form = {});
     engine::Value Post(const Player& player, std::string_view path, engine::WebForm form = {});
+    /// The work that the server's database has done so far, in its own steps (`Database::Steps`), by which a test
+    /// compares what requests cost without timing them. The player's request to ask adds the same each time.
+    int64_t Work(const Player& player);
     /// The ad network's callback, signed with its default key, for a rewarded view of the player's on the screen.
     engine::Value AdvertWatched(const Player& player, const std::string& screen, const std::string& view = "");
 

@@ -1,3 +1,4 @@
+#include "backend/game_server/Addresses.h"
 #include "backend/game_server/GameServer.h"
 #include "backend/relay/ConfiguredConditions.h"
 #include "engine/device/Config.h"
@@ -94,19 +95,11 @@ void SayReady(const backend::GameServer& server, const backend::Relay& relay, co
         say("Also", other);
 }
 
-bool IsLoopback(const std::string& address)
-{
-    in_addr ipv4{};
-    if (inet_pton(AF_INET, address.c_str(), &ipv4) == 1)
-        return (ntohl(ipv4.s_addr) >> 24) == 127;
-    return address == "::1" || address == "localhost";
-}
-
 /// Every game holds the default keys, so any of them could sign a receipt for a purchase never made, or a rewarded view
 /// never watched.
 void WarnOfDefaultKeys(const std::string& address)
 {
-    if (IsLoopback(address))
+    if (backend::IsLoopback(address))
         return;
     struct Key {
         const char* setting;

@@ -40,6 +40,8 @@ constexpr std::array GARBLED_BODIES = {
     "\x7f\xff\xfe garbage",
 };
 
+/// The video-ad server's requests: the session, the opportunities and the playback's reports.
+constexpr const char* VIDEO_ADS_PATH = "/video-ads/*";
 /// The requests of the stand-ins that the game server also serves: the social networks' logins and methods, the
 /// chat, the notifications' answers, push, adverts and the store's payments. Most faults hit any request; these
 /// make sure that each of them meets its own.
@@ -48,12 +50,14 @@ constexpr std::array STAND_IN_PATHS = {"/vk/*",
                                        "/chat/*",
                                        "/player/notification*",
                                        "/push/*",
-                                       "/video-ads/*",
+                                       VIDEO_ADS_PATH,
                                        "/ads/*",
                                        "/store/*",
                                        "/player/addFriend",
                                        "/player/acceptFriend",
                                        "/statistics/friends"};
+/// How the video adverts log the video-ad server's refusal of a report on a playback that it never saw start.
+constexpr const char* NEVER_STARTED_ERROR = "HTTP/1.1 409 Conflict";
 
 /// How each stand-in of src/vendors is told to misbehave, as its settings say.
 struct VendorFault {
@@ -204,7 +208,12 @@ void Trouble::BeginServerFault()
         break;
     }
     const bool aimed = chance.Range(0, 3) == 0;
-    last = fmt::format("{} once {}", aimed ? STAND_IN_PATHS[chance.Range(0, int(STAND_IN_PATHS.size()))] : "*", what);
+    const std::string_view path = aimed ? STAND_IN_PATHS[chance.Range(0, int(STAND_IN_PATHS.size()))] : "*";
+    // A video's start report that the fault keeps from the video-ad server leaves its later reports refused: that
+    // playback never began there.
+    if (path == "*" || path == VIDEO_ADS_PATH)
+        errors.emplace_back(NEVER_STARTED_ERROR);
+    last = fmt::format("{} once {}", path, what);
     Logger::Info("[Monkey] server fault " + last);
     const std::uint64_t ticket = BuiltInBackend::RunningServer().InjectedFaults().Add(backend::Fault::Parse(last));
     excuses.ExcuseServerFault(std::move(errors), ticket);

@@ -87,6 +87,27 @@ double Fastest(const Value& tanksData, std::string_view parameter, std::string_v
     return fastest * GAINS_HEADROOM;
 }
 
+/// The maximal armour of the strongest tank, with every upgrade, crew and paint that could raise it.
+double StrongestArmor(const Value& tanksData)
+{
+    double armor = 0;
+    for (const Value& tank : tanksData["tanks"].Items()) {
+        // Each level of the armour module replaces the one before.
+        double upgrade = 0;
+        for (const Value& level : tank["armorUpgrades"].Items())
+            upgrade = std::max(upgrade, level["primaryGain"].DoubleOr(0));
+        armor = std::max(armor, tank["baseArmor"].DoubleOr(0) + upgrade);
+    }
+    // Crews, paints and whatever else of the catalogue gives armour: the best of each, all at once.
+    for (const auto& [name, catalogue] : tanksData.Entries()) {
+        if (name == "tanks")
+            continue;
+        for (const char* gain : {"armorGain", "baseArmorGain"})
+            armor *= AsFactor(Largest(catalogue, gain, 0));
+    }
+    return armor;
+}
+
 } // namespace
 
 const BattleItem* BattleItem::Named(std::string_view name)
@@ -108,26 +129,6 @@ const BattleItem* BattleItem::Named(std::string_view name)
     };
     const auto found = std::ranges::find(ITEMS, name, &BattleItem::name);
     return found == std::end(ITEMS) ? nullptr : &*found;
-}
-
-double BattleCeiling::StrongestArmor(const Value& tanksData)
-{
-    double armor = 0;
-    for (const Value& tank : tanksData["tanks"].Items()) {
-        // Each level of the armour module replaces the one before.
-        double upgrade = 0;
-        for (const Value& level : tank["armorUpgrades"].Items())
-            upgrade = std::max(upgrade, level["primaryGain"].DoubleOr(0));
-        armor = std::max(armor, tank["baseArmor"].DoubleOr(0) + upgrade);
-    }
-    // Crews, paints and whatever else of the catalogue gives armour: the best of each, all at once.
-    for (const auto& [name, catalogue] : tanksData.Entries()) {
-        if (name == "tanks")
-            continue;
-        for (const char* gain : {"armorGain", "baseArmorGain"})
-            armor *= AsFactor(Largest(catalogue, gain, 0));
-    }
-    return armor;
 }
 
 BattleCeiling::BattleCeiling(const Value& document) : gold(battle::GOLD_DROP), goldRushPot(battle::GOLD_RUSH_POT)

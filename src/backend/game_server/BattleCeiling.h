@@ -58,9 +58,6 @@ public:
     /// How far one unit goes, in the odometer's units.
     double Mileage(double seconds) const;
 
-    /// The maximal armour of the strongest tank, with every upgrade, crew and paint that could raise it.
-    static double StrongestArmor(const engine::Value& tanksData);
-
 private:
     friend struct BattleItem;
 

@@ -19,7 +19,8 @@ const Area COMMUNITY("community", [](Routes& routes) {
             player INTEGER NOT NULL REFERENCES players, blocked INTEGER NOT NULL REFERENCES players,
             PRIMARY KEY (player, blocked));
     )");
-    routes.Migration(11, "CREATE INDEX IF NOT EXISTS clan_members_by_clan ON clan_members (clan)");
+    routes.Migration(TableVersion::ClanMembersByClan,
+                     "CREATE INDEX IF NOT EXISTS clan_members_by_clan ON clan_members (clan)");
     // Several requests a second come from one player, and the time need be written only once.
     routes.BeforeEach([](Call& call) {
         if (call.session)
@@ -153,7 +154,7 @@ Value ClanObject(Call& call, int64_t clanId)
 
 int MembersCount(Call& call, int64_t clanId)
 {
-    return static_cast<int>(Require(call.db.Row("SELECT COUNT(*) FROM clan_members WHERE clan = ?", clanId)).Int(0));
+    return static_cast<int>(call.db.Count("SELECT COUNT(*) FROM clan_members WHERE clan = ?", clanId));
 }
 
 bool IsModerator(const Call& call, int64_t playerId)

@@ -134,7 +134,8 @@ void Database::RunScript(Sql sql)
 
 int Database::SchemaVersion()
 {
-    return static_cast<int>(Row("PRAGMA user_version")->Int(0));
+    const std::optional<SqlRow> version = Row("PRAGMA user_version");
+    return version ? static_cast<int>(version->Int(0)) : 0;
 }
 
 void Database::SetSchemaVersion(int version)
@@ -168,6 +169,7 @@ std::vector<SqlRow> Database::Execute(Sql sql, const std::vector<SqlValue>& para
         for (int column = 0; column < count; ++column)
             row.columns.push_back(ReadColumn(statement, column));
     }
+    steps += sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_VM_STEP, 1);
     Check(code);
     return rows;
 }

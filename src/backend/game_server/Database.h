@@ -79,6 +79,25 @@ public:
         return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
     }
 
+    /// The one row of a query of aggregates without GROUP BY, such as COUNT(*) or SUM(x), which SQLite gives even
+    /// where no row fits. Any other number of rows is a mistake in the query, and throws.
+    template <typename... Parameters>
+    SqlRow Totals(Sql sql, const Parameters&... parameters)
+    {
+        std::vector<SqlRow> rows = Rows(sql, parameters...);
+        if (rows.size() != 1)
+            throw std::logic_error(std::string("Not one row of totals but ") + std::to_string(rows.size()) + ": " +
+                                   sql.text);
+        return std::move(rows.front());
+    }
+
+    /// The first column of `Totals`, a number such as COUNT(*).
+    template <typename... Parameters>
+    int64_t Count(Sql sql, const Parameters&... parameters)
+    {
+        return Totals(sql, parameters...).Int(0);
+    }
+
     /// Runs an INSERT, UPDATE or DELETE and gives the number of rows that it changed.
     template <typename... Parameters>
     int Run(Sql sql, const Parameters&... parameters)
@@ -104,6 +123,9 @@ public:
     const std::filesystem::path& File() const { return file; }
     /// SQLite has found the file damaged; it takes no more changes.
     bool IsDamaged() const { return damaged; }
+    /// The work that the statements of `Rows`, `Run` and the others have done so far, in SQLite's virtual machine
+    /// steps: the same for the same work on any machine, so that a test compares costs without timing them.
+    int64_t Steps() const { return steps; }
 
 private:
     friend class Transaction;
@@ -125,6 +147,7 @@ private:
     sqlite3* connection = nullptr;
     std::unordered_map<const char*, sqlite3_stmt*> statements;
     bool damaged = false;
+    int64_t steps = 0;
 };
 
 /// Undoes everything that was written while it lived, unless it was committed.

@@ -1,5 +1,7 @@
 #include "backend/game_server/Faults.h"
 
+#include "backend/game_server/Call.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -10,7 +12,7 @@
 namespace backend {
 namespace {
 
-constexpr double MAX_LATE_SECONDS = 86'400;
+constexpr double MAX_LATE_SECONDS = DAY;
 
 /// Reads what the kind of fault needs; false when that is missing or out of range.
 bool ReadArguments(std::istream& words, Fault& fault)

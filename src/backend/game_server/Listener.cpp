@@ -160,7 +160,7 @@ std::optional<Page> StandInFor(const Fault& fault)
     case Fault::Kind::Status:
         return Page{fault.body, JSON_TYPE, fault.code};
     case Fault::Kind::Refuse:
-        return Page{Service::TextOf(Refusal(static_cast<ErrorCode>(fault.code))), JSON_TYPE};
+        return Page{Service::TextOf(Refusal(static_cast<ErrorCode>(fault.code), "a fault")), JSON_TYPE};
     case Fault::Kind::Answer:
         return Page{fault.body, JSON_TYPE};
     default:

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <unordered_map>
 
 namespace backend::Offers {
 namespace {
@@ -38,15 +40,21 @@ bool SameId(const Value& a, const Value& b)
     return a.ToLong() == b.ToLong();
 }
 
-/// A moment as content writes it: Unix seconds or a UTC date and time.
+/// A moment as content writes it: Unix seconds or a UTC date and time. Every load of the options reads each offer's
+/// moment, and a date costs far more to read than the rest of the offer, so each text is read once a thread; the
+/// options hold only a few.
 std::optional<double> Moment(const Value& value)
 {
     if (value.IsNumber())
         return value.AsDouble();
     if (!value.IsText())
         return std::nullopt;
-    const std::optional<CalendarTime> moment = CalendarTime::Parse(value.AsText());
-    return moment ? std::optional(static_cast<double>(moment->UnixMilliseconds()) / 1000) : std::nullopt;
+    thread_local std::unordered_map<std::string, std::optional<double>> read;
+    const std::string& text = value.AsText();
+    if (const auto known = read.find(text); known != read.end())
+        return known->second;
+    const std::optional<CalendarTime> moment = CalendarTime::Parse(text);
+    return read[text] = moment ? std::optional(static_cast<double>(moment->UnixMilliseconds()) / 1000) : std::nullopt;
 }
 
 /// The holder's own member, or else the section's.

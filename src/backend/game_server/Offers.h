@@ -13,8 +13,9 @@
 /// section and each offer have an "endTime": a Unix time from 1,000,000,000 on means itself; a smaller number is the
 /// window's length in seconds ("a week" is 604800), counted from its "startTime" (a UTC moment, "2026-01-05T00:00:00Z",
 /// or Unix seconds), and with "repeatEvery" (seconds) the window comes back that often from there. An offer without a
-/// start or period of its own takes the section's; a length with no start at all comes back every its own length from
-/// 1970. The client is given each end as the Unix time of the window that runs now.
+/// start or period of its own takes the section's; a length with no start at all counts from 1970, and comes back
+/// every "repeatEvery" or, without one, end to end. The client is given each end as the Unix time of the window that
+/// runs now.
 namespace backend::Offers {
 
 /// One of an offer's windows, in Unix seconds.

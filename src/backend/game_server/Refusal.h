@@ -82,7 +82,7 @@ enum class ErrorCode {
 /// A handler throws this to refuse its request. Whatever it has written to the database is undone.
 struct Refusal {
     /// `reason` is for the server's log alone: the client only ever sees the code and the details.
-    explicit Refusal(ErrorCode code, std::string reason = {}, engine::Value details = {})
+    explicit Refusal(ErrorCode code, std::string reason, engine::Value details = {})
         : code(code), reason(std::move(reason)), details(std::move(details))
     {
     }
@@ -93,7 +93,7 @@ struct Refusal {
 };
 
 /// Refuses the request, as one that the client would never send, unless the condition holds.
-inline void Require(bool condition, std::string_view reason = {})
+inline void Require(bool condition, std::string_view reason)
 {
     if (!condition)
         throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, std::string(reason));
@@ -101,7 +101,7 @@ inline void Require(bool condition, std::string_view reason = {})
 
 /// The value, or the same refusal where there is none.
 template <class T>
-const T& Require(const std::optional<T>& value, std::string_view reason = {})
+const T& Require(const std::optional<T>& value, std::string_view reason)
 {
     if (!value)
         throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, std::string(reason));

@@ -64,10 +64,19 @@ void Routes::PostUnsigned(std::string path, Handler handler)
     AddOnce(unsignedPosts, path, std::move(handler));
 }
 
-void Routes::Migration(int version, Sql statements)
+void Routes::Migration(TableVersion version, Sql statements)
 {
-    if (version <= FIRST_VERSION || !migrations.emplace(version, statements).second)
-        throw std::logic_error(fmt::format("Version {} of the tables is taken or is no change", version));
+    const int number = static_cast<int>(version);
+    if (number <= FIRST_VERSION || !migrations.emplace(number, statements).second)
+        throw std::logic_error(fmt::format("Version {} of the tables is taken or is no change", number));
+}
+
+std::vector<int> Routes::Versions() const
+{
+    std::vector<int> versions;
+    for (const auto& [version, statements] : migrations)
+        versions.push_back(version);
+    return versions;
 }
 
 void Routes::CreateTables(Database& db) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/game_server/Call.h"
+#include "backend/game_server/TableVersions.h"
 
 #include <functional>
 #include <map>
@@ -25,11 +26,12 @@ public:
     static Routes OfAllAreas();
 
     /// The tables as the first version of the database had them. They say IF NOT EXISTS, since a data folder of
-    /// those days has them already without a version. Never change them: a kept database would not follow.
+    /// those days has them already without a version. Never change them, nor add to them: a kept database never runs
+    /// them again, so it would not follow. A new table, column or index is a `Migration`.
     void Tables(Sql definitions) { tables.push_back(definitions); }
-    /// A later change of the tables, such as a new column: it runs once on every database of an older version, in
-    /// the order of the versions. The first is 2.
-    void Migration(int version, Sql statements);
+    /// A later change of the tables, such as a new table or column: it runs once on every database of an older
+    /// version, new ones included, in the order of the versions, each a line of `TableVersion`.
+    void Migration(TableVersion version, Sql statements);
     /// A signed form with a signed JSON answer. A final "*" stands for any rest of the path.
     void Post(std::string path, Handler handler, SessionNeed session = SessionNeed::Required);
     /// An unsigned GET or HEAD. A final "*" stands for any rest of the path.
@@ -48,8 +50,10 @@ public:
     /// Brings the database's tables to the newest version. A database of a newer server than this one throws.
     void CreateTables(Database& db) const;
     int NewestVersion() const { return migrations.empty() ? FIRST_VERSION : migrations.rbegin()->first; }
+    /// The versions of the later changes, in order.
+    std::vector<int> Versions() const;
 
-    static constexpr int FIRST_VERSION = 1;
+    static constexpr int FIRST_VERSION = static_cast<int>(TableVersion::First);
     /// Runs the handler of a signed request between those steps. Refuses an unknown path or a missing session.
     void Dispatch(Call& call) const;
     /// Null when there is none.

@@ -98,7 +98,7 @@ std::string Service::Answer(const std::string& path, WebForm form, const std::st
 {
     const bool isLogin = path == LOGIN_PATH;
     const std::string account = isLogin ? Text::Lower(Text::Trim(form.Find("email") ? *form.Find("email") : "")) : "";
-    const int64_t wait = isLogin ? logins.SecondsToWait(account, callerAddress, Now()) : 0;
+    const int64_t wait = isLogin ? logins.Try(account, callerAddress, Now()) : 0;
     try {
         if (wait > 0)
             throw Refusal(ErrorCode::INTERNAL_MUST_WAIT,
@@ -118,9 +118,15 @@ std::string Service::Answer(const std::string& path, WebForm form, const std::st
         return Json::Write(answer);
     } catch (const Refusal& refusal) {
         LogRefusal(path, refusal);
-        if (isLogin && refusal.code == ErrorCode::INTERNAL_INVALID_PASSWORD)
+        if (isLogin && wait == 0 && refusal.code == ErrorCode::INTERNAL_INVALID_PASSWORD)
             logins.Failed(account, callerAddress, Now());
+        else if (isLogin && wait == 0)
+            logins.Ended(account, callerAddress);
         return TextOf(refusal);
+    } catch (...) {
+        if (isLogin && wait == 0)
+            logins.Ended(account, callerAddress);
+        throw;
     }
 }
 
@@ -198,10 +204,10 @@ std::optional<Unstretched> Service::RunOnce(const std::string& path, const WebFo
     if (db->IsDamaged())
         throw Refusal(ErrorCode::INTERNAL_SERVER_ERROR, "the database is damaged");
     try {
+        // One commit a request: the session's use, its number, and then what the handler wrote unless it refused.
+        Transaction transaction(*db);
         const std::string* token = form.Find("token");
         std::optional<Session> session = token ? Sessions::Find(*db, *token, Now()) : std::nullopt;
-        // One commit a request: its number, and then what the handler wrote unless it refused.
-        Transaction transaction(*db);
         if (session && signer == SignedBy::Client)
             TakeRequestNumber(*db, *session, form);
         Call call{.path = path,
@@ -222,6 +228,9 @@ std::optional<Unstretched> Service::RunOnce(const std::string& path, const WebFo
         } catch (const Unstretched& wanted) {
             return wanted; // Undone, its number too, until it runs again.
         } catch (...) {
+            // A damaged file takes nothing more, not even the request's number.
+            if (db->IsDamaged())
+                throw;
             db->Run("ROLLBACK TO handler");
             transaction.Commit();
             throw;

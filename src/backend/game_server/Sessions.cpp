@@ -35,20 +35,21 @@ const Area SESSIONS("sessions", [](Routes& routes) {
         CREATE TABLE IF NOT EXISTS sessions (
             digest TEXT PRIMARY KEY, device INTEGER NOT NULL REFERENCES devices, started INTEGER NOT NULL);
     )");
-    routes.Migration(2, R"(
+    routes.Migration(TableVersion::RequestNumbers, R"(
         CREATE TABLE IF NOT EXISTS session_requests (
             session TEXT NOT NULL, number INTEGER NOT NULL, PRIMARY KEY (session, number)) WITHOUT ROWID;
     )");
     // A session that has not been used since it started has no row here.
-    routes.Migration(7, R"(
+    routes.Migration(TableVersion::SessionUses, R"(
         CREATE TABLE IF NOT EXISTS session_uses (session TEXT PRIMARY KEY, used INTEGER NOT NULL) WITHOUT ROWID;
     )");
-    routes.Migration(8, R"(
+    routes.Migration(TableVersion::PlayersMade, R"(
         CREATE TABLE IF NOT EXISTS players_made (address TEXT NOT NULL, made INTEGER NOT NULL);
         CREATE INDEX IF NOT EXISTS players_made_by_address ON players_made (address, made);
     )");
     // Each start of the game ends the device's oldest sessions.
-    routes.Migration(10, "CREATE INDEX IF NOT EXISTS sessions_by_device ON sessions (device, started)");
+    routes.Migration(TableVersion::SessionsByDevice,
+                     "CREATE INDEX IF NOT EXISTS sessions_by_device ON sessions (device, started)");
 });
 
 std::string NewSecret()

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "backend/game_server/Call.h"
+
 #include <cstdint>
 
 namespace backend {
 
-struct Call;
 class Profile;
 
-constexpr int64_t WEEK = int64_t{7} * 24 * 60 * 60;
+constexpr int64_t WEEK = 7 * DAY;
 
 /// The week's tournament runs from Monday 00:00 UTC; this gives the start of the week that holds a moment, both in
 /// Unix seconds.

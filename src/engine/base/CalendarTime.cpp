@@ -8,6 +8,7 @@
 #include <unicode/smpdtfmt.h>
 
 #include <chrono>
+#include <map>
 #include <memory>
 #include <stdexcept>
 
@@ -38,6 +39,24 @@ std::unique_ptr<icu::SimpleDateFormat> MakeFormat(std::string_view pattern, std:
     format->setCalendar(calendar);
     format->setLenient(false);
     return format;
+}
+
+/// Making a format reads the locale's data and costs far more than using it, and a parse may try ten of them. ICU's
+/// formats are not to be shared between threads, so each thread keeps its own.
+const icu::SimpleDateFormat& Format(std::string_view pattern, std::string_view culture)
+{
+    thread_local std::map<std::pair<std::string, std::string>, std::unique_ptr<icu::SimpleDateFormat>, std::less<>>
+        made;
+    auto [found, isNew] = made.try_emplace({std::string(pattern), std::string(culture)});
+    if (isNew) {
+        try {
+            found->second = MakeFormat(pattern, culture);
+        } catch (...) {
+            made.erase(found);
+            throw;
+        }
+    }
+    return *found->second;
 }
 
 } // namespace
@@ -77,7 +96,7 @@ std::optional<CalendarTime> CalendarTime::Parse(std::string_view text, std::stri
 {
     const auto characters = icu::UnicodeString::fromUTF8(text);
     icu::ParsePosition position;
-    const UDate moment = MakeFormat(pattern, {})->parse(characters, position);
+    const UDate moment = Format(pattern, {}).parse(characters, position);
     if (text.empty() || position.getIndex() != characters.length() || moment < FIRST_MILLISECOND ||
         moment > LAST_MILLISECOND)
         return std::nullopt;
@@ -105,7 +124,7 @@ std::string CalendarTime::ToString(std::string_view pattern, std::string_view cu
 {
     icu::UnicodeString characters;
     std::string text;
-    return MakeFormat(pattern, culture)->format(static_cast<UDate>(UnixMilliseconds()), characters).toUTF8String(text);
+    return Format(pattern, culture).format(static_cast<UDate>(UnixMilliseconds()), characters).toUTF8String(text);
 }
 
 } // namespace engine

@@ -62,14 +62,17 @@ TEST(AdsServer, AVideoDeliversAModuleThatIsDueWithinItsTime)
         int64_t seconds;
         const char* ads;
         bool delivers;
+        const char* reason; ///< What the log says of a refusal.
     } cases[] = {
-        {"due within the shipped 300 s", 290, "{}", true},
-        {"due later", 400, "{}", false},
-        {"switched off", 10, R"({"deliveryScreen": {"show": false}})", false},
-        {"no setting means on", 10, R"({"deliveryScreen": {"show": null}})", true},
+        {"due within the shipped 300 s", 290, "{}", true, ""},
+        {"due later", 400, "{}", false, "refused (1000): unit 1's module is 4"},
+        {"switched off", 10, R"({"deliveryScreen": {"show": false}})", false,
+         "refused (1000): the delivery screen shows no advert"},
+        {"no setting means on", 10, R"({"deliveryScreen": {"show": null}})", true, ""},
     };
-    for (const auto& [why, seconds, ads, delivers] : cases) {
+    for (const auto& [why, seconds, ads, delivers, reason] : cases) {
         Waiting player(seconds, ads);
+        const CapturedLog log;
         const Value answer = player.Watch();
         EXPECT_EQ(answer["status"], delivers ? 1 : 0) << why;
         if (delivers) {
@@ -78,6 +81,7 @@ TEST(AdsServer, AVideoDeliversAModuleThatIsDueWithinItsTime)
         } else {
             EXPECT_EQ(answer["error"], 1000) << why;
             EXPECT_FALSE(answer.Has("profileChanges")) << why;
+            EXPECT_TRUE(log.Has(reason)) << why;
         }
     }
 }
@@ -85,8 +89,10 @@ TEST(AdsServer, AVideoDeliversAModuleThatIsDueWithinItsTime)
 TEST(AdsServer, ACancelledVideoUndoesNothingAndAnUnknownScreenIsRefused)
 {
     Waiting player(100);
+    const CapturedLog log;
     EXPECT_EQ(player.server.Post(player.player, "/ads/watching/canceled", {{"screen", "delivery"}})["status"], 1);
     EXPECT_EQ(player.server.Post(player.player, "/ads/watching/finished", {{"screen", "wheel"}})["error"], 1000);
+    EXPECT_TRUE(log.Has("/ads/watching/finished refused (1000): no advert pays on the screen wheel"));
     EXPECT_EQ(player.Watch()["profileChanges"]["Tanks"]["1"]["moduleLevels"]["Cannon"], 3);
 }
 
@@ -186,18 +192,14 @@ TEST(AdsServer, APlaybackPaysOnlyOnceItsLengthHasPassedSinceItsStartAndOnlyOnThe
 TEST(AdsServer, TokensAndReceiptsThatAnOlderServerKeptInTheClearStillServeAndAreKeptAsDigests)
 {
     TestBackend server;
-    const auto player = server.NewPlayer();
     const std::string token(48, 'a'), receipt(32, 'b');
     constexpr int64_t FAR_AHEAD = 4'102'444'800;
-    server.Server().Stop();
-    {
-        backend::Database db(server.DatabaseFile());
-        db.Run("INSERT INTO ads_tokens VALUES (?, ?, ?)", token, player.id, FAR_AHEAD);
-        db.Run("INSERT INTO video_receipts VALUES (?, ?, 0)", receipt, player.id);
+    server.RestartOverFirstTables(1, [&](backend::Database& db) {
+        const int64_t player = db.Row("SELECT id FROM players")->Int(0);
+        db.Run("INSERT INTO ads_tokens VALUES (?, ?, ?)", token, player, FAR_AHEAD);
+        db.Run("INSERT INTO video_receipts VALUES (?, ?, 0)", receipt, player);
         db.Run("INSERT INTO video_reports VALUES (?, 0, 'start')", receipt);
-        db.SetSchemaVersion(3);
-    }
-    server.Server().Start();
+    });
 
     EXPECT_EQ(Ask(WebRequest::PostText(server.Url("/video-ads/session"), "{}", "application/json"), token).status, 200);
     const auto put = [&](const std::string& path) {

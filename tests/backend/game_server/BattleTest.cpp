@@ -1,6 +1,5 @@
 #include "backend/game_server/BattleLedger.h"
 #include "backend/game_server/Database.h"
-#include "engine/base/Logger.h"
 #include "engine/base/Numbers.h"
 #include "engine/device/Config.h"
 #include "engine/scene/Time.h"
@@ -88,12 +87,11 @@ protected:
 
 TEST_F(BattlePay, TheStartCostsTheFuelOfTheMapOrOfChance)
 {
-    std::string log;
-    const LogListener listener([&](const LogEntry& entry) { log += entry.text + '\n'; });
+    const CapturedLog log;
     EXPECT_EQ(Start(801, 0)["error"], 1000);
     EXPECT_EQ(Start(802, 11)["error"], 3000);
-    EXPECT_NE(log.find("/battle/start refused (1000): 0 fuel is no price of map 801"), log.npos) << log;
-    EXPECT_NE(log.find("/battle/start refused (3000): 10 fuel, 11 needed"), log.npos) << log;
+    EXPECT_TRUE(log.Has("/battle/start refused (1000): 0 fuel is no price of map 801")) << log.Text();
+    EXPECT_TRUE(log.Has("/battle/start refused (3000): 10 fuel, 11 needed")) << log.Text();
     EXPECT_EQ(Start(801, 2)["profileChanges"]["Fuel"].DoubleOr(0), 8);
     const Value answer = Start(802, 1);
     EXPECT_EQ(answer["profileChanges"]["Fuel"].DoubleOr(0), 7);
@@ -236,6 +234,20 @@ TEST_F(BattlePay, AClaimBeyondWhatTheBattleCanPayCreditsNothingOfTheBattleAndIsL
         PickUpGold(12);
         EXPECT_EQ(End()["profileChanges"]["Gold"], 5 - 4 + 12) << why;
     }
+}
+
+TEST_F(BattlePay, ALongReportCostsNoMoreAnEventThanAShortOne)
+{
+    const auto workOfEachPickup = [&](int pickups) {
+        Start();
+        PickUpGold(pickups);
+        const int64_t before = backend.Work(player);
+        Send();
+        return static_cast<double>(backend.Work(player) - before) / pickups;
+    };
+    const double ofShortReport = workOfEachPickup(500);
+    const double ofLongReport = workOfEachPickup(4000);
+    EXPECT_LT(ofLongReport, 1.1 * ofShortReport) << "each pickup must not count the battle's earlier ones";
 }
 
 TEST_F(BattlePay, TheLuckiestLongestHonestBattlePaysInFull)

@@ -1,5 +1,5 @@
 #include "backend/game_server/Database.h"
-#include "engine/base/Logger.h"
+#include "support/Frames.h"
 #include "support/TestBackend.h"
 
 #include <fmt/format.h>
@@ -71,6 +71,29 @@ TEST_F(Chat, ARoomKeepsOnlyItsLastLines)
     EXPECT_EQ(backend::Database(backend.DatabaseFile()).Row("SELECT COUNT(*) FROM chat_messages")->Int(0), 1000);
 }
 
+TEST_F(Chat, APrivateLineCostsTheSameHoweverManyTheFriendsHaveWritten)
+{
+    backend.Post(ann, "/player/addFriend", WebForm().Add("playerId", bob.id));
+    backend.Post(bob, "/player/acceptFriend", WebForm().Add("playerId", ann.id));
+    const auto workOfALineAfter = [&](int oldLines) {
+        {
+            backend::Database db(backend.DatabaseFile());
+            backend::Transaction transaction(db);
+            for (int line = 0; line < oldLines; ++line)
+                db.Run("INSERT INTO chat_messages (room, clan, receiver, sender, text, created, moderator) "
+                       "VALUES ('friend', 0, ?, ?, 'old', 0, 0)",
+                       bob.id, ann.id);
+            transaction.Commit();
+        }
+        const int64_t before = backend.Work(ann);
+        backend.Post(ann, "/chat/setFriendMessage", WebForm().Add("playerId", bob.id).Add("message", "hi"));
+        return static_cast<double>(backend.Work(ann) - before);
+    };
+    const double amongFew = workOfALineAfter(500);
+    const double amongMany = workOfALineAfter(5000);
+    EXPECT_LT(amongMany, 1.1 * amongFew) << "neither his pause nor the answer walks the friends' history";
+}
+
 TEST_F(Chat, TheServerChecksEveryLimitItself)
 {
     const struct {
@@ -96,14 +119,13 @@ TEST_F(Chat, TheServerChecksEveryLimitItself)
         {"nothing visible", "\u200B\uFEFF \u3164", "country"},
         {"a turned direction", "hi \u202Eereht", "country"},
     };
-    std::string log;
-    const LogListener listener([&](const LogEntry& entry) { log += entry.text + '\n'; });
+    const CapturedLog log;
     for (const auto& [why, text, room] : refused)
         EXPECT_EQ(Send(ann, text, room)["error"], 1000) << why;
     EXPECT_EQ(Country(backend.Post(bob, "/chat/getMessages")).Count(), 0);
-    EXPECT_NE(log.find("[Server] /chat/setMessage refused (1000): 124 letters, 123 at most"), log.npos) << log;
-    EXPECT_NE(log.find("[Server] /chat/setMessage refused (1000): a control character"), log.npos) << log;
-    EXPECT_EQ(log.find('\x1b'), log.npos);
+    EXPECT_TRUE(log.Has("[Server] /chat/setMessage refused (1000): 124 letters, 123 at most")) << log.Text();
+    EXPECT_TRUE(log.Has("[Server] /chat/setMessage refused (1000): a control character")) << log.Text();
+    EXPECT_EQ(log.Text().find('\x1b'), std::string::npos);
 
     TestBackend lowLevel{R"({"server": {"newProfile": {"EULA": true}}})"};
     const auto beginner = lowLevel.NewPlayer();

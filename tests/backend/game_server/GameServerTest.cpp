@@ -2,7 +2,6 @@
 #include "backend/game_server/Routes.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Files.h"
-#include "engine/base/Logger.h"
 #include "engine/device/Config.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Time.h"
@@ -11,6 +10,7 @@
 #include "support/TemporaryFolder.h"
 #include "support/TestBackend.h"
 
+#include <cctype>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <httplib.h>
@@ -85,40 +85,70 @@ TEST_F(GameServerTest, ADeviceKeepsItsPlayerAndASessionItsDataThroughARestart)
     EXPECT_EQ(backend.Post("/test/notes", posing)["notes"].Count(), 0);
 }
 
-/// The number of columns of every table.
-std::map<std::string, int64_t> ColumnsOfEachTable(const std::filesystem::path& file)
+std::string OneSpaced(const std::string& text)
 {
-    Database db(file);
-    std::map<std::string, int64_t> counts;
-    for (const SqlRow& row : db.Rows("SELECT name, (SELECT COUNT(*) FROM pragma_table_info(name)) FROM sqlite_master "
-                                     "WHERE type = 'table'"))
-        counts[row.Text(0)] = row.Int(1);
-    return counts;
+    std::string spaced;
+    for (const char letter : text) {
+        if (!std::isspace(static_cast<unsigned char>(letter)))
+            spaced += letter;
+        else if (!spaced.empty() && spaced.back() != ' ')
+            spaced += ' ';
+    }
+    return spaced;
 }
 
-TEST_F(GameServerTest, ADataFolderOfTheFirstTablesIsServedWithEveryRow)
+/// Each table and index of the database by its name, with its definition.
+std::map<std::string, std::string> SchemaOf(const std::filesystem::path& file)
 {
-    backend.Post("/test/note", Note("kept"));
-    const auto other = backend.NewPlayer();
-    backend.Server().Stop();
-    const auto columns = ColumnsOfEachTable(backend.DatabaseFile());
-    std::map<std::string, int64_t> rows;
-    {
-        Database db(backend.DatabaseFile());
-        rows["players"] = db.Row("SELECT COUNT(*) FROM players")->Int(0);
-        rows["devices"] = db.Row("SELECT COUNT(*) FROM devices")->Int(0);
-        // As the data folders of the days before the tables had versions.
-        db.SetSchemaVersion(0);
-    }
-    backend.Server().Start();
+    Database db(file);
+    std::map<std::string, std::string> schema;
+    for (const SqlRow& row : db.Rows("SELECT name, sql FROM sqlite_master WHERE sql IS NOT NULL"))
+        schema[row.Text(0)] = OneSpaced(row.Text(1));
+    return schema;
+}
 
-    EXPECT_EQ(Notes(), ValueList{"kept"});
-    EXPECT_EQ(backend.Post("/options/load", WebForm().Add("device", other.device))["playerId"], other.id);
-    EXPECT_EQ(ColumnsOfEachTable(backend.DatabaseFile()), columns);
-    Database db(backend.DatabaseFile());
-    EXPECT_EQ(db.Row("SELECT COUNT(*) FROM players")->Int(0), rows["players"]);
-    EXPECT_EQ(db.Row("SELECT COUNT(*) FROM devices")->Int(0), rows["devices"]);
-    EXPECT_EQ(db.SchemaVersion(), Routes::OfAllAreas().NewestVersion());
+/// What a kept database lacks, or has otherwise, of what a new one has.
+std::vector<std::string> DifferencesFrom(const std::map<std::string, std::string>& fresh,
+                                         const std::map<std::string, std::string>& kept)
+{
+    std::vector<std::string> differences;
+    for (const auto& [name, definition] : fresh) {
+        const auto found = kept.find(name);
+        if (found == kept.end())
+            differences.push_back(name + " only in a new database: " + definition);
+        else if (found->second != definition)
+            differences.push_back(name + " is " + found->second + " in a kept database, " + definition +
+                                  " in a new one");
+    }
+    for (const auto& [name, definition] : kept)
+        if (!fresh.contains(name))
+            differences.push_back(name + " only in a kept database: " + definition);
+    return differences;
+}
+
+// A change of the tables that is written into `Routes::Tables`, or that assumes a new database, fails here.
+TEST_F(GameServerTest, AKeptDatabaseOfTheFirstTablesFollowsEveryLaterChangeOnceAndKeepsItsRows)
+{
+    const auto fresh = SchemaOf(backend.DatabaseFile());
+    for (const int version : {Routes::FIRST_VERSION, 0}) {
+        const TestBackend::Player kept = backend.RestartOverFirstTables(version);
+        EXPECT_EQ(backend.Post(kept, "/test/notes")["notes"], ValueList{"kept"}) << "version " << version;
+        EXPECT_EQ(backend.Post("/options/load", WebForm().Add("device", kept.device))["playerId"], kept.id)
+            << "version " << version;
+        EXPECT_GT(backend.NewPlayer().id, kept.id) << "version " << version;
+        backend.Server().Stop();
+        EXPECT_EQ(DifferencesFrom(fresh, SchemaOf(backend.DatabaseFile())), std::vector<std::string>{})
+            << "version " << version;
+        EXPECT_EQ(Database(backend.DatabaseFile()).SchemaVersion(), Routes::OfAllAreas().NewestVersion());
+    }
+}
+
+TEST(DatabaseTables, EachLineOfTheVersionsIsOneChangeFromTheSecondOnWithNoGap)
+{
+    std::vector<int> versions;
+    for (int version = Routes::FIRST_VERSION + 1; version < static_cast<int>(TableVersion::Next); ++version)
+        versions.push_back(version);
+    EXPECT_EQ(Routes::OfAllAreas().Versions(), versions);
 }
 
 TEST(DatabaseTables, LaterChangesRunOnceAndInOrderOnAnOlderDatabase)
@@ -129,9 +159,9 @@ TEST(DatabaseTables, LaterChangesRunOnceAndInOrderOnAnOlderDatabase)
 
     Routes routes;
     routes.Tables("CREATE TABLE IF NOT EXISTS kits (name TEXT)");
-    routes.Migration(3, "UPDATE kits SET colour = 'red' WHERE colour IS NULL");
-    routes.Migration(2, "ALTER TABLE kits ADD COLUMN colour TEXT");
-    EXPECT_THROW(routes.Migration(2, "SELECT 1"), std::logic_error);
+    routes.Migration(TableVersion{3}, "UPDATE kits SET colour = 'red' WHERE colour IS NULL");
+    routes.Migration(TableVersion{2}, "ALTER TABLE kits ADD COLUMN colour TEXT");
+    EXPECT_THROW(routes.Migration(TableVersion{2}, "SELECT 1"), std::logic_error);
     routes.CreateTables(db);
     routes.CreateTables(db);
     EXPECT_EQ(db.Row("SELECT name, colour FROM kits")->columns, (std::vector<SqlValue>{"old", "red"}));
@@ -168,20 +198,18 @@ TEST_F(GameServerTest, ABadRequestGetsASignedRefusalAndChangesNothing)
         {"exception", SignedPost(url, Note("throw")), 1002, "[Server] /test/note refused (1002): the handler failed"},
     };
     for (const auto& [why, request, error, logged] : cases) {
-        std::string log;
-        const LogListener listener([&](const LogEntry& entry) { log += entry.text + '\n'; });
+        const CapturedLog log;
         EXPECT_EQ(Fetch(request).status, 200) << why;
         EXPECT_EQ(request->Answer().body, fmt::format(R"({{"status":0,"error":{}}})", error)) << why;
         EXPECT_TRUE(IsSigned(*request)) << why;
-        EXPECT_THAT(log, HasSubstr(logged)) << why;
+        EXPECT_TRUE(log.Has(logged)) << why << "\n" << log.Text();
     }
     EXPECT_EQ(Notes(), Value::NewList());
 }
 
 TEST_F(GameServerTest, ACopyOfASignedRequestChangesNothing)
 {
-    std::string log;
-    const LogListener listener([&](const LogEntry& entry) { log += entry.text + '\n'; });
+    const CapturedLog log;
     const struct {
         const char* why;
         int64_t number;
@@ -212,13 +240,13 @@ TEST_F(GameServerTest, ACopyOfASignedRequestChangesNothing)
         carriedOut += status;
     }
     EXPECT_EQ(Notes().Count(), carriedOut);
-    EXPECT_THAT(log, HasSubstr("[Server] /test/note refused (1000): request 10 came already"));
-    EXPECT_THAT(log, HasSubstr("[Server] /test/note refused (1000): request 100 is older than the last 256"));
+    EXPECT_TRUE(log.Has("[Server] /test/note refused (1000): request 10 came already")) << log.Text();
+    EXPECT_TRUE(log.Has("[Server] /test/note refused (1000): request 100 is older than the last 256")) << log.Text();
 
     // A refused request keeps its number, though all that its handler wrote is undone.
     EXPECT_EQ(Json::Parse(Fetch(numbered("throw", 403)).body).value_or(Value())["error"], 1002);
     EXPECT_EQ(Json::Parse(Fetch(numbered("again", 403)).body).value_or(Value())["status"], 0);
-    EXPECT_THAT(log, HasSubstr("[Server] /test/note refused (1000): request 403 came already"));
+    EXPECT_TRUE(log.Has("[Server] /test/note refused (1000): request 403 came already")) << log.Text();
     EXPECT_EQ(Notes().Count(), carriedOut);
 
     // Copies sent at once, before the first is answered, are still too many.
@@ -343,8 +371,7 @@ TEST_F(GameServerTest, WithAFixedStepDelaysAndTimeoutsCountOnTheGamesClock)
 
 TEST(GameServer, NeitherLogNorDatabaseHoldsASecret)
 {
-    std::string log;
-    const LogListener listener([&](const LogEntry& entry) { log += entry.text + '\n'; });
+    const CapturedLog captured;
     Config::Set("server.log", "true");
     TestBackend backend;
     const auto player = backend.NewPlayer();
@@ -360,6 +387,7 @@ TEST(GameServer, NeitherLogNorDatabaseHoldsASecret)
     ASSERT_FALSE(adsToken.empty());
     ASSERT_TRUE(okTokens["refresh_token"].IsText()) << okTokens.ToString();
     backend.Server().Stop();
+    const std::string log = captured.Text();
 
     EXPECT_THAT(log, HasSubstr("[Server] POST /test/note note=throw password=*** device=*** token=***"));
     EXPECT_THAT(log, HasSubstr("[Server] GET /video-ads/creative/***"));
@@ -428,16 +456,16 @@ TEST_F(MiddleDamageTest, DamageFoundWhileServingIsToldOnceAndNothingMoreIsWritte
     FillWithNotes();
     const CapturedLog log;
     DamageTheMiddle();
-    EXPECT_EQ(backend.Post(player, "/test/notes")["error"], 1002);
     const auto kept = [&] {
         return Files::Read(backend.DatabaseFile()) + Files::TryRead(backend.DatabaseFile() += "-wal").value_or("");
     };
     const std::string afterDamage = kept();
+    EXPECT_EQ(backend.Post(player, "/test/notes")["error"], 1002) << "not even the request's number is kept";
     EXPECT_EQ(backend.Post(player, "/test/note", Note("b"))["error"], 1002);
     EXPECT_EQ(backend.Post("/options/load", WebForm().Add("device", ""))["error"], 1002);
     EXPECT_EQ(log.Count("is damaged, and is left as it is"), 1);
     EXPECT_TRUE(log.Has("--set server.fresh_database=true"));
-    EXPECT_EQ(kept(), afterDamage);
+    EXPECT_TRUE(kept() == afterDamage) << "the file or its log was written";
 }
 
 TEST(OptionsDocument, FilesMergeByNameButNeverOverrideEachOther)

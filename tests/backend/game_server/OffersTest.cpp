@@ -2,10 +2,10 @@
 #include "engine/base/CalendarTime.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Files.h"
-#include "engine/scene/Time.h"
 #include "engine/value/Json.h"
 #include "engine/web/WebRequest.h"
 #include "support/TestBackend.h"
+#include "support/UtcClockAt.h"
 
 #include <gtest/gtest.h>
 
@@ -128,17 +128,17 @@ TEST(ServerOffers, BackendsStartedADayApartOrRunningPastAnEndShowTheSameWindows)
     const auto end = [](const Value& served, const char* list, int index) {
         return served[list][index]["endTime"].LongOr(0);
     };
-    Time::StartUtcAt(At("2027-03-10T09:00:00Z") * 1000);
+    const UtcClockAt clock(At("2027-03-10T09:00:00Z") * 1000);
     TestBackend running;
     const Value first = offers(running);
     EXPECT_EQ(first["endTime"], At("2027-03-15T00:00:00Z")) << "the shipped sale runs from Monday to Monday";
 
-    Time::StartUtcAt(At("2027-03-11T09:00:00Z") * 1000);
+    clock.MoveTo(At("2027-03-11T09:00:00Z") * 1000);
     TestBackend dayLater;
     EXPECT_EQ(Json::Write(offers(dayLater)), Json::Write(first)) << "its countdown went on between the launches";
     EXPECT_EQ(Json::Write(offers(running)), Json::Write(first));
 
-    Time::StartUtcAt(At("2027-03-16T12:30:00Z") * 1000);
+    clock.MoveTo(At("2027-03-16T12:30:00Z") * 1000);
     TestBackend weekLater;
     const Value next = offers(weekLater);
     EXPECT_EQ(Json::Write(offers(running)), Json::Write(next)) << "the next week's sale, and not the ended one";
@@ -159,7 +159,7 @@ TEST(ServerOffers, TheServerChargesAnOffersPriceWithinItsWindowsOnly)
                  {"2027-03-16T13:00:00Z", 16000},
                  {"2027-03-16T14:00:00Z", 16000}};
     for (const auto& [now, price] : cases) {
-        Time::StartUtcAt(CalendarTime::Parse(now)->UnixMilliseconds());
+        const UtcClockAt clock(now);
         Shopper shopper(hourADay);
         EXPECT_EQ(shopper.Changes("/shop/buyTank", {{"tankId", 3}})["Silver"], 100000 - price) << now;
     }

@@ -1,4 +1,3 @@
-#include "engine/base/Logger.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Time.h"
 #include "engine/value/Json.h"
@@ -214,11 +213,10 @@ TEST(Wheel, ARollBeforeTheWaitIsOverOrWithoutAttemptsIsRefusedAndChangesNothing)
     server.Post(player, "/player/save", {{"lastTimestamp", 0}});
 
     ASSERT_EQ(server.Post(player, "/gamble/wheel/roll")["status"], 1);
-    std::string log;
-    const LogListener listener([&](const LogEntry& entry) { log += entry.text + '\n'; });
+    const CapturedLog log;
     const Value early = server.Post(player, "/gamble/wheel/roll");
     EXPECT_NE(early["status"], 1) << "an attempt is left, but the wait has only begun";
-    EXPECT_NE(log.find("/gamble/wheel/roll refused (1000): 600 s before the next roll"), log.npos) << log;
+    EXPECT_TRUE(log.Has("/gamble/wheel/roll refused (1000): 600 s before the next roll")) << log.Text();
     EXPECT_FALSE(early["profileChanges"].Has("Silver"));
     EXPECT_EQ(server.Post(player, "/gamble/wheel/reward")["profileChanges"]["Silver"], 100) << "the held prize is paid";
 }

@@ -72,18 +72,13 @@ TEST_F(VkNetworkTest, FriendsAreListedByWhetherTheyPlayAndAFirstLoginMakesAnAppl
 
 TEST_F(VkNetworkTest, TokensThatAnOlderServerKeptInTheClearStillServeAndAreKeptAsDigests)
 {
-    const std::string token = TokenOf(987);
-    const std::string refresh(64, 'b');
+    const std::string token(64, 'c'), refresh(64, 'b');
     constexpr int64_t FAR_AHEAD = 4'102'444'800;
-    backend.Server().Stop();
-    {
-        backend::Database db(backend.DatabaseFile());
-        db.Run("UPDATE vk_tokens SET token = ?", token);
+    backend.RestartOverFirstTables(1, [&](backend::Database& db) {
+        db.Run("INSERT INTO vk_tokens VALUES (?, 987, 'WALL,GROUPS', ?)", token, FAR_AHEAD);
         db.Run("INSERT INTO ok_tokens VALUES (?, 'ok1', '', ?, ?, ?, 1800)", std::string(64, 'a'), FAR_AHEAD, refresh,
                FAR_AHEAD);
-        db.SetSchemaVersion(2);
-    }
-    backend.Server().Start();
+    });
 
     EXPECT_EQ(Method(token, "users.get", WebForm().Add("user_ids", "987"))["response"][0]["id"], 987);
     const auto renewed = Json::Parse(

@@ -126,6 +126,11 @@ TEST(CalendarTime, ConvertsWritesAndReads)
     EXPECT_EQ(CalendarTime::Parse("2024-02-29T16:05:03.045+03:00"), leapDay);
     EXPECT_EQ(CalendarTime::Parse("2024-02-29"), (CalendarTime{2024, 2, 29}));
     EXPECT_FALSE(CalendarTime::Parse("2023-02-29") || CalendarTime::Parse("2024-02-29 soon"));
+    EXPECT_EQ(CalendarTime::Parse("2024-02-29 16:05"), (CalendarTime{2024, 2, 29, 16, 5})) << "after a failed one";
+    // A format is made once for each pattern and culture, and serves no other culture.
+    EXPECT_EQ(leapDay.ToString("MMMM", "de_DE"), "Februar");
+    EXPECT_EQ(leapDay.ToString("MMMM", "fr_FR"), "février");
+    EXPECT_EQ(leapDay.ToString("MMMM", "de_DE"), "Februar");
     EXPECT_THROW(CalendarTime::FromUnixSeconds(1e30), std::out_of_range);
 }
 

@@ -18,6 +18,15 @@ std::int64_t MillisecondsOf(std::string_view moment)
     return CalendarTime::Parse(moment)->UnixMilliseconds();
 }
 
+std::int64_t SystemMilliseconds()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+/// The system's date when the program started, as near as a test can see it.
+const std::int64_t programStarted = SystemMilliseconds();
+
 /// Each test starts from the tests' moment and leaves the clock and the settings as it found them.
 class UtcClock : public testing::Test {
 protected:
@@ -55,10 +64,17 @@ TEST_F(UtcClock, WithoutAStartItIsTheSystemsDate)
     const UtcClockAt systems(std::nullopt);
     Config::Set("clock.start", "");
     Time::StartUtcAsConfigured();
-    const auto system =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch());
-    // With a fixed step the clock moves with the frames, from the whole second at which the program started.
-    EXPECT_NEAR(static_cast<double>(Time::UtcMilliseconds()), static_cast<double>(system.count()), 60'000);
+    // With a fixed step the clock moves with the frames, from the whole second at which the program started, however
+    // many frames the tests before this one ran.
+    const std::int64_t start = Time::UtcMilliseconds() - static_cast<std::int64_t>(Time::Real() * 1000);
+    EXPECT_EQ(start % 1000, 0);
+    EXPECT_NEAR(static_cast<double>(start), static_cast<double>(programStarted), 2000);
+
+    Time::SetFixedStep(false);
+    const std::int64_t now = SystemMilliseconds();
+    const std::int64_t utc = Time::UtcMilliseconds();
+    Time::SetFixedStep(true);
+    EXPECT_NEAR(static_cast<double>(utc), static_cast<double>(now), 1000) << "in real time, the system's date itself";
 }
 
 TEST_F(UtcClock, AStartThatIsNoMomentOrBefore1971IsRefused)

@@ -46,8 +46,8 @@ TEST(CorvaneProduct, ReadsTheCostWithADecimalComma)
         const char* cost;
         double read;
     } cases[] = {
-        {R"("1,99")", 1.99}, {R"(" 0,5 ")", 0.5}, {R"("1.99")", 1.99}, {R"("1,299.50")", 1299.5},
-        {"149", 149},        {R"("free")", 0},    {"null", 0},
+        {R"("1,99")", 1.99},         {R"(" 0,5 ")", 0.5}, {R"("1.99")", 1.99}, {R"("1,299.50")", 1299.5},
+        {R"("1,299,000")", 1299000}, {"149", 149},        {R"("free")", 0},    {"null", 0},
     };
     for (const auto& [cost, read] : cases) {
         const CorvaneProduct product(

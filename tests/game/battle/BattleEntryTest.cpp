@@ -31,12 +31,14 @@ TEST_F(BattleEntry, TheHangarLeavesNoneOfTheLastBattlesValuesOnThePlayer)
 
 TEST_F(BattleEntry, TheHangarLeavesForBattleOnlyWithAUnitThatIsSetUp)
 {
+    // Made, but never set up with its record.
+    const UserVehicle bare(std::make_shared<VehicleInfo>(), nullptr, nullptr);
+    EXPECT_THROW(GameManager::SetMainVehicle(bare, false), std::logic_error) << "a scene without its manager";
+
     Contexts::Project().Bind<RoomInfoManager>();
     Contexts::Project().Bind<UnitParameterCalculatorSoldier, UnitParameterCalculator>();
     SceneObject::Create("Manager")->Add<GameManager>();
     RunFrames();
-    // Made, but never set up with its record.
-    const UserVehicle bare(std::make_shared<VehicleInfo>(), nullptr, nullptr);
     EXPECT_THROW(GameManager::SetMainVehicle(bare, false), std::invalid_argument);
 }
 

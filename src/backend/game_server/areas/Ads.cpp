@@ -21,7 +21,7 @@ namespace {
 
 using namespace engine;
 
-constexpr int64_t TOKEN_SECONDS = 86400;
+constexpr int64_t TOKEN_SECONDS = DAY;
 constexpr int TOKEN_BYTES = 24;
 constexpr int IDFA_BYTES = 16;
 constexpr std::string_view DELIVERY = ads::screen::DELIVERY;
@@ -64,11 +64,14 @@ void DeliverForVideo(Call& call)
 {
     Profile& player = call.Player();
     const Value& ads = player.Get("Ads")["deliveryScreen"];
-    Require(ads["show"].BoolOr(true));
+    Require(ads["show"].BoolOr(true), "the delivery screen shows no advert");
     const int64_t unitId = player.Get("CurrentTank").LongOr(0);
-    Require(player.OwnsUnit(unitId) && AwaitsModule(player.Unit(unitId)));
+    Require(player.OwnsUnit(unitId) && AwaitsModule(player.Unit(unitId)),
+            fmt::format("unit {} awaits no module", unitId));
     const double seconds = player.Unit(unitId)["moduleReadyTime"].DoubleOr(0) - static_cast<double>(player.GameTime());
-    Require(seconds <= ads["timeToShow"].DoubleOr(0));
+    const double mostSeconds = ads["timeToShow"].DoubleOr(0);
+    Require(seconds <= mostSeconds,
+            fmt::format("unit {}'s module is {:.0f} s away, {:.0f} at most", unitId, seconds, mostSeconds));
     ReceiveModule(player.EditUnit(unitId));
 }
 
@@ -76,12 +79,13 @@ void DeliverForVideo(Call& call)
 void DoubleForVideo(Call& call)
 {
     Profile& player = call.Player();
-    Require(player.Get("Ads")["afterBattleScreen"]["show"].BoolOr(false));
+    Require(player.Get("Ads")["afterBattleScreen"]["show"].BoolOr(false), "the screen after a battle shows no advert");
     const auto last = call.db.Row("SELECT id, stats, result FROM battles WHERE player = ? AND "
                                   "json_extract(result, '$.isProperBattleEnd') IS NOT NULL ORDER BY id DESC LIMIT 1",
                                   call.PlayerId());
-    const SqlRow& battle = Require(last);
-    Require(player.Notes()["adsDoubledBattle"].LongOr(0) != battle.Int(0));
+    const SqlRow& battle = Require(last, "no battle has ended with a final report");
+    Require(player.Notes()["adsDoubledBattle"].LongOr(0) != battle.Int(0),
+            fmt::format("battle {} is doubled already", battle.Int(0)));
     player.Notes().Set("adsDoubledBattle", battle.Int(0));
 
     const Value stats = battle.Json(1);
@@ -96,6 +100,13 @@ void DoubleForVideo(Call& call)
     // The results screen and the panel show the balances.
     for (const char* member : {"Gold", "Silver", "Experience"})
         player.Edit(member);
+}
+
+/// One of the screens on which a finished advert pays. The wheel's view is counted apart.
+void RequireRewardedScreen(const std::string& screen)
+{
+    Require(screen == DELIVERY || screen == AFTER_BATTLE || screen == DAILY_BATTLE_BONUS,
+            fmt::format("no advert pays on the screen {}", screen));
 }
 
 /// Uses up the player's oldest unspent view for the screen: of the network, or a playback of the video-ad service whose
@@ -113,7 +124,7 @@ void SpendView(Call& call, const std::string& screen)
 void WatchingFinished(Call& call)
 {
     const std::string& screen = call.Text("screen");
-    Require(screen == DELIVERY || screen == AFTER_BATTLE || screen == DAILY_BATTLE_BONUS);
+    RequireRewardedScreen(screen);
     SpendView(call, screen);
     if (screen == DELIVERY)
         DeliverForVideo(call);
@@ -149,7 +160,7 @@ void NetworkRewarded(Call& call)
 void WatchingCanceled(Call& call)
 {
     const std::string& screen = call.Text("screen");
-    Require(screen == DELIVERY || screen == AFTER_BATTLE || screen == DAILY_BATTLE_BONUS);
+    RequireRewardedScreen(screen);
     if (screen == DAILY_BATTLE_BONUS)
         call.Player().Notes().Set(DAILY_BONUS_ADVERT_NOTE, false);
 }
@@ -158,14 +169,14 @@ const Area ADS("ads", [](Routes& routes) {
     routes.Tables(
         "CREATE TABLE IF NOT EXISTS ads_tokens (token TEXT PRIMARY KEY, player INTEGER NOT NULL, expires INTEGER)");
     routes.Tables(VideoAds::TABLES);
-    routes.Migration(3, R"(
+    routes.Migration(TableVersion::AdViews, R"(
         CREATE TABLE IF NOT EXISTS ad_views (
             view TEXT PRIMARY KEY, player INTEGER NOT NULL, screen TEXT, completed INTEGER NOT NULL,
             spent INTEGER NOT NULL DEFAULT 0);
     )");
     // The screen that each playback's start named. Tokens (48 hex digits) and receipts (32) that an older server kept
     // in the clear become digests, as new ones are kept; a receipt's reports follow it.
-    routes.Migration(9, R"(
+    routes.Migration(TableVersion::VideoSlots, R"(
         CREATE TABLE IF NOT EXISTS video_slots (
             receipt TEXT PRIMARY KEY REFERENCES video_receipts, screen TEXT NOT NULL) WITHOUT ROWID;
         PRAGMA defer_foreign_keys = ON;

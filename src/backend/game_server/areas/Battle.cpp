@@ -82,9 +82,6 @@ void TakeEvents(Call& call)
         battle.AnswerFinalReport();
 }
 
-/// The tables' version that keeps battles bounded, with what their oldest ones leave behind.
-constexpr int BOUNDED_BATTLES_VERSION = 6;
-
 const Area BATTLE("battle", [](Routes& routes) {
     routes.Tables(R"(
         CREATE TABLE IF NOT EXISTS battles (
@@ -95,7 +92,7 @@ const Area BATTLE("battle", [](Routes& routes) {
             event TEXT NOT NULL, PRIMARY KEY (battle, number));
     )");
     // A battle's room bounds its gold rush. What a player's page counts of his battles outlives the oldest of them.
-    routes.Migration(BOUNDED_BATTLES_VERSION, R"(
+    routes.Migration(TableVersion::BoundedBattles, R"(
         CREATE INDEX IF NOT EXISTS battles_by_player ON battles (player, id);
         CREATE INDEX IF NOT EXISTS battles_by_room ON battles (json_extract(report, '$.room.name'), started);
         CREATE TABLE IF NOT EXISTS battle_totals (

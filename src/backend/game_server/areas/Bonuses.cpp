@@ -5,6 +5,8 @@
 #include "backend/game_server/Refusal.h"
 #include "backend/game_server/Routes.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 namespace backend {
@@ -12,7 +14,6 @@ namespace {
 
 using namespace engine;
 
-constexpr int64_t DAY_SECONDS = 86400;
 constexpr int DEFAULT_SILVER_COEFFICIENT = 500;
 constexpr float DEFAULT_GOLD_COEFFICIENT = 1;
 /// Set by the ads' area when an advert for this bonus has been watched to its end.
@@ -21,7 +22,8 @@ constexpr const char* ADVERT_NOTE = "dailyBattleBonusAdvert";
 /// A request that names a player names the caller, and no one else.
 void RequireOwnPlayer(Call& call)
 {
-    Require(call.Int("playerId") == call.PlayerId());
+    const int64_t named = call.Int("playerId");
+    Require(named == call.PlayerId(), fmt::format("playerId {} is not the caller, {}", named, call.PlayerId()));
 }
 
 const ValueList& CalendarDays(const Call& call)
@@ -59,7 +61,7 @@ const Upkeep NEW_BONUS_DAY("daily battle bonus", [](Profile& player, Call& call)
     // good, so that a played test that runs across midnight meets no new bonus that it did not ask for.
     if (lastDayEnd == 0 || call.document["server"]["dailyBattleBonus"]["fixedDay"].BoolOr(false))
         return;
-    const int64_t daysPassed = std::max<int64_t>((dayEnd - lastDayEnd) / DAY_SECONDS, 1);
+    const int64_t daysPassed = std::max<int64_t>((dayEnd - lastDayEnd) / DAY, 1);
     const bool wasTaken = !present["isAvailable"].BoolOr(true);
     int64_t day = present["day"].LongOr(1);
     int64_t missed = present["missed"].LongOr(0) + daysPassed - 1;
@@ -79,7 +81,7 @@ void TakeDailyBattleBonus(Call& call)
     RequireOwnPlayer(call);
     Profile& player = call.Player();
     const Value& bonus = player.Get("DailyBattleBonus");
-    Require(bonus["isAvailable"].BoolOr(false));
+    Require(bonus["isAvailable"].BoolOr(false), "today's bonus is taken");
     const ValueList& days = CalendarDays(call);
     const int64_t day = bonus["day"].LongOr(0);
     Require(day >= 1 && day <= std::ssize(days) && DayIsInCalendar(bonus, std::ssize(days)),
@@ -90,8 +92,9 @@ void TakeDailyBattleBonus(Call& call)
     Prizes::Share share =
         player.IsVip() && Prizes::HasShare(entity, Prizes::Share::Vip) ? Prizes::Share::Vip : Prizes::Share::Plain;
     if (afterAdvert) {
-        Require(bonus["isAdsAvailable"].BoolOr(false) && player.Notes()[ADVERT_NOTE].BoolOr(false) &&
-                Prizes::HasShare(entity, Prizes::Share::Ads));
+        Require(bonus["isAdsAvailable"].BoolOr(false) && player.Notes()[ADVERT_NOTE].BoolOr(false),
+                "no finished advert for today's bonus");
+        Require(Prizes::HasShare(entity, Prizes::Share::Ads), fmt::format("day {} pays nothing for an advert", day));
         share = Prizes::Share::Ads;
     }
     Prizes::Grant(call, entity, share);
@@ -132,7 +135,7 @@ void TakeLevelUpAward(Call& call)
 void TakeNewbieGoldKitReward(Call& call)
 {
     Profile& player = call.Player();
-    Require(!player.Get("GoldKitAwardIsObtained").BoolOr(true));
+    Require(!player.Get("GoldKitAwardIsObtained").BoolOr(true), "the gold kit's award is taken, or none is due");
     player.Earn(Money::Gold(player.Get("GoldKitAwardVal").LongOr(0)));
     player.Set("GoldKitAwardIsObtained", true);
     player.Edit("Gold");

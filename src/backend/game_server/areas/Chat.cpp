@@ -232,16 +232,21 @@ std::vector<int64_t> AcceptedFriends(Call& call)
     return friends;
 }
 
-/// Newest first.
+/// Newest first. Each of the two takes his own newest lines by `chat_messages_between`: as one condition with an OR,
+/// the query would read and sort every line that the two have ever written.
 Value Conversation(Call& call, Community::PlayerObjects& players, int64_t friendId, int64_t lastId)
 {
     Value entry = players.Of(friendId);
     ValueList messages;
+    constexpr Sql NEWEST_OF_TWO =
+        "SELECT id, sender, text, created FROM ("
+        "SELECT * FROM (SELECT id, sender, text, created FROM chat_messages WHERE room = ?1 AND sender = ?2 AND "
+        "receiver = ?3 AND id > ?4 ORDER BY id DESC LIMIT ?5) UNION ALL "
+        "SELECT * FROM (SELECT id, sender, text, created FROM chat_messages WHERE room = ?1 AND sender = ?3 AND "
+        "receiver = ?2 AND id > ?4 ORDER BY id DESC LIMIT ?5)) "
+        "WHERE sender NOT IN (SELECT blocked FROM chat_blacklist WHERE player = ?2) ORDER BY id DESC LIMIT ?5";
     for (const SqlRow& row :
-         call.db.Rows("SELECT id, sender, text, created FROM chat_messages WHERE room = ?1 AND id > ?4 AND "
-                      "((sender = ?2 AND receiver = ?3) OR (sender = ?3 AND receiver = ?2)) AND "
-                      "sender NOT IN (SELECT blocked FROM chat_blacklist WHERE player = ?2) ORDER BY id DESC LIMIT ?5",
-                      FRIEND_ROOM, call.PlayerId(), friendId, lastId, MESSAGES_PER_ANSWER))
+         call.db.Rows(NEWEST_OF_TWO, FRIEND_ROOM, call.PlayerId(), friendId, lastId, MESSAGES_PER_ANSWER))
         messages.push_back(ValueDictionary{{social::message::ID, row.Int(0)},
                                            {social::message::TEXT, row.Text(2)},
                                            {social::message::CREATE_TIME, row.Int(3)},
@@ -343,7 +348,7 @@ const Area CHAT("chat", [](Routes& routes) {
     )");
     // A player's recent lines, by which he is held back, and the private lines of two friends are found without
     // walking the room. The rooms' old lines go, as each new one would drop them.
-    routes.Migration(12, R"(
+    routes.Migration(TableVersion::ChatIndexes, R"(
         CREATE INDEX IF NOT EXISTS chat_messages_by_sender ON chat_messages (sender, room, clan, created);
         CREATE INDEX IF NOT EXISTS chat_messages_between ON chat_messages (room, sender, receiver, id);
         DELETE FROM chat_messages WHERE id IN (

@@ -8,6 +8,8 @@
 #include "backend/game_server/Routes.h"
 #include "engine/base/Numbers.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -235,7 +237,7 @@ void LevelUp(Call& call)
     const Value& crew = CrewEntry(call, call.Int("crewId"));
     Profile& player = call.Player();
     const int64_t level = HiredRecord(call, crew, unitId)["level"].LongOr(0);
-    Require(level < crew["gains"].Count());
+    Require(level < crew["gains"].Count(), fmt::format("the crew is at level {}, its last", level));
 
     // One level is on its way at a time, among the crews that may serve the unit.
     Value crews = player.Get(CREWS);

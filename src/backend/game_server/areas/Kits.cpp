@@ -17,7 +17,6 @@ namespace {
 
 using namespace engine;
 
-constexpr int64_t DAY_SECONDS = int64_t{24} * 60 * 60;
 constexpr int64_t HOUR_SECONDS = int64_t{60} * 60;
 constexpr const char* GOLD_KIT = "corvane.gold_kit";
 constexpr int64_t GOLD_KIT_AT_ONCE = 100; ///< The rest of the gold kit comes a day at a time.
@@ -162,7 +161,7 @@ void GiveFittings(Profile& player, const Call& call, int64_t unitId, int64_t cam
 void AddVipDays(Profile& player, const Call& call, int64_t days)
 {
     const int64_t from = std::max(call.now, player.Get("VipExpiration").LongOr(0));
-    player.Set("VipExpiration", from + days * DAY_SECONDS);
+    player.Set("VipExpiration", from + days * DAY);
     player.Set("IsPlayerVip", true);
 }
 
@@ -216,7 +215,7 @@ void CreditNewbieKit(Profile& player, Call& call, const Value& product, const st
     } else if (id == GOLD_KIT) {
         StartGoldKit(player);
     } else {
-        Require(kit["content"].IsDictionary());
+        Require(kit["content"].IsDictionary(), fmt::format("the kit {} holds no content", id));
         GiveContent(player, call, kit["content"]);
     }
     CountPurchase(player, id);

@@ -336,7 +336,7 @@ const Area OK_NETWORK("ok_network", [](Routes& routes) {
                                               created INTEGER);
     )");
     // Tokens were once kept in the clear: their digests go on matching what a player's game still holds.
-    routes.Migration(5,
+    routes.Migration(TableVersion::OkTokenDigests,
                      "UPDATE ok_tokens SET token = sha512(token), refresh = sha512(refresh) WHERE length(token) = 64");
     routes.Get(API_PATH, CallMethod);
     routes.PostUpload(UPLOAD_PATH, Upload);

@@ -44,13 +44,13 @@ void ChangeNickName(Call& call)
 /// refused battle counts for nothing.
 Value BattleStats(Call& call, int64_t playerId)
 {
-    const SqlRow kept = Require(call.db.Row(
+    const SqlRow kept = call.db.Totals(
         "SELECT COUNT(*), COALESCE(MAX(json_extract(stats, '$.maxKillsInARow')), 0), "
         "COALESCE(SUM(json_extract(stats, '$.shoots')), 0), COALESCE(SUM(json_extract(stats, '$.hits')), 0), "
         "COALESCE(SUM(json_extract(stats, '$.frags')), 0), TOTAL(json_extract(stats, '$.mileage')), "
         "COALESCE(SUM(json_extract(stats, '$.deaths')), 0) FROM battles WHERE player = ? AND "
         "json_extract(stats, '$.isRefused') IS NULL",
-        playerId));
+        playerId);
     const SqlRow older =
         call.db
             .Row("SELECT battles, max_kills_in_a_row, shoots, hits, frags, mileage, deaths FROM battle_totals WHERE "

@@ -19,7 +19,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int64_t FIRST_MONDAY = int64_t{4} * 24 * 60 * 60; ///< 5 January 1970.
+constexpr int64_t FIRST_MONDAY = 4 * DAY; ///< 5 January 1970.
 constexpr int BOARD_LENGTH = 100;
 
 /// The options document's country, which is all this server knows of where a player is.
@@ -66,10 +66,9 @@ Value AllTimeWorld(Call& call, Community::PlayerObjects& players)
                                  call.PlayerId());
     // Two counts, each a range of the index: as one condition with an OR, it would read every row.
     const int64_t ahead =
-        own ? Require(call.db.Row("SELECT (SELECT COUNT(*) FROM ranked_players WHERE experience > ?1) + "
-                                  "(SELECT COUNT(*) FROM ranked_players WHERE experience = ?1 AND player < ?2)",
-                                  own->Int("score"), call.PlayerId()))
-                  .Int(0)
+        own ? call.db.Count("SELECT (SELECT COUNT(*) FROM ranked_players WHERE experience > ?1) + "
+                            "(SELECT COUNT(*) FROM ranked_players WHERE experience = ?1 AND player < ?2)",
+                            own->Int("score"), call.PlayerId())
             : 0;
     return PlayersArea(call, players,
                        call.db.Rows("SELECT player, experience AS score, nick, experience, vip_until, (SELECT time "
@@ -120,21 +119,18 @@ Value WeekWorld(Call& call, Community::PlayerObjects& players, int64_t week)
     if (own) {
         // Players without points this week rank by id behind those with some.
         const int64_t points = own->Int("score");
-        ahead =
-            points > 0
-                ? Require(call.db.Row("SELECT (SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points > ?2) "
-                                      "+ (SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points = ?2 AND "
-                                      "player < ?3)",
-                                      week, points, call.PlayerId()))
-                      .Int(0)
-                // Those who earned, and those below him by id who did not. Every earner has a row of the boards,
-                // which the request that counted his points kept.
-                : Require(call.db.Row("SELECT (SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points > 0) + "
-                                      "(SELECT COUNT(*) FROM ranked_players WHERE player < ?2) - "
-                                      "(SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND player < ?2 AND "
-                                      "points > 0)",
-                                      week, call.PlayerId()))
-                      .Int(0);
+        ahead = points > 0
+                    ? call.db.Count("SELECT (SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points > ?2) "
+                                    "+ (SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points = ?2 AND "
+                                    "player < ?3)",
+                                    week, points, call.PlayerId())
+                    // Those who earned, and those below him by id who did not. Every earner has a row of the boards,
+                    // which the request that counted his points kept.
+                    : call.db.Count("SELECT (SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points > 0) + "
+                                    "(SELECT COUNT(*) FROM ranked_players WHERE player < ?2) - "
+                                    "(SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND player < ?2 AND "
+                                    "points > 0)",
+                                    week, call.PlayerId());
     }
     return PlayersArea(call, players, WeekBest(call, week), own, ahead);
 }
@@ -232,10 +228,10 @@ std::optional<int64_t> WeekPlace(Call& call, int64_t week, int64_t playerId)
         call.db.Row("SELECT points FROM weekly_scores WHERE week = ? AND player = ? AND points > 0", week, playerId);
     if (!own)
         return std::nullopt;
-    const auto ahead = call.db.Row("SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points > 0 AND "
-                                   "(points > ?2 OR (points = ?2 AND player < ?3))",
-                                   week, own->Int("points"), playerId);
-    return Require(ahead).Int(0) + 1;
+    return call.db.Count("SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points > 0 AND "
+                         "(points > ?2 OR (points = ?2 AND player < ?3))",
+                         week, own->Int("points"), playerId) +
+           1;
 }
 
 std::optional<int64_t> ClanWeekPlace(Call& call, int64_t week, int64_t clan)
@@ -332,7 +328,7 @@ const Area SCORES("scores", [](Routes& routes) {
         CREATE INDEX IF NOT EXISTS weekly_by_points ON weekly_scores (week, points DESC, player);
     )");
     // The clans' boards sum their members alone, and a place counts those ahead within an index.
-    routes.Migration(13, R"(
+    routes.Migration(TableVersion::BoardIndexes, R"(
         CREATE INDEX IF NOT EXISTS ranked_by_clan ON ranked_players (clan, experience) WHERE clan IS NOT NULL;
         CREATE INDEX IF NOT EXISTS weekly_by_player ON weekly_scores (week, player, points);
     )");

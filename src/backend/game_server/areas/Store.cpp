@@ -20,7 +20,6 @@ namespace {
 using namespace engine;
 
 constexpr const char* STORE_ALIAS_MARKET = "ruStore";
-constexpr int64_t SECONDS_IN_DAY = 86400;
 /// The store's ids are UUIDs; room to spare, but no room for a page of text.
 constexpr size_t MAX_PURCHASE_ID_BYTES = 64;
 
@@ -81,7 +80,7 @@ int64_t VipOfferSeconds(const Profile& player, const Value& product, const Call&
     const Value* offer = Offers::Live(call, "VIPOffers", product["id"]);
     if (!offer || player.Get("IsVipDiscountLimitReached").BoolOr(false))
         return 0;
-    return std::max<int64_t>(0, (*offer)["durationDiff"].LongOr(0)) * SECONDS_IN_DAY;
+    return std::max<int64_t>(0, (*offer)["durationDiff"].LongOr(0)) * DAY;
 }
 
 void Credit(Profile& player, const Value& product, Call& call)

@@ -8,6 +8,7 @@
 #include "backend/game_server/Refusal.h"
 #include "backend/game_server/Routes.h"
 #include "engine/base/Numbers.h"
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -108,7 +109,8 @@ void Rent(Call& call, const RentKind& kind)
     Catalogue::RequireOnSale(entry, call.Player());
 
     const int group = Catalogue::Entry(call, "tanks", call.Int("tankId"))["tankGroup"].IntOr(0);
-    Require(group >= 1 && group <= entry["pricesToGroups"].Count());
+    const int groups = entry["pricesToGroups"].Count();
+    Require(group >= 1 && group <= groups, fmt::format("the unit's group {} has no price, 1 to {}", group, groups));
     call.Player().Pay(Offers::BodykitCost(call, kind.offers, id, Money::Read(entry["pricesToGroups"][group - 1])));
     BeginRent(call, unit, kind, entry);
     unit.Set(kind.installed, id);

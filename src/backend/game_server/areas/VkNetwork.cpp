@@ -419,7 +419,8 @@ const Area VK_NETWORK("vk_network", [](Routes& routes) {
                                              posted INTEGER);
     )");
     // Tokens were once kept in the clear: their digests go on matching what a player's game still holds.
-    routes.Migration(4, "UPDATE vk_tokens SET token = sha512(token) WHERE length(token) = 64");
+    routes.Migration(TableVersion::VkTokenDigests,
+                     "UPDATE vk_tokens SET token = sha512(token) WHERE length(token) = 64");
     for (const auto& [name, method] : METHODS)
         routes.PostFromPage(std::string(METHOD_PATH) + std::string(name),
                             [method](Call& call) { return CallMethod(call, method); });

@@ -3,6 +3,7 @@
 #include "engine/async/Waits.h"
 #include "engine/base/Format.h"
 #include "engine/content/ComponentType.h"
+#include "engine/scene/Time.h"
 #include "game/bank/iap/CorvanePurchasingModule.h"
 #include "game/bank/products/CorvaneProduct.h"
 #include "game/core/logging/DT.h"
@@ -188,7 +189,8 @@ void IapManager::BuyProductId(const std::string& productId, Delegate<> callback)
 PurchaseProcessingResult IapManager::ProcessPurchase(const Product& purchased)
 {
     Logger::Info("ProcessPurchase: Product: '" + purchased.definition.storeSpecificId + "'");
-    OnPurchasedStep({purchased, purchased.receipt, std::chrono::system_clock::now()});
+    const std::chrono::system_clock::time_point now{std::chrono::milliseconds(Time::UtcMilliseconds())};
+    OnPurchasedStep({purchased, purchased.receipt, now});
     return PurchaseProcessingResult::Pending;
 }
 

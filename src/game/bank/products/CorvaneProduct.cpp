@@ -26,12 +26,16 @@ OrderedMap<Store, std::string> ReadAliases(const Value& list)
 }
 
 /// The store's cost may come as a text with a decimal comma ("1,99" costs 1.99), where the reader's general rule
-/// would take the comma between digit groups and read 199. A text that also has a point keeps the general rule.
+/// would take the comma between digit groups and read 199. A text that also has a point, or that has no decimal comma
+/// but several groups ("1,299,000"), keeps the general rule.
 double ReadCost(const JsonPrefs& entry, std::string_view key)
 {
     const Value cost = entry.Value(key);
-    if (cost.IsText() && Text::Contains(cost.AsText(), ",") && !Text::Contains(cost.AsText(), "."))
-        return Text::ParseDouble(Text::Replace(cost.AsText(), ",", ".")).value_or(0);
+    const bool decimalComma =
+        cost.IsText() && Text::Contains(cost.AsText(), ",") && !Text::Contains(cost.AsText(), ".");
+    if (const std::optional<double> decimal =
+            decimalComma ? Text::ParseDouble(Text::Replace(cost.AsText(), ",", ".")) : std::nullopt)
+        return *decimal;
     return entry.ValueDouble(key);
 }
 

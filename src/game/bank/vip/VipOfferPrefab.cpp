@@ -46,6 +46,7 @@ void VipOfferPrefab::Describe(Fields& field)
     field("buyButton", buyButton);
     field("oldPriceRenderer", oldPriceRenderer);
     field("durationAligner", durationAligner);
+    field("durationUnit", durationUnit);
     field("specialOfferIsAcive", specialOfferIsAcive);
     field.Method(BIND(OnClick));
 }
@@ -126,10 +127,19 @@ void VipOfferPrefab::CheckRenewal()
     CallAfter(RENEWAL_DELAY, BIND(RealignDuration));
     if (days <= 1 && oldPriceRenderer)
         oldPriceRenderer->SetActive(false);
+    ShowDurationUnit();
+}
+
+/// The length is a bare number exactly while the usual one stands crossed out beside it, in an offer or a renewal.
+void VipOfferPrefab::ShowDurationUnit()
+{
+    if (durationUnit)
+        durationUnit->SetActive(oldPriceRenderer && oldPriceRenderer->IsShown());
 }
 
 void VipOfferPrefab::RealignDuration()
 {
+    ShowDurationUnit();
     if (Object().IsActiveInScene() && durationAligner)
         durationAligner->Align();
 }

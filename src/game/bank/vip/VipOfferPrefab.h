@@ -33,6 +33,7 @@ public:
 private:
     void OnEnable() override;
     void ShowTexts();
+    void ShowDurationUnit();
     void OnLanguageChange();
 
     std::string offerIapId;
@@ -44,6 +45,7 @@ private:
     Ref<Touchable> buyButton;
     Ref<OldPriceRenderer> oldPriceRenderer;
     Ref<HorizontalLayout> durationAligner;
+    Ref<SceneObject> durationUnit; ///< The word for days, after a length that is a bare number of days.
     bool specialOfferIsAcive = false;
     bool followsLanguage = false;
 };

@@ -66,17 +66,6 @@ Task<> PlayerWonAdsService::DelayedStart(CancelToken token)
     co_await StartSession();
 }
 
-Task<> PlayerWonAdsService::RetryStart(float seconds, CancelToken token)
-{
-    co_await Seconds(seconds, token);
-    if (token.IsCancelled() || isInitialized || isInitializationInProgress || !playerWonBridge)
-        co_return;
-    Logger::Info("[PlayerWon] Logging in again after a failure on the way");
-    isInitializationInProgress = true;
-    initializationTcs.emplace();
-    co_await StartSession();
-}
-
 void PlayerWonAdsService::OnEulaAccepted()
 {
     if (isInitialized || isInitializationInProgress || !playerWonBridge)
@@ -147,19 +136,14 @@ void PlayerWonAdsService::OnAuthorizationSucceed(PlayerWonAuthorizationData data
     isInitialized = true;
     isInitializationInProgress = false;
     saidNotInitialized = false;
-    nextRetrySeconds = FIRST_RETRY_SECONDS;
 }
 
 /// A renewal that fails also forgets the token and the loaded video, or the next video's end would never be heard.
 /// A video already on screen is still heard to its end: that end pays, brings the music back and releases the show.
-/// A login that the server refused waits for the next licence acceptance or load of the profile; one that failed on
-/// its way, a late answer or a server that is down, is tried again a little later.
+/// A failed login, however it failed, leaves the service down until the next licence acceptance, or the next load of
+/// the profile, which starts the ad services again.
 void PlayerWonAdsService::OnAuthorizationError(std::string message)
 {
-    if (playerWonBridge && playerWonBridge->AuthorizationFailedOnTheWay()) {
-        RetryStart(nextRetrySeconds, requests.Token());
-        nextRetrySeconds = std::min(nextRetrySeconds * 2, LONGEST_RETRY_SECONDS);
-    }
     isInitializationInProgress = false;
     isInitialized = false;
     loadedVideoType = AdsType::None;

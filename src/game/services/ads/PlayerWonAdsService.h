@@ -19,10 +19,6 @@ public:
     static constexpr float RECEIVE_ADS_ATTEMPTS_COUNT = 4;
     static constexpr float RECEIVE_ADS_DElAY_TIME = 3;
     static constexpr float RECEIVE_ADS_TIME_FOR_ATTEMPTS = 2;
-    /// A login that failed on its way is tried again after this long, twice as long after each failure in a row, up
-    /// to the longest wait.
-    static constexpr float FIRST_RETRY_SECONDS = 20;
-    static constexpr float LONGEST_RETRY_SECONDS = 320;
 
     void Construct(Ref<PlayerWonBridge> bridge, Ref<IMessageBrokerGlobal> globalBroker);
     ~PlayerWonAdsService() override;
@@ -53,7 +49,6 @@ public:
 private:
     Task<> DelayedStart(CancelToken token);
     Task<> StartSession();
-    Task<> RetryStart(float seconds, CancelToken token);
     void Subscribe();
     void Unsubscribe();
     void ListenForVideoEnd();
@@ -77,7 +72,6 @@ private:
     bool isVideoLoadingInProgress = false;
     /// The service has said that it is down since it last had a token.
     bool saidNotInitialized = false;
-    float nextRetrySeconds = FIRST_RETRY_SECONDS;
     float currentMusicVolume = 0;
     Ref<PlayerWonBridge> playerWonBridge;
     std::shared_ptr<AdsVideoLoadDelayManager> videoLoadDelayManager;

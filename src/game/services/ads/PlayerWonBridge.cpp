@@ -19,8 +19,6 @@ namespace {
 constexpr const char* JSON_TYPE = "application/json";
 constexpr const char* LOCAL_IP = "127.0.0.1";
 constexpr int REQUEST_SECONDS = 30;
-/// From here on an HTTP status says that the server failed, not that it refused.
-constexpr int SERVER_FAILURE_STATUS = 500;
 
 std::optional<Opportunity> FirstOpportunity(const Value& answer)
 {
@@ -103,7 +101,6 @@ void PlayerWonBridge::Init(CancelToken token)
 Task<> PlayerWonBridge::AuthorizeClientAsync()
 {
     const Http::Response answer = co_await Http::Ask(AUTHORIZATION_ROUTE);
-    authorizationFailedOnTheWay = answer.IsNetworkError() || answer.HttpStatusCode() >= SERVER_FAILURE_STATUS;
     if (answer.HaveErrors()) {
         OnAuthorizationError("PlayerWonBridge GetAuthorizationAsync: AuthorizationToken could not be received: " +
                              answer.Text());

@@ -36,8 +36,6 @@ public:
     /// Before any request: the requests end quietly once the token is cancelled, or this object is gone.
     void Init(CancelToken token);
     Task<> AuthorizeClientAsync();
-    /// The last token request failed on its way, unanswered or with the server down, rather than being refused.
-    bool AuthorizationFailedOnTheWay() const { return authorizationFailedOnTheWay; }
     void CallSession(const SessionDetails* details, std::optional<std::string> token);
     void SetClientDetails(ClientDetails details) { clientDetails = std::move(details); }
     /// True once a video is ready to play.
@@ -98,7 +96,6 @@ private:
     bool isPreparingVideo = false;
     bool isWaitingForPreparation = false;
     std::optional<std::string> authToken;
-    bool authorizationFailedOnTheWay = false;
     std::optional<ClientDetails> clientDetails;
     std::optional<Opportunity> opportunity;
     std::string playingSlot; ///< Of the playback on screen; empty for one that pays nothing.

@@ -21,6 +21,7 @@ public:
     const std::string& OldPriceAmount() const;
     void SetOldPriceAmount(const std::string& text);
     void SetActive(bool active) { wrapper->SetActive(active); }
+    bool IsShown() const { return wrapper->IsActiveSelf(); }
 
 private:
     void StretchCrossingLine();

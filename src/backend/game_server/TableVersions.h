@@ -1,0 +1,29 @@
+#pragma once
+
+namespace backend {
+
+/// Every version of the server's tables, a line each, in the order in which a kept database follows them. A database
+/// holds the number of the last one that it has had (SQLite's `user_version`).
+///
+/// A change of the tables takes the next number here, before `Next`, and the area that makes the change gives it to
+/// `Routes::Migration` (docs/backend.md, "Changing the tables"). Never renumber or reuse a line: kept databases carry
+/// the numbers.
+enum class TableVersion {
+    First = 1,              ///< What `Routes::Tables` makes, which never changes.
+    RequestNumbers = 2,     ///< Sessions: the request numbers that each session has taken.
+    AdViews = 3,            ///< Ads: the views that the ad's own side told of.
+    VkTokenDigests = 4,     ///< VkNetwork: tokens kept as digests.
+    OkTokenDigests = 5,     ///< OkNetwork: tokens and refresh tokens kept as digests.
+    BoundedBattles = 6,     ///< Battle: battles by player and by room, and the totals of the battles that left.
+    SessionUses = 7,        ///< Sessions: when each session was used last.
+    PlayersMade = 8,        ///< Sessions: the new players that each address made.
+    VideoSlots = 9,         ///< Ads: the screen of each playback, and the video-ad tokens and receipts as digests.
+    SessionsByDevice = 10,  ///< Sessions: a device's sessions by their start.
+    ClanMembersByClan = 11, ///< Community: a clan's members.
+    ChatIndexes = 12,       ///< Chat: lines by sender and between two players, and the rooms cut to their last lines.
+    BoardIndexes = 13,      ///< Scores: the clans' boards and a week's places.
+
+    Next ///< No version: the number that the next change takes. Keep it last.
+};
+
+} // namespace backend
