@@ -109,11 +109,11 @@ void CountNewPlayer(Database& db, std::string_view address, int64_t now)
 {
     db.Run("DELETE FROM players_made WHERE made <= ?", now - HOUR);
     const int bound = engine::Config::GetInt(NEW_PLAYERS_SETTING, NEW_PLAYERS_PER_HOUR);
-    const auto made = db.Row("SELECT COUNT(*), MIN(made) FROM players_made WHERE address = ?", address);
-    if (made && made->Int(0) >= bound) {
-        const int64_t wait = made->IsNull(1) ? HOUR : made->Int(1) + HOUR - now;
+    const SqlRow made = db.Totals("SELECT COUNT(*), MIN(made) FROM players_made WHERE address = ?", address);
+    if (made.Int(0) >= bound) {
+        const int64_t wait = made.IsNull(1) ? HOUR : made.Int(1) + HOUR - now;
         throw Refusal(ErrorCode::INTERNAL_MUST_WAIT,
-                      fmt::format("{} new players from {} within an hour, {} at most", made->Int(0), address, bound),
+                      fmt::format("{} new players from {} within an hour, {} at most", made.Int(0), address, bound),
                       engine::ValueDictionary{{"wait", wait}});
     }
     db.Run("INSERT INTO players_made (address, made) VALUES (?, ?)", address, now);
@@ -175,8 +175,7 @@ int64_t Sessions::RequestWindow()
 Sessions::Numbered Sessions::TakeRequestNumber(Database& db, const Session& session, int64_t number)
 {
     const int64_t highest =
-        db.Row("SELECT COALESCE(MAX(number), ?2) FROM session_requests WHERE session = ?1", session.digest, number)
-            ->Int(0);
+        db.Count("SELECT COALESCE(MAX(number), ?2) FROM session_requests WHERE session = ?1", session.digest, number);
     if (number <= highest - REQUEST_WINDOW)
         return Numbered::LongBefore;
     if (!db.Run("INSERT OR IGNORE INTO session_requests VALUES (?, ?)", session.digest, number))

@@ -107,6 +107,8 @@ TEST(Account, AStrangersGuessesSlowOnlyHimself)
         {"else@example.org", "127.0.0.1", 0, "many accounts from this machine, which every game here shares"},
         {"guess0@example.org", "::1", 0, "one account from this machine, once"},
         {"loop@example.org", "::1", 2, "one account from this machine, by any of its loopback addresses"},
+        {"loop@example.org", "0:0:0:0:0:0:0:1", 2, "the same, written out"},
+        {"loop@example.org", "::ffff:127.0.0.1", 2, "the same, as IPv4 within IPv6"},
     };
     for (const auto& [account, address, wait, why] : cases)
         EXPECT_EQ(throttle.Try(account, address, 100), wait) << why;

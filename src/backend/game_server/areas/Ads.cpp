@@ -67,7 +67,7 @@ void DeliverForVideo(Call& call)
     Require(ads["show"].BoolOr(true), "the delivery screen shows no advert");
     const int64_t unitId = player.Get("CurrentTank").LongOr(0);
     Require(player.OwnsUnit(unitId) && AwaitsModule(player.Unit(unitId)),
-            fmt::format("unit {} awaits no module", unitId));
+            fmt::format("owns no unit {} that awaits a module", unitId));
     const double seconds = player.Unit(unitId)["moduleReadyTime"].DoubleOr(0) - static_cast<double>(player.GameTime());
     const double mostSeconds = ads["timeToShow"].DoubleOr(0);
     Require(seconds <= mostSeconds,

@@ -55,14 +55,15 @@ void CheckText(const std::string& text)
 /// telling him until when, so that no one can push everyone else's words out of a room. 0 while he may write.
 int64_t HeldBackUntil(Call& call, std::string_view room, int64_t clan)
 {
-    const auto row = call.db.Row("SELECT COUNT(*), MIN(created) FROM (SELECT created FROM chat_messages "
-                                 "WHERE room = ? AND clan = ? AND sender = ? AND created > ? ORDER BY id DESC LIMIT ?)",
-                                 room, clan, call.PlayerId(), call.now - LINES_PAUSE_SECONDS, LINES_PER_PAUSE);
-    if (!row || row->Int(0) < LINES_PER_PAUSE)
+    const SqlRow row = call.db.Totals("SELECT COUNT(*), MIN(created) FROM (SELECT created FROM chat_messages "
+                                      "WHERE room = ? AND clan = ? AND sender = ? AND created > ? ORDER BY id DESC "
+                                      "LIMIT ?)",
+                                      room, clan, call.PlayerId(), call.now - LINES_PAUSE_SECONDS, LINES_PER_PAUSE);
+    if (row.Int(0) < LINES_PER_PAUSE)
         return 0;
     Logger::Info(
         fmt::format("[Server] {} dropped: {} lines within {} s", call.path, LINES_PER_PAUSE, LINES_PAUSE_SECONDS));
-    return row->Int(1) + LINES_PAUSE_SECONDS;
+    return row.Int(1) + LINES_PAUSE_SECONDS;
 }
 
 void CheckLevel(Call& call)

@@ -119,8 +119,7 @@ void Accept(Call& call)
         throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, fmt::format("no invitation to platoon {}", platoon));
 
     TakeOut(call.db, call.PlayerId());
-    const auto members = call.db.Row("SELECT COUNT(*) FROM platoon_members WHERE platoon = ?", platoon);
-    const int64_t size = members ? members->Int(0) : 0;
+    const int64_t size = call.db.Count("SELECT COUNT(*) FROM platoon_members WHERE platoon = ?", platoon);
     if (const int64_t most = call.document["options"]["Platoons"]["maxPlayers"].LongOr(0); size >= most)
         throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, fmt::format("platoon {} is full at {}", platoon, most));
     call.db.Run("INSERT INTO platoon_members (player, platoon) VALUES (?, ?)", call.PlayerId(), platoon);

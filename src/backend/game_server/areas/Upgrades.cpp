@@ -8,6 +8,7 @@
 #include "backend/game_server/Refusal.h"
 #include "backend/game_server/Routes.h"
 #include "engine/base/Numbers.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
