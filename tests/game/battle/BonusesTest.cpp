@@ -56,8 +56,8 @@ TEST(BonusInfo, EveryKindThatABattleReportsPickedUpIsOneThatTheServerCounts)
 {
     using enum BonusType;
     // What a fallen unit drops, the gold rush's pot, and what the map lays out.
-    for (const BonusType kind : {Gold, Silver, Experience, GoldRush, Fuel, Boost, Reload, Attack, Health, Landmine,
-                                 MissileShell})
+    for (const BonusType kind :
+         {Gold, Silver, Experience, GoldRush, Fuel, Boost, Reload, Attack, Health, Landmine, MissileShell})
         EXPECT_NE(backend::BattleItem::Named(EnumName(kind)), nullptr) << EnumName(kind);
     EXPECT_EQ(backend::BattleItem::Named("Kill"), nullptr);
 }
