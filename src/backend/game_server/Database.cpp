@@ -24,11 +24,15 @@ engine::Value SqlRow::Json(size_t column) const
 
 size_t SqlRow::Column(std::string_view name) const
 {
-    if (names) {
-        if (const auto found = std::ranges::find(*names, name); found != names->end())
-            return static_cast<size_t>(found - names->begin());
-    }
-    throw std::logic_error(fmt::format("the query has no column \"{}\"", name));
+    static const std::vector<std::string> none;
+    const std::vector<std::string>& all = names ? *names : none;
+    const auto found = std::ranges::find(all, name);
+    if (found == all.end())
+        throw std::logic_error(fmt::format("the query has no column \"{}\"", name));
+    // Two tables' columns of one name, joined, would otherwise read the first whichever was meant.
+    if (std::ranges::find(std::next(found), all.end(), name) != all.end())
+        throw std::logic_error(fmt::format("the query has two columns \"{}\": name one with AS", name));
+    return static_cast<size_t>(found - all.begin());
 }
 
 namespace {

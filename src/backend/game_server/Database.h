@@ -28,7 +28,7 @@ struct Sql {
 using SqlValue = std::variant<std::nullptr_t, int64_t, double, std::string>;
 
 /// One row of a result. Columns count from 0, or go by the names that the query gives them (`AS name`, or the
-/// column's own); reading one as another type than it holds, or by a name that the query lacks, throws.
+/// column's own); reading one as another type than it holds, or by a name that the query lacks or gives twice, throws.
 struct SqlRow {
     std::vector<SqlValue> columns;
     /// The columns' names, which the rows of one result share.

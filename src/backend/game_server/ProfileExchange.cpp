@@ -64,7 +64,8 @@ void Profile::Store()
     FitFuelTank();
     clientIsBehind = clientIsBehind || !changed.empty();
     Write();
-    // Chats and clans show him from his row of the boards, which his own next request would only then bring up to date.
+    // Every list of players shows him from his row of the boards, which his own next request would only then bring up
+    // to date.
     KeepRankedRow(call, *this);
 }
 

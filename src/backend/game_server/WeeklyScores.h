@@ -14,7 +14,8 @@ constexpr int64_t WEEK = 7 * DAY;
 /// Unix seconds.
 int64_t WeekStart(int64_t unixSeconds);
 
-/// Keeps the player's row of the boards as his profile stands. Chats and clans show him from it too.
+/// Keeps the player's row of the boards as his profile stands. Every list of players shows him from it: the boards,
+/// the friends' list, the chat and the clans.
 void KeepRankedRow(Call& call, const Profile& player);
 
 /// Counts experience that a battle gave the caller towards this week's board.

@@ -20,4 +20,10 @@ TEST(DatabaseRows, AColumnIsReadByTheNameThatTheQueryGivesItAndANameItLacksThrow
     EXPECT_TRUE(rows[1].IsNull("nick"));
     EXPECT_THROW(rows[0].Int("player"), std::logic_error);
     EXPECT_THROW(rows[0].Int("nick"), std::bad_variant_access) << "a text is no number";
+
+    const auto joined = db.Row("SELECT one.id, other.id, other.id AS other FROM players AS one JOIN players AS other "
+                               "ON other.id = one.id + 1");
+    ASSERT_TRUE(joined.has_value());
+    EXPECT_THROW(joined->Int("id"), std::logic_error) << "two columns of that name";
+    EXPECT_EQ(joined->Int("other"), 8);
 }

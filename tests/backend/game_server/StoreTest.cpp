@@ -111,6 +111,27 @@ TEST(ServerStore, VipTimeAddsToWhatIsLeftAndARenewalReplacesTheProductsOwnSecond
     EXPECT_EQ(client.Save()["VipExpiration"].LongOr(0), firstEnd + 864000 + 86400) << "no renewal above 0";
 }
 
+TEST(ServerStore, APaidVipShowsInHisFriendsListBeforeHisNextRequest)
+{
+    TestBackend backend;
+    const auto bob = backend.NewPlayer();
+    const auto ann = backend.NewPlayer();
+    backend.Post(bob, "/player/addFriend", WebForm().Add("playerId", ann.id));
+    backend.Post(ann, "/player/acceptFriend", WebForm().Add("playerId", bob.id));
+    const auto bobIsVip = [&] {
+        const Value answer = backend.Post(ann, "/statistics/friends");
+        for (const Value& entry : answer["stats"].Items()) {
+            if (entry["id"] == bob.id)
+                return entry["isVip"].BoolOr(false);
+        }
+        return false;
+    };
+    ASSERT_FALSE(bobIsVip());
+
+    ASSERT_EQ(Pay(backend, {std::to_string(bob.id), "corvane.7_vip"})["status"], 1);
+    EXPECT_TRUE(bobIsVip()) << "the store's word alone made him VIP";
+}
+
 TEST(ServerStore, GivesEveryPlayerTheFlashSaleOnceFromHisFirstWholeProfile)
 {
     TestBackend backend;
