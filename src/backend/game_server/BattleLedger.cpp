@@ -31,7 +31,14 @@ constexpr double CLOCK_MARGIN_SECONDS = 3;
 constexpr size_t LONGEST_ROOM_NAME = 64;
 
 /// Counters of the stats that only the server keeps; the answer leaves them out.
-constexpr std::string_view TALLIES[] = {"pickups", "killDrops", "mapPickups", "goldRush"};
+constexpr std::string_view TALLIES[] = {"pickups", "killDrops", "mapPickups", "goldRush", "chain"};
+/// What a player's battles that follow each other at once hold together, in the stats of the newest: when the chain
+/// began, and what its earlier battles claimed and were believed.
+constexpr const char* CHAIN = "chain";
+constexpr const char* CHAIN_START = "since";
+/// The counts that the time bounds, over a chain of battles as over one.
+constexpr std::string_view CHAINED[] = {"frags", "assistKills", "deaths", "pickups", "killDrops", "mapPickups",
+                                        "shoots", "hits", "mileage"};
 
 constexpr std::string_view EXPERIENCE = BattleItem::EXPERIENCE;
 
@@ -95,12 +102,38 @@ int64_t BattleLedger::Open(Call& call, const Value& report)
         throw Refusal(ErrorCode::SHOP_NOT_ENOUGH_MONEY, fmt::format("{} fuel, {} needed", player.Fuel(), fuel));
     player.AddFuel(-static_cast<double>(fuel));
 
+    Value chain = ChainAfter(call, ValueDictionary{{CHAIN_START, call.now}});
     const bool isDoubleExp = std::ranges::count(player.Get("DoubleExpTanks").Items(), report["tank"]["tankId"]) > 0;
     const Value stats = ValueDictionary{{"isBattleAsVip", player.IsVip()},
                                         {"isDoubleExp", isDoubleExp},
-                                        {"isNewbie", report["player"]["isNewbie"].BoolOr(false)}};
+                                        {"isNewbie", report["player"]["isNewbie"].BoolOr(false)},
+                                        {CHAIN, std::move(chain)}};
     return call.db.Insert("INSERT INTO battles (player, started, report, stats) VALUES (?, ?, ?, ?)", call.PlayerId(),
                           call.now, Json::Write(report), Json::Write(stats));
+}
+
+/// A battle that starts before the one before it could have run its course shares that one's time: the clock's margin
+/// and what a battle may hold in its first moments are given once to the whole chain, so that ending battles at once
+/// gains nothing. One that follows a battle which could have run in full begins a chain of its own.
+Value BattleLedger::ChainAfter(Call& call, Value fresh)
+{
+    const auto row = call.db.Row("SELECT started, stats FROM battles WHERE player = ? ORDER BY id DESC LIMIT 1",
+                                 call.PlayerId());
+    if (!row)
+        return fresh;
+    const int64_t started = row->Int(0);
+    const Value stats = row->Json(1);
+    const BattleCeiling ceiling(call.document);
+    if (static_cast<double>(call.now - started) >=
+        ceiling.Length(stats["prolongations"].LongOr(0)) + CLOCK_MARGIN_SECONDS)
+        return fresh;
+    Value chain = stats[CHAIN].IsDictionary() ? stats[CHAIN].Clone() : ValueDictionary{{CHAIN_START, started}};
+    // A refused battle paid nothing, so what it claimed takes none of the chain's time.
+    if (!stats[REFUSED].BoolOr(false)) {
+        for (const std::string_view name : CHAINED)
+            chain.Set(name, chain[name].DoubleOr(0) + stats[name].DoubleOr(0));
+    }
+    return chain;
 }
 
 /// A player has one battle at a time: one that is still open has lost its final report, or its game.
@@ -175,7 +208,7 @@ void BattleLedger::Kill(const Value& event)
 {
     const int64_t experience = AmountIn(event, "experience");
     Believe(experience, Ceiling().KillExperience(), "experience for one kill");
-    Believe(Counter("frags") + 1, Ceiling().Deaths(Seconds()), "kills");
+    BelieveInTime("frags", 1, &BattleCeiling::Deaths, "kills");
     EarnExperience(static_cast<double>(experience));
     Count("frags");
     Count("killsInARow");
@@ -186,14 +219,14 @@ void BattleLedger::AssistKill(const Value& event)
 {
     const int64_t experience = AmountIn(event, "experience");
     Believe(experience, Ceiling().KillExperience(), "experience for one assist");
-    Believe(Counter("assistKills") + 1, Ceiling().Deaths(Seconds()), "assists");
+    BelieveInTime("assistKills", 1, &BattleCeiling::Deaths, "assists");
     EarnExperience(static_cast<double>(experience) * Rules(call)["percentageExpForAssist"].DoubleOr(0));
     Count("assistKills");
 }
 
 void BattleLedger::Death(const Value&)
 {
-    Believe(Counter("deaths") + 1, Ceiling().OwnDeaths(Seconds()), "deaths");
+    BelieveInTime("deaths", 1, &BattleCeiling::OwnDeaths, "deaths");
     Count("deaths");
     stats.Set("killsInARow", 0);
 }
@@ -201,20 +234,19 @@ void BattleLedger::Death(const Value&)
 void BattleLedger::TakeItem(const Value& event)
 {
     const std::string name = event.At("item").ToString();
-    const double seconds = Seconds();
     // Every pickup that the battle reports is one that it claims, a faulty one too, which an honest game never sends.
     Count("pickups");
-    Believe(Counter("pickups"), Ceiling().Pickups(seconds), "pickups");
+    BelieveInTime("pickups", 0, &BattleCeiling::Pickups, "pickups");
     const BattleItem* item = BattleItem::Named(name);
     if (!item)
         return;
     using enum BattleItem::Source;
     if (item->source == FallenUnit) {
         Count("killDrops");
-        Believe(Counter("killDrops"), Ceiling().Deaths(seconds), "drops of the fallen");
+        BelieveInTime("killDrops", 0, &BattleCeiling::Deaths, "drops of the fallen");
     } else if (item->source == Map) {
         Count("mapPickups");
-        Believe(Counter("mapPickups"), Ceiling().MapBonuses(seconds), "bonuses of the map");
+        BelieveInTime("mapPickups", 0, &BattleCeiling::MapBonuses, "bonuses of the map");
     }
     // The map's bonuses come one at a time, whatever amount they name.
     const int64_t amount = item->largest ? AmountIn(event, "amount") : 1;
@@ -244,6 +276,25 @@ double BattleLedger::Seconds()
     return std::min(elapsed, Ceiling().Length(Counter("prolongations")));
 }
 
+double BattleLedger::ChainSeconds()
+{
+    const int64_t since = stats[CHAIN][CHAIN_START].LongOr(started);
+    return static_cast<double>(started - std::min(since, started)) + Seconds();
+}
+
+double BattleLedger::Carried(std::string_view name) const
+{
+    return stats[CHAIN][name].DoubleOr(0);
+}
+
+void BattleLedger::BelieveInTime(std::string_view name, int64_t adding, int64_t (BattleCeiling::*most)(double) const,
+                                 std::string_view what)
+{
+    const double claim = static_cast<double>(Counter(name) + adding);
+    Believe(claim, (Ceiling().*most)(Seconds()), what);
+    Believe(claim + Carried(name), (Ceiling().*most)(ChainSeconds()), fmt::format("{} in battles one after another", what));
+}
+
 /// The battle's events pass here one by one, so a claim beyond what the battle can pay is refused whole. The game
 /// that made it has lied, so nothing else that it reports of this battle is believed either.
 bool BattleLedger::Refuses(double claim, double most, std::string_view what)
@@ -260,9 +311,9 @@ bool BattleLedger::Refuses(double claim, double most, std::string_view what)
     return true;
 }
 
-void BattleLedger::Believe(int64_t claim, int64_t most, std::string_view what)
+void BattleLedger::Believe(double claim, int64_t most, std::string_view what)
 {
-    if (Refuses(static_cast<double>(claim), static_cast<double>(most), what))
+    if (Refuses(claim, static_cast<double>(most), what))
         throw std::runtime_error(fmt::format("{} {} is more than the battle can hold", claim, what));
 }
 
@@ -274,11 +325,14 @@ bool BattleLedger::IsRefused() const
 /// What the daily tasks and the player's page count of the final report.
 void BattleLedger::CheckFinalStats()
 {
-    const double seconds = Seconds();
-    const auto shots = static_cast<double>(Ceiling().Shots(seconds));
-    Refuses(static_cast<double>(Counter("shoots")), shots, "shots");
-    Refuses(static_cast<double>(Counter("hits")), shots, "hits");
-    Refuses(stats["mileage"].DoubleOr(0), Ceiling().Mileage(seconds), "of mileage");
+    // By this battle's own time, and by the chain's.
+    for (const auto& [seconds, held] : {std::pair{Seconds(), 0.0}, std::pair{ChainSeconds(), 1.0}}) {
+        const auto shots = static_cast<double>(Ceiling().Shots(seconds));
+        const auto claim = [&](std::string_view name) { return stats[name].DoubleOr(0) + held * Carried(name); };
+        Refuses(claim("shoots"), shots, "shots");
+        Refuses(claim("hits"), shots, "hits");
+        Refuses(claim("mileage"), Ceiling().Mileage(seconds), "of mileage");
+    }
 }
 
 /// A room's pot holds half of what each prolongation bought in it cost, 90 at most, and drops once: what its battles
@@ -414,7 +468,7 @@ void BattleLedger::CountDailyTasks()
 
 Value BattleLedger::AwardFor(const Value& finalReport) const
 {
-    if (!result["isProperBattleEnd"].BoolOr(false) || !result["isEnoughPlayers"].BoolOr(false))
+    if (!result["isProperBattleEnd"].BoolOr(false) || !result["isEnoughPlayers"].BoolOr(false) || !HasRoomEnded())
         return {};
     const Value& awards = call.document["server"]["battle"];
     if (report["mode"].IntOr(0) == TEAM_MODE) {
@@ -424,6 +478,29 @@ Value BattleLedger::AwardFor(const Value& finalReport) const
     const int place = result["place"].IntOr(0);
     return place >= 1 && place <= awards["awardsByPlace"].Count() ? awards["awardsByPlace"].Items()[place - 1]
                                                                   : Value();
+}
+
+/// A proper end comes once the room's battle time has run out: not before the mode's length since the first start of
+/// that room that the server saw, or since the player's own start in a room that is his alone. A room's battle ends
+/// once, so it awards a player once.
+bool BattleLedger::HasRoomEnded() const
+{
+    const BattleCeiling ceiling(call.document);
+    int64_t opened = started;
+    if (!room.empty() && room.size() <= LONGEST_ROOM_NAME && room != Realtime::OFFLINE_ROOM_NAME) {
+        // Only a room that may still be running: an older one of the same name is another.
+        const int64_t oldest = started - ToLong(ceiling.Length(0) + CLOCK_MARGIN_SECONDS);
+        const auto first = call.db.Row("SELECT MIN(started) FROM battles WHERE json_extract(report, '$.room.name') = ? "
+                                       "AND started >= ?",
+                                       room, oldest);
+        if (first && !first->IsNull(0))
+            opened = std::min(opened, first->Int(0));
+        if (call.db.Row("SELECT 1 FROM battles WHERE player = ? AND id != ? AND started >= ? AND "
+                        "json_extract(report, '$.room.name') = ? AND json_extract(result, '$.award') IS NOT NULL",
+                        call.PlayerId(), id, oldest, room))
+            return false;
+    }
+    return static_cast<double>(call.now - opened) + CLOCK_MARGIN_SECONDS >= ceiling.Length(0);
 }
 
 void BattleLedger::WriteIncome()
