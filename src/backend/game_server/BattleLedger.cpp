@@ -292,7 +292,8 @@ void BattleLedger::BelieveInTime(std::string_view name, int64_t adding, int64_t 
 {
     const double claim = static_cast<double>(Counter(name) + adding);
     Believe(claim, (Ceiling().*most)(Seconds()), what);
-    Believe(claim + Carried(name), (Ceiling().*most)(ChainSeconds()), fmt::format("{} in battles one after another", what));
+    Believe(claim + Carried(name), (Ceiling().*most)(ChainSeconds()),
+            fmt::format("{} in battles one after another", what));
 }
 
 /// The battle's events pass here one by one, so a claim beyond what the battle can pay is refused whole. The game
