@@ -76,6 +76,13 @@ double PotSeconds(const BattleCeiling& ceiling)
     return ceiling.Length(prolongations);
 }
 
+/// A room that other games may share, by the name that the start report gives it. A game alone has a room of its own,
+/// whatever its name, and a longer name is none that the relay gives.
+bool IsSharedRoom(std::string_view room)
+{
+    return !room.empty() && room.size() <= LONGEST_ROOM_NAME && room != Realtime::OFFLINE_ROOM_NAME;
+}
+
 /// A player who left the choice to chance pays the price of the random map, whichever he got.
 bool IsPriceOfMap(const Call& call, int64_t mapId, int64_t fuel)
 {
@@ -102,7 +109,7 @@ int64_t BattleLedger::Open(Call& call, const Value& report)
         throw Refusal(ErrorCode::SHOP_NOT_ENOUGH_MONEY, fmt::format("{} fuel, {} needed", player.Fuel(), fuel));
     player.AddFuel(-static_cast<double>(fuel));
 
-    Value chain = ChainAfter(call, ValueDictionary{{CHAIN_START, call.now}});
+    Value chain = ChainAfter(call, report["room"]["name"].TextOr(""), ValueDictionary{{CHAIN_START, call.now}});
     const bool isDoubleExp = std::ranges::count(player.Get("DoubleExpTanks").Items(), report["tank"]["tankId"]) > 0;
     const Value stats = ValueDictionary{{"isBattleAsVip", player.IsVip()},
                                         {"isDoubleExp", isDoubleExp},
@@ -114,10 +121,11 @@ int64_t BattleLedger::Open(Call& call, const Value& report)
 
 /// A battle that starts before the one before it could have run its course shares that one's time: the clock's margin
 /// and what a battle may hold in its first moments are given once to the whole chain, so that ending battles at once
-/// gains nothing. One that follows a battle which could have run in full begins a chain of its own.
-Value BattleLedger::ChainAfter(Call& call, Value fresh)
+/// gains nothing; only the map of another room is that room's. One that follows a battle which could have run in full
+/// begins a chain of its own.
+Value BattleLedger::ChainAfter(Call& call, std::string_view room, Value fresh)
 {
-    const auto row = call.db.Row("SELECT started, stats FROM battles WHERE player = ? ORDER BY id DESC LIMIT 1",
+    const auto row = call.db.Row("SELECT started, stats, report FROM battles WHERE player = ? ORDER BY id DESC LIMIT 1",
                                  call.PlayerId());
     if (!row)
         return fresh;
@@ -132,6 +140,12 @@ Value BattleLedger::ChainAfter(Call& call, Value fresh)
     if (!stats[REFUSED].BoolOr(false)) {
         for (const std::string_view name : CHAINED)
             chain.Set(name, chain[name].DoubleOr(0) + stats[name].DoubleOr(0));
+    }
+    // Another room has a map of its own, laid out full for whoever comes in: a player who takes one room's bonuses,
+    // leaves and goes on in the next finds the next one's there too.
+    if (!IsSharedRoom(room) || row->Json(2)["room"]["name"].TextOr("") != room) {
+        chain.Set("pickups", chain["pickups"].DoubleOr(0) - chain["mapPickups"].DoubleOr(0));
+        chain.Set("mapPickups", 0);
     }
     return chain;
 }
@@ -345,7 +359,7 @@ void BattleLedger::CheckGoldRush()
         return;
     int64_t staked = Stakes(Counter("prolongations"));
     int64_t taken = 0;
-    if (!room.empty() && room.size() <= LONGEST_ROOM_NAME && room != Realtime::OFFLINE_ROOM_NAME) {
+    if (IsSharedRoom(room)) {
         const auto others = call.db.Rows("SELECT stats, result FROM battles WHERE json_extract(report, '$.room.name') "
                                          "= ? AND started >= ? AND id != ?",
                                          room, started - ToLong(PotSeconds(Ceiling())), id);
@@ -469,7 +483,7 @@ void BattleLedger::CountDailyTasks()
 
 Value BattleLedger::AwardFor(const Value& finalReport) const
 {
-    if (!result["isProperBattleEnd"].BoolOr(false) || !result["isEnoughPlayers"].BoolOr(false) || !HasRoomEnded())
+    if (!result["isProperBattleEnd"].BoolOr(false) || !result["isEnoughPlayers"].BoolOr(false) || !HasRunItsLength())
         return {};
     const Value& awards = call.document["server"]["battle"];
     if (report["mode"].IntOr(0) == TEAM_MODE) {
@@ -481,27 +495,12 @@ Value BattleLedger::AwardFor(const Value& finalReport) const
                                                                   : Value();
 }
 
-/// A proper end comes once the room's battle time has run out: not before the mode's length since the first start of
-/// that room that the server saw, or since the player's own start in a room that is his alone. A room's battle ends
-/// once, so it awards a player once.
-bool BattleLedger::HasRoomEnded() const
+/// A proper end comes once the player's own battle has lasted the mode's length: each game counts its battle from
+/// the appearance of its own unit, which waits for the start's answer, however long the room ran before. So a player
+/// wins at most one award for each battle's length of his time, whatever rooms he opens.
+bool BattleLedger::HasRunItsLength() const
 {
-    const BattleCeiling ceiling(call.document);
-    int64_t opened = started;
-    if (!room.empty() && room.size() <= LONGEST_ROOM_NAME && room != Realtime::OFFLINE_ROOM_NAME) {
-        // Only a room that may still be running: an older one of the same name is another.
-        const int64_t oldest = started - ToLong(ceiling.Length(0) + CLOCK_MARGIN_SECONDS);
-        const auto first = call.db.Row("SELECT MIN(started) FROM battles WHERE json_extract(report, '$.room.name') = ? "
-                                       "AND started >= ?",
-                                       room, oldest);
-        if (first && !first->IsNull(0))
-            opened = std::min(opened, first->Int(0));
-        if (call.db.Row("SELECT 1 FROM battles WHERE player = ? AND id != ? AND started >= ? AND "
-                        "json_extract(report, '$.room.name') = ? AND json_extract(result, '$.award') IS NOT NULL",
-                        call.PlayerId(), id, oldest, room))
-            return false;
-    }
-    return static_cast<double>(call.now - opened) + CLOCK_MARGIN_SECONDS >= ceiling.Length(0);
+    return static_cast<double>(call.now - started) + CLOCK_MARGIN_SECONDS >= BattleCeiling(call.document).Length(0);
 }
 
 void BattleLedger::WriteIncome()

@@ -48,7 +48,7 @@ private:
     static void CloseAbandoned(Call& call);
     static void ForgetOldBattles(Call& call);
     /// What a battle that starts now inherits of the player's battle before it; `fresh` where it begins anew.
-    static engine::Value ChainAfter(Call& call, engine::Value fresh);
+    static engine::Value ChainAfter(Call& call, std::string_view room, engine::Value fresh);
 
     /// Its final report never came: it pays what its events earned, and nothing where it sent none.
     void CloseUnreported();
@@ -84,7 +84,7 @@ private:
     void BuyAtDoublingPrice(std::string_view purchases, int64_t firstPrice);
 
     engine::Value AwardFor(const engine::Value& finalReport) const;
-    bool HasRoomEnded() const;
+    bool HasRunItsLength() const;
     void WriteIncome();
     void PayIncome();
     void CountDailyTasks();

@@ -425,7 +425,7 @@ TEST_F(BattlePay, AQuickQuitAndAnotherStartAreNoClaim)
     }
 }
 
-TEST_F(BattlePay, TheAwardWaitsForTheRoomsBattleTimeToRunOut)
+TEST_F(BattlePay, TheAwardWaitsForThePlayersOwnBattleTimeToRunOut)
 {
     const auto award = [&](const TestBackend::Player& who, const std::string& room, double seconds) {
         player = who;
@@ -438,8 +438,37 @@ TEST_F(BattlePay, TheAwardWaitsForTheRoomsBattleTimeToRunOut)
     EXPECT_FALSE(award(first, "offline room", 5)) << "a few seconds into a battle alone";
     EXPECT_TRUE(award(first, "offline room", FULL_BATTLE)) << "a battle alone that ran out";
     EXPECT_FALSE(award(first, "room-3", FULL_BATTLE - 10)) << "ten seconds early";
-    EXPECT_TRUE(award(late, "room-3", 10)) << "one who joined late, when the room's time ran out";
-    EXPECT_FALSE(award(late, "room-3", 0)) << "the same room's end once more";
+    EXPECT_FALSE(award(late, "room-3", 10)) << "one who joined late, when the room's time ran out";
+    EXPECT_TRUE(award(late, "room-3", FULL_BATTLE)) << "the same one, once his own time ran out";
+
+    // Rooms opened one after another, each start ending the battle before it, and waited out.
+    player = backend.NewPlayer();
+    for (int room = 0; room < 5; ++room)
+        Start(803, 0, 1, fmt::format("opened-{}", room));
+    PassSeconds(FULL_BATTLE);
+    for (int room = 0; room < 5; ++room)
+        EXPECT_FALSE(award(player, fmt::format("opened-{}", room), 0)) << "an instant end in a room opened long ago";
+}
+
+TEST_F(BattlePay, AHopperFromRoomToRoomFindsEachRoomsMapFull)
+{
+    // A room lays out its map's bonuses when its first player comes in, and they show 10 s later. The quickest hopper
+    // takes them all as they show, quits, and starts in the next room at once.
+    const CapturedLog log;
+    constexpr int rooms = 12;
+    Value changes;
+    for (int room = 0; room < rooms; ++room) {
+        Start(801, 2, 1, fmt::format("room-{}", room));
+        for (const char* bonus : {"Fuel", "Health", "Fuel", "Reload"})
+            Queue("takeItem", {{"item", bonus}, {"amount", 0}});
+        Queue("kill", {{"experience", 100}, {"victimId", -900}});
+        Queue("takeItem", {{"item", "Silver"}, {"amount", 100}});
+        PassSeconds(10);
+        changes = End()["profileChanges"];
+    }
+    EXPECT_FALSE(log.Has("claims ")) << log.Text();
+    EXPECT_EQ(changes["Silver"], rooms * 100);
+    EXPECT_EQ(changes["Fuel"].DoubleOr(0), 10) << "each room's fuel pays for the next start";
 }
 
 TEST_F(BattlePay, AFloodOfSkippedEventsIsLoggedOnce)
