@@ -37,8 +37,8 @@ constexpr std::string_view TALLIES[] = {"pickups", "killDrops", "mapPickups", "g
 constexpr const char* CHAIN = "chain";
 constexpr const char* CHAIN_START = "since";
 /// The counts that the time bounds, over a chain of battles as over one.
-constexpr std::string_view CHAINED[] = {"frags", "assistKills", "deaths", "pickups", "killDrops", "mapPickups",
-                                        "shoots", "hits", "mileage"};
+constexpr std::string_view CHAINED[] = {"frags",      "assistKills", "deaths", "pickups", "killDrops",
+                                        "mapPickups", "shoots",      "hits",   "mileage"};
 
 constexpr std::string_view EXPERIENCE = BattleItem::EXPERIENCE;
 

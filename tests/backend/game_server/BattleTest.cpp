@@ -431,8 +431,8 @@ TEST_F(BattlePay, TheAwardWaitsForThePlayersOwnBattleTimeToRunOut)
         player = who;
         Start(801, 2, 1, room);
         PassSeconds(seconds);
-        return End({{"place", 1}, {"isProperBattleEnd", true}, {"isEnoughPlayers", true}})["result"]["award"]
-            .Has("value");
+        return End({{"place", 1}, {"isProperBattleEnd", true}, {"isEnoughPlayers", true}})["result"]["award"].Has(
+            "value");
     };
     const TestBackend::Player first = backend.NewPlayer(), late = backend.NewPlayer();
     EXPECT_FALSE(award(first, "offline room", 5)) << "a few seconds into a battle alone";
