@@ -7,6 +7,7 @@
 #include "engine/base/Numbers.h"
 #include "engine/realtime/Realtime.h"
 #include "engine/value/Json.h"
+#include "engine/web/wire/BattleRules.h"
 
 #include <fmt/format.h>
 
@@ -142,8 +143,12 @@ Value BattleLedger::ChainAfter(Call& call, std::string_view room, Value fresh)
             chain.Set(name, chain[name].DoubleOr(0) + stats[name].DoubleOr(0));
     }
     // Another room has a map of its own, laid out full for whoever comes in: a player who takes one room's bonuses,
-    // leaves and goes on in the next finds the next one's there too.
-    if (!IsSharedRoom(room) || row->Json(2)["room"]["name"].TextOr("") != room) {
+    // leaves and goes on in the next finds the next one's there too. But a room's bonuses show only a while after his
+    // start in it, so fresh maps come no faster: after a battle too short to have seen its own, the chain counts on.
+    const bool isAnotherRoom = !IsSharedRoom(room) || row->Json(2)["room"]["name"].TextOr("") != room;
+    const bool couldSeeItsMap =
+        static_cast<double>(call.now - started) + CLOCK_MARGIN_SECONDS >= battle::MAP_BONUS_APPEARANCE_SECONDS;
+    if (isAnotherRoom && couldSeeItsMap) {
         chain.Set("pickups", chain["pickups"].DoubleOr(0) - chain["mapPickups"].DoubleOr(0));
         chain.Set("mapPickups", 0);
     }

@@ -469,6 +469,17 @@ TEST_F(BattlePay, AHopperFromRoomToRoomFindsEachRoomsMapFull)
     EXPECT_FALSE(log.Has("claims ")) << log.Text();
     EXPECT_EQ(changes["Silver"], rooms * 100);
     EXPECT_EQ(changes["Fuel"].DoubleOr(0), 10) << "each room's fuel pays for the next start";
+
+    // One who names a new room for each battle that he ends at once has seen no room's map.
+    player = backend.NewPlayer();
+    for (int room = 0; room < 3; ++room) {
+        Start(801, 2, 1, fmt::format("named-{}", room));
+        for (int pickup = 0; pickup < 8; ++pickup)
+            Queue("takeItem", {{"item", "Fuel"}, {"amount", 0}});
+        changes = End()["profileChanges"];
+    }
+    EXPECT_EQ(changes["Fuel"].DoubleOr(0), 10 - 2 - 2) << "the first start's fuel refilled, not the next two's";
+    EXPECT_EQ(log.Count(fmt::format("player {} claims ", player.id)), 2);
 }
 
 TEST_F(BattlePay, AFloodOfSkippedEventsIsLoggedOnce)
