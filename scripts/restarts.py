@@ -734,7 +734,8 @@ def play(arguments):
     def start_game(number):
         nonlocal loaded_between
         game = Program([str(arguments.build / "lumbrook"), "--headless", "--set", clock_start(),
-                        "--data-dir", str(folder / "game"), *addresses, "--seed", str(draw.randrange(1, 1 << 30)), "--language", "en", "--script", "-"],
+                        "--data-dir", str(folder / "game"), *addresses, "--seed", str(draw.randrange(1, 1 << 30)),
+                        "--language", "en", "--script", "-"],
                        folder / f"game-{number}.log")
         # The monkey may have asked for the choice of a server at the next start.
         end = time.monotonic() + START_SECONDS
