@@ -19,9 +19,9 @@ namespace ChatAnswers {
 
 /// The services that the chat window talks to while it lives: the hub's, the web pages, and the social settings with
 /// no network logged in, so that the own player of a conversation comes from the do-nothing service. The texts are
-/// loaded when it is made. They go with it, and every object too (`ResetProgram`), so that the next test binds its own.
-class ChatServices {
-public:
+/// loaded when it is made. They go with it, and every object too (`ResetProgram`), so that the next test binds its own;
+/// a start that throws takes them too.
+struct ChatServices : ResetAtEnd {
     ChatServices()
     {
         BindHubServices(Contexts::Project());
@@ -31,9 +31,6 @@ public:
         while (!Localizer::Loaded())
             FrameLoop::RunFrame();
     }
-    ~ChatServices() { ResetProgram(); }
-    ChatServices(const ChatServices&) = delete;
-    ChatServices& operator=(const ChatServices&) = delete;
 };
 
 /// The window as the hangar makes it, shown so that its pages are laid out.
