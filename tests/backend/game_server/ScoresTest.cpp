@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <random>
 
 using namespace engine;
 
@@ -105,6 +106,102 @@ TEST(Scores, APlayerBelowTheBestHundredGetsHisRowWithItsTruePlace)
     EXPECT_EQ(board.Items()[100]["id"], last.id);
     EXPECT_EQ(board.Items()[100]["place"], 106);
     EXPECT_EQ(board.Items()[0]["score"], 1104);
+}
+
+TEST(Scores, APlaceFromTheKeptCountsIsThePlaceThatCountingTheRowsGives)
+{
+    TestBackend server;
+    constexpr int PLAYERS = 120;
+    std::mt19937 chance(56);
+    const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(chance); };
+    // Players kept by an older server reach the counts when the tables change.
+    std::vector<int64_t> ids;
+    server.RestartOverFirstTables(1, [&](backend::Database& db) {
+        for (int player = 0; player < PLAYERS; ++player) {
+            ids.push_back(db.Insert("INSERT INTO players (created) VALUES (0)"));
+            if (player % 2 == 0)
+                db.Run("INSERT INTO ranked_players VALUES (?, 'Kept', ?, 0, NULL, '', 0)", ids.back(), pick(0, 20));
+        }
+    });
+    const int64_t week = backend::WeekStart(TestBackend::UnixNow());
+    backend::Database db(server.DatabaseFile());
+
+    const auto change = [&] {
+        const int64_t id = ids[pick(0, PLAYERS - 1)];
+        // Few scores, so that many players tie.
+        switch (pick(0, 6)) {
+        case 0:
+            db.Run("INSERT INTO ranked_players VALUES (?, 'New', ?, 0, NULL, '', 0) ON CONFLICT (player) DO UPDATE "
+                   "SET experience = excluded.experience",
+                   id, pick(0, 20));
+            break;
+        case 1:
+            db.Run("DELETE FROM ranked_players WHERE player = ?", id);
+            break;
+        case 2:
+            db.Run("UPDATE ranked_players SET experience = experience + ?, nick = 'Moved' WHERE player = ?", pick(0, 3),
+                   id);
+            break;
+        case 3:
+        case 4:
+            db.Run("INSERT INTO weekly_scores VALUES (?, ?, ?) ON CONFLICT (week, player) DO UPDATE SET "
+                   "points = points + excluded.points",
+                   pick(0, 3) == 0 ? week - backend::WEEK : week, id, pick(1, 4));
+            break;
+        case 5:
+            db.Run("UPDATE weekly_scores SET points = ? WHERE week = ? AND player = ?", pick(-1, 3), week, id);
+            break;
+        default:
+            db.Run("DELETE FROM weekly_scores WHERE week = ? AND player = ?", week, id);
+        }
+    };
+    const auto expectExact = [&](const char* when) {
+        for (const backend::SqlRow& row :
+             db.Rows("SELECT ranked_players.player, experience, COALESCE(points, 0) AS points FROM ranked_players "
+                     "LEFT JOIN weekly_scores ON weekly_scores.player = ranked_players.player AND week = ?",
+                     week)) {
+            const int64_t id = row.Int("player");
+            const int64_t experience = row.Int("experience");
+            EXPECT_EQ(backend::AllTimeAhead(db, id, experience),
+                      db.Count("SELECT COUNT(*) FROM ranked_players WHERE experience > ?1 OR (experience = ?1 AND "
+                               "player < ?2)",
+                               experience, id))
+                << when << ", player " << id;
+            const int64_t points = row.Int("points");
+            EXPECT_EQ(backend::WeekAhead(db, week, id, points),
+                      points > 0 ? db.Count("SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points > 0 AND "
+                                            "(points > ?2 OR (points = ?2 AND player < ?3))",
+                                            week, points, id)
+                                 // Behind every earner, and by id among the ranked who did not earn.
+                                 : db.Count("SELECT (SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND "
+                                            "points > 0) + (SELECT COUNT(*) FROM ranked_players WHERE player < ?2) - "
+                                            "(SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND player < ?2 AND "
+                                            "points > 0)",
+                                            week, id))
+                << when << ", player " << id << " with " << points << " points";
+        }
+    };
+
+    expectExact("as the older server left them");
+    for (int round = 0; round < 8; ++round) {
+        for (int step = 0; step < 40; ++step)
+            change();
+        expectExact("after changes");
+        {
+            backend::Transaction undone(db);
+            for (int step = 0; step < 20; ++step)
+                change();
+        }
+        expectExact("after changes that were undone");
+    }
+    // The week's counts follow one week at a time; going back to one counts it afresh.
+    backend::WeekAhead(db, week - backend::WEEK, ids.front(), 0);
+    change();
+    expectExact("back in this week");
+    // A score beyond the keys' bits is still placed right, by counting the rows.
+    db.Run("UPDATE ranked_players SET experience = -5 WHERE player = (SELECT MAX(player) FROM ranked_players)");
+    db.Run("UPDATE ranked_players SET experience = 1 << 40 WHERE player = (SELECT MIN(player) FROM ranked_players)");
+    expectExact("with scores beyond the keys");
 }
 
 TEST(Scores, ThePlayersBoardTheFriendsListAndTheChatAgreeWhenAPlayerWasLastSeen)

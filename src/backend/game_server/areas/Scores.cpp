@@ -22,6 +22,79 @@ namespace {
 constexpr int64_t FIRST_MONDAY = 4 * DAY; ///< 5 January 1970.
 constexpr int BOARD_LENGTH = 100;
 
+// A place comes from counts of players that the database keeps by triggers in `board_counts`, whatever writes the
+// rows and whether or not its request is undone. Each counted row has a key, larger for a player further ahead: the
+// score in the high 32 bits and the id, reversed, in the low 32, so that ties go to the lower id ("experience" over
+// `ranked_players`, "points" over the earners of a week in `weekly_scores`), or the reversed id alone ("ids" over
+// `ranked_players`, "earners" over a week's earners). Level L counts the keys by their value shifted right by 4 L, so
+// the keys above one are the buckets above its own within its bucket of the next level, summed over the 16 levels:
+// at most 16 short ranges, however many players there are. A score or an id outside the key's bits is counted all
+// the same, but wrongly placed, so a board that holds one falls back to counting the rows.
+constexpr int64_t HIGHEST_SCORE = 0x7FFF'FFFF;
+constexpr int64_t HIGHEST_ID = 0xFFFF'FFFF;
+
+int64_t Key(int64_t score, int64_t player)
+{
+    return score << 32 | (HIGHEST_ID - player);
+}
+
+/// The players that a board counts with a key above this one.
+int64_t CountedAbove(Database& db, std::string_view board, int64_t week, int64_t key)
+{
+    return db.Count("SELECT COALESCE(SUM(players), 0) FROM json_each('[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15]') "
+                    "AS levels CROSS JOIN board_counts WHERE board = ?1 AND week = ?2 AND level = levels.value AND "
+                    "bucket > ?3 >> 4 * levels.value AND bucket <= (?3 >> 4 * levels.value | 15)",
+                    board, week, key);
+}
+
+/// All the players that a board counts: every one is in one bucket of each level.
+int64_t Counted(Database& db, std::string_view board, int64_t week)
+{
+    return db.Count("SELECT COALESCE(SUM(players), 0) FROM board_counts WHERE board = ? AND week = ? AND level = 15",
+                    board, week);
+}
+
+/// Every ranked player's experience and id fit the keys.
+bool RankedFitTheKeys(Database& db)
+{
+    const SqlRow range = db.Totals("SELECT (SELECT MIN(experience) FROM ranked_players) AS lowest, (SELECT "
+                                   "MAX(experience) FROM ranked_players) AS highest, (SELECT MIN(player) FROM "
+                                   "ranked_players) AS first, (SELECT MAX(player) FROM ranked_players) AS last");
+    return range.IsNull("lowest") || (range.Int("lowest") >= 0 && range.Int("highest") <= HIGHEST_SCORE &&
+                                      range.Int("first") >= 0 && range.Int("last") <= HIGHEST_ID);
+}
+
+/// Every earner's points and id in the week fit the keys.
+bool WeekFitsTheKeys(Database& db, int64_t week)
+{
+    const SqlRow range =
+        db.Totals("SELECT (SELECT MAX(points) FROM weekly_scores WHERE week = ?1) AS highest, (SELECT MIN(player) "
+                  "FROM weekly_scores WHERE week = ?1) AS first, (SELECT MAX(player) FROM weekly_scores WHERE "
+                  "week = ?1) AS last",
+                  week);
+    return range.IsNull("highest") ||
+           (range.Int("highest") <= HIGHEST_SCORE && range.Int("first") >= 0 && range.Int("last") <= HIGHEST_ID);
+}
+
+/// The counts of a week are kept for one week at a time: the first place asked of another week counts its earners
+/// afresh, once, and drops the last one's.
+void CountWeek(Database& db, int64_t week)
+{
+    if (db.Row("SELECT 1 FROM board_weeks WHERE week = ?", week))
+        return;
+    db.Run("DELETE FROM board_counts WHERE board IN ('points', 'earners')");
+    db.Run("DELETE FROM board_weeks");
+    db.Run("INSERT INTO board_weeks VALUES (?)", week);
+    db.Run("INSERT INTO board_counts SELECT 'points', week, value, (points << 32 | 4294967295 - player) >> 4 * value, "
+           "COUNT(*) FROM weekly_scores, json_each('[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15]') WHERE week = ? AND "
+           "points > 0 GROUP BY value, 4",
+           week);
+    db.Run("INSERT INTO board_counts SELECT 'earners', week, value, (4294967295 - player) >> 4 * value, COUNT(*) "
+           "FROM weekly_scores, json_each('[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15]') WHERE week = ? AND points > 0 "
+           "GROUP BY value, 4",
+           week);
+}
+
 /// The options document's country, which is all this server knows of where a player is.
 std::string CountryCode(const Call& call)
 {
@@ -64,12 +137,7 @@ Value AllTimeWorld(Call& call, Community::PlayerObjects& players)
                                  "AS last_active, (SELECT clan FROM clan_members WHERE clan_members.player = "
                                  "ranked_players.player) AS clan FROM ranked_players WHERE player = ?",
                                  call.PlayerId());
-    // Two counts, each a range of the index: as one condition with an OR, it would read every row.
-    const int64_t ahead =
-        own ? call.db.Count("SELECT (SELECT COUNT(*) FROM ranked_players WHERE experience > ?1) + "
-                            "(SELECT COUNT(*) FROM ranked_players WHERE experience = ?1 AND player < ?2)",
-                            own->Int("score"), call.PlayerId())
-            : 0;
+    const int64_t ahead = own ? AllTimeAhead(call.db, call.PlayerId(), own->Int("score")) : 0;
     return PlayersArea(call, players,
                        call.db.Rows("SELECT player, experience AS score, nick, experience, vip_until, (SELECT time "
                                     "FROM last_requests WHERE last_requests.player = ranked_players.player) AS "
@@ -115,23 +183,7 @@ Value WeekWorld(Call& call, Community::PlayerObjects& players, int64_t week)
                                  "LEFT JOIN weekly_scores ON weekly_scores.player = ranked_players.player AND "
                                  "weekly_scores.week = ?1 WHERE ranked_players.player = ?2",
                                  week, call.PlayerId());
-    int64_t ahead = 0;
-    if (own) {
-        // Players without points this week rank by id behind those with some.
-        const int64_t points = own->Int("score");
-        ahead = points > 0
-                    ? call.db.Count("SELECT (SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points > ?2) "
-                                    "+ (SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points = ?2 AND "
-                                    "player < ?3)",
-                                    week, points, call.PlayerId())
-                    // Those who earned, and those below him by id who did not. Every earner has a row of the boards,
-                    // which the request that counted his points kept.
-                    : call.db.Count("SELECT (SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points > 0) + "
-                                    "(SELECT COUNT(*) FROM ranked_players WHERE player < ?2) - "
-                                    "(SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND player < ?2 AND "
-                                    "points > 0)",
-                                    week, call.PlayerId());
-    }
+    const int64_t ahead = own ? WeekAhead(call.db, week, call.PlayerId(), own->Int("score")) : 0;
     return PlayersArea(call, players, WeekBest(call, week), own, ahead);
 }
 
@@ -332,6 +384,62 @@ const Area SCORES("scores", [](Routes& routes) {
         CREATE INDEX IF NOT EXISTS ranked_by_clan ON ranked_players (clan, experience) WHERE clan IS NOT NULL;
         CREATE INDEX IF NOT EXISTS weekly_by_player ON weekly_scores (week, player, points);
     )");
+    routes.Migration(TableVersion::BoardCounts, R"(
+        CREATE TABLE IF NOT EXISTS board_counts (
+            board TEXT NOT NULL, week INTEGER NOT NULL, level INTEGER NOT NULL, bucket INTEGER NOT NULL,
+            players INTEGER NOT NULL, PRIMARY KEY (board, week, level, bucket)) WITHOUT ROWID;
+        CREATE TABLE IF NOT EXISTS board_weeks (week INTEGER PRIMARY KEY);
+        CREATE TRIGGER IF NOT EXISTS board_counts_ranked_in AFTER INSERT ON ranked_players BEGIN
+            INSERT INTO board_counts SELECT 'experience', 0, value, (new.experience << 32 | 4294967295 - new.player) >> 4 * value, 1 FROM json_each('[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15]')
+                WHERE true ON CONFLICT DO UPDATE SET players = players + excluded.players;
+            INSERT INTO board_counts SELECT 'ids', 0, value, (4294967295 - new.player) >> 4 * value, 1 FROM json_each('[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15]')
+                WHERE true ON CONFLICT DO UPDATE SET players = players + excluded.players;
+        END;
+        CREATE TRIGGER IF NOT EXISTS board_counts_ranked_out AFTER DELETE ON ranked_players BEGIN
+            INSERT INTO board_counts SELECT 'experience', 0, value, (old.experience << 32 | 4294967295 - old.player) >> 4 * value, -1 FROM json_each('[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15]')
+                WHERE true ON CONFLICT DO UPDATE SET players = players + excluded.players;
+            INSERT INTO board_counts SELECT 'ids', 0, value, (4294967295 - old.player) >> 4 * value, -1 FROM json_each('[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15]')
+                WHERE true ON CONFLICT DO UPDATE SET players = players + excluded.players;
+        END;
+        CREATE TRIGGER IF NOT EXISTS board_counts_ranked_moved AFTER UPDATE OF experience, player ON ranked_players
+            WHEN (old.experience, old.player) IS NOT (new.experience, new.player) BEGIN
+            INSERT INTO board_counts SELECT 'experience', 0, value, (old.experience << 32 | 4294967295 - old.player) >> 4 * value, -1 FROM json_each('[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15]')
+                WHERE (old.experience << 32 | 4294967295 - old.player) >> 4 * value <> (new.experience << 32 | 4294967295 - new.player) >> 4 * value ON CONFLICT DO UPDATE SET players = players + excluded.players;
+            INSERT INTO board_counts SELECT 'experience', 0, value, (new.experience << 32 | 4294967295 - new.player) >> 4 * value, 1 FROM json_each('[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15]')
+                WHERE (old.experience << 32 | 4294967295 - old.player) >> 4 * value <> (new.experience << 32 | 4294967295 - new.player) >> 4 * value ON CONFLICT DO UPDATE SET players = players + excluded.players;
+            INSERT INTO board_counts SELECT 'ids', 0, value, (4294967295 - old.player) >> 4 * value, -1 FROM json_each('[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15]')
+                WHERE (4294967295 - old.player) >> 4 * value <> (4294967295 - new.player) >> 4 * value ON CONFLICT DO UPDATE SET players = players + excluded.players;
+            INSERT INTO board_counts SELECT 'ids', 0, value, (4294967295 - new.player) >> 4 * value, 1 FROM json_each('[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15]')
+                WHERE (4294967295 - old.player) >> 4 * value <> (4294967295 - new.player) >> 4 * value ON CONFLICT DO UPDATE SET players = players + excluded.players;
+        END;
+        CREATE TRIGGER IF NOT EXISTS board_counts_week_in AFTER INSERT ON weekly_scores WHEN new.points > 0 AND new.week IN (SELECT week FROM board_weeks) BEGIN
+            INSERT INTO board_counts SELECT 'points', new.week, value, (new.points << 32 | 4294967295 - new.player) >> 4 * value, 1 FROM json_each('[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15]')
+                WHERE true ON CONFLICT DO UPDATE SET players = players + excluded.players;
+            INSERT INTO board_counts SELECT 'earners', new.week, value, (4294967295 - new.player) >> 4 * value, 1 FROM json_each('[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15]')
+                WHERE true ON CONFLICT DO UPDATE SET players = players + excluded.players;
+        END;
+        CREATE TRIGGER IF NOT EXISTS board_counts_week_out AFTER DELETE ON weekly_scores WHEN old.points > 0 AND old.week IN (SELECT week FROM board_weeks) BEGIN
+            INSERT INTO board_counts SELECT 'points', old.week, value, (old.points << 32 | 4294967295 - old.player) >> 4 * value, -1 FROM json_each('[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15]')
+                WHERE true ON CONFLICT DO UPDATE SET players = players + excluded.players;
+            INSERT INTO board_counts SELECT 'earners', old.week, value, (4294967295 - old.player) >> 4 * value, -1 FROM json_each('[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15]')
+                WHERE true ON CONFLICT DO UPDATE SET players = players + excluded.players;
+        END;
+        CREATE TRIGGER IF NOT EXISTS board_counts_week_moved AFTER UPDATE OF week, player, points ON weekly_scores
+            WHEN (old.week, old.player, old.points) IS NOT (new.week, new.player, new.points) BEGIN
+            INSERT INTO board_counts SELECT 'points', old.week, value, (old.points << 32 | 4294967295 - old.player) >> 4 * value, -1 FROM json_each('[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15]')
+                WHERE old.points > 0 AND old.week IN (SELECT week FROM board_weeks) AND NOT (new.points > 0 AND new.week IN (SELECT week FROM board_weeks) AND old.week = new.week AND (old.points << 32 | 4294967295 - old.player) >> 4 * value = (new.points << 32 | 4294967295 - new.player) >> 4 * value) ON CONFLICT DO UPDATE SET players = players + excluded.players;
+            INSERT INTO board_counts SELECT 'points', new.week, value, (new.points << 32 | 4294967295 - new.player) >> 4 * value, 1 FROM json_each('[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15]')
+                WHERE new.points > 0 AND new.week IN (SELECT week FROM board_weeks) AND NOT (old.points > 0 AND old.week IN (SELECT week FROM board_weeks) AND old.week = new.week AND (old.points << 32 | 4294967295 - old.player) >> 4 * value = (new.points << 32 | 4294967295 - new.player) >> 4 * value) ON CONFLICT DO UPDATE SET players = players + excluded.players;
+            INSERT INTO board_counts SELECT 'earners', old.week, value, (4294967295 - old.player) >> 4 * value, -1 FROM json_each('[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15]')
+                WHERE old.points > 0 AND old.week IN (SELECT week FROM board_weeks) AND NOT (new.points > 0 AND new.week IN (SELECT week FROM board_weeks) AND old.week = new.week AND (4294967295 - old.player) >> 4 * value = (4294967295 - new.player) >> 4 * value) ON CONFLICT DO UPDATE SET players = players + excluded.players;
+            INSERT INTO board_counts SELECT 'earners', new.week, value, (4294967295 - new.player) >> 4 * value, 1 FROM json_each('[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15]')
+                WHERE new.points > 0 AND new.week IN (SELECT week FROM board_weeks) AND NOT (old.points > 0 AND old.week IN (SELECT week FROM board_weeks) AND old.week = new.week AND (4294967295 - old.player) >> 4 * value = (4294967295 - new.player) >> 4 * value) ON CONFLICT DO UPDATE SET players = players + excluded.players;
+        END;
+        INSERT INTO board_counts SELECT 'experience', 0, value, (ranked_players.experience << 32 | 4294967295 - ranked_players.player) >> 4 * value, COUNT(*)
+            FROM ranked_players, json_each('[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15]') GROUP BY value, 4;
+        INSERT INTO board_counts SELECT 'ids', 0, value, (4294967295 - ranked_players.player) >> 4 * value, COUNT(*)
+            FROM ranked_players, json_each('[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15]') GROUP BY value, 4;
+    )");
     routes.Post("/statistics/setScore", SetScore);
     routes.AfterEach([](Call& call) { KeepRankedRow(call, call.Player()); });
 });
@@ -357,6 +465,38 @@ void KeepRankedRow(Call& call, const Profile& player)
                     Json::Write(clan), call.now);
     else
         call.db.Run(UPSERT, player.Id(), nick, player.Experience(), vipUntil, nullptr, "", call.now);
+}
+
+int64_t AllTimeAhead(Database& db, int64_t player, int64_t experience)
+{
+    if (experience >= 0 && experience <= HIGHEST_SCORE && player >= 0 && player <= HIGHEST_ID && RankedFitTheKeys(db))
+        return CountedAbove(db, "experience", 0, Key(experience, player));
+    // Two counts, each a range of the index: as one condition with an OR, it would read every row.
+    return db.Count("SELECT (SELECT COUNT(*) FROM ranked_players WHERE experience > ?1) + "
+                    "(SELECT COUNT(*) FROM ranked_players WHERE experience = ?1 AND player < ?2)",
+                    experience, player);
+}
+
+int64_t WeekAhead(Database& db, int64_t week, int64_t player, int64_t points)
+{
+    CountWeek(db, week);
+    const bool counted = player >= 0 && player <= HIGHEST_ID && points <= HIGHEST_SCORE && WeekFitsTheKeys(db, week);
+    if (points > 0) {
+        if (counted)
+            return CountedAbove(db, "points", week, Key(points, player));
+        return db.Count("SELECT (SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points > ?2) + "
+                        "(SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points = ?2 AND player < ?3)",
+                        week, points, player);
+    }
+    // Those who earned, and those below him by id who did not. Every earner has a row of the boards, which the request
+    // that counted his points kept.
+    if (counted && RankedFitTheKeys(db))
+        return Counted(db, "earners", week) + CountedAbove(db, "ids", 0, HIGHEST_ID - player) -
+               CountedAbove(db, "earners", week, HIGHEST_ID - player);
+    return db.Count("SELECT (SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points > 0) + "
+                    "(SELECT COUNT(*) FROM ranked_players WHERE player < ?2) - "
+                    "(SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND player < ?2 AND points > 0)",
+                    week, player);
 }
 
 int64_t WeekStart(int64_t unixSeconds)
