@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <functional>
 #include <random>
 
 using namespace engine;
@@ -202,6 +203,108 @@ TEST(Scores, APlaceFromTheKeptCountsIsThePlaceThatCountingTheRowsGives)
     db.Run("UPDATE ranked_players SET experience = -5 WHERE player = (SELECT MAX(player) FROM ranked_players)");
     db.Run("UPDATE ranked_players SET experience = 1 << 40 WHERE player = (SELECT MIN(player) FROM ranked_players)");
     expectExact("with scores beyond the keys");
+}
+
+TEST(Scores, APlaceCostsTheSameHoweverManyPlayersAreRanked)
+{
+    const auto workOfABoardAmong = [](int others) {
+        TestBackend server(OPTIONS);
+        const auto ann = server.NewPlayer();
+        server.Post(ann, "/statistics/setScore");
+        {
+            backend::Database db(server.DatabaseFile());
+            backend::Transaction filling(db);
+            const int64_t week = backend::WeekStart(TestBackend::UnixNow());
+            for (int other = 0; other < others; ++other) {
+                const int64_t id = db.Insert("INSERT INTO players (created) VALUES (0)");
+                db.Run("INSERT INTO ranked_players VALUES (?, 'Other', ?, 0, NULL, '', 0)", id,
+                       (other * 7919) % 5000 + 1);
+                if (other % 3 == 0)
+                    db.Run("INSERT INTO weekly_scores VALUES (?, ?, ?)", week, id, other % 50 + 1);
+            }
+            filling.Commit();
+        }
+        // Ann has no experience and no points this week: every player is ahead of her of all time, and every earner
+        // this week.
+        server.Post(ann, "/statistics/setScore");
+        const int64_t before = server.Work(ann);
+        const Value stats = server.Post(ann, "/statistics/setScore")["stats"];
+        EXPECT_EQ(stats["allTime"]["world"]["leaderBoard"].Items().back()["place"].IntOr(0), others + 1);
+        EXPECT_EQ(stats["week"]["world"]["leaderBoard"].Items().back()["place"].IntOr(0), (others + 2) / 3 + 1);
+        return static_cast<double>(server.Work(ann) - before);
+    };
+    const double amongFew = workOfABoardAmong(300);
+    const double amongMany = workOfABoardAmong(3000);
+    EXPECT_LT(amongMany, 1.1 * amongFew) << "neither place counts the players ahead, nor are the boards made again";
+}
+
+TEST(Scores, TheBoardsThatEveryCallerSharesFollowEachChangeTheyShow)
+{
+    TestBackend server(OPTIONS);
+    const auto ann = server.NewPlayer();
+    const int64_t week = backend::WeekStart(TestBackend::UnixNow());
+    backend::Database db(server.DatabaseFile());
+    std::vector<int64_t> others;
+    for (int other = 0; other < 110; ++other) {
+        others.push_back(db.Insert("INSERT INTO players (created) VALUES (0)"));
+        db.Run("INSERT INTO ranked_players VALUES (?, 'Other', ?, 0, NULL, '', 0)", others.back(), 1000 + other);
+        db.Run("INSERT INTO weekly_scores VALUES (?, ?, ?)", week, others.back(), 10 + other);
+    }
+    const int64_t best = others.back();
+    const int64_t last = others.front();
+    const auto first = [&](const char* time) { return Board(server, ann, time).Items().front(); };
+    const auto clan = [&](const char* time, int id) {
+        const Value answer = server.Post(ann, "/statistics/setScore");
+        for (const Value& row : answer["stats"][time]["clans"]["leaderBoard"].Items()) {
+            if (row["id"] == id)
+                return row;
+        }
+        return Value();
+    };
+    const int64_t seen = TestBackend::UnixNow() - 900;
+    const int64_t vipUntil = TestBackend::UnixNow() + 3600;
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        std::function<bool()> shown;
+    } cases[] = {
+        {"the best player's nick", [&] { db.Run("UPDATE ranked_players SET nick = 'Renamed' WHERE player = ?", best); },
+         [&] { return first("allTime")["nickName"] == "Renamed" && first("week")["nickName"] == "Renamed"; }},
+        {"the best player is seen",
+         [&] {
+             db.Run("INSERT INTO last_requests VALUES (?, ?) ON CONFLICT (player) DO UPDATE SET time = excluded.time",
+                    best, seen);
+         },
+         [&] { return first("allTime")["lastActiveTime"] == seen; }},
+        {"the best player is seen again",
+         [&] { db.Run("UPDATE last_requests SET time = ? WHERE player = ?", seen + 60, best); },
+         [&] { return first("week")["lastActiveTime"] == seen + 60; }},
+        {"the best player becomes a VIP",
+         [&] { db.Run("UPDATE ranked_players SET vip_until = ? WHERE player = ?", vipUntil, best); },
+         [&] { return first("allTime")["isVip"] == true; }},
+        {"the last player rises to the top of all time",
+         [&] { db.Run("UPDATE ranked_players SET experience = 9000 WHERE player = ?", last); },
+         [&] { return first("allTime")["id"] == last && first("allTime")["score"] == 9000; }},
+        {"the last player earns most this week",
+         [&] { db.Run("UPDATE weekly_scores SET points = 900 WHERE week = ? AND player = ?", week, last); },
+         [&] { return first("week")["id"] == last && first("week")["score"] == 900; }},
+        {"a player joins a clan",
+         [&] {
+             db.Run("UPDATE ranked_players SET clan = 2, clan_info = '{\"id\": 2}' WHERE player = ?", others[5]);
+             db.Run("INSERT INTO clan_members VALUES (?, 2)", others[5]);
+         },
+         [&] { return clan("allTime", 2)["score"] == 1005 && clan("week", 2)["score"] == 15; }},
+        {"the clan's member earns",
+         [&] { db.Run("UPDATE weekly_scores SET points = points + 1 WHERE week = ? AND player = ?", week, others[5]); },
+         [&] { return clan("week", 2)["score"] == 16; }},
+        {"the player at the top goes", [&] { db.Run("DELETE FROM ranked_players WHERE player = ?", last); },
+         [&] { return first("allTime")["id"] == best; }},
+    };
+    for (const auto& [change, make, shown] : cases) {
+        Board(server, ann, "allTime");
+        make();
+        EXPECT_TRUE(shown()) << change << ": " << Json::Write(Board(server, ann, "allTime").Items().front());
+    }
 }
 
 TEST(Scores, ThePlayersBoardTheFriendsListAndTheChatAgreeWhenAPlayerWasLastSeen)
