@@ -235,7 +235,9 @@ TEST(Scores, APlaceCostsTheSameHoweverManyPlayersAreRanked)
     };
     const double amongFew = workOfABoardAmong(300);
     const double amongMany = workOfABoardAmong(3000);
-    EXPECT_LT(amongMany, 1.1 * amongFew) << "neither place counts the players ahead, nor are the boards made again";
+    // A place reads at most 256 buckets a level, so the work levels off as the levels fill; counting the players ahead
+    // would take some ten times the work for ten times the players.
+    EXPECT_LT(amongMany, 1.5 * amongFew) << "neither place counts the players ahead, nor are the boards made again";
 }
 
 TEST(Scores, TheBoardsThatEveryCallerSharesFollowEachChangeTheyShow)

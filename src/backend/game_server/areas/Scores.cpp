@@ -13,6 +13,7 @@
 #include <limits>
 #include <mutex>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace backend {
@@ -28,10 +29,12 @@ constexpr int BOARD_LENGTH = 100;
 // rows and whether or not its request is undone. Each counted row has a key, larger for a player further ahead: the
 // score in the high 32 bits and the id, reversed, in the low 32, so that ties go to the lower id ("experience" over
 // `ranked_players`, "points" over the earners of a week in `weekly_scores`), or the reversed id alone ("ids" over
-// `ranked_players`, "earners" over a week's earners). Level L counts the keys by their value shifted right by 4 L, so
-// the keys above one are the buckets above its own within its bucket of the next level, summed over the 16 levels:
-// at most 16 short ranges, however many players there are. A score or an id outside the key's bits is counted all
-// the same, but wrongly placed, so a board that holds one falls back to counting the rows.
+// `ranked_players`, "earners" over a week's earners). Level L, from 1 to 7, counts the keys by their value shifted
+// right by 8 L, so the keys above one are the buckets above its own within its bucket of the next level, summed over
+// the levels, and those above it within its own bucket of 256 keys, which the table's own index counts: at most 8
+// short ranges, however many players there are. A level holds fewer rows than the players, and a change of score
+// writes about four rows of it. A score or an id outside the key's bits is counted all the same, but wrongly placed,
+// so a board that holds one falls back to counting the rows.
 constexpr int64_t HIGHEST_SCORE = 0x7FFF'FFFF;
 constexpr int64_t HIGHEST_ID = 0xFFFF'FFFF;
 
@@ -40,19 +43,25 @@ int64_t Key(int64_t score, int64_t player)
     return score << 32 | (HIGHEST_ID - player);
 }
 
-/// The players that a board counts with a key above this one.
+/// The ids that share the bucket of 256 keys with a player's and come before his: the first and the last.
+std::pair<int64_t, int64_t> EarlierInBucket(int64_t player)
+{
+    return {HIGHEST_ID - ((HIGHEST_ID - player) | 255), player - 1};
+}
+
+/// The players that a board counts with a key above this one, but for those in its own bucket of 256 keys.
 int64_t CountedAbove(Database& db, std::string_view board, int64_t week, int64_t key)
 {
-    return db.Count("SELECT COALESCE(SUM(players), 0) FROM json_each('[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15]') "
+    return db.Count("SELECT COALESCE(SUM(players), 0) FROM json_each('[1,2,3,4,5,6,7]') "
                     "AS levels CROSS JOIN board_counts WHERE board = ?1 AND week = ?2 AND level = levels.value AND "
-                    "bucket > ?3 >> 4 * levels.value AND bucket <= (?3 >> 4 * levels.value | 15)",
+                    "bucket > ?3 >> 8 * levels.value AND bucket <= (?3 >> 8 * levels.value | 255)",
                     board, week, key);
 }
 
 /// All the players that a board counts: every one is in one bucket of each level.
 int64_t Counted(Database& db, std::string_view board, int64_t week)
 {
-    return db.Count("SELECT COALESCE(SUM(players), 0) FROM board_counts WHERE board = ? AND week = ? AND level = 15",
+    return db.Count("SELECT COALESCE(SUM(players), 0) FROM board_counts WHERE board = ? AND week = ? AND level = 7",
                     board, week);
 }
 
@@ -87,12 +96,12 @@ void CountWeek(Database& db, int64_t week)
     db.Run("DELETE FROM board_counts WHERE board IN ('points', 'earners')");
     db.Run("DELETE FROM board_weeks");
     db.Run("INSERT INTO board_weeks VALUES (?)", week);
-    db.Run("INSERT INTO board_counts SELECT 'points', week, value, (points << 32 | 4294967295 - player) >> 4 * value, "
-           "COUNT(*) FROM weekly_scores, json_each('[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15]') WHERE week = ? AND "
+    db.Run("INSERT INTO board_counts SELECT 'points', week, value, (points << 32 | 4294967295 - player) >> 8 * value, "
+           "COUNT(*) FROM weekly_scores, json_each('[1,2,3,4,5,6,7]') WHERE week = ? AND "
            "points > 0 GROUP BY value, 4",
            week);
-    db.Run("INSERT INTO board_counts SELECT 'earners', week, value, (4294967295 - player) >> 4 * value, COUNT(*) "
-           "FROM weekly_scores, json_each('[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15]') WHERE week = ? AND points > 0 "
+    db.Run("INSERT INTO board_counts SELECT 'earners', week, value, (4294967295 - player) >> 8 * value, COUNT(*) "
+           "FROM weekly_scores, json_each('[1,2,3,4,5,6,7]') WHERE week = ? AND points > 0 "
            "GROUP BY value, 4",
            week);
 }
@@ -470,91 +479,91 @@ const Area SCORES("scores", [](Routes& routes) {
         CREATE TABLE IF NOT EXISTS board_weeks (week INTEGER PRIMARY KEY);
         CREATE TRIGGER IF NOT EXISTS board_counts_ranked_in AFTER INSERT ON ranked_players BEGIN
             INSERT INTO board_counts SELECT 'experience', 0, value, (new.experience << 32 | 4294967295 - new.player)
-                >> 4 * value, 1 FROM json_each('[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15]')
+                >> 8 * value, 1 FROM json_each('[1,2,3,4,5,6,7]')
                 WHERE true ON CONFLICT DO UPDATE SET players = players + excluded.players;
-            INSERT INTO board_counts SELECT 'ids', 0, value, (4294967295 - new.player) >> 4 * value, 1 FROM
-                json_each('[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15]')
+            INSERT INTO board_counts SELECT 'ids', 0, value, (4294967295 - new.player) >> 8 * value, 1 FROM
+                json_each('[1,2,3,4,5,6,7]')
                 WHERE true ON CONFLICT DO UPDATE SET players = players + excluded.players;
         END;
         CREATE TRIGGER IF NOT EXISTS board_counts_ranked_out AFTER DELETE ON ranked_players BEGIN
             INSERT INTO board_counts SELECT 'experience', 0, value, (old.experience << 32 | 4294967295 - old.player)
-                >> 4 * value, -1 FROM json_each('[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15]')
+                >> 8 * value, -1 FROM json_each('[1,2,3,4,5,6,7]')
                 WHERE true ON CONFLICT DO UPDATE SET players = players + excluded.players;
-            INSERT INTO board_counts SELECT 'ids', 0, value, (4294967295 - old.player) >> 4 * value, -1 FROM
-                json_each('[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15]')
+            INSERT INTO board_counts SELECT 'ids', 0, value, (4294967295 - old.player) >> 8 * value, -1 FROM
+                json_each('[1,2,3,4,5,6,7]')
                 WHERE true ON CONFLICT DO UPDATE SET players = players + excluded.players;
         END;
         CREATE TRIGGER IF NOT EXISTS board_counts_ranked_moved AFTER UPDATE OF experience, player ON ranked_players
             WHEN (old.experience, old.player) IS NOT (new.experience, new.player) BEGIN
             INSERT INTO board_counts SELECT 'experience', 0, value, (old.experience << 32 | 4294967295 - old.player)
-                >> 4 * value, -1 FROM json_each('[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15]')
-                WHERE (old.experience << 32 | 4294967295 - old.player) >> 4 * value <> (new.experience << 32 |
-                    4294967295 - new.player) >> 4 * value ON CONFLICT DO UPDATE SET players = players +
+                >> 8 * value, -1 FROM json_each('[1,2,3,4,5,6,7]')
+                WHERE (old.experience << 32 | 4294967295 - old.player) >> 8 * value <> (new.experience << 32 |
+                    4294967295 - new.player) >> 8 * value ON CONFLICT DO UPDATE SET players = players +
                     excluded.players;
             INSERT INTO board_counts SELECT 'experience', 0, value, (new.experience << 32 | 4294967295 - new.player)
-                >> 4 * value, 1 FROM json_each('[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15]')
-                WHERE (old.experience << 32 | 4294967295 - old.player) >> 4 * value <> (new.experience << 32 |
-                    4294967295 - new.player) >> 4 * value ON CONFLICT DO UPDATE SET players = players +
+                >> 8 * value, 1 FROM json_each('[1,2,3,4,5,6,7]')
+                WHERE (old.experience << 32 | 4294967295 - old.player) >> 8 * value <> (new.experience << 32 |
+                    4294967295 - new.player) >> 8 * value ON CONFLICT DO UPDATE SET players = players +
                     excluded.players;
-            INSERT INTO board_counts SELECT 'ids', 0, value, (4294967295 - old.player) >> 4 * value, -1 FROM
-                json_each('[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15]')
-                WHERE (4294967295 - old.player) >> 4 * value <> (4294967295 - new.player) >> 4 * value ON CONFLICT DO
+            INSERT INTO board_counts SELECT 'ids', 0, value, (4294967295 - old.player) >> 8 * value, -1 FROM
+                json_each('[1,2,3,4,5,6,7]')
+                WHERE (4294967295 - old.player) >> 8 * value <> (4294967295 - new.player) >> 8 * value ON CONFLICT DO
                     UPDATE SET players = players + excluded.players;
-            INSERT INTO board_counts SELECT 'ids', 0, value, (4294967295 - new.player) >> 4 * value, 1 FROM
-                json_each('[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15]')
-                WHERE (4294967295 - old.player) >> 4 * value <> (4294967295 - new.player) >> 4 * value ON CONFLICT DO
+            INSERT INTO board_counts SELECT 'ids', 0, value, (4294967295 - new.player) >> 8 * value, 1 FROM
+                json_each('[1,2,3,4,5,6,7]')
+                WHERE (4294967295 - old.player) >> 8 * value <> (4294967295 - new.player) >> 8 * value ON CONFLICT DO
                     UPDATE SET players = players + excluded.players;
         END;
         CREATE TRIGGER IF NOT EXISTS board_counts_week_in AFTER INSERT ON weekly_scores WHEN new.points > 0 AND
             new.week IN (SELECT week FROM board_weeks) BEGIN
             INSERT INTO board_counts SELECT 'points', new.week, value, (new.points << 32 | 4294967295 - new.player)
-                >> 4 * value, 1 FROM json_each('[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15]')
+                >> 8 * value, 1 FROM json_each('[1,2,3,4,5,6,7]')
                 WHERE true ON CONFLICT DO UPDATE SET players = players + excluded.players;
-            INSERT INTO board_counts SELECT 'earners', new.week, value, (4294967295 - new.player) >> 4 * value, 1
-                FROM json_each('[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15]')
+            INSERT INTO board_counts SELECT 'earners', new.week, value, (4294967295 - new.player) >> 8 * value, 1
+                FROM json_each('[1,2,3,4,5,6,7]')
                 WHERE true ON CONFLICT DO UPDATE SET players = players + excluded.players;
         END;
         CREATE TRIGGER IF NOT EXISTS board_counts_week_out AFTER DELETE ON weekly_scores WHEN old.points > 0 AND
             old.week IN (SELECT week FROM board_weeks) BEGIN
             INSERT INTO board_counts SELECT 'points', old.week, value, (old.points << 32 | 4294967295 - old.player)
-                >> 4 * value, -1 FROM json_each('[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15]')
+                >> 8 * value, -1 FROM json_each('[1,2,3,4,5,6,7]')
                 WHERE true ON CONFLICT DO UPDATE SET players = players + excluded.players;
-            INSERT INTO board_counts SELECT 'earners', old.week, value, (4294967295 - old.player) >> 4 * value, -1
-                FROM json_each('[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15]')
+            INSERT INTO board_counts SELECT 'earners', old.week, value, (4294967295 - old.player) >> 8 * value, -1
+                FROM json_each('[1,2,3,4,5,6,7]')
                 WHERE true ON CONFLICT DO UPDATE SET players = players + excluded.players;
         END;
         CREATE TRIGGER IF NOT EXISTS board_counts_week_moved AFTER UPDATE OF week, player, points ON weekly_scores
             WHEN (old.week, old.player, old.points) IS NOT (new.week, new.player, new.points) BEGIN
             INSERT INTO board_counts SELECT 'points', old.week, value, (old.points << 32 | 4294967295 - old.player)
-                >> 4 * value, -1 FROM json_each('[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15]')
+                >> 8 * value, -1 FROM json_each('[1,2,3,4,5,6,7]')
                 WHERE old.points > 0 AND old.week IN (SELECT week FROM board_weeks) AND NOT (new.points > 0 AND
                     new.week IN (SELECT week FROM board_weeks) AND old.week = new.week AND (old.points << 32 |
-                    4294967295 - old.player) >> 4 * value = (new.points << 32 | 4294967295 - new.player) >> 4 *
+                    4294967295 - old.player) >> 8 * value = (new.points << 32 | 4294967295 - new.player) >> 4 *
                     value) ON CONFLICT DO UPDATE SET players = players + excluded.players;
             INSERT INTO board_counts SELECT 'points', new.week, value, (new.points << 32 | 4294967295 - new.player)
-                >> 4 * value, 1 FROM json_each('[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15]')
+                >> 8 * value, 1 FROM json_each('[1,2,3,4,5,6,7]')
                 WHERE new.points > 0 AND new.week IN (SELECT week FROM board_weeks) AND NOT (old.points > 0 AND
                     old.week IN (SELECT week FROM board_weeks) AND old.week = new.week AND (old.points << 32 |
-                    4294967295 - old.player) >> 4 * value = (new.points << 32 | 4294967295 - new.player) >> 4 *
+                    4294967295 - old.player) >> 8 * value = (new.points << 32 | 4294967295 - new.player) >> 4 *
                     value) ON CONFLICT DO UPDATE SET players = players + excluded.players;
-            INSERT INTO board_counts SELECT 'earners', old.week, value, (4294967295 - old.player) >> 4 * value, -1
-                FROM json_each('[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15]')
+            INSERT INTO board_counts SELECT 'earners', old.week, value, (4294967295 - old.player) >> 8 * value, -1
+                FROM json_each('[1,2,3,4,5,6,7]')
                 WHERE old.points > 0 AND old.week IN (SELECT week FROM board_weeks) AND NOT (new.points > 0 AND
                     new.week IN (SELECT week FROM board_weeks) AND old.week = new.week AND (4294967295 - old.player)
-                    >> 4 * value = (4294967295 - new.player) >> 4 * value) ON CONFLICT DO UPDATE SET players =
+                    >> 8 * value = (4294967295 - new.player) >> 8 * value) ON CONFLICT DO UPDATE SET players =
                     players + excluded.players;
-            INSERT INTO board_counts SELECT 'earners', new.week, value, (4294967295 - new.player) >> 4 * value, 1
-                FROM json_each('[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15]')
+            INSERT INTO board_counts SELECT 'earners', new.week, value, (4294967295 - new.player) >> 8 * value, 1
+                FROM json_each('[1,2,3,4,5,6,7]')
                 WHERE new.points > 0 AND new.week IN (SELECT week FROM board_weeks) AND NOT (old.points > 0 AND
                     old.week IN (SELECT week FROM board_weeks) AND old.week = new.week AND (4294967295 - old.player)
-                    >> 4 * value = (4294967295 - new.player) >> 4 * value) ON CONFLICT DO UPDATE SET players =
+                    >> 8 * value = (4294967295 - new.player) >> 8 * value) ON CONFLICT DO UPDATE SET players =
                     players + excluded.players;
         END;
         INSERT INTO board_counts SELECT 'experience', 0, value, (ranked_players.experience << 32 | 4294967295 -
-            ranked_players.player) >> 4 * value, COUNT(*)
-            FROM ranked_players, json_each('[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15]') GROUP BY value, 4;
-        INSERT INTO board_counts SELECT 'ids', 0, value, (4294967295 - ranked_players.player) >> 4 * value, COUNT(*)
-            FROM ranked_players, json_each('[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15]') GROUP BY value, 4;
+            ranked_players.player) >> 8 * value, COUNT(*)
+            FROM ranked_players, json_each('[1,2,3,4,5,6,7]') GROUP BY value, 4;
+        INSERT INTO board_counts SELECT 'ids', 0, value, (4294967295 - ranked_players.player) >> 8 * value, COUNT(*)
+            FROM ranked_players, json_each('[1,2,3,4,5,6,7]') GROUP BY value, 4;
         -- What every caller is shown of the boards is kept until one of these draws a new version: a player comes
         -- or goes, or one that they show changes, or one comes among the best hundred, or a clan changes. The players
         -- that they show are in board_shown.
@@ -663,8 +672,12 @@ void KeepRankedRow(Call& call, const Profile& player)
 
 int64_t AllTimeAhead(Database& db, int64_t player, int64_t experience)
 {
-    if (experience >= 0 && experience <= HIGHEST_SCORE && player >= 0 && player <= HIGHEST_ID && RankedFitTheKeys(db))
-        return CountedAbove(db, "experience", 0, Key(experience, player));
+    if (experience >= 0 && experience <= HIGHEST_SCORE && player >= 0 && player <= HIGHEST_ID && RankedFitTheKeys(db)) {
+        const auto [first, last] = EarlierInBucket(player);
+        return CountedAbove(db, "experience", 0, Key(experience, player)) +
+               db.Count("SELECT COUNT(*) FROM ranked_players WHERE experience = ? AND player BETWEEN ? AND ?",
+                        experience, first, last);
+    }
     // Two counts, each a range of the index: as one condition with an OR, it would read every row.
     return db.Count("SELECT (SELECT COUNT(*) FROM ranked_players WHERE experience > ?1) + "
                     "(SELECT COUNT(*) FROM ranked_players WHERE experience = ?1 AND player < ?2)",
@@ -675,18 +688,29 @@ int64_t WeekAhead(Database& db, int64_t week, int64_t player, int64_t points)
 {
     CountWeek(db, week);
     const bool counted = player >= 0 && player <= HIGHEST_ID && points <= HIGHEST_SCORE && WeekFitsTheKeys(db, week);
+    const auto [first, last] = EarlierInBucket(player);
     if (points > 0) {
         if (counted)
-            return CountedAbove(db, "points", week, Key(points, player));
+            return CountedAbove(db, "points", week, Key(points, player)) +
+                   db.Count("SELECT COUNT(*) FROM weekly_scores WHERE week = ? AND points = ? AND player BETWEEN ? "
+                            "AND ?",
+                            week, points, first, last);
         return db.Count("SELECT (SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points > ?2) + "
                         "(SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points = ?2 AND player < ?3)",
                         week, points, player);
     }
     // Those who earned, and those below him by id who did not. Every earner has a row of the boards, which the request
     // that counted his points kept.
-    if (counted && RankedFitTheKeys(db))
-        return Counted(db, "earners", week) + CountedAbove(db, "ids", 0, HIGHEST_ID - player) -
-               CountedAbove(db, "earners", week, HIGHEST_ID - player);
+    if (counted && RankedFitTheKeys(db)) {
+        const int64_t rankedBefore =
+            CountedAbove(db, "ids", 0, HIGHEST_ID - player) +
+            db.Count("SELECT COUNT(*) FROM ranked_players WHERE player BETWEEN ? AND ?", first, last);
+        const int64_t earnersBefore =
+            CountedAbove(db, "earners", week, HIGHEST_ID - player) +
+            db.Count("SELECT COUNT(*) FROM weekly_scores WHERE week = ? AND player BETWEEN ? AND ? AND points > 0",
+                     week, first, last);
+        return Counted(db, "earners", week) + rankedBefore - earnersBefore;
+    }
     return db.Count("SELECT (SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points > 0) + "
                     "(SELECT COUNT(*) FROM ranked_players WHERE player < ?2) - "
                     "(SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND player < ?2 AND points > 0)",
