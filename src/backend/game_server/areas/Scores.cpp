@@ -282,8 +282,8 @@ struct KeptBoards {
     int64_t until = 0; ///< and the first at which a VIP flag of its rows would turn.
     BestRows allTime;
     BestRows thisWeek;
-    std::optional<Value> allTimeClans;
-    std::optional<Value> weekClans;
+    /// The clans' boards of all time and of the week, if the server has any clan.
+    std::optional<std::pair<Value, Value>> clans;
 };
 
 /// Services of one process (the tests' several games) take turns with it, each under its own lock.
@@ -306,8 +306,7 @@ KeptBoards MakeBoards(Call& call, int64_t week)
     boards.allTime = Numbered(call, players, allTime);
     boards.thisWeek = Numbered(call, players, thisWeek);
     if (AnyClan(call)) {
-        boards.allTimeClans = ClansArea(call, std::nullopt);
-        boards.weekClans = ClansArea(call, week);
+        boards.clans = std::pair(ClansArea(call, std::nullopt), ClansArea(call, week));
     }
 
     call.db.Run("DELETE FROM board_shown");
@@ -341,9 +340,9 @@ void SetScore(Call& call)
 
     Value allTime = ValueDictionary{{social::board::WORLD, AllTimeWorld(call, boards.allTime)}};
     Value thisWeek = ValueDictionary{{social::board::WORLD, WeekWorld(call, boards.thisWeek, week)}};
-    if (boards.allTimeClans) {
-        allTime.Set(social::board::CLANS, *boards.allTimeClans);
-        thisWeek.Set(social::board::CLANS, *boards.weekClans);
+    if (boards.clans) {
+        allTime.Set(social::board::CLANS, boards.clans->first);
+        thisWeek.Set(social::board::CLANS, boards.clans->second);
     }
     call.answer.Set(social::board::STATS,
                     ValueDictionary{{social::board::ALL_TIME, allTime}, {social::board::WEEK, thisWeek}});
