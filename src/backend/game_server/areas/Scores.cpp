@@ -531,33 +531,6 @@ const Area SCORES("scores", [](Routes& routes) {
                 FROM json_each('[1,2,3,4,5,6,7]')
                 WHERE true ON CONFLICT DO UPDATE SET players = players + excluded.players;
         END;
-        CREATE TRIGGER IF NOT EXISTS board_counts_week_moved AFTER UPDATE OF week, player, points ON weekly_scores
-            WHEN (old.week, old.player, old.points) IS NOT (new.week, new.player, new.points) BEGIN
-            INSERT INTO board_counts SELECT 'points', old.week, value, (old.points << 32 | 4294967295 - old.player)
-                >> 8 * value, -1 FROM json_each('[1,2,3,4,5,6,7]')
-                WHERE old.points > 0 AND old.week IN (SELECT week FROM board_weeks) AND NOT (new.points > 0 AND
-                    new.week IN (SELECT week FROM board_weeks) AND old.week = new.week AND (old.points << 32 |
-                    4294967295 - old.player) >> 8 * value = (new.points << 32 | 4294967295 - new.player) >> 4 *
-                    value) ON CONFLICT DO UPDATE SET players = players + excluded.players;
-            INSERT INTO board_counts SELECT 'points', new.week, value, (new.points << 32 | 4294967295 - new.player)
-                >> 8 * value, 1 FROM json_each('[1,2,3,4,5,6,7]')
-                WHERE new.points > 0 AND new.week IN (SELECT week FROM board_weeks) AND NOT (old.points > 0 AND
-                    old.week IN (SELECT week FROM board_weeks) AND old.week = new.week AND (old.points << 32 |
-                    4294967295 - old.player) >> 8 * value = (new.points << 32 | 4294967295 - new.player) >> 4 *
-                    value) ON CONFLICT DO UPDATE SET players = players + excluded.players;
-            INSERT INTO board_counts SELECT 'earners', old.week, value, (4294967295 - old.player) >> 8 * value, -1
-                FROM json_each('[1,2,3,4,5,6,7]')
-                WHERE old.points > 0 AND old.week IN (SELECT week FROM board_weeks) AND NOT (new.points > 0 AND
-                    new.week IN (SELECT week FROM board_weeks) AND old.week = new.week AND (4294967295 - old.player)
-                    >> 8 * value = (4294967295 - new.player) >> 8 * value) ON CONFLICT DO UPDATE SET players =
-                    players + excluded.players;
-            INSERT INTO board_counts SELECT 'earners', new.week, value, (4294967295 - new.player) >> 8 * value, 1
-                FROM json_each('[1,2,3,4,5,6,7]')
-                WHERE new.points > 0 AND new.week IN (SELECT week FROM board_weeks) AND NOT (old.points > 0 AND
-                    old.week IN (SELECT week FROM board_weeks) AND old.week = new.week AND (4294967295 - old.player)
-                    >> 8 * value = (4294967295 - new.player) >> 8 * value) ON CONFLICT DO UPDATE SET players =
-                    players + excluded.players;
-        END;
         INSERT INTO board_counts SELECT 'experience', 0, value, (ranked_players.experience << 32 | 4294967295 -
             ranked_players.player) >> 8 * value, COUNT(*)
             FROM ranked_players, json_each('[1,2,3,4,5,6,7]') GROUP BY value, 4;
@@ -641,6 +614,40 @@ const Area SCORES("scores", [](Routes& routes) {
         CREATE TRIGGER IF NOT EXISTS board_changed_member_out AFTER DELETE ON clan_members BEGIN
             UPDATE board_version SET version = random();
         END;
+    )");
+    // A week's points that move keep their counts where a level's bucket changes. The week's counts are then made
+    // afresh from the rows, at the next place asked.
+    routes.Migration(TableVersion::BoardWeekMoves, R"(
+        DROP TRIGGER IF EXISTS board_counts_week_moved;
+        CREATE TRIGGER IF NOT EXISTS board_counts_week_moved AFTER UPDATE OF week, player, points ON weekly_scores
+            WHEN (old.week, old.player, old.points) IS NOT (new.week, new.player, new.points) BEGIN
+            INSERT INTO board_counts SELECT 'points', old.week, value, (old.points << 32 | 4294967295 - old.player)
+                >> 8 * value, -1 FROM json_each('[1,2,3,4,5,6,7]')
+                WHERE old.points > 0 AND old.week IN (SELECT week FROM board_weeks) AND NOT (new.points > 0 AND
+                    new.week IN (SELECT week FROM board_weeks) AND old.week = new.week AND (old.points << 32 |
+                    4294967295 - old.player) >> 8 * value = (new.points << 32 | 4294967295 - new.player) >> 8 *
+                    value) ON CONFLICT DO UPDATE SET players = players + excluded.players;
+            INSERT INTO board_counts SELECT 'points', new.week, value, (new.points << 32 | 4294967295 - new.player)
+                >> 8 * value, 1 FROM json_each('[1,2,3,4,5,6,7]')
+                WHERE new.points > 0 AND new.week IN (SELECT week FROM board_weeks) AND NOT (old.points > 0 AND
+                    old.week IN (SELECT week FROM board_weeks) AND old.week = new.week AND (old.points << 32 |
+                    4294967295 - old.player) >> 8 * value = (new.points << 32 | 4294967295 - new.player) >> 8 *
+                    value) ON CONFLICT DO UPDATE SET players = players + excluded.players;
+            INSERT INTO board_counts SELECT 'earners', old.week, value, (4294967295 - old.player) >> 8 * value, -1
+                FROM json_each('[1,2,3,4,5,6,7]')
+                WHERE old.points > 0 AND old.week IN (SELECT week FROM board_weeks) AND NOT (new.points > 0 AND
+                    new.week IN (SELECT week FROM board_weeks) AND old.week = new.week AND (4294967295 - old.player)
+                    >> 8 * value = (4294967295 - new.player) >> 8 * value) ON CONFLICT DO UPDATE SET players =
+                    players + excluded.players;
+            INSERT INTO board_counts SELECT 'earners', new.week, value, (4294967295 - new.player) >> 8 * value, 1
+                FROM json_each('[1,2,3,4,5,6,7]')
+                WHERE new.points > 0 AND new.week IN (SELECT week FROM board_weeks) AND NOT (old.points > 0 AND
+                    old.week IN (SELECT week FROM board_weeks) AND old.week = new.week AND (4294967295 - old.player)
+                    >> 8 * value = (4294967295 - new.player) >> 8 * value) ON CONFLICT DO UPDATE SET players =
+                    players + excluded.players;
+        END;
+        DELETE FROM board_counts WHERE board IN ('points', 'earners');
+        DELETE FROM board_weeks;
     )");
     routes.Post("/statistics/setScore", SetScore);
     routes.AfterEach([](Call& call) { KeepRankedRow(call, call.Player()); });
