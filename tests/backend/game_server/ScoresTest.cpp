@@ -91,6 +91,21 @@ TEST(Scores, AServerWithoutClansSendsNoClansBoard)
     EXPECT_FALSE(stats["week"].Has("clans"));
 }
 
+TEST(Scores, ABoardFollowsTheOptionsThatItsServerStartsAgainWith)
+{
+    TestBackend server;
+    const auto ann = server.NewPlayer();
+    for (const char* country : {"de", "fr", "it"}) {
+        ASSERT_TRUE(server.Post(ann, "/statistics/setScore")["stats"]["allTime"].Has("clans"));
+        server.Server().PatchDocument(
+            Json::Parse(fmt::format(R"({{"location": {{"country_code": "{}"}}}})", country)).value());
+        const Value allTime = server.Post(ann, "/statistics/setScore")["stats"]["allTime"];
+        EXPECT_EQ(allTime["world"]["leaderBoard"].Items().front()["countryCode"], country);
+    }
+    server.Server().PatchDocument(Json::Parse(R"({"server": {"clans": []}})").value());
+    EXPECT_FALSE(server.Post(ann, "/statistics/setScore")["stats"]["allTime"].Has("clans"));
+}
+
 TEST(Scores, APlayerBelowTheBestHundredGetsHisRowWithItsTruePlace)
 {
     TestBackend server(OPTIONS);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -276,6 +277,9 @@ bool AnyClan(Call& call)
 /// the answers, which are written after the lock: nothing changes them once they are kept.
 struct KeptBoards {
     const Database* db = nullptr;
+    /// The options document that it was made with (the clans it seeds, the country), held so that a service started
+    /// again with another, whose database may take the last one's place in memory, does not pass for the same.
+    std::shared_ptr<const ValueDictionary> document;
     int64_t version = 0;
     int64_t week = 0;
     int64_t from = 0;  ///< Unix seconds: the moment it was made,
@@ -299,7 +303,11 @@ int64_t BoardVersion(Database& db)
 /// The boards as they stand now, under a new version, which a request undone after it would take back.
 KeptBoards MakeBoards(Call& call, int64_t week)
 {
-    KeptBoards boards{.db = &call.db, .week = week, .from = call.now, .until = std::numeric_limits<int64_t>::max()};
+    KeptBoards boards{.db = &call.db,
+                      .document = call.document.SharedDictionary(),
+                      .week = week,
+                      .from = call.now,
+                      .until = std::numeric_limits<int64_t>::max()};
     const std::vector<SqlRow> allTime = AllTimeBest(call);
     const std::vector<SqlRow> thisWeek = WeekBest(call, week);
     Community::PlayerObjects players(call);
@@ -332,8 +340,8 @@ void SetScore(Call& call)
     CountWeek(call.db, week);
 
     std::unique_lock lock(keptLock);
-    if (kept.db != &call.db || kept.week != week || kept.version != BoardVersion(call.db) || call.now < kept.from ||
-        call.now >= kept.until)
+    if (kept.db != &call.db || kept.document != call.document.SharedDictionary() || kept.week != week ||
+        kept.version != BoardVersion(call.db) || call.now < kept.from || call.now >= kept.until)
         kept = MakeBoards(call, week);
     const KeptBoards boards = kept;
     lock.unlock();
