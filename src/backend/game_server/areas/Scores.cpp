@@ -313,9 +313,8 @@ KeptBoards MakeBoards(Call& call, int64_t week)
     Community::PlayerObjects players(call);
     boards.allTime = Numbered(call, players, allTime);
     boards.thisWeek = Numbered(call, players, thisWeek);
-    if (AnyClan(call)) {
+    if (AnyClan(call))
         boards.clans = std::pair(ClansArea(call, std::nullopt), ClansArea(call, week));
-    }
 
     call.db.Run("DELETE FROM board_shown");
     for (const std::vector<SqlRow>* rows : {&allTime, &thisWeek}) {
