@@ -2,6 +2,7 @@
 #include "backend/game_server/WeeklyScores.h"
 #include "engine/value/Json.h"
 #include "support/TestBackend.h"
+#include "support/UtcClockAt.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,21 @@ TEST(Scores, AServerWithoutClansSendsNoClansBoard)
     EXPECT_TRUE(stats["allTime"].Has("world"));
     EXPECT_FALSE(stats["allTime"].Has("clans"));
     EXPECT_FALSE(stats["week"].Has("clans"));
+}
+
+TEST(Scores, ABoardFollowsTheOptionsThatItsServerStartsAgainWith)
+{
+    TestBackend server;
+    const auto ann = server.NewPlayer();
+    for (const char* country : {"de", "fr", "it"}) {
+        ASSERT_TRUE(server.Post(ann, "/statistics/setScore")["stats"]["allTime"].Has("clans"));
+        server.Server().PatchDocument(
+            Json::Parse(fmt::format(R"({{"location": {{"country_code": "{}"}}}})", country)).value());
+        const Value allTime = server.Post(ann, "/statistics/setScore")["stats"]["allTime"];
+        EXPECT_EQ(allTime["world"]["leaderBoard"].Items().front()["countryCode"], country);
+    }
+    server.Server().PatchDocument(Json::Parse(R"({"server": {"clans": []}})").value());
+    EXPECT_FALSE(server.Post(ann, "/statistics/setScore")["stats"]["allTime"].Has("clans"));
 }
 
 TEST(Scores, APlayerBelowTheBestHundredGetsHisRowWithItsTruePlace)
@@ -195,6 +211,19 @@ TEST(Scores, APlaceFromTheKeptCountsIsThePlaceThatCountingTheRowsGives)
         }
         expectExact("after changes that were undone");
     }
+    // Points of one of the first ids that fall to a sixteenth leave his bucket of each level, for players further on
+    // who tied with him before and after.
+    for (const int64_t far : {1000, 1001}) {
+        db.Run("INSERT INTO players (id, created) VALUES (?, 0)", far);
+        db.Run("INSERT INTO ranked_players VALUES (?, 'Far', 0, 0, NULL, '', 0)", far);
+    }
+    db.Run("INSERT INTO ranked_players VALUES (?, 'Falling', 0, 0, NULL, '', 0) ON CONFLICT (player) DO NOTHING",
+           ids.front());
+    db.Run("INSERT INTO weekly_scores VALUES (?1, ?2, 31), (?1, 1000, 31), (?1, 1001, 1) ON CONFLICT (week, player) "
+           "DO UPDATE SET points = excluded.points",
+           week, ids.front());
+    db.Run("UPDATE weekly_scores SET points = 1 WHERE week = ? AND player = ?", week, ids.front());
+    expectExact("after points that fell");
     // The week's counts follow one week at a time; going back to one counts it afresh.
     backend::WeekAhead(db, week - backend::WEEK, ids.front(), 0);
     change();
@@ -242,6 +271,7 @@ TEST(Scores, APlaceCostsTheSameHoweverManyPlayersAreRanked)
 
 TEST(Scores, TheBoardsThatEveryCallerSharesFollowEachChangeTheyShow)
 {
+    const UtcClockAt clock(TestBackend::UnixNow() * 1000);
     TestBackend server(OPTIONS);
     const auto ann = server.NewPlayer();
     const int64_t week = backend::WeekStart(TestBackend::UnixNow());
@@ -284,6 +314,8 @@ TEST(Scores, TheBoardsThatEveryCallerSharesFollowEachChangeTheyShow)
         {"the best player becomes a VIP",
          [&] { db.Run("UPDATE ranked_players SET vip_until = ? WHERE player = ?", vipUntil, best); },
          [&] { return first("allTime")["isVip"] == true; }},
+        {"the best player's VIP runs out", [&] { clock.MoveTo(vipUntil * 1000); },
+         [&] { return first("allTime")["isVip"] == false && first("week")["isVip"] == false; }},
         {"the last player rises to the top of all time",
          [&] { db.Run("UPDATE ranked_players SET experience = 9000 WHERE player = ?", last); },
          [&] { return first("allTime")["id"] == last && first("allTime")["score"] == 9000; }},

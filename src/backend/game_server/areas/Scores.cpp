@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -276,6 +277,9 @@ bool AnyClan(Call& call)
 /// the answers, which are written after the lock: nothing changes them once they are kept.
 struct KeptBoards {
     const Database* db = nullptr;
+    /// The options document that it was made with (the clans it seeds, the country), held so that a service started
+    /// again with another, whose database may take the last one's place in memory, does not pass for the same.
+    std::shared_ptr<const ValueDictionary> document;
     int64_t version = 0;
     int64_t week = 0;
     int64_t from = 0;  ///< Unix seconds: the moment it was made,
@@ -299,15 +303,18 @@ int64_t BoardVersion(Database& db)
 /// The boards as they stand now, under a new version, which a request undone after it would take back.
 KeptBoards MakeBoards(Call& call, int64_t week)
 {
-    KeptBoards boards{.db = &call.db, .week = week, .from = call.now, .until = std::numeric_limits<int64_t>::max()};
+    KeptBoards boards{.db = &call.db,
+                      .document = call.document.SharedDictionary(),
+                      .week = week,
+                      .from = call.now,
+                      .until = std::numeric_limits<int64_t>::max()};
     const std::vector<SqlRow> allTime = AllTimeBest(call);
     const std::vector<SqlRow> thisWeek = WeekBest(call, week);
     Community::PlayerObjects players(call);
     boards.allTime = Numbered(call, players, allTime);
     boards.thisWeek = Numbered(call, players, thisWeek);
-    if (AnyClan(call)) {
+    if (AnyClan(call))
         boards.clans = std::pair(ClansArea(call, std::nullopt), ClansArea(call, week));
-    }
 
     call.db.Run("DELETE FROM board_shown");
     for (const std::vector<SqlRow>* rows : {&allTime, &thisWeek}) {
@@ -332,8 +339,8 @@ void SetScore(Call& call)
     CountWeek(call.db, week);
 
     std::unique_lock lock(keptLock);
-    if (kept.db != &call.db || kept.week != week || kept.version != BoardVersion(call.db) || call.now < kept.from ||
-        call.now >= kept.until)
+    if (kept.db != &call.db || kept.document != call.document.SharedDictionary() || kept.week != week ||
+        kept.version != BoardVersion(call.db) || call.now < kept.from || call.now >= kept.until)
         kept = MakeBoards(call, week);
     const KeptBoards boards = kept;
     lock.unlock();
@@ -531,33 +538,6 @@ const Area SCORES("scores", [](Routes& routes) {
                 FROM json_each('[1,2,3,4,5,6,7]')
                 WHERE true ON CONFLICT DO UPDATE SET players = players + excluded.players;
         END;
-        CREATE TRIGGER IF NOT EXISTS board_counts_week_moved AFTER UPDATE OF week, player, points ON weekly_scores
-            WHEN (old.week, old.player, old.points) IS NOT (new.week, new.player, new.points) BEGIN
-            INSERT INTO board_counts SELECT 'points', old.week, value, (old.points << 32 | 4294967295 - old.player)
-                >> 8 * value, -1 FROM json_each('[1,2,3,4,5,6,7]')
-                WHERE old.points > 0 AND old.week IN (SELECT week FROM board_weeks) AND NOT (new.points > 0 AND
-                    new.week IN (SELECT week FROM board_weeks) AND old.week = new.week AND (old.points << 32 |
-                    4294967295 - old.player) >> 8 * value = (new.points << 32 | 4294967295 - new.player) >> 4 *
-                    value) ON CONFLICT DO UPDATE SET players = players + excluded.players;
-            INSERT INTO board_counts SELECT 'points', new.week, value, (new.points << 32 | 4294967295 - new.player)
-                >> 8 * value, 1 FROM json_each('[1,2,3,4,5,6,7]')
-                WHERE new.points > 0 AND new.week IN (SELECT week FROM board_weeks) AND NOT (old.points > 0 AND
-                    old.week IN (SELECT week FROM board_weeks) AND old.week = new.week AND (old.points << 32 |
-                    4294967295 - old.player) >> 8 * value = (new.points << 32 | 4294967295 - new.player) >> 4 *
-                    value) ON CONFLICT DO UPDATE SET players = players + excluded.players;
-            INSERT INTO board_counts SELECT 'earners', old.week, value, (4294967295 - old.player) >> 8 * value, -1
-                FROM json_each('[1,2,3,4,5,6,7]')
-                WHERE old.points > 0 AND old.week IN (SELECT week FROM board_weeks) AND NOT (new.points > 0 AND
-                    new.week IN (SELECT week FROM board_weeks) AND old.week = new.week AND (4294967295 - old.player)
-                    >> 8 * value = (4294967295 - new.player) >> 8 * value) ON CONFLICT DO UPDATE SET players =
-                    players + excluded.players;
-            INSERT INTO board_counts SELECT 'earners', new.week, value, (4294967295 - new.player) >> 8 * value, 1
-                FROM json_each('[1,2,3,4,5,6,7]')
-                WHERE new.points > 0 AND new.week IN (SELECT week FROM board_weeks) AND NOT (old.points > 0 AND
-                    old.week IN (SELECT week FROM board_weeks) AND old.week = new.week AND (4294967295 - old.player)
-                    >> 8 * value = (4294967295 - new.player) >> 8 * value) ON CONFLICT DO UPDATE SET players =
-                    players + excluded.players;
-        END;
         INSERT INTO board_counts SELECT 'experience', 0, value, (ranked_players.experience << 32 | 4294967295 -
             ranked_players.player) >> 8 * value, COUNT(*)
             FROM ranked_players, json_each('[1,2,3,4,5,6,7]') GROUP BY value, 4;
@@ -641,6 +621,40 @@ const Area SCORES("scores", [](Routes& routes) {
         CREATE TRIGGER IF NOT EXISTS board_changed_member_out AFTER DELETE ON clan_members BEGIN
             UPDATE board_version SET version = random();
         END;
+    )");
+    // A week's points that move keep their counts where a level's bucket changes. The week's counts are then made
+    // afresh from the rows, at the next place asked.
+    routes.Migration(TableVersion::BoardWeekMoves, R"(
+        DROP TRIGGER IF EXISTS board_counts_week_moved;
+        CREATE TRIGGER IF NOT EXISTS board_counts_week_moved AFTER UPDATE OF week, player, points ON weekly_scores
+            WHEN (old.week, old.player, old.points) IS NOT (new.week, new.player, new.points) BEGIN
+            INSERT INTO board_counts SELECT 'points', old.week, value, (old.points << 32 | 4294967295 - old.player)
+                >> 8 * value, -1 FROM json_each('[1,2,3,4,5,6,7]')
+                WHERE old.points > 0 AND old.week IN (SELECT week FROM board_weeks) AND NOT (new.points > 0 AND
+                    new.week IN (SELECT week FROM board_weeks) AND old.week = new.week AND (old.points << 32 |
+                    4294967295 - old.player) >> 8 * value = (new.points << 32 | 4294967295 - new.player) >> 8 *
+                    value) ON CONFLICT DO UPDATE SET players = players + excluded.players;
+            INSERT INTO board_counts SELECT 'points', new.week, value, (new.points << 32 | 4294967295 - new.player)
+                >> 8 * value, 1 FROM json_each('[1,2,3,4,5,6,7]')
+                WHERE new.points > 0 AND new.week IN (SELECT week FROM board_weeks) AND NOT (old.points > 0 AND
+                    old.week IN (SELECT week FROM board_weeks) AND old.week = new.week AND (old.points << 32 |
+                    4294967295 - old.player) >> 8 * value = (new.points << 32 | 4294967295 - new.player) >> 8 *
+                    value) ON CONFLICT DO UPDATE SET players = players + excluded.players;
+            INSERT INTO board_counts SELECT 'earners', old.week, value, (4294967295 - old.player) >> 8 * value, -1
+                FROM json_each('[1,2,3,4,5,6,7]')
+                WHERE old.points > 0 AND old.week IN (SELECT week FROM board_weeks) AND NOT (new.points > 0 AND
+                    new.week IN (SELECT week FROM board_weeks) AND old.week = new.week AND (4294967295 - old.player)
+                    >> 8 * value = (4294967295 - new.player) >> 8 * value) ON CONFLICT DO UPDATE SET players =
+                    players + excluded.players;
+            INSERT INTO board_counts SELECT 'earners', new.week, value, (4294967295 - new.player) >> 8 * value, 1
+                FROM json_each('[1,2,3,4,5,6,7]')
+                WHERE new.points > 0 AND new.week IN (SELECT week FROM board_weeks) AND NOT (old.points > 0 AND
+                    old.week IN (SELECT week FROM board_weeks) AND old.week = new.week AND (4294967295 - old.player)
+                    >> 8 * value = (4294967295 - new.player) >> 8 * value) ON CONFLICT DO UPDATE SET players =
+                    players + excluded.players;
+        END;
+        DELETE FROM board_counts WHERE board IN ('points', 'earners');
+        DELETE FROM board_weeks;
     )");
     routes.Post("/statistics/setScore", SetScore);
     routes.AfterEach([](Call& call) { KeepRankedRow(call, call.Player()); });
