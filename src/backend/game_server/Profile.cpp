@@ -110,8 +110,9 @@ void Profile::Load()
 
 const Value& Profile::Read(std::string_view key) const
 {
+    // Only a stored text has unread members.
     const auto found = unread.find(key);
-    if (found == unread.end())
+    if (found == unread.end() || !stored)
         return data[key];
     std::optional<Value> member =
         Json::Parse(std::string_view(stored->data).substr(found->second.valueAt, found->second.valueSize));
@@ -143,7 +144,7 @@ std::pair<std::string, std::map<std::string, Profile::Unread, std::less<>>> Prof
         if (text.size() > 1)
             text += ',';
         const auto found = unread.find(key);
-        if (found == unread.end()) {
+        if (found == unread.end() || !stored) {
             text += Json::Write(Value(key));
             text += ':';
             text += Json::Write(member);
