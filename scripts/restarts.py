@@ -27,6 +27,7 @@ moments and a seed of its own.
 """
 
 import argparse
+import datetime
 import json
 import math
 import os
@@ -40,6 +41,23 @@ import tempfile
 import threading
 import time
 from pathlib import Path
+
+# The clock of the run: from the tests' moment, as for every other test, so that the sales, bonuses and tasks of the
+# day are the same whatever the date; it runs in real time from the script's start.
+MOMENT = datetime.datetime.fromisoformat(
+    (Path(__file__).resolve().parent.parent / "tests" / "moment").read_text().strip()).timestamp()
+STARTED = time.monotonic()
+
+
+def now():
+    """The run's Unix time, which the backend and every game are given at their start."""
+    return MOMENT + time.monotonic() - STARTED
+
+
+def clock_start():
+    moment = datetime.datetime.fromtimestamp(now(), datetime.timezone.utc)
+    return "clock.start=" + moment.strftime("%Y-%m-%dT%H:%M:%S.") + f"{moment.microsecond // 1000:03d}Z"
+
 
 START_SECONDS = 180  # Until a game has its profile, on a machine that is busy building.
 PLAYING = "playing"
@@ -160,7 +178,7 @@ def start_backend(build, folder):
     options = folder / "options.json"
     options.write_text(json.dumps(RICH_PLAYER))
     backend = Program([str(build / "lumbrook-backend"), "--data-dir", str(folder / "backend"), "--options",
-                       str(options), "--set", "server.log=true",
+                       str(options), "--set", clock_start(), "--set", "server.log=true",
                        "--set", f"server.faults=POST /store/payment late {PAYMENT_LATE_SECONDS}"],
                       folder / "backend.log")
     ready = backend.wait_for("Ready: ", 60)
@@ -184,12 +202,12 @@ SECONDS_OF_1970 = 365 * 24 * 3600  # The server's clock counts from 1971.
 NO_MODULE = "None"  # The awaited module of a unit that awaits none.
 
 
-def with_upgrades_done(profile, now):
-    """The profile as a start finds it at `now` (the server's clock): with every upgrade whose time has come done."""
+def with_upgrades_done(profile, moment):
+    """The profile as a start finds it at `moment` (the server's clock): with every upgrade whose time has come done."""
     done = json.loads(json.dumps(profile))
     for unit in done.get("Tanks", {}).values():
         module = unit.get("awaitedModule")
-        if module and module != NO_MODULE and (unit.get("moduleReadyTime") or 0) <= now:
+        if module and module != NO_MODULE and (unit.get("moduleReadyTime") or 0) <= moment:
             levels = unit.setdefault("moduleLevels", {})
             levels[module] = levels.get(module, 0) + 1
             unit["awaitedModule"], unit["moduleReadyTime"] = NO_MODULE, 0
@@ -391,8 +409,8 @@ def await_deliveries(game, seconds=90):
         line = game.wait_for("profile ", 30)
         if not line or line == "profile not loaded":
             return
-        now = time.time() - SECONDS_OF_1970
-        due = [(unit.get("moduleReadyTime") or 0) - now for unit in json.loads(line[len("profile "):])
+        today = now() - SECONDS_OF_1970
+        due = [(unit.get("moduleReadyTime") or 0) - today for unit in json.loads(line[len("profile "):])
                .get("Tanks", {}).values() if unit.get("awaitedModule") not in (None, NO_MODULE)]
         if not any(left <= DELIVERY_SECONDS for left in due):
             return
@@ -523,7 +541,7 @@ def differences(shown, stored, rewards=True):
     for member in ("Gold", "Silver", "Experience", "VipExpiration"):
         if member == "VipExpiration" and not stored.get(member):
             # A player without VIP time is shown one that has passed, the clock's origin.
-            if shown[member] > time.time():
+            if shown[member] > now():
                 found.append(f"VIP until {shown[member]} but the server has none")
         elif shown[member] != stored.get(member, 0):
             found.append(f"{member} {shown[member]} but the server has {stored.get(member, 0)}")
@@ -711,18 +729,19 @@ def play(arguments):
     paid_before = {}  # The payments that the server had credited when the last game was killed.
     unconfirmed = []  # The purchases that the store then kept as paid and not yet handed over.
     purchase = {}  # The lot of the last purchase for real money, and the gold that the server had before "Pay".
-    loaded_between = (0.0, 0.0)  # When the last game started and when it was asked for its profile, Unix time.
+    loaded_between = (0.0, 0.0)  # When the last game started and when it was asked for its profile, the run's time.
 
     def start_game(number):
         nonlocal loaded_between
-        game = Program([str(arguments.build / "lumbrook"), "--headless", "--data-dir", str(folder / "game"),
-                        *addresses, "--seed", str(draw.randrange(1, 1 << 30)), "--language", "en", "--script", "-"],
+        game = Program([str(arguments.build / "lumbrook"), "--headless", "--set", clock_start(),
+                        "--data-dir", str(folder / "game"), *addresses, "--seed", str(draw.randrange(1, 1 << 30)),
+                        "--language", "en", "--script", "-"],
                        folder / f"game-{number}.log")
         # The monkey may have asked for the choice of a server at the next start.
         end = time.monotonic() + START_SECONDS
-        started = time.time()
+        started = now()
         while time.monotonic() < end and not game.has_ended():
-            asked = time.time()
+            asked = now()
             game.send("tree\nprofile")
             line = game.wait_for("profile ", 30)
             if line is None:

@@ -5,6 +5,7 @@ once and confirmed.
     tests/restarts/wheel_kill.py BUILD_FOLDER
 """
 
+import datetime
 import json
 import signal
 import subprocess
@@ -14,12 +15,21 @@ from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 ARGUMENTS = ["--headless", "--fixed-step", "--seed", "1", "--set", "server.log=true", "--language", "en"]
+# The first life starts at the tests' moment, as every other test does, and the second an hour later on the same day,
+# so that neither meets a new day's bonus whatever the date.
+MOMENT = datetime.datetime.fromisoformat((HERE.parent / "moment").read_text().strip())
+RETURN_AFTER = datetime.timedelta(hours=1)
+
+
+def clock_start(moment):
+    return ["--set", "clock.start=" + moment.strftime("%Y-%m-%dT%H:%M:%SZ")]
 
 
 def main():
     program = Path(sys.argv[1]).resolve() / "lumbrook"
     with tempfile.TemporaryDirectory() as data:
-        first = subprocess.Popen([program, *ARGUMENTS, "--data-dir", data, "--script", HERE / "wheel-spin.play"],
+        first = subprocess.Popen([program, *ARGUMENTS, *clock_start(MOMENT), "--data-dir", data,
+                                  "--script", HERE / "wheel-spin.play"],
                                  cwd=HERE, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
         seen = []
         for line in first.stdout:
@@ -36,7 +46,8 @@ def main():
             print("the killed game had not kept that its prize was owed")
             return 1
 
-        second = subprocess.run([program, *ARGUMENTS, "--data-dir", data, "--script", HERE / "wheel-return.play"],
+        second = subprocess.run([program, *ARGUMENTS, *clock_start(MOMENT + RETURN_AFTER), "--data-dir", data,
+                                 "--script", HERE / "wheel-return.play"],
                                 cwd=HERE, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
         if second.returncode != 0:
             print(second.stdout[-6000:])

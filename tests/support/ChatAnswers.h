@@ -9,6 +9,7 @@
 #include "game/server/pages/WebPageManager.h"
 #include "game/social/SocialSettings.h"
 #include "game/social/friends/FriendsManager.h"
+#include "support/Frames.h"
 #include "support/HubServices.h"
 
 #include <fmt/format.h>
@@ -16,18 +17,25 @@
 /// The chat's window and the server's answers to it, outside any hangar.
 namespace ChatAnswers {
 
-/// The window as the hangar makes it, shown so that its pages are laid out. The hub's services start with the first.
-inline Ref<SceneObject> OpenChatWindow()
-{
-    if (!Localizer::Instance()) {
+/// The services that the chat window talks to while it lives: the hub's, the web pages, and the social settings with
+/// no network logged in, so that the own player of a conversation comes from the do-nothing service. The texts are
+/// loaded when it is made. They go with it, and every object too (`ResetProgram`), so that the next test binds its own;
+/// a start that throws takes them too.
+struct ChatServices : ResetAtEnd {
+    ChatServices()
+    {
         BindHubServices(Contexts::Project());
         Contexts::Project().Bind<WebPageManager, IWebPageManager>();
-        // No network is logged in, so the own player of a conversation comes from the do-nothing service.
         Contexts::Project().Bind<SocialSettings>().FromResource("Common/SocialSettings").Named("SocialSettings");
         Contexts::StartProject();
         while (!Localizer::Loaded())
             FrameLoop::RunFrame();
     }
+};
+
+/// The window as the hangar makes it, shown so that its pages are laid out.
+inline Ref<SceneObject> OpenChatWindow(const ChatServices&)
+{
     const Ref<SceneObject> window = Resources::Spawn("Hangar/Chat/ChatWindow");
     FrameLoop::RunFrame();
     return window;

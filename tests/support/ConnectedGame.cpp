@@ -25,6 +25,17 @@ ConnectedGame::ConnectedGame(std::string_view optionsPatch) : backend(LoggingReq
     Config::Set("server.url", backend.Server().Url());
     Config::Set("server.key", backend::DEFAULT_SIGNING_KEY);
 
+    // A start that throws runs no destructor, and would leave its services bound for the next test of the process.
+    try {
+        Start();
+    } catch (...) {
+        ResetProgram();
+        throw;
+    }
+}
+
+void ConnectedGame::Start()
+{
     Container& services = Contexts::Project();
     services.Bind<IMessageBrokerGlobal>().FromInstance(std::make_shared<MessageBrokerGlobal>());
     services.Bind<SignalBus>();
@@ -45,7 +56,7 @@ ConnectedGame::ConnectedGame(std::string_view optionsPatch) : backend(LoggingReq
 
 ConnectedGame::~ConnectedGame()
 {
-    Contexts::Project().End();
+    ResetProgram();
 }
 
 Http::Response ConnectedGame::Ask(std::string_view path, WebForm form)

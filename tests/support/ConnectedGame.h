@@ -5,7 +5,7 @@
 #include "support/TestBackend.h"
 
 /// The game's HTTP client and profile, with a new player's session on a server of their own, which logs each request.
-/// They are the project's services until it ends.
+/// They are the project's services until it ends, and go with every object (`ResetProgram`).
 class ConnectedGame {
 public:
     explicit ConnectedGame(std::string_view optionsPatch = "{}");
@@ -19,4 +19,7 @@ public:
 
     CapturedLog log;
     TestBackend backend;
+
+private:
+    void Start();
 };

@@ -15,6 +15,19 @@ void RunSeconds(float seconds);
 /// Runs frames until the condition holds, and tells whether it did in time.
 [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float mostSeconds = 30);
 
+/// Destroys every object and ends the project's services, as the program's end does, so that the next test of the
+/// process meets none of them: the container lets go of its services but leaves their objects, and an object kept
+/// across scenes (the HTTP client, the avatars' atlas) would go on serving the next test with the services of this one.
+void ResetProgram();
+
+/// Calls `ResetProgram` as it goes: the first local of a test that binds services or makes objects of its own.
+struct ResetAtEnd {
+    ResetAtEnd() = default;
+    ~ResetAtEnd() { ResetProgram(); }
+    ResetAtEnd(const ResetAtEnd&) = delete;
+    ResetAtEnd& operator=(const ResetAtEnd&) = delete;
+};
+
 /// Collects what is logged while it lives.
 class CapturedLog {
 public:

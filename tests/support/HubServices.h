@@ -12,6 +12,7 @@
 #include "game/startup/GameData.h"
 #include "game/startup/options/GameDataContainer.h"
 #include "game/ui/localisation/Localizer.h"
+#include "support/Frames.h"
 
 inline void BindHubServices(Container& project)
 {
@@ -27,9 +28,16 @@ inline void BindHubServices(Container& project)
     project.Bind<GameData>().FromResource("Common/GameData");
 }
 
-/// Starts the hub with the services that it talks to, and no scene. Once a process.
+/// Starts the hub with the services that it talks to, and no scene, for the rest of the process: a program that reads
+/// options outside the tests. A test holds a `HubServices`, or a `ResetAtEnd` before it starts them.
 inline void StartHubServices()
 {
     BindHubServices(Contexts::Project());
     Contexts::StartProject();
 }
+
+/// The hub with the services that it talks to, and no scene, for as long as it lives; the services go with it, and
+/// every object too (`ResetProgram`), so that the next test of the process starts its own.
+struct HubServices : ResetAtEnd {
+    HubServices() { StartHubServices(); }
+};

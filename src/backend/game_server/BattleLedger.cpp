@@ -7,6 +7,7 @@
 #include "engine/base/Numbers.h"
 #include "engine/realtime/Realtime.h"
 #include "engine/value/Json.h"
+#include "engine/web/wire/BattleRules.h"
 
 #include <fmt/format.h>
 
@@ -31,7 +32,14 @@ constexpr double CLOCK_MARGIN_SECONDS = 3;
 constexpr size_t LONGEST_ROOM_NAME = 64;
 
 /// Counters of the stats that only the server keeps; the answer leaves them out.
-constexpr std::string_view TALLIES[] = {"pickups", "killDrops", "mapPickups", "goldRush"};
+constexpr std::string_view TALLIES[] = {"pickups", "killDrops", "mapPickups", "goldRush", "chain"};
+/// What a player's battles that follow each other at once hold together, in the stats of the newest: when the chain
+/// began, and what its earlier battles claimed and were believed.
+constexpr const char* CHAIN = "chain";
+constexpr const char* CHAIN_START = "since";
+/// The counts that the time bounds, over a chain of battles as over one.
+constexpr std::string_view CHAINED[] = {"frags",      "assistKills", "deaths", "pickups", "killDrops",
+                                        "mapPickups", "shoots",      "hits",   "mileage"};
 
 constexpr std::string_view EXPERIENCE = BattleItem::EXPERIENCE;
 
@@ -69,6 +77,13 @@ double PotSeconds(const BattleCeiling& ceiling)
     return ceiling.Length(prolongations);
 }
 
+/// A room that other games may share, by the name that the start report gives it. A game alone has a room of its own,
+/// whatever its name, and a longer name is none that the relay gives.
+bool IsSharedRoom(std::string_view room)
+{
+    return !room.empty() && room.size() <= LONGEST_ROOM_NAME && room != Realtime::OFFLINE_ROOM_NAME;
+}
+
 /// A player who left the choice to chance pays the price of the random map, whichever he got.
 bool IsPriceOfMap(const Call& call, int64_t mapId, int64_t fuel)
 {
@@ -95,12 +110,49 @@ int64_t BattleLedger::Open(Call& call, const Value& report)
         throw Refusal(ErrorCode::SHOP_NOT_ENOUGH_MONEY, fmt::format("{} fuel, {} needed", player.Fuel(), fuel));
     player.AddFuel(-static_cast<double>(fuel));
 
+    Value chain = ChainAfter(call, report["room"]["name"].TextOr(""), ValueDictionary{{CHAIN_START, call.now}});
     const bool isDoubleExp = std::ranges::count(player.Get("DoubleExpTanks").Items(), report["tank"]["tankId"]) > 0;
     const Value stats = ValueDictionary{{"isBattleAsVip", player.IsVip()},
                                         {"isDoubleExp", isDoubleExp},
-                                        {"isNewbie", report["player"]["isNewbie"].BoolOr(false)}};
+                                        {"isNewbie", report["player"]["isNewbie"].BoolOr(false)},
+                                        {CHAIN, std::move(chain)}};
     return call.db.Insert("INSERT INTO battles (player, started, report, stats) VALUES (?, ?, ?, ?)", call.PlayerId(),
                           call.now, Json::Write(report), Json::Write(stats));
+}
+
+/// A battle that starts before the one before it could have run its course shares that one's time: the clock's margin
+/// and what a battle may hold in its first moments are given once to the whole chain, so that ending battles at once
+/// gains nothing; only the map of another room is that room's. One that follows a battle which could have run in full
+/// begins a chain of its own.
+Value BattleLedger::ChainAfter(Call& call, std::string_view room, Value fresh)
+{
+    const auto row = call.db.Row("SELECT started, stats, report FROM battles WHERE player = ? ORDER BY id DESC LIMIT 1",
+                                 call.PlayerId());
+    if (!row)
+        return fresh;
+    const int64_t started = row->Int(0);
+    const Value stats = row->Json(1);
+    const BattleCeiling ceiling(call.document);
+    if (static_cast<double>(call.now - started) >=
+        ceiling.Length(stats["prolongations"].LongOr(0)) + CLOCK_MARGIN_SECONDS)
+        return fresh;
+    Value chain = stats[CHAIN].IsDictionary() ? stats[CHAIN].Clone() : ValueDictionary{{CHAIN_START, started}};
+    // A refused battle paid nothing, so what it claimed takes none of the chain's time.
+    if (!stats[REFUSED].BoolOr(false)) {
+        for (const std::string_view name : CHAINED)
+            chain.Set(name, chain[name].DoubleOr(0) + stats[name].DoubleOr(0));
+    }
+    // Another room has a map of its own, laid out full for whoever comes in: a player who takes one room's bonuses,
+    // leaves and goes on in the next finds the next one's there too. But a room's bonuses show only a while after his
+    // start in it, so fresh maps come no faster: after a battle too short to have seen its own, the chain counts on.
+    const bool isAnotherRoom = !IsSharedRoom(room) || row->Json(2)["room"]["name"].TextOr("") != room;
+    const bool couldSeeItsMap =
+        static_cast<double>(call.now - started) + CLOCK_MARGIN_SECONDS >= battle::MAP_BONUS_APPEARANCE_SECONDS;
+    if (isAnotherRoom && couldSeeItsMap) {
+        chain.Set("pickups", chain["pickups"].DoubleOr(0) - chain["mapPickups"].DoubleOr(0));
+        chain.Set("mapPickups", 0);
+    }
+    return chain;
 }
 
 /// A player has one battle at a time: one that is still open has lost its final report, or its game.
@@ -175,7 +227,7 @@ void BattleLedger::Kill(const Value& event)
 {
     const int64_t experience = AmountIn(event, "experience");
     Believe(experience, Ceiling().KillExperience(), "experience for one kill");
-    Believe(Counter("frags") + 1, Ceiling().Deaths(Seconds()), "kills");
+    BelieveInTime("frags", 1, &BattleCeiling::Deaths, "kills");
     EarnExperience(static_cast<double>(experience));
     Count("frags");
     Count("killsInARow");
@@ -186,14 +238,14 @@ void BattleLedger::AssistKill(const Value& event)
 {
     const int64_t experience = AmountIn(event, "experience");
     Believe(experience, Ceiling().KillExperience(), "experience for one assist");
-    Believe(Counter("assistKills") + 1, Ceiling().Deaths(Seconds()), "assists");
+    BelieveInTime("assistKills", 1, &BattleCeiling::Deaths, "assists");
     EarnExperience(static_cast<double>(experience) * Rules(call)["percentageExpForAssist"].DoubleOr(0));
     Count("assistKills");
 }
 
 void BattleLedger::Death(const Value&)
 {
-    Believe(Counter("deaths") + 1, Ceiling().OwnDeaths(Seconds()), "deaths");
+    BelieveInTime("deaths", 1, &BattleCeiling::OwnDeaths, "deaths");
     Count("deaths");
     stats.Set("killsInARow", 0);
 }
@@ -201,20 +253,19 @@ void BattleLedger::Death(const Value&)
 void BattleLedger::TakeItem(const Value& event)
 {
     const std::string name = event.At("item").ToString();
-    const double seconds = Seconds();
     // Every pickup that the battle reports is one that it claims, a faulty one too, which an honest game never sends.
     Count("pickups");
-    Believe(Counter("pickups"), Ceiling().Pickups(seconds), "pickups");
+    BelieveInTime("pickups", 0, &BattleCeiling::Pickups, "pickups");
     const BattleItem* item = BattleItem::Named(name);
     if (!item)
         return;
     using enum BattleItem::Source;
     if (item->source == FallenUnit) {
         Count("killDrops");
-        Believe(Counter("killDrops"), Ceiling().Deaths(seconds), "drops of the fallen");
+        BelieveInTime("killDrops", 0, &BattleCeiling::Deaths, "drops of the fallen");
     } else if (item->source == Map) {
         Count("mapPickups");
-        Believe(Counter("mapPickups"), Ceiling().MapBonuses(seconds), "bonuses of the map");
+        BelieveInTime("mapPickups", 0, &BattleCeiling::MapBonuses, "bonuses of the map");
     }
     // The map's bonuses come one at a time, whatever amount they name.
     const int64_t amount = item->largest ? AmountIn(event, "amount") : 1;
@@ -244,6 +295,26 @@ double BattleLedger::Seconds()
     return std::min(elapsed, Ceiling().Length(Counter("prolongations")));
 }
 
+double BattleLedger::ChainSeconds()
+{
+    const int64_t since = stats[CHAIN][CHAIN_START].LongOr(started);
+    return static_cast<double>(started - std::min(since, started)) + Seconds();
+}
+
+double BattleLedger::Carried(std::string_view name) const
+{
+    return stats[CHAIN][name].DoubleOr(0);
+}
+
+void BattleLedger::BelieveInTime(std::string_view name, int64_t adding, int64_t (BattleCeiling::*most)(double) const,
+                                 std::string_view what)
+{
+    const double claim = static_cast<double>(Counter(name) + adding);
+    Believe(claim, (Ceiling().*most)(Seconds()), what);
+    Believe(claim + Carried(name), (Ceiling().*most)(ChainSeconds()),
+            fmt::format("{} in battles one after another", what));
+}
+
 /// The battle's events pass here one by one, so a claim beyond what the battle can pay is refused whole. The game
 /// that made it has lied, so nothing else that it reports of this battle is believed either.
 bool BattleLedger::Refuses(double claim, double most, std::string_view what)
@@ -260,9 +331,9 @@ bool BattleLedger::Refuses(double claim, double most, std::string_view what)
     return true;
 }
 
-void BattleLedger::Believe(int64_t claim, int64_t most, std::string_view what)
+void BattleLedger::Believe(double claim, int64_t most, std::string_view what)
 {
-    if (Refuses(static_cast<double>(claim), static_cast<double>(most), what))
+    if (Refuses(claim, static_cast<double>(most), what))
         throw std::runtime_error(fmt::format("{} {} is more than the battle can hold", claim, what));
 }
 
@@ -274,11 +345,14 @@ bool BattleLedger::IsRefused() const
 /// What the daily tasks and the player's page count of the final report.
 void BattleLedger::CheckFinalStats()
 {
-    const double seconds = Seconds();
-    const auto shots = static_cast<double>(Ceiling().Shots(seconds));
-    Refuses(static_cast<double>(Counter("shoots")), shots, "shots");
-    Refuses(static_cast<double>(Counter("hits")), shots, "hits");
-    Refuses(stats["mileage"].DoubleOr(0), Ceiling().Mileage(seconds), "of mileage");
+    // By this battle's own time, and by the chain's.
+    for (const auto& [seconds, held] : {std::pair{Seconds(), 0.0}, std::pair{ChainSeconds(), 1.0}}) {
+        const auto shots = static_cast<double>(Ceiling().Shots(seconds));
+        const auto claim = [&](std::string_view name) { return stats[name].DoubleOr(0) + held * Carried(name); };
+        Refuses(claim("shoots"), shots, "shots");
+        Refuses(claim("hits"), shots, "hits");
+        Refuses(claim("mileage"), Ceiling().Mileage(seconds), "of mileage");
+    }
 }
 
 /// A room's pot holds half of what each prolongation bought in it cost, 90 at most, and drops once: what its battles
@@ -290,7 +364,7 @@ void BattleLedger::CheckGoldRush()
         return;
     int64_t staked = Stakes(Counter("prolongations"));
     int64_t taken = 0;
-    if (!room.empty() && room.size() <= LONGEST_ROOM_NAME && room != Realtime::OFFLINE_ROOM_NAME) {
+    if (IsSharedRoom(room)) {
         const auto others = call.db.Rows("SELECT stats, result FROM battles WHERE json_extract(report, '$.room.name') "
                                          "= ? AND started >= ? AND id != ?",
                                          room, started - ToLong(PotSeconds(Ceiling())), id);
@@ -414,7 +488,7 @@ void BattleLedger::CountDailyTasks()
 
 Value BattleLedger::AwardFor(const Value& finalReport) const
 {
-    if (!result["isProperBattleEnd"].BoolOr(false) || !result["isEnoughPlayers"].BoolOr(false))
+    if (!result["isProperBattleEnd"].BoolOr(false) || !result["isEnoughPlayers"].BoolOr(false) || !HasRunItsLength())
         return {};
     const Value& awards = call.document["server"]["battle"];
     if (report["mode"].IntOr(0) == TEAM_MODE) {
@@ -424,6 +498,14 @@ Value BattleLedger::AwardFor(const Value& finalReport) const
     const int place = result["place"].IntOr(0);
     return place >= 1 && place <= awards["awardsByPlace"].Count() ? awards["awardsByPlace"].Items()[place - 1]
                                                                   : Value();
+}
+
+/// A proper end comes once the player's own battle has lasted the mode's length: each game counts its battle from
+/// the appearance of its own unit, which waits for the start's answer, however long the room ran before. So a player
+/// wins at most one award for each battle's length of his time, whatever rooms he opens.
+bool BattleLedger::HasRunItsLength() const
+{
+    return static_cast<double>(call.now - started) + CLOCK_MARGIN_SECONDS >= BattleCeiling(call.document).Length(0);
 }
 
 void BattleLedger::WriteIncome()

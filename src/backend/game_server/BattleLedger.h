@@ -47,6 +47,8 @@ public:
 private:
     static void CloseAbandoned(Call& call);
     static void ForgetOldBattles(Call& call);
+    /// What a battle that starts now inherits of the player's battle before it; `fresh` where it begins anew.
+    static engine::Value ChainAfter(Call& call, std::string_view room, engine::Value fresh);
 
     /// Its final report never came: it pays what its events earned, and nothing where it sent none.
     void CloseUnreported();
@@ -56,11 +58,18 @@ private:
     const BattleCeiling& Ceiling();
     /// How long the battle may have lasted, by the server's clock and its own length.
     double Seconds();
+    /// The same for the chain of battles that ends with this one, from the chain's first start.
+    double ChainSeconds();
+    /// What the chain before this battle claimed of a count.
+    double Carried(std::string_view name) const;
+    /// Believes a count, with what is `adding` to it now, where both this battle's seconds and the chain's allow it.
+    void BelieveInTime(std::string_view name, int64_t adding, int64_t (BattleCeiling::*most)(double) const,
+                       std::string_view what);
     /// Where the claim is more than the battle can pay, logs it, naming the player and the figures, and leaves the
     /// battle refused: its end pays nothing.
     bool Refuses(double claim, double most, std::string_view what);
     /// The same, throwing.
-    void Believe(int64_t claim, int64_t most, std::string_view what);
+    void Believe(double claim, int64_t most, std::string_view what);
     bool IsRefused() const;
     void CheckFinalStats();
     void CheckGoldRush();
@@ -75,6 +84,7 @@ private:
     void BuyAtDoublingPrice(std::string_view purchases, int64_t firstPrice);
 
     engine::Value AwardFor(const engine::Value& finalReport) const;
+    bool HasRunItsLength() const;
     void WriteIncome();
     void PayIncome();
     void CountDailyTasks();

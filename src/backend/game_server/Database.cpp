@@ -94,8 +94,10 @@ Database::Database(const std::filesystem::path& file) : file(file)
         sqlite3_busy_timeout(connection, BUSY_MILLISECONDS);
         Check(sqlite3_create_function_v2(connection, "sha512", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, Sha512Of,
                                          nullptr, nullptr, nullptr));
-        // With the write-ahead log a commit outlives a killed process without waiting for the disk.
-        RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
+        // With the write-ahead log a commit outlives a killed process without waiting for the disk. A statement whose
+        // triggers write several rows keeps what would undo it in memory, not in a file opened for it.
+        RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON; "
+                  "PRAGMA temp_store = MEMORY");
         CheckWhole();
     } catch (const std::exception& failure) {
         const int code = sqlite3_errcode(connection);

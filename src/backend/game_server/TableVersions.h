@@ -22,6 +22,7 @@ enum class TableVersion {
     ClanMembersByClan = 11, ///< Community: a clan's members.
     ChatIndexes = 12,       ///< Chat: lines by sender and between two players, and the rooms cut to their last lines.
     BoardIndexes = 13,      ///< Scores: the clans' boards and a week's places.
+    BoardCounts = 14,       ///< Scores: the players by score in buckets, for a place without counting those ahead.
 
     Next ///< No version: the number that the next change takes. Keep it last.
 };

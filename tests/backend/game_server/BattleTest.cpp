@@ -23,8 +23,9 @@ constexpr const char* OPTIONS = R"({
                    {"action": "Kill", "amount": 50, "difficulty": "Easy", "reward": {"base": {"value": 1, "currency": "gold"}}},
                    {"action": "Shoot", "amount": 500, "difficulty": "Easy", "reward": {"base": {"value": 1, "currency": "gold"}}}]}}})";
 
-/// The seconds that a battle of the shipped options lasts in full, with one prolongation.
-constexpr double PROLONGED_BATTLE = 300 + 180;
+/// The seconds that a battle of the shipped options lasts in full, and with one prolongation.
+constexpr double FULL_BATTLE = 300;
+constexpr double PROLONGED_BATTLE = FULL_BATTLE + 180;
 
 class BattlePay : public testing::Test {
 protected:
@@ -182,7 +183,8 @@ TEST_F(BattlePay, AnAwardNeedsAProperEndAndEnoughPlayers)
     };
     int gold = 5;
     for (const auto& [why, mode, place, proper, enough, myScore, award] : cases) {
-        Start(801, 1, mode);
+        Start(801, 1, mode, why);
+        PassSeconds(FULL_BATTLE);
         const Value answer = End({{"place", place},
                                   {"isProperBattleEnd", proper},
                                   {"isEnoughPlayers", enough},
@@ -360,6 +362,138 @@ TEST_F(BattlePay, TheForgedReportOfTheCeilingsCreditsNothingAndCountsForNoWeekOr
     EXPECT_TRUE(log.Has("asks to double a refused battle"));
 }
 
+TEST_F(BattlePay, BattlesEndedAtOnceShareTheirTimeAndPayNoMoreThanItAllows)
+{
+    constexpr int kills = 40, silverDrop = 1800;
+    const CapturedLog log;
+    const auto forged = [&] {
+        Start(803, 0);
+        for (int kill = 0; kill < kills; ++kill) {
+            Queue("kill", {{"experience", 540}, {"victimId", -900}});
+            Queue("takeItem", {{"item", "Silver"}, {"amount", silverDrop}});
+        }
+        for (int fuel = 0; fuel < 8; ++fuel)
+            Queue("takeItem", {{"item", "Fuel"}, {"amount", 0}});
+        return End({{"place", 1}, {"isProperBattleEnd", true}, {"isEnoughPlayers", true}});
+    };
+    EXPECT_EQ(forged()["profileChanges"]["Silver"], kills * silverDrop) << "what the first seconds hold";
+    Value last;
+    for (int battle = 1; battle < 20; ++battle)
+        last = forged();
+    EXPECT_EQ(last["profileChanges"]["Silver"], kills * silverDrop) << "nineteen more in no time add nothing";
+    EXPECT_EQ(last["profileChanges"]["Gold"], 5) << "and no award";
+    EXPECT_EQ(log.Count(fmt::format("player {} claims ", player.id)), 19);
+    EXPECT_TRUE(log.Has("kills in battles one after another")) << log.Text();
+
+    // Time played afterwards pays again.
+    PassSeconds(60);
+    Start(803, 0);
+    Queue("takeItem", {{"item", "Silver"}, {"amount", 100}});
+    for (int kill = 0; kill < 100; ++kill)
+        Queue("kill", {{"experience", 100}, {"victimId", -900}});
+    PassSeconds(60);
+    EXPECT_EQ(End()["profileChanges"]["Silver"], kills * silverDrop + 100);
+}
+
+TEST_F(BattlePay, AQuickQuitAndAnotherStartAreNoClaim)
+{
+    const struct {
+        const char* why;
+        std::function<void()> quit;
+        double seconds;
+        int kills, fuel;
+    } cases[] = {
+        {"a full map at once after a silent quit", [] {}, 0, 0, 8},
+        {"100 kills in a minute after a quit with a kill",
+         [&] { Queue("kill", {{"experience", 100}, {"victimId", -900}}); }, 60, 100, 0},
+    };
+    for (const auto& [why, quit, seconds, kills, fuel] : cases) {
+        player = backend.NewPlayer();
+        const CapturedLog log;
+        Start();
+        quit();
+        Send();
+        Start();
+        Queue("takeItem", {{"item", "Silver"}, {"amount", 100}});
+        for (int kill = 0; kill < kills; ++kill)
+            Queue("kill", {{"experience", 100}, {"victimId", -900}});
+        for (int pickup = 0; pickup < fuel; ++pickup)
+            Queue("takeItem", {{"item", "Fuel"}, {"amount", 0}});
+        PassSeconds(seconds);
+        EXPECT_EQ(End()["profileChanges"]["Silver"], 100) << why;
+        EXPECT_FALSE(log.Has("claims ")) << why << log.Text();
+    }
+}
+
+TEST_F(BattlePay, TheAwardWaitsForThePlayersOwnBattleTimeToRunOut)
+{
+    const auto award = [&](const TestBackend::Player& who, const std::string& room, double seconds) {
+        player = who;
+        Start(801, 2, 1, room);
+        PassSeconds(seconds);
+        return End({{"place", 1}, {"isProperBattleEnd", true}, {"isEnoughPlayers", true}})["result"]["award"].Has(
+            "value");
+    };
+    const TestBackend::Player first = backend.NewPlayer(), late = backend.NewPlayer();
+    EXPECT_FALSE(award(first, "offline room", 5)) << "a few seconds into a battle alone";
+    EXPECT_TRUE(award(first, "offline room", FULL_BATTLE)) << "a battle alone that ran out";
+    EXPECT_FALSE(award(first, "room-3", FULL_BATTLE - 10)) << "ten seconds early";
+    EXPECT_FALSE(award(late, "room-3", 10)) << "one who joined late, when the room's time ran out";
+    EXPECT_TRUE(award(late, "room-3", FULL_BATTLE)) << "the same one, once his own time ran out";
+
+    // Rooms opened one after another, each start ending the battle before it, and waited out.
+    player = backend.NewPlayer();
+    for (int room = 0; room < 5; ++room)
+        Start(803, 0, 1, fmt::format("opened-{}", room));
+    PassSeconds(FULL_BATTLE);
+    for (int room = 0; room < 5; ++room)
+        EXPECT_FALSE(award(player, fmt::format("opened-{}", room), 0)) << "an instant end in a room opened long ago";
+}
+
+TEST_F(BattlePay, AHopperFromRoomToRoomFindsEachRoomsMapFull)
+{
+    // A room lays out its map's bonuses when its first player comes in, and they show 10 s later. The quickest hopper
+    // takes them all as they show, quits, and starts in the next room at once.
+    const CapturedLog log;
+    constexpr int rooms = 12;
+    Value changes;
+    for (int room = 0; room < rooms; ++room) {
+        Start(801, 2, 1, fmt::format("room-{}", room));
+        for (const char* bonus : {"Fuel", "Health", "Fuel", "Reload"})
+            Queue("takeItem", {{"item", bonus}, {"amount", 0}});
+        Queue("kill", {{"experience", 100}, {"victimId", -900}});
+        Queue("takeItem", {{"item", "Silver"}, {"amount", 100}});
+        PassSeconds(10);
+        changes = End()["profileChanges"];
+    }
+    EXPECT_FALSE(log.Has("claims ")) << log.Text();
+    EXPECT_EQ(changes["Silver"], rooms * 100);
+    EXPECT_EQ(changes["Fuel"].DoubleOr(0), 10) << "each room's fuel pays for the next start";
+
+    // One who names a new room for each battle that he ends at once has seen no room's map.
+    player = backend.NewPlayer();
+    for (int room = 0; room < 3; ++room) {
+        Start(801, 2, 1, fmt::format("named-{}", room));
+        for (int pickup = 0; pickup < 8; ++pickup)
+            Queue("takeItem", {{"item", "Fuel"}, {"amount", 0}});
+        changes = End()["profileChanges"];
+    }
+    EXPECT_EQ(changes["Fuel"].DoubleOr(0), 10 - 2 - 2) << "the first start's fuel refilled, not the next two's";
+    EXPECT_EQ(log.Count(fmt::format("player {} claims ", player.id)), 2);
+}
+
+TEST_F(BattlePay, AFloodOfSkippedEventsIsLoggedOnce)
+{
+    const CapturedLog log;
+    Start();
+    for (int kill = 0; kill < 5000; ++kill)
+        Queue("kill", {{"experience", 100}, {"victimId", -900}});
+    Queue("dance");
+    Send();
+    EXPECT_EQ(log.Count(fmt::format("Battle {} skips", battleId)), 1) << log.Text().substr(0, 2000);
+    EXPECT_TRUE(log.Has(" events, the first of them '/battle/kill': ")) << "how many, and the first's reason";
+}
+
 TEST_F(BattlePay, ARoomsPotHoldsHalfOfItsProlongationsOnceAndNoMore)
 {
     const auto takePot = [&](const TestBackend::Player& who, const std::string& room, int gold) {
@@ -418,6 +552,7 @@ TEST_F(BattlePay, ANewStartEndsTheBattleBeforeItAndPaysWhatItEarned)
     EXPECT_EQ(closed["Experience"], 200) << "on a double-experience tank";
     EXPECT_EQ(closed["Silver"], 100);
     EXPECT_EQ(closed["DoubleExpTanks"], Value::NewList());
+    PassSeconds(FULL_BATTLE);
     EXPECT_EQ(End({{"place", 1}, {"isProperBattleEnd", true}, {"isEnoughPlayers", true}})["profileChanges"]["Gold"],
               5 + 3);
 
@@ -485,6 +620,7 @@ TEST_F(BattlePay, AVideoPaysTheLastFinishedBattleOnceMore)
     Start();
     Queue("kill", {{"experience", 100}, {"victimId", -900}});
     Queue("takeItem", {{"item", "Silver"}, {"amount", 100}});
+    PassSeconds(FULL_BATTLE);
     const Value ended = End({{"place", 1}, {"isProperBattleEnd", true}, {"isEnoughPlayers", true}})["profileChanges"];
     const int64_t award = ended["Gold"].LongOr(0) - 5;
     ASSERT_GT(award, 0);

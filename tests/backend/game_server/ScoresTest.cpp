@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <functional>
+#include <random>
 
 using namespace engine;
 
@@ -105,6 +107,206 @@ TEST(Scores, APlayerBelowTheBestHundredGetsHisRowWithItsTruePlace)
     EXPECT_EQ(board.Items()[100]["id"], last.id);
     EXPECT_EQ(board.Items()[100]["place"], 106);
     EXPECT_EQ(board.Items()[0]["score"], 1104);
+}
+
+TEST(Scores, APlaceFromTheKeptCountsIsThePlaceThatCountingTheRowsGives)
+{
+    TestBackend server;
+    constexpr int PLAYERS = 120;
+    std::mt19937 chance(56);
+    const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(chance); };
+    // Players kept by an older server reach the counts when the tables change.
+    std::vector<int64_t> ids;
+    server.RestartOverFirstTables(1, [&](backend::Database& db) {
+        for (int player = 0; player < PLAYERS; ++player) {
+            ids.push_back(db.Insert("INSERT INTO players (created) VALUES (0)"));
+            if (player % 2 == 0)
+                db.Run("INSERT INTO ranked_players VALUES (?, 'Kept', ?, 0, NULL, '', 0)", ids.back(), pick(0, 20));
+        }
+    });
+    const int64_t week = backend::WeekStart(TestBackend::UnixNow());
+    backend::Database db(server.DatabaseFile());
+
+    const auto change = [&] {
+        const int64_t id = ids[pick(0, PLAYERS - 1)];
+        // Few scores, so that many players tie.
+        switch (pick(0, 6)) {
+        case 0:
+            db.Run("INSERT INTO ranked_players VALUES (?, 'New', ?, 0, NULL, '', 0) ON CONFLICT (player) DO UPDATE "
+                   "SET experience = excluded.experience",
+                   id, pick(0, 20));
+            break;
+        case 1:
+            db.Run("DELETE FROM ranked_players WHERE player = ?", id);
+            break;
+        case 2:
+            db.Run("UPDATE ranked_players SET experience = experience + ?, nick = 'Moved' WHERE player = ?", pick(0, 3),
+                   id);
+            break;
+        case 3:
+        case 4:
+            db.Run("INSERT INTO weekly_scores VALUES (?, ?, ?) ON CONFLICT (week, player) DO UPDATE SET "
+                   "points = points + excluded.points",
+                   pick(0, 3) == 0 ? week - backend::WEEK : week, id, pick(1, 4));
+            break;
+        case 5:
+            db.Run("UPDATE weekly_scores SET points = ? WHERE week = ? AND player = ?", pick(-1, 3), week, id);
+            break;
+        default:
+            db.Run("DELETE FROM weekly_scores WHERE week = ? AND player = ?", week, id);
+        }
+    };
+    const auto expectExact = [&](const char* when) {
+        for (const backend::SqlRow& row :
+             db.Rows("SELECT ranked_players.player, experience, COALESCE(points, 0) AS points FROM ranked_players "
+                     "LEFT JOIN weekly_scores ON weekly_scores.player = ranked_players.player AND week = ?",
+                     week)) {
+            const int64_t id = row.Int("player");
+            const int64_t experience = row.Int("experience");
+            EXPECT_EQ(backend::AllTimeAhead(db, id, experience),
+                      db.Count("SELECT COUNT(*) FROM ranked_players WHERE experience > ?1 OR (experience = ?1 AND "
+                               "player < ?2)",
+                               experience, id))
+                << when << ", player " << id;
+            const int64_t points = row.Int("points");
+            EXPECT_EQ(backend::WeekAhead(db, week, id, points),
+                      points > 0 ? db.Count("SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points > 0 AND "
+                                            "(points > ?2 OR (points = ?2 AND player < ?3))",
+                                            week, points, id)
+                                 // Behind every earner, and by id among the ranked who did not earn.
+                                 : db.Count("SELECT (SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND "
+                                            "points > 0) + (SELECT COUNT(*) FROM ranked_players WHERE player < ?2) - "
+                                            "(SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND player < ?2 AND "
+                                            "points > 0)",
+                                            week, id))
+                << when << ", player " << id << " with " << points << " points";
+        }
+    };
+
+    expectExact("as the older server left them");
+    for (int round = 0; round < 8; ++round) {
+        for (int step = 0; step < 40; ++step)
+            change();
+        expectExact("after changes");
+        {
+            backend::Transaction undone(db);
+            for (int step = 0; step < 20; ++step)
+                change();
+        }
+        expectExact("after changes that were undone");
+    }
+    // The week's counts follow one week at a time; going back to one counts it afresh.
+    backend::WeekAhead(db, week - backend::WEEK, ids.front(), 0);
+    change();
+    expectExact("back in this week");
+    // A score beyond the keys' bits is still placed right, by counting the rows.
+    db.Run("UPDATE ranked_players SET experience = -5 WHERE player = (SELECT MAX(player) FROM ranked_players)");
+    db.Run("UPDATE ranked_players SET experience = 1 << 40 WHERE player = (SELECT MIN(player) FROM ranked_players)");
+    expectExact("with scores beyond the keys");
+}
+
+TEST(Scores, APlaceCostsTheSameHoweverManyPlayersAreRanked)
+{
+    const auto workOfABoardAmong = [](int others) {
+        TestBackend server(OPTIONS);
+        const auto ann = server.NewPlayer();
+        server.Post(ann, "/statistics/setScore");
+        {
+            backend::Database db(server.DatabaseFile());
+            backend::Transaction filling(db);
+            const int64_t week = backend::WeekStart(TestBackend::UnixNow());
+            for (int other = 0; other < others; ++other) {
+                const int64_t id = db.Insert("INSERT INTO players (created) VALUES (0)");
+                db.Run("INSERT INTO ranked_players VALUES (?, 'Other', ?, 0, NULL, '', 0)", id,
+                       (other * 7919) % 5000 + 1);
+                if (other % 3 == 0)
+                    db.Run("INSERT INTO weekly_scores VALUES (?, ?, ?)", week, id, other % 50 + 1);
+            }
+            filling.Commit();
+        }
+        // Ann has no experience and no points this week: every player is ahead of her of all time, and every earner
+        // this week.
+        server.Post(ann, "/statistics/setScore");
+        const int64_t before = server.Work(ann);
+        const Value stats = server.Post(ann, "/statistics/setScore")["stats"];
+        EXPECT_EQ(stats["allTime"]["world"]["leaderBoard"].Items().back()["place"].IntOr(0), others + 1);
+        EXPECT_EQ(stats["week"]["world"]["leaderBoard"].Items().back()["place"].IntOr(0), (others + 2) / 3 + 1);
+        return static_cast<double>(server.Work(ann) - before);
+    };
+    const double amongFew = workOfABoardAmong(300);
+    const double amongMany = workOfABoardAmong(3000);
+    // A place reads at most 256 buckets a level, so the work levels off as the levels fill; counting the players ahead
+    // would take some ten times the work for ten times the players.
+    EXPECT_LT(amongMany, 1.5 * amongFew) << "neither place counts the players ahead, nor are the boards made again";
+}
+
+TEST(Scores, TheBoardsThatEveryCallerSharesFollowEachChangeTheyShow)
+{
+    TestBackend server(OPTIONS);
+    const auto ann = server.NewPlayer();
+    const int64_t week = backend::WeekStart(TestBackend::UnixNow());
+    backend::Database db(server.DatabaseFile());
+    std::vector<int64_t> others;
+    for (int other = 0; other < 110; ++other) {
+        others.push_back(db.Insert("INSERT INTO players (created) VALUES (0)"));
+        db.Run("INSERT INTO ranked_players VALUES (?, 'Other', ?, 0, NULL, '', 0)", others.back(), 1000 + other);
+        db.Run("INSERT INTO weekly_scores VALUES (?, ?, ?)", week, others.back(), 10 + other);
+    }
+    const int64_t best = others.back();
+    const int64_t last = others.front();
+    const auto first = [&](const char* time) { return Board(server, ann, time).Items().front(); };
+    const auto clan = [&](const char* time, int id) {
+        const Value answer = server.Post(ann, "/statistics/setScore");
+        for (const Value& row : answer["stats"][time]["clans"]["leaderBoard"].Items()) {
+            if (row["id"] == id)
+                return row;
+        }
+        return Value();
+    };
+    const int64_t seen = TestBackend::UnixNow() - 900;
+    const int64_t vipUntil = TestBackend::UnixNow() + 3600;
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        std::function<bool()> shown;
+    } cases[] = {
+        {"the best player's nick", [&] { db.Run("UPDATE ranked_players SET nick = 'Renamed' WHERE player = ?", best); },
+         [&] { return first("allTime")["nickName"] == "Renamed" && first("week")["nickName"] == "Renamed"; }},
+        {"the best player is seen",
+         [&] {
+             db.Run("INSERT INTO last_requests VALUES (?, ?) ON CONFLICT (player) DO UPDATE SET time = excluded.time",
+                    best, seen);
+         },
+         [&] { return first("allTime")["lastActiveTime"] == seen; }},
+        {"the best player is seen again",
+         [&] { db.Run("UPDATE last_requests SET time = ? WHERE player = ?", seen + 60, best); },
+         [&] { return first("week")["lastActiveTime"] == seen + 60; }},
+        {"the best player becomes a VIP",
+         [&] { db.Run("UPDATE ranked_players SET vip_until = ? WHERE player = ?", vipUntil, best); },
+         [&] { return first("allTime")["isVip"] == true; }},
+        {"the last player rises to the top of all time",
+         [&] { db.Run("UPDATE ranked_players SET experience = 9000 WHERE player = ?", last); },
+         [&] { return first("allTime")["id"] == last && first("allTime")["score"] == 9000; }},
+        {"the last player earns most this week",
+         [&] { db.Run("UPDATE weekly_scores SET points = 900 WHERE week = ? AND player = ?", week, last); },
+         [&] { return first("week")["id"] == last && first("week")["score"] == 900; }},
+        {"a player joins a clan",
+         [&] {
+             db.Run("UPDATE ranked_players SET clan = 2, clan_info = '{\"id\": 2}' WHERE player = ?", others[5]);
+             db.Run("INSERT INTO clan_members VALUES (?, 2)", others[5]);
+         },
+         [&] { return clan("allTime", 2)["score"] == 1005 && clan("week", 2)["score"] == 15; }},
+        {"the clan's member earns",
+         [&] { db.Run("UPDATE weekly_scores SET points = points + 1 WHERE week = ? AND player = ?", week, others[5]); },
+         [&] { return clan("week", 2)["score"] == 16; }},
+        {"the player at the top goes", [&] { db.Run("DELETE FROM ranked_players WHERE player = ?", last); },
+         [&] { return first("allTime")["id"] == best; }},
+    };
+    for (const auto& [change, make, shown] : cases) {
+        Board(server, ann, "allTime");
+        make();
+        EXPECT_TRUE(shown()) << change << ": " << Json::Write(Board(server, ann, "allTime").Items().front());
+    }
 }
 
 TEST(Scores, ThePlayersBoardTheFriendsListAndTheChatAgreeWhenAPlayerWasLastSeen)

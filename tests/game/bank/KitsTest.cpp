@@ -150,7 +150,7 @@ TEST(KitDetails, TheVipPercentageRoundsHalvesToEven)
 // The server writes "default" for a kit without a picture of its own, and a kit's picture takes a while to come.
 TEST(KitDetails, TheWindowHasAPictureOfItsOwn)
 {
-    StartHubServices();
+    const HubServices hub;
     const Ref<SceneObject> window = Resources::Spawn("Hangar/Bank/Kits/BaseKitWindow");
     const Ref<SceneObject> background = window->Find("Background");
     ASSERT_TRUE(background);
@@ -163,7 +163,7 @@ TEST(KitDetails, TheWindowHasAPictureOfItsOwn)
 // A kit's picture is a backdrop, in its lot and in its window: every text and button lies in front of it.
 TEST(KitDetails, TextsAndButtonsLieInFrontOfTheKitsPicture)
 {
-    StartHubServices();
+    const HubServices hub;
     for (const char* name : {"Hangar/Bank/Kits/BaseKitWindow", "Hangar/Bank/Kits/BaseKitLot"}) {
         const Ref<SceneObject> frame = Resources::Spawn(name);
         const Ref<SceneObject> background = frame->Find("Background");

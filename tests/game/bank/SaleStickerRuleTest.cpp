@@ -68,13 +68,8 @@ class HangarButtonSticker : public testing::Test {
 protected:
     void SetUp() override
     {
-        // Once a process, as the hub's services.
-        static const bool started = [] {
-            Contexts::Project().Bind<UnitParameterCalculatorSoldier, UnitParameterCalculator>().WithSteps();
-            StartHubServices();
-            return true;
-        }();
-        ASSERT_TRUE(started);
+        Contexts::Project().Bind<UnitParameterCalculatorSoldier, UnitParameterCalculator>().WithSteps();
+        StartHubServices();
         sticker = Resources::Spawn("Widgets/SaleSticker")->Get<SaleSticker>();
         controller = SceneObject::Create("Controller")->Add<StickerController>();
         controller->SetSticker(sticker);
@@ -100,6 +95,7 @@ protected:
         return shown->Find("Label")->Get<Label>()->Text();
     }
 
+    const ResetAtEnd reset;
     Ref<SaleSticker> sticker;
     Ref<StickerController> controller;
 };

@@ -19,13 +19,8 @@ class OffersPage : public testing::Test {
 protected:
     void SetUp() override
     {
-        // Once a process, as the hub's services.
-        static const bool started = [] {
-            Contexts::Project().Bind<IMessageBrokerHangar>().FromInstance(std::make_shared<IMessageBrokerHangar>());
-            StartHubServices();
-            return true;
-        }();
-        ASSERT_TRUE(started);
+        Contexts::Project().Bind<IMessageBrokerHangar>().FromInstance(std::make_shared<IMessageBrokerHangar>());
+        StartHubServices();
         root = Resources::Spawn("OffersLayoutPage");
         page = SpecialOffersPage::Instance();
         ASSERT_TRUE(page);
@@ -45,6 +40,7 @@ protected:
         return {position.x, position.y};
     }
 
+    const ResetAtEnd reset;
     Ref<SceneObject> root;
     Ref<SpecialOffersPage> page;
 };

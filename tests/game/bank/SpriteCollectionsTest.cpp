@@ -19,7 +19,7 @@ std::string NameOf(const std::shared_ptr<const SpriteCollection>& collection)
 
 TEST(SpriteCollections, EveryKindOfOfferAndRewardFindsItsCollection)
 {
-    StartHubServices();
+    const HubServices hub;
     const Ref<SceneObject> root = Resources::Spawn("Hangar/Offers/SpriteCollections");
     const Ref<SpriteCollectionsContainer> container = SpriteCollectionsContainer::Instance();
     ASSERT_TRUE(container);
@@ -87,7 +87,7 @@ TEST(SpriteCollections, ShowsAPictureOfASheetOrOfAFolderAndRefusesAnUnknownOne)
 
 TEST(SpriteCollections, TheHangarHoldsOneContainerThatItsPagesShare)
 {
-    StartHubServices();
+    const HubServices hub;
     const Ref<SceneObject> hangar = Resources::LoadTemplate("Hangar/HangarController");
     ASSERT_TRUE(hangar);
     // A second one would take over the static instance from whichever woke first.

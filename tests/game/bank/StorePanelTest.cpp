@@ -14,7 +14,7 @@ namespace {
 // screen of the system and covers it, wherever the lot lies.
 TEST(LocalStorePanel, CoversTheSpinnerOfTheLotThatWaitsForIt)
 {
-    StartHubServices();
+    const HubServices hub;
     const Ref<SceneObject> panel = Resources::Spawn("vendors/LocalStorePanel");
     const Ref<SceneObject> spinner = Resources::Spawn("Lumbrook/Other/WaitingIndicatorLBK");
     const auto orders = [](const Ref<SceneObject>& root) {

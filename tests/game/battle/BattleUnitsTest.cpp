@@ -94,6 +94,7 @@ protected:
         return std::exchange(heard, {});
     }
 
+    const ResetAtEnd reset;
     CapturedLog log;
     Ref<BareBattle> battle = SceneObject::Create("Battle")->Add<BareBattle>();
     Ref<VehicleController> me;

@@ -34,6 +34,7 @@ protected:
 
     void TearDown() override { EXPECT_EQ(log.Errors(), std::vector<std::string>{}); }
 
+    const ResetAtEnd reset;
     CapturedLog log;
 };
 

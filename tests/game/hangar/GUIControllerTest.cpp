@@ -9,6 +9,8 @@ namespace {
 
 TEST(GUIController, HandlersOfOneNameRunInOrderAndOutliveASecondController)
 {
+    // The controller made first must be the only one, also when the test runs again in the same process.
+    const ResetAtEnd reset;
     const Ref<GUIController> controller = SceneObject::Create("First")->Add<GUIController>();
     const Ref<Touchable> button = SceneObject::Create("btnBack")->Add<Touchable>();
     std::string calls;

@@ -17,6 +17,7 @@ namespace {
 
 TEST(UseCasesConductorHangar, TheVideoButtonsOfTheResultsAndTheDeliveryBoxAreSilent)
 {
+    const ResetAtEnd reset;
     MessageBrokerGlobal global;
     MessageBrokerHangar hangar;
     Contexts::Project().Bind<IMessageBrokerGlobal>().FromInstance(Ref(&global));

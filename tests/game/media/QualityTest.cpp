@@ -54,6 +54,7 @@ protected:
         return object->Get<MeshRenderer>()->SharedMaterial();
     }
 
+    const ResetAtEnd reset;
     TemporaryFolder root;
     Ref<IMessageBrokerGlobal> broker;
 };

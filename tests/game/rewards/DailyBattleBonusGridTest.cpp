@@ -29,7 +29,7 @@ struct Grid {
 
 TEST(DailyBattleBonusGrid, DaysFillRowsOfColumnsFromTheTopLeft)
 {
-    StartHubServices();
+    const HubServices hub;
     const Grid grid(7);
     // Half a card in from the paddings, then a card and its offset per column and per row.
     EXPECT_EQ(grid.aligner->GetPositionByIndex(0), Vector3(8 + 150, -10 - 100, 0));
@@ -40,7 +40,7 @@ TEST(DailyBattleBonusGrid, DaysFillRowsOfColumnsFromTheTopLeft)
 
 TEST(DailyBattleBonusGrid, ScrollsToTheRowOfADayAndNotAtAllWithinOneRow)
 {
-    StartHubServices();
+    const HubServices hub;
     const struct {
         const char* why;
         int days;

@@ -63,7 +63,7 @@ TEST(RewardGoods, EveryWheelSectorAndCalendarDayNamesGoodsThatTheCatalogueHolds)
 // must carry both names for everything that the catalogue sells.
 TEST(RewardGoods, EveryPatternAndWeaponOfTheCatalogueHasTheDailyBonusPictures)
 {
-    StartHubServices();
+    const HubServices hub;
     const Ref<SceneObject> root = Resources::Spawn("Hangar/Offers/SpriteCollections");
     const Ref<SpriteCollectionsContainer> container = SpriteCollectionsContainer::Instance();
     ASSERT_TRUE(container);

@@ -97,7 +97,7 @@ TEST(Http, OnlyTheStatusDecidesAndAnyBanFlagEndsTheProgram)
 TEST(Http, ServerErrorsReadInThePlayersLanguage)
 {
     EXPECT_EQ(Http::Manager::LocalizeServerErrCode(Http::Error::BATTLE_CLOSED), "Error 6004");
-    StartHubServices();
+    const HubServices hub;
     ASSERT_TRUE(RunUntil(Localizer::Loaded));
     Localizer::SetLanguage(LocalizationLanguage::English);
     EXPECT_EQ(Http::Manager::LocalizeServerErrCode(Http::Error::INTERNAL_INVALID_PASSWORD), "Wrong password.");

@@ -79,6 +79,7 @@ struct PlayerProfile : testing::Test, Tracked {
         return Text::Join(std::exchange(answers, {}), " ");
     }
 
+    const ResetAtEnd reset;
     const bool logsRequests = (Config::Set("server.log", "true"), true);
     TestBackend server{R"({"server": {"newProfile": {"Gold": 120, "Experience": 915}}})"};
     CapturedLog log;

@@ -16,7 +16,7 @@ namespace {
 
 TEST(DecalShopItemCell, CaptionIsTheDescriptionUpToItsUnderscoreOrElseTheNameOfTheWeaponsPicture)
 {
-    StartHubServices();
+    const HubServices hub;
     const Ref<ShopManager> manager = SceneObject::Create("Shops")->Add<ShopManager>();
     const Ref<SceneObject> page = SceneObject::Create("DecalShop");
     Resources::LoadTemplate("Hangar/Shop/Strip")->Copy({page});

@@ -20,7 +20,7 @@ namespace {
 struct ChatWindow : testing::Test {
     void SetUp() override
     {
-        window = OpenChatWindow();
+        window = OpenChatWindow(services);
         FillFriendsList(3);
         chat = window->Get<ChatController>();
     }
@@ -35,6 +35,7 @@ struct ChatWindow : testing::Test {
         return ids;
     }
 
+    ChatServices services;
     Ref<SceneObject> window;
     Ref<ChatController> chat;
 };
@@ -150,8 +151,9 @@ TEST(ChatButton, OpensOnTheCountrysRoomAlsoWhenItComesAfterTheWindow)
          ChatRoom::Country},
         {"without the button, the room shown first", Standing::NoClan, false, false, false, ChatRoom::Clan},
     };
+    const ChatServices services;
     for (const auto& [why, standing, clicked, choosesFriends, types, shown] : cases) {
-        const Ref<SceneObject> window = OpenChatWindow();
+        const Ref<SceneObject> window = OpenChatWindow(services);
         FillFriendsList(1);
         const Ref<ChatController> chat = window->Get<ChatController>();
         if (standing == Standing::NoClan) {
@@ -182,7 +184,8 @@ TEST(ChatButton, OpensOnTheCountrysRoomAlsoWhenItComesAfterTheWindow)
 // friend, it hid itself; a friend who comes while another room is shown must not bring it back over that room's field.
 TEST(ChatReadAllButton, StaysHiddenInTheCountrysRoomWhenAFriendComesAfterTheFriendsTab)
 {
-    const Ref<SceneObject> window = OpenChatWindow();
+    const ChatServices services;
+    const Ref<SceneObject> window = OpenChatWindow(services);
     FriendsManager::Friends.emplace();
     const Ref<ChatController> chat = window->Get<ChatController>();
     chat->ChatDataReceived(CountryAnswer({5}), ChatRoom::Unspecified);

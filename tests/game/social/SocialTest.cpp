@@ -70,7 +70,7 @@ public:
 TEST(SocialSettings, ALoginThatNamesItsNetworkBecomesThePlayersIdentity)
 {
     const SocialNetworkInfo vk{SocialPlatform::Vkontakte, "VK", "vk"};
-    // The platform is the process's, so the refused login comes before any that is taken.
+    // The platform is the process's: each case starts logged out, whatever an earlier case or test left.
     const struct {
         const char* why;
         bool loggedIn;
@@ -90,6 +90,8 @@ TEST(SocialSettings, ALoginThatNamesItsNetworkBecomesThePlayersIdentity)
         int logins = 0;
         settings->LoginSucceed += {settings, [&] { ++logins; }};
         RunFrames(2);
+        network->LogoutSucceed();
+        ASSERT_FALSE(SocialSettings::IsLoggedIn()) << why;
 
         network->loggedIn = loggedIn;
         network->info = info;

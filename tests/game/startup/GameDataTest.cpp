@@ -39,7 +39,7 @@ TEST(GameData, ProductsAndInterfacesConvertByName)
 
 TEST(GameData, ModeIsOneThatTheServerAllowsAndWaitsForTheTutorial)
 {
-    StartHubServices();
+    const HubServices hub;
     Tracked receiver;
     int changes = 0;
     Contexts::Project().Resolve<IMessageBrokerGlobal>()->Receive<GameModeChangedMessage>().Subscribe(
@@ -58,7 +58,7 @@ TEST(GameData, ModeIsOneThatTheServerAllowsAndWaitsForTheTutorial)
 
 TEST(GameData, OnlyANoticeOfAnOlderVersionIsDropped)
 {
-    StartHubServices();
+    const HubServices hub;
     Config::Set("app.version", "1.10.0");
     const std::pair<const char*, bool> cases[] = {{"2.0.0", true},    {"1.9.0", false}, {"1.10", true},
                                                   {"1.10.0.1", true}, {"1", false},     {"0.99", false},
@@ -75,7 +75,7 @@ TEST(GameData, OnlyANoticeOfAnOlderVersionIsDropped)
 
 TEST(GameData, ClockCountsPausesAndOutlivesTheHub)
 {
-    StartHubServices();
+    const HubServices hub;
     // In whole seconds, as the server sends it.
     const std::int64_t now = Time::UtcMilliseconds() / 1000;
     const double received = static_cast<double>(now + 5000);
@@ -97,7 +97,7 @@ TEST(GameData, ClockCountsPausesAndOutlivesTheHub)
 
 TEST(GameData, AServerDateOfAnEarlierYearThanTheDevicesIsAFailedSynchronisation)
 {
-    StartHubServices();
+    const HubServices hub;
     // The device's date when the answer comes, and the seconds that reading the document then takes.
     const struct {
         const char* device;
@@ -154,7 +154,7 @@ TEST(GameData, SilentSystemLeavesFallbacks)
     Config::Set("device.os", "Android 2.3.7");
     Config::Set("language", "ru");
     Config::Set("app.package", "other");
-    StartHubServices();
+    const HubServices hub;
 
     EXPECT_EQ(GameData::cultureInfo.name, "en-US");
     EXPECT_EQ(GameData::GetBundleId(), "com.corvanestudio.lumbrook");
@@ -182,7 +182,7 @@ TEST(GameData, QuittingTriesTheNextWayWhenOneFails)
 
 TEST(OptionsReader, MissingKeyKeepsOrResetsItsValue)
 {
-    StartHubServices();
+    const HubServices hub;
     ASSERT_TRUE(Load(R"({"GameData": {"maxPlayers": 8, "respawnTime": 4, "reconnectTimeout": 5}})"));
     ASSERT_TRUE(Load(R"({"GameData": {"maxPlayers": null, "respawnTime": "soon", "reconnectTimeout": null,
         "immortalityTime": 3, "isProlongTimeEnabled": true, "isGoldRushEnabled": null, "changeNickPrice": null},
@@ -201,7 +201,7 @@ TEST(OptionsReader, MissingKeyKeepsOrResetsItsValue)
 
 TEST(OptionsReader, EachRequiredSectionIsMissed)
 {
-    StartHubServices();
+    const HubServices hub;
     for (const char* section : {"GameData", "SocialSettings", "Kits", "TanksData", "BotSettings", "MatchmakerSettings",
                                 "TournamentAwards", "Chat", "ProfileInfo", "Maps", "ClanSettings"}) {
         CapturedLog log;
@@ -214,7 +214,7 @@ TEST(OptionsReader, EachRequiredSectionIsMissed)
 
 TEST(OptionsReader, BrokenTableEndsTheReading)
 {
-    StartHubServices();
+    const HubServices hub;
     for (const char* patch :
          {R"({"BonusesData": {"amountDividers": [{"tankGroupDelta": 1}, {"tankGroupDelta": 1}]}})",
           R"({"DonateCatalog": [{"id": "a"}, {"id": "a"}]})",
@@ -225,7 +225,7 @@ TEST(OptionsReader, BrokenTableEndsTheReading)
 
 TEST(OptionsReader, ConsumablesWithoutAnIdAreLeftOutAndTheOthersKept)
 {
-    StartHubServices();
+    const HubServices hub;
     ValueList consumables = backend::OptionsDocument::Load({})["options"]["TanksData"]["consumables"].Items();
     const size_t shipped = consumables.size();
     // Two records without an id, one that is no record at all, and one that breaks off after its name.
@@ -248,7 +248,7 @@ TEST(OptionsReader, ConsumablesWithoutAnIdAreLeftOutAndTheOthersKept)
 
 TEST(OptionsReader, BuildsItsTablesAndServesOtherServices)
 {
-    StartHubServices();
+    const HubServices hub;
     ProfileInfo::Instance()->SetCountryCode("by");
     ASSERT_TRUE(Load(R"({"BonusesData": {"amountDividers": [{"tankGroupDelta": 1, "silverBot": 4, "expDropPlayer": 2}]},
         "MatchmakerSettings": {"specialCountries": ["RU", "By"]},

@@ -68,6 +68,7 @@ struct Start : Tracked {
         MessageBox::Instance()->CallMethod("OnButtonPushed", {object->Get<Touchable>()});
     }
 
+    const ResetAtEnd reset;
     CapturedLog log;
     TestBackend server;
     Ref<SceneObject> box;

@@ -43,6 +43,7 @@ protected:
         RunFrames(2);
     }
 
+    const ResetAtEnd reset;
     TemporaryFolder root;
     Ref<CorvaneSplashScreen> splash;
 };

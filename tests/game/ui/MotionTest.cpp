@@ -51,6 +51,7 @@ protected:
     bool Shows(std::string_view path) const { return root->Find(path)->IsActiveSelf(); }
     float Height(std::string_view path) const { return root->Find(path)->LocalPosition().y; }
 
+    const ResetAtEnd reset;
     Ref<SceneObject> root;
     CapturedLog log;
 };

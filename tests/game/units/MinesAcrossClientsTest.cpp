@@ -17,12 +17,13 @@ std::string Options(std::string_view newProfile, std::string_view gameData, std:
                        newProfile, bonusDispatcher, botSettings, gameData);
 }
 
-/// So many fighters, which always use the consumables of these ids, and wait so long before they fight.
-std::string Fighters(int count, std::string_view consumables, int engageDelay = 0)
+/// So many fighters, which always use the consumables of these ids. Once the room is filled, a further bot comes in
+/// only so many seconds after the last one; the delay holds nobody's fire.
+std::string Fighters(int count, std::string_view consumables, int entryDelay = 0)
 {
     return fmt::format(R"("minBotCount": {0}, "maxBotCount": {0}, "minBotEngageDelay": {2}, "maxBotEngageDelay": {2},
         "fighterBot": {{"maxTurretRotation": 50, "consumables": [{1}]}})",
-                       count, consumables, engageDelay);
+                       count, consumables, entryDelay);
 }
 
 /// Two players in a battle of their own, the first of them the master.
@@ -145,7 +146,7 @@ TEST_F(BotKitAcrossClients, TheOtherClientSeesABotHealAndItsMineOutlivesItsRemov
     ASSERT_TRUE(first.Plays("wait mines 0\nsleep 2"));
 }
 
-/// Team mode and a peaceful fighter a side, which launches its gun drone at the respawn after a death.
+/// Team mode and a fighter a side, which launches its gun drone at the respawn after a death.
 class BotDronesInTeams : public MinesAcrossClients {
 protected:
     BotDronesInTeams()
@@ -164,9 +165,11 @@ TEST_F(BotDronesInTeams, ABotsDroneFightsOnUnderANewMasterSparingHisTeamAndGoesW
 
     // The master changes, and the drone goes on hunting the enemy and sparing its owner's team mate. The second
     // player's own team mate goes first: the drone aims at the first enemy in its reach by their coming into the
-    // battle, and that bot came before the player, so its wanderings would decide whom the drone shoots.
+    // battle, and that bot came before the player, so its wanderings would decide whom the drone shoots. The drone's
+    // owner stands by it and fights too, so under the new master it holds its fire: its rifle's shots need no trip
+    // across the relay, and could kill the player before the drone's first shot reaches him.
     ASSERT_TRUE(first.Plays("stand-by-device\nhand-bots-over\nwait bots own 0"));
-    ASSERT_TRUE(second.Plays("wait bots own 2\nremove-bot friendly\nwait bots all 1\nstand-by-device\n"
+    ASSERT_TRUE(second.Plays("wait bots own 2\nhold-bots-fire\nremove-bot friendly\nwait bots all 1\nstand-by-device\n"
                              "wait soldier TakenHitsTurretDrone 1 within 20\nexpect devices 1"));
     ASSERT_TRUE(first.Plays("expect devices 1\nexpect soldier TakenHitsTurretDrone 0"));
 

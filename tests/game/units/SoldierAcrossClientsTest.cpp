@@ -184,7 +184,8 @@ TEST_F(SoldierAcrossClients, AThrowRestartsTheReloadThatItBrokeAndTheGrenadeIsSe
     // The watcher sees it in the air, not far below the map, then on the ground, and its blast where the owner's
     // grenade went off.
     watcher.Send("wait grenade y 1 40 within 2\nwait grenade y -0.5 0.6 within 4");
-    const std::array<float, 3> exploded = owner.BlastAfter("wait no object 'Grenade(Clone)' within 6");
+    // The fuse burns 4 to 5 s from the throw, which itself takes half a second: 8 s leave a loaded machine room.
+    const std::array<float, 3> exploded = owner.BlastAfter("wait no object 'Grenade(Clone)' within 8");
     const std::array<float, 3> seen =
         watcher.BlastAfter("wait no object 'Grenade(Clone)' within 1\nwait blast 0 -10 40 within 0.5");
     EXPECT_GT(std::hypot(exploded[0], exploded[2] + 40), 10) << "the grenade never flew";

@@ -37,14 +37,32 @@ void StartBattle(Call& call)
     call.answer.Set("bots", ValueDictionary{{"names", setup["botNames"]}});
 }
 
+/// The events of one batch that were passed over, told once: a forged report may hold thousands.
+struct Skipped {
+    int64_t count = 0;
+    std::string first; ///< The path of the first and why.
+
+    void Add(const Value& event, std::string_view why)
+    {
+        if (count++ == 0)
+            first = fmt::format("'{}': {}", ForLog(event["path"].TextOr("")), why);
+    }
+
+    void Tell(const BattleLedger& battle) const
+    {
+        if (count == 1)
+            Logger::Warning(fmt::format("[Server] Battle {} skips the event {}", battle.Id(), first));
+        else if (count > 1)
+            Logger::Warning(
+                fmt::format("[Server] Battle {} skips {} events, the first of them {}", battle.Id(), count, first));
+    }
+};
+
 /// An event that the battle already has, from a batch whose answer got lost, is passed over. So is a faulty one: the
 /// client would send a refused batch again for ever.
-void Apply(Call& call, BattleLedger& battle, const Value& event)
+void Apply(Call& call, BattleLedger& battle, const Value& event, Skipped& skipped)
 {
-    const auto skip = [&](std::string_view why) {
-        Logger::Warning(fmt::format("[Server] Battle {} skips the event '{}': {}", battle.Id(),
-                                    ForLog(event["path"].TextOr("")), why));
-    };
+    const auto skip = [&](std::string_view why) { skipped.Add(event, why); };
     const auto handler = EVENT_HANDLERS.find(event["path"].TextOr(""));
     if (handler == EVENT_HANDLERS.end() || !event["eventId"].IsInteger())
         return skip("its path is unknown, or it has no id");
@@ -67,13 +85,15 @@ void TakeEvents(Call& call)
 {
     BattleLedger battle(call, call.Int("battleId"));
     bool holdsFinalReport = false;
+    Skipped skipped;
     for (const std::string& text : call.form.All("events[]")) {
         const Value event = Json::Parse(text).value_or(Value());
         // What the client queued behind its final report is too late to count.
         if (!battle.IsClosed())
-            Apply(call, battle, event);
+            Apply(call, battle, event, skipped);
         holdsFinalReport |= event["path"] == "/battle/end";
     }
+    skipped.Tell(battle);
 
     if (battle.IsClosed() && !holdsFinalReport)
         throw Refusal(ErrorCode::BATTLE_CLOSED, "the battle has ended");

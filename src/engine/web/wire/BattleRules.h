@@ -17,6 +17,8 @@ inline constexpr int ROOM_SIZE = 10;
 inline constexpr int BONUSES_IN_ROOM = 4;
 inline constexpr int BONUS_REFRESH_SECONDS = 60;
 inline constexpr int SHORTEST_BONUS_REFRESH_SECONDS = 3;
+/// A map's bonus shows this long after it is laid out, and only then can it be taken.
+inline constexpr int MAP_BONUS_APPEARANCE_SECONDS = 10;
 
 /// The names of what a battle reports picked up.
 namespace item {

@@ -18,7 +18,7 @@ class BonusDispatcher : public Component {
 public:
     static constexpr int MAX_BONUSES_IN_ROOM = 15;
     static constexpr int MIN_SILVER_AMOUNT = battle::SMALLEST_SILVER_DROP;
-    static constexpr double MAP_BONUS_APPEARANCE_TIME = 10;
+    static constexpr double MAP_BONUS_APPEARANCE_TIME = battle::MAP_BONUS_APPEARANCE_SECONDS;
     static constexpr float MIN_BONUS_REFRESH_INTERVAL = battle::SHORTEST_BONUS_REFRESH_SECONDS;
 
     static Ref<BonusDispatcher> Instance() { return instance; }
