@@ -163,6 +163,9 @@ void Enrich(Value& profile)
         statistics += fmt::format(R"("{}":{{"battles":41,"wins":23,"kills":97,"deaths":60}},)", map);
     statistics.back() = '}';
     profile.Set("OverallBattleStatisticsJson", statistics);
+    // A full tank: a player who has not fought since it filled writes nothing of his profile with a poll.
+    profile.Set("MaxFuel", 12);
+    profile.Set("Fuel", 12.0);
     profile.Set("EULA", true);
     profile.Set("NickEntered", true);
     profile.Set("LaunchesCount", 57);

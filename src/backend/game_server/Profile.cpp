@@ -90,12 +90,77 @@ void Profile::Load()
         fuelledAt = call.now;
         return;
     }
-    data = row->Json(0);
     notes = row->Json(1);
     savedAt = row->Int(2);
     fuelledAt = row->Int(3);
     clientIsBehind = row->Int(4) != 0;
     stored = Row{row->Text(0), row->Text(1), savedAt, fuelledAt, clientIsBehind};
+    const std::optional<std::vector<Json::MemberText>> members = Json::SplitObject(stored->data);
+    if (!members) {
+        data = row->Json(0);
+        return;
+    }
+    const auto offset = [&](std::string_view part) { return static_cast<size_t>(part.data() - stored->data.data()); };
+    for (const Json::MemberText& member : *members) {
+        data.Set(member.key, Value());
+        unread.emplace(member.key, Unread{offset(member.keyText), member.keyText.size(), offset(member.valueText),
+                                          member.valueText.size()});
+    }
+}
+
+const Value& Profile::Read(std::string_view key) const
+{
+    // Only a stored text has unread members.
+    const auto found = unread.find(key);
+    if (found == unread.end() || !stored)
+        return data[key];
+    std::optional<Value> member =
+        Json::Parse(std::string_view(stored->data).substr(found->second.valueAt, found->second.valueSize));
+    if (!member)
+        throw DamagedDatabase(fmt::format("the profile of player {} holds no JSON as its {}", id, key));
+    Value& slot = data.At(key);
+    slot = std::move(*member);
+    unread.erase(found);
+    return slot;
+}
+
+Value& Profile::Slot(std::string_view key)
+{
+    Read(key);
+    return data.AsDictionary()[key];
+}
+
+void Profile::ReadAll() const
+{
+    while (!unread.empty())
+        Read(std::string(unread.begin()->first));
+}
+
+std::pair<std::string, std::map<std::string, Profile::Unread, std::less<>>> Profile::DataText() const
+{
+    std::string text = "{";
+    std::map<std::string, Unread, std::less<>> placed;
+    for (const auto& [key, member] : data.Entries()) {
+        if (text.size() > 1)
+            text += ',';
+        const auto found = unread.find(key);
+        if (found == unread.end() || !stored) {
+            text += Json::Write(Value(key));
+            text += ':';
+            text += Json::Write(member);
+            continue;
+        }
+        const std::string_view storedText = stored->data;
+        const Unread& was = found->second;
+        const size_t keyAt = text.size();
+        text += storedText.substr(was.keyAt, was.keySize);
+        text += ':';
+        const size_t valueAt = text.size();
+        text += storedText.substr(was.valueAt, was.valueSize);
+        placed.emplace(key, Unread{keyAt, was.keySize, valueAt, was.valueSize});
+    }
+    text += '}';
+    return {std::move(text), std::move(placed)};
 }
 
 /// Also for an existing player, who so gets the members that were added to the game after him.
@@ -111,7 +176,7 @@ void Profile::AddStartingValues()
 
     if (!data.Has("NickName"))
         data.Set("NickName", Text::Left(fmt::format("Soldier{}", id), MAX_GENERATED_NAME_LENGTH));
-    for (auto& [unitId, record] : data.At("Tanks").AsDictionary())
+    for (auto& [unitId, record] : Slot("Tanks").AsDictionary())
         record = Json::MergePatch(BareUnit(Text::ToLong(unitId)), record);
     StartNewDay();
     changed.clear();
@@ -119,7 +184,8 @@ void Profile::AddStartingValues()
 
 void Profile::Write()
 {
-    Row row{Json::Write(data), Json::Write(notes), savedAt, fuelledAt, clientIsBehind};
+    auto [text, placed] = DataText();
+    Row row{std::move(text), Json::Write(notes), savedAt, fuelledAt, clientIsBehind};
     // Most requests change nothing of the profile. The time of the last refuelling counts only while the tank fills:
     // a full one is filled from the time of the request that next empties it, which writes.
     const bool sameFuel = stored && (stored->fuelledAt == fuelledAt || Fuel() >= MaxFuel());
@@ -129,6 +195,7 @@ void Profile::Write()
     call.db.Run("INSERT OR REPLACE INTO profiles VALUES (?, ?, ?, ?, ?, ?)", id, row.data, row.notes, savedAt,
                 fuelledAt, clientIsBehind);
     stored = std::move(row);
+    unread = std::move(placed);
 }
 
 int64_t Profile::GameTime() const
@@ -143,7 +210,7 @@ void Profile::Refuel()
         call.document["options"]["HangarController"]["refuellingTime"].DoubleOr(DEFAULT_REFUELLING_SECONDS);
     const auto elapsed = static_cast<double>(call.now - fuelledAt);
     if (elapsed > 0 && Fuel() < MaxFuel())
-        data.Set("Fuel", std::min<double>(Fuel() + elapsed / std::max(secondsPerUnit, 1.0), MaxFuel()));
+        Slot("Fuel") = std::min<double>(Fuel() + elapsed / std::max(secondsPerUnit, 1.0), MaxFuel());
     fuelledAt = call.now;
 }
 
@@ -174,7 +241,7 @@ void Profile::Set(std::string_view key, Value value)
 Value& Profile::Edit(std::string_view key)
 {
     changed.emplace(key);
-    return data.AsDictionary()[key];
+    return Slot(key);
 }
 
 int Profile::Balance(Currency currency) const

@@ -3,6 +3,7 @@
 #include "backend/game_server/Call.h"
 #include "backend/game_server/Money.h"
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -53,7 +54,7 @@ public:
     void AddConsumables(int64_t consumableId, int64_t count);
 
     /// Any member of the profile document; null if there is none. Change one only through `Set` or `Edit`.
-    const engine::Value& Get(std::string_view key) const { return data[key]; }
+    const engine::Value& Get(std::string_view key) const { return Read(key); }
     void Set(std::string_view key, engine::Value value);
     engine::Value& Edit(std::string_view key);
 
@@ -77,7 +78,23 @@ public:
     void Commit();
 
 private:
+    /// Where a member's text lies in the stored text, which holds it as it was last stored.
+    struct Unread {
+        size_t keyAt;
+        size_t keySize;
+        size_t valueAt;
+        size_t valueSize;
+    };
+
     void Load();
+    /// The member, parsed from the stored text if no one has asked for it yet; null if there is none.
+    const engine::Value& Read(std::string_view key) const;
+    /// The member, added if there is none, for a change.
+    engine::Value& Slot(std::string_view key);
+    void ReadAll() const;
+    /// The document's text: the members that no one has asked for as they are stored, the others written anew; and
+    /// where the unread ones lie in it.
+    std::pair<std::string, std::map<std::string, Unread, std::less<>>> DataText() const;
     void AddStartingValues();
     void Refuel();
     void FitFuelTank();
@@ -98,7 +115,13 @@ private:
     Call& call;
     int64_t id;
     std::optional<Row> stored;
-    engine::Value data = engine::Value::NewDictionary();
+    /// Every member of the document, in its order; one that is still unread holds null until it is asked for. What no
+    /// one has asked for can't have changed, so it is neither parsed nor written out again: most requests read a few
+    /// members of a large document. So every use of a member goes through `Read` or `Slot`: one taken from `data`
+    /// itself may be an unread null, and what is put into it there is replaced by its stored text when the profile is
+    /// written.
+    mutable engine::Value data = engine::Value::NewDictionary();
+    mutable std::map<std::string, Unread, std::less<>> unread; ///< Into `stored->data`.
     engine::Value notes = engine::Value::NewDictionary();
     int64_t savedAt = 0;
     int64_t fuelledAt = 0;

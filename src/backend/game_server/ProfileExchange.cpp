@@ -47,10 +47,10 @@ void Profile::TakeSave(const Value& saved, int64_t timestamp, int64_t lastTimest
 {
     for (const auto& [key, value] : saved.Entries()) {
         if (SAVED.contains(key) && !value.IsNull())
-            data.Set(key, value);
+            Slot(key) = value;
     }
     for (const auto& [name, isDone] : saved["CompletedTutorials"].Entries()) {
-        Value& tutorials = data.AsDictionary()["CompletedTutorials"];
+        Value& tutorials = Slot("CompletedTutorials");
         tutorials.Set(name, tutorials[name].BoolOr(false) || isDone.BoolOr(false));
     }
     if (lastTimestamp != savedAt || clientIsBehind)
@@ -89,7 +89,7 @@ Value Profile::Changes() const
     Value changes = Value::NewDictionary();
     const auto send = [&](std::string_view key) {
         if (data.Has(key))
-            changes.Set(key, data[key]);
+            changes.Set(key, Read(key));
     };
     for (const std::string& key : changed) {
         if (TravelsAsChange(key))
@@ -116,6 +116,7 @@ Value Profile::Changes() const
 
 Value Profile::Whole() const
 {
+    ReadAll();
     Value document = data.Entries();
     document.Set("LastVisit", GameTime());
     return ValueDictionary{{"data", document}, {"playerId", id}, {"timestamp", savedAt}};

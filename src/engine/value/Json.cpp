@@ -168,7 +168,123 @@ std::string WriteWith(const Value& value)
     return std::move(output.text);
 }
 
+bool IsBlank(char sign)
+{
+    return sign == ' ' || sign == '\t' || sign == '\n' || sign == '\r';
+}
+
+/// Reads the text from its start on, for `SplitObject`.
+class Splitter {
+public:
+    explicit Splitter(std::string_view text) : text(text) {}
+
+    void SkipBlanks()
+    {
+        while (at < text.size() && IsBlank(text[at]))
+            ++at;
+    }
+
+    bool Take(char sign)
+    {
+        SkipBlanks();
+        if (at == text.size() || text[at] != sign)
+            return false;
+        ++at;
+        return true;
+    }
+
+    bool Sees(char sign)
+    {
+        SkipBlanks();
+        return at < text.size() && text[at] == sign;
+    }
+
+    bool AtEnd()
+    {
+        SkipBlanks();
+        return at == text.size();
+    }
+
+    /// A quoted text from its opening quote on; empty if it has no end.
+    std::string_view Quoted()
+    {
+        const size_t start = at++;
+        while (at < text.size() && text[at] != '"')
+            at += text[at] == '\\' ? 2 : 1;
+        if (at >= text.size())
+            return {};
+        return text.substr(start, ++at - start);
+    }
+
+    /// A value's text, skipped over as far as its end without a look at what is inside; empty if it has no end.
+    std::string_view Skipped()
+    {
+        SkipBlanks();
+        const size_t start = at;
+        if (at == text.size())
+            return {};
+        if (text[at] == '"')
+            return Quoted();
+        if (text[at] != '{' && text[at] != '[') {
+            while (at < text.size() && !IsBlank(text[at]) && text[at] != ',' && text[at] != '}' && text[at] != ']')
+                ++at;
+            return text.substr(start, at - start);
+        }
+        int depth = 0;
+        while (at < text.size()) {
+            const char sign = text[at];
+            if (sign == '"') {
+                if (Quoted().empty())
+                    return {};
+                continue;
+            }
+            ++at;
+            depth += sign == '{' || sign == '[' ? 1 : sign == '}' || sign == ']' ? -1 : 0;
+            if (depth == 0)
+                return text.substr(start, at - start);
+        }
+        return {};
+    }
+
+private:
+    std::string_view text;
+    size_t at = 0;
+};
+
 } // namespace
+
+std::optional<std::vector<MemberText>> SplitObject(std::string_view text)
+{
+    Splitter reader(text);
+    if (!reader.Take('{'))
+        return std::nullopt;
+    std::vector<MemberText> members;
+    if (reader.Take('}'))
+        return reader.AtEnd() ? std::optional(members) : std::nullopt;
+    std::vector<std::string_view> keys;
+    do {
+        if (!reader.Sees('"'))
+            return std::nullopt;
+        const std::string_view keyText = reader.Quoted();
+        if (keyText.size() < 2)
+            return std::nullopt;
+        const std::string_view key = keyText.substr(1, keyText.size() - 2);
+        const bool plain = std::ranges::all_of(key, [](char sign) {
+            return sign != '\\' && static_cast<unsigned char>(sign) >= 0x20 && static_cast<unsigned char>(sign) < 0x80;
+        });
+        if (!plain || !reader.Take(':'))
+            return std::nullopt;
+        keys.push_back(key);
+        const std::string_view valueText = reader.Skipped();
+        if (valueText.empty())
+            return std::nullopt;
+        members.push_back({std::string(key), keyText, valueText});
+    } while (reader.Take(','));
+    std::ranges::sort(keys);
+    if (!reader.Take('}') || !reader.AtEnd() || std::ranges::adjacent_find(keys) != keys.end())
+        return std::nullopt;
+    return members;
+}
 
 std::optional<Value> Parse(std::string_view text, std::string* error)
 {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine::Json {
 
@@ -19,6 +20,18 @@ std::optional<Value> Parse(std::string_view text, std::string* error = nullptr);
 /// Throws ValueError for a tree that is too deep, as one that contains itself is.
 std::string Write(const Value& value);
 std::string WriteIndented(const Value& value);
+
+/// A member of an object's text as `SplitObject` finds it.
+struct MemberText {
+    std::string key;
+    std::string_view keyText;   ///< As it is written, in its quotes.
+    std::string_view valueText; ///< Not read, and so not checked either.
+};
+
+/// The members of an object's text, in their order, with their values left unread: a reader that needs a few members
+/// of a large document parses only theirs, and the others can be written back as they stand. None for anything but an
+/// object, and for a key that is given twice or written with an escape or a byte above ASCII, which `Parse` is for.
+std::optional<std::vector<MemberText>> SplitObject(std::string_view text);
 
 /// A new tree: `target` with a merge patch (RFC 7396) applied. Dictionaries merge, null removes, all else replaces.
 Value MergePatch(const Value& target, const Value& patch);

@@ -482,6 +482,20 @@ TEST_F(BattlePay, AHopperFromRoomToRoomFindsEachRoomsMapFull)
     EXPECT_EQ(log.Count(fmt::format("player {} claims ", player.id)), 2);
 }
 
+TEST_F(BattlePay, AnEndThatMeetsADamagedProfileIsRefusedWholeAndNotTakenAsSkipped)
+{
+    Start();
+    Queue("kill", {{"experience", 100}, {"victimId", -900}});
+    // A member that only the end reads.
+    const auto replace = [&](const char* from, const char* to) {
+        backend::Database(backend.DatabaseFile()).Run("UPDATE profiles SET data = replace(data, ?, ?)", from, to);
+    };
+    replace(R"("DoubleExpTanks":[)", R"("DoubleExpTanks":[tru,)");
+    EXPECT_EQ(End()["error"], 1002);
+    replace(R"("DoubleExpTanks":[tru,)", R"("DoubleExpTanks":[)");
+    EXPECT_EQ(Send()["profileChanges"]["Experience"], 200) << "the report, sent again, pays";
+}
+
 TEST_F(BattlePay, AFloodOfSkippedEventsIsLoggedOnce)
 {
     const CapturedLog log;

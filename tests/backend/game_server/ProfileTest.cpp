@@ -158,4 +158,28 @@ TEST_F(ProfileRules, WhatChangesCannotCarryComesWithTheNextSave)
     EXPECT_FALSE(Handle(0, "/player/save", save).Has("profile"));
 }
 
+TEST_F(ProfileRules, WhatNoRequestReadsIsStoredAsItStandsAndAllElseAsItIsNow)
+{
+    Handle(0, "/", [](auto&) {});
+    const auto storedData = [&] { return db.Row("SELECT data FROM profiles")->Text(0); };
+    const std::string canonical = storedData();
+    ASSERT_EQ(canonical.back(), '}');
+    db.Run("UPDATE profiles SET data = ?",
+           canonical.substr(0, canonical.size() - 1) +
+               R"(,"Kept": {"b": [1, 2]},"Shared":{"list":[1]},"Broken":tru,"Plain":1})");
+
+    // A list reached through a member that is only read is a change all the same.
+    Handle(1, "/", [](auto& player) { player.Get("Shared")["list"].AsList().push_back(2); });
+    EXPECT_EQ(storedData(), canonical.substr(0, canonical.size() - 1) +
+                                R"(,"Kept":{"b": [1, 2]},"Shared":{"list":[1,2]},"Broken":tru,"Plain":1})");
+
+    const auto read = [](std::string key) { return [key](auto& player) { player.Get(key); }; };
+    EXPECT_THROW(Handle(2, "/", read("Broken")), backend::DamagedDatabase);
+    Handle(3, "/", [](auto& player) { player.Set("Plain", 2); });
+    Handle(4, "/", read("Kept"));
+    EXPECT_EQ(storedData(), canonical.substr(0, canonical.size() - 1) +
+                                R"(,"Kept":{"b":[1,2]},"Shared":{"list":[1,2]},"Broken":tru,"Plain":2})")
+        << "a member once read is written as every other";
+}
+
 } // namespace

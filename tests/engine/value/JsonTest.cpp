@@ -48,6 +48,23 @@ TEST(Json, WritesOnlyValidText)
     loop.Remove("self");
 }
 
+TEST(Json, SplitsAnObjectIntoItsMembersUnread)
+{
+    const auto members = Json::SplitObject(R"( {"a": 1, "b" :{"c": "}\"]", "d": [{}]}, "e":[1,[2]] ,"f":tru} )");
+    ASSERT_TRUE(members);
+    std::vector<std::string> split;
+    for (const Json::MemberText& member : *members)
+        split.push_back(fmt::format("{}={}|{}", member.key, member.keyText, member.valueText));
+    EXPECT_EQ(split, (std::vector<std::string>{R"(a="a"|1)", R"(b="b"|{"c": "}\"]", "d": [{}]})", R"(e="e"|[1,[2]])",
+                                               R"(f="f"|tru)"}))
+        << "a value is only skipped, and what it holds is checked when it is parsed";
+    EXPECT_TRUE(Json::SplitObject(" {} ").value().empty());
+
+    for (const char* text : {"", "[1]", "\"a\"", R"({"a":1,"a":2})", R"({"\u0061":1})", "{\"\xC3\xA9\":1}",
+                             R"({"a":1} x)", R"({"a":[1})", R"({"a":"x})", R"({"a":})", R"({"a" 1})", R"({"a":1,})"})
+        EXPECT_FALSE(Json::SplitObject(text)) << text;
+}
+
 TEST(Json, MergePatchLeavesItsTargetAlone)
 {
     const Value target = *Json::Parse(R"({"a":{"b":1,"c":2},"d":[1,2],"e":{"f":1}})");

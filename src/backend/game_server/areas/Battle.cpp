@@ -1,6 +1,7 @@
 // A battle as one player reports it: a start, batches of events, and a last event that closes it.
 
 #include "backend/game_server/BattleLedger.h"
+#include "backend/game_server/Database.h"
 #include "backend/game_server/LogLine.h"
 #include "backend/game_server/Routes.h"
 #include "engine/base/Logger.h"
@@ -76,6 +77,8 @@ void Apply(Call& call, BattleLedger& battle, const Value& event, Skipped& skippe
     try {
         if (isNew && handler->second)
             (battle.*handler->second)(event);
+    } catch (const DamagedDatabase&) {
+        throw; // a stored row that can't be read refuses the whole report, which the game sends again
     } catch (const std::exception& fault) {
         skip(fault.what());
     }
