@@ -284,6 +284,11 @@ TEST(Scores, TheBoardsThatEveryCallerSharesFollowEachChangeTheyShow)
     }
     const int64_t best = others.back();
     const int64_t last = others.front();
+    // Among the week's last, and shown on no board: only his points' change can bring him on.
+    const int64_t newcomer = db.Insert("INSERT INTO players (created) VALUES (0)");
+    db.Run("INSERT INTO ranked_players VALUES (?, 'Newcomer', 1, 0, NULL, '', 0)", newcomer);
+    db.Run("INSERT INTO weekly_scores VALUES (?, ?, 1)", week, newcomer);
+    constexpr int64_t WEEK_SECONDS = 7 * 24 * 3600;
     const auto first = [&](const char* time) { return Board(server, ann, time).Items().front(); };
     const auto clan = [&](const char* time, int id) {
         const Value answer = server.Post(ann, "/statistics/setScore");
@@ -322,6 +327,22 @@ TEST(Scores, TheBoardsThatEveryCallerSharesFollowEachChangeTheyShow)
         {"the last player earns most this week",
          [&] { db.Run("UPDATE weekly_scores SET points = 900 WHERE week = ? AND player = ?", week, last); },
          [&] { return first("week")["id"] == last && first("week")["score"] == 900; }},
+        // Each write of a week's row is told by the row as it was, as it is, or both.
+        {"a player whom no board shows earns most this week",
+         [&] { db.Run("UPDATE weekly_scores SET points = 5000 WHERE week = ? AND player = ?", week, newcomer); },
+         [&] { return first("week")["id"] == newcomer; }},
+        {"the best earner's points are put in the week before",
+         [&] {
+             db.Run("UPDATE weekly_scores SET week = ? WHERE week = ? AND player = ?", week - WEEK_SECONDS, week,
+                    newcomer);
+         },
+         [&] { return first("week")["id"] == last; }},
+        {"a player whom no board shows earns most this week at once",
+         [&] { db.Run("INSERT INTO weekly_scores VALUES (?, ?, 6000)", week, newcomer); },
+         [&] { return first("week")["id"] == newcomer && first("week")["score"] == 6000; }},
+        {"the best earner's points of the week are struck out",
+         [&] { db.Run("DELETE FROM weekly_scores WHERE week = ? AND player = ?", week, newcomer); },
+         [&] { return first("week")["id"] == last; }},
         {"a player joins a clan",
          [&] {
              db.Run("UPDATE ranked_players SET clan = 2, clan_info = '{\"id\": 2}' WHERE player = ?", others[5]);

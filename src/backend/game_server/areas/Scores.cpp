@@ -563,42 +563,6 @@ const Area SCORES("scores", [](Routes& routes) {
                 ORDER BY experience DESC, player LIMIT 1 OFFSET 99) IS NOT 0 BEGIN
             UPDATE board_version SET version = random();
         END;
-        CREATE TRIGGER IF NOT EXISTS board_changed_week_in AFTER INSERT ON weekly_scores
-            WHEN new.week IN (SELECT week FROM board_weeks) AND (
-            EXISTS (SELECT 1 FROM board_shown WHERE player = new.player) OR EXISTS (SELECT 1 FROM clan_members WHERE
-                player = new.player) OR
-            EXISTS (SELECT 1 FROM ranked_players WHERE player = new.player AND clan IS NOT NULL) OR
-            (new.points > 0 AND (new.points, -new.player) >= (SELECT points, -player FROM weekly_scores WHERE week =
-                new.week
-                AND points > 0 ORDER BY points DESC, player LIMIT 1 OFFSET 99) IS NOT 0)) BEGIN
-            UPDATE board_version SET version = random();
-        END;
-        CREATE TRIGGER IF NOT EXISTS board_changed_week_out AFTER DELETE ON weekly_scores
-            WHEN old.week IN (SELECT week FROM board_weeks) AND (
-            EXISTS (SELECT 1 FROM board_shown WHERE player = old.player) OR EXISTS (SELECT 1 FROM clan_members WHERE
-                player = old.player) OR
-            EXISTS (SELECT 1 FROM ranked_players WHERE player = old.player AND clan IS NOT NULL) OR
-            (old.points > 0 AND (old.points, -old.player) >= (SELECT points, -player FROM weekly_scores WHERE week =
-                old.week
-                AND points > 0 ORDER BY points DESC, player LIMIT 1 OFFSET 99) IS NOT 0)) BEGIN
-            UPDATE board_version SET version = random();
-        END;
-        CREATE TRIGGER IF NOT EXISTS board_changed_week AFTER UPDATE ON weekly_scores
-            WHEN (old.week IN (SELECT week FROM board_weeks) OR new.week IN (SELECT week FROM board_weeks)) AND (
-            EXISTS (SELECT 1 FROM board_shown WHERE player = old.player) OR EXISTS (SELECT 1 FROM clan_members WHERE
-                player = old.player) OR
-            EXISTS (SELECT 1 FROM ranked_players WHERE player = old.player AND clan IS NOT NULL) OR
-            (old.points > 0 AND (old.points, -old.player) >= (SELECT points, -player FROM weekly_scores WHERE week =
-                old.week
-                AND points > 0 ORDER BY points DESC, player LIMIT 1 OFFSET 99) IS NOT 0) OR
-            EXISTS (SELECT 1 FROM board_shown WHERE player = new.player) OR EXISTS (SELECT 1 FROM clan_members WHERE
-                player = new.player) OR
-            EXISTS (SELECT 1 FROM ranked_players WHERE player = new.player AND clan IS NOT NULL) OR
-            (new.points > 0 AND (new.points, -new.player) >= (SELECT points, -player FROM weekly_scores WHERE week =
-                new.week
-                AND points > 0 ORDER BY points DESC, player LIMIT 1 OFFSET 99) IS NOT 0)) BEGIN
-            UPDATE board_version SET version = random();
-        END;
         CREATE TRIGGER IF NOT EXISTS board_changed_seen_in AFTER INSERT ON last_requests
             WHEN EXISTS (SELECT 1 FROM board_shown WHERE player = new.player) BEGIN
             UPDATE board_version SET version = random();
@@ -655,6 +619,33 @@ const Area SCORES("scores", [](Routes& routes) {
         END;
         DELETE FROM board_counts WHERE board IN ('points', 'earners');
         DELETE FROM board_weeks;
+    )");
+    // Whether a week's row is one that the boards show is said once, by the view's trigger: each write of a week's
+    // row hands it the rows that were and are. A write that changes nothing hands it none.
+    routes.Migration(TableVersion::BoardWeekChanges, R"(
+        DROP TRIGGER IF EXISTS board_changed_week_in;
+        DROP TRIGGER IF EXISTS board_changed_week_out;
+        DROP TRIGGER IF EXISTS board_changed_week;
+        CREATE VIEW IF NOT EXISTS board_week_changes (week, player, points) AS SELECT 0, 0, 0 WHERE false;
+        CREATE TRIGGER IF NOT EXISTS board_week_changed INSTEAD OF INSERT ON board_week_changes
+            WHEN new.week IN (SELECT week FROM board_weeks) AND (
+            EXISTS (SELECT 1 FROM board_shown WHERE player = new.player) OR EXISTS (SELECT 1 FROM clan_members WHERE
+                player = new.player) OR
+            EXISTS (SELECT 1 FROM ranked_players WHERE player = new.player AND clan IS NOT NULL) OR
+            (new.points > 0 AND (new.points, -new.player) >= (SELECT points, -player FROM weekly_scores WHERE week =
+                new.week AND points > 0 ORDER BY points DESC, player LIMIT 1 OFFSET 99) IS NOT 0)) BEGIN
+            UPDATE board_version SET version = random();
+        END;
+        CREATE TRIGGER IF NOT EXISTS board_changed_week_in AFTER INSERT ON weekly_scores BEGIN
+            INSERT INTO board_week_changes VALUES (new.week, new.player, new.points);
+        END;
+        CREATE TRIGGER IF NOT EXISTS board_changed_week_out AFTER DELETE ON weekly_scores BEGIN
+            INSERT INTO board_week_changes VALUES (old.week, old.player, old.points);
+        END;
+        CREATE TRIGGER IF NOT EXISTS board_changed_week AFTER UPDATE ON weekly_scores
+            WHEN (old.week, old.player, old.points) IS NOT (new.week, new.player, new.points) BEGIN
+            INSERT INTO board_week_changes VALUES (old.week, old.player, old.points), (new.week, new.player, new.points);
+        END;
     )");
     routes.Post("/statistics/setScore", SetScore);
     routes.AfterEach([](Call& call) { KeepRankedRow(call, call.Player()); });
