@@ -499,27 +499,6 @@ const Area SCORES("scores", [](Routes& routes) {
                 json_each('[1,2,3,4,5,6,7]')
                 WHERE true ON CONFLICT DO UPDATE SET players = players + excluded.players;
         END;
-        CREATE TRIGGER IF NOT EXISTS board_counts_ranked_moved AFTER UPDATE OF experience, player ON ranked_players
-            WHEN (old.experience, old.player) IS NOT (new.experience, new.player) BEGIN
-            INSERT INTO board_counts SELECT 'experience', 0, value, (old.experience << 32 | 4294967295 - old.player)
-                >> 8 * value, -1 FROM json_each('[1,2,3,4,5,6,7]')
-                WHERE (old.experience << 32 | 4294967295 - old.player) >> 8 * value <> (new.experience << 32 |
-                    4294967295 - new.player) >> 8 * value ON CONFLICT DO UPDATE SET players = players +
-                    excluded.players;
-            INSERT INTO board_counts SELECT 'experience', 0, value, (new.experience << 32 | 4294967295 - new.player)
-                >> 8 * value, 1 FROM json_each('[1,2,3,4,5,6,7]')
-                WHERE (old.experience << 32 | 4294967295 - old.player) >> 8 * value <> (new.experience << 32 |
-                    4294967295 - new.player) >> 8 * value ON CONFLICT DO UPDATE SET players = players +
-                    excluded.players;
-            INSERT INTO board_counts SELECT 'ids', 0, value, (4294967295 - old.player) >> 8 * value, -1 FROM
-                json_each('[1,2,3,4,5,6,7]')
-                WHERE (4294967295 - old.player) >> 8 * value <> (4294967295 - new.player) >> 8 * value ON CONFLICT DO
-                    UPDATE SET players = players + excluded.players;
-            INSERT INTO board_counts SELECT 'ids', 0, value, (4294967295 - new.player) >> 8 * value, 1 FROM
-                json_each('[1,2,3,4,5,6,7]')
-                WHERE (4294967295 - old.player) >> 8 * value <> (4294967295 - new.player) >> 8 * value ON CONFLICT DO
-                    UPDATE SET players = players + excluded.players;
-        END;
         CREATE TRIGGER IF NOT EXISTS board_counts_week_in AFTER INSERT ON weekly_scores WHEN new.points > 0 AND
             new.week IN (SELECT week FROM board_weeks) BEGIN
             INSERT INTO board_counts SELECT 'points', new.week, value, (new.points << 32 | 4294967295 - new.player)
@@ -586,46 +565,25 @@ const Area SCORES("scores", [](Routes& routes) {
             UPDATE board_version SET version = random();
         END;
     )");
-    // A week's points that move keep their counts where a level's bucket changes. The week's counts are then made
-    // afresh from the rows, at the next place asked.
+    // The week's counts that the first trigger for moved points kept may be wrong: they are dropped, and the next place
+    // asked counts the week afresh from its rows.
     routes.Migration(TableVersion::BoardWeekMoves, R"(
         DROP TRIGGER IF EXISTS board_counts_week_moved;
-        CREATE TRIGGER IF NOT EXISTS board_counts_week_moved AFTER UPDATE OF week, player, points ON weekly_scores
-            WHEN (old.week, old.player, old.points) IS NOT (new.week, new.player, new.points) BEGIN
-            INSERT INTO board_counts SELECT 'points', old.week, value, (old.points << 32 | 4294967295 - old.player)
-                >> 8 * value, -1 FROM json_each('[1,2,3,4,5,6,7]')
-                WHERE old.points > 0 AND old.week IN (SELECT week FROM board_weeks) AND NOT (new.points > 0 AND
-                    new.week IN (SELECT week FROM board_weeks) AND old.week = new.week AND (old.points << 32 |
-                    4294967295 - old.player) >> 8 * value = (new.points << 32 | 4294967295 - new.player) >> 8 *
-                    value) ON CONFLICT DO UPDATE SET players = players + excluded.players;
-            INSERT INTO board_counts SELECT 'points', new.week, value, (new.points << 32 | 4294967295 - new.player)
-                >> 8 * value, 1 FROM json_each('[1,2,3,4,5,6,7]')
-                WHERE new.points > 0 AND new.week IN (SELECT week FROM board_weeks) AND NOT (old.points > 0 AND
-                    old.week IN (SELECT week FROM board_weeks) AND old.week = new.week AND (old.points << 32 |
-                    4294967295 - old.player) >> 8 * value = (new.points << 32 | 4294967295 - new.player) >> 8 *
-                    value) ON CONFLICT DO UPDATE SET players = players + excluded.players;
-            INSERT INTO board_counts SELECT 'earners', old.week, value, (4294967295 - old.player) >> 8 * value, -1
-                FROM json_each('[1,2,3,4,5,6,7]')
-                WHERE old.points > 0 AND old.week IN (SELECT week FROM board_weeks) AND NOT (new.points > 0 AND
-                    new.week IN (SELECT week FROM board_weeks) AND old.week = new.week AND (4294967295 - old.player)
-                    >> 8 * value = (4294967295 - new.player) >> 8 * value) ON CONFLICT DO UPDATE SET players =
-                    players + excluded.players;
-            INSERT INTO board_counts SELECT 'earners', new.week, value, (4294967295 - new.player) >> 8 * value, 1
-                FROM json_each('[1,2,3,4,5,6,7]')
-                WHERE new.points > 0 AND new.week IN (SELECT week FROM board_weeks) AND NOT (old.points > 0 AND
-                    old.week IN (SELECT week FROM board_weeks) AND old.week = new.week AND (4294967295 - old.player)
-                    >> 8 * value = (4294967295 - new.player) >> 8 * value) ON CONFLICT DO UPDATE SET players =
-                    players + excluded.players;
-        END;
         DELETE FROM board_counts WHERE board IN ('points', 'earners');
         DELETE FROM board_weeks;
     )");
     // Whether a week's row is one that the boards show is said once, by the view's trigger: each write of a week's
-    // row hands it the rows that were and are. A write that changes nothing hands it none.
+    // row hands it the rows that were and are. A write that changes nothing hands it none, and points that move within
+    // the week hand it the higher row alone, which is shown whenever the lower one would be.
+    //
+    // A battle moves a player's experience and his week's points, never his id nor whether he earned this week: the
+    // counts by id and of the earners have triggers of their own, which those moves leave asleep.
     routes.Migration(TableVersion::BoardWeekChanges, R"(
         DROP TRIGGER IF EXISTS board_changed_week_in;
         DROP TRIGGER IF EXISTS board_changed_week_out;
         DROP TRIGGER IF EXISTS board_changed_week;
+        DROP TRIGGER IF EXISTS board_counts_ranked_moved;
+        DROP TRIGGER IF EXISTS board_counts_week_moved;
         CREATE VIEW IF NOT EXISTS board_week_changes (week, player, points) AS SELECT 0, 0, 0 WHERE false;
         CREATE TRIGGER IF NOT EXISTS board_week_changed INSTEAD OF INSERT ON board_week_changes
             WHEN new.week IN (SELECT week FROM board_weeks) AND (
@@ -644,7 +602,64 @@ const Area SCORES("scores", [](Routes& routes) {
         END;
         CREATE TRIGGER IF NOT EXISTS board_changed_week AFTER UPDATE ON weekly_scores
             WHEN (old.week, old.player, old.points) IS NOT (new.week, new.player, new.points) BEGIN
-            INSERT INTO board_week_changes VALUES (old.week, old.player, old.points), (new.week, new.player, new.points);
+            INSERT INTO board_week_changes SELECT old.week, old.player, old.points
+                WHERE (old.week, old.player) IS NOT (new.week, new.player) OR old.points > new.points
+                UNION ALL SELECT new.week, new.player, new.points
+                WHERE (old.week, old.player) IS NOT (new.week, new.player) OR new.points > old.points;
+        END;
+        CREATE TRIGGER IF NOT EXISTS board_counts_experience_moved AFTER UPDATE OF experience, player ON
+            ranked_players WHEN (old.experience, old.player) IS NOT (new.experience, new.player) BEGIN
+            INSERT INTO board_counts SELECT 'experience', 0, value, (old.experience << 32 | 4294967295 - old.player)
+                >> 8 * value, -1 FROM json_each('[1,2,3,4,5,6,7]')
+                WHERE (old.experience << 32 | 4294967295 - old.player) >> 8 * value <> (new.experience << 32 |
+                    4294967295 - new.player) >> 8 * value ON CONFLICT DO UPDATE SET players = players +
+                    excluded.players;
+            INSERT INTO board_counts SELECT 'experience', 0, value, (new.experience << 32 | 4294967295 - new.player)
+                >> 8 * value, 1 FROM json_each('[1,2,3,4,5,6,7]')
+                WHERE (old.experience << 32 | 4294967295 - old.player) >> 8 * value <> (new.experience << 32 |
+                    4294967295 - new.player) >> 8 * value ON CONFLICT DO UPDATE SET players = players +
+                    excluded.players;
+        END;
+        CREATE TRIGGER IF NOT EXISTS board_counts_id_moved AFTER UPDATE OF player ON ranked_players
+            WHEN old.player <> new.player BEGIN
+            INSERT INTO board_counts SELECT 'ids', 0, value, (4294967295 - old.player) >> 8 * value, -1 FROM
+                json_each('[1,2,3,4,5,6,7]')
+                WHERE (4294967295 - old.player) >> 8 * value <> (4294967295 - new.player) >> 8 * value ON CONFLICT DO
+                    UPDATE SET players = players + excluded.players;
+            INSERT INTO board_counts SELECT 'ids', 0, value, (4294967295 - new.player) >> 8 * value, 1 FROM
+                json_each('[1,2,3,4,5,6,7]')
+                WHERE (4294967295 - old.player) >> 8 * value <> (4294967295 - new.player) >> 8 * value ON CONFLICT DO
+                    UPDATE SET players = players + excluded.players;
+        END;
+        CREATE TRIGGER IF NOT EXISTS board_counts_week_moved AFTER UPDATE OF week, player, points ON weekly_scores
+            WHEN (old.week, old.player, old.points) IS NOT (new.week, new.player, new.points) BEGIN
+            INSERT INTO board_counts SELECT 'points', old.week, value, (old.points << 32 | 4294967295 - old.player)
+                >> 8 * value, -1 FROM json_each('[1,2,3,4,5,6,7]')
+                WHERE old.points > 0 AND old.week IN (SELECT week FROM board_weeks) AND NOT (new.points > 0 AND
+                    new.week IN (SELECT week FROM board_weeks) AND old.week = new.week AND (old.points << 32 |
+                    4294967295 - old.player) >> 8 * value = (new.points << 32 | 4294967295 - new.player) >> 8 *
+                    value) ON CONFLICT DO UPDATE SET players = players + excluded.players;
+            INSERT INTO board_counts SELECT 'points', new.week, value, (new.points << 32 | 4294967295 - new.player)
+                >> 8 * value, 1 FROM json_each('[1,2,3,4,5,6,7]')
+                WHERE new.points > 0 AND new.week IN (SELECT week FROM board_weeks) AND NOT (old.points > 0 AND
+                    old.week IN (SELECT week FROM board_weeks) AND old.week = new.week AND (old.points << 32 |
+                    4294967295 - old.player) >> 8 * value = (new.points << 32 | 4294967295 - new.player) >> 8 *
+                    value) ON CONFLICT DO UPDATE SET players = players + excluded.players;
+        END;
+        CREATE TRIGGER IF NOT EXISTS board_counts_earner_moved AFTER UPDATE OF week, player, points ON weekly_scores
+            WHEN (old.week, old.player, old.points > 0) IS NOT (new.week, new.player, new.points > 0) BEGIN
+            INSERT INTO board_counts SELECT 'earners', old.week, value, (4294967295 - old.player) >> 8 * value, -1
+                FROM json_each('[1,2,3,4,5,6,7]')
+                WHERE old.points > 0 AND old.week IN (SELECT week FROM board_weeks) AND NOT (new.points > 0 AND
+                    new.week IN (SELECT week FROM board_weeks) AND old.week = new.week AND (4294967295 - old.player)
+                    >> 8 * value = (4294967295 - new.player) >> 8 * value) ON CONFLICT DO UPDATE SET players =
+                    players + excluded.players;
+            INSERT INTO board_counts SELECT 'earners', new.week, value, (4294967295 - new.player) >> 8 * value, 1
+                FROM json_each('[1,2,3,4,5,6,7]')
+                WHERE new.points > 0 AND new.week IN (SELECT week FROM board_weeks) AND NOT (old.points > 0 AND
+                    old.week IN (SELECT week FROM board_weeks) AND old.week = new.week AND (4294967295 - old.player)
+                    >> 8 * value = (4294967295 - new.player) >> 8 * value) ON CONFLICT DO UPDATE SET players =
+                    players + excluded.players;
         END;
     )");
     routes.Post("/statistics/setScore", SetScore);
