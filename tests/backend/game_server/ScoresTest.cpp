@@ -354,6 +354,14 @@ TEST(Scores, TheBoardsThatEveryCallerSharesFollowEachChangeTheyShow)
          [&] { return clan("week", 2)["score"] == 16; }},
         {"the player at the top goes", [&] { db.Run("DELETE FROM ranked_players WHERE player = ?", last); },
          [&] { return first("allTime")["id"] == best; }},
+        // He still holds his week's points among the best hundred, where no board shows him: the last row shown lies
+        // below the hundredth, and only its being shown tells its change.
+        {"the last earner shown this week falls off",
+         [&] { db.Run("UPDATE weekly_scores SET points = 1 WHERE week = ? AND player = ?", week, others[10]); },
+         [&] {
+             const Value board = Board(server, ann, "week");
+             return board.Count() > 99 && board.Items()[99]["id"] == others[9];
+         }},
     };
     for (const auto& [change, make, shown] : cases) {
         Board(server, ann, "allTime");
