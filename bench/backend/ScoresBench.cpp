@@ -87,6 +87,9 @@ void LeaderboardBoxFillingFrame(benchmark::State& state)
 {
     if (!ProfileInfo::Instance())
         StartHubServices();
+    // The box's titles are texts, which load over the first frames.
+    while (!Localizer::Loaded())
+        FrameLoop::RunFrame();
     GameData::weeklyTournamentEndTime = static_cast<std::int64_t>(std::time(nullptr)) + 3600;
     const Value data = ValueDictionary{{"allTime", ValueDictionary{{"world", Board(101)}}},
                                        {"week", ValueDictionary{{"world", Board(101)}}}};
