@@ -567,27 +567,27 @@ std::vector<int> Numbers(const std::string& text)
     return numbers;
 }
 
-} // namespace
-
-/// Why the store cannot serve the loads, or nothing. Every caller has players of its own, since two callers that
-/// shared a session would number its requests over each other, and the first of them fill the clans; a page route
-/// needs a whole page of the room.
+/// Why the stores asked for cannot serve the loads, or nothing. Every caller has players of its own, since two callers
+/// that shared a session would number its requests over each other; a page route needs a whole page of the room.
 std::string StoreFault(const Settings& settings)
 {
     for (const int players : settings.players) {
         if (players < MOST_CALLERS)
-            return fmt::format("--players {} is too few: the loads need {}, one for each caller, and the first {} fill "
-                               "the clans",
-                               players, MOST_CALLERS, CLANS * CLAN_MEMBERS);
+            return fmt::format("--players {} is too few: the mixed load has {} callers, and each needs a player of "
+                               "its own, so a store needs {} players at the least",
+                               players, MOST_CALLERS, MOST_CALLERS);
     }
     for (const int lines : settings.lines) {
         if (lines < PAGE_LINES)
-            return fmt::format("--lines {} is too few: a page of the room is {} lines", lines, PAGE_LINES);
+            return fmt::format("--lines {} is too few: the page routes ask for a whole page of the room, {} lines",
+                               lines, PAGE_LINES);
     }
     if (!(settings.seconds > 0))
-        return "--seconds must be more than none";
+        return "--seconds must be above 0";
     return {};
 }
+
+} // namespace
 
 int main(int argc, char** argv)
 {
