@@ -88,7 +88,7 @@ void LeaderboardBoxFillingFrame(benchmark::State& state)
 {
     if (!ProfileInfo::Instance())
         StartHubServices();
-    // The box's titles are texts, which load over the first frames; if they never do, the benchmark ends rather than waits.
+    // The box's titles are texts, which load over the first frames; if they never do, the benchmark ends there.
     const auto givenUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!Localizer::Loaded()) {
         if (std::chrono::steady_clock::now() > givenUp) {
