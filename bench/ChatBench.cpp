@@ -24,7 +24,8 @@ int CountObjects(const SceneObject& root)
 /// Applying a friends answer of 100 friends to the overview, which it rebuilds. The goal is 20 ms of CPU.
 void FriendsAnswerToTheOverview(benchmark::State& state)
 {
-    const Ref<SceneObject> window = OpenChatWindow();
+    const ChatServices services;
+    const Ref<SceneObject> window = OpenChatWindow(services);
     FillFriendsList(FRIENDS);
     const Ref<ChatController> chat = window->Get<ChatController>();
     const Value answer = FriendsAnswer(FRIENDS);
@@ -44,10 +45,11 @@ BENCHMARK(FriendsAnswerToTheOverview)->Unit(benchmark::kMillisecond);
 /// A country answer of 100 new messages to a page that has none yet. The goal is 20 ms of CPU.
 void CountryAnswerToAnEmptyPage(benchmark::State& state)
 {
+    const ChatServices services;
     const Value answer = CountryAnswer(1, MESSAGES);
     for (auto _ : state) {
         state.PauseTiming();
-        const Ref<SceneObject> window = OpenChatWindow();
+        const Ref<SceneObject> window = OpenChatWindow(services);
         state.ResumeTiming();
         window->Get<ChatController>()->ChatDataReceived(answer, ChatRoom::Unspecified);
         state.PauseTiming();
@@ -64,7 +66,8 @@ BENCHMARK(CountryAnswerToAnEmptyPage)->Unit(benchmark::kMillisecond);
 /// window must end with as many live objects as it had after the first poll.
 void AnHourOfPollsOnAFullPage(benchmark::State& state)
 {
-    const Ref<SceneObject> window = OpenChatWindow();
+    const ChatServices services;
+    const Ref<SceneObject> window = OpenChatWindow(services);
     FillFriendsList(FRIENDS);
     const Ref<ChatController> chat = window->Get<ChatController>();
     const Value friends = FriendsAnswer(FRIENDS);

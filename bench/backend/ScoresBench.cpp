@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 
 using namespace engine;
@@ -87,6 +88,15 @@ void LeaderboardBoxFillingFrame(benchmark::State& state)
 {
     if (!ProfileInfo::Instance())
         StartHubServices();
+    // The box's titles are texts, which load over the first frames; if they never do, the benchmark ends there.
+    const auto givenUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!Localizer::Loaded()) {
+        if (std::chrono::steady_clock::now() > givenUp) {
+            state.SkipWithError("the texts did not load in 30 s");
+            return;
+        }
+        FrameLoop::RunFrame();
+    }
     GameData::weeklyTournamentEndTime = static_cast<std::int64_t>(std::time(nullptr)) + 3600;
     const Value data = ValueDictionary{{"allTime", ValueDictionary{{"world", Board(101)}}},
                                        {"week", ValueDictionary{{"world", Board(101)}}}};

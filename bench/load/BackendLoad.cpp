@@ -41,6 +41,8 @@ constexpr const char* ROOM = "country";
 /// Every battle costs a unit of fuel, and the store's players get one back a second.
 constexpr const char* OPTIONS_PATCH = R"({"options": {"HangarController": {"refuellingTime": 1}}})";
 constexpr int MOST_CALLERS = 50;
+/// A page of the room, which the chat's page route asks for whole.
+constexpr int PAGE_LINES = 100;
 constexpr int CLANS = 3;
 constexpr int CLAN_MEMBERS = 10;
 constexpr int BATTLES_PER_PLAYER = 5;
@@ -327,13 +329,13 @@ bool PollSteady(httplib::Client& client, Caller& caller, Store&)
 bool PollPage(httplib::Client& client, Caller& caller, Store&)
 {
     const Value answer = Post(client, "/chat/getMessages", WebForm().Add(ROOM, 0), &caller.NextPlayer());
-    return answer["messages"][ROOM]["messages"].Count() == 100;
+    return answer["messages"][ROOM]["messages"].Count() == PAGE_LINES;
 }
 
 bool PollClanPage(httplib::Client& client, Caller& caller, Store&)
 {
     const Value answer = Post(client, "/chat/getClanMessages", WebForm().Add("clan", 0), &caller.clanMember);
-    return answer["messages"].Count() == 100;
+    return answer["messages"].Count() == PAGE_LINES;
 }
 
 bool PostLine(httplib::Client& client, Caller& caller, Store&)
@@ -565,26 +567,60 @@ std::vector<int> Numbers(const std::string& text)
     return numbers;
 }
 
+/// Why the stores asked for cannot serve the loads, or nothing. Every caller has players of its own, since two callers
+/// that shared a session would number its requests over each other; a page route needs a whole page of the room.
+std::string StoreFault(const Settings& settings)
+{
+    for (const int players : settings.players) {
+        if (players < MOST_CALLERS)
+            return fmt::format("--players {} is too few: the mixed load has {} callers, and each needs a player of "
+                               "its own, so a store needs {} players at the least",
+                               players, MOST_CALLERS, MOST_CALLERS);
+    }
+    for (const int lines : settings.lines) {
+        if (lines < PAGE_LINES)
+            return fmt::format("--lines {} is too few: the page routes ask for a whole page of the room, {} lines",
+                               lines, PAGE_LINES);
+    }
+    if (!(settings.seconds > 0))
+        return "--seconds must be above 0";
+    return {};
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     Settings settings;
-    for (int index = 1; index + 1 < argc; index += 2) {
-        const std::string name = argv[index];
-        if (name == "--players")
-            settings.players = Numbers(argv[index + 1]);
-        else if (name == "--lines")
-            settings.lines = Numbers(argv[index + 1]);
-        else if (name == "--seconds")
-            settings.seconds = std::stod(argv[index + 1]);
-        else if (name == "--only")
-            settings.only = argv[index + 1];
-        else {
-            fmt::print(stderr, "usage: {} [--players 400,20000] [--lines 5000,200000] [--seconds 2] [--only ROUTE]\n",
-                       argv[0]);
-            return 2;
+    const auto usage = [&] {
+        fmt::print(stderr, "usage: {} [--players 400,20000] [--lines 5000,200000] [--seconds 2] [--only ROUTE]\n",
+                   argv[0]);
+        return 2;
+    };
+    if (argc % 2 == 0)
+        return usage();
+    try {
+        for (int index = 1; index + 1 < argc; index += 2) {
+            const std::string name = argv[index];
+            if (name == "--players")
+                settings.players = Numbers(argv[index + 1]);
+            else if (name == "--lines")
+                settings.lines = Numbers(argv[index + 1]);
+            else if (name == "--seconds")
+                settings.seconds = std::stod(argv[index + 1]);
+            else if (name == "--only")
+                settings.only = argv[index + 1];
+            else
+                return usage();
         }
+    } catch (const std::logic_error&) { // what std::stoi and std::stod throw for a text that is no number
+        return usage();
+    }
+    if (settings.players.empty() || settings.lines.empty())
+        return usage();
+    if (const std::string fault = StoreFault(settings); !fault.empty()) {
+        fmt::print(stderr, "{}: {}\n", argv[0], fault);
+        return 2;
     }
     for (size_t store = 0; store < settings.players.size(); ++store)
         RunStore(settings, settings.players[store], settings.lines.at(std::min(store, settings.lines.size() - 1)));

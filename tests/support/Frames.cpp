@@ -3,10 +3,7 @@
 
 #include "engine/base/Numbers.h"
 #include "engine/device/Folders.h"
-#include "engine/inject/Container.h"
-#include "engine/inject/Contexts.h"
 #include "engine/scene/FrameLoop.h"
-#include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 
 #include <algorithm>
@@ -50,16 +47,6 @@ bool RunUntil(const std::function<bool()>& condition, float mostSeconds)
         FrameLoop::RunFrame();
     }
     return true;
-}
-
-void ResetProgram()
-{
-    // The objects first, as at the program's end, while the services that their destroy steps call are still there.
-    for (const Ref<SceneObject>& root : Scenes::Roots()) {
-        if (root)
-            root->DestroyNow();
-    }
-    Contexts::Project().End();
 }
 
 int CapturedLog::Count(std::string_view fragment) const
