@@ -184,12 +184,15 @@ void SendHalfOf(const Page& page, httplib::Response& response)
 class HttpServer : public httplib::Server {
 public:
     explicit HttpServer(const CallerBounds& bounds)
-        : reception(bounds, THREAD_COUNT, [this](httplib::Stream& connection) {
-              // One request a connection: a kept one would hold its worker while it waits for the next request.
-              bool closed = true;
-              process_request(connection, true, closed, nullptr);
+        : reception(bounds, THREAD_COUNT, [this](httplib::Stream& connection, bool last) {
+              // A kept connection waits for its next request in the reception, not on its worker.
+              bool closed = false;
+              return process_request(connection, last, closed, nullptr) && !closed && !last;
           })
     {
+        // What the answers tell of a kept connection's bounds.
+        set_keep_alive_timeout(CallerBounds::KEPT_IDLE_TIME.count());
+        set_keep_alive_max_count(CallerBounds::KEPT_REQUESTS);
         new_task_queue = [] { return new AtOnce; };
         set_pre_routing_handler(RefuseOtherMethods);
         // The library's own options would let a second server share the port unnoticed.
