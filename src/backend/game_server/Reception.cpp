@@ -29,6 +29,8 @@ constexpr std::string_view HEAD_END = "\r\n\r\n";
 constexpr auto WORKER_WAIT = std::chrono::seconds(5);
 /// A body longer than those held is counted up to so many times their length, and then its request is answered.
 constexpr size_t DROPPED_BODIES = 16;
+/// An answer's pieces are held up to this length, and then sent.
+constexpr size_t HELD_ANSWER_BYTES = 64 * 1024;
 /// How long an answered connection waits for its caller to close his side, and takes what he still sends.
 constexpr auto LINGER = std::chrono::seconds(2);
 
@@ -168,17 +170,24 @@ public:
         }
     }
 
-    /// The library writes a piece at once and takes anything less as a failure, so the piece goes whole.
+    /// The library writes an answer's head and its body apart: held until `Flush`, or until they are long, they go
+    /// in one call and one segment.
     ssize_t write(const char* from, size_t size) override
     {
-        for (size_t sent = 0; sent < size;) {
-            const ssize_t piece = send(handle, from + sent, size - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
-            if (piece > 0)
-                sent += static_cast<size_t>(piece);
-            else if ((piece < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) || !is_writable())
-                return -1;
-        }
+        if (pending.size() + size > HELD_ANSWER_BYTES && !Flush())
+            return -1;
+        if (size > HELD_ANSWER_BYTES)
+            return SendWhole(from, size) ? static_cast<ssize_t>(size) : -1;
+        pending.append(from, size);
         return static_cast<ssize_t>(size);
+    }
+
+    /// Sends what is held; false if the caller could not take it.
+    bool Flush()
+    {
+        const bool sent = SendWhole(pending.data(), pending.size());
+        pending.clear();
+        return sent;
     }
 
     void get_remote_ip_and_port(std::string& ip, int& port) const override { AddressAndPort(handle, true, ip, port); }
@@ -186,6 +195,19 @@ public:
     socket_t socket() const override { return handle; }
 
 private:
+    /// The library takes anything less than the whole piece as a failure.
+    bool SendWhole(const char* from, size_t size) const
+    {
+        for (size_t sent = 0; sent < size;) {
+            const ssize_t piece = send(handle, from + sent, size - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (piece > 0)
+                sent += static_cast<size_t>(piece);
+            else if ((piece < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) || !is_writable())
+                return false;
+        }
+        return true;
+    }
+
     static int MillisecondsOf(Clock::duration time)
     {
         return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(time).count());
@@ -204,6 +226,7 @@ private:
     const bool patient;
     const Clock::time_point since = Clock::now();
     size_t readOn = 0;
+    std::string pending;
 };
 
 } // namespace
@@ -553,7 +576,8 @@ void Reception::HandOver(std::unique_ptr<Waiting> connection, bool late)
                                                late || !connection->chunked, bounds.patient);
     auto done = std::shared_ptr<Waiting>(std::move(connection));
     workers->enqueue([this, stream, done, keeps] {
-        if (serve(*stream, !keeps))
+        const bool stays = serve(*stream, !keeps);
+        if (stream->Flush() && stays)
             done->KeepFor(bounds);
         else
             Answered(*done);
