@@ -460,20 +460,49 @@ TEST(BackendProgram, IdleKeptConnectionsGiveTheirPlacesToNewCallersOfTheirAddres
         kept.push_back(std::make_unique<SlowCaller>(backend.ServerUrl(), PAGE));
         EXPECT_THAT(kept.back()->Answer(), StartsWith("HTTP/1.1 200"));
     }
-    // The last one's next request is under way, which no newcomer takes from him.
-    kept.back()->Send("GET /options/photon HTTP/1.1\r\n");
+    // The first one, the longest kept, has his next request under way, which no newcomer takes from him.
+    kept.front()->Send("GET /options/photon HTTP/1.1\r\n");
 
     std::vector<std::unique_ptr<SlowCaller>> newcomers;
     for (int caller = 0; caller < 2; ++caller) {
         newcomers.push_back(std::make_unique<SlowCaller>(backend.ServerUrl(), PAGE));
         EXPECT_THAT(newcomers.back()->Answer(), StartsWith("HTTP/1.1 200")) << caller;
     }
-    for (int caller = 0; caller < 2; ++caller) {
+    for (int caller = 1; caller < 3; ++caller) {
         EXPECT_TRUE(kept[caller]->WaitForAnswer(5'000)) << caller;
         EXPECT_EQ(kept[caller]->UntilClosed(), "") << "closed without a word";
     }
-    kept.back()->Send("Host: backend\r\n\r\n");
-    EXPECT_THAT(kept.back()->Answer(), StartsWith("HTTP/1.1 200"));
+    kept.front()->Send("Host: backend\r\n\r\n");
+    EXPECT_THAT(kept.front()->Answer(), StartsWith("HTTP/1.1 200"));
+}
+
+TEST(BackendProgram, ARequestWhoseEndOrFollowerIsInDoubtClosesItsConnection)
+{
+    const ::TemporaryFolder folder;
+    const BackendProgram backend(folder.Path());
+    const struct {
+        std::string request;
+        std::string_view status;
+        /// HTTP/1.0 closes unless it asks not to, so its answer need not say so.
+        std::string_view says = "\r\nConnection: close\r\n";
+    } cases[] = {
+        {"GET /options/photon HTTP/1.1 and more\r\nHost: backend\r\n\r\n", "HTTP/1.1 400"},
+        {"GET /options/photon HTTP/1.0\r\nHost: backend\r\n\r\n", "HTTP/1.1 200", "\r\n"},
+        {PollHead("5, 5") + "hello", "HTTP/1.1 400"},
+        {"POST /chat/getMessages HTTP/1.1\r\nHost: backend\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n",
+         "HTTP/1.1 411"},
+    };
+    // A body that stops short is cut at its time, which the others spend beside it.
+    const SlowCaller cut(backend.ServerUrl(), PollHead("100") + "status=");
+    for (const auto& [request, status, says] : cases) {
+        // The request after it would be answered on a kept connection.
+        const SlowCaller caller(backend.ServerUrl(), request + std::string(PAGE));
+        const std::string answers = caller.UntilClosed();
+        EXPECT_THAT(answers, AllOf(StartsWith(status), HasSubstr(says))) << request;
+        EXPECT_EQ(answers.find("HTTP/1.1 ", 1), answers.npos) << "one answer only: " << request;
+    }
+    EXPECT_THAT(cut.UntilClosed(), AllOf(StartsWith("HTTP/1.1 200"), HasSubstr(R"("error":1000)"),
+                                         HasSubstr("\r\nConnection: close\r\n")));
 }
 
 TEST(BackendProgram, ALengthThatIsNoLengthIsABadRequest)
