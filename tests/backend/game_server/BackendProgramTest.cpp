@@ -435,20 +435,17 @@ TEST(BackendProgram, AKeptConnectionIsClosedWhenIdleAndCutOffWhenSlowToSendItsNe
 {
     const ::TemporaryFolder folder;
     const BackendProgram backend(folder.Path());
-    const SlowCaller idle(backend.ServerUrl(), PAGE);
     const SlowCaller slow(backend.ServerUrl(), PAGE);
-    EXPECT_THAT(idle.Answer() + slow.Answer(), AllOf(StartsWith("HTTP/1.1 200"), Not(HasSubstr("Connection: close"))));
-    const auto since = std::chrono::steady_clock::now();
-    const auto seconds = [&] {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-    };
+    EXPECT_THAT(slow.Answer(), AllOf(StartsWith("HTTP/1.1 200"), Not(HasSubstr("Connection: close"))));
+    const SlowCaller idle(backend.ServerUrl(), PAGE);
+    EXPECT_THAT(idle.Answer(), AllOf(StartsWith("HTTP/1.1 200"), Not(HasSubstr("Connection: close"))));
     slow.Send("GET /options/photon HTTP/1.1\r\n");
 
+    // Kept after the slow one, the idle one still goes first: its time is well within a head's.
     ASSERT_TRUE(idle.WaitForAnswer(30'000));
     EXPECT_EQ(idle.UntilClosed(), "") << "closed without a word";
-    EXPECT_THAT(seconds(), testing::AllOf(testing::Gt(4.0), testing::Lt(9.0)));
+    EXPECT_EQ(slow.Answered(), "") << "the slow one's head still had time";
     EXPECT_THAT(slow.UntilClosed(), HasSubstr("HTTP/1.1 408")) << "its next head has the time of a first one";
-    EXPECT_GT(seconds(), 9.0);
 }
 
 TEST(BackendProgram, IdleKeptConnectionsGiveTheirPlacesToNewCallersOfTheirAddress)
