@@ -190,6 +190,17 @@ public:
         return sent;
     }
 
+    /// Sends what is held as far as the socket takes it without waiting; true once nothing is left.
+    bool FlushAtOnce()
+    {
+        if (pending.empty())
+            return true;
+        const ssize_t sent = send(handle, pending.data(), pending.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent > 0)
+            pending.erase(0, static_cast<size_t>(sent));
+        return pending.empty();
+    }
+
     void get_remote_ip_and_port(std::string& ip, int& port) const override { AddressAndPort(handle, true, ip, port); }
     void get_local_ip_and_port(std::string& ip, int& port) const override { AddressAndPort(handle, false, ip, port); }
     socket_t socket() const override { return handle; }
@@ -577,11 +588,20 @@ void Reception::HandOver(std::unique_ptr<Waiting> connection, bool late)
     auto done = std::shared_ptr<Waiting>(std::move(connection));
     workers->enqueue([this, stream, done, keeps] {
         const bool stays = serve(*stream, !keeps);
-        if (stream->Flush() && stays)
+        // The caller may call again the moment he has his answer, from a new connection too. An answer that goes at
+        // once goes with the lock held, so that his connection is back in the list, idle or closed, before a newcomer
+        // of his address can be: else the newcomer would find it still busy and be turned away.
+        std::unique_lock lock(mutex);
+        bool sent = stream->FlushAtOnce();
+        if (!sent) {
+            lock.unlock();
+            sent = stream->Flush();
+            lock.lock();
+        }
+        if (sent && stays)
             done->KeepFor(bounds);
         else
-            Answered(*done);
-        const std::lock_guard lock(mutex);
+            AnsweredHolding(*done);
         arrivals.push_back(std::make_unique<Waiting>(std::move(*done)));
         Wake();
     });
@@ -598,9 +618,15 @@ void Reception::Refuse(Waiting& connection, std::string_view status, const std::
 
 void Reception::Answered(Waiting& connection, std::string_view status)
 {
+    const std::lock_guard lock(mutex);
+    AnsweredHolding(connection, status);
+}
+
+void Reception::AnsweredHolding(Waiting& connection, std::string_view status)
+{
     // A caller has his place back once he has his answer, whether he closes his side or not.
     if (std::exchange(connection.counted, false))
-        Release(connection.address);
+        ReleaseHolding(connection.address);
     connection.Close(status);
 }
 
@@ -613,6 +639,11 @@ void Reception::Tell(FromAddress& from, const std::string& what)
 void Reception::Release(const std::string& address)
 {
     const std::lock_guard lock(mutex);
+    ReleaseHolding(address);
+}
+
+void Reception::ReleaseHolding(const std::string& address)
+{
     const auto from = addresses.find(address);
     if (from != addresses.end() && --from->second.open == 0)
         addresses.erase(from);

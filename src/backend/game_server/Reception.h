@@ -84,7 +84,11 @@ private:
     static void Tell(FromAddress& from, const std::string& what);
     /// Sends the status line, if any, and ends what the server sends.
     void Answered(Waiting& connection, std::string_view status = {});
+    /// As `Answered`, with the lock held.
+    void AnsweredHolding(Waiting& connection, std::string_view status = {});
     void Release(const std::string& address);
+    /// As `Release`, with the lock held.
+    void ReleaseHolding(const std::string& address);
     void Wake() const;
 
     const CallerBounds bounds;
