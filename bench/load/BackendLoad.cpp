@@ -4,8 +4,10 @@
 // time to an answer, then a mixed load, and saves while others log in.
 //
 //     build/release/lumbrook-backend-load [--players 400,20000] [--lines 5000,200000] [--seconds 2] [--only ROUTE]
+//                                         [--connections kept|closed]
 //
-// `--only` measures only the routes whose names contain its text, and leaves out the mixed loads.
+// `--only` measures only the routes whose names contain its text, and leaves out the mixed loads. Each caller keeps
+// his connection from one request to the next, as a game does; `--connections closed` opens one for each request.
 
 #include "backend/game_server/Database.h"
 #include "backend/game_server/WeeklyScores.h"
@@ -53,6 +55,7 @@ struct Settings {
     std::vector<int> lines = {5000, 200000};
     double seconds = 2;
     std::string only; ///< Measures only the routes whose names hold it, when given.
+    bool keepsConnections = true;
 };
 
 /// One session of a stored player, which one caller alone uses.
@@ -86,6 +89,7 @@ struct Store {
     std::string saveData;
     int64_t lastLine = 0;
     std::string url;
+    bool keepsConnections = true;
 };
 
 /// The CPU time that a process has used, user and system, in milliseconds.
@@ -454,6 +458,10 @@ std::vector<Figures> Measure(Store& store, int server, const std::vector<Load>& 
                 [&, route = load.route, caller = &store.callers[load.firstCaller + index], tally = &tallies[thread]] {
                     httplib::Client client(store.url);
                     client.set_read_timeout(120);
+                    client.set_keep_alive(store.keepsConnections);
+                    // As the game's client does: on a kept connection a body sent apart from its head would otherwise
+                    // wait for the head's acknowledgement, which the server delays.
+                    client.set_tcp_nodelay(true);
                     while (going) {
                         const Clock::time_point sent = Clock::now();
                         const bool answered = (*route)(client, *caller, store);
@@ -515,6 +523,7 @@ void RunStore(const Settings& settings, int players, int lines)
 
     BackendProgram server(folder.Path(), {"--options", (folder.Path() / "patch.json").string()});
     store.url = server.ServerUrl();
+    store.keepsConnections = settings.keepsConnections;
     // A server keeps a room to its last lines, and trims a room of an older database once as it starts; this store was
     // filled behind its back, so the first line posted trims it, and is timed apart.
     {
@@ -593,7 +602,9 @@ int main(int argc, char** argv)
 {
     Settings settings;
     const auto usage = [&] {
-        fmt::print(stderr, "usage: {} [--players 400,20000] [--lines 5000,200000] [--seconds 2] [--only ROUTE]\n",
+        fmt::print(stderr,
+                   "usage: {} [--players 400,20000] [--lines 5000,200000] [--seconds 2] [--only ROUTE] "
+                   "[--connections kept|closed]\n",
                    argv[0]);
         return 2;
     };
@@ -602,6 +613,7 @@ int main(int argc, char** argv)
     try {
         for (int index = 1; index + 1 < argc; index += 2) {
             const std::string name = argv[index];
+            const std::string_view value = argv[index + 1];
             if (name == "--players")
                 settings.players = Numbers(argv[index + 1]);
             else if (name == "--lines")
@@ -610,6 +622,8 @@ int main(int argc, char** argv)
                 settings.seconds = std::stod(argv[index + 1]);
             else if (name == "--only")
                 settings.only = argv[index + 1];
+            else if (name == "--connections" && (value == "kept" || value == "closed"))
+                settings.keepsConnections = value == "kept";
             else
                 return usage();
         }

@@ -184,14 +184,28 @@ void SendHalfOf(const Page& page, httplib::Response& response)
 class HttpServer : public httplib::Server {
 public:
     explicit HttpServer(const CallerBounds& bounds)
-        : reception(bounds, THREAD_COUNT, [this](httplib::Stream& connection) {
-              // One request a connection: a kept one would hold its worker while it waits for the next request.
-              bool closed = true;
-              process_request(connection, true, closed, nullptr);
+        : reception(bounds, THREAD_COUNT, [this](httplib::Stream& connection, bool last) {
+              // A kept connection waits for its next request in the reception, not on its worker.
+              bool closed = false;
+              headRead = false;
+              return process_request(connection, last, closed, nullptr) && headRead && !closed && !last;
           })
     {
+        // What the answers tell of a kept connection's bounds.
+        set_keep_alive_timeout(CallerBounds::KEPT_IDLE_TIME.count());
+        set_keep_alive_max_count(CallerBounds::KEPT_REQUESTS);
         new_task_queue = [] { return new AtOnce; };
-        set_pre_routing_handler(RefuseOtherMethods);
+        set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+            headRead = true;
+            return RefuseOtherMethods(request, response);
+        });
+        // A head that the library could not read leaves in doubt where the caller's next request begins, so the
+        // connection closes after its 400 and the answer says so.
+        set_error_handler(HandlerWithResponse([](const httplib::Request&, httplib::Response& response) {
+            if (!headRead)
+                response.set_header("Connection", "close");
+            return HandlerResponse::Unhandled;
+        }));
         // The library's own options would let a second server share the port unnoticed.
         set_socket_options([](socket_t socket) {
             const int yes = 1;
@@ -232,8 +246,13 @@ private:
         return true;
     }
 
+    /// Whether the library has read the head of the request that this worker serves, and so routes it.
+    static thread_local bool headRead;
+
     Reception reception;
 };
+
+thread_local bool HttpServer::headRead = false;
 
 Listener::Listener(const GameServerSettings& settings, Faults& faults)
     : settings(settings),

@@ -29,6 +29,8 @@ constexpr std::string_view HEAD_END = "\r\n\r\n";
 constexpr auto WORKER_WAIT = std::chrono::seconds(5);
 /// A body longer than those held is counted up to so many times their length, and then its request is answered.
 constexpr size_t DROPPED_BODIES = 16;
+/// An answer's pieces are held up to this length, and then sent.
+constexpr size_t HELD_ANSWER_BYTES = 64 * 1024;
 /// How long an answered connection waits for its caller to close his side, and takes what he still sends.
 constexpr auto LINGER = std::chrono::seconds(2);
 
@@ -168,17 +170,35 @@ public:
         }
     }
 
-    /// The library writes a piece at once and takes anything less as a failure, so the piece goes whole.
+    /// The library writes an answer's head and its body apart: held until `Flush`, or until they are long, they go
+    /// in one call and one segment.
     ssize_t write(const char* from, size_t size) override
     {
-        for (size_t sent = 0; sent < size;) {
-            const ssize_t piece = send(handle, from + sent, size - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
-            if (piece > 0)
-                sent += static_cast<size_t>(piece);
-            else if ((piece < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) || !is_writable())
-                return -1;
-        }
+        if (pending.size() + size > HELD_ANSWER_BYTES && !Flush())
+            return -1;
+        if (size > HELD_ANSWER_BYTES)
+            return SendWhole(from, size) ? static_cast<ssize_t>(size) : -1;
+        pending.append(from, size);
         return static_cast<ssize_t>(size);
+    }
+
+    /// Sends what is held; false if the caller could not take it.
+    bool Flush()
+    {
+        const bool sent = SendWhole(pending.data(), pending.size());
+        pending.clear();
+        return sent;
+    }
+
+    /// Sends what is held as far as the socket takes it without waiting; true once nothing is left.
+    bool FlushAtOnce()
+    {
+        if (pending.empty())
+            return true;
+        const ssize_t sent = send(handle, pending.data(), pending.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent > 0)
+            pending.erase(0, static_cast<size_t>(sent));
+        return pending.empty();
     }
 
     void get_remote_ip_and_port(std::string& ip, int& port) const override { AddressAndPort(handle, true, ip, port); }
@@ -186,6 +206,19 @@ public:
     socket_t socket() const override { return handle; }
 
 private:
+    /// The library takes anything less than the whole piece as a failure.
+    bool SendWhole(const char* from, size_t size) const
+    {
+        for (size_t sent = 0; sent < size;) {
+            const ssize_t piece = send(handle, from + sent, size - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (piece > 0)
+                sent += static_cast<size_t>(piece);
+            else if ((piece < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) || !is_writable())
+                return false;
+        }
+        return true;
+    }
+
     static int MillisecondsOf(Clock::duration time)
     {
         return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(time).count());
@@ -204,6 +237,7 @@ private:
     const bool patient;
     const Clock::time_point since = Clock::now();
     size_t readOn = 0;
+    std::string pending;
 };
 
 } // namespace
@@ -218,7 +252,13 @@ bool IsPlainLength(std::string_view value)
 struct Reception::Waiting {
     int socket;
     std::string address;
-    bool counted = true; ///< Among its address's open connections.
+    bool admitted = false; ///< Counted among its address's open connections, or turned away.
+    bool counted = false;  ///< Among its address's open connections.
+    /// Closed for a new caller of its address, who has its place.
+    bool dropped = false;
+    /// Has had an answer, and stays open for its caller's next request.
+    bool kept = false;
+    size_t answers = 0;
     Clock::time_point came = Clock::now();
     std::string received;
     size_t headLength = 0; ///< Zero until the head has come whole.
@@ -236,6 +276,49 @@ struct Reception::Waiting {
 
     bool IsWhole() const { return headLength > 0 && (!bodyLength || bodyBytes >= *bodyLength); }
 
+    /// Kept open, with nothing of the next request come yet.
+    bool IsIdle() const { return kept && headLength == 0 && received.empty() && !closing && !ended && !dropped; }
+
+    /// The next request has begun to come, though it has not been read yet.
+    bool HasMore() const
+    {
+        char byte;
+        return recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) > 0;
+    }
+
+    /// Whether the connection may stay open after this request's answer: its end is known and it came in time.
+    bool MayKeep(const CallerBounds& bounds, bool late) const
+    {
+        return !bounds.patient && !late && !chunked && bodyLength && !dropsBody && !ended &&
+               answers + 1 < CallerBounds::KEPT_REQUESTS;
+    }
+
+    /// The request that has come whole. Whatever the caller has sent after it stays, as the start of his next one.
+    std::string TakeRequest()
+    {
+        const size_t length = headLength + (bodyLength && !dropsBody ? *bodyLength : 0);
+        if (headLength == 0 || received.size() <= length)
+            return std::exchange(received, {});
+        std::string rest = received.substr(length);
+        received.resize(length);
+        return std::exchange(received, std::move(rest));
+    }
+
+    /// Waits for the caller's next request on the same connection, with its head's bounds anew.
+    void KeepFor(const CallerBounds& bounds)
+    {
+        kept = true;
+        ++answers;
+        came = Clock::now();
+        headLength = 0;
+        bodyLength.reset();
+        dropsBody = false;
+        bodyBytes = 0;
+        chunked = false;
+        if (!received.empty())
+            FindHead(0, bounds);
+    }
+
     /// Bytes still to come: the rest of the request, or of a head one byte longer than any taken.
     size_t Wanted() const
     {
@@ -248,7 +331,9 @@ struct Reception::Waiting {
     {
         if (closing || bounds.patient)
             return closing;
-        return headLength == 0 ? came + CallerBounds::HEAD_TIME : BodyDeadline(bodyCame, bodyBytes);
+        if (headLength == 0)
+            return came + (IsIdle() ? CallerBounds::KEPT_IDLE_TIME : CallerBounds::HEAD_TIME);
+        return BodyDeadline(bodyCame, bodyBytes);
     }
 
     /// Takes what the socket has, up to the end of the request; once answered, takes it only to drop it.
@@ -344,18 +429,36 @@ void Reception::Admit(int socket)
     fcntl(socket, F_SETFD, FD_CLOEXEC);
     auto connection = std::make_unique<Waiting>(Waiting{.socket = socket, .address = PeerAddress(socket)});
     const std::lock_guard lock(mutex);
-    FromAddress& from = addresses[connection->address];
-    connection->counted = from.open < bounds.connectionsPerAddress;
-    if (connection->counted) {
-        ++from.open;
-    } else {
-        Tell(from, fmt::format("Turned away a caller from {}, which has {} connections open already "
-                               "(server.connections_per_address)",
-                               ForLog(connection->address), from.open));
-        connection->Close("503 Service Unavailable");
-    }
     arrivals.push_back(std::move(connection));
     Wake();
+}
+
+void Reception::Admit(Waiting& connection, std::vector<std::unique_ptr<Waiting>>& waiting)
+{
+    connection.admitted = true;
+    FromAddress& from = addresses[connection.address];
+    if (from.open < bounds.connectionsPerAddress) {
+        ++from.open;
+        connection.counted = true;
+        return;
+    }
+    // Dozens of games behind one router would otherwise fill the bound with connections that only wait.
+    Waiting* idle = nullptr;
+    for (const auto& other : waiting)
+        if (other->counted && other->address == connection.address && other->IsIdle() && !other->HasMore() &&
+            (!idle || other->came < idle->came))
+            idle = other.get();
+    if (idle) {
+        close(std::exchange(idle->socket, -1));
+        idle->counted = false;
+        idle->dropped = true;
+        connection.counted = true;
+        return;
+    }
+    Tell(from, fmt::format("Turned away a caller from {}, which has {} connections open already "
+                           "(server.connections_per_address)",
+                           ForLog(connection.address), from.open));
+    connection.Close("503 Service Unavailable");
 }
 
 void Reception::Stop()
@@ -386,7 +489,11 @@ void Reception::TakeArrivals(std::vector<std::unique_ptr<Waiting>>& waiting)
     uint64_t count;
     [[maybe_unused]] const ssize_t read = ::read(wakeUp, &count, sizeof count);
     const std::lock_guard lock(mutex);
-    std::ranges::move(arrivals, std::back_inserter(waiting));
+    for (auto& connection : arrivals) {
+        if (!connection->admitted)
+            Admit(*connection, waiting);
+        waiting.push_back(std::move(connection));
+    }
     arrivals.clear();
 }
 
@@ -413,10 +520,11 @@ void Reception::Run()
         for (size_t index = 0; index < waiting.size(); ++index)
             if (sockets[index + 1].revents != 0)
                 waiting[index]->Receive(bounds);
-        const Clock::time_point now = Clock::now();
-        std::erase_if(waiting, [&](std::unique_ptr<Waiting>& connection) { return Settle(connection, now); });
+        // Before they settle: a kept connection may come back with its next request whole.
         if (sockets[0].revents != 0)
             TakeArrivals(waiting);
+        const Clock::time_point now = Clock::now();
+        std::erase_if(waiting, [&](std::unique_ptr<Waiting>& connection) { return Settle(connection, now); });
     }
     TakeArrivals(waiting);
     for (const auto& connection : waiting)
@@ -425,9 +533,18 @@ void Reception::Run()
 
 bool Reception::Settle(std::unique_ptr<Waiting>& connection, Clock::time_point now)
 {
+    if (connection->dropped)
+        return true;
     const std::optional<Clock::time_point> deadline = connection->Deadline(bounds);
     const bool late = deadline && *deadline <= now;
     const bool whole = connection->IsWhole();
+    // A kept connection that its caller no longer uses is closed without a word.
+    if (late && connection->IsIdle()) {
+        close(connection->socket);
+        if (connection->counted)
+            Release(connection->address);
+        return true;
+    }
     // A worker would wait for such a body, as slow as it may be, and its end is known only once it has come.
     if (!connection->closing && connection->chunked && !bounds.patient) {
         Refuse(*connection, "411 Length Required",
@@ -465,13 +582,26 @@ void Reception::HandOver(std::unique_ptr<Waiting> connection, bool late)
     }
     // Only a chunked body, which the built-in server alone takes, is read on by its worker: with a length that is none,
     // or two of them, the worker would read the first's worth at whatever pace it came.
-    auto stream = std::make_shared<Connection>(connection->socket, std::move(connection->received),
+    const bool keeps = connection->MayKeep(bounds, late);
+    auto stream = std::make_shared<Connection>(connection->socket, connection->TakeRequest(),
                                                late || !connection->chunked, bounds.patient);
     auto done = std::shared_ptr<Waiting>(std::move(connection));
-    workers->enqueue([this, stream, done] {
-        serve(*stream);
-        Answered(*done);
-        const std::lock_guard lock(mutex);
+    workers->enqueue([this, stream, done, keeps] {
+        const bool stays = serve(*stream, !keeps);
+        // The caller may call again the moment he has his answer, from a new connection too. An answer that goes at
+        // once goes with the lock held, so that his connection is back in the list, idle or closed, before a newcomer
+        // of his address can be: else the newcomer would find it still busy and be turned away.
+        std::unique_lock lock(mutex);
+        bool sent = stream->FlushAtOnce();
+        if (!sent) {
+            lock.unlock();
+            sent = stream->Flush();
+            lock.lock();
+        }
+        if (sent && stays)
+            done->KeepFor(bounds);
+        else
+            AnsweredHolding(*done);
         arrivals.push_back(std::make_unique<Waiting>(std::move(*done)));
         Wake();
     });
@@ -488,9 +618,15 @@ void Reception::Refuse(Waiting& connection, std::string_view status, const std::
 
 void Reception::Answered(Waiting& connection, std::string_view status)
 {
+    const std::lock_guard lock(mutex);
+    AnsweredHolding(connection, status);
+}
+
+void Reception::AnsweredHolding(Waiting& connection, std::string_view status)
+{
     // A caller has his place back once he has his answer, whether he closes his side or not.
     if (std::exchange(connection.counted, false))
-        Release(connection.address);
+        ReleaseHolding(connection.address);
     connection.Close(status);
 }
 
@@ -503,6 +639,11 @@ void Reception::Tell(FromAddress& from, const std::string& what)
 void Reception::Release(const std::string& address)
 {
     const std::lock_guard lock(mutex);
+    ReleaseHolding(address);
+}
+
+void Reception::ReleaseHolding(const std::string& address)
+{
     const auto from = addresses.find(address);
     if (from != addresses.end() && --from->second.open == 0)
         addresses.erase(from);

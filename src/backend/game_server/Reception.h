@@ -25,8 +25,13 @@ struct CallerBounds {
     static constexpr std::chrono::seconds BODY_GRACE{10};
     /// Bytes a second. Well below a slow phone network's, so that a screenshot gets through whatever its size.
     static constexpr double LEAST_BODY_RATE = 2048;
+    /// A connection that has had its answer stays open for the caller's next request, with its head's time anew. One
+    /// that has sent nothing of it within this time is closed without a word, as is one that has had so many answers.
+    static constexpr std::chrono::seconds KEPT_IDLE_TIME{5};
+    static constexpr size_t KEPT_REQUESTS = 1000;
 
-    /// Connections open at once from one address; one more is answered 503.
+    /// Connections open at once from one address. One more takes the place of the address's longest idle kept
+    /// connection, if it has one, and is answered 503 if not.
     size_t connectionsPerAddress = 1;
     /// The longest body that a request brings along before a worker takes it; a longer one is only counted as it
     /// comes, and its request answered without it.
@@ -43,8 +48,9 @@ bool IsPlainLength(std::string_view value);
 /// no worker, and so none of the others waits for him. A worker then serves the request from what has come.
 class Reception {
 public:
-    /// Answers one request from the stream, on a worker's thread.
-    using Serve = std::function<void(httplib::Stream& connection)>;
+    /// Answers one request from the stream, on a worker's thread; `last` when the connection closes after it, else
+    /// the answer tells whether the caller asked to close. True if the connection stays open for his next request.
+    using Serve = std::function<bool(httplib::Stream& connection, bool last)>;
 
     Reception(const CallerBounds& bounds, size_t workerCount, Serve serve);
     ~Reception();
@@ -65,6 +71,9 @@ private:
 
     void Run();
     void TakeArrivals(std::vector<std::unique_ptr<Waiting>>& waiting);
+    /// Counts a new connection among its address's, in the place of an idle kept one if the address has no other left,
+    /// or turns it away.
+    void Admit(Waiting& connection, std::vector<std::unique_ptr<Waiting>>& waiting);
     /// True once the connection is done with here: handed to a worker, answered or closed.
     bool Settle(std::unique_ptr<Waiting>& connection, std::chrono::steady_clock::time_point now);
     /// `late`: the body has taken too long, and the request is answered from what has come of it.
@@ -75,7 +84,11 @@ private:
     static void Tell(FromAddress& from, const std::string& what);
     /// Sends the status line, if any, and ends what the server sends.
     void Answered(Waiting& connection, std::string_view status = {});
+    /// As `Answered`, with the lock held.
+    void AnsweredHolding(Waiting& connection, std::string_view status = {});
     void Release(const std::string& address);
+    /// As `Release`, with the lock held.
+    void ReleaseHolding(const std::string& address);
     void Wake() const;
 
     const CallerBounds bounds;
@@ -85,7 +98,7 @@ private:
 
     std::mutex mutex;
     std::map<std::string, FromAddress> addresses;
-    /// New connections, and those that workers have answered.
+    /// New connections, and those that workers have answered or given back for their next request.
     std::vector<std::unique_ptr<Waiting>> arrivals;
     bool stopping = false;
     bool stopped = false;

@@ -149,6 +149,24 @@ std::string PollHead(std::string_view length)
     return fmt::format("POST /chat/getMessages HTTP/1.1\r\nHost: backend\r\nContent-Length: {}\r\n\r\n", length);
 }
 
+/// Whether the text holds an answer up to the end of its body, after any "100 Continue" before it.
+bool IsWholeAnswer(std::string_view text)
+{
+    for (size_t start = 0;;) {
+        const size_t end = text.find("\r\n\r\n", start);
+        if (end == text.npos)
+            return false;
+        std::string head(text.substr(start, end - start));
+        if (head.starts_with("HTTP/1.1 1")) {
+            start = end + 4;
+            continue;
+        }
+        std::ranges::transform(head, head.begin(), [](unsigned char letter) { return std::tolower(letter); });
+        const size_t length = head.find("\r\ncontent-length:");
+        return length != head.npos && text.size() >= end + 4 + std::stoul(head.substr(length + 17));
+    }
+}
+
 /// A connection to the program that sends what it is told to, and no more, as long as it lives.
 class SlowCaller {
 public:
@@ -189,19 +207,24 @@ public:
         pollfd one{.fd = socket, .events = POLLIN, .revents = 0};
         return poll(&one, 1, milliseconds) > 0;
     }
-    /// Waits for the whole answer, up to the end of the connection.
-    std::string Answer() const
+    /// Waits for the whole answer, by its length: the server keeps a connection for the next request.
+    std::string Answer() const { return Receive(false); }
+    /// Waits for all that the server sends, up to the end of the connection.
+    std::string UntilClosed() const { return Receive(true); }
+
+private:
+    std::string Receive(bool toTheEnd) const
     {
         timeval patience{.tv_sec = 60, .tv_usec = 0};
         setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
         std::string answer;
         char received[1024];
-        for (ssize_t size; (size = recv(socket, received, sizeof received, 0)) > 0;)
+        for (ssize_t size;
+             (toTheEnd || !IsWholeAnswer(answer)) && (size = recv(socket, received, sizeof received, 0)) > 0;)
             answer.append(received, static_cast<size_t>(size));
         return answer;
     }
 
-private:
     int socket = -1;
 };
 
@@ -296,7 +319,8 @@ TEST(BackendProgram, BodiesTooLongToKeepOrThatAwaitTheirTurnLeaveTheOthersAnswer
     honest.Send(std::string_view(request).substr(head));
     const std::string answer = honest.Answer();
     EXPECT_THAT(answer, StartsWith("HTTP/1.1 200"));
-    EXPECT_THAT(answer, AllOf(HasSubstr(R"("status":)"), Not(HasSubstr("1000")))) << "its signed body came whole";
+    EXPECT_THAT(answer, AllOf(HasSubstr(R"("status":)"), Not(HasSubstr(R"("error":1000)"))))
+        << "its signed body came whole";
 
     EXPECT_THAT(slow.front()->Answer(), HasSubstr(R"({"status":0,"error":1000})")) << "and refused in the end";
     EXPECT_THAT(slow.back()->Answer(), HasSubstr(R"({"status":0,"error":1000})"));
@@ -382,6 +406,100 @@ TEST(BackendProgram, AnAddressMayHaveSoManyConnectionsOpenAtOnce)
     open.back()->Send(std::string(100, 'x'));
     EXPECT_THAT(open.back()->Answer(), HasSubstr(R"({"status":0,"error":1000})"));
     EXPECT_THAT(SlowCaller(backend.ServerUrl(), page).Answer(), HasSubstr("HTTP/1.1 200")) << "once one is answered";
+}
+
+/// A request for a page, which takes no session.
+constexpr std::string_view PAGE = "GET /options/photon HTTP/1.1\r\nHost: backend\r\n\r\n";
+
+TEST(BackendProgram, AConnectionIsKeptForItsCallersNextRequests)
+{
+    const ::TemporaryFolder folder;
+    const BackendProgram backend(folder.Path());
+    const auto [poll, head] = SignedRequest(backend, "/chat/getMessages", NewSession(backend));
+    const SlowCaller caller(backend.ServerUrl(), poll);
+    EXPECT_THAT(caller.Answer(), AllOf(StartsWith("HTTP/1.1 200"), HasSubstr("\r\nKeep-Alive: timeout=5, max=1000\r\n"),
+                                       HasSubstr(R"("status":)")));
+
+    // Then three at once, the last of which asks to close: each is read by its own length.
+    const std::string closing = "GET /options/photon HTTP/1.1\r\nHost: backend\r\nConnection: close\r\n\r\n";
+    ASSERT_TRUE(caller.Send(poll + std::string(PAGE) + closing));
+    const std::string answers = caller.UntilClosed();
+    std::vector<std::string> statuses;
+    for (size_t at = answers.find("HTTP/1.1 "); at != answers.npos; at = answers.find("HTTP/1.1 ", at + 1))
+        statuses.push_back(answers.substr(at, 12));
+    EXPECT_THAT(statuses, testing::ElementsAre("HTTP/1.1 200", "HTTP/1.1 200", "HTTP/1.1 200")) << answers;
+    EXPECT_THAT(answers.substr(answers.rfind("HTTP/1.1 ")), HasSubstr("\r\nConnection: close\r\n"));
+}
+
+TEST(BackendProgram, AKeptConnectionIsClosedWhenIdleAndCutOffWhenSlowToSendItsNextHead)
+{
+    const ::TemporaryFolder folder;
+    const BackendProgram backend(folder.Path());
+    const SlowCaller slow(backend.ServerUrl(), PAGE);
+    EXPECT_THAT(slow.Answer(), AllOf(StartsWith("HTTP/1.1 200"), Not(HasSubstr("Connection: close"))));
+    const SlowCaller idle(backend.ServerUrl(), PAGE);
+    EXPECT_THAT(idle.Answer(), AllOf(StartsWith("HTTP/1.1 200"), Not(HasSubstr("Connection: close"))));
+    slow.Send("GET /options/photon HTTP/1.1\r\n");
+
+    // Kept after the slow one, the idle one still goes first: its time is well within a head's.
+    ASSERT_TRUE(idle.WaitForAnswer(30'000));
+    EXPECT_EQ(idle.UntilClosed(), "") << "closed without a word";
+    EXPECT_EQ(slow.Answered(), "") << "the slow one's head still had time";
+    EXPECT_THAT(slow.UntilClosed(), HasSubstr("HTTP/1.1 408")) << "its next head has the time of a first one";
+}
+
+TEST(BackendProgram, IdleKeptConnectionsGiveTheirPlacesToNewCallersOfTheirAddress)
+{
+    const ::TemporaryFolder folder;
+    const BackendProgram backend(folder.Path(), {"--set", "server.connections_per_address=3"});
+    std::vector<std::unique_ptr<SlowCaller>> kept;
+    for (int caller = 0; caller < 3; ++caller) {
+        kept.push_back(std::make_unique<SlowCaller>(backend.ServerUrl(), PAGE));
+        EXPECT_THAT(kept.back()->Answer(), StartsWith("HTTP/1.1 200"));
+    }
+    // The first one, the longest kept, has his next request under way, which no newcomer takes from him.
+    kept.front()->Send("GET /options/photon HTTP/1.1\r\n");
+
+    std::vector<std::unique_ptr<SlowCaller>> newcomers;
+    for (int caller = 0; caller < 2; ++caller) {
+        newcomers.push_back(std::make_unique<SlowCaller>(backend.ServerUrl(), PAGE));
+        EXPECT_THAT(newcomers.back()->Answer(), StartsWith("HTTP/1.1 200")) << caller;
+    }
+    for (int caller = 1; caller < 3; ++caller) {
+        EXPECT_TRUE(kept[caller]->WaitForAnswer(5'000)) << caller;
+        EXPECT_EQ(kept[caller]->UntilClosed(), "") << "closed without a word";
+    }
+    kept.front()->Send("Host: backend\r\n\r\n");
+    EXPECT_THAT(kept.front()->Answer(), StartsWith("HTTP/1.1 200"));
+}
+
+TEST(BackendProgram, ARequestWhoseEndOrFollowerIsInDoubtClosesItsConnection)
+{
+    const ::TemporaryFolder folder;
+    const BackendProgram backend(folder.Path());
+    const struct {
+        std::string request;
+        std::string_view status;
+        /// HTTP/1.0 closes unless it asks not to, so its answer need not say so.
+        std::string_view says = "\r\nConnection: close\r\n";
+    } cases[] = {
+        {"GET /options/photon HTTP/1.1 and more\r\nHost: backend\r\n\r\n", "HTTP/1.1 400"},
+        {"GET /options/photon HTTP/1.0\r\nHost: backend\r\n\r\n", "HTTP/1.1 200", "\r\n"},
+        {PollHead("5, 5") + "hello", "HTTP/1.1 400"},
+        {"POST /chat/getMessages HTTP/1.1\r\nHost: backend\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n",
+         "HTTP/1.1 411"},
+    };
+    // A body that stops short is cut at its time, which the others spend beside it.
+    const SlowCaller cut(backend.ServerUrl(), PollHead("100") + "status=");
+    for (const auto& [request, status, says] : cases) {
+        // The request after it would be answered on a kept connection.
+        const SlowCaller caller(backend.ServerUrl(), request + std::string(PAGE));
+        const std::string answers = caller.UntilClosed();
+        EXPECT_THAT(answers, AllOf(StartsWith(status), HasSubstr(says))) << request;
+        EXPECT_EQ(answers.find("HTTP/1.1 ", 1), answers.npos) << "one answer only: " << request;
+    }
+    EXPECT_THAT(cut.UntilClosed(), AllOf(StartsWith("HTTP/1.1 200"), HasSubstr(R"("error":1000)"),
+                                         HasSubstr("\r\nConnection: close\r\n")));
 }
 
 TEST(BackendProgram, ALengthThatIsNoLengthIsABadRequest)
