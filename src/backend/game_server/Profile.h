@@ -91,6 +91,8 @@ private:
     const engine::Value& Read(std::string_view key) const;
     /// The member, added if there is none, for a change.
     engine::Value& Slot(std::string_view key);
+    /// The member, for a new value in its place: its stored text is never read.
+    engine::Value& Overwrite(std::string_view key);
     void ReadAll() const;
     /// The document's text: the members that no one has asked for as they are stored, the others written anew; and
     /// where the unread ones lie in it.

@@ -180,6 +180,11 @@ TEST_F(ProfileRules, WhatNoRequestReadsIsStoredAsItStandsAndAllElseAsItIsNow)
     EXPECT_EQ(storedData(), canonical.substr(0, canonical.size() - 1) +
                                 R"(,"Kept":{"b":[1,2]},"Shared":{"list":[1,2]},"Broken":tru,"Plain":2})")
         << "a member once read is written as every other";
+
+    // What a member held is not read to put another value in its place.
+    Handle(5, "/", [](auto& player) { player.Set("Broken", true); });
+    EXPECT_EQ(storedData(), canonical.substr(0, canonical.size() - 1) +
+                                R"(,"Kept":{"b":[1,2]},"Shared":{"list":[1,2]},"Broken":true,"Plain":2})");
 }
 
 } // namespace
