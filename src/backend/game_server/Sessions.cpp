@@ -156,11 +156,13 @@ std::optional<Session> Sessions::Find(Database& db, std::string_view token, int6
 {
     // A session's use is read only to tell which of its device's sessions were used last. While it is later than every
     // other one's, a later time would put them in the same order, so only a use that another has caught up with is
-    // written: one request a second would otherwise write a page of its own for nothing.
+    // written: one request a second would otherwise write a page of its own for nothing. That holds for the device's
+    // oldest session alone: an older one used later in the same second ties with this one's true use, and the tie
+    // keeps the newer, which a use left behind would end.
     constexpr Sql SESSION = "SELECT devices.player, devices.id, mine.used, EXISTS (SELECT 1 FROM sessions AS other "
                             "LEFT JOIN session_uses AS theirs ON theirs.session = other.digest "
                             "WHERE other.device = sessions.device AND other.digest <> sessions.digest "
-                            "AND COALESCE(theirs.used, other.started) >= mine.used) "
+                            "AND (other.rowid < sessions.rowid OR COALESCE(theirs.used, other.started) >= mine.used)) "
                             "FROM sessions JOIN devices ON devices.id = sessions.device "
                             "LEFT JOIN session_uses AS mine ON mine.session = sessions.digest "
                             "WHERE sessions.digest = ?";

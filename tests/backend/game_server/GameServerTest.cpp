@@ -279,6 +279,34 @@ TEST_F(GameServerTest, AGameOutlivesRestartsOfAnotherCopyOnItsDevice)
     }
 }
 
+TEST_F(GameServerTest, OfTwoCopiesUsedLastInTheSameSecondTheNewerStays)
+{
+    const auto passSeconds = [](int seconds) {
+        Time::SetNextFrameLength(seconds);
+        FrameLoop::RunFrame();
+    };
+    const auto restart = [&] {
+        passSeconds(1);
+        return backend.Post("/options/load", WebForm().Add("device", player.device))["token"].AsText();
+    };
+    const auto use = [&](const std::string& token) {
+        return backend.Post("/test/notes", WebForm().Add("token", token))["status"];
+    };
+    const std::string newer = restart();
+    passSeconds(1);
+    ASSERT_EQ(use(player.token), 1);
+    passSeconds(1);
+    ASSERT_EQ(use(newer), 1);
+    // The newer copy and then the older one, in one second: the older was used as lately, not later.
+    passSeconds(7);
+    ASSERT_EQ(use(newer), 1);
+    ASSERT_EQ(use(player.token), 1);
+    for (int more = 0; more < 3; ++more)
+        restart();
+    EXPECT_EQ(use(newer), 1);
+    EXPECT_EQ(use(player.token), 0);
+}
+
 TEST_F(GameServerTest, OneAddressMakesSoManyNewPlayersAnHourAndAKnownDeviceIsNeverHeldUp)
 {
     const auto load = [&](const std::string& device) { return backend.Post("/options/load", {{"device", device}}); };
