@@ -258,6 +258,14 @@ TEST_F(GameServerTest, ACopyOfASignedRequestChangesNothing)
     while (std::ranges::any_of(burst, [](const auto& request) { return !request->IsDone(); }))
         FrameLoop::RunFrame();
     EXPECT_EQ(Notes().Count(), carriedOut + 1);
+
+    // What the session has seen outlives a restart of the server.
+    backend.Server().Stop();
+    backend.Server().Start();
+    for (const auto& [number, status] : {std::pair{500, 0}, {244, 0}, {245, 1}, {501, 1}}) {
+        EXPECT_EQ(Json::Parse(Fetch(numbered("after a restart", number)).body).value_or(Value())["status"], status)
+            << "request " << number << " after a restart";
+    }
 }
 
 TEST_F(GameServerTest, AGameOutlivesRestartsOfAnotherCopyOnItsDevice)
