@@ -144,7 +144,7 @@ Value Rents(std::initializer_list<int> ids, int64_t now)
 }
 
 /// Gives the new player everything that a player of some months has: units with their modules, achievements, a
-/// stock of consumables and the client's statistics, about 11 KB in all.
+/// stock of consumables and the client's statistics, about 14 KB in all.
 void Enrich(Value& profile, int64_t now)
 {
     Value& units = profile.At("Tanks");
