@@ -10,6 +10,7 @@
 // his connection from one request to the next, as a game does; `--connections closed` opens one for each request.
 
 #include "backend/game_server/Database.h"
+#include "backend/game_server/OptionsDocument.h"
 #include "backend/game_server/WeeklyScores.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Text.h"
@@ -137,9 +138,20 @@ struct Template {
     int64_t now = 0;
 };
 
+/// Rented as the server writes it, to end well after the run: a rent that has ended is taken away by the player's next
+/// request, which so writes his whole profile.
+Value Rents(std::initializer_list<int> ids, int64_t now)
+{
+    constexpr int64_t MONTH = 30 * 24 * 3600;
+    Value rents = Value::NewList();
+    for (const int id : ids)
+        rents.Add(ValueDictionary{{"id", id}, {"lifetime", 720}, {"deathTime", now + MONTH}});
+    return rents;
+}
+
 /// Gives the new player everything that a player of some months has: units with their modules, achievements, a
-/// stock of consumables and the client's statistics, about 11 KB in all.
-void Enrich(Value& profile)
+/// stock of consumables and the client's statistics, about 14 KB in all.
+void Enrich(Value& profile, int64_t now)
 {
     Value& units = profile.At("Tanks");
     for (int unit = 1; unit <= 10; ++unit)
@@ -151,8 +163,8 @@ void Enrich(Value& profile)
                       {"camouflageId", unit % 4},
                       {"decalId", unit % 3},
                       {"battlesCount", unit * 17},
-                      {"ownedCamouflages", ValueList{1, 2, 3}},
-                      {"ownedDecals", ValueList{1, 2}},
+                      {"ownedCamouflages", Rents({1, 2, 3}, now)},
+                      {"ownedDecals", Rents({1, 2}, now)},
                       {"moduleLevels",
                        ValueDictionary{{"Reloader", 3}, {"Armor", 4}, {"Cannon", 2}, {"Engine", 5}, {"Tracks", 1}}}});
     Value achievements = Value::NewDictionary();
@@ -207,8 +219,17 @@ Template MakeTemplate(const std::filesystem::path& folder)
     const auto row = db.Row("SELECT data, notes FROM profiles WHERE player = ?", session.player);
     if (!row)
         throw std::runtime_error("The backend stored no profile");
-    Template made{.profile = row->Json(0), .notes = row->Text(1), .battle = battleId, .now = opened["time"].LongOr(0)};
-    Enrich(made.profile);
+    // A player of some months has read and closed every notice that the server ships: one that he has not is
+    // delivered by his next request, which so writes his whole profile.
+    Value notes = row->Json(1);
+    Value closed = Value::NewList();
+    const Value document = backend::OptionsDocument::Load(folder / "patch.json");
+    for (const Value& notice : document["server"]["notifications"].Items())
+        closed.Add(notice["id"]);
+    notes.Set("closedNotifications", closed);
+    Template made{
+        .profile = row->Json(0), .notes = Json::Write(notes), .battle = battleId, .now = opened["time"].LongOr(0)};
+    Enrich(made.profile, made.now);
     return made;
 }
 

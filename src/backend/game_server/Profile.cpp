@@ -130,6 +130,13 @@ Value& Profile::Slot(std::string_view key)
     return data.AsDictionary()[key];
 }
 
+Value& Profile::Overwrite(std::string_view key)
+{
+    if (const auto found = unread.find(key); found != unread.end())
+        unread.erase(found);
+    return data.AsDictionary()[key];
+}
+
 void Profile::ReadAll() const
 {
     while (!unread.empty())
@@ -235,7 +242,8 @@ void Profile::StartNewDay()
 
 void Profile::Set(std::string_view key, Value value)
 {
-    Edit(key) = std::move(value);
+    changed.emplace(key);
+    Overwrite(key) = std::move(value);
 }
 
 Value& Profile::Edit(std::string_view key)

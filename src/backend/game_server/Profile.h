@@ -91,6 +91,8 @@ private:
     const engine::Value& Read(std::string_view key) const;
     /// The member, added if there is none, for a change.
     engine::Value& Slot(std::string_view key);
+    /// The member, for a new value in its place: its stored text is never read.
+    engine::Value& Overwrite(std::string_view key);
     void ReadAll() const;
     /// The document's text: the members that no one has asked for as they are stored, the others written anew; and
     /// where the unread ones lie in it.
@@ -117,9 +119,9 @@ private:
     std::optional<Row> stored;
     /// Every member of the document, in its order; one that is still unread holds null until it is asked for. What no
     /// one has asked for can't have changed, so it is neither parsed nor written out again: most requests read a few
-    /// members of a large document. So every use of a member goes through `Read` or `Slot`: one taken from `data`
-    /// itself may be an unread null, and what is put into it there is replaced by its stored text when the profile is
-    /// written.
+    /// members of a large document. So every use of a member goes through `Read`, `Slot` or `Overwrite`: one taken from
+    /// `data` itself may be an unread null, and what is put into it there is replaced by its stored text when the
+    /// profile is written.
     mutable engine::Value data = engine::Value::NewDictionary();
     mutable std::map<std::string, Unread, std::less<>> unread; ///< Into `stored->data`.
     engine::Value notes = engine::Value::NewDictionary();

@@ -47,7 +47,7 @@ void Profile::TakeSave(const Value& saved, int64_t timestamp, int64_t lastTimest
 {
     for (const auto& [key, value] : saved.Entries()) {
         if (SAVED.contains(key) && !value.IsNull())
-            Slot(key) = value;
+            Overwrite(key) = value;
     }
     for (const auto& [name, isDone] : saved["CompletedTutorials"].Entries()) {
         Value& tutorials = Slot("CompletedTutorials");

@@ -154,17 +154,27 @@ Sessions::Opened Sessions::Open(Database& db, std::string_view device, int64_t n
 
 std::optional<Session> Sessions::Find(Database& db, std::string_view token, int64_t now)
 {
+    // A session's use is read only to tell which of its device's sessions were used last. While it is later than every
+    // other one's, a later time would put them in the same order, so only a use that another has caught up with is
+    // written: one request a second would otherwise write a page of its own for nothing. That holds for the device's
+    // oldest session alone: an older one used later in the same second ties with this one's true use, and the tie
+    // keeps the newer, which a use left behind would end.
+    constexpr Sql SESSION = "SELECT devices.player, devices.id, mine.used, EXISTS (SELECT 1 FROM sessions AS other "
+                            "LEFT JOIN session_uses AS theirs ON theirs.session = other.digest "
+                            "WHERE other.device = sessions.device AND other.digest <> sessions.digest "
+                            "AND (other.rowid < sessions.rowid OR COALESCE(theirs.used, other.started) >= mine.used)) "
+                            "FROM sessions JOIN devices ON devices.id = sessions.device "
+                            "LEFT JOIN session_uses AS mine ON mine.session = sessions.digest "
+                            "WHERE sessions.digest = ?";
     std::string digest = engine::Digest::Sha512(token);
-    std::optional<Session> session = SessionOf(db.Row("SELECT devices.player, devices.id FROM sessions "
-                                                      "JOIN devices ON devices.id = sessions.device "
-                                                      "WHERE sessions.digest = ?",
-                                                      digest),
-                                               digest);
-    // At most once a second, so that a burst of requests writes once.
-    if (session)
+    const std::optional<SqlRow> row = db.Row(SESSION, digest);
+    if (!row)
+        return std::nullopt;
+    const bool caughtUp = row->IsNull(2) || (row->Int(2) < now && row->Int(3) != 0);
+    if (caughtUp)
         db.Run("INSERT INTO session_uses VALUES (?1, ?2) ON CONFLICT (session) DO UPDATE SET used = ?2 WHERE used < ?2",
                digest, now);
-    return session;
+    return SessionOf(row, std::move(digest));
 }
 
 int64_t Sessions::RequestWindow()
@@ -180,8 +190,10 @@ Sessions::Numbered Sessions::TakeRequestNumber(Database& db, const Session& sess
         return Numbered::LongBefore;
     if (!db.Run("INSERT OR IGNORE INTO session_requests VALUES (?, ?)", session.digest, number))
         return Numbered::Before;
-    db.Run("DELETE FROM session_requests WHERE session = ? AND number <= ?", session.digest,
-           std::max(highest, number) - REQUEST_WINDOW);
+    // The window moves only with a new highest number; below it, what left the window went when that one came.
+    if (number > highest)
+        db.Run("DELETE FROM session_requests WHERE session = ? AND number <= ?", session.digest,
+               number - REQUEST_WINDOW);
     return Numbered::Now;
 }
 

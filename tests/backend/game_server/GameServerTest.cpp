@@ -258,6 +258,14 @@ TEST_F(GameServerTest, ACopyOfASignedRequestChangesNothing)
     while (std::ranges::any_of(burst, [](const auto& request) { return !request->IsDone(); }))
         FrameLoop::RunFrame();
     EXPECT_EQ(Notes().Count(), carriedOut + 1);
+
+    // What the session has seen outlives a restart of the server.
+    backend.Server().Stop();
+    backend.Server().Start();
+    for (const auto& [number, status] : {std::pair{500, 0}, {244, 0}, {245, 1}, {501, 1}}) {
+        EXPECT_EQ(Json::Parse(Fetch(numbered("after a restart", number)).body).value_or(Value())["status"], status)
+            << "request " << number << " after a restart";
+    }
 }
 
 TEST_F(GameServerTest, AGameOutlivesRestartsOfAnotherCopyOnItsDevice)
@@ -277,6 +285,34 @@ TEST_F(GameServerTest, AGameOutlivesRestartsOfAnotherCopyOnItsDevice)
         const Value answer = backend.Post("/test/notes", WebForm().Add("token", restarts[at]));
         EXPECT_EQ(answer["status"], at + 3 >= restarts.size() ? 1 : 0) << "restart " << at;
     }
+}
+
+TEST_F(GameServerTest, OfTwoCopiesUsedLastInTheSameSecondTheNewerStays)
+{
+    const auto passSeconds = [](int seconds) {
+        Time::SetNextFrameLength(seconds);
+        FrameLoop::RunFrame();
+    };
+    const auto restart = [&] {
+        passSeconds(1);
+        return backend.Post("/options/load", WebForm().Add("device", player.device))["token"].AsText();
+    };
+    const auto use = [&](const std::string& token) {
+        return backend.Post("/test/notes", WebForm().Add("token", token))["status"];
+    };
+    const std::string newer = restart();
+    passSeconds(1);
+    ASSERT_EQ(use(player.token), 1);
+    passSeconds(1);
+    ASSERT_EQ(use(newer), 1);
+    // The newer copy and then the older one, in one second: the older was used as lately, not later.
+    passSeconds(7);
+    ASSERT_EQ(use(newer), 1);
+    ASSERT_EQ(use(player.token), 1);
+    for (int more = 0; more < 3; ++more)
+        restart();
+    EXPECT_EQ(use(newer), 1);
+    EXPECT_EQ(use(player.token), 0);
 }
 
 TEST_F(GameServerTest, OneAddressMakesSoManyNewPlayersAnHourAndAKnownDeviceIsNeverHeldUp)

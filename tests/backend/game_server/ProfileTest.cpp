@@ -180,6 +180,17 @@ TEST_F(ProfileRules, WhatNoRequestReadsIsStoredAsItStandsAndAllElseAsItIsNow)
     EXPECT_EQ(storedData(), canonical.substr(0, canonical.size() - 1) +
                                 R"(,"Kept":{"b":[1,2]},"Shared":{"list":[1,2]},"Broken":tru,"Plain":2})")
         << "a member once read is written as every other";
+
+    // What a member held is not read to put another value in its place.
+    Handle(5, "/", [](auto& player) { player.Set("Broken", true); });
+    EXPECT_EQ(storedData(), canonical.substr(0, canonical.size() - 1) +
+                                R"(,"Kept":{"b":[1,2]},"Shared":{"list":[1,2]},"Broken":true,"Plain":2})");
+    // Nor what a save puts in place of its own.
+    db.Run(R"(UPDATE profiles SET data = replace(data, '"Plain":2', '"Invert":tru'))");
+    Handle(6, "/player/save",
+           [](auto& player) { player.TakeSave(Parsed(R"({"Invert": false})"), 1'696'464'000, 1'696'464'000); });
+    EXPECT_EQ(storedData(), canonical.substr(0, canonical.size() - 1) +
+                                R"(,"Kept":{"b":[1,2]},"Shared":{"list":[1,2]},"Broken":true,"Invert":false})");
 }
 
 } // namespace
