@@ -38,8 +38,18 @@ public:
         return IsUtf8({text, length}) && Put(std::string(text, length));
     }
     bool Key(const char* text, unsigned length, bool) { return IsUtf8(key.assign(text, length)); }
-    bool StartObject() { return Open(Value::NewDictionary()); }
-    bool StartArray() { return Open(Value::NewList()); }
+    bool StartObject()
+    {
+        auto dictionary = std::make_shared<ValueDictionary>();
+        ValueDictionary* const filled = dictionary.get();
+        return Open(std::move(dictionary), {.dictionary = filled});
+    }
+    bool StartArray()
+    {
+        auto list = std::make_shared<ValueList>();
+        ValueList* const filled = list.get();
+        return Open(std::move(list), {.list = filled});
+    }
     bool EndObject(unsigned) { return Close(); }
     bool EndArray(unsigned) { return Close(); }
 
@@ -55,6 +65,13 @@ public:
     }
 
 private:
+    /// A list or dictionary being filled. Its tree holds it, so plain pointers do: nothing is added to the outer ones
+    /// while it is open.
+    struct Container {
+        ValueList* list = nullptr;
+        ValueDictionary* dictionary = nullptr;
+    };
+
     bool Refuse(const char* why)
     {
         refusal = why;
@@ -68,19 +85,19 @@ private:
     {
         if (open.empty())
             root = std::move(value);
-        else if (open.back().IsList())
-            open.back().Add(std::move(value));
+        else if (open.back().list)
+            open.back().list->push_back(std::move(value));
         else
-            open.back().Set(key, std::move(value));
+            open.back().dictionary->Set(key, std::move(value));
         return true;
     }
 
-    bool Open(const Value& container)
+    bool Open(Value container, Container filled)
     {
         if (open.size() == MAX_DEPTH)
             return Refuse("The nesting is too deep.");
-        Put(container);
-        open.push_back(container);
+        Put(std::move(container));
+        open.push_back(filled);
         return true;
     }
 
@@ -90,7 +107,7 @@ private:
         return true;
     }
 
-    std::vector<Value> open;
+    std::vector<Container> open;
     std::string key;
 };
 
@@ -150,14 +167,69 @@ void WriteTree(Writer& writer, const Value& value, int depth)
     }
 }
 
-/// Where the writers put their text.
-struct Output {
+/// Where the writers put their text: a buffer that the thread keeps from one document to the next, grown ahead of each
+/// piece that the writer announces, so that its bytes then go in unchecked. The document is copied out at the end.
+class Output {
+public:
     using Ch = char;
-    std::string text;
 
-    void Put(char sign) { text += sign; }
+    Output() { buffer.swap(Spare()); }
+    ~Output()
+    {
+        if (buffer.size() <= LARGEST_SPARE)
+            buffer.swap(Spare());
+    }
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
+
+    void Reserve(size_t count)
+    {
+        if (buffer.size() - used < count)
+            buffer.resize(std::max({buffer.size() * 2, used + count, FIRST_SIZE}));
+    }
+    void PutUnchecked(char sign) { buffer[used++] = sign; }
+    void Put(char sign)
+    {
+        Reserve(1);
+        PutUnchecked(sign);
+    }
     void Flush() {}
+
+    std::string Text() const { return buffer.substr(0, used); }
+
+private:
+    static constexpr size_t FIRST_SIZE = 4096;
+    /// A thread that once wrote a huge document doesn't keep its buffer.
+    static constexpr size_t LARGEST_SPARE = 1 << 20;
+
+    /// Empty while a document is being written, so that one written meanwhile gets its own.
+    static std::string& Spare()
+    {
+        thread_local std::string spare;
+        return spare;
+    }
+
+    std::string buffer;
+    size_t used = 0;
 };
+
+} // namespace
+} // namespace engine::Json
+
+template <>
+inline void rapidjson::PutReserve(engine::Json::Output& output, size_t count)
+{
+    output.Reserve(count);
+}
+
+template <>
+inline void rapidjson::PutUnsafe(engine::Json::Output& output, char sign)
+{
+    output.PutUnchecked(sign);
+}
+
+namespace engine::Json {
+namespace {
 
 template <class Writer>
 std::string WriteWith(const Value& value)
@@ -165,7 +237,7 @@ std::string WriteWith(const Value& value)
     Output output;
     Writer writer(output);
     WriteTree(writer, value, 0);
-    return std::move(output.text);
+    return output.Text();
 }
 
 bool IsBlank(char sign)

@@ -17,6 +17,30 @@ TEST(Json, KeepsKindsAndTheOrderOfKeys)
         EXPECT_EQ(Json::Write(Json::Parse(text).value()), written);
 }
 
+TEST(Json, WritesLongTextsAndListsByteForByte)
+{
+    std::string quotes = "\"";
+    std::string numbers;
+    Value list = Value::NewList();
+    for (int count = 0; count < 3000; ++count) {
+        quotes += "\\\"";
+        list.Add(count * 1'000'003LL);
+        numbers += fmt::format("{}{}", count == 0 ? "" : ",", count * 1'000'003LL);
+    }
+    const std::pair<Value, std::string> cases[] = {
+        {std::string(3000, '"'), quotes + "\""},
+        {ValueList{std::string(3000, '"'), 1}, "[" + quotes + "\",1]"},
+        {"\x01\x1F\x7F/\\\b\f\n\r\t\xD0\x96", "\"\\u0001\\u001F\x7F/\\\\\\b\\f\\n\\r\\t\xD0\x96\""},
+        {list, "[" + numbers + "]"},
+    };
+    for (const auto& [value, written] : cases) {
+        EXPECT_EQ(Json::Write(value), written);
+        EXPECT_EQ(Json::Parse(written), value);
+    }
+    EXPECT_EQ(Json::WriteIndented(*Json::Parse(R"({"a":[1,{}],"b":[],"c":{"d":"e"}})")),
+              "{\n    \"a\": [\n        1,\n        {}\n    ],\n    \"b\": [],\n    \"c\": {\n        \"d\": \"e\"\n    }\n}");
+}
+
 TEST(Json, RefusesWhatIsMalformed)
 {
     const std::string cases[] = {"",
@@ -87,6 +111,24 @@ TEST(Value, CopiesShareTheirContainers)
     items = {};
     document = document["items"];
     EXPECT_EQ(document, (ValueList{1, 2}));
+}
+
+TEST(Value, ACloneIsATreeOfItsOwnInTheSameOrder)
+{
+    Value document = Value::NewDictionary();
+    for (int key = 20; key > 0; --key)
+        document.Set(fmt::format("k{}", key), ValueDictionary{{"list", ValueList{key, "text of more than a word"}}});
+    Value clone = document.Clone();
+    EXPECT_EQ(Json::Write(clone), Json::Write(document));
+    EXPECT_EQ(clone["k3"]["list"][1], "text of more than a word") << "a large dictionary's keys are found in its clone";
+
+    clone.At("k3").At("list").Add(3);
+    clone.Set("k20", 0);
+    clone.Set("k0", 0);
+    EXPECT_EQ(document["k3"]["list"].Count(), 2);
+    EXPECT_TRUE(Json::Write(clone).starts_with(R"({"k20":0,"k19")")) << "a key that is set again keeps its place";
+    EXPECT_FALSE(document.Has("k0"));
+    EXPECT_EQ(clone.Count(), 21);
 }
 
 TEST(Value, ReadsStrictlyOrLeniently)
