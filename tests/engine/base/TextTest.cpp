@@ -25,14 +25,14 @@ TEST(Text, CountsAndCutsCodePoints)
 
 TEST(Text, FindsAStrayByteWhereverItStands)
 {
-    const struct { std::string text; bool valid; } cases[] = {
+    const std::pair<std::string, bool> cases[] = {
         {"", true},
         {"plain ascii, longer than a word", true},
-        {"seven\x01\x7F" "aЖ😀", true},
-        {"abcdefg\xD0\x96" "abcdefgh", true},
+        {"seven\x01\x7F-aЖ😀", true},
+        {"abcdefgЖabcdefgh", true},
         {"abcdefgh\xC3", false},
         {"abcdefghijklmnop\x80", false},
-        {"abcdefg\xC3" "abcdefgh", false},
+        {"abcdefg\xC3-bcdefgh", false},
         {"\xED\xA0\x80 a surrogate", false},
         {std::string("nul\0inside, on a word's edge", 28), true},
     };

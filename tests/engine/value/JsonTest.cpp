@@ -37,8 +37,16 @@ TEST(Json, WritesLongTextsAndListsByteForByte)
         EXPECT_EQ(Json::Write(value), written);
         EXPECT_EQ(Json::Parse(written), value);
     }
-    EXPECT_EQ(Json::WriteIndented(*Json::Parse(R"({"a":[1,{}],"b":[],"c":{"d":"e"}})")),
-              "{\n    \"a\": [\n        1,\n        {}\n    ],\n    \"b\": [],\n    \"c\": {\n        \"d\": \"e\"\n    }\n}");
+    EXPECT_EQ(Json::WriteIndented(*Json::Parse(R"({"a":[1,{}],"b":[],"c":{"d":"e"}})")), R"({
+    "a": [
+        1,
+        {}
+    ],
+    "b": [],
+    "c": {
+        "d": "e"
+    }
+})");
 }
 
 TEST(Json, RefusesWhatIsMalformed)
