@@ -18,12 +18,16 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <memory>
+#include <utility>
 
 namespace engine::Json {
 
 namespace {
 
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+constexpr size_t LONGEST_COUNTED_TEXT = (std::numeric_limits<rapidjson::SizeType>::max() - 2) / 6;
 
 /// Makes a tree of what the reader meets.
 class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeBuilder> {
@@ -111,83 +115,32 @@ private:
     std::string key;
 };
 
-template <class Writer>
-void WriteText(Writer& writer, const std::string& text)
-{
-    if (Text::IsValidUtf8(text))
-        writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
-    else
-        WriteText(writer, Text::Encode(Text::Decode(text)));
-}
-
-template <class Writer>
-void WriteDouble(Writer& writer, double number)
-{
-    std::string text = std::isfinite(number) ? fmt::to_string(number) : "null";
-    if (text.find_first_not_of("-0123456789") == std::string::npos)
-        text += ".0";
-    writer.RawValue(text.data(), text.size(), rapidjson::kNumberType);
-}
-
-template <class Writer>
-void WriteTree(Writer& writer, const Value& value, int depth)
-{
-    if (depth == MAX_DEPTH && (value.IsList() || value.IsDictionary()))
-        throw ValueError("The value is nested too deep to be written");
-    switch (value.GetKind()) {
-    case Value::Kind::Null:
-        writer.Null();
-        break;
-    case Value::Kind::Bool:
-        writer.Bool(value.AsBool());
-        break;
-    case Value::Kind::Integer:
-        writer.Int64(value.AsLong());
-        break;
-    case Value::Kind::Double:
-        WriteDouble(writer, value.AsDouble());
-        break;
-    case Value::Kind::Text:
-        WriteText(writer, value.AsText());
-        break;
-    case Value::Kind::List:
-        writer.StartArray();
-        for (const Value& item : value.AsList())
-            WriteTree(writer, item, depth + 1);
-        writer.EndArray();
-        break;
-    case Value::Kind::Dictionary:
-        writer.StartObject();
-        for (const auto& [key, item] : value.AsDictionary()) {
-            WriteText(writer, key);
-            WriteTree(writer, item, depth + 1);
-        }
-        writer.EndObject();
-        break;
-    }
-}
-
 /// Where the writers put their text: a buffer that the thread keeps from one document to the next, grown ahead of each
 /// piece that the writer announces, so that its bytes then go in unchecked. The document is copied out at the end.
 class Output {
 public:
     using Ch = char;
 
-    Output() { buffer.swap(Spare()); }
+    Output() : storage(std::exchange(Spare(), {})) {}
     ~Output()
     {
-        if (buffer.size() <= LARGEST_SPARE)
-            buffer.swap(Spare());
+        if (storage.size <= LARGEST_SPARE)
+            Spare() = std::move(storage);
     }
     Output(const Output&) = delete;
     Output& operator=(const Output&) = delete;
 
     void Reserve(size_t count)
     {
-        if (buffer.size() - used < count)
-            buffer.resize(std::max({buffer.size() * 2, used + count, FIRST_SIZE}));
+        if (storage.size - used >= count)
+            return;
+        // Left uninitialised: the writer announces six bytes for each byte of a text, of which it mostly writes one.
+        Storage grown{.size = std::max({storage.size * 2, used + count, FIRST_SIZE})};
+        grown.bytes = std::make_unique_for_overwrite<char[]>(grown.size);
+        std::copy_n(storage.bytes.get(), used, grown.bytes.get());
+        storage = std::move(grown);
     }
-    void PutUnchecked(char sign) { buffer[used++] = sign; }
+    void PutUnchecked(char sign) { storage.bytes[used++] = sign; }
     void Put(char sign)
     {
         Reserve(1);
@@ -195,21 +148,27 @@ public:
     }
     void Flush() {}
 
-    std::string Text() const { return buffer.substr(0, used); }
+    std::string Text() const { return {storage.bytes.get(), used}; }
 
 private:
+    struct Storage {
+        std::unique_ptr<char[]> bytes;
+        size_t size = 0;
+    };
+
     static constexpr size_t FIRST_SIZE = 4096;
     /// A thread that once wrote a huge document doesn't keep its buffer.
     static constexpr size_t LARGEST_SPARE = 1 << 20;
 
-    /// Empty while a document is being written, so that one written meanwhile gets its own.
-    static std::string& Spare()
+    /// Empty while a document is being written, so that one written meanwhile gets its own. The thread's own objects
+    /// are gone before its static ones, so no document may be written from a static object's destructor.
+    static Storage& Spare()
     {
-        thread_local std::string spare;
+        thread_local Storage spare;
         return spare;
     }
 
-    std::string buffer;
+    Storage storage;
     size_t used = 0;
 };
 
@@ -232,11 +191,70 @@ namespace engine::Json {
 namespace {
 
 template <class Writer>
+void WriteText(Writer& writer, Output& output, const std::string& text)
+{
+    // The writer counts the room for a text in 32 bits, too few for six bytes a byte of a text of 700 MB.
+    if (text.size() > LONGEST_COUNTED_TEXT)
+        output.Reserve(2 + text.size() * 6);
+    if (Text::IsValidUtf8(text))
+        writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
+    else
+        WriteText(writer, output, Text::Encode(Text::Decode(text)));
+}
+
+template <class Writer>
+void WriteDouble(Writer& writer, double number)
+{
+    std::string text = std::isfinite(number) ? fmt::to_string(number) : "null";
+    if (text.find_first_not_of("-0123456789") == std::string::npos)
+        text += ".0";
+    writer.RawValue(text.data(), text.size(), rapidjson::kNumberType);
+}
+
+template <class Writer>
+void WriteTree(Writer& writer, Output& output, const Value& value, int depth)
+{
+    if (depth == MAX_DEPTH && (value.IsList() || value.IsDictionary()))
+        throw ValueError("The value is nested too deep to be written");
+    switch (value.GetKind()) {
+    case Value::Kind::Null:
+        writer.Null();
+        break;
+    case Value::Kind::Bool:
+        writer.Bool(value.AsBool());
+        break;
+    case Value::Kind::Integer:
+        writer.Int64(value.AsLong());
+        break;
+    case Value::Kind::Double:
+        WriteDouble(writer, value.AsDouble());
+        break;
+    case Value::Kind::Text:
+        WriteText(writer, output, value.AsText());
+        break;
+    case Value::Kind::List:
+        writer.StartArray();
+        for (const Value& item : value.AsList())
+            WriteTree(writer, output, item, depth + 1);
+        writer.EndArray();
+        break;
+    case Value::Kind::Dictionary:
+        writer.StartObject();
+        for (const auto& [key, item] : value.AsDictionary()) {
+            WriteText(writer, output, key);
+            WriteTree(writer, output, item, depth + 1);
+        }
+        writer.EndObject();
+        break;
+    }
+}
+
+template <class Writer>
 std::string WriteWith(const Value& value)
 {
     Output output;
     Writer writer(output);
-    WriteTree(writer, value, 0);
+    WriteTree(writer, output, value, 0);
     return output.Text();
 }
 
