@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 namespace engine {
 
 TEST(Json, KeepsKindsAndTheOrderOfKeys)
@@ -47,6 +50,26 @@ TEST(Json, WritesLongTextsAndListsByteForByte)
         "d": "e"
     }
 })");
+}
+
+TEST(Json, ThreadsWriteBesideEachOther)
+{
+    // Each thread writes into a buffer of its own, kept between its documents unless it grew too large.
+    const Value small = ValueDictionary{{"nick", "Ж\n"}, {"scores", ValueList{1, 2.5, nullptr}}};
+    const Value large = ValueList{std::string(700'000, '\x01')};
+    const std::string smallText = Json::Write(small);
+    const std::string largeText = Json::Write(large);
+    std::vector<std::thread> threads;
+    std::atomic<int> wrong = 0;
+    for (int thread = 0; thread < 4; ++thread)
+        threads.emplace_back([&] {
+            for (int round = 0; round < 2000; ++round)
+                wrong += (round % 500 == 0 && Json::Write(large) != largeText) + (Json::Write(small) != smallText);
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(largeText.size(), 700'000 * 6 + 4) << "each byte written as \\u0001";
 }
 
 TEST(Json, RefusesWhatIsMalformed)
