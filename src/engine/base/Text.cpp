@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -112,12 +114,27 @@ T Required(std::optional<T> parsed, std::string_view text, std::string_view kind
     return *parsed;
 }
 
+/// Most texts are ASCII, which is checked a word at a time.
+constexpr std::size_t PLAIN_RUN = sizeof(std::uint64_t);
+
+bool IsPlainRun(std::string_view text, std::size_t offset)
+{
+    constexpr std::uint64_t HIGH_BITS = 0x8080808080808080;
+    std::uint64_t word = 0;
+    if (text.size() - offset < PLAIN_RUN)
+        return false;
+    std::memcpy(&word, text.data() + offset, PLAIN_RUN);
+    return (word & HIGH_BITS) == 0;
+}
+
 } // namespace
 
 bool IsValidUtf8(std::string_view text)
 {
     for (std::size_t offset = 0; offset < text.size();) {
-        if (static_cast<unsigned char>(text[offset]) < 0x80)
+        if (IsPlainRun(text, offset))
+            offset += PLAIN_RUN;
+        else if (static_cast<unsigned char>(text[offset]) < 0x80)
             ++offset;
         else if (Next(text, offset) < 0)
             return false;

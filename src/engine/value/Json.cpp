@@ -18,12 +18,16 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <memory>
+#include <utility>
 
 namespace engine::Json {
 
 namespace {
 
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+constexpr size_t LONGEST_COUNTED_TEXT = (std::numeric_limits<rapidjson::SizeType>::max() - 2) / 6;
 
 /// Makes a tree of what the reader meets.
 class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeBuilder> {
@@ -38,8 +42,18 @@ public:
         return IsUtf8({text, length}) && Put(std::string(text, length));
     }
     bool Key(const char* text, unsigned length, bool) { return IsUtf8(key.assign(text, length)); }
-    bool StartObject() { return Open(Value::NewDictionary()); }
-    bool StartArray() { return Open(Value::NewList()); }
+    bool StartObject()
+    {
+        auto dictionary = std::make_shared<ValueDictionary>();
+        ValueDictionary* const filled = dictionary.get();
+        return Open(std::move(dictionary), {.dictionary = filled});
+    }
+    bool StartArray()
+    {
+        auto list = std::make_shared<ValueList>();
+        ValueList* const filled = list.get();
+        return Open(std::move(list), {.list = filled});
+    }
     bool EndObject(unsigned) { return Close(); }
     bool EndArray(unsigned) { return Close(); }
 
@@ -55,6 +69,13 @@ public:
     }
 
 private:
+    /// A list or dictionary being filled. Its tree holds it, so plain pointers do: nothing is added to the outer ones
+    /// while it is open.
+    struct Container {
+        ValueList* list = nullptr;
+        ValueDictionary* dictionary = nullptr;
+    };
+
     bool Refuse(const char* why)
     {
         refusal = why;
@@ -68,19 +89,19 @@ private:
     {
         if (open.empty())
             root = std::move(value);
-        else if (open.back().IsList())
-            open.back().Add(std::move(value));
+        else if (open.back().list)
+            open.back().list->push_back(std::move(value));
         else
-            open.back().Set(key, std::move(value));
+            open.back().dictionary->Set(key, std::move(value));
         return true;
     }
 
-    bool Open(const Value& container)
+    bool Open(Value container, Container filled)
     {
         if (open.size() == MAX_DEPTH)
             return Refuse("The nesting is too deep.");
-        Put(container);
-        open.push_back(container);
+        Put(std::move(container));
+        open.push_back(filled);
         return true;
     }
 
@@ -90,17 +111,95 @@ private:
         return true;
     }
 
-    std::vector<Value> open;
+    std::vector<Container> open;
     std::string key;
 };
 
-template <class Writer>
-void WriteText(Writer& writer, const std::string& text)
+/// Where the writers put their text: a buffer that the thread keeps from one document to the next, grown ahead of each
+/// piece that the writer announces, so that its bytes then go in unchecked. The document is copied out at the end.
+class Output {
+public:
+    using Ch = char;
+
+    Output() : storage(std::exchange(Spare(), {})) {}
+    ~Output()
+    {
+        if (storage.size <= LARGEST_SPARE)
+            Spare() = std::move(storage);
+    }
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
+
+    void Reserve(size_t count)
+    {
+        if (storage.size - used >= count)
+            return;
+        // Left uninitialised: the writer announces six bytes for each byte of a text, of which it mostly writes one.
+        Storage grown{.size = std::max({storage.size * 2, used + count, FIRST_SIZE})};
+        grown.bytes = std::make_unique_for_overwrite<char[]>(grown.size);
+        std::copy_n(storage.bytes.get(), used, grown.bytes.get());
+        storage = std::move(grown);
+    }
+    void PutUnchecked(char sign) { storage.bytes[used++] = sign; }
+    void Put(char sign)
+    {
+        Reserve(1);
+        PutUnchecked(sign);
+    }
+    void Flush() {}
+
+    std::string Text() const { return {storage.bytes.get(), used}; }
+
+private:
+    struct Storage {
+        std::unique_ptr<char[]> bytes;
+        size_t size = 0;
+    };
+
+    static constexpr size_t FIRST_SIZE = 4096;
+    /// A thread that once wrote a huge document doesn't keep its buffer.
+    static constexpr size_t LARGEST_SPARE = 1 << 20;
+
+    /// Empty while a document is being written, so that one written meanwhile gets its own. The thread's own objects
+    /// are gone before its static ones, so no document may be written from a static object's destructor.
+    static Storage& Spare()
+    {
+        thread_local Storage spare;
+        return spare;
+    }
+
+    Storage storage;
+    size_t used = 0;
+};
+
+} // namespace
+} // namespace engine::Json
+
+template <>
+inline void rapidjson::PutReserve(engine::Json::Output& output, size_t count)
 {
+    output.Reserve(count);
+}
+
+template <>
+inline void rapidjson::PutUnsafe(engine::Json::Output& output, char sign)
+{
+    output.PutUnchecked(sign);
+}
+
+namespace engine::Json {
+namespace {
+
+template <class Writer>
+void WriteText(Writer& writer, Output& output, const std::string& text)
+{
+    // The writer counts the room for a text in 32 bits, too few for six bytes a byte of a text of 700 MB.
+    if (text.size() > LONGEST_COUNTED_TEXT)
+        output.Reserve(2 + text.size() * 6);
     if (Text::IsValidUtf8(text))
         writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
     else
-        WriteText(writer, Text::Encode(Text::Decode(text)));
+        WriteText(writer, output, Text::Encode(Text::Decode(text)));
 }
 
 template <class Writer>
@@ -113,7 +212,7 @@ void WriteDouble(Writer& writer, double number)
 }
 
 template <class Writer>
-void WriteTree(Writer& writer, const Value& value, int depth)
+void WriteTree(Writer& writer, Output& output, const Value& value, int depth)
 {
     if (depth == MAX_DEPTH && (value.IsList() || value.IsDictionary()))
         throw ValueError("The value is nested too deep to be written");
@@ -131,41 +230,32 @@ void WriteTree(Writer& writer, const Value& value, int depth)
         WriteDouble(writer, value.AsDouble());
         break;
     case Value::Kind::Text:
-        WriteText(writer, value.AsText());
+        WriteText(writer, output, value.AsText());
         break;
     case Value::Kind::List:
         writer.StartArray();
         for (const Value& item : value.AsList())
-            WriteTree(writer, item, depth + 1);
+            WriteTree(writer, output, item, depth + 1);
         writer.EndArray();
         break;
     case Value::Kind::Dictionary:
         writer.StartObject();
         for (const auto& [key, item] : value.AsDictionary()) {
-            WriteText(writer, key);
-            WriteTree(writer, item, depth + 1);
+            WriteText(writer, output, key);
+            WriteTree(writer, output, item, depth + 1);
         }
         writer.EndObject();
         break;
     }
 }
 
-/// Where the writers put their text.
-struct Output {
-    using Ch = char;
-    std::string text;
-
-    void Put(char sign) { text += sign; }
-    void Flush() {}
-};
-
 template <class Writer>
 std::string WriteWith(const Value& value)
 {
     Output output;
     Writer writer(output);
-    WriteTree(writer, value, 0);
-    return std::move(output.text);
+    WriteTree(writer, output, value, 0);
+    return output.Text();
 }
 
 bool IsBlank(char sign)

@@ -40,7 +40,10 @@ Value::Value(std::shared_ptr<ValueDictionary> dictionary)
 Value::Value(const Value& other) = default;
 
 // What is left behind is null rather than a list without its storage.
-Value::Value(Value&& other) noexcept : held(std::exchange(other.held, {})) {}
+Value::Value(Value&& other) noexcept : held(std::move(other.held))
+{
+    other.held = std::monostate();
+}
 
 Value& Value::operator=(Value other) & noexcept
 {
@@ -264,12 +267,22 @@ bool Value::Remove(std::string_view key)
 
 Value Value::Clone() const
 {
-    Value clone = IsList() ? NewList() : IsDictionary() ? NewDictionary() : *this;
-    for (const Value& item : Items())
-        clone.Add(item.Clone());
-    for (const auto& [key, value] : Entries())
-        clone.Set(key, value.Clone());
-    return clone;
+    if (IsDictionary()) {
+        // A copy of the map keeps its order and indexes its keys once, where adding them one by one would look each up;
+        // its other values are copies already.
+        ValueDictionary entries = AsDictionary();
+        for (auto& [key, value] : entries)
+            if (value.IsList() || value.IsDictionary())
+                value = value.Clone();
+        return entries;
+    }
+    if (!IsList())
+        return *this;
+    ValueList items;
+    items.reserve(AsList().size());
+    for (const Value& item : AsList())
+        items.push_back(item.Clone());
+    return items;
 }
 
 bool Value::operator==(const Value& other) const

@@ -23,6 +23,23 @@ TEST(Text, CountsAndCutsCodePoints)
     EXPECT_EQ(Text::Upper("a\xF0\x9F"), "A\xF0\x9F");
 }
 
+TEST(Text, FindsAStrayByteWhereverItStands)
+{
+    const std::pair<std::string, bool> cases[] = {
+        {"", true},
+        {"plain ascii, longer than a word", true},
+        {"seven\x01\x7F-aЖ😀", true},
+        {"abcdefgЖabcdefgh", true},
+        {"abcdefgh\xC3", false},
+        {"abcdefghijklmnop\x80", false},
+        {"abcdefg\xC3-bcdefgh", false},
+        {"\xED\xA0\x80 a surrogate", false},
+        {std::string("nul\0inside, on a word's edge", 28), true},
+    };
+    for (const auto& [text, valid] : cases)
+        EXPECT_EQ(Text::IsValidUtf8(text), valid) << text;
+}
+
 TEST(Text, CaseTrimmingAndSplittingKnowUnicode)
 {
     using Pieces = std::vector<std::string>;

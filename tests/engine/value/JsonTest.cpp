@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 namespace engine {
 
 TEST(Json, KeepsKindsAndTheOrderOfKeys)
@@ -15,6 +18,58 @@ TEST(Json, KeepsKindsAndTheOrderOfKeys)
     };
     for (const auto& [text, written] : cases)
         EXPECT_EQ(Json::Write(Json::Parse(text).value()), written);
+}
+
+TEST(Json, WritesLongTextsAndListsByteForByte)
+{
+    std::string quotes = "\"";
+    std::string numbers;
+    Value list = Value::NewList();
+    for (int count = 0; count < 3000; ++count) {
+        quotes += "\\\"";
+        list.Add(count * 1'000'003LL);
+        numbers += fmt::format("{}{}", count == 0 ? "" : ",", count * 1'000'003LL);
+    }
+    const std::pair<Value, std::string> cases[] = {
+        {std::string(3000, '"'), quotes + "\""},
+        {ValueList{std::string(3000, '"'), 1}, "[" + quotes + "\",1]"},
+        {"\x01\x1F\x7F/\\\b\f\n\r\t\xD0\x96", "\"\\u0001\\u001F\x7F/\\\\\\b\\f\\n\\r\\t\xD0\x96\""},
+        {list, "[" + numbers + "]"},
+    };
+    for (const auto& [value, written] : cases) {
+        EXPECT_EQ(Json::Write(value), written);
+        EXPECT_EQ(Json::Parse(written), value);
+    }
+    EXPECT_EQ(Json::WriteIndented(*Json::Parse(R"({"a":[1,{}],"b":[],"c":{"d":"e"}})")), R"({
+    "a": [
+        1,
+        {}
+    ],
+    "b": [],
+    "c": {
+        "d": "e"
+    }
+})");
+}
+
+TEST(Json, ThreadsWriteBesideEachOther)
+{
+    // Each thread writes into a buffer of its own, kept between its documents unless it grew too large.
+    const Value small = ValueDictionary{{"nick", "Ж\n"}, {"scores", ValueList{1, 2.5, nullptr}}};
+    const Value large = ValueList{std::string(700'000, '\x01')};
+    const std::string smallText = Json::Write(small);
+    const std::string largeText = Json::Write(large);
+    std::vector<std::thread> threads;
+    std::atomic<int> wrong = 0;
+    for (int thread = 0; thread < 4; ++thread)
+        threads.emplace_back([&] {
+            for (int round = 0; round < 2000; ++round)
+                wrong += (round % 500 == 0 && Json::Write(large) != largeText) + (Json::Write(small) != smallText);
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(largeText.size(), 700'000 * 6 + 4) << "each byte written as \\u0001";
 }
 
 TEST(Json, RefusesWhatIsMalformed)
@@ -87,6 +142,24 @@ TEST(Value, CopiesShareTheirContainers)
     items = {};
     document = document["items"];
     EXPECT_EQ(document, (ValueList{1, 2}));
+}
+
+TEST(Value, ACloneIsATreeOfItsOwnInTheSameOrder)
+{
+    Value document = Value::NewDictionary();
+    for (int key = 20; key > 0; --key)
+        document.Set(fmt::format("k{}", key), ValueDictionary{{"list", ValueList{key, "text of more than a word"}}});
+    Value clone = document.Clone();
+    EXPECT_EQ(Json::Write(clone), Json::Write(document));
+    EXPECT_EQ(clone["k3"]["list"][1], "text of more than a word") << "a large dictionary's keys are found in its clone";
+
+    clone.At("k3").At("list").Add(3);
+    clone.Set("k20", 0);
+    clone.Set("k0", 0);
+    EXPECT_EQ(document["k3"]["list"].Count(), 2);
+    EXPECT_TRUE(Json::Write(clone).starts_with(R"({"k20":0,"k19")")) << "a key that is set again keeps its place";
+    EXPECT_FALSE(document.Has("k0"));
+    EXPECT_EQ(clone.Count(), 21);
 }
 
 TEST(Value, ReadsStrictlyOrLeniently)
