@@ -13,6 +13,8 @@
 #include "game/tutorials/steps/FirstSteps.h"
 #include "game/tutorials/steps/ModuleSteps.h"
 
+#include <algorithm>
+
 REGISTER_COMPONENT(TutorialsController);
 
 namespace {
@@ -109,6 +111,13 @@ void TutorialsController::EnterBattleTutorial() const
     const GameManager::MapId map = MapFramesCreator::GetTutorialMap();
     profile->lastMapId = static_cast<int>(map);
     HangarController::Instance()->EnterBattle(map);
+}
+
+bool TutorialsController::IsShowingHints()
+{
+    if (!instance)
+        return false;
+    return std::ranges::any_of(instance->tutorialGroups, [](const auto& entry) { return bool(entry.second); });
 }
 
 void TutorialsController::DestroyGroup(Tutorials tutorial)

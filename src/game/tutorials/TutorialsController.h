@@ -15,6 +15,8 @@ class TutorialsController : public Component {
 public:
     static Ref<TutorialsController> Instance() { return instance; }
     static const MainMenuButtons& Buttons() { return *instance->mainMenuButtons; }
+    /// Whether the hangar holds steps of a lesson, whose hints a window that opens of itself would cover.
+    static bool IsShowingHints();
 
     void Construct(Ref<IMessageBrokerGlobal> globalBroker, Ref<ProfileInfo> profileInfo);
     void Describe(Fields& field) override;

@@ -2,11 +2,16 @@
 #include "engine/content/Resources.h"
 #include "engine/widgets/Pointers.h"
 #include "engine/widgets/ScrollArea.h"
+#include "engine/widgets/Sizable.h"
+#include "engine/widgets/Sprite.h"
 #include "engine/widgets/ToggleButton.h"
 #include "engine/widgets/ToggleGroup.h"
+#include "engine/widgets/Widget.h"
 #include "game/bank/offers/SpecialOfferPrefab.h"
 #include "game/bank/offers/SpecialOffersScroller.h"
 #include "game/bank/offers/SpecialOffersSeparatorPrefab.h"
+#include "game/ui/prices/OldPriceRenderer.h"
+#include "game/ui/prices/PriceRenderer.h"
 #include "support/Frames.h"
 #include "support/HubServices.h"
 
@@ -102,4 +107,40 @@ TEST_F(OffersPage, AGlideRunsToItsEndOnTheHiddenPageAndNeverOnContentNoLongerTha
     scroller->ScrollToItem(soldiers.Get());
     EXPECT_TRUE(Pointers::IsEnabled());
     EXPECT_FALSE(scroller->IsGliding());
+}
+
+TEST_F(OffersPage, ABigMoneyOffersAmountsKeepClearOfItsEdges)
+{
+    // As far from the card's edge as its picture and its caption keep: nearer, a grouped amount seems to touch it on
+    // a small screen.
+    constexpr float CLEARANCE = 20;
+    const struct {
+        SpecialOfferType type;
+        Price amount;
+        Price usualAmount;
+    } cases[] = {
+        {SpecialOfferType::GoldOffer, {1400, PriceCurrency::Gold}, {1000, PriceCurrency::Gold}},
+        {SpecialOfferType::SilverOffer, {800000, PriceCurrency::Silver}, {600000, PriceCurrency::Silver}},
+    };
+    for (const auto& [type, amount, usualAmount] : cases) {
+        const Ref<SceneObject> frame =
+            page->PrefabFor(type, true)->Object().Copy({.parent = SpecialOffersPage::ScrollArea()->Content()});
+        const Ref<SpecialOfferPrefab> offer = frame->Get<SpecialOfferPrefab>();
+        offer->GetPriceRenderer()->SetPrice(amount);
+        offer->GetOldPriceRenderer()->SetOldPrice(usualAmount);
+        RunFrames();
+
+        Rect inner = Flatten(frame->Get<Sprite>()->WorldBounds());
+        inner = {inner.x + CLEARANCE, inner.y + CLEARANCE, inner.width - 2 * CLEARANCE, inner.height - 2 * CLEARANCE};
+        for (const char* path : {"Price/Icon", "Price/Amount", "OldPrice/Wrapper/Amount"}) {
+            const Ref<SceneObject> part = frame->Find(path);
+            ASSERT_TRUE(part) << path;
+            const Ref<Widget> widget = part->Get<Widget>();
+            const Rect drawn = Flatten(widget->WorldBounds());
+            EXPECT_TRUE(drawn.x >= inner.x && drawn.y >= inner.y && drawn.Max().x <= inner.Max().x &&
+                        drawn.Max().y <= inner.Max().y)
+                << frame->Name() << "/" << path << " of " << amount.value << " comes within " << CLEARANCE
+                << " of the card's edge";
+        }
+    }
 }

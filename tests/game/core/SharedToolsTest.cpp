@@ -104,6 +104,12 @@ TEST(SharedTools, CountdownsShowTheTwoLargestUnits)
 
     Localizer::SetLanguage(LocalizationLanguage::Japanese);
     EXPECT_EQ(Clock::GetTimerString(59, false, true), "0m 59s");
+
+    // Days and hours in one language, not a German day beside an English hour.
+    Localizer::SetLanguage(LocalizationLanguage::German);
+    ASSERT_TRUE(RunUntil(Localizer::Loaded));
+    EXPECT_EQ(Clock::GetTimerString(2 * 86400 + 23 * 3600), "2T 23Std");
+    EXPECT_EQ(Clock::GetTimerString(5 * 60 + 9), "5Min 9Sek");
 }
 
 TEST(SharedTools, WritesTexts)

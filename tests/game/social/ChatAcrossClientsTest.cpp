@@ -86,7 +86,7 @@ TEST_F(ChatAcrossClients, TwoWhoMeetInTheChatBefriendFightAsASquadAndFindEachOth
                               tap "Soldier2"
                               wait tappable AddRemoveFriends/lblAddToFriends
                               tap AddRemoveFriends/lblAddToFriends
-                              wait text "Soldier2 has been sent your friend request."
+                              wait text "Your friend request has been sent to Soldier2."
                               tap "OK"
                               tap btnBack
                               wait page MainMenu)"));
@@ -182,7 +182,7 @@ TEST_F(ChatAcrossClients, AFriendRequestFromTheMenuIsAcceptedAndTheFriendsWriteT
                               tap "Soldier2"
                               wait tappable AddRemoveFriends/lblAddToFriends
                               tap AddRemoveFriends/lblAddToFriends
-                              wait text "Soldier2 has been sent your friend request."
+                              wait text "Your friend request has been sent to Soldier2."
                               tap "OK")"));
     EXPECT_TRUE(backend.Hears({"/player/addFriend"}));
 
@@ -296,7 +296,7 @@ TEST_F(ChatAcrossClients, AFriendRequestFromTheMenuIsAcceptedAndTheFriendsWriteT
                                 tap "Soldier1"
                                 wait tappable "Add to friends"
                                 tap "Add to friends"
-                                wait text "Soldier1 has been sent your friend request.")"));
+                                wait text "Your friend request has been sent to Soldier1.")"));
     EXPECT_TRUE(backend.Hears({"/player/removeFriend"}));
     EXPECT_TRUE(backend.Hears({"/player/addFriend", "playerId=1 "}));
     EXPECT_EQ(writer.Program().Finish(), 0) << writer.Program().Output();

@@ -19,6 +19,7 @@
 #include "game/hangar/HangarPages.h"
 #include "game/server/ProfileInfo.h"
 #include "game/startup/GameData.h"
+#include "game/tutorials/TutorialsController.h"
 #include "game/ui/localisation/Localizer.h"
 #include "game/ui/pages/GUIPager.h"
 #include "game/ui/prices/OldPriceRenderer.h"
@@ -52,6 +53,7 @@ void FlashSaleController::Construct(Ref<IMessageBrokerGlobal> globalBroker)
     broker = globalBroker;
     broker->Receive<ProfileInfoLoadedFromServerMessage>().Subscribe(BIND(UpdateParameters));
     broker->Receive<PageChangedMessage>().Subscribe(BIND(OnPageChanged));
+    broker->Receive<HangarTutorialSkippedMessage>().Subscribe(BIND(OnLessonsSkipped));
 }
 
 void FlashSaleController::Describe(Fields& field)
@@ -118,12 +120,36 @@ void FlashSaleController::InitFlashSale()
         if (sprite)
             sprite->SetPicture((*lot)->SpriteName());
     ShowLot(**lot);
-    if (isNewSale || HangarController::FirstEnter()) {
-        // Behind the pages that the hangar queued, such as the daily bonus, so that it never opens over one.
-        GUIPager::EnqueueAction(BIND(ShowNotificationWindow));
-        Preferences::SetInt(NewFlashSaleFlag, 1);
-    }
+    // Behind the pages that the hangar queued, such as the daily bonus, so that it never opens over one.
+    if (isNewSale || HangarController::FirstEnter())
+        GUIPager::EnqueueAction(BIND(AnnounceSale));
     saleIsInit = true;
+}
+
+void FlashSaleController::AnnounceSale()
+{
+    // A new player's hint is what he must read: the sale keeps its button, and its window waits for the first hangar
+    // after the lessons, as the sale still counts as new, or for the moment that he skips them.
+    if (TutorialsController::IsShowingHints()) {
+        isAnnouncedAfterLessons = true;
+        Preferences::SetInt(NewFlashSaleFlag, 0);
+        return;
+    }
+    ShowAnnouncement();
+}
+
+void FlashSaleController::ShowAnnouncement()
+{
+    isAnnouncedAfterLessons = false;
+    ShowNotificationWindow();
+    Preferences::SetInt(NewFlashSaleFlag, 1);
+}
+
+// The lessons' steps go at the end of this frame, so the window does not ask after them again.
+void FlashSaleController::OnLessonsSkipped()
+{
+    if (isAnnouncedAfterLessons && saleIsInit)
+        GUIPager::EnqueueAction(BIND(ShowAnnouncement));
 }
 
 // A page that opens of itself, such as the daily bonus, would lie under the window: the window steps aside and comes
@@ -133,7 +159,7 @@ void FlashSaleController::OnPageChanged(const PageChangedMessage& message)
     if (message.activePageName == GUIPager::MAIN_MENU || !Wrapper->IsActiveSelf())
         return;
     CloseNotificationWindow();
-    GUIPager::EnqueueAction(BIND(ShowNotificationWindow));
+    GUIPager::EnqueueAction(BIND(AnnounceSale));
 }
 
 void FlashSaleController::ShowLot(const BankItemPrice& lot)

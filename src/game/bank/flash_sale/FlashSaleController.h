@@ -42,6 +42,10 @@ private:
     void UpdateParameters();
     void OnPageChanged(const PageChangedMessage& message);
     void InitFlashSale();
+    /// The window of a new sale, or of the first hangar of a run; not over the hints of the hangar's lessons.
+    void AnnounceSale();
+    void ShowAnnouncement();
+    void OnLessonsSkipped();
     void DropFlashSale();
     void ShowLot(const BankItemPrice& lot);
 
@@ -60,6 +64,7 @@ private:
     bool isNewSale = false;
     bool saleIsInit = false;
     bool offerInitilized = false;
+    bool isAnnouncedAfterLessons = false; ///< The lessons held the window back, and it shows once they are skipped.
     double endTime = 0;
     std::string unibillId;
     Value data;

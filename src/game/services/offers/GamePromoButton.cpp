@@ -16,6 +16,9 @@ REGISTER_COMPONENT(GamePromoButton);
 namespace {
 
 constexpr const char* STORE_PACKAGE = "com.android.vending";
+/// The same store pages on the web, for a system that has neither the game nor the store's app.
+constexpr const char* WEB_STORE_PAGE = "https://play.google.com/store/apps/details?id=";
+constexpr const char* WEB_AMAZON_STORE_PAGE = "https://www.amazon.com/gp/mas/dl/android?p=";
 
 /// Asks the package manager for the package's launch intent.
 bool HasLaunchIntent(const std::string& package)
@@ -65,6 +68,13 @@ void GamePromoButton::Init()
 void GamePromoButton::openApp()
 {
     const std::string& package = promo.iosScheme;
+    if (Device::Platform() == DevicePlatform::Linux) {
+        // A desktop has no package manager to launch the game and opens no market address: the store's page on
+        // the web is where its player can get it.
+        Logger::Info("No app store on this system. Sending user to the store's web page");
+        Browser::Open((GameData::IsGame(Game::AmazonBuild) ? WEB_AMAZON_STORE_PAGE : WEB_STORE_PAGE) + package);
+        return;
+    }
     const std::string storeAddress = "market://details?id=" + package;
     try {
         HostSystem::Call("android.net.Uri.parse");
