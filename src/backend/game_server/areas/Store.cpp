@@ -180,7 +180,7 @@ const Area STORE("store", [](Routes& routes) {
             product TEXT NOT NULL, time INTEGER NOT NULL);
     )");
     routes.Migration(TableVersion::StoreCancels, R"(
-        CREATE TABLE IF NOT EXISTS store_cancellations (purchase TEXT PRIMARY KEY, time INTEGER NOT NULL);
+        CREATE TABLE store_cancellations (purchase TEXT PRIMARY KEY, time INTEGER NOT NULL);
     )");
     routes.PostUnsigned("/store/payment", Payment);
     routes.PostUnsigned("/store/cancel", Cancellation);
