@@ -48,6 +48,8 @@ constexpr double FIRST_PAUSE_SECONDS = 2;
 constexpr double LONGEST_PAUSE_SECONDS = 30;
 constexpr float PANEL_DEPTH = -900; ///< Nearer than any window of the game.
 constexpr int REFUSED_BY_STORE = 3;
+/// The game server's refusal for a request that it failed to carry out, which changed nothing.
+constexpr int64_t SERVER_FAILED = 1002;
 /// A status check lists twice in a row and takes paid purchases from the second list only.
 constexpr double SHOWN_AFTER_HANDOVER = 10;
 
@@ -457,19 +459,22 @@ private:
         const WebAnswer& answer = request->Answer();
         const std::optional<Value> body = answer.Succeeded() ? Json::Parse(answer.body) : std::nullopt;
         const std::optional<int64_t> status = body ? (*body)["status"].ToLong() : std::nullopt;
-        if (!status) {
+        const std::optional<int64_t> code = body ? (*body)["error"].ToLong() : std::nullopt;
+        // A server that failed to carry the request out, or a refusal that names no reason, says nothing of what an
+        // earlier asking of the same purchase did.
+        if (!status || (*status != 1 && (!code || *code == SERVER_FAILED))) {
             Journal({{"answer", call},
                      {"purchase", purchaseId},
-                     {"error", answer.error.empty() ? Value("no status") : Value(answer.error)}});
+                     {"error", !answer.error.empty() ? Value(answer.error)
+                               : code                ? Value(*code)
+                                                     : Value("no status")}});
             co_return std::nullopt;
         }
         Reply reply;
-        if (*status == 1) {
+        if (*status == 1)
             reply.credited = path == PAYMENT_PATH || (*body)["paid"].BoolOr(false);
-        } else {
-            const std::optional<int64_t> code = (*body)["error"].ToLong();
-            reply.error = code ? static_cast<int>(*code) : 0;
-        }
+        else
+            reply.error = static_cast<int>(*code);
         Journal({{"answer", call},
                  {"purchase", purchaseId},
                  {"status", *status},
