@@ -29,6 +29,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 namespace vendors {
 namespace {
@@ -40,8 +41,15 @@ constexpr const char* PRODUCTS = "vendors/LocalStore";
 constexpr const char* PANEL = "vendors/LocalStorePanel";
 constexpr const char* DEFAULT_KEY = "lumbrook-store-local";
 constexpr const char* PAYMENT_PATH = "/store/payment";
+constexpr const char* CANCEL_PATH = "/store/cancel";
+constexpr int REQUEST_TIMEOUT_SECONDS = 30;
+/// Between the askings of a payment that has had no answer: doubled each time, up to the longest.
+constexpr double FIRST_PAUSE_SECONDS = 2;
+constexpr double LONGEST_PAUSE_SECONDS = 30;
 constexpr float PANEL_DEPTH = -900; ///< Nearer than any window of the game.
 constexpr int REFUSED_BY_STORE = 3;
+/// The game server's refusal for a request that it failed to carry out, which changed nothing.
+constexpr int64_t SERVER_FAILED = 1002;
 /// A status check lists twice in a row and takes paid purchases from the second list only.
 constexpr double SHOWN_AFTER_HANDOVER = 10;
 
@@ -53,6 +61,14 @@ struct Kept {
     std::string account;
     std::string productId;
     PurchaseState state = PurchaseState::INVOICE_CREATED;
+    /// The server has been asked to credit it. Until it answers, the purchase may have been credited or not.
+    bool asked = false;
+};
+
+/// What the game server said of a payment, or of calling it off.
+struct Reply {
+    bool credited = false;
+    std::optional<int> error; ///< A refusal's code.
 };
 
 class LocalStore final : public BillingClient, public Tracked {
@@ -114,9 +130,7 @@ public:
         Journal({{"call", "getPurchases"}});
         if (!initialized)
             return Later([onError] { onError(NotInitialized()); });
-        std::vector<StorePurchase> listed = List();
-        Journal({{"answer", "getPurchases"}, {"count", CountOf(listed)}});
-        Later([onList, listed] { onList(listed); });
+        ListLater(onError, onList);
     }
 
 private:
@@ -128,6 +142,32 @@ private:
 
     /// Answers come on a later frame, as the store's would.
     void Later(std::function<void()> work) { Deliver(std::move(work)); }
+
+    Task<> ListLater(ErrorHandler, Delegate<const std::vector<StorePurchase>&> onList)
+    {
+        co_await NextFrame();
+        co_await SettleUnanswered();
+        std::vector<StorePurchase> listed = List();
+        Journal({{"answer", "getPurchases"}, {"count", CountOf(listed)}});
+        onList(listed);
+    }
+
+    /// A payment that an earlier run asked for and never heard of again may have been credited: the server is asked
+    /// to cancel it, which also tells whether it was. One the server does not answer now waits for the next list.
+    Task<> SettleUnanswered()
+    {
+        std::vector<std::string> unanswered;
+        for (const auto& [id, kept] : purchases)
+            if (kept.asked && kept.state == PurchaseState::INVOICE_CREATED && !settling.contains(id))
+                unanswered.push_back(id);
+        for (const std::string& id : unanswered) {
+            settling.insert(id);
+            const std::optional<Reply> reply = co_await Ask(CANCEL_PATH, id);
+            settling.erase(id);
+            if (reply && purchases.Find(id))
+                SetState(id, reply->credited ? PurchaseState::PAID : PurchaseState::CANCELLED);
+        }
+    }
     Task<> Deliver(std::function<void()> work)
     {
         co_await NextFrame();
@@ -177,17 +217,21 @@ private:
         for (const auto& [id, entry] : (*kept)["purchases"].Entries()) {
             const std::optional<PurchaseState> state = ParseEnum<PurchaseState>(entry["state"].TextOr(""));
             if (state)
-                purchases.Set(id, Kept{entry["account"].TextOr(""), entry["product"].TextOr(""), *state});
+                purchases.Set(id, Kept{entry["account"].TextOr(""), entry["product"].TextOr(""), *state,
+                                       entry["asked"].BoolOr(false)});
         }
     }
 
     void SavePurchases() const
     {
         Value all = Value::NewDictionary();
-        for (const auto& [id, kept] : purchases)
-            all.Set(id, ValueDictionary{{"account", kept.account},
-                                        {"product", kept.productId},
-                                        {"state", std::string(EnumName(kept.state))}});
+        for (const auto& [id, kept] : purchases) {
+            Value entry = ValueDictionary{
+                {"account", kept.account}, {"product", kept.productId}, {"state", std::string(EnumName(kept.state))}};
+            if (kept.asked && kept.state == PurchaseState::INVOICE_CREATED)
+                entry.Set("asked", true);
+            all.Set(id, entry);
+        }
         try {
             Files::Write(PurchasesFile(), Json::WriteIndented(ValueDictionary{{"purchases", all}}) + "\n");
         } catch (const FileError& error) {
@@ -223,10 +267,13 @@ private:
         std::vector<StorePurchase> listed;
         std::vector<std::string> toCancel;
         for (const auto& [id, kept] : purchases) {
-            if (id == openPurchase)
+            if (id == openPurchase || settling.contains(id))
                 continue;
             switch (kept.state) {
             case PurchaseState::INVOICE_CREATED:
+                if (kept.asked)
+                    break; // the server is yet to say what became of it
+
                 listed.push_back({id, kept.productId, kept.state, ""});
                 toCancel.push_back(id);
                 break;
@@ -313,6 +360,7 @@ private:
             co_return report({.kind = PaymentResult::Kind::Cancelled});
         }
         panel->Lock();
+        panel->calledOff += {this, [this, purchaseId] { calledOff.insert(purchaseId); }};
         const PaymentResult result = co_await Pay(purchaseId);
         ClosePanel();
         report(result);
@@ -350,37 +398,89 @@ private:
         panel = nullptr;
     }
 
-    /// Tells the game server, and only once it has credited the payment is the purchase paid. A refusal, or a server
-    /// out of reach, leaves nothing to keep and gives a failure.
+    /// Tells the game server, and only once it has credited the payment is the purchase paid; a refusal leaves
+    /// nothing to keep and gives a failure. A payment without an answer may have been credited all the same, so it is
+    /// asked for again under its id, which the server answers as it did the first time, until an answer comes. Once
+    /// the player calls it off, the server is asked instead to cancel it, and says whether it had been credited.
     Task<PaymentResult> Pay(std::string purchaseId)
+    {
+        settling.insert(purchaseId);
+        if (Kept* kept = purchases.Find(purchaseId)) {
+            kept->asked = true;
+            SavePurchases();
+        }
+        double pause = FIRST_PAUSE_SECONDS;
+        for (bool first = true;; first = false) {
+            const bool callingOff = calledOff.contains(purchaseId);
+            if (const std::optional<Reply> reply = co_await Ask(callingOff ? CANCEL_PATH : PAYMENT_PATH, purchaseId)) {
+                settling.erase(purchaseId);
+                calledOff.erase(purchaseId);
+                co_return Settle(purchaseId, *reply, callingOff);
+            }
+            if (first && panel && openPurchase == purchaseId)
+                panel->ShowNoAnswer();
+            const double until = Time::PreciseNow() + pause;
+            co_await Until([this, purchaseId, callingOff, until] {
+                return Time::PreciseNow() >= until || calledOff.contains(purchaseId) != callingOff;
+            });
+            pause = std::min(pause * 2, LONGEST_PAUSE_SECONDS);
+        }
+    }
+
+    PaymentResult Settle(const std::string& purchaseId, const Reply& reply, bool calledOffByPlayer)
+    {
+        if (reply.credited) {
+            SetState(purchaseId, PurchaseState::PAID);
+            return {.kind = PaymentResult::Kind::Success};
+        }
+        if (calledOffByPlayer && !reply.error) {
+            SetState(purchaseId, PurchaseState::CANCELLED);
+            return {.kind = PaymentResult::Kind::Cancelled};
+        }
+        purchases.Remove(purchaseId);
+        SavePurchases();
+        return {.kind = PaymentResult::Kind::Failure, .errorCode = reply.error};
+    }
+
+    /// One asking of the server; none when no answer came that says what became of the purchase.
+    Task<std::optional<Reply>> Ask(std::string path, std::string purchaseId)
     {
         const Kept kept = purchases.At(purchaseId);
         const WebForm form{{"account", kept.account},
                            {"productId", kept.productId},
                            {"purchaseId", purchaseId},
                            {"receipt", ReceiptOf(purchaseId)}};
-        const auto request = WebRequest::Post(Config::GetText("server.url") + PAYMENT_PATH, form);
-        request->SetTimeout(30);
-        Journal({{"call", "payment"}, {"purchase", purchaseId}, {"productId", kept.productId}});
+        const std::string call = path == PAYMENT_PATH ? "payment" : "cancel";
+        const auto request = WebRequest::Post(Config::GetText("server.url") + path, form);
+        request->SetTimeout(REQUEST_TIMEOUT_SECONDS);
+        Journal({{"call", call}, {"purchase", purchaseId}, {"productId", kept.productId}});
         co_await request->Send();
 
         const WebAnswer& answer = request->Answer();
         const std::optional<Value> body = answer.Succeeded() ? Json::Parse(answer.body) : std::nullopt;
-        if (body && (*body)["status"].LongOr(0) == 1) {
-            SetState(purchaseId, PurchaseState::PAID);
-            Journal({{"answer", "payment"}, {"purchase", purchaseId}, {"status", 1}});
-            co_return PaymentResult{.kind = PaymentResult::Kind::Success};
+        const std::optional<int64_t> status = body ? (*body)["status"].ToLong() : std::nullopt;
+        const std::optional<int64_t> code = body ? (*body)["error"].ToLong() : std::nullopt;
+        // A server that failed to carry the request out, or a refusal that names no reason, says nothing of what an
+        // earlier asking of the same purchase did.
+        if (!status || (*status != 1 && (!code || *code == SERVER_FAILED))) {
+            Journal({{"answer", call},
+                     {"purchase", purchaseId},
+                     {"error", !answer.error.empty() ? Value(answer.error)
+                               : code                ? Value(*code)
+                                                     : Value("no status")}});
+            co_return std::nullopt;
         }
-
-        purchases.Remove(purchaseId);
-        SavePurchases();
-        PaymentResult failure{.kind = PaymentResult::Kind::Failure};
-        if (const std::optional<int64_t> code = body ? (*body)["error"].ToLong() : std::nullopt)
-            failure.errorCode = static_cast<int>(*code);
-        Journal({{"answer", "payment"},
+        Reply reply;
+        if (*status == 1)
+            reply.credited = path == PAYMENT_PATH || (*body)["paid"].BoolOr(false);
+        else
+            reply.error = static_cast<int>(*code);
+        Journal({{"answer", call},
                  {"purchase", purchaseId},
-                 {"error", failure.errorCode ? Value(*failure.errorCode) : Value(answer.error)}});
-        co_return failure;
+                 {"status", *status},
+                 {"credited", reply.credited},
+                 {"error", reply.error ? Value(*reply.error) : Value()}});
+        co_return reply;
     }
 
     bool initialized = false;
@@ -388,6 +488,10 @@ private:
     OrderedMap<std::string, StoreProduct> products;
     OrderedMap<std::string, Kept> purchases;
     std::map<std::string, double> handedOverAt;
+    /// Purchases whose payment is being asked for now, which a list leaves out.
+    std::set<std::string> settling;
+    /// Purchases that the player called off while their payment had no answer.
+    std::set<std::string> calledOff;
     std::string openPurchase;
     Ref<LocalStorePanel> panel;
     std::optional<bool> panelAnswer;

@@ -27,6 +27,9 @@ void LocalStorePanel::Describe(Fields& field)
     field.Required("productPrice", productPrice);
     field.Required("btnPay", btnPay);
     field.Required("btnCancel", btnCancel);
+    field.Required("waiting", waiting);
+    field.Required("noAnswer", noAnswer);
+    field.Required("cancelling", cancelling);
 }
 
 void LocalStorePanel::OnWake()
@@ -51,6 +54,24 @@ void LocalStorePanel::Lock()
     btnCancel->SetEnabled(false);
 }
 
+void LocalStorePanel::ShowNoAnswer()
+{
+    waiting->SetActive(true);
+    noAnswer->SetActive(true);
+    cancelling->SetActive(false);
+    mayCallOff = true;
+    btnCancel->SetEnabled(true);
+}
+
+void LocalStorePanel::ShowCancelling()
+{
+    waiting->SetActive(true);
+    noAnswer->SetActive(false);
+    cancelling->SetActive(true);
+    mayCallOff = false;
+    btnCancel->SetEnabled(false);
+}
+
 void LocalStorePanel::OnPay(Ref<Touchable>)
 {
     if (!std::exchange(locked, true))
@@ -59,8 +80,12 @@ void LocalStorePanel::OnPay(Ref<Touchable>)
 
 void LocalStorePanel::OnCancel(Ref<Touchable>)
 {
-    if (!std::exchange(locked, true))
+    if (std::exchange(mayCallOff, false)) {
+        ShowCancelling();
+        calledOff();
+    } else if (!std::exchange(locked, true)) {
         answered(false);
+    }
 }
 
 } // namespace vendors

@@ -20,7 +20,7 @@ struct Payment {
 };
 
 /// As the local store sends it: unsigned, with its receipt as the proof.
-Value Pay(TestBackend& backend, const Payment& payment)
+Value Ask(TestBackend& backend, const std::string& path, const Payment& payment)
 {
     const std::string receipt = Digest::Sha512(
         fmt::format("{}\n{}\n{}\n{}", payment.key, payment.account, payment.productId, payment.purchaseId));
@@ -28,7 +28,17 @@ Value Pay(TestBackend& backend, const Payment& payment)
                        {"productId", payment.productId},
                        {"purchaseId", payment.purchaseId},
                        {"receipt", receipt}};
-    return Json::Parse(Fetch(WebRequest::Post(backend.Url("/store/payment"), form)).body).value_or(Value());
+    return Json::Parse(Fetch(WebRequest::Post(backend.Url(path), form)).body).value_or(Value());
+}
+
+Value Pay(TestBackend& backend, const Payment& payment)
+{
+    return Ask(backend, "/store/payment", payment);
+}
+
+Value Cancel(TestBackend& backend, const Payment& payment)
+{
+    return Ask(backend, "/store/cancel", payment);
 }
 
 /// The game's side of the saves: what its next save brings, the whole profile or the changes.
@@ -70,6 +80,29 @@ TEST(ServerStore, CreditsEachPaymentOnceToTheNextWholeProfile)
     const Value changes = client.Save();
     EXPECT_EQ(changes["Gold"], 100);
     EXPECT_EQ(changes["Silver"], 5000 + 25000);
+}
+
+TEST(ServerStore, ACancelledPurchaseIsNeverCreditedAndOneCreditedAlreadyStays)
+{
+    TestBackend backend(R"({"options": {"DiscountOfferItems": null}})");
+    Client client{backend};
+    client.Save();
+    const std::string account = std::to_string(client.player.id);
+    const Payment early{account, "corvane.100_gold", "called-off-first"};
+    const Payment credited{account, "corvane.250_gold", "credited-first"};
+
+    const Value cancelled = Cancel(backend, early);
+    EXPECT_EQ(cancelled["status"], 1);
+    EXPECT_EQ(cancelled["paid"], false);
+    EXPECT_EQ(Pay(backend, early)["status"], 0) << "a payment that comes after its cancel";
+    EXPECT_EQ(Cancel(backend, early)["paid"], false) << "asked again";
+
+    EXPECT_EQ(Pay(backend, credited)["status"], 1);
+    EXPECT_EQ(Cancel(backend, credited)["paid"], true);
+    EXPECT_EQ(Pay(backend, credited)["status"], 1) << "the lost answer, asked for again";
+    EXPECT_EQ(Cancel(backend, {account, "corvane.250_gold", "credited-first", "not-the-key"})["status"], 0);
+
+    EXPECT_EQ(client.Save()["Gold"], 250);
 }
 
 TEST(ServerStore, RefusesAPaymentThatDoesNotCheckOut)

@@ -1,6 +1,8 @@
 // Payments for real money. The store tells the server of each payment before it tells the game, with a receipt that
 // only a holder of the store's key can make; the server credits it once, and the game learns of it from the whole
-// profile of its next save. Kits are credited by their own area. Also the flash sale that every player is given once.
+// profile of its next save. A payment whose answer was lost is asked again under its id until an answer comes, or the
+// player calls it off: the store then cancels the id here, and learns whether the first asking had been credited.
+// Kits are credited by their own area. Also the flash sale that every player is given once.
 
 #include "backend/game_server/GameServer.h"
 #include "backend/game_server/Kits.h"
@@ -8,6 +10,7 @@
 #include "backend/game_server/Offers.h"
 #include "backend/game_server/Profile.h"
 #include "backend/game_server/Routes.h"
+#include "backend/game_server/TableVersions.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Logger.h"
 #include "engine/device/Config.h"
@@ -102,16 +105,31 @@ void Credit(Profile& player, const Value& product, Call& call)
     }
 }
 
-/// Unsigned: the receipt is its proof. A purchase id that is known answers as it did the first time.
-void Payment(Call& call)
+/// The purchase id of a store's request whose receipt checks out.
+const std::string& CheckedPurchaseId(const Call& call)
 {
     if (!ReceiptChecksOut(call))
         throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "the receipt does not check out");
     const std::string& purchaseId = call.Text("purchaseId");
     Require(purchaseId.size() <= MAX_PURCHASE_ID_BYTES,
             fmt::format("a purchase id of {} bytes, {} at most", purchaseId.size(), MAX_PURCHASE_ID_BYTES));
-    if (purchaseId.empty() || call.db.Row("SELECT 1 FROM store_payments WHERE purchase = ?", purchaseId))
+    return purchaseId;
+}
+
+bool IsCredited(const Call& call, const std::string& purchaseId)
+{
+    return call.db.Row("SELECT 1 FROM store_payments WHERE purchase = ?", purchaseId).has_value();
+}
+
+/// Unsigned: the receipt is its proof. A purchase id that is known answers as it did the first time; one that the
+/// store has cancelled is refused, however late its payment comes.
+void Payment(Call& call)
+{
+    const std::string& purchaseId = CheckedPurchaseId(call);
+    if (purchaseId.empty() || IsCredited(call, purchaseId))
         return;
+    if (call.db.Row("SELECT 1 FROM store_cancellations WHERE purchase = ?", purchaseId))
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "the purchase was cancelled");
 
     const int64_t account = call.Int("account");
     const Value* product = FindProduct(call, call.Text("productId"));
@@ -124,6 +142,21 @@ void Payment(Call& call)
                 (*product)["id"].TextOr(""), call.now);
     Logger::Info(fmt::format("[Server] Payment {} of {} credited to {}", ForLog(purchaseId),
                              (*product)["id"].TextOr(""), account));
+}
+
+/// Unsigned, as the payment. Answers "paid" true for a purchase that was credited already, which no cancel undoes;
+/// otherwise the id can never be credited from now on. Asked again, it answers the same.
+void Cancellation(Call& call)
+{
+    const std::string& purchaseId = CheckedPurchaseId(call);
+    if (purchaseId.empty())
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "no purchase id");
+    const bool paid = IsCredited(call, purchaseId);
+    if (!paid)
+        call.db.Run("INSERT OR IGNORE INTO store_cancellations (purchase, time) VALUES (?, ?)", purchaseId, call.now);
+    call.answer.Set("paid", paid);
+    Logger::Info(fmt::format("[Server] Purchase {} called off: {}", ForLog(purchaseId),
+                             paid ? "it was credited already" : "cancelled"));
 }
 
 /// Each player is given the sale of "server/flashSale" once, and keeps it until its end.
@@ -146,7 +179,11 @@ const Area STORE("store", [](Routes& routes) {
             purchase TEXT PRIMARY KEY, player INTEGER NOT NULL REFERENCES players,
             product TEXT NOT NULL, time INTEGER NOT NULL);
     )");
+    routes.Migration(TableVersion::StoreCancels, R"(
+        CREATE TABLE store_cancellations (purchase TEXT PRIMARY KEY, time INTEGER NOT NULL);
+    )");
     routes.PostUnsigned("/store/payment", Payment);
+    routes.PostUnsigned("/store/cancel", Cancellation);
 });
 
 } // namespace

@@ -32,10 +32,12 @@ public:
     const std::vector<float>& InventionTimes() const { return inventionTimes; }
     const std::vector<float>& SpeedupPrices() const { return speedupPrices; }
 
+    /// The crew offers of the options' "DiscountOfferItems", over the discounts that the crews had.
+    void AttachDiscounts(const Value& offers);
+
 private:
     Task<> ReadCrews(Value crews);
     void ReadSpeedupBands(const Value& crews);
-    void AttachDiscounts(const Value& offers);
 
     bool isEnabled = false;
     bool isNewFunctionalityEnabled = false;

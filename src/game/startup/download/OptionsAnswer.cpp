@@ -6,6 +6,7 @@
 #include "game/core/logging/Log.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
+#include "game/customisation/crews/CrewsGroup.h"
 #include "game/server/ProfileInfo.h"
 #include "game/server/http/Manager.h"
 #include "game/startup/GameData.h"
@@ -85,6 +86,14 @@ Task<bool> OptionsAnswer::ProcessServerOptionsParallel(JsonPrefs document, Cance
     } catch (const std::exception& failure) {
         co_return GoOnFromCache(failure);
     }
+}
+
+Task<> OptionsAnswer::RenewOffers(JsonPrefs document, CancelToken token)
+{
+    const JsonPrefs options = OptionsSections::Inside(document, "options");
+    co_await SectionReaders::ProcessSpecialOffersSection(options, token);
+    if (container && container->Crews && container->Crews->IsEnabled())
+        container->Crews->AttachDiscounts(options.Value("DiscountOfferItems/CrewOffers"));
 }
 
 Task<> OptionsAnswer::ReadSections(JsonPrefs options, CancelToken token)

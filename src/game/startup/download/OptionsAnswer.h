@@ -24,6 +24,9 @@ public:
     /// False if it ended in a critical error's box.
     Task<bool> ProcessServerOptionsParallel(JsonPrefs document, CancelToken token);
 
+    /// Of a later answer, only the special offers and the crews' discounts, which replace those that were read.
+    Task<> RenewOffers(JsonPrefs document, CancelToken token);
+
 private:
     Task<> ReadSections(JsonPrefs options, CancelToken token);
     Task<bool> FinalizeServerOptionsLoading(JsonPrefs options, CancelToken token);

@@ -3,15 +3,21 @@
 #include "engine/base/Format.h"
 #include "engine/device/Device.h"
 #include "engine/value/Json.h"
+#include "game/bank/iap/IapManager.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
+#include "game/hangar/HangarController.h"
 #include "game/server/ProfileInfo.h"
 #include "game/server/http/Manager.h"
 #include "game/startup/GameData.h"
 #include "game/startup/download/OptionsReader.h"
 #include "game/startup/download/ServerDataCache.h"
 #include "game/startup/download/ServerPing.h"
+#include "game/startup/loading/Loading.h"
 #include "game/ui/localisation/Localizer.h"
+
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -23,6 +29,9 @@ constexpr float WAIT_AFTER_REINITIALIZATION = 0.5f;
 constexpr float GAME_TIMER_PERIOD = 1;
 constexpr int HTTP_BAD_GATEWAY = 502;
 constexpr int HTTP_SERVICE_UNAVAILABLE = 503;
+constexpr float OFFERS_CHECK_SECONDS = 1;
+/// After a failed load of the offers, before the next.
+constexpr float OFFERS_RETRY_SECONDS = 30;
 
 Value CollectSystemInfo()
 {
@@ -39,6 +48,59 @@ Value CollectSystemInfo()
                            {"graphicsShaderLevel", graphics.shaderLevel},
                            {"operatingSystem", Device::OperatingSystem()}};
 }
+
+/// The lists of offers of the options, as they were read.
+struct OfferLists {
+    static OfferLists Current()
+    {
+        return {GameData::offersEndTime,
+                {GameData::bankOffersList, GameData::vehicleOffersList, GameData::decalOffersList,
+                 GameData::patternOffersList, GameData::vipsOffersList}};
+    }
+
+    /// The earliest end after `moment`, in Unix seconds; none without one.
+    std::optional<double> FirstEndAfter(double moment) const
+    {
+        std::optional<double> first;
+        const auto consider = [&](double end) {
+            if (end > moment && (!first || end < *first))
+                first = end;
+        };
+        consider(static_cast<double>(saleEnd));
+        for (const std::shared_ptr<ValueList>& list : lists)
+            if (list)
+                for (const Value& offer : *list)
+                    consider(offer["endTime"].DoubleOr(-1));
+        return first;
+    }
+
+    /// Whether these put something on sale at `now` that `earlier` does not.
+    bool BringOnSale(const OfferLists& earlier, double now) const
+    {
+        if (IsLive(static_cast<double>(saleEnd), now) && !IsLive(static_cast<double>(earlier.saleEnd), now))
+            return true;
+        for (std::size_t kind = 0; kind < lists.size(); ++kind)
+            for (const Value& offer : Items(lists[kind]))
+                if (IsLive(offer["endTime"].DoubleOr(-1), now) &&
+                    std::ranges::none_of(Items(earlier.lists[kind]), [&](const Value& before) {
+                        return before["id"] == offer["id"] && IsLive(before["endTime"].DoubleOr(-1), now);
+                    }))
+                    return true;
+        return false;
+    }
+
+    std::int64_t saleEnd = 0;
+    std::array<std::shared_ptr<ValueList>, 5> lists;
+
+private:
+    /// As the offer controllers count it: at least one whole second left.
+    static bool IsLive(double end, double now) { return end - now >= 1; }
+    static const ValueList& Items(const std::shared_ptr<ValueList>& list)
+    {
+        static const ValueList none;
+        return list ? *list : none;
+    }
+};
 
 std::string LabelOf(Reachability network)
 {
@@ -290,7 +352,66 @@ void OptionsDownload::OnProcessingFailed(const std::exception& failure)
 void OptionsDownload::Finish()
 {
     GameData::SetServerDataReceived(true);
+    const bool watching = offersReadAt.has_value();
+    offersReadAt = GameData::CorrectedCurrentTimeStamp();
+    if (!watching)
+        RenewOffersAtTheirEnd();
     broker->Publish(ServerDataReceivedMessage{});
+}
+
+Task<> OptionsDownload::RenewOffersAtTheirEnd()
+{
+    for (;;) {
+        co_await Seconds(OFFERS_CHECK_SECONDS);
+        const OfferLists read = OfferLists::Current();
+        const std::optional<double> end = read.FirstEndAfter(*offersReadAt);
+        if (!end || GameData::CorrectedCurrentTimeStamp() < *end || !HangarIsIdle())
+            continue;
+
+        Logger::Info(fmt::format("[GameData] An offer ended at {:.0f}: loading the offers again", *end));
+        if (!co_await FetchOffers()) {
+            co_await Seconds(OFFERS_RETRY_SECONDS);
+            continue;
+        }
+        offersReadAt = GameData::CorrectedCurrentTimeStamp();
+        // An offer that has ended for good leaves the hangar as it is: its views see to their own end.
+        if (!OfferLists::Current().BringOnSale(read, *offersReadAt))
+            continue;
+        Logger::Info("[GameData] The server sells new offers: the hangar is built anew");
+        HangarController::isHangarReloadRequired = true;
+        Loading::gotoLoadingScene();
+    }
+}
+
+Task<bool> OptionsDownload::FetchOffers()
+{
+    try {
+        const RequestPointer request = Http::Manager::Instance()->CreateRequest("/options/load");
+        request->Form().Add("SystemInfo", Json::Write(CollectSystemInfo()));
+        request->CreateWebRequest();
+        const WebRequest::Pointer transfer = request->Result();
+        co_await Send(transfer, 1, Device::NetworkReachability(), {});
+        const Http::Response& response = request->GetResponse();
+        if (!transfer->IsDone() || !transfer->Answer().error.empty() || response.HaveErrors()) {
+            Logger::Warning("[GameData] The offers could not be loaded again: " + transfer->Answer().error);
+            co_return false;
+        }
+        co_await answer.RenewOffers(co_await OptionsAnswer::ParseJsonInBackground(response.Text()), {});
+        co_return true;
+    } catch (const std::exception& failure) {
+        Logger::Warning(std::string("[GameData] The offers could not be loaded again: ") + failure.what());
+        co_return false;
+    }
+}
+
+/// The hangar is up, and neither a purchase nor a battle's entry would be cut short by building it anew.
+bool OptionsDownload::HangarIsIdle()
+{
+    const Ref<HangarController> hangar = HangarController::Instance();
+    if (!hangar || !hangar->IsInitialized() || hangar->isWaitingForSaving || hangar->IsBattleEntering())
+        return false;
+    const Ref<IapManager> store = IapManager::Instance();
+    return !store || !store->IsProcessContinous();
 }
 
 bool OptionsDownload::FallBackToCache(std::string_view warning, std::string_view reason)

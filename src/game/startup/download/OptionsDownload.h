@@ -5,6 +5,7 @@
 #include "game/ui/pages/MessageBox.h"
 
 #include <memory>
+#include <optional>
 
 struct ProfileServerChoosedMessage;
 
@@ -46,10 +47,19 @@ private:
     void ShowNetworkErrorDialog();
     void OnNetworkErrorAnswer(MessageBox::Answer choice);
 
+    /// The server times its offers in windows that may follow each other without a break, and gives only the window
+    /// that runs as it answers. So once an offer of the options has ended, they are loaded again, and the hangar is
+    /// built anew for its offer controllers to read what the server sells now.
+    Task<> RenewOffersAtTheirEnd();
+    Task<bool> FetchOffers();
+    static bool HangarIsIdle();
+
     Ref<GameData> hub;
     Ref<OptionsReader> reader;
     Ref<IMessageBrokerGlobal> broker;
     Ref<ProfileInfo> profile;
     OptionsAnswer answer;
     CancelSource cts_ReceiveServerData;
+    /// When the offers of the options were read, by `GameData::CorrectedCurrentTimeStamp`; none before.
+    std::optional<double> offersReadAt;
 };
