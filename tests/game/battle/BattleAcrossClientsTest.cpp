@@ -143,7 +143,7 @@ TEST(BattleAcrossClients, ANewcomerWhomTheMasterNeverGivesATeamGoesBackToTheHang
     // The master's program stands still: the relay keeps him in the room for a while, and he answers nobody.
     first.Program().Kill(SIGSTOP);
     ASSERT_TRUE(second.Plays(R"(enter-battle 801
-                                wait text "The connection to the battle was lost." within 60
+                                wait text "The connection to the game server was lost." within 60
                                 expect no object Vehicle_2
                                 tap btnOk
                                 wait scene Hangar_Lumbrook_Standart within 60)"));

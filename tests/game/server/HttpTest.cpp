@@ -101,7 +101,8 @@ TEST(Http, ServerErrorsReadInThePlayersLanguage)
     ASSERT_TRUE(RunUntil(Localizer::Loaded));
     Localizer::SetLanguage(LocalizationLanguage::English);
     EXPECT_EQ(Http::Manager::LocalizeServerErrCode(Http::Error::INTERNAL_INVALID_PASSWORD), "Wrong password.");
-    EXPECT_EQ(Http::Manager::LocalizeServerErrCode(77), "Something went wrong (error 77). Please try again.");
+    EXPECT_EQ(Http::Manager::LocalizeServerErrCode(77),
+              "The server could not be reached or refused the request (error 77). Please try again.");
 }
 
 TEST(Http, AServerIsAvailableWhenItAnswers200Or405)

@@ -3,6 +3,7 @@
 #include "engine/base/Format.h"
 #include "engine/device/Device.h"
 #include "engine/value/Json.h"
+#include "game/bank/iap/IapManager.h"
 #include "game/core/messages/GlobalMessages.h"
 #include "game/core/messages/MessageBroker.h"
 #include "game/server/ProfileInfo.h"
@@ -42,12 +43,14 @@ ThirdPartyAdsManager::ThirdPartyAdsManager(Ref<IMessageBrokerGlobal> broker, Ref
       videoSettings(options->AdsVideoSettings),
       profileLoads(broker->Receive<ApplyLoadedDataMessage>().Subscribe(BIND(OptionsLoadedMessageHandler)))
 {
+    IapManager::OnPurchased += BIND(OnPurchased);
 }
 
 void ThirdPartyAdsManager::Dispose()
 {
     run.Cancel();
     profileLoads.Dispose();
+    IapManager::OnPurchased -= BIND(OnPurchased);
     for (const ServicePointer& service : initializedServices)
         service->Terminate();
     Closing.Clear();
@@ -69,7 +72,7 @@ void ThirdPartyAdsManager::Show(AdsShowingMode place, Delegate<> closingCallback
 
     showingServices.clear();
     for (const ServicePointer& service : initializedServices) {
-        if (!HasAnyFlag(service->Settings().showingMode, place))
+        if (!HasAnyFlag(service->Settings().showingMode, place) || IsSwitchedOffByPurchase(service->AdsServiceType()))
             continue;
         showingServices.push_back(service);
         service->SetClosingCallback(BIND(ShowingCallback));
@@ -155,6 +158,20 @@ void ThirdPartyAdsManager::SetupInterstitialAdsService(TypeAdsService type, Thir
     if (const Value* days = found->second.Find("freeAdsDays"))
         ReadFreeAdsDays(type, *days);
     service.Setup(ThirdPartyAdsService::AdsSettings::Parse(found->second));
+}
+
+/// The bank promises that any purchase switches the adverts off for the networks' "freeAdsDays", and the server
+/// leaves those networks out of the options from then on; this run keeps the promise before the next start.
+void ThirdPartyAdsManager::OnPurchased(const IapPayment&)
+{
+    for (const auto& [type, settings] : interstitialSettings) {
+        if (settings["freeAdsDays"].DoubleOr(0) > 0)
+            switchedOffByPurchase.insert(type);
+    }
+    const bool noneLeft = std::ranges::all_of(
+        interstitialSettings, [this](const auto& entry) { return IsSwitchedOffByPurchase(entry.first); });
+    if (noneLeft && !std::exchange(GameData::adsFree, true))
+        Logger::Info("ThirdPartyAdsManager: the purchase has switched the interstitials off");
 }
 
 void ThirdPartyAdsManager::ShowingCallback(bool shown)

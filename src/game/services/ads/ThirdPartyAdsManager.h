@@ -6,6 +6,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 class AdsVideoSettingsGroup;
@@ -13,9 +14,11 @@ class GameDataContainer;
 class IMessageBrokerGlobal;
 struct AdsServiceFactory;
 struct AdsVideoSetting;
+struct IapPayment;
 
 /// Owns the ad services: starts those that the options name whenever the profile has loaded, and shows interstitials
-/// through the first one that has an ad.
+/// through the first one that has an ad. A purchase switches off at once the interstitials of the networks that
+/// promise days without them for it, as the server's options do from the next start on.
 class ThirdPartyAdsManager : public Tracked {
 public:
     using ServicePointer = std::shared_ptr<ThirdPartyAdsService>;
@@ -32,6 +35,9 @@ public:
 
     /// Calls back exactly once, when the game may go on; without an ad, before it returns.
     void Show(AdsShowingMode place, Delegate<> closingCallback);
+
+    /// Whether a purchase of this run has switched off the interstitials of that network.
+    bool IsSwitchedOffByPurchase(TypeAdsService type) const { return switchedOffByPurchase.contains(type); }
     bool IsShowing() const { return isShowing; }
     void SetIsShowing(bool value) { isShowing = value; }
 
@@ -51,6 +57,7 @@ private:
     bool CheckServiceForInitialized(const AdsVideoSetting& setting);
     void SetupInterstitialAdsService(TypeAdsService type, ThirdPartyAdsService& service);
     void ShowingCallback(bool shown);
+    void OnPurchased(const IapPayment& payment);
     void OnClosing() { isShowing = false; }
 
     static inline bool isThisDeviceForAppLovin = false;
@@ -61,6 +68,7 @@ private:
     Subscription profileLoads;
     CancelSource run;
     std::map<TypeAdsService, Value> interstitialSettings;
+    std::set<TypeAdsService> switchedOffByPurchase;
     std::vector<ServicePointer> initializedServices;
     std::deque<ServicePointer> showingServices;
     bool isShowing = false;
