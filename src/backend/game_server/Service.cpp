@@ -28,7 +28,7 @@ constexpr const char* LOGIN_PATH = "/player/login";
 /// Unix seconds.
 int64_t Now()
 {
-    return Time::UtcMilliseconds() / 1000;
+    return Time::UtcSeconds();
 }
 
 /// What the operator is told to do with a damaged database.
