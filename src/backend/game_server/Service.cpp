@@ -162,8 +162,8 @@ Page Service::Show(const std::string& path, WebForm form, bool posted, std::stri
 
 void Service::LogRefusal(const std::string& path, const Refusal& refusal)
 {
-    const std::string reason = refusal.reason.empty() ? "" : ": " + ForLog(refusal.reason);
-    Logger::Info(fmt::format("[Server] {} refused ({}){}", ForLog(path), fmt::underlying(refusal.code), reason));
+    Logger::Info(fmt::format("[Server] {} refused ({}): {}", ForLog(path), fmt::underlying(refusal.code),
+                             ForLog(refusal.reason)));
 }
 
 std::string Service::TextOf(const Refusal& refusal)
