@@ -23,6 +23,21 @@ void AddOnce(std::map<std::string, Entry>& table, const std::string& path, Entry
         throw std::logic_error("Two handlers claim the path " + path);
 }
 
+/// The entry of the path itself, or else of the longest pattern that ends in '*' and that the path begins with.
+template <typename Entry>
+const Entry* Find(const std::map<std::string, Entry>& table, const std::string& path)
+{
+    if (const auto exact = table.find(path); exact != table.end())
+        return &exact->second;
+    // Backwards, so that of two patterns that fit, the longer one is met first.
+    for (const auto& [key, entry] : std::views::reverse(table)) {
+        const std::string_view pattern = key;
+        if (pattern.ends_with('*') && path.starts_with(pattern.substr(0, pattern.size() - 1)))
+            return &entry;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 Area::Area(std::string name, void (*describe)(Routes&))
@@ -100,16 +115,10 @@ void Routes::CreateTables(Database& db) const
 
 void Routes::Dispatch(Call& call) const
 {
-    auto route = posts.find(call.path);
-    // Backwards, so that of two patterns that fit, the longer one is met first.
-    for (auto pattern = posts.rbegin(); route == posts.end() && pattern != posts.rend(); ++pattern) {
-        const std::string_view key = pattern->first;
-        if (key.ends_with('*') && call.path.starts_with(key.substr(0, key.size() - 1)))
-            route = std::prev(pattern.base());
-    }
-    if (route == posts.end())
+    const Route* route = Find(posts, call.path);
+    if (!route)
         throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "no such path");
-    if (!call.session && route->second.session == SessionNeed::Required)
+    if (!call.session && route->session == SessionNeed::Required)
         throw Refusal(ErrorCode::PLAYER_UNKNOWN_TOKEN, "the path needs a session");
 
     const auto runSteps = [&](const std::vector<Handler>& steps) {
@@ -119,7 +128,7 @@ void Routes::Dispatch(Call& call) const
             step(call);
     };
     runSteps(before);
-    route->second.handler(call);
+    route->handler(call);
     runSteps(after);
     if (call.session)
         call.Player().Commit();
@@ -127,15 +136,7 @@ void Routes::Dispatch(Call& call) const
 
 const Routes::PageHandler* Routes::FindPage(const std::string& path) const
 {
-    if (const auto exact = pages.find(path); exact != pages.end())
-        return &exact->second;
-    // Backwards, so that of two patterns that fit, the longer one is met first.
-    for (const auto& [key, page] : std::views::reverse(pages)) {
-        const std::string_view pattern = key;
-        if (pattern.ends_with('*') && path.starts_with(pattern.substr(0, pattern.size() - 1)))
-            return &page;
-    }
-    return nullptr;
+    return Find(pages, path);
 }
 
 const Routes::PageHandler* Routes::FindPageForm(const std::string& path) const
