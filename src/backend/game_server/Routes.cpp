@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
 #include <ranges>
 #include <stdexcept>
 
@@ -36,6 +38,18 @@ const Entry* Find(const std::map<std::string, Entry>& table, const std::string& 
             return &entry;
     }
     return nullptr;
+}
+
+/// The changes up to this one say IF NOT EXISTS. A change runs once on each database, so later ones never need it,
+/// and it would pass over a table or index of the same name that holds other columns than the change means.
+constexpr TableVersion LAST_WITH_IF_NOT_EXISTS = TableVersion::BoardWeekChanges;
+
+bool SaysIfNotExists(std::string_view statements)
+{
+    constexpr std::string_view words = "if not exists";
+    return std::ranges::search(statements, words, [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == b;
+           }).begin() != statements.end();
 }
 
 } // namespace
@@ -82,6 +96,9 @@ void Routes::PostUnsigned(std::string path, Handler handler)
 void Routes::Migration(TableVersion version, Sql statements)
 {
     const int number = static_cast<int>(version);
+    if (number > static_cast<int>(LAST_WITH_IF_NOT_EXISTS) && SaysIfNotExists(statements.text))
+        throw std::logic_error(
+            fmt::format("Version {} of the tables says IF NOT EXISTS, which runs once anyway", number));
     if (number <= FIRST_VERSION || !migrations.emplace(number, statements).second)
         throw std::logic_error(fmt::format("Version {} of the tables is taken or is no change", number));
 }

@@ -171,6 +171,17 @@ TEST(DatabaseTables, LaterChangesRunOnceAndInOrderOnAnOlderDatabase)
     EXPECT_THAT([&] { routes.CreateTables(db); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("newer")));
 }
 
+TEST(DatabaseTables, AChangeAfterTheKeptOnesMayNotSayIfNotExists)
+{
+    const int next = static_cast<int>(TableVersion::Next);
+    Routes routes;
+    EXPECT_NO_THROW(routes.Migration(TableVersion{next - 1}, "CREATE INDEX IF NOT EXISTS kept ON kits (name)"));
+    EXPECT_THROW(routes.Migration(TableVersion{next}, "CREATE TABLE IF NOT EXISTS tanks (name TEXT)"),
+                 std::logic_error);
+    EXPECT_THROW(routes.Migration(TableVersion{next}, "create index if Not exists a ON b (c)"), std::logic_error);
+    EXPECT_NO_THROW(routes.Migration(TableVersion{next}, "CREATE TABLE tanks (name TEXT)"));
+}
+
 TEST_F(GameServerTest, ABadRequestGetsASignedRefusalAndChangesNothing)
 {
     const std::string url = backend.Url("/test/note");
