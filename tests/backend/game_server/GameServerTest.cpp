@@ -173,13 +173,14 @@ TEST(DatabaseTables, LaterChangesRunOnceAndInOrderOnAnOlderDatabase)
 
 TEST(DatabaseTables, AChangeAfterTheKeptOnesMayNotSayIfNotExists)
 {
-    const int next = static_cast<int>(TableVersion::Next);
+    // By the last kept one, so that the test stays true as changes are added.
+    const TableVersion later{static_cast<int>(TableVersion::BoardWeekChanges) + 1};
+    const auto refused = testing::ThrowsMessage<std::logic_error>(HasSubstr("IF NOT EXISTS"));
     Routes routes;
-    EXPECT_NO_THROW(routes.Migration(TableVersion{next - 1}, "CREATE INDEX IF NOT EXISTS kept ON kits (name)"));
-    EXPECT_THROW(routes.Migration(TableVersion{next}, "CREATE TABLE IF NOT EXISTS tanks (name TEXT)"),
-                 std::logic_error);
-    EXPECT_THROW(routes.Migration(TableVersion{next}, "create index if Not exists a ON b (c)"), std::logic_error);
-    EXPECT_NO_THROW(routes.Migration(TableVersion{next}, "CREATE TABLE tanks (name TEXT)"));
+    EXPECT_NO_THROW(routes.Migration(TableVersion::BoardWeekChanges, "CREATE INDEX IF NOT EXISTS kept ON kits (name)"));
+    EXPECT_THAT([&] { routes.Migration(later, "CREATE TABLE IF NOT EXISTS tanks (name TEXT)"); }, refused);
+    EXPECT_THAT([&] { routes.Migration(later, "create index if Not exists a ON b (c)"); }, refused);
+    EXPECT_NO_THROW(routes.Migration(later, "CREATE TABLE tanks (name TEXT)"));
 }
 
 TEST_F(GameServerTest, ABadRequestGetsASignedRefusalAndChangesNothing)
