@@ -38,7 +38,8 @@ if [[ ${1:-} == --from ]]; then
 fi
 verdicts=$(mktemp)
 trap 'rm -f "$verdicts"' EXIT
-play() { MONKEY_LEAD_IN=$2 "$here/monkey.sh" "$program" "$seconds" "$1" $faults; }
+# shellcheck disable=SC2317 # called by xargs, for a seed and a lead-in
+play() { MONKEY_LEAD_IN=$2 "$here/monkey.sh" "$program" "$seconds" "$1" ${faults:+"$faults"}; }
 export -f play
 export here program seconds faults
 for seed in "$@"; do
