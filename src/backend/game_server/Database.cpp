@@ -38,7 +38,8 @@ size_t SqlRow::Column(std::string_view name) const
 namespace {
 
 constexpr int BUSY_MILLISECONDS = 5000;
-/// Pages of 4 kB: enough for the deepest index and a battle report's writes to stay in the cache within a request.
+/// 64 kB of pages (a negative size counts kB): enough for the deepest index and a battle report's writes to stay in
+/// the cache within a request.
 constexpr const char* ONE_PLAYER_CACHE = "PRAGMA cache_size = -64";
 
 int Bind(sqlite3_stmt* statement, int position, const SqlValue& value)
