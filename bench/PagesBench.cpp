@@ -8,15 +8,30 @@
 #include "game/ui/pages/GUIPager.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <stdexcept>
+#include <string_view>
 
 namespace {
 
 constexpr int BUTTONS_ON_A_PAGE = 100;
+/// Thirty seconds' worth at the fixed step: far longer than the texts or the pager take to wake.
+constexpr int MOST_FRAMES_TO_WAIT = 1800;
+
+/// Runs frames until the condition holds, and throws after `MOST_FRAMES_TO_WAIT`, rather than wait for ever.
+void RunFramesUntil(bool (*condition)(), std::string_view what)
+{
+    for (int frame = 0; !condition(); ++frame) {
+        if (frame == MOST_FRAMES_TO_WAIT)
+            throw std::runtime_error(fmt::format("{} did not come in {} frames", what, MOST_FRAMES_TO_WAIT));
+        FrameLoop::RunFrame();
+    }
+}
 
 void AwaitTexts()
 {
-    while (!Localizer::Loaded())
-        FrameLoop::RunFrame();
+    RunFramesUntil(Localizer::Loaded, "the texts");
     FrameLoop::RunFrame();
 }
 
@@ -33,8 +48,7 @@ Ref<SceneObject> OpenGallery()
     }
     const Ref<SceneObject> root = Resources::Spawn("PagesGallery");
     const Ref<SceneObject> button = root->Find("MessageBox/Wrapper/Window/btnOk");
-    while (!GUIPager::HasInstance())
-        FrameLoop::RunFrame();
+    RunFramesUntil(GUIPager::HasInstance, "the pager");
     for (const char* page : {"Bank", "Armory"}) {
         GUIPager::SetActivePage(page);
         for (int i = 0; i < BUTTONS_ON_A_PAGE; ++i)

@@ -94,6 +94,8 @@ TEST_F(Program, AFailedRunSaysWhy)
         {"wait scene Yard within 1", 1, "Porch [Herald]\n    Front door\n"},
         {"expect scene Porch for 3", 1, "it does not hold"},
         {"wait scene Yard\nallow error \"door\"", 1, "does not allow:\n  The gate was left open"},
+        // The yard complains as it ends, after the allowance.
+        {"wait scene Yard\nallow error \"gate\" so far", 1, "does not allow:\n  The gate was left open"},
         {"quit\nsleep 1", 1, "stdin:2: sleep 1: the game ended first"},
         {"sleep 0\nexpect rain", 2, "stdin:2: 'rain' is not a condition"},
     };

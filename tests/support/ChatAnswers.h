@@ -14,6 +14,8 @@
 
 #include <fmt/format.h>
 
+#include <stdexcept>
+
 /// The chat's window and the server's answers to it, outside any hangar.
 namespace ChatAnswers {
 
@@ -28,9 +30,15 @@ struct ChatServices : ResetAtEnd {
         Contexts::Project().Bind<WebPageManager, IWebPageManager>();
         Contexts::Project().Bind<SocialSettings>().FromResource("Common/SocialSettings").Named("SocialSettings");
         Contexts::StartProject();
-        while (!Localizer::Loaded())
+        for (int frame = 0; !Localizer::Loaded(); ++frame) {
+            if (frame == MOST_FRAMES_FOR_TEXTS)
+                throw std::runtime_error(fmt::format("the texts did not load in {} frames", MOST_FRAMES_FOR_TEXTS));
             FrameLoop::RunFrame();
+        }
     }
+
+    /// Thirty seconds' worth at the fixed step, far more than the texts take.
+    static constexpr int MOST_FRAMES_FOR_TEXTS = 1800;
 };
 
 /// The window as the hangar makes it, shown so that its pages are laid out.

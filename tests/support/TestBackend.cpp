@@ -44,7 +44,7 @@ TestBackend::TestBackend(std::string_view optionsPatch) : server(Settings(option
 
 int64_t TestBackend::UnixNow()
 {
-    return Time::UtcMilliseconds() / 1000;
+    return Time::UtcSeconds();
 }
 
 TestBackend::~TestBackend()

@@ -1,3 +1,4 @@
+#include "app/script/LogRecord.h"
 #include "app/script/SceneTree.h"
 #include "app/script/ScriptRunner.h"
 #include "app/script/Vocabulary.h"
@@ -77,7 +78,15 @@ const StepDefinition timingsStep("timings", [](ScriptLine&) {
 
 const StepDefinition allowStep("allow", [](ScriptLine& line) {
     RequireWord(line, "error");
-    return Do([part = line.Text("a part of the error")] { ScriptRunner::Current().Log().Allow(part); });
+    std::string part = line.Text("a part of the error");
+    if (!line.Accept("so"))
+        return Do([part = std::move(part)] { ScriptRunner::Current().Log().Allow(part); });
+    // Only those logged until now: a script that has met the error it caused plays on without excusing another.
+    RequireWord(line, "far");
+    return Do([part = std::move(part)] {
+        LogRecord& log = ScriptRunner::Current().Log();
+        log.EndAllowance(log.AllowFrom(part, 0));
+    });
 });
 
 const StepDefinition clearStep("clear", [](ScriptLine& line) {

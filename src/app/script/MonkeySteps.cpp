@@ -169,6 +169,8 @@ public:
             endsAt = now + seconds;
             lastChange = now;
             lastLook = now;
+            // A page that the script opened for the monkey counts at its first look, even if its first tap closes it.
+            lastPresent = PlacesShowing();
         }
         if (trouble)
             trouble->Step();
@@ -302,9 +304,8 @@ private:
         return path.substr(0, end);
     }
 
-    /// Counts each arrival at a page or window of PLACES. A page that the pager wakes at the hangar's start is active
-    /// for one frame then, so a place counts once it has shown at two looks in a row.
-    void LookAround()
+    /// The names of PLACES that show now.
+    static std::vector<std::string_view> PlacesShowing()
     {
         std::vector<std::string_view> present;
         for (const SceneObject* object : ActiveObjects()) {
@@ -313,6 +314,14 @@ private:
                     present.push_back(name);
             }
         }
+        return present;
+    }
+
+    /// Counts each arrival at a page or window of PLACES. A page that the pager wakes at the hangar's start is active
+    /// for one frame then, so a place counts once it has shown at two looks in a row.
+    void LookAround()
+    {
+        std::vector<std::string_view> present = PlacesShowing();
         for (const std::string_view name : present) {
             const bool wasThere = std::ranges::find(lastPresent, name) != lastPresent.end();
             const bool counted = std::ranges::find(counting, name) != counting.end();

@@ -38,6 +38,9 @@ size_t SqlRow::Column(std::string_view name) const
 namespace {
 
 constexpr int BUSY_MILLISECONDS = 5000;
+/// 64 kB of pages (a negative size counts kB): enough for the deepest index and a battle report's writes to stay in
+/// the cache within a request.
+constexpr const char* ONE_PLAYER_CACHE = "PRAGMA cache_size = -64";
 
 int Bind(sqlite3_stmt* statement, int position, const SqlValue& value)
 {
@@ -86,7 +89,7 @@ void Sha512Of(sqlite3_context* context, int, sqlite3_value** arguments)
 
 } // namespace
 
-Database::Database(const std::filesystem::path& file) : file(file)
+Database::Database(const std::filesystem::path& file, Serving serving) : file(file)
 {
     CreatePrivately(file);
     try {
@@ -98,6 +101,9 @@ Database::Database(const std::filesystem::path& file) : file(file)
         // triggers write several rows keeps what would undo it in memory, not in a file opened for it.
         RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON; "
                   "PRAGMA temp_store = MEMORY");
+        // Before the check, which reads every page through the cache.
+        if (serving == Serving::OnePlayer)
+            RunScript(ONE_PLAYER_CACHE);
         CheckWhole();
     } catch (const std::exception& failure) {
         const int code = sqlite3_errcode(connection);

@@ -55,12 +55,17 @@ struct DamagedDatabase : std::runtime_error {
     using runtime_error::runtime_error;
 };
 
+/// Whom a database serves, which decides how many of its pages SQLite keeps in memory: a server of many players keeps
+/// SQLite's own 2 MB of them, so that their busy rows stay at hand; a game's built-in server, whose one player touches
+/// a few rows at a time and whose file the system caches anyway, keeps a few pages, since the game's memory is tight.
+enum class Serving { ManyPlayers, OnePlayer };
+
 /// An SQLite file, readable by its owner only. Every failure throws. One thread uses it at a time.
 /// A file that SQLite finds damaged throws `DamagedDatabase`: when it is opened, or from the first statement that meets
 /// the damage, after which it is only read.
 class Database {
 public:
-    explicit Database(const std::filesystem::path& file);
+    explicit Database(const std::filesystem::path& file, Serving serving = Serving::ManyPlayers);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;

@@ -18,7 +18,7 @@ constexpr const char* CONNECTIONS_SETTING = "server.connections_per_address";
 
 int64_t UnixNow()
 {
-    return engine::Time::UtcMilliseconds() / 1000;
+    return engine::Time::UtcSeconds();
 }
 
 } // namespace

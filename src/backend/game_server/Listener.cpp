@@ -27,6 +27,9 @@ constexpr size_t MAX_BODY_BYTES = 1 << 20;
 /// Requests come to a worker whole, so a worker waits only for the others' turns and for a caller slow to take his
 /// answer.
 constexpr size_t THREAD_COUNT = 64;
+/// The built-in server's one caller sends a few requests at a time, which it answers one by one anyway; each idle
+/// worker would keep some 40 kB of the game's memory.
+constexpr size_t BUILT_IN_THREAD_COUNT = 8;
 constexpr int HTTP_BAD_REQUEST = 400;
 
 /// A length of no digits, a sign, or more digits than any body we take would be read by the library as a huge one,
@@ -183,8 +186,8 @@ void SendHalfOf(const Page& page, httplib::Response& response)
 /// each one's request once it has come.
 class HttpServer : public httplib::Server {
 public:
-    explicit HttpServer(const CallerBounds& bounds)
-        : reception(bounds, THREAD_COUNT, [this](httplib::Stream& connection, bool last) {
+    HttpServer(const CallerBounds& bounds, size_t workerCount)
+        : reception(bounds, workerCount, [this](httplib::Stream& connection, bool last) {
               // A kept connection waits for its next request in the reception, not on its worker.
               bool closed = false;
               headRead = false;
@@ -257,11 +260,13 @@ thread_local bool HttpServer::headRead = false;
 Listener::Listener(const GameServerSettings& settings, Faults& faults)
     : settings(settings),
       faults(faults),
-      service(settings.databaseFile, settings.document, settings.startsAnewIfDamaged)
+      service(settings.databaseFile, settings.document, settings.startsAnewIfDamaged,
+              settings.builtIn ? Serving::OnePlayer : Serving::ManyPlayers)
 {
     auto server = std::make_unique<HttpServer>(CallerBounds{.connectionsPerAddress = settings.connectionsPerAddress,
                                                             .heldBodyBytes = MAX_BODY_BYTES,
-                                                            .patient = settings.builtIn});
+                                                            .patient = settings.builtIn},
+                                               settings.builtIn ? BUILT_IN_THREAD_COUNT : THREAD_COUNT);
     port = server->Bind(settings.address, settings.port);
     http = std::move(server);
 

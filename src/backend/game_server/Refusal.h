@@ -88,7 +88,7 @@ struct Refusal {
     }
 
     ErrorCode code;
-    std::string reason;    ///< A few words, such as "124 letters, 123 at most"; empty where none was given.
+    std::string reason;    ///< A few words, such as "124 letters, 123 at most"; every refusal gives one.
     engine::Value details; ///< A dictionary of further members of the answer, such as "message"; or null.
 };
 

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
 #include <ranges>
 #include <stdexcept>
 
@@ -21,6 +23,33 @@ void AddOnce(std::map<std::string, Entry>& table, const std::string& path, Entry
 {
     if (!table.emplace(path, std::move(entry)).second)
         throw std::logic_error("Two handlers claim the path " + path);
+}
+
+/// The entry of the path itself, or else of the longest pattern that ends in '*' and that the path begins with.
+template <typename Entry>
+const Entry* Find(const std::map<std::string, Entry>& table, const std::string& path)
+{
+    if (const auto exact = table.find(path); exact != table.end())
+        return &exact->second;
+    // Backwards, so that of two patterns that fit, the longer one is met first.
+    for (const auto& [key, entry] : std::views::reverse(table)) {
+        const std::string_view pattern = key;
+        if (pattern.ends_with('*') && path.starts_with(pattern.substr(0, pattern.size() - 1)))
+            return &entry;
+    }
+    return nullptr;
+}
+
+/// The changes up to this one say IF NOT EXISTS. A change runs once on each database, so later ones never need it,
+/// and it would pass over a table or index of the same name that holds other columns than the change means.
+constexpr TableVersion LAST_WITH_IF_NOT_EXISTS = TableVersion::BoardWeekChanges;
+
+bool SaysIfNotExists(std::string_view statements)
+{
+    constexpr std::string_view words = "if not exists";
+    return std::ranges::search(statements, words, [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == b;
+           }).begin() != statements.end();
 }
 
 } // namespace
@@ -67,6 +96,9 @@ void Routes::PostUnsigned(std::string path, Handler handler)
 void Routes::Migration(TableVersion version, Sql statements)
 {
     const int number = static_cast<int>(version);
+    if (number > static_cast<int>(LAST_WITH_IF_NOT_EXISTS) && SaysIfNotExists(statements.text))
+        throw std::logic_error(
+            fmt::format("Version {} of the tables says IF NOT EXISTS, which runs once anyway", number));
     if (number <= FIRST_VERSION || !migrations.emplace(number, statements).second)
         throw std::logic_error(fmt::format("Version {} of the tables is taken or is no change", number));
 }
@@ -100,16 +132,10 @@ void Routes::CreateTables(Database& db) const
 
 void Routes::Dispatch(Call& call) const
 {
-    auto route = posts.find(call.path);
-    // Backwards, so that of two patterns that fit, the longer one is met first.
-    for (auto pattern = posts.rbegin(); route == posts.end() && pattern != posts.rend(); ++pattern) {
-        const std::string_view key = pattern->first;
-        if (key.ends_with('*') && call.path.starts_with(key.substr(0, key.size() - 1)))
-            route = std::prev(pattern.base());
-    }
-    if (route == posts.end())
+    const Route* route = Find(posts, call.path);
+    if (!route)
         throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "no such path");
-    if (!call.session && route->second.session == SessionNeed::Required)
+    if (!call.session && route->session == SessionNeed::Required)
         throw Refusal(ErrorCode::PLAYER_UNKNOWN_TOKEN, "the path needs a session");
 
     const auto runSteps = [&](const std::vector<Handler>& steps) {
@@ -119,7 +145,7 @@ void Routes::Dispatch(Call& call) const
             step(call);
     };
     runSteps(before);
-    route->second.handler(call);
+    route->handler(call);
     runSteps(after);
     if (call.session)
         call.Player().Commit();
@@ -127,15 +153,7 @@ void Routes::Dispatch(Call& call) const
 
 const Routes::PageHandler* Routes::FindPage(const std::string& path) const
 {
-    if (const auto exact = pages.find(path); exact != pages.end())
-        return &exact->second;
-    // Backwards, so that of two patterns that fit, the longer one is met first.
-    for (const auto& [key, page] : std::views::reverse(pages)) {
-        const std::string_view pattern = key;
-        if (pattern.ends_with('*') && path.starts_with(pattern.substr(0, pattern.size() - 1)))
-            return &page;
-    }
-    return nullptr;
+    return Find(pages, path);
 }
 
 const Routes::PageHandler* Routes::FindPageForm(const std::string& path) const

@@ -28,7 +28,7 @@ constexpr const char* LOGIN_PATH = "/player/login";
 /// Unix seconds.
 int64_t Now()
 {
-    return Time::UtcMilliseconds() / 1000;
+    return Time::UtcSeconds();
 }
 
 /// What the operator is told to do with a damaged database.
@@ -40,15 +40,15 @@ std::string DamageAdvice(const std::filesystem::path& file, std::string_view fou
 }
 
 /// Going on over a damaged database would make every returning player a new one, so only the operator may.
-std::unique_ptr<Database> OpenDatabase(const std::filesystem::path& file, bool startsAnewIfDamaged)
+std::unique_ptr<Database> OpenDatabase(const std::filesystem::path& file, bool startsAnewIfDamaged, Serving serving)
 {
     try {
-        return std::make_unique<Database>(file);
+        return std::make_unique<Database>(file, serving);
     } catch (const DamagedDatabase& damage) {
         if (!startsAnewIfDamaged)
             throw DamagedDatabase(DamageAdvice(file, damage.what()));
         Files::SetAside(file, damage.what());
-        return std::make_unique<Database>(file);
+        return std::make_unique<Database>(file, serving);
     }
 }
 
@@ -83,9 +83,9 @@ int HttpStatusOf(ErrorCode code)
 
 } // namespace
 
-Service::Service(const std::filesystem::path& databaseFile, Value document, bool startsAnewIfDamaged)
+Service::Service(const std::filesystem::path& databaseFile, Value document, bool startsAnewIfDamaged, Serving serving)
     : document(std::move(document)),
-      db(OpenDatabase(databaseFile, startsAnewIfDamaged)),
+      db(OpenDatabase(databaseFile, startsAnewIfDamaged, serving)),
       chance(Random::Seed() ^ CHANCE_STREAM)
 {
     routes.CreateTables(*db);
@@ -162,8 +162,8 @@ Page Service::Show(const std::string& path, WebForm form, bool posted, std::stri
 
 void Service::LogRefusal(const std::string& path, const Refusal& refusal)
 {
-    const std::string reason = refusal.reason.empty() ? "" : ": " + ForLog(refusal.reason);
-    Logger::Info(fmt::format("[Server] {} refused ({}){}", ForLog(path), fmt::underlying(refusal.code), reason));
+    Logger::Info(fmt::format("[Server] {} refused ({}): {}", ForLog(path), fmt::underlying(refusal.code),
+                             ForLog(refusal.reason)));
 }
 
 std::string Service::TextOf(const Refusal& refusal)

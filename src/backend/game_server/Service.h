@@ -16,7 +16,8 @@ inline constexpr const char* FRESH_DATABASE_SETTING = "server.fresh_database";
 class Service {
 public:
     /// A damaged database throws `DamagedDatabase`, unless it is to be set aside for an empty one.
-    Service(const std::filesystem::path& databaseFile, engine::Value document, bool startsAnewIfDamaged = false);
+    Service(const std::filesystem::path& databaseFile, engine::Value document, bool startsAnewIfDamaged = false,
+            Serving serving = Serving::ManyPlayers);
 
     /// The JSON text that answers a form whose signature is good. Never throws.
     /// `origin` is the scheme, host and port by which the request came, for addresses that lead back to the server.

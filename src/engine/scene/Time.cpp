@@ -106,6 +106,11 @@ std::int64_t UtcMilliseconds()
     return start.count() + static_cast<std::int64_t>(Real() * 1000);
 }
 
+std::int64_t UtcSeconds()
+{
+    return UtcMilliseconds() / 1000;
+}
+
 void StartUtcAt(std::int64_t unixMilliseconds)
 {
     givenUtcOrigin = unixMilliseconds - static_cast<std::int64_t>(std::floor(Real() * 1000));

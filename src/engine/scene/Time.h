@@ -26,6 +26,8 @@ double Real();
 
 /// The UTC date in milliseconds since 1970. Any thread may read it.
 std::int64_t UtcMilliseconds();
+/// The same in whole seconds (Unix time), as the servers and the platforms count.
+std::int64_t UtcSeconds();
 
 /// From here on the UTC date runs on from this moment, as `Real` does, in place of the system's clock; with a fixed
 /// step, a run then meets the same dates every time, on whatever day it is played.

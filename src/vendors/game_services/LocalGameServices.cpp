@@ -78,7 +78,7 @@ public:
                 progress.identifier = identifier;
                 progress.percentCompleted = std::clamp(std::max(progress.percentCompleted, percent), 0.0, COMPLETE);
                 progress.completed = progress.percentCompleted >= COMPLETE;
-                progress.lastReportedDate = Time::UtcMilliseconds() / 1000;
+                progress.lastReportedDate = Time::UtcSeconds();
             }
             completed(fine);
         });

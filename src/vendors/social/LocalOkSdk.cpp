@@ -56,7 +56,7 @@ std::string LoginUrl(std::string_view path)
 
 int64_t UnixNow()
 {
-    return Time::UtcMilliseconds() / 1000;
+    return Time::UtcSeconds();
 }
 
 struct Session {

@@ -48,7 +48,7 @@ std::string LoginUrl(std::string_view path)
 
 int64_t UnixNow()
 {
-    return Time::UtcMilliseconds() / 1000;
+    return Time::UtcSeconds();
 }
 
 std::optional<VkTokenObject> TokenFrom(const Value& value)

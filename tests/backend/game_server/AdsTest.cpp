@@ -17,7 +17,7 @@ constexpr int64_t YEAR_SECONDS = 365 * 86400;
 /// As the server counts delivery times: from 1971.
 int64_t GameTimeIn(int64_t seconds)
 {
-    return Time::UtcMilliseconds() / 1000 - YEAR_SECONDS + seconds;
+    return Time::UtcSeconds() - YEAR_SECONDS + seconds;
 }
 
 /// A player whose unit waits for its cannon, due in so many seconds.

@@ -171,6 +171,18 @@ TEST(DatabaseTables, LaterChangesRunOnceAndInOrderOnAnOlderDatabase)
     EXPECT_THAT([&] { routes.CreateTables(db); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("newer")));
 }
 
+TEST(DatabaseTables, AChangeAfterTheKeptOnesMayNotSayIfNotExists)
+{
+    // By the last kept one, so that the test stays true as changes are added.
+    const TableVersion later{static_cast<int>(TableVersion::BoardWeekChanges) + 1};
+    const auto refused = testing::ThrowsMessage<std::logic_error>(HasSubstr("IF NOT EXISTS"));
+    Routes routes;
+    EXPECT_NO_THROW(routes.Migration(TableVersion::BoardWeekChanges, "CREATE INDEX IF NOT EXISTS kept ON kits (name)"));
+    EXPECT_THAT([&] { routes.Migration(later, "CREATE TABLE IF NOT EXISTS tanks (name TEXT)"); }, refused);
+    EXPECT_THAT([&] { routes.Migration(later, "create index if Not exists a ON b (c)"); }, refused);
+    EXPECT_NO_THROW(routes.Migration(later, "CREATE TABLE tanks (name TEXT)"));
+}
+
 TEST_F(GameServerTest, ABadRequestGetsASignedRefusalAndChangesNothing)
 {
     const std::string url = backend.Url("/test/note");

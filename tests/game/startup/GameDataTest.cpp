@@ -77,7 +77,7 @@ TEST(GameData, ClockCountsPausesAndOutlivesTheHub)
 {
     const HubServices hub;
     // In whole seconds, as the server sends it.
-    const std::int64_t now = Time::UtcMilliseconds() / 1000;
+    const std::int64_t now = Time::UtcSeconds();
     const double received = static_cast<double>(now + 5000);
     GameData::SetServerTime(GameData::UnixTimeStampToDateTime(received));
     GameData::Instance()->InitTime_void();

@@ -79,7 +79,7 @@ struct Start : Tracked {
 
 std::int64_t UnixNow()
 {
-    return Time::UtcMilliseconds() / 1000;
+    return Time::UtcSeconds();
 }
 
 TEST(OptionsDownload, ShippedDocumentLoadsWithoutAnErrorAndStartsTheClock)

@@ -251,7 +251,7 @@ void OkMobile::OnUpdate()
 
 void OkMobile::RefreshToken()
 {
-    const int64_t now = Time::UtcMilliseconds() / 1000;
+    const int64_t now = Time::UtcSeconds();
     if (isTokenRefreshing || !OkSdk::IsInitialized() || OkSdk::AccessTokenExpiry() >= now)
         return;
     isTokenRefreshing = true;

@@ -15,7 +15,7 @@ constexpr std::int64_t MAX_AGE_SECONDS = std::int64_t{7} * Clock::DAY_SECONDS;
 
 std::int64_t DeviceUnixTime()
 {
-    return Time::UtcMilliseconds() / 1000;
+    return Time::UtcSeconds();
 }
 
 void RemoveEverywhere(Value tree, std::string_view key)

@@ -43,7 +43,7 @@ private:
         double unignoreTime = 0; ///< Unix seconds, which a float would round to minutes.
     };
 
-    static double UnixSeconds() { return static_cast<double>(Time::UtcMilliseconds() / 1000); }
+    static double UnixSeconds() { return static_cast<double>(Time::UtcSeconds()); }
 
     std::vector<IgnoredInvite> ignoredInvites;
 };
