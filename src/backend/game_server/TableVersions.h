@@ -25,7 +25,7 @@ enum class TableVersion {
     BoardCounts = 14,       ///< Boards: the players by score in buckets, for a place without counting those ahead.
     BoardWeekMoves = 15,    ///< Boards: a week's points that move keep their counts.
     BoardWeekChanges = 16,  ///< Boards: which changes of a week's points the boards show, said once.
-    BoardKeyOnce = 17,      ///< Boards: the counts' triggers spelt from one key, and what every list shows of a player.
+    BoardKeyOnce = 18,      ///< Boards: the counts' triggers spelt from one key, and what every list shows of a player.
 
     Next ///< No version: the number that the next change takes. Keep it last.
 };
