@@ -13,6 +13,7 @@
 
 namespace backend {
 
+class Boards;
 class Profile;
 
 /// Of the seconds that `Call::now` counts.
@@ -76,6 +77,7 @@ struct Call {
     /// The server's own chance: the program's seed decides it, never the caller or the clock.
     engine::RandomSource* chance = nullptr;
     Stretching* stretching = nullptr; ///< Without it, a password is stretched at once.
+    Boards* boards = nullptr;         ///< The service's boards, which it keeps between requests.
 };
 
 } // namespace backend

@@ -73,12 +73,7 @@ Value PlayerObjects::Of(int64_t playerId)
 {
     if (const auto known = players.find(playerId); known != players.end())
         return known->second.Clone();
-    const std::optional<SqlRow> ranked = call.db.Row(
-        "SELECT ranked_players.nick, ranked_players.experience, ranked_players.vip_until, "
-        "last_requests.time AS last_active, clan_members.clan FROM ranked_players "
-        "LEFT JOIN last_requests ON last_requests.player = ranked_players.player "
-        "LEFT JOIN clan_members ON clan_members.player = ranked_players.player WHERE ranked_players.player = ?",
-        playerId);
+    const std::optional<SqlRow> ranked = call.db.Row("SELECT * FROM shown_players WHERE player = ?", playerId);
     return ranked ? Of(playerId, *ranked) : Remember(playerId, FromProfile(playerId));
 }
 

@@ -23,9 +23,9 @@ public:
     explicit PlayerObjects(Call& call) : call(call) {}
     /// A copy of its own, which the caller may add to.
     engine::Value Of(int64_t playerId);
-    /// The same from the columns of a row that a query has joined to its own by LEFT JOINs on the player, by their
-    /// names: `nick`, `experience` and `vip_until` of `ranked_players`, `last_active` (`last_requests.time`) and `clan`
-    /// (`clan_members.clan`).
+    /// The same from the columns of the view `shown_players` that a query has joined to its own by a LEFT JOIN on the
+    /// player, by their names: `nick`, `experience`, `vip_until`, `last_active` (the time of his last request) and
+    /// `clan` (the clan whose roll holds him). Every list reads what it shows of a player from that view.
     engine::Value Of(int64_t playerId, const SqlRow& row);
 
 private:

@@ -220,7 +220,8 @@ std::optional<Unstretched> Service::RunOnce(const std::string& path, const WebFo
                   .body = body,
                   .callerAddress = callerAddress,
                   .chance = &chance,
-                  .stretching = &stretching};
+                  .stretching = &stretching,
+                  .boards = &boards};
         call.session = std::move(session);
         db->Run("SAVEPOINT handler");
         try {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/game_server/Boards.h"
 #include "backend/game_server/LoginThrottle.h"
 #include "backend/game_server/Routes.h"
 
@@ -58,6 +59,7 @@ private:
     std::unique_ptr<Database> db;
     engine::RandomSource chance; ///< Drawn from by one request at a time.
     LoginThrottle logins;
+    Boards boards; ///< What every caller of the week is shown of them, kept between its requests.
 };
 
 } // namespace backend

@@ -21,11 +21,12 @@ enum class TableVersion {
     SessionsByDevice = 10,  ///< Sessions: a device's sessions by their start.
     ClanMembersByClan = 11, ///< Community: a clan's members.
     ChatIndexes = 12,       ///< Chat: lines by sender and between two players, and the rooms cut to their last lines.
-    BoardIndexes = 13,      ///< Scores: the clans' boards and a week's places.
-    BoardCounts = 14,       ///< Scores: the players by score in buckets, for a place without counting those ahead.
-    BoardWeekMoves = 15,    ///< Scores: a week's points that move keep their counts.
-    BoardWeekChanges = 16,  ///< Scores: which changes of a week's points the boards show, said once.
+    BoardIndexes = 13,      ///< Boards: the clans' boards and a week's places.
+    BoardCounts = 14,       ///< Boards: the players by score in buckets, for a place without counting those ahead.
+    BoardWeekMoves = 15,    ///< Boards: a week's points that move keep their counts.
+    BoardWeekChanges = 16,  ///< Boards: which changes of a week's points the boards show, said once.
     StoreCancels = 17,      ///< Store: the purchases that the store called off, which are never credited.
+    BoardKeyOnce = 18,      ///< Boards: the counts' triggers spelt from one key, and what every list shows of a player.
 
     Next ///< No version: the number that the next change takes. Keep it last.
 };

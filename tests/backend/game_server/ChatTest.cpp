@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -100,9 +102,10 @@ TEST_F(Chat, TheServerChecksEveryLimitItself)
         const char* why;
         std::string text;
         std::string room;
+        const char* check; ///< The reason that the server's log gives, which names the check that refused it.
     } refused[] = {
-        {"empty", "", "country"},
-        {"124 letters", std::string(124, 'a'), "country"},
+        {"empty", "", "country", "nothing visible"},
+        {"124 letters", std::string(124, 'a'), "country", "124 letters, 123 at most"},
         {"75 two-byte letters are 150 bytes",
          [] {
              std::string text;
@@ -110,29 +113,33 @@ TEST_F(Chat, TheServerChecksEveryLimitItself)
                  text += "я";
              return text;
          }(),
-         "country"},
-        {"no such room", "hi", "region"},
-        {"the clan's room is not common", "hi", "clan"},
-        {"a line of its own", "hi\r\n[Server] Payment 1 of gold_1 credited to 2", "country"},
-        {"a terminal's escape", "\x1b[2Jhi", "country"},
-        {"a NUL", std::string("hi\0there", 8), "country"},
-        {"nothing visible", "\u200B\uFEFF \u3164", "country"},
-        {"a turned direction", "hi \u202Eereht", "country"},
+         "country", "150 bytes, 148 at most"},
+        {"no such room", "hi", "region", "no such common room"},
+        {"the clan's room is not common", "hi", "clan", "no such common room"},
+        {"a line of its own", "hi\r\n[Server] Payment 1 of gold_1 credited to 2", "country", "a control character"},
+        {"a terminal's escape", "\x1b[2Jhi", "country", "a control character"},
+        {"a NUL", std::string("hi\0there", 8), "country", "a control character"},
+        {"not UTF-8", "hi \xC3(", "country", "no UTF-8"},
+        {"nothing visible", "\u200B\uFEFF \u3164", "country", "nothing visible"},
+        {"a turned direction", "hi \u202Eereht", "country", "a change of direction"},
     };
-    const CapturedLog log;
-    for (const auto& [why, text, room] : refused)
+    for (const auto& [why, text, room, check] : refused) {
+        const CapturedLog log;
         EXPECT_EQ(Send(ann, text, room)["error"], 1000) << why;
+        const std::string told = fmt::format("[Server] /chat/setMessage refused (1000): {}", check);
+        EXPECT_EQ(std::ranges::count(log.entries, told, &LogEntry::text), 1) << why << ": " << log.Text();
+        EXPECT_EQ(log.Text().find('\x1b'), std::string::npos) << why;
+    }
     EXPECT_EQ(Country(backend.Post(bob, "/chat/getMessages")).Count(), 0);
-    EXPECT_TRUE(log.Has("[Server] /chat/setMessage refused (1000): 124 letters, 123 at most")) << log.Text();
-    EXPECT_TRUE(log.Has("[Server] /chat/setMessage refused (1000): a control character")) << log.Text();
-    EXPECT_EQ(log.Text().find('\x1b'), std::string::npos);
 
     TestBackend lowLevel{R"({"server": {"newProfile": {"EULA": true}}})"};
     const auto beginner = lowLevel.NewPlayer();
     const auto friendOfHis = lowLevel.NewPlayer();
+    const CapturedLog log;
     EXPECT_EQ(
         lowLevel.Post(beginner, "/chat/setMessage", WebForm().Add("room", "country").Add("message", "hi"))["error"],
         1000);
+    EXPECT_TRUE(log.Has("[Server] /chat/setMessage refused (1000): below the chat's level")) << log.Text();
     lowLevel.Post(beginner, "/player/addFriend", WebForm().Add("playerId", friendOfHis.id));
     lowLevel.Post(friendOfHis, "/player/acceptFriend", WebForm().Add("playerId", beginner.id));
     EXPECT_EQ(lowLevel.Post(beginner, "/chat/setFriendMessage",

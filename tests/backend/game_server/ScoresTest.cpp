@@ -1,3 +1,4 @@
+#include "backend/game_server/Boards.h"
 #include "backend/game_server/Database.h"
 #include "backend/game_server/WeeklyScores.h"
 #include "engine/value/Json.h"
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <ctime>
 #include <functional>
 #include <random>
@@ -125,48 +127,135 @@ TEST(Scores, APlayerBelowTheBestHundredGetsHisRowWithItsTruePlace)
     EXPECT_EQ(board.Items()[0]["score"], 1104);
 }
 
+TEST(Scores, TheCountsHoldEachRowInTheBucketsOfTheKeyThatAPlaceLooksFor)
+{
+    TestBackend server;
+    const int64_t week = backend::WeekStart(TestBackend::UnixNow());
+    backend::Database db(server.DatabaseFile());
+    backend::Boards::WeekAhead(db, week, 1, 0); // Counts this week from here on.
+    const auto bucketsOf = [&](const char* board) {
+        std::vector<std::pair<int64_t, int64_t>> buckets;
+        for (const backend::SqlRow& row : db.Rows("SELECT level, bucket, players FROM board_counts WHERE board = ? "
+                                                  "AND players <> 0 ORDER BY level",
+                                                  board)) {
+            EXPECT_EQ(row.Int("players"), 1) << board;
+            buckets.emplace_back(row.Int("level"), row.Int("bucket"));
+        }
+        return buckets;
+    };
+    const auto levelsOf = [](int64_t key) {
+        std::vector<std::pair<int64_t, int64_t>> buckets;
+        for (int level = 1; level <= backend::Boards::LEVELS; ++level)
+            buckets.emplace_back(level, key >> 8 * level);
+        return buckets;
+    };
+    const struct {
+        int64_t score;
+        int64_t player;
+    } cases[] = {
+        {0, 2},
+        {1, 2},
+        {255, 256},
+        {0x0102'0304, 0x0506'0708},
+        {backend::Boards::HIGHEST_SCORE, 3},
+        {7, backend::Boards::HIGHEST_ID},
+        {backend::Boards::HIGHEST_SCORE, backend::Boards::HIGHEST_ID},
+    };
+    for (const auto& [score, player] : cases) {
+        db.Run("INSERT INTO players (id, created) VALUES (?, 0)", player);
+        db.Run("INSERT INTO ranked_players VALUES (?, 'Keyed', ?, 0, NULL, '', 0)", player, score);
+        db.Run("INSERT INTO weekly_scores VALUES (?, ?, ?)", week, player, score + 1);
+        const std::string why = fmt::format("a score of {} and the id {}", score, player);
+        EXPECT_EQ(bucketsOf("experience"), levelsOf(backend::Boards::Key(score, player))) << why;
+        EXPECT_EQ(bucketsOf("ids"), levelsOf(backend::Boards::Key(0, player))) << why;
+        EXPECT_EQ(bucketsOf("points"), levelsOf(backend::Boards::Key(score + 1, player))) << why;
+        EXPECT_EQ(bucketsOf("earners"), levelsOf(backend::Boards::Key(0, player))) << why;
+        db.Run("DELETE FROM weekly_scores WHERE player = ?", player);
+        db.Run("DELETE FROM ranked_players WHERE player = ?", player);
+        db.Run("DELETE FROM players WHERE id = ?", player);
+        EXPECT_EQ(db.Count("SELECT COUNT(*) FROM board_counts WHERE players <> 0"), 0) << why << ", taken out";
+    }
+}
+
 TEST(Scores, APlaceFromTheKeptCountsIsThePlaceThatCountingTheRowsGives)
 {
     TestBackend server;
     constexpr int PLAYERS = 120;
     std::mt19937 chance(56);
     const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(chance); };
-    // Players kept by an older server reach the counts when the tables change.
+    // A number whose bytes are each 0, 1 or the highest below `top` in the highest byte, so that keys share buckets at
+    // some levels and part at others: every level of the counts is met.
+    const auto spread = [&](int64_t top) {
+        int64_t number = 0;
+        for (int byte = 0; byte < 4; ++byte) {
+            const int64_t highest = byte == 3 ? top : 255;
+            number |= std::array{int64_t{0}, int64_t{1}, highest}[pick(0, 2)] << 8 * byte;
+        }
+        return number;
+    };
+    // Few scores among most players, so that many tie.
+    const auto score = [&] { return pick(0, 2) == 0 ? spread(0x7E) : pick(0, 20); };
+    // A step that crosses into another bucket of one of the levels now and then.
+    const auto step = [&](int high) { return int64_t{pick(0, high)} << 8 * pick(0, 2); };
+    // Players kept by an older server reach the counts when the tables change. Half their ids lie together, so that
+    // many share their bucket of 256; the older server's own player has the id 1.
     std::vector<int64_t> ids;
     server.RestartOverFirstTables(1, [&](backend::Database& db) {
         for (int player = 0; player < PLAYERS; ++player) {
-            ids.push_back(db.Insert("INSERT INTO players (created) VALUES (0)"));
-            if (player % 2 == 0)
-                db.Run("INSERT INTO ranked_players VALUES (?, 'Kept', ?, 0, NULL, '', 0)", ids.back(), pick(0, 20));
+            int64_t id = player + 2;
+            while (player % 2 == 1 && (id <= PLAYERS + 1 || std::ranges::find(ids, id) != ids.end()))
+                id = spread(0xFF);
+            ids.push_back(id);
+            db.Run("INSERT INTO players (id, created) VALUES (?, 0)", id);
+            if (player % 3 != 0)
+                db.Run("INSERT INTO ranked_players VALUES (?, 'Kept', ?, 0, NULL, '', 0)", ids.back(), score());
         }
     });
     const int64_t week = backend::WeekStart(TestBackend::UnixNow());
     backend::Database db(server.DatabaseFile());
+    // Each level above the first parts fewer buckets than the one below it, down to the 256 keys of one.
+    const auto bucketsByLevel = [&](const char* board) {
+        std::vector<int64_t> buckets;
+        for (const backend::SqlRow& row : db.Rows("SELECT COUNT(*) FROM board_counts WHERE board = ? AND "
+                                                  "players > 0 GROUP BY level ORDER BY level",
+                                                  board))
+            buckets.push_back(row.Int(0));
+        return buckets;
+    };
+    const auto expectEveryLevelMet = [&](const char* board) {
+        const std::vector<int64_t> buckets = bucketsByLevel(board);
+        ASSERT_EQ(std::ssize(buckets), backend::Boards::LEVELS) << board;
+        EXPECT_GT(buckets.back(), 1) << board << ": the keys part at the highest level";
+        for (size_t level = 1; level < buckets.size(); ++level)
+            EXPECT_GT(buckets[level - 1], buckets[level])
+                << board << ": keys that share level " << level + 1 << " part at level " << level;
+    };
+    expectEveryLevelMet("experience");
 
     const auto change = [&] {
         const int64_t id = ids[pick(0, PLAYERS - 1)];
-        // Few scores, so that many players tie.
         switch (pick(0, 6)) {
         case 0:
             db.Run("INSERT INTO ranked_players VALUES (?, 'New', ?, 0, NULL, '', 0) ON CONFLICT (player) DO UPDATE "
                    "SET experience = excluded.experience",
-                   id, pick(0, 20));
+                   id, score());
             break;
         case 1:
             db.Run("DELETE FROM ranked_players WHERE player = ?", id);
             break;
         case 2:
-            db.Run("UPDATE ranked_players SET experience = experience + ?, nick = 'Moved' WHERE player = ?", pick(0, 3),
+            db.Run("UPDATE ranked_players SET experience = experience + ?, nick = 'Moved' WHERE player = ?", step(3),
                    id);
             break;
         case 3:
         case 4:
             db.Run("INSERT INTO weekly_scores VALUES (?, ?, ?) ON CONFLICT (week, player) DO UPDATE SET "
                    "points = points + excluded.points",
-                   pick(0, 3) == 0 ? week - backend::WEEK : week, id, pick(1, 4));
+                   pick(0, 3) == 0 ? week - backend::WEEK : week, id, 1 + step(3));
             break;
         case 5:
-            db.Run("UPDATE weekly_scores SET points = ? WHERE week = ? AND player = ?", pick(-1, 3), week, id);
+            db.Run("UPDATE weekly_scores SET points = ? WHERE week = ? AND player = ?",
+                   pick(0, 3) == 0 ? spread(0x7E) : pick(-1, 3), week, id);
             break;
         default:
             db.Run("DELETE FROM weekly_scores WHERE week = ? AND player = ?", week, id);
@@ -179,13 +268,13 @@ TEST(Scores, APlaceFromTheKeptCountsIsThePlaceThatCountingTheRowsGives)
                      week)) {
             const int64_t id = row.Int("player");
             const int64_t experience = row.Int("experience");
-            EXPECT_EQ(backend::AllTimeAhead(db, id, experience),
+            EXPECT_EQ(backend::Boards::AllTimeAhead(db, id, experience),
                       db.Count("SELECT COUNT(*) FROM ranked_players WHERE experience > ?1 OR (experience = ?1 AND "
                                "player < ?2)",
                                experience, id))
                 << when << ", player " << id;
             const int64_t points = row.Int("points");
-            EXPECT_EQ(backend::WeekAhead(db, week, id, points),
+            EXPECT_EQ(backend::Boards::WeekAhead(db, week, id, points),
                       points > 0 ? db.Count("SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points > 0 AND "
                                             "(points > ?2 OR (points = ?2 AND player < ?3))",
                                             week, points, id)
@@ -211,6 +300,7 @@ TEST(Scores, APlaceFromTheKeptCountsIsThePlaceThatCountingTheRowsGives)
         }
         expectExact("after changes that were undone");
     }
+    expectEveryLevelMet("points");
     // Points of one of the first ids that fall to a sixteenth leave his bucket of each level, for players further on
     // who tied with him before and after.
     for (const int64_t far : {1000, 1001}) {
@@ -225,7 +315,7 @@ TEST(Scores, APlaceFromTheKeptCountsIsThePlaceThatCountingTheRowsGives)
     db.Run("UPDATE weekly_scores SET points = 1 WHERE week = ? AND player = ?", week, ids.front());
     expectExact("after points that fell");
     // The week's counts follow one week at a time; going back to one counts it afresh.
-    backend::WeekAhead(db, week - backend::WEEK, ids.front(), 0);
+    backend::Boards::WeekAhead(db, week - backend::WEEK, ids.front(), 0);
     change();
     expectExact("back in this week");
     // A score beyond the keys' bits is still placed right, by counting the rows.

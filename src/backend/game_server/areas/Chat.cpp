@@ -80,14 +80,14 @@ int64_t BanEnd(Call& call)
     return row ? row->Int(0) : 0;
 }
 
-/// The sender's player object with the message's own keys. The row joins what the room's list shows of him.
+/// The sender's player object with the message's own keys. The row joins what every list shows of him.
 Value RoomMessage(Community::PlayerObjects& senders, const SqlRow& row)
 {
-    Value message = senders.Of(row.Int(1), row);
-    message.Set(social::message::ID, row.Int(0));
-    message.Set(social::message::TEXT, row.Text(2));
-    message.Set(social::message::CREATE_TIME, row.Int(3));
-    message.Set(social::message::IS_MODERATOR, row.Int(4));
+    Value message = senders.Of(row.Int("sender"), row);
+    message.Set(social::message::ID, row.Int("id"));
+    message.Set(social::message::TEXT, row.Text("text"));
+    message.Set(social::message::CREATE_TIME, row.Int("created"));
+    message.Set(social::message::IS_MODERATOR, row.Int("moderator"));
     return message;
 }
 
@@ -97,12 +97,9 @@ ValueList RoomMessages(Call& call, std::string_view room, int64_t clan, int64_t 
     ValueList messages;
     Community::PlayerObjects senders(call);
     for (const SqlRow& row : call.db.Rows(
-             "SELECT chat_messages.id, sender, text, created, moderator, ranked_players.nick, "
-             "ranked_players.experience, ranked_players.vip_until, last_requests.time AS last_active, "
-             "clan_members.clan FROM chat_messages "
-             "LEFT JOIN ranked_players ON ranked_players.player = sender "
-             "LEFT JOIN last_requests ON last_requests.player = sender "
-             "LEFT JOIN clan_members ON clan_members.player = sender "
+             "SELECT chat_messages.id AS id, sender, text, created, moderator, nick, experience, vip_until, "
+             "last_active, shown_players.clan AS clan FROM chat_messages "
+             "LEFT JOIN shown_players ON shown_players.player = sender "
              "WHERE room = ? AND chat_messages.clan = ? AND chat_messages.id > ? "
              "AND sender NOT IN (SELECT blocked FROM chat_blacklist WHERE player = ?) ORDER BY chat_messages.id DESC "
              "LIMIT ?",

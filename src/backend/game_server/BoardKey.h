@@ -1,0 +1,12 @@
+#pragma once
+
+// The boards' key and its levels as SQL spells them, for the statements that count: `Boards::Key` and
+// `Boards::LEVELS`, which a test holds them to. Macros, because a statement is a literal and these are spliced into it;
+// `score` and `player` are the statement's own columns or values.
+
+/// `Boards::Key` of a score and a player's id.
+#define BOARD_KEY(score, player) "(" score " << 32 | 4294967295 - " player ")"
+/// The levels 1 to `Boards::LEVELS`, a row each, as the column `value`.
+#define BOARD_LEVELS "json_each('[1,2,3,4,5,6,7]')"
+/// The bucket that holds the key at the level `value` of `BOARD_LEVELS`.
+#define BOARD_BUCKET(score, player) BOARD_KEY(score, player) " >> 8 * value"

@@ -1,0 +1,306 @@
+// The boards' tables and each change of them, in the order in which kept databases have followed them. A change that
+// has shipped is never edited, since kept databases ran it as it stood: the last change that makes a trigger or a view
+// holds what it does now.
+
+#include "backend/game_server/BoardKey.h"
+#include "backend/game_server/Routes.h"
+
+namespace backend {
+namespace {
+
+/// One statement of a trigger that counts a row in the buckets of its key at every level, `players` (1 or -1) for each
+/// level that `condition` takes.
+#define COUNT_IN_LEVELS(board, week, score, player, players, condition)                                                \
+    "INSERT INTO board_counts SELECT " board ", " week                                                                 \
+    ", value, " BOARD_BUCKET(score, player) ", " players " FROM " BOARD_LEVELS " WHERE " condition                     \
+                                            " ON CONFLICT DO UPDATE SET players = players + excluded.players;\n"
+/// Whether the row as it was (`old`) or as it is (`new`) is among the earners of the week that is counted.
+#define IN_COUNTED_WEEK(side) side ".points > 0 AND " side ".week IN (SELECT week FROM board_weeks)"
+
+// Laid out by hand, a statement or a trigger's step to a line, since a formatter would cut the spliced text apart.
+// clang-format off
+constexpr char COUNTS_FROM_ONE_KEY[] =
+    "DROP TRIGGER board_counts_ranked_in;\n"
+    "DROP TRIGGER board_counts_ranked_out;\n"
+    "DROP TRIGGER board_counts_week_in;\n"
+    "DROP TRIGGER board_counts_week_out;\n"
+    "DROP TRIGGER board_counts_experience_moved;\n"
+    "DROP TRIGGER board_counts_id_moved;\n"
+    "DROP TRIGGER board_counts_week_moved;\n"
+    "DROP TRIGGER board_counts_earner_moved;\n"
+    "DELETE FROM board_counts;\n"
+    "DELETE FROM board_weeks;\n"
+    "INSERT INTO board_counts SELECT 'experience', 0, value, " BOARD_BUCKET("experience", "player") ", COUNT(*) "
+        "FROM ranked_players, " BOARD_LEVELS " GROUP BY value, 4;\n"
+    "INSERT INTO board_counts SELECT 'ids', 0, value, " BOARD_BUCKET("0", "player") ", COUNT(*) "
+        "FROM ranked_players, " BOARD_LEVELS " GROUP BY value, 4;\n"
+
+    "CREATE TRIGGER board_counts_ranked_in AFTER INSERT ON ranked_players BEGIN\n"
+        COUNT_IN_LEVELS("'experience'", "0", "new.experience", "new.player", "1", "true")
+        COUNT_IN_LEVELS("'ids'", "0", "0", "new.player", "1", "true")
+    "END;\n"
+    "CREATE TRIGGER board_counts_ranked_out AFTER DELETE ON ranked_players BEGIN\n"
+        COUNT_IN_LEVELS("'experience'", "0", "old.experience", "old.player", "-1", "true")
+        COUNT_IN_LEVELS("'ids'", "0", "0", "old.player", "-1", "true")
+    "END;\n"
+    "CREATE TRIGGER board_counts_week_in AFTER INSERT ON weekly_scores WHEN " IN_COUNTED_WEEK("new") " BEGIN\n"
+        COUNT_IN_LEVELS("'points'", "new.week", "new.points", "new.player", "1", "true")
+        COUNT_IN_LEVELS("'earners'", "new.week", "0", "new.player", "1", "true")
+    "END;\n"
+    "CREATE TRIGGER board_counts_week_out AFTER DELETE ON weekly_scores WHEN " IN_COUNTED_WEEK("old") " BEGIN\n"
+        COUNT_IN_LEVELS("'points'", "old.week", "old.points", "old.player", "-1", "true")
+        COUNT_IN_LEVELS("'earners'", "old.week", "0", "old.player", "-1", "true")
+    "END;\n"
+
+    // A move writes only the levels whose bucket it changes.
+    "CREATE TRIGGER board_counts_experience_moved AFTER UPDATE OF experience, player ON "
+        "ranked_players WHEN (old.experience, old.player) IS NOT (new.experience, new.player) BEGIN\n"
+        COUNT_IN_LEVELS("'experience'", "0", "old.experience", "old.player", "-1",
+            BOARD_BUCKET("old.experience", "old.player") " <> " BOARD_BUCKET("new.experience", "new.player"))
+        COUNT_IN_LEVELS("'experience'", "0", "new.experience", "new.player", "1",
+            BOARD_BUCKET("old.experience", "old.player") " <> " BOARD_BUCKET("new.experience", "new.player"))
+    "END;\n"
+    "CREATE TRIGGER board_counts_id_moved AFTER UPDATE OF player ON ranked_players "
+        "WHEN old.player <> new.player BEGIN\n"
+        COUNT_IN_LEVELS("'ids'", "0", "0", "old.player", "-1",
+            BOARD_BUCKET("0", "old.player") " <> " BOARD_BUCKET("0", "new.player"))
+        COUNT_IN_LEVELS("'ids'", "0", "0", "new.player", "1",
+            BOARD_BUCKET("0", "old.player") " <> " BOARD_BUCKET("0", "new.player"))
+    "END;\n"
+    "CREATE TRIGGER board_counts_week_moved AFTER UPDATE OF week, player, points ON weekly_scores "
+        "WHEN (old.week, old.player, old.points) IS NOT (new.week, new.player, new.points) BEGIN\n"
+        COUNT_IN_LEVELS("'points'", "old.week", "old.points", "old.player", "-1",
+            IN_COUNTED_WEEK("old") " AND NOT (" IN_COUNTED_WEEK("new") " AND old.week = new.week AND "
+            BOARD_BUCKET("old.points", "old.player") " = " BOARD_BUCKET("new.points", "new.player") ")")
+        COUNT_IN_LEVELS("'points'", "new.week", "new.points", "new.player", "1",
+            IN_COUNTED_WEEK("new") " AND NOT (" IN_COUNTED_WEEK("old") " AND old.week = new.week AND "
+            BOARD_BUCKET("old.points", "old.player") " = " BOARD_BUCKET("new.points", "new.player") ")")
+    "END;\n"
+    "CREATE TRIGGER board_counts_earner_moved AFTER UPDATE OF week, player, points ON weekly_scores "
+        "WHEN (old.week, old.player, old.points > 0) IS NOT (new.week, new.player, new.points > 0) BEGIN\n"
+        COUNT_IN_LEVELS("'earners'", "old.week", "0", "old.player", "-1",
+            IN_COUNTED_WEEK("old") " AND NOT (" IN_COUNTED_WEEK("new") " AND old.week = new.week AND "
+            BOARD_BUCKET("0", "old.player") " = " BOARD_BUCKET("0", "new.player") ")")
+        COUNT_IN_LEVELS("'earners'", "new.week", "0", "new.player", "1",
+            IN_COUNTED_WEEK("new") " AND NOT (" IN_COUNTED_WEEK("old") " AND old.week = new.week AND "
+            BOARD_BUCKET("0", "old.player") " = " BOARD_BUCKET("0", "new.player") ")")
+    "END;\n"
+
+    "CREATE VIEW shown_players (player, nick, experience, vip_until, last_active, clan) AS "
+        "SELECT player, nick, experience, vip_until, "
+        "(SELECT time FROM last_requests WHERE last_requests.player = ranked_players.player), "
+        "(SELECT clan FROM clan_members WHERE clan_members.player = ranked_players.player) "
+        "FROM ranked_players;\n";
+// clang-format on
+
+const Area BOARDS("boards", [](Routes& routes) {
+    routes.Tables(R"(
+        CREATE TABLE IF NOT EXISTS ranked_players (
+            player INTEGER PRIMARY KEY REFERENCES players, nick TEXT NOT NULL, experience INTEGER NOT NULL,
+            vip_until INTEGER NOT NULL, clan INTEGER, clan_info TEXT NOT NULL, active INTEGER NOT NULL);
+        CREATE INDEX IF NOT EXISTS ranked_by_experience ON ranked_players (experience DESC, player);
+        CREATE TABLE IF NOT EXISTS weekly_scores (
+            week INTEGER NOT NULL, player INTEGER NOT NULL REFERENCES players, points INTEGER NOT NULL,
+            PRIMARY KEY (week, player));
+        CREATE INDEX IF NOT EXISTS weekly_by_points ON weekly_scores (week, points DESC, player);
+    )");
+    // The clans' boards sum their members alone, and a place counts those ahead within an index.
+    routes.Migration(TableVersion::BoardIndexes, R"(
+        CREATE INDEX IF NOT EXISTS ranked_by_clan ON ranked_players (clan, experience) WHERE clan IS NOT NULL;
+        CREATE INDEX IF NOT EXISTS weekly_by_player ON weekly_scores (week, player, points);
+    )");
+    // The counts behind every place, and what tells that the boards' kept rows changed. Triggers keep both, so that
+    // whatever writes the rows keeps them, and a request that is undone undoes them too. Write the ranked rows and the
+    // week's points with an upsert: the row that INSERT OR REPLACE drops fires no delete trigger.
+    routes.Migration(TableVersion::BoardCounts, R"(
+        CREATE TABLE IF NOT EXISTS board_counts (
+            board TEXT NOT NULL, week INTEGER NOT NULL, level INTEGER NOT NULL, bucket INTEGER NOT NULL,
+            players INTEGER NOT NULL, PRIMARY KEY (board, week, level, bucket)) WITHOUT ROWID;
+        CREATE TABLE IF NOT EXISTS board_weeks (week INTEGER PRIMARY KEY);
+        CREATE TRIGGER IF NOT EXISTS board_counts_ranked_in AFTER INSERT ON ranked_players BEGIN
+            INSERT INTO board_counts SELECT 'experience', 0, value, (new.experience << 32 | 4294967295 - new.player)
+                >> 8 * value, 1 FROM json_each('[1,2,3,4,5,6,7]')
+                WHERE true ON CONFLICT DO UPDATE SET players = players + excluded.players;
+            INSERT INTO board_counts SELECT 'ids', 0, value, (4294967295 - new.player) >> 8 * value, 1 FROM
+                json_each('[1,2,3,4,5,6,7]')
+                WHERE true ON CONFLICT DO UPDATE SET players = players + excluded.players;
+        END;
+        CREATE TRIGGER IF NOT EXISTS board_counts_ranked_out AFTER DELETE ON ranked_players BEGIN
+            INSERT INTO board_counts SELECT 'experience', 0, value, (old.experience << 32 | 4294967295 - old.player)
+                >> 8 * value, -1 FROM json_each('[1,2,3,4,5,6,7]')
+                WHERE true ON CONFLICT DO UPDATE SET players = players + excluded.players;
+            INSERT INTO board_counts SELECT 'ids', 0, value, (4294967295 - old.player) >> 8 * value, -1 FROM
+                json_each('[1,2,3,4,5,6,7]')
+                WHERE true ON CONFLICT DO UPDATE SET players = players + excluded.players;
+        END;
+        CREATE TRIGGER IF NOT EXISTS board_counts_week_in AFTER INSERT ON weekly_scores WHEN new.points > 0 AND
+            new.week IN (SELECT week FROM board_weeks) BEGIN
+            INSERT INTO board_counts SELECT 'points', new.week, value, (new.points << 32 | 4294967295 - new.player)
+                >> 8 * value, 1 FROM json_each('[1,2,3,4,5,6,7]')
+                WHERE true ON CONFLICT DO UPDATE SET players = players + excluded.players;
+            INSERT INTO board_counts SELECT 'earners', new.week, value, (4294967295 - new.player) >> 8 * value, 1
+                FROM json_each('[1,2,3,4,5,6,7]')
+                WHERE true ON CONFLICT DO UPDATE SET players = players + excluded.players;
+        END;
+        CREATE TRIGGER IF NOT EXISTS board_counts_week_out AFTER DELETE ON weekly_scores WHEN old.points > 0 AND
+            old.week IN (SELECT week FROM board_weeks) BEGIN
+            INSERT INTO board_counts SELECT 'points', old.week, value, (old.points << 32 | 4294967295 - old.player)
+                >> 8 * value, -1 FROM json_each('[1,2,3,4,5,6,7]')
+                WHERE true ON CONFLICT DO UPDATE SET players = players + excluded.players;
+            INSERT INTO board_counts SELECT 'earners', old.week, value, (4294967295 - old.player) >> 8 * value, -1
+                FROM json_each('[1,2,3,4,5,6,7]')
+                WHERE true ON CONFLICT DO UPDATE SET players = players + excluded.players;
+        END;
+        INSERT INTO board_counts SELECT 'experience', 0, value, (ranked_players.experience << 32 | 4294967295 -
+            ranked_players.player) >> 8 * value, COUNT(*)
+            FROM ranked_players, json_each('[1,2,3,4,5,6,7]') GROUP BY value, 4;
+        INSERT INTO board_counts SELECT 'ids', 0, value, (4294967295 - ranked_players.player) >> 8 * value, COUNT(*)
+            FROM ranked_players, json_each('[1,2,3,4,5,6,7]') GROUP BY value, 4;
+        -- What every caller is shown of the boards is kept until one of these draws a new version: a player comes
+        -- or goes, or one that they show changes, or one comes among the best hundred, or a clan changes. The players
+        -- that they show are in board_shown.
+        CREATE TABLE IF NOT EXISTS board_version (version INTEGER NOT NULL);
+        INSERT INTO board_version VALUES (0);
+        CREATE TABLE IF NOT EXISTS board_shown (player INTEGER PRIMARY KEY);
+        CREATE TRIGGER IF NOT EXISTS board_changed_ranked_in AFTER INSERT ON ranked_players BEGIN
+            UPDATE board_version SET version = random();
+        END;
+        CREATE TRIGGER IF NOT EXISTS board_changed_ranked_out AFTER DELETE ON ranked_players BEGIN
+            UPDATE board_version SET version = random();
+        END;
+        CREATE TRIGGER IF NOT EXISTS board_changed_ranked AFTER UPDATE ON ranked_players
+            WHEN old.player <> new.player OR old.clan IS NOT NULL OR new.clan IS NOT NULL OR
+            EXISTS (SELECT 1 FROM board_shown WHERE player = new.player) OR EXISTS (SELECT 1 FROM clan_members WHERE
+                player = new.player) OR
+            (new.experience, -new.player) >= (SELECT experience, -player FROM ranked_players
+                ORDER BY experience DESC, player LIMIT 1 OFFSET 99) IS NOT 0 BEGIN
+            UPDATE board_version SET version = random();
+        END;
+        CREATE TRIGGER IF NOT EXISTS board_changed_seen_in AFTER INSERT ON last_requests
+            WHEN EXISTS (SELECT 1 FROM board_shown WHERE player = new.player) BEGIN
+            UPDATE board_version SET version = random();
+        END;
+        CREATE TRIGGER IF NOT EXISTS board_changed_seen AFTER UPDATE ON last_requests
+            WHEN EXISTS (SELECT 1 FROM board_shown WHERE player = new.player) OR EXISTS (SELECT 1 FROM board_shown
+                WHERE player = old.player) BEGIN
+            UPDATE board_version SET version = random();
+        END;
+        CREATE TRIGGER IF NOT EXISTS board_changed_seen_out AFTER DELETE ON last_requests
+            WHEN EXISTS (SELECT 1 FROM board_shown WHERE player = old.player) BEGIN
+            UPDATE board_version SET version = random();
+        END;
+        CREATE TRIGGER IF NOT EXISTS board_changed_member_in AFTER INSERT ON clan_members BEGIN
+            UPDATE board_version SET version = random();
+        END;
+        CREATE TRIGGER IF NOT EXISTS board_changed_member AFTER UPDATE ON clan_members BEGIN
+            UPDATE board_version SET version = random();
+        END;
+        CREATE TRIGGER IF NOT EXISTS board_changed_member_out AFTER DELETE ON clan_members BEGIN
+            UPDATE board_version SET version = random();
+        END;
+    )");
+    // The week's counts that the first trigger for moved points kept may be wrong: they are dropped, and the next place
+    // asked counts the week afresh from its rows.
+    routes.Migration(TableVersion::BoardWeekMoves, R"(
+        DROP TRIGGER IF EXISTS board_counts_week_moved;
+        DELETE FROM board_counts WHERE board IN ('points', 'earners');
+        DELETE FROM board_weeks;
+    )");
+    // Whether a week's row is one that the boards show is said once, by the view's trigger: each write of a week's row
+    // hands it the rows that were and are. A write that changes nothing hands it none, and points that move within the
+    // week hand it the higher row alone, which is shown whenever the lower one would be.
+    //
+    // A battle moves a player's experience and his week's points, never his id nor whether he earned this week: the
+    // counts by id and of the earners have triggers of their own, which those moves leave asleep.
+    routes.Migration(TableVersion::BoardWeekChanges, R"(
+        DROP TRIGGER IF EXISTS board_changed_week_in;
+        DROP TRIGGER IF EXISTS board_changed_week_out;
+        DROP TRIGGER IF EXISTS board_changed_week;
+        DROP TRIGGER IF EXISTS board_counts_ranked_moved;
+        DROP TRIGGER IF EXISTS board_counts_week_moved;
+        CREATE VIEW IF NOT EXISTS board_week_changes (week, player, points) AS SELECT 0, 0, 0 WHERE false;
+        CREATE TRIGGER IF NOT EXISTS board_week_changed INSTEAD OF INSERT ON board_week_changes
+            WHEN new.week IN (SELECT week FROM board_weeks) AND (
+            EXISTS (SELECT 1 FROM board_shown WHERE player = new.player) OR EXISTS (SELECT 1 FROM clan_members WHERE
+                player = new.player) OR
+            EXISTS (SELECT 1 FROM ranked_players WHERE player = new.player AND clan IS NOT NULL) OR
+            (new.points > 0 AND (new.points, -new.player) >= (SELECT points, -player FROM weekly_scores WHERE week =
+                new.week AND points > 0 ORDER BY points DESC, player LIMIT 1 OFFSET 99) IS NOT 0)) BEGIN
+            UPDATE board_version SET version = random();
+        END;
+        CREATE TRIGGER IF NOT EXISTS board_changed_week_in AFTER INSERT ON weekly_scores BEGIN
+            INSERT INTO board_week_changes VALUES (new.week, new.player, new.points);
+        END;
+        CREATE TRIGGER IF NOT EXISTS board_changed_week_out AFTER DELETE ON weekly_scores BEGIN
+            INSERT INTO board_week_changes VALUES (old.week, old.player, old.points);
+        END;
+        CREATE TRIGGER IF NOT EXISTS board_changed_week AFTER UPDATE ON weekly_scores
+            WHEN (old.week, old.player, old.points) IS NOT (new.week, new.player, new.points) BEGIN
+            INSERT INTO board_week_changes SELECT old.week, old.player, old.points
+                WHERE (old.week, old.player) IS NOT (new.week, new.player) OR old.points > new.points
+                UNION ALL SELECT new.week, new.player, new.points
+                WHERE (old.week, old.player) IS NOT (new.week, new.player) OR new.points > old.points;
+        END;
+        CREATE TRIGGER IF NOT EXISTS board_counts_experience_moved AFTER UPDATE OF experience, player ON
+            ranked_players WHEN (old.experience, old.player) IS NOT (new.experience, new.player) BEGIN
+            INSERT INTO board_counts SELECT 'experience', 0, value, (old.experience << 32 | 4294967295 - old.player)
+                >> 8 * value, -1 FROM json_each('[1,2,3,4,5,6,7]')
+                WHERE (old.experience << 32 | 4294967295 - old.player) >> 8 * value <> (new.experience << 32 |
+                    4294967295 - new.player) >> 8 * value ON CONFLICT DO UPDATE SET players = players +
+                    excluded.players;
+            INSERT INTO board_counts SELECT 'experience', 0, value, (new.experience << 32 | 4294967295 - new.player)
+                >> 8 * value, 1 FROM json_each('[1,2,3,4,5,6,7]')
+                WHERE (old.experience << 32 | 4294967295 - old.player) >> 8 * value <> (new.experience << 32 |
+                    4294967295 - new.player) >> 8 * value ON CONFLICT DO UPDATE SET players = players +
+                    excluded.players;
+        END;
+        CREATE TRIGGER IF NOT EXISTS board_counts_id_moved AFTER UPDATE OF player ON ranked_players
+            WHEN old.player <> new.player BEGIN
+            INSERT INTO board_counts SELECT 'ids', 0, value, (4294967295 - old.player) >> 8 * value, -1 FROM
+                json_each('[1,2,3,4,5,6,7]')
+                WHERE (4294967295 - old.player) >> 8 * value <> (4294967295 - new.player) >> 8 * value ON CONFLICT DO
+                    UPDATE SET players = players + excluded.players;
+            INSERT INTO board_counts SELECT 'ids', 0, value, (4294967295 - new.player) >> 8 * value, 1 FROM
+                json_each('[1,2,3,4,5,6,7]')
+                WHERE (4294967295 - old.player) >> 8 * value <> (4294967295 - new.player) >> 8 * value ON CONFLICT DO
+                    UPDATE SET players = players + excluded.players;
+        END;
+        CREATE TRIGGER IF NOT EXISTS board_counts_week_moved AFTER UPDATE OF week, player, points ON weekly_scores
+            WHEN (old.week, old.player, old.points) IS NOT (new.week, new.player, new.points) BEGIN
+            INSERT INTO board_counts SELECT 'points', old.week, value, (old.points << 32 | 4294967295 - old.player)
+                >> 8 * value, -1 FROM json_each('[1,2,3,4,5,6,7]')
+                WHERE old.points > 0 AND old.week IN (SELECT week FROM board_weeks) AND NOT (new.points > 0 AND
+                    new.week IN (SELECT week FROM board_weeks) AND old.week = new.week AND (old.points << 32 |
+                    4294967295 - old.player) >> 8 * value = (new.points << 32 | 4294967295 - new.player) >> 8 *
+                    value) ON CONFLICT DO UPDATE SET players = players + excluded.players;
+            INSERT INTO board_counts SELECT 'points', new.week, value, (new.points << 32 | 4294967295 - new.player)
+                >> 8 * value, 1 FROM json_each('[1,2,3,4,5,6,7]')
+                WHERE new.points > 0 AND new.week IN (SELECT week FROM board_weeks) AND NOT (old.points > 0 AND
+                    old.week IN (SELECT week FROM board_weeks) AND old.week = new.week AND (old.points << 32 |
+                    4294967295 - old.player) >> 8 * value = (new.points << 32 | 4294967295 - new.player) >> 8 *
+                    value) ON CONFLICT DO UPDATE SET players = players + excluded.players;
+        END;
+        CREATE TRIGGER IF NOT EXISTS board_counts_earner_moved AFTER UPDATE OF week, player, points ON weekly_scores
+            WHEN (old.week, old.player, old.points > 0) IS NOT (new.week, new.player, new.points > 0) BEGIN
+            INSERT INTO board_counts SELECT 'earners', old.week, value, (4294967295 - old.player) >> 8 * value, -1
+                FROM json_each('[1,2,3,4,5,6,7]')
+                WHERE old.points > 0 AND old.week IN (SELECT week FROM board_weeks) AND NOT (new.points > 0 AND
+                    new.week IN (SELECT week FROM board_weeks) AND old.week = new.week AND (4294967295 - old.player)
+                    >> 8 * value = (4294967295 - new.player) >> 8 * value) ON CONFLICT DO UPDATE SET players =
+                    players + excluded.players;
+            INSERT INTO board_counts SELECT 'earners', new.week, value, (4294967295 - new.player) >> 8 * value, 1
+                FROM json_each('[1,2,3,4,5,6,7]')
+                WHERE new.points > 0 AND new.week IN (SELECT week FROM board_weeks) AND NOT (old.points > 0 AND
+                    old.week IN (SELECT week FROM board_weeks) AND old.week = new.week AND (4294967295 - old.player)
+                    >> 8 * value = (4294967295 - new.player) >> 8 * value) ON CONFLICT DO UPDATE SET players =
+                    players + excluded.players;
+        END;
+    )");
+    // Every statement that counts spells the key and its levels from one place (`BoardKey.h`): the counts' triggers are
+    // made again from it, with the same conditions, and count afresh. Every list shows a player by the columns of
+    // `shown_players`: the boards' rows, the chat's lines and the player objects.
+    routes.Migration(TableVersion::BoardKeyOnce, COUNTS_FROM_ONE_KEY);
+});
+
+} // namespace
+} // namespace backend

@@ -1,0 +1,339 @@
+#include "backend/game_server/Boards.h"
+
+#include "backend/game_server/BoardKey.h"
+#include "backend/game_server/Community.h"
+#include "backend/game_server/WeeklyScores.h"
+#include "engine/web/wire/SocialAnswers.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace backend {
+
+using namespace engine;
+
+namespace {
+
+// A place comes from counts of players that the database keeps by triggers in `board_counts`, whatever writes the
+// rows and whether or not its request is undone. Each counted row has a key (`Boards::Key`): "experience" over
+// `ranked_players` and "points" over the earners of a week in `weekly_scores` key by the score, "ids" over
+// `ranked_players` and "earners" over a week's earners by the id alone. Level L, from 1 to `Boards::LEVELS`, counts
+// the keys by their value shifted right by 8 L, so the keys above one are the buckets above its own within its bucket
+// of the next level, summed over the levels, and those above it within its own bucket of 256 keys, which the table's
+// own index counts: at most 8 short ranges, however many players there are. A level holds fewer rows than the
+// players, and a change of score writes about four rows of it. A score or an id outside the key's bits is counted all
+// the same, but wrongly placed, so a board that holds one falls back to counting the rows.
+
+/// The ids that share the bucket of 256 keys with a player's and come before his: the first and the last.
+std::pair<int64_t, int64_t> EarlierInBucket(int64_t player)
+{
+    return {Boards::HIGHEST_ID - ((Boards::HIGHEST_ID - player) | 255), player - 1};
+}
+
+/// The players that a board counts with a key above this one, but for those in its own bucket of 256 keys.
+int64_t CountedAbove(Database& db, std::string_view board, int64_t week, int64_t key)
+{
+    return db.Count("SELECT COALESCE(SUM(players), 0) FROM " BOARD_LEVELS " AS levels CROSS JOIN board_counts "
+                    "WHERE board = ?1 AND week = ?2 AND level = levels.value AND bucket > ?3 >> 8 * levels.value AND "
+                    "bucket <= (?3 >> 8 * levels.value | 255)",
+                    board, week, key);
+}
+
+/// All the players that a board counts: every one is in one bucket of each level.
+int64_t Counted(Database& db, std::string_view board, int64_t week)
+{
+    return db.Count("SELECT COALESCE(SUM(players), 0) FROM board_counts WHERE board = ? AND week = ? AND level = ?",
+                    board, week, Boards::LEVELS);
+}
+
+/// Every ranked player's experience and id fit the keys.
+bool RankedFitTheKeys(Database& db)
+{
+    const SqlRow range = db.Totals("SELECT (SELECT MIN(experience) FROM ranked_players) AS lowest, (SELECT "
+                                   "MAX(experience) FROM ranked_players) AS highest, (SELECT MIN(player) FROM "
+                                   "ranked_players) AS first, (SELECT MAX(player) FROM ranked_players) AS last");
+    return range.IsNull("lowest") || (range.Int("lowest") >= 0 && range.Int("highest") <= Boards::HIGHEST_SCORE &&
+                                      range.Int("first") >= 0 && range.Int("last") <= Boards::HIGHEST_ID);
+}
+
+/// Every earner's points and id in the week fit the keys.
+bool WeekFitsTheKeys(Database& db, int64_t week)
+{
+    const SqlRow range =
+        db.Totals("SELECT (SELECT MAX(points) FROM weekly_scores WHERE week = ?1) AS highest, (SELECT MIN(player) "
+                  "FROM weekly_scores WHERE week = ?1) AS first, (SELECT MAX(player) FROM weekly_scores WHERE "
+                  "week = ?1) AS last",
+                  week);
+    return range.IsNull("highest") || (range.Int("highest") <= Boards::HIGHEST_SCORE && range.Int("first") >= 0 &&
+                                       range.Int("last") <= Boards::HIGHEST_ID);
+}
+
+/// The counts of a week are kept for one week at a time: the first place asked of another week counts its earners
+/// afresh, once, and drops the last one's.
+void CountWeek(Database& db, int64_t week)
+{
+    if (db.Row("SELECT 1 FROM board_weeks WHERE week = ?", week))
+        return;
+    db.Run("DELETE FROM board_counts WHERE board IN ('points', 'earners')");
+    db.Run("DELETE FROM board_weeks");
+    db.Run("INSERT INTO board_weeks VALUES (?)", week);
+    db.Run("INSERT INTO board_counts SELECT 'points', week, value, " BOARD_BUCKET(
+               "points", "player") ", COUNT(*) "
+                                   "FROM weekly_scores, " BOARD_LEVELS
+                                   " WHERE week = ? AND points > 0 GROUP BY value, 4",
+           week);
+    db.Run("INSERT INTO board_counts SELECT 'earners', week, value, " BOARD_BUCKET(
+               "0", "player") ", COUNT(*) "
+                              "FROM weekly_scores, " BOARD_LEVELS " WHERE week = ? AND points > 0 GROUP BY value, 4",
+           week);
+}
+
+/// The options document's country, which is all this server knows of where a player is.
+std::string CountryCode(const Call& call)
+{
+    return call.document["location"]["country_code"].TextOr("xx");
+}
+
+/// A row of a board: the player as every list shows him, with the board's score in place of his experience. The row
+/// holds the columns of `shown_players` and the board's `score`.
+Value PlayerEntry(Call& call, Community::PlayerObjects& players, const SqlRow& row, int64_t place)
+{
+    Value entry = players.Of(row.Int("player"), row);
+    entry.Set(social::player::SCORE, row.Int("score"));
+    entry.Set(social::board::PLACE, place);
+    entry.Set(social::board::COUNTRY_CODE, CountryCode(call));
+    return entry;
+}
+
+/// The best of a board, and the caller's own row with its true place when he is not among them.
+Value PlayersArea(Call& call, const engine::ValueList& bestRows, const std::vector<int64_t>& bestPlayers,
+                  const std::optional<SqlRow>& own, int64_t ahead)
+{
+    ValueList board = bestRows;
+    if (own && std::ranges::find(bestPlayers, call.PlayerId()) == bestPlayers.end()) {
+        Community::PlayerObjects players(call);
+        board.push_back(PlayerEntry(call, players, *own, ahead + 1));
+    }
+    return ValueDictionary{{social::board::NAME, "World"}, {social::board::ROWS, board}};
+}
+
+// Both boards' rows are those of `shown_players` with the player's score on the board; best first and ties by id.
+
+std::vector<SqlRow> AllTimeBest(Call& call)
+{
+    return call.db.Rows("SELECT *, experience AS score FROM shown_players ORDER BY experience DESC, player LIMIT ?",
+                        Boards::LENGTH);
+}
+
+std::optional<SqlRow> AllTimeOwn(Call& call)
+{
+    return call.db.Row("SELECT *, experience AS score FROM shown_players WHERE player = ?", call.PlayerId());
+}
+
+/// Those who earned this week, best first, then those who did not, by id; from the week's index rather than from
+/// every ranked player.
+std::vector<SqlRow> WeekBest(Call& call, int64_t week)
+{
+    std::vector<SqlRow> best =
+        call.db.Rows("SELECT shown_players.*, points AS score FROM weekly_scores JOIN shown_players USING (player) "
+                     "WHERE week = ? AND points > 0 ORDER BY points DESC, weekly_scores.player LIMIT ?",
+                     week, Boards::LENGTH);
+    if (std::ssize(best) < Boards::LENGTH) {
+        for (SqlRow& row : call.db.Rows("SELECT *, 0 AS score FROM shown_players WHERE NOT EXISTS (SELECT 1 FROM "
+                                        "weekly_scores WHERE week = ? AND weekly_scores.player = shown_players.player "
+                                        "AND points > 0) ORDER BY player LIMIT ?",
+                                        week, Boards::LENGTH - std::ssize(best)))
+            best.push_back(std::move(row));
+    }
+    return best;
+}
+
+std::optional<SqlRow> WeekOwn(Call& call, int64_t week)
+{
+    return call.db.Row("SELECT shown_players.*, COALESCE(points, 0) AS score FROM shown_players LEFT JOIN "
+                       "weekly_scores ON weekly_scores.player = shown_players.player AND week = ?1 "
+                       "WHERE shown_players.player = ?2",
+                       week, call.PlayerId());
+}
+
+/// Every clan that the server holds, ranked by what its members earned; one without members scores 0, so that a
+/// player without a clan finds it here and can apply. Clans are grouped by the "id" of their members' "ClanInfo",
+/// and a clan that the server no longer seeds keeps the record of its first member.
+Value ClansArea(Call& call, std::optional<int64_t> week)
+{
+    struct Standing {
+        int64_t id;
+        Value record;
+        int64_t score = 0;
+        int64_t members = 0;
+    };
+    std::vector<Standing> clans;
+    for (const Value& seeded : call.document["server"]["clans"].Items()) {
+        if (const std::optional<int64_t> id = seeded["id"].ToLong())
+            clans.push_back({*id, seeded});
+    }
+    const std::vector<SqlRow> rows =
+        week ? call.db.Rows("SELECT clan, MIN(clan_info) AS record, SUM(COALESCE(points, 0)) AS score, "
+                            "COUNT(*) AS members "
+                            "FROM ranked_players LEFT JOIN weekly_scores "
+                            "ON weekly_scores.player = ranked_players.player AND weekly_scores.week = ? "
+                            "WHERE clan IS NOT NULL GROUP BY clan",
+                            *week)
+             : call.db.Rows("SELECT clan, MIN(clan_info) AS record, SUM(experience) AS score, COUNT(*) AS members "
+                            "FROM ranked_players WHERE clan IS NOT NULL GROUP BY clan");
+    for (const SqlRow& row : rows) {
+        auto clan = std::ranges::find(clans, row.Int("clan"), &Standing::id);
+        if (clan == clans.end())
+            clan = clans.insert(clans.end(), {row.Int("clan"), row.Json("record")});
+        clan->score = row.Int("score");
+        clan->members = row.Int("members");
+    }
+    std::ranges::sort(clans, [](const Standing& a, const Standing& b) {
+        return a.score != b.score ? a.score > b.score : a.id < b.id;
+    });
+    if (clans.size() > Boards::LENGTH)
+        clans.resize(Boards::LENGTH);
+
+    ValueList board;
+    int64_t place = 0;
+    for (const Standing& clan : clans)
+        board.push_back(ValueDictionary{{social::clan::ID, clan.id},
+                                        {social::clan::NAME, clan.record["name"].TextOr("")},
+                                        {social::clan::SLOGAN, clan.record["slogan"].TextOr("")},
+                                        {social::clan::IMAGE, clan.record["image"].TextOr("")},
+                                        {social::clan::PLACE, ++place},
+                                        {social::clan::SCORE, clan.score},
+                                        {social::clan::MEMBERS_COUNT, clan.members}});
+    return ValueDictionary{{social::board::NAME, "Clans"}, {social::board::ROWS, board}};
+}
+
+/// A server that seeds no clan, and whose players hold none, has no clans board.
+bool AnyClan(Call& call)
+{
+    return call.document["server"]["clans"].Count() > 0 ||
+           call.db.Row("SELECT 1 FROM ranked_players WHERE clan IS NOT NULL LIMIT 1").has_value();
+}
+
+int64_t BoardVersion(Database& db)
+{
+    const auto row = db.Row("SELECT version FROM board_version");
+    return row ? row->Int(0) : 0;
+}
+
+} // namespace
+
+int64_t Boards::Key(int64_t score, int64_t player)
+{
+    return score << 32 | (HIGHEST_ID - player);
+}
+
+int64_t Boards::AllTimeAhead(Database& db, int64_t player, int64_t experience)
+{
+    if (experience >= 0 && experience <= HIGHEST_SCORE && player >= 0 && player <= HIGHEST_ID && RankedFitTheKeys(db)) {
+        const auto [first, last] = EarlierInBucket(player);
+        return CountedAbove(db, "experience", 0, Key(experience, player)) +
+               db.Count("SELECT COUNT(*) FROM ranked_players WHERE experience = ? AND player BETWEEN ? AND ?",
+                        experience, first, last);
+    }
+    // Two counts, each a range of the index: as one condition with an OR, it would read every row.
+    return db.Count("SELECT (SELECT COUNT(*) FROM ranked_players WHERE experience > ?1) + "
+                    "(SELECT COUNT(*) FROM ranked_players WHERE experience = ?1 AND player < ?2)",
+                    experience, player);
+}
+
+int64_t Boards::WeekAhead(Database& db, int64_t week, int64_t player, int64_t points)
+{
+    CountWeek(db, week);
+    const bool counted = player >= 0 && player <= HIGHEST_ID && points <= HIGHEST_SCORE && WeekFitsTheKeys(db, week);
+    const auto [first, last] = EarlierInBucket(player);
+    if (points > 0) {
+        if (counted)
+            return CountedAbove(db, "points", week, Key(points, player)) +
+                   db.Count("SELECT COUNT(*) FROM weekly_scores WHERE week = ? AND points = ? AND player BETWEEN ? "
+                            "AND ?",
+                            week, points, first, last);
+        return db.Count("SELECT (SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points > ?2) + "
+                        "(SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points = ?2 AND player < ?3)",
+                        week, points, player);
+    }
+    // Those who earned, and those below him by id who did not. Every earner has a row of the boards, which the request
+    // that counted his points kept.
+    if (counted && RankedFitTheKeys(db)) {
+        const int64_t rankedBefore =
+            CountedAbove(db, "ids", 0, Key(0, player)) +
+            db.Count("SELECT COUNT(*) FROM ranked_players WHERE player BETWEEN ? AND ?", first, last);
+        const int64_t earnersBefore =
+            CountedAbove(db, "earners", week, Key(0, player)) +
+            db.Count("SELECT COUNT(*) FROM weekly_scores WHERE week = ? AND player BETWEEN ? AND ? AND points > 0",
+                     week, first, last);
+        return Counted(db, "earners", week) + rankedBefore - earnersBefore;
+    }
+    return db.Count("SELECT (SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points > 0) + "
+                    "(SELECT COUNT(*) FROM ranked_players WHERE player < ?2) - "
+                    "(SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND player < ?2 AND points > 0)",
+                    week, player);
+}
+
+Value Boards::Stats(Call& call)
+{
+    const int64_t week = WeekStart(call.now);
+    // The week's counts first: the triggers that tell a change of the week's board follow the week counted.
+    CountWeek(call.db, week);
+    if (!IsUpToDate(call, week))
+        kept = Make(call, week);
+    const Kept& shown = *kept;
+
+    const auto allTimeOwn = AllTimeOwn(call);
+    const auto weekOwn = WeekOwn(call, week);
+    Value allTime = ValueDictionary{
+        {social::board::WORLD,
+         PlayersArea(call, shown.allTime.rows, shown.allTime.players, allTimeOwn,
+                     allTimeOwn ? AllTimeAhead(call.db, call.PlayerId(), allTimeOwn->Int("score")) : 0)}};
+    Value thisWeek =
+        ValueDictionary{{social::board::WORLD,
+                         PlayersArea(call, shown.thisWeek.rows, shown.thisWeek.players, weekOwn,
+                                     weekOwn ? WeekAhead(call.db, week, call.PlayerId(), weekOwn->Int("score")) : 0)}};
+    if (shown.clans) {
+        allTime.Set(social::board::CLANS, shown.clans->first);
+        thisWeek.Set(social::board::CLANS, shown.clans->second);
+    }
+    return ValueDictionary{{social::board::ALL_TIME, allTime}, {social::board::WEEK, thisWeek}};
+}
+
+bool Boards::IsUpToDate(Call& call, int64_t week)
+{
+    return kept && kept->week == week && kept->version == BoardVersion(call.db) && call.now >= kept->from &&
+           call.now < kept->until;
+}
+
+/// The boards as they stand now, under a new version, which a request undone after it would take back.
+Boards::Kept Boards::Make(Call& call, int64_t week)
+{
+    Kept boards{.week = week, .from = call.now, .until = std::numeric_limits<int64_t>::max()};
+    const std::vector<SqlRow> allTime = AllTimeBest(call);
+    const std::vector<SqlRow> thisWeek = WeekBest(call, week);
+    Community::PlayerObjects players(call);
+    for (const auto& [rows, best] : {std::pair{&allTime, &boards.allTime}, std::pair{&thisWeek, &boards.thisWeek}}) {
+        int64_t place = 0;
+        for (const SqlRow& row : *rows) {
+            best->rows.push_back(PlayerEntry(call, players, row, ++place));
+            best->players.push_back(row.Int("player"));
+        }
+    }
+    if (AnyClan(call))
+        boards.clans = std::pair(ClansArea(call, std::nullopt), ClansArea(call, week));
+
+    call.db.Run("DELETE FROM board_shown");
+    for (const std::vector<SqlRow>* rows : {&allTime, &thisWeek}) {
+        for (const SqlRow& row : *rows) {
+            call.db.Run("INSERT OR IGNORE INTO board_shown VALUES (?)", row.Int("player"));
+            if (row.Int("vip_until") > call.now)
+                boards.until = std::min(boards.until, row.Int("vip_until"));
+        }
+    }
+    call.db.Run("UPDATE board_version SET version = random()");
+    boards.version = BoardVersion(call.db);
+    return boards;
+}
+
+} // namespace backend

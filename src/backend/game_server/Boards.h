@@ -1,0 +1,69 @@
+#pragma once
+
+#include "backend/game_server/Call.h"
+#include "engine/value/Value.h"
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace backend {
+
+/// The world's leaderboards, of all time by experience and of the week by what battles gave: how a board counts its
+/// players to give a place without counting those ahead, and the best rows that every caller of a week is shown alike,
+/// kept between requests. The service holds one, which its requests use one at a time.
+class Boards {
+public:
+    /// Rows on each board, and clans on each clans' board.
+    static constexpr int LENGTH = 100;
+    /// The counts' levels: level L counts the keys shifted right by 8 L.
+    static constexpr int LEVELS = 7;
+    /// What a key has room for. A board that holds a score or an id beyond them counts its rows instead.
+    static constexpr int64_t HIGHEST_SCORE = 0x7FFF'FFFF;
+    static constexpr int64_t HIGHEST_ID = 0xFFFF'FFFF;
+
+    /// A counted row's key, larger for a player further ahead: the score in the high 32 bits and the id, reversed, in
+    /// the low 32, so that ties go to the lower id. A board by id alone keys its rows by a score of 0.
+    static int64_t Key(int64_t score, int64_t player);
+
+    /// How many players the all-time board ranks ahead of a player with that experience: those with more, and those
+    /// with as much and a lower id.
+    static int64_t AllTimeAhead(Database& db, int64_t player, int64_t experience);
+    /// How many players the board of the week ranks ahead of a player with those points: those with more, and those
+    /// with as many and a lower id; behind all who earned, those who did not rank by id.
+    static int64_t WeekAhead(Database& db, int64_t week, int64_t player, int64_t points);
+
+    /// The "stats" of a board's score: the world's boards of all time and of the week, each its best rows and the
+    /// caller's own with its true place when he is not among them, and the clans' boards if the server has any clan.
+    engine::Value Stats(Call& call);
+
+private:
+    /// The best rows of a board, numbered, and who they are.
+    struct Best {
+        engine::ValueList rows;
+        std::vector<int64_t> players;
+    };
+
+    /// What every caller of a week is shown alike. It is kept until the triggers on what it shows draw a new
+    /// `board_version` (a change to a row that it shows, to a clan, or one that brings a player among the best), or
+    /// until a VIP that it shows runs out. Its rows are shared with the answers, which are written after the service's
+    /// lock: nothing changes them once they are kept.
+    struct Kept {
+        int64_t version = 0;
+        int64_t week = 0;
+        int64_t from = 0;  ///< Unix seconds: the moment it was made,
+        int64_t until = 0; ///< and the first at which a VIP flag of its rows would turn.
+        Best allTime;
+        Best thisWeek;
+        /// The clans' boards of all time and of the week, if the server has any clan.
+        std::optional<std::pair<engine::Value, engine::Value>> clans;
+    };
+
+    static Kept Make(Call& call, int64_t week);
+    bool IsUpToDate(Call& call, int64_t week);
+
+    std::optional<Kept> kept;
+};
+
+} // namespace backend
