@@ -1,6 +1,5 @@
 #pragma once
 
-#include "backend/game_server/LoginThrottle.h"
 #include "backend/game_server/Routes.h"
 
 #include <memory>
@@ -16,7 +15,8 @@ inline constexpr const char* FRESH_DATABASE_SETTING = "server.fresh_database";
 class Service {
 public:
     /// A damaged database throws `DamagedDatabase`, unless it is to be set aside for an empty one.
-    Service(const std::filesystem::path& databaseFile, engine::Value document, bool startsAnewIfDamaged = false);
+    Service(const std::filesystem::path& databaseFile, engine::Value document, bool startsAnewIfDamaged = false,
+            int newPlayersPerHour = Sessions::NEW_PLAYERS_PER_HOUR);
 
     /// The JSON text that answers a form whose signature is good. Never throws.
     /// `origin` is the scheme, host and port by which the request came, for addresses that lead back to the server.
@@ -53,10 +53,10 @@ private:
 
     const Routes routes = Routes::OfAllAreas();
     const engine::Value document;
+    const int newPlayersPerHour;
     std::mutex oneAtATime;
     std::unique_ptr<Database> db;
     engine::RandomSource chance; ///< Drawn from by one request at a time.
-    LoginThrottle logins;
 };
 
 } // namespace backend
