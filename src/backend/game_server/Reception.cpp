@@ -287,7 +287,7 @@ enum class Reception::Stage {
     Unreadable, ///< Its head has come, and is no request's line and headers.
     Closing,    ///< Answered or turned away: what its caller still sends is dropped, until he closes or it lingers out.
     Gone,       ///< Its caller closed, or the connection failed, before his request came whole.
-    Shed,       ///< Closed for a newcomer, who has its place.
+    Shed,       ///< Closed for a newcomer, who has its place, or turned away for want of one.
 };
 
 struct Reception::Waiting {
@@ -530,8 +530,10 @@ void Reception::Admit(Waiting& connection, List& waiting)
                 engine::Logger::Info(fmt::format("[Server] Turned away a caller from {}: the server holds {} "
                                                  "connections already (server.connections)",
                                                  ForLog(connection.address), bounds.connections));
+            // At once, not lingering: its place would go to the next newcomer, and none is left for it.
             connection.Close("503 Service Unavailable");
-            connection.lingerUntil = Clock::now();
+            CloseSocket(connection);
+            connection.stage = Stage::Shed;
             return;
         }
         Shed(*other);
