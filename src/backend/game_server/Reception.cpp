@@ -521,25 +521,8 @@ void Reception::Admit(int socket)
 
 void Reception::Admit(Waiting& connection, List& waiting)
 {
-    // Callers who send nothing would otherwise use up the descriptors, and the listener could take nobody.
     // Those that wait to be admitted are not counted, so that a burst of them sheds only as many others as it must.
-    if (++held > bounds.connections) {
-        Waiting* other = PlaceToTake(waiting, nullptr);
-        if (!other) {
-            if (!std::exchange(toldFull, true))
-                engine::Logger::Info(fmt::format("[Server] Turned away a caller from {}: the server holds {} "
-                                                 "connections already (server.connections)",
-                                                 ForLog(connection.address), bounds.connections));
-            // At once, not lingering: its place would go to the next newcomer, and none is left for it.
-            connection.Close("503 Service Unavailable");
-            CloseSocket(connection);
-            connection.stage = Stage::Shed;
-            return;
-        }
-        Shed(*other);
-    } else {
-        toldFull = false;
-    }
+    ++held;
     // Dozens of games behind one router would otherwise fill the bound with connections that only wait, and one
     // caller's silent connections would take the places of the others' kept ones.
     if (addresses[connection.address].open >= bounds.connectionsPerAddress) {
@@ -549,13 +532,36 @@ void Reception::Admit(Waiting& connection, List& waiting)
             Tell(from, fmt::format("Turned away a caller from {}, which has {} connections open already "
                                    "(server.connections_per_address)",
                                    ForLog(connection.address), from.open));
-            connection.Close("503 Service Unavailable");
-            return;
+            return TurnAway(connection);
         }
         Shed(*other);
     }
+    // Callers who send nothing would otherwise use up the descriptors, and the listener could take nobody.
+    if (held > bounds.connections) {
+        Waiting* other = PlaceToTake(waiting, nullptr);
+        if (!other) {
+            if (!std::exchange(toldFull, true))
+                engine::Logger::Info(fmt::format("[Server] Turned away a caller from {}: the server holds {} "
+                                                 "connections already (server.connections)",
+                                                 ForLog(connection.address), bounds.connections));
+            return TurnAway(connection);
+        }
+        Shed(*other);
+    } else {
+        toldFull = false;
+    }
     ++addresses[connection.address].open;
     connection.stage = Stage::Head;
+}
+
+void Reception::TurnAway(Waiting& connection)
+{
+    connection.Close("503 Service Unavailable");
+    // Beyond the server's bound it goes at once, not lingering: the next newcomer would take its place, and so on.
+    if (held > bounds.connections) {
+        CloseSocket(connection);
+        connection.stage = Stage::Shed;
+    }
 }
 
 Reception::Waiting* Reception::PlaceToTake(const List& waiting, const std::string* address)
@@ -700,7 +706,7 @@ bool Reception::Settle(std::unique_ptr<Waiting>& connection, Clock::time_point n
         return false;
     case Stage::Unreadable:
         Refuse(waiting, "400 Bad Request",
-               fmt::format("Cut off {}: a request's head that is none", ForLog(waiting.address)));
+               fmt::format("Cut off {}: a head that is no request's line and headers", ForLog(waiting.address)));
         return false;
     case Stage::Body:
     case Stage::Counting:

@@ -87,6 +87,8 @@ private:
     static Waiting* PlaceToTake(const List& waiting, const std::string* address);
     /// Closes the connection for a newcomer, who has its place.
     void Shed(Waiting& connection);
+    /// Answers a newcomer 503, for whom there is no place.
+    void TurnAway(Waiting& connection);
     /// True once the connection is done with here: handed to a worker, answered or closed.
     bool Settle(std::unique_ptr<Waiting>& connection, std::chrono::steady_clock::time_point now);
     /// `late`: the body has taken too long, and the request is answered from what has come of it.
