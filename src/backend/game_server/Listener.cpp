@@ -208,6 +208,13 @@ public:
         set_keep_alive_timeout(bounds.keptIdleTime.count());
         set_keep_alive_max_count(CallerBounds::KEPT_REQUESTS);
         set_pre_routing_handler(RefuseOtherMethods);
+        // The library learns the caller's address only once it has read the head: an answer to one without it is the
+        // refusal of a head that it could not read, and the connection closes after it.
+        set_error_handler(HandlerWithResponse([](const httplib::Request& request, httplib::Response& response) {
+            if (request.remote_addr.empty())
+                response.set_header("Connection", "close");
+            return HandlerResponse::Unhandled;
+        }));
     }
 
     ~HttpServer() override

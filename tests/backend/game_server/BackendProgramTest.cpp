@@ -547,6 +547,8 @@ TEST(BackendProgram, ARequestWhoseEndOrFollowerIsInDoubtClosesItsConnection)
     } cases[] = {
         {"GET /options/photon HTTP/1.1 and more\r\nHost: backend\r\n\r\n", "HTTP/1.1 400"},
         {"GET /options/photon HTTP/1.1\r\nHost backend\r\n\r\n", "HTTP/1.1 400"},
+        {"BREW /options/photon HTTP/1.1\r\nHost: backend\r\n\r\n", "HTTP/1.1 400"},
+        {"GET /options/photon?" + std::string(9000, 'a') + " HTTP/1.1\r\nHost: backend\r\n\r\n", "HTTP/1.1 414"},
         {"GET /options/photon HTTP/1.0\r\nHost: backend\r\n\r\n", "HTTP/1.1 200", "\r\n"},
         {PollHead("5, 5") + "hello", "HTTP/1.1 400"},
         {"POST /chat/getMessages HTTP/1.1\r\nHost: backend\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n",
