@@ -524,14 +524,15 @@ void Reception::Admit(Waiting& connection, List& waiting)
     // Those that wait to be admitted are not counted, so that a burst of them sheds only as many others as it must.
     ++held;
     // Dozens of games behind one router would otherwise fill the bound with connections that only wait, and one
-    // caller's silent connections would take the places of the others' kept ones.
-    if (addresses[connection.address].open >= bounds.connectionsPerAddress) {
+    // caller's silent connections would take the places of the others' kept ones. An address gets its entry only once
+    // a connection of it is counted: a full server that turns callers away would keep one for each, with no end.
+    const auto from = addresses.find(connection.address);
+    if (from != addresses.end() && from->second.open >= bounds.connectionsPerAddress) {
         Waiting* other = PlaceToTake(waiting, &connection.address);
         if (!other) {
-            FromAddress& from = addresses[connection.address];
-            Tell(from, fmt::format("Turned away a caller from {}, which has {} connections open already "
-                                   "(server.connections_per_address)",
-                                   ForLog(connection.address), from.open));
+            Tell(from->second, fmt::format("Turned away a caller from {}, which has {} connections open already "
+                                           "(server.connections_per_address)",
+                                           ForLog(connection.address), from->second.open));
             return TurnAway(connection);
         }
         Shed(*other);
