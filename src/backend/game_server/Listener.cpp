@@ -193,7 +193,8 @@ public:
                     [this](httplib::Stream& connection, bool last) {
                         // A kept connection waits for its next request in the reception, not on its worker. One whose
                         // head the library could not read closes after its answer: where the next one begins is in
-                        // doubt.
+                        // doubt. The library routes a request from a stream of ours only through this protected
+                        // member, so the build takes only the version whose behaviour is known (Libraries.cmake).
                         bool closed = false;
                         bool headRead = false;
                         const bool answered =
