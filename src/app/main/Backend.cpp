@@ -144,8 +144,9 @@ void Serve(const Arguments& arguments)
                           .appVersion = Config::Find("relay.app_version")});
     relay.SetConditions(backend::ConfiguredConditions());
 
-    SayReady(server, relay, arguments.address);
+    // Before "Ready", which a script waits for: it then has every line of the start.
     WarnOfDefaultKeys(arguments.address);
+    SayReady(server, relay, arguments.address);
     std::fflush(stdout);
     int received = 0;
     sigwait(&stopSignals, &received);

@@ -74,6 +74,7 @@ struct Call {
     std::string origin = "";
     std::string body;               ///< What a page's POST carried, as it came: the JSON of a stand-in's interface.
     std::string callerAddress = ""; ///< The client's IP address, as the socket gives it.
+    int newPlayersPerHour = Sessions::NEW_PLAYERS_PER_HOUR; ///< That one machine may make.
     /// The server's own chance: the program's seed decides it, never the caller or the clock.
     engine::RandomSource* chance = nullptr;
     Stretching* stretching = nullptr; ///< Without it, a password is stretched at once.

@@ -11,10 +11,49 @@
 
 #include <fmt/format.h>
 
+#include <sys/resource.h>
+
+#include <limits>
+
 namespace backend {
 namespace {
 
-constexpr const char* CONNECTIONS_SETTING = "server.connections_per_address";
+constexpr const char* CONNECTIONS_PER_ADDRESS_SETTING = "server.connections_per_address";
+constexpr const char* CONNECTIONS_SETTING = "server.connections";
+constexpr const char* NEW_PLAYERS_SETTING = "server.new_players_per_hour";
+/// The descriptors that the server keeps for its database, its log and its other files, at most: the rest may be
+/// connections.
+constexpr int DESCRIPTORS_IN_RESERVE = 256;
+
+/// A whole number of the setting, at least `least`; else one line that says so.
+int Bounded(const char* setting, int fallback, int least)
+{
+    const int value = engine::Config::GetInt(setting, fallback);
+    if (value < least)
+        throw std::runtime_error(fmt::format("{} must be at least {}", setting, least));
+    return value;
+}
+
+std::chrono::seconds Seconds(const char* setting, std::chrono::seconds fallback)
+{
+    return std::chrono::seconds(Bounded(setting, static_cast<int>(fallback.count()), 1));
+}
+
+/// Connections stay below the descriptors that the process may open, so that the listener can always take a newcomer,
+/// who may then take the place of one that only waits.
+size_t ConnectionsBound()
+{
+    rlimit descriptors{};
+    getrlimit(RLIMIT_NOFILE, &descriptors);
+    const auto limit = static_cast<int64_t>(std::min<rlim_t>(descriptors.rlim_cur, std::numeric_limits<int>::max()));
+    const int64_t most = limit - std::min<int64_t>(DESCRIPTORS_IN_RESERVE, limit / 4);
+    const int64_t bound = engine::Config::GetInt(CONNECTIONS_SETTING, static_cast<int>(most));
+    if (bound < 1 || bound > most)
+        throw std::runtime_error(fmt::format("{} must be from 1 to {}, which leaves a reserve of the {} descriptors "
+                                             "that the process may open (ulimit -n)",
+                                             CONNECTIONS_SETTING, most, limit));
+    return static_cast<size_t>(bound);
+}
 
 int64_t UnixNow()
 {
@@ -26,16 +65,21 @@ int64_t UnixNow()
 GameServerSettings GameServerSettings::FromConfig(const std::filesystem::path& optionsPatch)
 {
     using namespace engine;
-    const int connectionsPerAddress = Config::GetInt(CONNECTIONS_SETTING, DEFAULT_CONNECTIONS_PER_ADDRESS);
-    if (connectionsPerAddress < 1)
-        throw std::runtime_error(fmt::format("{} must be at least 1", CONNECTIONS_SETTING));
+    const CallerBounds defaults;
+    const CallerBounds callers{.headTime = Seconds("server.head_seconds", defaults.headTime),
+                               .bodyGrace = Seconds("server.body_grace_seconds", defaults.bodyGrace),
+                               .keptIdleTime = Seconds("server.kept_idle_seconds", defaults.keptIdleTime),
+                               .connectionsPerAddress = static_cast<size_t>(
+                                   Bounded(CONNECTIONS_PER_ADDRESS_SETTING, DEFAULT_CONNECTIONS_PER_ADDRESS, 1)),
+                               .connections = ConnectionsBound()};
     return {.databaseFile = Folders::Data() / "server.sqlite",
             .key = Config::GetText("server.key", DEFAULT_SIGNING_KEY),
             .document = OptionsDocument::Load(optionsPatch),
             .faults = Config::GetText("server.faults"),
             .logsRequests = Config::GetBool("server.log"),
             .startsAnewIfDamaged = Config::GetBool(FRESH_DATABASE_SETTING),
-            .connectionsPerAddress = static_cast<size_t>(connectionsPerAddress)};
+            .callers = callers,
+            .newPlayersPerHour = Bounded(NEW_PLAYERS_SETTING, Sessions::NEW_PLAYERS_PER_HOUR, 0)};
 }
 
 GameServer::GameServer(GameServerSettings given) : settings(std::move(given))

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "backend/game_server/Faults.h"
+#include "backend/game_server/Reception.h"
+#include "backend/game_server/Sessions.h"
 #include "engine/value/Value.h"
 #include "engine/web/wire/AdViews.h"
 
@@ -41,8 +43,11 @@ struct GameServerSettings {
     /// The server lives in its only client's process, and leaves it to that client to count a late answer's delay.
     /// Nor is a slow request cut off there.
     bool builtIn = false;
-    /// Connections open at once from one address; the setting "server.connections_per_address".
-    size_t connectionsPerAddress = DEFAULT_CONNECTIONS_PER_ADDRESS;
+    /// What one caller may take of the server: the settings "server.connections_per_address", "server.connections",
+    /// "server.head_seconds", "server.body_grace_seconds" and "server.kept_idle_seconds".
+    CallerBounds callers{.connectionsPerAddress = DEFAULT_CONNECTIONS_PER_ADDRESS};
+    /// New players that one machine may make in an hour; the setting "server.new_players_per_hour".
+    int newPlayersPerHour = Sessions::NEW_PLAYERS_PER_HOUR;
 };
 
 /// The game's HTTP server. It listens from its construction on, on threads of its own.

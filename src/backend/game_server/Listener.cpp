@@ -10,8 +10,13 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <netdb.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 
 namespace backend {
 namespace {
@@ -182,91 +187,133 @@ void SendHalfOf(const Page& page, httplib::Response& response)
 
 } // namespace
 
-/// The library's server, but for its connections: a `Reception` takes them from the thread that accepts, and serves
-/// each one's request once it has come.
+/// The library's routing, for connections that this server listens for itself: a `Reception` takes each one as it
+/// comes, and has a worker serve its request once it has come whole.
 class HttpServer : public httplib::Server {
 public:
     HttpServer(const CallerBounds& bounds, size_t workerCount)
-        : reception(bounds, workerCount, [this](httplib::Stream& connection, bool last) {
-              // A kept connection waits for its next request in the reception, not on its worker.
-              bool closed = false;
-              headRead = false;
-              return process_request(connection, last, closed, nullptr) && headRead && !closed && !last;
-          })
+        : reception(bounds, workerCount,
+                    [this](httplib::Stream& connection, bool last) {
+                        // A kept connection waits for its next request in the reception, not on its worker. One whose
+                        // head the library could not read closes after its answer: where the next one begins is in
+                        // doubt. The library routes a request from a stream of ours only through this protected
+                        // member, so the build takes only the version whose behaviour is known (Libraries.cmake).
+                        bool closed = false;
+                        bool headRead = false;
+                        const bool answered =
+                            process_request(connection, last, closed, [&](httplib::Request&) { headRead = true; });
+                        return answered && headRead && !closed && !last;
+                    }),
+          stopped(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
     {
+        if (stopped < 0)
+            throw std::runtime_error(fmt::format("The game server has no event to wait on: {}", std::strerror(errno)));
         // What the answers tell of a kept connection's bounds.
-        set_keep_alive_timeout(CallerBounds::KEPT_IDLE_TIME.count());
+        set_keep_alive_timeout(bounds.keptIdleTime.count());
         set_keep_alive_max_count(CallerBounds::KEPT_REQUESTS);
-        new_task_queue = [] { return new AtOnce; };
-        set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
-            headRead = true;
-            return RefuseOtherMethods(request, response);
-        });
-        // A head that the library could not read leaves in doubt where the caller's next request begins, so the
-        // connection closes after its 400 and the answer says so.
-        set_error_handler(HandlerWithResponse([](const httplib::Request&, httplib::Response& response) {
-            if (!headRead)
+        set_pre_routing_handler(RefuseOtherMethods);
+        // The library learns the caller's address only once it has read the head: an answer to one without it is the
+        // refusal of a head that it could not read, and the connection closes after it.
+        set_error_handler(HandlerWithResponse([](const httplib::Request& request, httplib::Response& response) {
+            if (request.remote_addr.empty())
                 response.set_header("Connection", "close");
             return HandlerResponse::Unhandled;
         }));
-        // The library's own options would let a second server share the port unnoticed.
-        set_socket_options([](socket_t socket) {
-            const int yes = 1;
-            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-            fcntl(socket, F_SETFD, FD_CLOEXEC);
-        });
+    }
+
+    ~HttpServer() override
+    {
+        if (listening >= 0)
+            close(listening);
+        close(stopped);
     }
 
     /// Gives the port, or throws.
     int Bind(const std::string& address, int port)
     {
-        const int bound = port == 0 ? bind_to_any_port(address) : (bind_to_port(address, port) ? port : -1);
-        if (bound < 0)
+        addrinfo wanted{.ai_flags = AI_PASSIVE, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
+        addrinfo* found = nullptr;
+        if (getaddrinfo(address.c_str(), std::to_string(port).c_str(), &wanted, &found) == 0) {
+            for (const addrinfo* option = found; option && listening < 0; option = option->ai_next)
+                listening = Listen(*option);
+            freeaddrinfo(found);
+        }
+        if (listening < 0)
             throw std::runtime_error(fmt::format("The game server cannot listen on {}, port {}", address, port));
-        // With the library's backlog of 5, a burst of clients would wait a second for their retries.
-        ::listen(svr_sock_, SOMAXCONN);
-        return bound;
+        sockaddr_storage bound{};
+        socklen_t size = sizeof bound;
+        getsockname(listening, reinterpret_cast<sockaddr*>(&bound), &size);
+        return ntohs(bound.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6*>(&bound)->sin6_port
+                                                 : reinterpret_cast<sockaddr_in*>(&bound)->sin_port);
     }
 
-    /// Accepts until `stop`, then answers what has come whole.
+    /// Takes callers until `Stop`, then answers what has come whole.
     void Run()
     {
-        listen_after_bind();
+        for (;;) {
+            pollfd events[] = {{.fd = listening, .events = POLLIN, .revents = 0},
+                               {.fd = stopped, .events = POLLIN, .revents = 0}};
+            if (poll(events, 2, -1) < 0 && errno != EINTR)
+                break;
+            if (events[1].revents != 0)
+                break;
+            if (events[0].revents == 0)
+                continue;
+            const int socket = accept4(listening, nullptr, nullptr, SOCK_CLOEXEC);
+            if (socket >= 0)
+                reception.Admit(socket);
+            else if (errno == EMFILE || errno == ENFILE)
+                // Only something beside the reception can have used up the reserve: wait, not spin.
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         reception.Stop();
     }
 
-private:
-    /// Hands each accepted connection on as it comes, which takes no time.
-    class AtOnce : public httplib::TaskQueue {
-    public:
-        void enqueue(std::function<void()> work) override { work(); }
-        void shutdown() override {}
-    };
-
-    bool process_and_close_socket(socket_t socket) override
+    /// Also before `Run` has begun.
+    void Stop() const
     {
-        reception.Admit(socket);
-        return true;
+        const uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = ::write(stopped, &one, sizeof one);
     }
 
-    /// Whether the library has read the head of the request that this worker serves, and so routes it.
-    static thread_local bool headRead;
+private:
+    /// A socket that listens on the address; -1 if it cannot.
+    static int Listen(const addrinfo& address)
+    {
+        const int socket =
+            ::socket(address.ai_family, address.ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, address.ai_protocol);
+        if (socket < 0)
+            return -1;
+        // Without SO_REUSEPORT, so that a second server cannot share the port unnoticed.
+        const int yes = 1;
+        const int no = 0;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        // A listener on "::" takes IPv4 callers too, as ::ffff:a.b.c.d.
+        if (address.ai_family == AF_INET6)
+            setsockopt(socket, IPPROTO_IPV6, IPV6_V6ONLY, &no, sizeof no);
+        // With a short backlog, a burst of clients would wait a second for their retries.
+        if (bind(socket, address.ai_addr, address.ai_addrlen) != 0 || ::listen(socket, SOMAXCONN) != 0) {
+            close(socket);
+            return -1;
+        }
+        return socket;
+    }
 
     Reception reception;
+    int listening = -1;
+    const int stopped; ///< An event that ends `Run`.
 };
-
-thread_local bool HttpServer::headRead = false;
 
 Listener::Listener(const GameServerSettings& settings, Faults& faults)
     : settings(settings),
       faults(faults),
       service(settings.databaseFile, settings.document, settings.startsAnewIfDamaged,
-              settings.builtIn ? Serving::OnePlayer : Serving::ManyPlayers)
+              settings.builtIn ? Serving::OnePlayer : Serving::ManyPlayers, settings.newPlayersPerHour)
 {
-    auto server = std::make_unique<HttpServer>(CallerBounds{.connectionsPerAddress = settings.connectionsPerAddress,
-                                                            .heldBodyBytes = MAX_BODY_BYTES,
-                                                            .patient = settings.builtIn},
-                                               settings.builtIn ? BUILT_IN_THREAD_COUNT : THREAD_COUNT);
+    CallerBounds callers = settings.callers;
+    callers.heldBodyBytes = MAX_BODY_BYTES;
+    callers.patient = settings.builtIn;
+    auto server = std::make_unique<HttpServer>(callers, settings.builtIn ? BUILT_IN_THREAD_COUNT : THREAD_COUNT);
     port = server->Bind(settings.address, settings.port);
     http = std::move(server);
 
@@ -284,9 +331,6 @@ Listener::Listener(const GameServerSettings& settings, Faults& faults)
               });
 
     thread = std::thread([this] { http->Run(); });
-    // The library ignores a stop that comes before its loop has begun.
-    while (!http->is_running())
-        std::this_thread::yield();
 }
 
 Listener::~Listener()
@@ -296,7 +340,7 @@ Listener::~Listener()
         stopping = true;
     }
     stopped.notify_all();
-    http->stop();
+    http->Stop();
     thread.join();
 }
 

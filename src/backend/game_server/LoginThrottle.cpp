@@ -14,15 +14,16 @@ constexpr int64_t LONGEST_WAIT_SECONDS = 300;
 /// So that guesses at many made-up accounts cannot fill the memory.
 constexpr size_t MAX_RECORDS = 10'000;
 
+/// A guesser gains nothing by changing between the addresses of his machine: all of loopback's, or those of his IPv6
+/// network.
 std::string AddressKey(const std::string& address)
 {
-    return "address " + address;
+    return "address " + MachineOf(address);
 }
 
-/// All the loopback addresses are this one machine, so that a guesser here gains nothing by changing between them.
 std::string AccountKey(const std::string& account, const std::string& address)
 {
-    return "account " + account + " from " + (IsLoopback(address) ? "this machine" : address);
+    return "account " + account + " from " + MachineOf(address);
 }
 
 /// Every game on this machine comes from a loopback address, so one player's wrong passwords for his own account would

@@ -79,9 +79,9 @@ bool WaitFor(int socket, short event, int milliseconds)
 }
 
 /// When a body that began at `since` and has brought `bytes` so far has taken too long.
-Clock::time_point BodyDeadline(Clock::time_point since, size_t bytes)
+Clock::time_point BodyDeadline(Clock::time_point since, size_t bytes, std::chrono::seconds grace)
 {
-    return since + CallerBounds::BODY_GRACE +
+    return since + grace +
            std::chrono::duration_cast<Clock::duration>(
                std::chrono::duration<double>(static_cast<double>(bytes) / CallerBounds::LEAST_BODY_RATE));
 }
@@ -91,6 +91,31 @@ bool SameName(std::string_view name, std::string_view lowerCase)
     return name.size() == lowerCase.size() && std::ranges::equal(name, lowerCase, [](char a, char b) {
                return std::tolower(static_cast<unsigned char>(a)) == b;
            });
+}
+
+/// Whether the head is a request's line, a method, a target and a version of HTTP/1 apart by single spaces, and header
+/// lines of a name and a colon. Another would leave in doubt where the caller's next request begins.
+bool IsReadableHead(std::string_view head)
+{
+    const size_t lineEnd = head.find("\r\n");
+    const std::string_view line = head.substr(0, lineEnd);
+    const size_t target = line.find(' ');
+    const size_t version = line.rfind(' ');
+    const auto isMethodLetter = [](char letter) { return letter >= 'A' && letter <= 'Z'; };
+    if (target == 0 || target == line.npos || version <= target + 1 ||
+        !std::ranges::all_of(line.substr(0, target), isMethodLetter) ||
+        line.substr(target + 1, version - target - 1).find_first_of(" \t") != line.npos ||
+        (line.substr(version + 1) != "HTTP/1.1" && line.substr(version + 1) != "HTTP/1.0"))
+        return false;
+    for (size_t start = lineEnd + 2; start + 2 < head.size();) {
+        const size_t end = head.find("\r\n", start);
+        const std::string_view header = head.substr(start, end - start);
+        const size_t colon = header.find(':');
+        if (colon == 0 || colon == header.npos || header.substr(0, colon).find_first_of(" \t") != header.npos)
+            return false;
+        start = end + 2;
+    }
+    return true;
 }
 
 /// What a request's head says of the body that follows it.
@@ -139,8 +164,8 @@ Announced BodyOf(std::string_view head)
 /// only the built-in server takes.
 class Connection : public httplib::Stream {
 public:
-    Connection(int socket, std::string received, bool ended, bool patient)
-        : handle(socket), received(std::move(received)), ended(ended), patient(patient)
+    Connection(int socket, std::string received, bool ended, bool patient, std::chrono::seconds grace)
+        : handle(socket), received(std::move(received)), ended(ended), patient(patient), grace(grace)
     {
     }
 
@@ -226,7 +251,8 @@ private:
 
     int ReadWait() const
     {
-        return patient ? MillisecondsOf(WORKER_WAIT) : MillisecondsUntil(BodyDeadline(since, readOn), Clock::now());
+        return patient ? MillisecondsOf(WORKER_WAIT)
+                       : MillisecondsUntil(BodyDeadline(since, readOn, grace), Clock::now());
     }
 
     const int handle;
@@ -235,6 +261,7 @@ private:
     /// Nothing more is read from the socket: the request has come whole, or as much of it as is taken.
     const bool ended;
     const bool patient;
+    const std::chrono::seconds grace;
     const Clock::time_point since = Clock::now();
     size_t readOn = 0;
     std::string pending;
@@ -249,37 +276,55 @@ bool IsPlainLength(std::string_view value)
     return !value.empty() && value.size() <= MAX_LENGTH_DIGITS && value.find_first_not_of("0123456789") == value.npos;
 }
 
+/// Where a connection stands with the reception.
+enum class Reception::Stage {
+    Arrived,    ///< Taken from the listener, and not yet counted among its address's connections.
+    Head,       ///< Counted, and its request's line and headers are coming.
+    Idle,       ///< Answered and kept for its caller's next request, of which nothing has come yet.
+    Body,       ///< Its head has come, with a body of a plain length, or of one that is none, which the worker refuses.
+    Counting,   ///< Its head has come, with a body too long to hold, which is only counted as it comes.
+    Chunked,    ///< Its head has come, with a chunked body, which only a patient server's worker reads.
+    Unreadable, ///< Its head has come, and is no request's line and headers.
+    Closing,    ///< Answered or turned away: what its caller still sends is dropped, until he closes or it lingers out.
+    Gone,       ///< Its caller closed, or the connection failed, before his request came whole.
+    Shed,       ///< Closed for a newcomer, who has its place, or turned away for want of one.
+};
+
 struct Reception::Waiting {
     int socket;
     std::string address;
-    bool admitted = false; ///< Counted among its address's open connections, or turned away.
-    bool counted = false;  ///< Among its address's open connections.
-    /// Closed for a new caller of its address, who has its place.
-    bool dropped = false;
-    /// Has had an answer, and stays open for its caller's next request.
-    bool kept = false;
+    Stage stage = Stage::Arrived;
     size_t answers = 0;
+    /// When it was taken, or had its last answer.
     Clock::time_point came = Clock::now();
     std::string received;
     size_t headLength = 0; ///< Zero until the head has come whole.
-    /// Set with the head, unless the worker reads the body. A longer body than is held is only counted as it comes,
-    /// up to a bound, and the request is answered without it.
+    /// Set with the head; none for a length that is none. A body too long to hold is counted up to a bound.
     std::optional<size_t> bodyLength;
-    bool dropsBody = false;
-    size_t bodyBytes = 0; ///< Those that have come of the body, held or dropped.
-    bool chunked = false;
+    size_t bodyBytes = 0; ///< Those that have come of the body, held or counted.
     Clock::time_point bodyCame;
-    bool ended = false; ///< The caller has sent all that he will, or the connection failed.
     /// Once answered, the connection is closed when the caller has closed his side, or at this time. Closed at once, a
     /// socket with bytes still to read would be reset, which may take the answer with it.
-    std::optional<Clock::time_point> closing;
+    Clock::time_point lingerUntil;
 
-    bool IsWhole() const { return headLength > 0 && (!bodyLength || bodyBytes >= *bodyLength); }
+    /// Among its address's open connections.
+    bool IsCounted() const
+    {
+        return stage != Stage::Arrived && stage != Stage::Closing && stage != Stage::Gone && stage != Stage::Shed;
+    }
 
-    /// Kept open, with nothing of the next request come yet.
-    bool IsIdle() const { return kept && headLength == 0 && received.empty() && !closing && !ended && !dropped; }
+    bool IsWhole() const
+    {
+        return (stage == Stage::Body && (!bodyLength || bodyBytes >= *bodyLength)) ||
+               (stage == Stage::Counting && bodyBytes >= *bodyLength);
+    }
 
-    /// The next request has begun to come, though it has not been read yet.
+    /// Has sent nothing since it was taken.
+    bool IsSilent() const { return stage == Stage::Head && answers == 0 && received.empty() && !HasMore(); }
+    /// Kept, and nothing of its next request has come since its answer.
+    bool IsIdle() const { return stage == Stage::Idle && !HasMore(); }
+
+    /// Bytes have come that have not been read yet.
     bool HasMore() const
     {
         char byte;
@@ -289,14 +334,14 @@ struct Reception::Waiting {
     /// Whether the connection may stay open after this request's answer: its end is known and it came in time.
     bool MayKeep(const CallerBounds& bounds, bool late) const
     {
-        return !bounds.patient && !late && !chunked && bodyLength && !dropsBody && !ended &&
+        return !bounds.patient && !late && stage == Stage::Body && bodyLength &&
                answers + 1 < CallerBounds::KEPT_REQUESTS;
     }
 
     /// The request that has come whole. Whatever the caller has sent after it stays, as the start of his next one.
     std::string TakeRequest()
     {
-        const size_t length = headLength + (bodyLength && !dropsBody ? *bodyLength : 0);
+        const size_t length = headLength + (stage == Stage::Body && bodyLength ? *bodyLength : 0);
         if (headLength == 0 || received.size() <= length)
             return std::exchange(received, {});
         std::string rest = received.substr(length);
@@ -307,57 +352,88 @@ struct Reception::Waiting {
     /// Waits for the caller's next request on the same connection, with its head's bounds anew.
     void KeepFor(const CallerBounds& bounds)
     {
-        kept = true;
         ++answers;
         came = Clock::now();
         headLength = 0;
         bodyLength.reset();
-        dropsBody = false;
         bodyBytes = 0;
-        chunked = false;
-        if (!received.empty())
-            FindHead(0, bounds);
+        stage = Stage::Idle;
+        if (received.empty())
+            return;
+        stage = Stage::Head;
+        FindHead(0, bounds);
     }
 
     /// Bytes still to come: the rest of the request, or of a head one byte longer than any taken.
     size_t Wanted() const
     {
-        if (headLength == 0)
+        if (stage == Stage::Head || stage == Stage::Idle)
             return MAX_HEAD_BYTES + 1 - std::min(MAX_HEAD_BYTES + 1, received.size());
         return bodyLength ? *bodyLength - std::min(*bodyLength, bodyBytes) : 0;
     }
 
+    /// Whether what the socket has is taken now.
+    bool Receives() const
+    {
+        switch (stage) {
+        case Stage::Idle:
+        case Stage::Closing:
+            return true;
+        case Stage::Head:
+        case Stage::Body:
+        case Stage::Counting:
+            return !IsWhole() && Wanted() > 0;
+        default:
+            return false;
+        }
+    }
+
     std::optional<Clock::time_point> Deadline(const CallerBounds& bounds) const
     {
-        if (closing || bounds.patient)
-            return closing;
-        if (headLength == 0)
-            return came + (IsIdle() ? CallerBounds::KEPT_IDLE_TIME : CallerBounds::HEAD_TIME);
-        return BodyDeadline(bodyCame, bodyBytes);
+        if (stage == Stage::Closing)
+            return lingerUntil;
+        if (bounds.patient)
+            return std::nullopt;
+        switch (stage) {
+        case Stage::Idle:
+            return came + bounds.keptIdleTime;
+        case Stage::Head:
+            return came + bounds.headTime;
+        case Stage::Body:
+        case Stage::Counting:
+            return BodyDeadline(bodyCame, bodyBytes, bounds.bodyGrace);
+        default:
+            return std::nullopt;
+        }
     }
 
     /// Takes what the socket has, up to the end of the request; once answered, takes it only to drop it.
     void Receive(const CallerBounds& bounds)
     {
         char chunk[RECEIVE_BYTES];
-        while (!ended && (closing || (!IsWhole() && Wanted() > 0))) {
-            const ssize_t size = recv(socket, chunk, closing ? sizeof chunk : std::min(sizeof chunk, Wanted()), 0);
+        while (Receives()) {
+            const size_t wanted = stage == Stage::Closing ? sizeof chunk : std::min(sizeof chunk, Wanted());
+            const ssize_t size = recv(socket, chunk, wanted, 0);
             if (size < 0 && errno == EINTR)
                 continue;
             if (size < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
                 return;
             if (size <= 0) {
-                ended = true;
+                if (stage == Stage::Closing)
+                    lingerUntil = Clock::now();
+                else
+                    stage = Stage::Gone;
                 return;
             }
-            if (closing)
+            if (stage == Stage::Closing)
                 continue;
-            if (headLength > 0) {
+            if (stage == Stage::Body || stage == Stage::Counting) {
                 bodyBytes += static_cast<size_t>(size);
-                if (!dropsBody)
+                if (stage == Stage::Body)
                     received.append(chunk, static_cast<size_t>(size));
                 continue;
             }
+            stage = Stage::Head;
             const size_t before = received.size();
             received.append(chunk, static_cast<size_t>(size));
             FindHead(before, bounds);
@@ -371,8 +447,17 @@ struct Reception::Waiting {
             return;
         headLength = end + HEAD_END.size();
         bodyCame = Clock::now();
-        const Announced body = BodyOf(std::string_view(received).substr(0, headLength));
-        chunked = body.chunked;
+        const std::string_view head = std::string_view(received).substr(0, headLength);
+        if (!IsReadableHead(head)) {
+            stage = Stage::Unreadable;
+            return;
+        }
+        const Announced body = BodyOf(head);
+        if (body.chunked) {
+            stage = Stage::Chunked;
+            return;
+        }
+        stage = Stage::Body;
         bodyLength = body.length;
         if (!bodyLength)
             return;
@@ -384,8 +469,8 @@ struct Reception::Waiting {
             headLength -= body.expectSize;
         }
         bodyBytes = received.size() - headLength;
-        dropsBody = *bodyLength > bounds.heldBodyBytes;
-        if (dropsBody) {
+        if (*bodyLength > bounds.heldBodyBytes) {
+            stage = Stage::Counting;
             bodyLength = std::min(*bodyLength, DROPPED_BODIES * bounds.heldBodyBytes);
             received.resize(headLength);
         }
@@ -400,7 +485,8 @@ struct Reception::Waiting {
             [[maybe_unused]] const ssize_t sent = send(socket, answer.data(), answer.size(), MSG_NOSIGNAL);
         }
         shutdown(socket, SHUT_WR);
-        closing = Clock::now() + LINGER;
+        stage = Stage::Closing;
+        lingerUntil = Clock::now() + LINGER;
         received.clear();
         received.shrink_to_fit();
     }
@@ -433,32 +519,88 @@ void Reception::Admit(int socket)
     Wake();
 }
 
-void Reception::Admit(Waiting& connection, std::vector<std::unique_ptr<Waiting>>& waiting)
+void Reception::Admit(Waiting& connection, List& waiting)
 {
-    connection.admitted = true;
-    FromAddress& from = addresses[connection.address];
-    if (from.open < bounds.connectionsPerAddress) {
-        ++from.open;
-        connection.counted = true;
-        return;
+    // Those that wait to be admitted are not counted, so that a burst of them sheds only as many others as it must.
+    ++held;
+    // Dozens of games behind one router would otherwise fill the bound with connections that only wait, and one
+    // caller's silent connections would take the places of the others' kept ones. An address gets its entry only once
+    // a connection of it is counted: a full server that turns callers away would keep one for each, with no end.
+    const auto from = addresses.find(connection.address);
+    if (from != addresses.end() && from->second.open >= bounds.connectionsPerAddress) {
+        Waiting* other = PlaceToTake(waiting, &connection.address);
+        if (!other) {
+            Tell(from->second, fmt::format("Turned away a caller from {}, which has {} connections open already "
+                                           "(server.connections_per_address)",
+                                           ForLog(connection.address), from->second.open));
+            return TurnAway(connection);
+        }
+        Shed(*other);
     }
-    // Dozens of games behind one router would otherwise fill the bound with connections that only wait.
-    Waiting* idle = nullptr;
-    for (const auto& other : waiting)
-        if (other->counted && other->address == connection.address && other->IsIdle() && !other->HasMore() &&
-            (!idle || other->came < idle->came))
-            idle = other.get();
-    if (idle) {
-        close(std::exchange(idle->socket, -1));
-        idle->counted = false;
-        idle->dropped = true;
-        connection.counted = true;
-        return;
+    // Callers who send nothing would otherwise use up the descriptors, and the listener could take nobody.
+    if (held > bounds.connections) {
+        Waiting* other = PlaceToTake(waiting, nullptr);
+        if (!other) {
+            if (!std::exchange(toldFull, true))
+                engine::Logger::Info(fmt::format("[Server] Turned away a caller from {}: the server holds {} "
+                                                 "connections already (server.connections)",
+                                                 ForLog(connection.address), bounds.connections));
+            return TurnAway(connection);
+        }
+        Shed(*other);
+    } else {
+        toldFull = false;
     }
-    Tell(from, fmt::format("Turned away a caller from {}, which has {} connections open already "
-                           "(server.connections_per_address)",
-                           ForLog(connection.address), from.open));
+    ++addresses[connection.address].open;
+    connection.stage = Stage::Head;
+}
+
+void Reception::TurnAway(Waiting& connection)
+{
     connection.Close("503 Service Unavailable");
+    // Beyond the server's bound it goes at once, not lingering: the next newcomer would take its place, and so on.
+    if (held > bounds.connections) {
+        CloseSocket(connection);
+        connection.stage = Stage::Shed;
+    }
+}
+
+Reception::Waiting* Reception::PlaceToTake(const List& waiting, const std::string* address)
+{
+    Waiting* lingering = nullptr;
+    Waiting* silent = nullptr;
+    Waiting* idle = nullptr;
+    for (const auto& other : waiting) {
+        if (other->stage == Stage::Shed || (address && other->address != *address))
+            continue;
+        if (!address && other->stage == Stage::Closing) {
+            if (!lingering || other->lingerUntil < lingering->lingerUntil)
+                lingering = other.get();
+        } else if ((!silent || other->came < silent->came) && other->IsSilent()) {
+            silent = other.get();
+        } else if (!silent && (!idle || other->came < idle->came) && other->IsIdle()) {
+            idle = other.get();
+        }
+    }
+    return lingering ? lingering : silent ? silent : idle;
+}
+
+void Reception::Shed(Waiting& connection)
+{
+    const bool counted = connection.IsCounted();
+    CloseSocket(connection);
+    connection.stage = Stage::Shed;
+    if (counted)
+        ReleaseHolding(connection.address);
+}
+
+void Reception::CloseSocket(Waiting& connection)
+{
+    if (connection.socket < 0)
+        return;
+    close(std::exchange(connection.socket, -1));
+    if (connection.stage != Stage::Arrived)
+        --held;
 }
 
 void Reception::Stop()
@@ -475,7 +617,7 @@ void Reception::Stop()
     // What has come whole is answered: the pool works off its queue before its threads end.
     workers->shutdown();
     for (const auto& connection : arrivals)
-        close(connection->socket);
+        CloseSocket(*connection);
 }
 
 void Reception::Wake() const
@@ -484,13 +626,13 @@ void Reception::Wake() const
     [[maybe_unused]] const ssize_t written = ::write(wakeUp, &one, sizeof one);
 }
 
-void Reception::TakeArrivals(std::vector<std::unique_ptr<Waiting>>& waiting)
+void Reception::TakeArrivals(List& waiting)
 {
     uint64_t count;
     [[maybe_unused]] const ssize_t read = ::read(wakeUp, &count, sizeof count);
     const std::lock_guard lock(mutex);
     for (auto& connection : arrivals) {
-        if (!connection->admitted)
+        if (connection->stage == Stage::Arrived)
             Admit(*connection, waiting);
         waiting.push_back(std::move(connection));
     }
@@ -499,7 +641,7 @@ void Reception::TakeArrivals(std::vector<std::unique_ptr<Waiting>>& waiting)
 
 void Reception::Run()
 {
-    std::vector<std::unique_ptr<Waiting>> waiting;
+    List waiting;
     std::vector<pollfd> sockets;
     for (;;) {
         {
@@ -528,48 +670,61 @@ void Reception::Run()
     }
     TakeArrivals(waiting);
     for (const auto& connection : waiting)
-        close(connection->socket);
+        CloseSocket(*connection);
 }
 
 bool Reception::Settle(std::unique_ptr<Waiting>& connection, Clock::time_point now)
 {
-    if (connection->dropped)
-        return true;
-    const std::optional<Clock::time_point> deadline = connection->Deadline(bounds);
+    Waiting& waiting = *connection;
+    const std::optional<Clock::time_point> deadline = waiting.Deadline(bounds);
     const bool late = deadline && *deadline <= now;
-    const bool whole = connection->IsWhole();
-    // A kept connection that its caller no longer uses is closed without a word.
-    if (late && connection->IsIdle()) {
-        close(connection->socket);
-        if (connection->counted)
-            Release(connection->address);
+    switch (waiting.stage) {
+    case Stage::Arrived:
+        return false;
+    case Stage::Shed:
         return true;
-    }
-    // A worker would wait for such a body, as slow as it may be, and its end is known only once it has come.
-    if (!connection->closing && connection->chunked && !bounds.patient) {
-        Refuse(*connection, "411 Length Required",
-               fmt::format("Cut off {}: a chunked body, where a length is wanted", ForLog(connection->address)));
+    case Stage::Idle:
+        // A kept connection that its caller no longer uses is closed without a word.
+        if (!late)
+            return false;
+        [[fallthrough]];
+    case Stage::Gone:
+        CloseSocket(waiting);
+        Release(waiting.address);
+        return true;
+    case Stage::Closing:
+        if (late)
+            CloseSocket(waiting);
+        return late;
+    case Stage::Chunked:
+        // A worker would wait for such a body, as slow as it may be, and its end is known only once it has come.
+        if (bounds.patient) {
+            HandOver(std::move(connection), false);
+            return true;
+        }
+        Refuse(waiting, "411 Length Required",
+               fmt::format("Cut off {}: a chunked body, where a length is wanted", ForLog(waiting.address)));
+        return false;
+    case Stage::Unreadable:
+        Refuse(waiting, "400 Bad Request",
+               fmt::format("Cut off {}: a head that is no request's line and headers", ForLog(waiting.address)));
+        return false;
+    case Stage::Body:
+    case Stage::Counting:
+        if (!waiting.IsWhole() && !late)
+            return false;
+        HandOver(std::move(connection), !waiting.IsWhole());
+        return true;
+    case Stage::Head:
+        if (waiting.received.size() > MAX_HEAD_BYTES)
+            Refuse(waiting, "431 Request Header Fields Too Large",
+                   fmt::format("Cut off {}: a request's head above {} bytes", ForLog(waiting.address), MAX_HEAD_BYTES));
+        else if (late)
+            Refuse(waiting, "408 Request Timeout",
+                   fmt::format("Cut off {}: no request's head within {} s", ForLog(waiting.address),
+                               bounds.headTime.count()));
         return false;
     }
-    if (!connection->closing && (whole || (late && connection->headLength > 0))) {
-        HandOver(std::move(connection), !whole);
-        return true;
-    }
-    if (connection->closing || connection->ended) {
-        if (!connection->ended && !late)
-            return false;
-        close(connection->socket);
-        if (connection->counted)
-            Release(connection->address);
-        return true;
-    }
-    if (connection->headLength == 0 && connection->received.size() > MAX_HEAD_BYTES)
-        Refuse(*connection, "431 Request Header Fields Too Large",
-               fmt::format("Cut off {}: a request's head above {} bytes", ForLog(connection->address), MAX_HEAD_BYTES));
-    else if (late)
-        Refuse(*connection, "408 Request Timeout",
-               fmt::format("Cut off {}: no request's head within {} s", ForLog(connection->address),
-                           CallerBounds::HEAD_TIME.count()));
     return false;
 }
 
@@ -583,8 +738,9 @@ void Reception::HandOver(std::unique_ptr<Waiting> connection, bool late)
     // Only a chunked body, which the built-in server alone takes, is read on by its worker: with a length that is none,
     // or two of them, the worker would read the first's worth at whatever pace it came.
     const bool keeps = connection->MayKeep(bounds, late);
-    auto stream = std::make_shared<Connection>(connection->socket, connection->TakeRequest(),
-                                               late || !connection->chunked, bounds.patient);
+    auto stream =
+        std::make_shared<Connection>(connection->socket, connection->TakeRequest(),
+                                     late || connection->stage != Stage::Chunked, bounds.patient, bounds.bodyGrace);
     auto done = std::shared_ptr<Waiting>(std::move(connection));
     workers->enqueue([this, stream, done, keeps] {
         const bool stays = serve(*stream, !keeps);
@@ -625,7 +781,7 @@ void Reception::Answered(Waiting& connection, std::string_view status)
 void Reception::AnsweredHolding(Waiting& connection, std::string_view status)
 {
     // A caller has his place back once he has his answer, whether he closes his side or not.
-    if (std::exchange(connection.counted, false))
+    if (connection.IsCounted())
         ReleaseHolding(connection.address);
     connection.Close(status);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -20,19 +21,23 @@ namespace backend {
 /// How much of the server one caller may take before he is turned away or cut off.
 struct CallerBounds {
     /// A request's line and headers come within this time of the connection, or it is answered 408.
-    static constexpr std::chrono::seconds HEAD_TIME{10};
+    std::chrono::seconds headTime{10};
     /// A body may take this long, and on top of it as many seconds as it has brought `LEAST_BODY_RATE`s of bytes.
-    static constexpr std::chrono::seconds BODY_GRACE{10};
+    std::chrono::seconds bodyGrace{10};
     /// Bytes a second. Well below a slow phone network's, so that a screenshot gets through whatever its size.
     static constexpr double LEAST_BODY_RATE = 2048;
     /// A connection that has had its answer stays open for the caller's next request, with its head's time anew. One
     /// that has sent nothing of it within this time is closed without a word, as is one that has had so many answers.
-    static constexpr std::chrono::seconds KEPT_IDLE_TIME{5};
+    std::chrono::seconds keptIdleTime{5};
     static constexpr size_t KEPT_REQUESTS = 1000;
 
-    /// Connections open at once from one address. One more takes the place of the address's longest idle kept
-    /// connection, if it has one, and is answered 503 if not.
+    /// Connections open at once from one address. One more takes the place of the address's connection that has sent
+    /// nothing for longest, else of its longest idle kept one, and is answered 503 if it has neither.
     size_t connectionsPerAddress = 1;
+    /// Sockets held at once for all callers, answered ones that linger included: kept below the descriptors that the
+    /// process may open, so that the listener can always take a newcomer, who then takes the place of a lingering
+    /// connection, else of the one that has sent nothing for longest, else of the longest idle kept one.
+    size_t connections = 1024;
     /// The longest body that a request brings along before a worker takes it; a longer one is only counted as it
     /// comes, and its request answered without it.
     size_t heldBodyBytes = 1 << 20;
@@ -63,17 +68,27 @@ public:
     void Stop();
 
 private:
+    enum class Stage;
     struct Waiting;
     struct FromAddress {
         size_t open = 0;
         bool told = false; ///< The log has heard of one of its connections being turned away or cut off.
     };
+    using List = std::vector<std::unique_ptr<Waiting>>;
 
     void Run();
-    void TakeArrivals(std::vector<std::unique_ptr<Waiting>>& waiting);
-    /// Counts a new connection among its address's, in the place of an idle kept one if the address has no other left,
-    /// or turns it away.
-    void Admit(Waiting& connection, std::vector<std::unique_ptr<Waiting>>& waiting);
+    void TakeArrivals(List& waiting);
+    /// Counts a new connection among its address's, in the place of another if the address or the server has no other
+    /// left (see `CallerBounds`), or turns it away.
+    void Admit(Waiting& connection, List& waiting);
+    /// The connection whose place a newcomer takes where there is none left: of those of the address, or of all when
+    /// it is null, the one that has sent nothing for longest, else the longest idle kept one; of all, an answered one
+    /// that lingers goes before either. Null when there is none of those.
+    static Waiting* PlaceToTake(const List& waiting, const std::string* address);
+    /// Closes the connection for a newcomer, who has its place.
+    void Shed(Waiting& connection);
+    /// Answers a newcomer 503, for whom there is no place.
+    void TurnAway(Waiting& connection);
     /// True once the connection is done with here: handed to a worker, answered or closed.
     bool Settle(std::unique_ptr<Waiting>& connection, std::chrono::steady_clock::time_point now);
     /// `late`: the body has taken too long, and the request is answered from what has come of it.
@@ -89,6 +104,8 @@ private:
     void Release(const std::string& address);
     /// As `Release`, with the lock held.
     void ReleaseHolding(const std::string& address);
+    /// Closes the socket, which gives the server a place for another.
+    void CloseSocket(Waiting& connection);
     void Wake() const;
 
     const CallerBounds bounds;
@@ -98,8 +115,10 @@ private:
 
     std::mutex mutex;
     std::map<std::string, FromAddress> addresses;
+    std::atomic<size_t> held = 0; ///< Sockets admitted and not yet closed.
+    bool toldFull = false;        ///< The log has heard of a caller turned away since the server was last full.
     /// New connections, and those that workers have answered or given back for their next request.
-    std::vector<std::unique_ptr<Waiting>> arrivals;
+    List arrivals;
     bool stopping = false;
     bool stopped = false;
     std::thread thread;

@@ -67,9 +67,9 @@ Routes Routes::OfAllAreas()
     return routes;
 }
 
-void Routes::Post(std::string path, Handler handler, SessionNeed session)
+void Routes::Post(std::string path, Handler handler, SessionNeed session, DoorStep door)
 {
-    AddOnce(posts, path, Route{std::move(handler), session});
+    AddOnce(posts, path, Route{std::move(handler), session, std::move(door)});
 }
 
 void Routes::Get(std::string path, PageHandler handler)
@@ -166,6 +166,12 @@ const Routes::Handler* Routes::FindUnsigned(const std::string& path) const
 {
     const auto post = unsignedPosts.find(path);
     return post == unsignedPosts.end() ? nullptr : &post->second;
+}
+
+const Routes::DoorStep* Routes::FindDoorStep(const std::string& path) const
+{
+    const auto post = posts.find(path);
+    return post == posts.end() || !post->second.door ? nullptr : &post->second.door;
 }
 
 } // namespace backend

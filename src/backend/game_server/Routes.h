@@ -16,10 +16,17 @@ class Routes {
 public:
     using Handler = std::function<void(Call&)>;
     using PageHandler = std::function<Page(Call&)>;
+    /// Hears how a request that a door step let in ended: with its refusal, or null once it was answered.
+    using Outcome = std::function<void(const Refusal* refusal, int64_t now)>;
+    /// A step at the door of a signed route, before its request is tried and outside the server's lock: it throws a
+    /// `Refusal` to turn the caller away untried, or lets him in and gives what hears how his request ends. `now` is
+    /// in Unix seconds.
+    using DoorStep = std::function<Outcome(const engine::WebForm& form, const std::string& callerAddress, int64_t now)>;
 
     struct Route {
         Handler handler;
         SessionNeed session;
+        DoorStep door;
     };
 
     /// The table of all areas in the program.
@@ -32,8 +39,9 @@ public:
     /// A later change of the tables, such as a new table or column: it runs once on every database of an older
     /// version, new ones included, in the order of the versions, each a line of `TableVersion`.
     void Migration(TableVersion version, Sql statements);
-    /// A signed form with a signed JSON answer. A final "*" stands for any rest of the path.
-    void Post(std::string path, Handler handler, SessionNeed session = SessionNeed::Required);
+    /// A signed form with a signed JSON answer. A final "*" stands for any rest of the path; only a whole path has a
+    /// door step.
+    void Post(std::string path, Handler handler, SessionNeed session = SessionNeed::Required, DoorStep door = {});
     /// An unsigned GET or HEAD. A final "*" stands for any rest of the path.
     void Get(std::string path, PageHandler handler);
     /// The unsigned POST of a form on a page.
@@ -60,6 +68,7 @@ public:
     const PageHandler* FindPage(const std::string& path) const;
     const PageHandler* FindPageForm(const std::string& path) const;
     const Handler* FindUnsigned(const std::string& path) const;
+    const DoorStep* FindDoorStep(const std::string& path) const;
 
 private:
     std::vector<Sql> tables;

@@ -22,8 +22,6 @@ using namespace engine;
 constexpr uint64_t CHANCE_STREAM = 0x5EB7E5A1C0FFEE11;
 constexpr const char* PLAIN_TEXT = "text/plain; charset=utf-8";
 constexpr const char* JSON_TYPE = "application/json; charset=utf-8";
-/// Where a wrong password costs the server a stretched hash.
-constexpr const char* LOGIN_PATH = "/player/login";
 
 /// Unix seconds.
 int64_t Now()
@@ -83,8 +81,10 @@ int HttpStatusOf(ErrorCode code)
 
 } // namespace
 
-Service::Service(const std::filesystem::path& databaseFile, Value document, bool startsAnewIfDamaged, Serving serving)
+Service::Service(const std::filesystem::path& databaseFile, Value document, bool startsAnewIfDamaged, Serving serving,
+                 int newPlayersPerHour)
     : document(std::move(document)),
+      newPlayersPerHour(newPlayersPerHour),
       db(OpenDatabase(databaseFile, startsAnewIfDamaged, serving)),
       chance(Random::Seed() ^ CHANCE_STREAM)
 {
@@ -96,14 +96,10 @@ Service::Service(const std::filesystem::path& databaseFile, Value document, bool
 
 std::string Service::Answer(const std::string& path, WebForm form, const std::string& callerAddress, std::string origin)
 {
-    const bool isLogin = path == LOGIN_PATH;
-    const std::string account = isLogin ? Text::Lower(Text::Trim(form.Find("email") ? *form.Find("email") : "")) : "";
-    const int64_t wait = isLogin ? logins.Try(account, callerAddress, Now()) : 0;
+    Routes::Outcome outcome;
     try {
-        if (wait > 0)
-            throw Refusal(ErrorCode::INTERNAL_MUST_WAIT,
-                          fmt::format("{} s to wait after too many wrong passwords", wait),
-                          ValueDictionary{{"wait", wait}});
+        if (const Routes::DoorStep* door = routes.FindDoorStep(path))
+            outcome = (*door)(form, callerAddress, Now());
         // The answer is written out after the lock is let go: nothing else holds it by then.
         Value answer;
         Transact(
@@ -113,19 +109,19 @@ std::string Service::Answer(const std::string& path, WebForm form, const std::st
                 answer = std::move(call.answer);
             },
             std::move(origin), {}, callerAddress, SignedBy::Client);
-        if (isLogin)
-            logins.Succeeded(account, callerAddress);
+        if (outcome)
+            std::exchange(outcome, {})(nullptr, Now());
         return Json::Write(answer);
     } catch (const Refusal& refusal) {
         LogRefusal(path, refusal);
-        if (isLogin && wait == 0 && refusal.code == ErrorCode::INTERNAL_INVALID_PASSWORD)
-            logins.Failed(account, callerAddress, Now());
-        else if (isLogin && wait == 0)
-            logins.Ended(account, callerAddress);
+        if (outcome)
+            outcome(&refusal, Now());
         return TextOf(refusal);
     } catch (...) {
-        if (isLogin && wait == 0)
-            logins.Ended(account, callerAddress);
+        if (outcome) {
+            const Refusal failed(ErrorCode::INTERNAL_SERVER_ERROR, "the request failed");
+            outcome(&failed, Now());
+        }
         throw;
     }
 }
@@ -219,6 +215,7 @@ std::optional<Unstretched> Service::RunOnce(const std::string& path, const WebFo
                   .origin = origin,
                   .body = body,
                   .callerAddress = callerAddress,
+                  .newPlayersPerHour = newPlayersPerHour,
                   .chance = &chance,
                   .stretching = &stretching,
                   .boards = &boards};

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "backend/game_server/Boards.h"
-#include "backend/game_server/LoginThrottle.h"
 #include "backend/game_server/Routes.h"
 
 #include <memory>
@@ -18,7 +17,7 @@ class Service {
 public:
     /// A damaged database throws `DamagedDatabase`, unless it is to be set aside for an empty one.
     Service(const std::filesystem::path& databaseFile, engine::Value document, bool startsAnewIfDamaged = false,
-            Serving serving = Serving::ManyPlayers);
+            Serving serving = Serving::ManyPlayers, int newPlayersPerHour = Sessions::NEW_PLAYERS_PER_HOUR);
 
     /// The JSON text that answers a form whose signature is good. Never throws.
     /// `origin` is the scheme, host and port by which the request came, for addresses that lead back to the server.
@@ -55,11 +54,11 @@ private:
 
     const Routes routes = Routes::OfAllAreas();
     const engine::Value document;
+    const int newPlayersPerHour;
     std::mutex oneAtATime;
     std::unique_ptr<Database> db;
     engine::RandomSource chance; ///< Drawn from by one request at a time.
-    LoginThrottle logins;
-    Boards boards; ///< What every caller of the week is shown of them, kept between its requests.
+    Boards boards;               ///< What every caller of the week is shown of them, kept between its requests.
 };
 
 } // namespace backend

@@ -1,10 +1,10 @@
 #include "backend/game_server/Sessions.h"
 
+#include "backend/game_server/Addresses.h"
 #include "backend/game_server/Refusal.h"
 #include "backend/game_server/Routes.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Files.h"
-#include "engine/device/Config.h"
 
 #include <fmt/format.h>
 
@@ -21,10 +21,6 @@ constexpr int SESSIONS_PER_DEVICE = 4;
 /// The client numbers its requests as it makes them and sends several at once, so they may come out of order, but never
 /// this far apart.
 constexpr int64_t REQUEST_WINDOW = 256;
-/// A device makes one player, and a player is free, so many new ones from one address are one caller filling rooms and
-/// boards with them. The setting may raise the bound.
-constexpr const char* NEW_PLAYERS_SETTING = "server.new_players_per_hour";
-constexpr int NEW_PLAYERS_PER_HOUR = 10;
 constexpr int64_t HOUR = 3600;
 
 const Area SESSIONS("sessions", [](Routes& routes) {
@@ -104,19 +100,19 @@ int64_t LastPlayerId(Database& db)
     return row ? row->Int(0) : 0;
 }
 
-/// Refuses a new player where the address has made its hour's bound of them already.
-void CountNewPlayer(Database& db, std::string_view address, int64_t now)
+/// Refuses a new player where the address's machine has made its hour's bound of them already.
+void CountNewPlayer(Database& db, std::string_view address, int64_t now, int bound)
 {
     db.Run("DELETE FROM players_made WHERE made <= ?", now - HOUR);
-    const int bound = engine::Config::GetInt(NEW_PLAYERS_SETTING, NEW_PLAYERS_PER_HOUR);
-    const SqlRow made = db.Totals("SELECT COUNT(*), MIN(made) FROM players_made WHERE address = ?", address);
+    const std::string machine = MachineOf(address);
+    const SqlRow made = db.Totals("SELECT COUNT(*), MIN(made) FROM players_made WHERE address = ?", machine);
     if (made.Int(0) >= bound) {
         const int64_t wait = made.IsNull(1) ? HOUR : made.Int(1) + HOUR - now;
         throw Refusal(ErrorCode::INTERNAL_MUST_WAIT,
-                      fmt::format("{} new players from {} within an hour, {} at most", made.Int(0), address, bound),
+                      fmt::format("{} new players from {} within an hour, {} at most", made.Int(0), machine, bound),
                       engine::ValueDictionary{{"wait", wait}});
     }
-    db.Run("INSERT INTO players_made (address, made) VALUES (?, ?)", address, now);
+    db.Run("INSERT INTO players_made (address, made) VALUES (?, ?)", machine, now);
 }
 
 } // namespace
@@ -132,14 +128,15 @@ void Sessions::GoOnFromIdsHandedOut(Database& db)
     NoteHandedOut(db, last);
 }
 
-Sessions::Opened Sessions::Open(Database& db, std::string_view device, int64_t now, std::string_view address)
+Sessions::Opened Sessions::Open(Database& db, std::string_view device, int64_t now, std::string_view address,
+                                int newPlayersPerHour)
 {
     Opened opened{.device = std::string(device), .token = NewSecret()};
     if (const auto known =
             SessionOf(db.Row("SELECT player, id FROM devices WHERE digest = ?", engine::Digest::Sha512(device)))) {
         opened.session = *known;
     } else {
-        CountNewPlayer(db, address, now);
+        CountNewPlayer(db, address, now, newPlayersPerHour);
         opened.device = NewSecret();
         opened.session.playerId = db.Insert("INSERT INTO players (created) VALUES (?)", now);
         NoteHandedOut(db, opened.session.playerId);

@@ -19,15 +19,20 @@ struct Session {
 /// Who is who. Whoever knows a device id or a token can play as its player, so the database holds only their digests.
 namespace Sessions {
 
+/// A device makes one player, and a player is free, so many new ones from one machine are one caller filling rooms and
+/// boards with them. The setting "server.new_players_per_hour" may raise the bound.
+inline constexpr int NEW_PLAYERS_PER_HOUR = 10;
+
 struct Opened {
     Session session;
     std::string device;
     std::string token;
 };
 
-/// Starts a session for the player of `device`. An empty or unknown device gets a new id and a new player, unless
-/// `address` has made too many of them lately: that is refused.
-Opened Open(Database& db, std::string_view device, int64_t now, std::string_view address);
+/// Starts a session for the player of `device`. An empty or unknown device gets a new id and a new player, unless the
+/// machine of `address` has made `newPlayersPerHour` of them within the last hour: that is refused.
+Opened Open(Database& db, std::string_view device, int64_t now, std::string_view address,
+            int newPlayersPerHour = NEW_PLAYERS_PER_HOUR);
 /// The session of the token, marked as used `now`.
 std::optional<Session> Find(Database& db, std::string_view token, int64_t now);
 enum class Numbered { Now, Before, LongBefore };

@@ -95,6 +95,9 @@ TEST(Account, AStrangersGuessesSlowOnlyHimself)
         throttle.Failed("guess" + std::to_string(guess) + "@example.org", "127.0.0.1", 100);
     for (int guess = 0; guess < 6; ++guess)
         throttle.Failed("loop@example.org", "127.0.0." + std::to_string(guess + 2), 100);
+    for (int guess = 0; guess < 6; ++guess)
+        throttle.Failed("guess" + std::to_string(guess) + "@example.org", "2001:db8:7:7::" + std::to_string(guess + 1),
+                        100);
     throttle.Failed("wren@example.org", "198.51.100.9", 100);
     throttle.Succeeded("wren@example.org", "198.51.100.9");
     const std::tuple<const char*, const char*, int64_t, const char*> cases[] = {
@@ -109,6 +112,8 @@ TEST(Account, AStrangersGuessesSlowOnlyHimself)
         {"loop@example.org", "::1", 2, "one account from this machine, by any of its loopback addresses"},
         {"loop@example.org", "0:0:0:0:0:0:0:1", 2, "the same, written out"},
         {"loop@example.org", "::ffff:127.0.0.1", 2, "the same, as IPv4 within IPv6"},
+        {"else@example.org", "2001:db8:7:7:abcd::1", 2, "many accounts from one IPv6 network, by any of its addresses"},
+        {"else@example.org", "2001:db8:7:8::1", 0, "the next network is another machine"},
     };
     for (const auto& [account, address, wait, why] : cases)
         EXPECT_EQ(throttle.Try(account, address, 100), wait) << why;

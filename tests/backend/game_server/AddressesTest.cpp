@@ -25,3 +25,24 @@ TEST(Addresses, LoopbackIsThisMachineForItselfHoweverItIsWritten)
     for (const auto& [address, isLoopback] : cases)
         EXPECT_EQ(backend::IsLoopback(address), isLoopback) << address;
 }
+
+TEST(Addresses, AnAddressStandsForTheMachineThatOneCallerHasWholeAtLeast)
+{
+    const struct {
+        const char* address;
+        const char* machine;
+    } cases[] = {
+        {"127.0.0.1", "this machine"},
+        {"127.0.0.2", "this machine"},
+        {"::1", "this machine"},
+        {"10.0.0.7", "10.0.0.7"},
+        {"::ffff:10.0.0.7", "10.0.0.7"},
+        {"2001:db8:1:2:3:4:5:6", "2001:db8:1:2::/64"},
+        {"2001:DB8:1:2::9", "2001:db8:1:2::/64"},
+        {"2001:db8:1:3::1", "2001:db8:1:3::/64"},
+        {"fe80::1", "fe80::/64"},
+        {"", ""},
+    };
+    for (const auto& [address, machine] : cases)
+        EXPECT_EQ(backend::MachineOf(address), machine) << address;
+}

@@ -21,6 +21,15 @@ using testing::StartsWith;
 
 namespace {
 
+/// Bounds of the callers' pace short enough that a test waits them out in a second or two, and long enough that a
+/// loaded machine sets its callers up well within them.
+std::vector<std::string> ShortBounds(int headSeconds = 2, int bodyGraceSeconds = 2, int keptIdleSeconds = 1)
+{
+    return {"--set", fmt::format("server.head_seconds={}", headSeconds),
+            "--set", fmt::format("server.body_grace_seconds={}", bodyGraceSeconds),
+            "--set", fmt::format("server.kept_idle_seconds={}", keptIdleSeconds)};
+}
+
 WebRequest::Pointer LoadOptions(const BackendProgram& backend, const std::string& device)
 {
     return SignedPost(backend.ServerUrl() + "/options/load", WebForm().Add("device", device));
@@ -90,6 +99,10 @@ TEST(BackendProgram, SaysInOneLineWhyItCannotStart)
         {"--options=" + folder.Write("astray.json", R"({"GameData": {"battleDuration": 40}})").string(),
          R"(put "GameData" inside "options")"},
         {"--set=server.faults=explode", "is no fault"},
+        {"--set=server.new_players_per_hour=ten", "server.new_players_per_hour"},
+        {"--set=server.new_players_per_hour=-1", "server.new_players_per_hour must be at least 0"},
+        {"--set=server.head_seconds=0", "server.head_seconds must be at least 1"},
+        {"--set=server.connections=100000000", "server.connections must be from 1 to"},
         {"--loud", "--loud"},
     };
     for (const auto& [argument, reason] : cases) {
@@ -194,6 +207,18 @@ public:
     {
         return send(socket, text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size());
     }
+    /// Waits for the server to send so many bytes, and gives them; fewer if it closes first.
+    std::string Next(size_t bytes) const
+    {
+        timeval patience{.tv_sec = 60, .tv_usec = 0};
+        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        std::string answer(bytes, '\0');
+        size_t got = 0;
+        for (ssize_t size; got < bytes && (size = recv(socket, answer.data() + got, bytes - got, 0)) > 0;)
+            got += static_cast<size_t>(size);
+        answer.resize(got);
+        return answer;
+    }
     /// Whatever the server has answered so far, without waiting; empty while it is still waiting for the request.
     std::string Answered() const
     {
@@ -285,7 +310,7 @@ std::vector<std::unique_ptr<SlowCaller>> SlowCallersBesideAPoll(const BackendPro
 TEST(BackendProgram, CallersWhoNeverSendTheirBodyLeaveTheOthersAnswered)
 {
     const ::TemporaryFolder folder;
-    const BackendProgram backend(folder.Path());
+    const BackendProgram backend(folder.Path(), ShortBounds());
     const auto slow = SlowCallersBesideAPoll(backend, PollHead("100"));
     EXPECT_THAT(slow.front()->Answer(), HasSubstr(R"({"status":0,"error":1000})")) << "and refused in the end";
 }
@@ -293,7 +318,7 @@ TEST(BackendProgram, CallersWhoNeverSendTheirBodyLeaveTheOthersAnswered)
 TEST(BackendProgram, BodiesTooLongToKeepOrThatAwaitTheirTurnLeaveTheOthersAnsweredToo)
 {
     const ::TemporaryFolder folder;
-    const BackendProgram backend(folder.Path());
+    const BackendProgram backend(folder.Path(), ShortBounds());
     const std::string tooLong = PollHead("2000000");
     const std::string awaiting = "POST /chat/getMessages HTTP/1.1\r\nHost: backend\r\nExpect: 100-continue\r\n"
                                  "Content-Length: 100\r\n\r\n";
@@ -305,17 +330,17 @@ TEST(BackendProgram, BodiesTooLongToKeepOrThatAwaitTheirTurnLeaveTheOthersAnswer
     }
     const auto poll = SignedPost(backend.ServerUrl() + "/chat/getMessages", session);
     EXPECT_TRUE(Fetch(poll).Succeeded());
-    for (size_t caller = 0; caller < slow.size(); caller += 2) {
+    for (size_t caller = 0; caller < slow.size(); caller += 2)
         EXPECT_EQ(slow[caller]->Answered(), "") << "the poll was answered while the slow callers were still sending";
-        EXPECT_EQ(slow[caller + 1]->Answered(), "HTTP/1.1 100 Continue\r\n\r\n");
-    }
+    const std::string goOn = "HTTP/1.1 100 Continue\r\n\r\n";
+    for (size_t caller = 1; caller < slow.size(); caller += 2)
+        EXPECT_EQ(slow[caller]->Next(goOn.size()), goOn);
 
     // An honest caller who waits to be told to go on is answered once, as if he had not waited.
     const auto [request, head] = SignedRequest(backend, "/chat/getMessages", session);
     const std::string told = "Expect: 100-continue\r\n";
     const SlowCaller honest(backend.ServerUrl(), std::string(request.substr(0, head - 2)) + told + "\r\n");
-    ASSERT_TRUE(honest.WaitForAnswer(60'000));
-    EXPECT_EQ(honest.Answered(), "HTTP/1.1 100 Continue\r\n\r\n");
+    EXPECT_EQ(honest.Next(goOn.size()), goOn);
     honest.Send(std::string_view(request).substr(head));
     const std::string answer = honest.Answer();
     EXPECT_THAT(answer, StartsWith("HTTP/1.1 200"));
@@ -350,11 +375,11 @@ TEST(BackendProgram, AChunkedBodyIsRefusedForItsLength)
 TEST(BackendProgram, CallersWhoAreSlowToSendTheirHeadsLeaveTheOthersAnsweredAndAreCutOff)
 {
     const ::TemporaryFolder folder;
-    const BackendProgram backend(folder.Path());
+    const BackendProgram backend(folder.Path(), ShortBounds());
     const auto slow = SlowCallersBesideAPoll(backend, "POST /chat/getMessages HTTP/1.1\r\n");
 
     // A header line now and then would keep a connection alive for ever if only silence were cut off.
-    for (int line = 0; line < 20 && !slow.back()->WaitForAnswer(3000); ++line)
+    for (int line = 0; line < 20 && !slow.back()->WaitForAnswer(300); ++line)
         for (const auto& caller : slow)
             caller->Send(fmt::format("X-Line-{}: {}\r\n", line, line));
     for (const auto& caller : slow)
@@ -364,17 +389,17 @@ TEST(BackendProgram, CallersWhoAreSlowToSendTheirHeadsLeaveTheOthersAnsweredAndA
 TEST(BackendProgram, ASlowUploadIsStoredWhereASlowerBodyIsCutOff)
 {
     const ::TemporaryFolder folder;
-    const BackendProgram backend(folder.Path());
+    const BackendProgram backend(folder.Path(), ShortBounds());
     const WebForm session = NewSession(backend);
 
-    // A screenshot of 471 KB as the game sends it, over a slow phone network: more than 30 s.
-    const std::string jpeg = "\xFF\xD8\xFF\xE0" + std::string(353'000, '\0');
+    // A screenshot as the game sends it, of 60 KB, over a slow phone network: four times the grace.
+    const std::string jpeg = "\xFF\xD8\xFF\xE0" + std::string(45'000, '\0');
     const auto [upload, uploadHead] =
         SignedRequest(backend, "/upload/screenshot", WebForm(session).Add("image", Base64::Encode(jpeg)));
     const SlowCaller uploader(backend.ServerUrl(), upload.substr(0, uploadHead));
     // Meanwhile a chat poll at a tenth of the least pace that is kept.
     const auto [poll, pollHead] =
-        SignedRequest(backend, "/chat/getMessages", WebForm(session).Add("padding", std::string(50'000, 'x')));
+        SignedRequest(backend, "/chat/getMessages", WebForm(session).Add("padding", std::string(5'000, 'x')));
     const SlowCaller poller(backend.ServerUrl(), poll.substr(0, pollHead));
     auto pollSent = std::async(std::launch::async, [&, &poll = poll, pollHead = pollHead] {
         return SendAtPace(poller, std::string_view(poll).substr(pollHead), 200);
@@ -434,7 +459,7 @@ TEST(BackendProgram, AConnectionIsKeptForItsCallersNextRequests)
 TEST(BackendProgram, AKeptConnectionIsClosedWhenIdleAndCutOffWhenSlowToSendItsNextHead)
 {
     const ::TemporaryFolder folder;
-    const BackendProgram backend(folder.Path());
+    const BackendProgram backend(folder.Path(), ShortBounds(4, 2, 1));
     const SlowCaller slow(backend.ServerUrl(), PAGE);
     EXPECT_THAT(slow.Answer(), AllOf(StartsWith("HTTP/1.1 200"), Not(HasSubstr("Connection: close"))));
     const SlowCaller idle(backend.ServerUrl(), PAGE);
@@ -473,10 +498,47 @@ TEST(BackendProgram, IdleKeptConnectionsGiveTheirPlacesToNewCallersOfTheirAddres
     EXPECT_THAT(kept.front()->Answer(), StartsWith("HTTP/1.1 200"));
 }
 
+TEST(BackendProgram, ConnectionsThatSendNothingGiveTheirPlacesBeforeAKeptOne)
+{
+    const ::TemporaryFolder folder;
+    const BackendProgram backend(folder.Path(), {"--set", "server.connections_per_address=3"});
+    const SlowCaller bystander(backend.ServerUrl(), PAGE);
+    EXPECT_THAT(bystander.Answer(), StartsWith("HTTP/1.1 200"));
+
+    // A caller of the same address opens connection after connection, and sends nothing on any.
+    std::vector<std::unique_ptr<SlowCaller>> silent;
+    for (int caller = 0; caller < 4; ++caller)
+        silent.push_back(std::make_unique<SlowCaller>(backend.ServerUrl(), ""));
+    EXPECT_EQ(silent[0]->UntilClosed(), "") << "the one silent for longest gave its place to a newer one";
+    ASSERT_TRUE(bystander.Send(PAGE));
+    EXPECT_THAT(bystander.Answer(), StartsWith("HTTP/1.1 200")) << "the kept connection stayed";
+    EXPECT_THAT(SlowCaller(backend.ServerUrl(), PAGE).Answer(), StartsWith("HTTP/1.1 200")) << "a newcomer too";
+    EXPECT_EQ(silent[1]->UntilClosed(), "");
+}
+
+TEST(BackendProgram, ANewCallerHasAPlaceWhenSilentConnectionsFillTheServer)
+{
+    const ::TemporaryFolder folder;
+    BackendProgram backend(folder.Path(), {"--set", "server.connections=20"});
+    std::vector<std::unique_ptr<SlowCaller>> silent;
+    for (int caller = 0; caller < 20; ++caller)
+        silent.push_back(std::make_unique<SlowCaller>(backend.ServerUrl(), "", caller % 2 ? "127.0.0.2" : "127.0.0.3"));
+    EXPECT_THAT(SlowCaller(backend.ServerUrl(), PAGE).Answer(), StartsWith("HTTP/1.1 200"));
+    EXPECT_EQ(silent.front()->UntilClosed(), "") << "the one silent for longest gave its place";
+    EXPECT_FALSE(silent.back()->WaitForAnswer(0)) << "the newest stays";
+
+    // With every place taken by a caller whose request is under way, a newcomer is turned away.
+    std::vector<std::unique_ptr<SlowCaller>> busy;
+    for (int caller = 0; caller < 21; ++caller)
+        busy.push_back(std::make_unique<SlowCaller>(backend.ServerUrl(), PollHead("100")));
+    EXPECT_THAT(busy.back()->Answer(), StartsWith("HTTP/1.1 503")) << backend.Output();
+    EXPECT_TRUE(backend.WaitForLine("connections already (server.connections)"));
+}
+
 TEST(BackendProgram, ARequestWhoseEndOrFollowerIsInDoubtClosesItsConnection)
 {
     const ::TemporaryFolder folder;
-    const BackendProgram backend(folder.Path());
+    const BackendProgram backend(folder.Path(), ShortBounds());
     const struct {
         std::string request;
         std::string_view status;
@@ -484,6 +546,9 @@ TEST(BackendProgram, ARequestWhoseEndOrFollowerIsInDoubtClosesItsConnection)
         std::string_view says = "\r\nConnection: close\r\n";
     } cases[] = {
         {"GET /options/photon HTTP/1.1 and more\r\nHost: backend\r\n\r\n", "HTTP/1.1 400"},
+        {"GET /options/photon HTTP/1.1\r\nHost backend\r\n\r\n", "HTTP/1.1 400"},
+        {"BREW /options/photon HTTP/1.1\r\nHost: backend\r\n\r\n", "HTTP/1.1 400"},
+        {"GET /options/photon?" + std::string(9000, 'a') + " HTTP/1.1\r\nHost: backend\r\n\r\n", "HTTP/1.1 414"},
         {"GET /options/photon HTTP/1.0\r\nHost: backend\r\n\r\n", "HTTP/1.1 200", "\r\n"},
         {PollHead("5, 5") + "hello", "HTTP/1.1 400"},
         {"POST /chat/getMessages HTTP/1.1\r\nHost: backend\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n",

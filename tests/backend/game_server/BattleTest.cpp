@@ -29,9 +29,6 @@ constexpr double PROLONGED_BATTLE = FULL_BATTLE + 180;
 
 class BattlePay : public testing::Test {
 protected:
-    // A table of battles may take a new player for each.
-    BattlePay() { Config::Set("server.new_players_per_hour", "100"); }
-
     Value Start(int mapId = 801, int fuel = 2, int mode = 1, std::string room = "room-1")
     {
         const Value report = ValueDictionary{{"mapId", mapId},
@@ -80,6 +77,8 @@ protected:
         RunFrames();
     }
 
+    /// A table of battles may take a new player for each. The server reads it as it starts.
+    const bool manyNewPlayers = (Config::Set("server.new_players_per_hour", "100"), true);
     TestBackend backend{OPTIONS};
     TestBackend::Player player = backend.NewPlayer();
     int64_t battleId = 0;

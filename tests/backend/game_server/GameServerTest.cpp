@@ -327,7 +327,7 @@ TEST_F(GameServerTest, OfTwoCopiesUsedLastInTheSameSecondTheNewerStays)
     EXPECT_EQ(use(player.token), 0);
 }
 
-TEST_F(GameServerTest, OneAddressMakesSoManyNewPlayersAnHourAndAKnownDeviceIsNeverHeldUp)
+TEST_F(GameServerTest, OneMachineMakesSoManyNewPlayersAnHourAndAKnownDeviceIsNeverHeldUp)
 {
     const auto load = [&](const std::string& device) { return backend.Post("/options/load", {{"device", device}}); };
     for (int made = 1; made < 10; ++made)
@@ -336,14 +336,51 @@ TEST_F(GameServerTest, OneAddressMakesSoManyNewPlayersAnHourAndAKnownDeviceIsNev
     const Value refused = load("");
     EXPECT_EQ(refused["error"], 1016);
     EXPECT_GT(refused["wait"].LongOr(0), 0);
-    EXPECT_TRUE(log.Has("10 new players from 127.0.0.1 within an hour, 10 at most"));
+    EXPECT_TRUE(log.Has("10 new players from this machine within an hour, 10 at most"));
     EXPECT_EQ(load(player.device)["playerId"], player.id);
 
     Time::SetNextFrameLength(3600);
     FrameLoop::RunFrame();
     EXPECT_EQ(load("")["status"], 1) << "an hour later";
+}
+
+TEST(NewPlayers, AreCountedByTheMachineThatTheAddressStandsFor)
+{
+    constexpr int64_t NOW = 1'728'000'000;
+    const struct {
+        const char* why;
+        const char* first;  ///< Makes the hour's ten.
+        const char* second; ///< Then makes one more.
+        bool refused;
+    } cases[] = {
+        {"loopback is one machine", "127.0.0.1", "127.0.0.2", true},
+        {"and so is ::1", "127.0.0.1", "::1", true},
+        {"an IPv6 network of 64 bits is one", "2001:db8:1:2::1", "2001:db8:1:2:ffff::9", true},
+        {"IPv4 within IPv6 is the IPv4 address", "10.0.0.7", "::ffff:10.0.0.7", true},
+        {"the next IPv6 network is another", "2001:db8:1:2::1", "2001:db8:1:3::1", false},
+        {"another IPv4 address is another", "10.0.0.7", "10.0.0.8", false},
+    };
+    for (const auto& [why, first, second, refused] : cases) {
+        const ::TemporaryFolder folder;
+        backend::Database db(folder / "server.sqlite");
+        backend::Routes::OfAllAreas().CreateTables(db);
+        for (int made = 0; made < 10; ++made)
+            backend::Sessions::Open(db, "", NOW, first, 10);
+        if (refused)
+            EXPECT_THROW(backend::Sessions::Open(db, "", NOW, second, 10), backend::Refusal) << why;
+        else
+            EXPECT_NO_THROW(backend::Sessions::Open(db, "", NOW, second, 10)) << why;
+    }
+}
+
+TEST(NewPlayers, TheOperatorsBoundIsReadAsTheServerStarts)
+{
     Config::Set("server.new_players_per_hour", "20");
-    EXPECT_EQ(load("")["status"], 1) << "the operator's setting";
+    TestBackend raised;
+    Config::Set("server.new_players_per_hour", "1");
+    for (int made = 0; made < 20; ++made)
+        ASSERT_EQ(raised.Post("/options/load", {{"device", ""}})["status"], 1) << "player " << made;
+    EXPECT_EQ(raised.Post("/options/load", {{"device", ""}})["error"], 1016);
 }
 
 TEST_F(GameServerTest, OtherMethodsAreRefusedWithoutWaitingForTheirBody)

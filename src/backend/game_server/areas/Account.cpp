@@ -1,12 +1,16 @@
 // An account is an e-mail address and a password, with which another device takes over a player.
 
+#include "backend/game_server/LoginThrottle.h"
 #include "backend/game_server/Profile.h"
 #include "backend/game_server/Routes.h"
 #include "backend/game_server/Site.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Text.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <memory>
 
 namespace backend {
 namespace {
@@ -24,9 +28,15 @@ constexpr const char* PASSWORD_FORM = R"(<form method="post">
 <button>Save</button>
 </form>)";
 
+/// The account that an e-mail address names, however it was typed.
+std::string AccountOf(std::string_view email)
+{
+    return Text::Lower(Text::Trim(email));
+}
+
 std::string AddressOf(const Call& call)
 {
-    return Text::Lower(Text::Trim(call.Text("email")));
+    return AccountOf(call.Text("email"));
 }
 
 bool IsAddress(std::string_view text)
@@ -74,6 +84,28 @@ void Login(Call& call)
     call.Player().SendWhole();
 }
 
+/// Wrong passwords cost their guesser time before the server spends a stretch on his next one (see `LoginThrottle`).
+Routes::DoorStep ThrottledLogins()
+{
+    auto throttle = std::make_shared<LoginThrottle>();
+    return [throttle](const WebForm& form, const std::string& callerAddress, int64_t now) -> Routes::Outcome {
+        const std::string* email = form.Find("email");
+        std::string account = AccountOf(email ? *email : "");
+        if (const int64_t wait = throttle->Try(account, callerAddress, now); wait > 0)
+            throw Refusal(ErrorCode::INTERNAL_MUST_WAIT,
+                          fmt::format("{} s to wait after too many wrong passwords", wait),
+                          ValueDictionary{{"wait", wait}});
+        return [throttle, account = std::move(account), callerAddress](const Refusal* refusal, int64_t now) {
+            if (!refusal)
+                throttle->Succeeded(account, callerAddress);
+            else if (refusal->code == ErrorCode::INTERNAL_INVALID_PASSWORD)
+                throttle->Failed(account, callerAddress, now);
+            else
+                throttle->Ended(account, callerAddress);
+        };
+    };
+}
+
 /// The local server sends no mail, so the session's token is all the proof that this page asks for.
 Page SetPassword(Call& call)
 {
@@ -99,7 +131,7 @@ const Area ACCOUNT("account", [](Routes& routes) {
             rounds INTEGER NOT NULL);
     )");
     routes.Post("/player/registration/register", Register);
-    routes.Post("/player/login", Login);
+    routes.Post("/player/login", Login, SessionNeed::Required, ThrottledLogins());
     routes.Get(PASSWORD_PAGE, [](Call& call) { return PlayerPage(call, PASSWORD_TITLE, PASSWORD_FORM); });
     routes.PostFromPage(PASSWORD_PAGE, SetPassword);
 });

@@ -57,7 +57,8 @@ Value ForPlayer(Call& call, int64_t player, const Value& options)
 
 void LoadOptions(Call& call)
 {
-    const Sessions::Opened opened = Sessions::Open(call.db, call.Text("device"), call.now, call.callerAddress);
+    const Sessions::Opened opened =
+        Sessions::Open(call.db, call.Text("device"), call.now, call.callerAddress, call.newPlayersPerHour);
     if (const Value& ban = call.document[SERVER_ONLY]["ban"]; ban.IsDictionary())
         return AnswerWithBan(call, opened, ban);
 
