@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <random>
+
 namespace {
 
 using namespace engine;
@@ -42,6 +46,7 @@ protected:
         const Value answer = backend.Post(player, "/battle/start", {{"json", Json::Write(report)}});
         battleId = answer["battleId"].LongOr(0);
         batch.clear();
+        sent = 0;
         return answer;
     }
 
@@ -58,6 +63,15 @@ protected:
         WebForm form{{"battleId", battleId}};
         for (const std::string& event : batch)
             form.Add("events[]", event);
+        return backend.Post(player, "/battle/events", form);
+    }
+
+    /// Sends the events that the server has not had yet, as the game does.
+    Value SendNew()
+    {
+        WebForm form{{"battleId", battleId}};
+        for (; sent < batch.size(); ++sent)
+            form.Add("events[]", batch[sent]);
         return backend.Post(player, "/battle/events", form);
     }
 
@@ -84,6 +98,7 @@ protected:
     TestBackend::Player player = backend.NewPlayer();
     int64_t battleId = 0;
     std::vector<std::string> batch;
+    size_t sent = 0;
 };
 
 TEST_F(BattlePay, TheStartCostsTheFuelOfTheMapOrOfChance)
@@ -141,6 +156,7 @@ TEST_F(BattlePay, PurchasesDoubleAndMaySpendWhatWasPickedUp)
     Queue("buyBonus");
     Queue("buyBonus");
     Queue("buyHastenRespawn");
+    PassSeconds(FULL_BATTLE); // so many deaths to drop gold
     EXPECT_EQ(End()["profileChanges"]["Gold"], 5 + 12 - 4 - 8 - 1 - 2 - 1);
 }
 
@@ -234,6 +250,7 @@ TEST_F(BattlePay, AClaimBeyondWhatTheBattleCanPayCreditsNothingOfTheBattleAndIsL
         // The refusal holds for that battle alone.
         Start();
         PickUpGold(12);
+        PassSeconds(FULL_BATTLE);
         EXPECT_EQ(End()["profileChanges"]["Gold"], 5 - 4 + 12) << why;
     }
 }
@@ -255,12 +272,13 @@ TEST_F(BattlePay, ALongReportCostsNoMoreAnEventThanAShortOne)
 TEST_F(BattlePay, TheLuckiestLongestHonestBattlePaysInFull)
 {
     // The strongest tank with its last armour upgrade, best crew and paint has some 5400 armour; it drops a third of
-    // that in silver and a tenth in experience.
+    // that in silver and a tenth in experience. Each of the hundred that he kills drops one, and so do as many more of
+    // the room's deaths.
     constexpr int silverDrop = 1800, experienceDrop = 540, killExperience = 540;
     Start();
     Queue("buyProlongation");
     int pickups = 0;
-    for (; pickups < 500; ++pickups)
+    for (; pickups < 200; ++pickups)
         Queue("takeItem",
               {{"item", pickups % 2 ? "Silver" : "Experience"}, {"amount", pickups % 2 ? silverDrop : experienceDrop}});
     // The pot of his own prolongation, which he took from its leader.
@@ -299,7 +317,9 @@ TEST_F(BattlePay, AReportHoldsNoMoreThanTheSecondsThatTheServerSawGoBy)
         bool pays;
     } cases[] = {
         {"100 kills at once", 0, [&] { kills(100); }, {}, false},
-        {"100 kills in a minute", 60, [&] { kills(100); }, {}, true},
+        // Nine enemies, each killed once at the start and then after each respawn wait and immortality of 11 s.
+        {"the enemies' deaths in a minute", 60, [&] { kills(54); }, {}, true},
+        {"a kill more than that", 60, [&] { kills(55); }, {}, false},
         {"the fallen's drops at once", 0, [&] { PickUpGold(100); }, {}, false},
         {"a full map and its next refresh at once", 0, [&] { fuel(8); }, {}, true},
         {"more fuel than that at once", 0, [&] { fuel(9); }, {}, false},
@@ -307,6 +327,15 @@ TEST_F(BattlePay, AReportHoldsNoMoreThanTheSecondsThatTheServerSawGoBy)
         {"more fuel than a minute holds", 60, [&] { fuel(13); }, {}, false},
         {"deaths at once", 0, [&] { deaths(6); }, {}, false},
         {"deaths in a minute", 60, [&] { deaths(6); }, {}, true},
+        {"a death more than that", 60, [&] { deaths(7); }, {}, false},
+        {"a death more after a hastened respawn",
+         60,
+         [&] {
+             Queue("buyHastenRespawn");
+             deaths(7);
+         },
+         {},
+         true},
         {"shots at once", 0, [] {}, {{"shoots", 1000}}, false},
         {"hits at once", 0, [] {}, {{"hits", 1000}}, false},
         {"a marathon at once", 0, [] {}, {{"odometer", 100000.0}}, false},
@@ -315,7 +344,7 @@ TEST_F(BattlePay, AReportHoldsNoMoreThanTheSecondsThatTheServerSawGoBy)
     for (const auto& [why, seconds, events, finalStats, pays] : cases) {
         player = backend.NewPlayer();
         const CapturedLog log;
-        Start();
+        Start(801, 2, 1, why); // a room of his own: others who came in would have brought deaths of their own
         Queue("takeItem", {{"item", "Silver"}, {"amount", 100}});
         events();
         PassSeconds(seconds);
@@ -364,7 +393,8 @@ TEST_F(BattlePay, TheForgedReportOfTheCeilingsCreditsNothingAndCountsForNoWeekOr
 
 TEST_F(BattlePay, BattlesEndedAtOnceShareTheirTimeAndPayNoMoreThanItAllows)
 {
-    constexpr int kills = 40, silverDrop = 1800;
+    // All that the room's first moments hold: each of his nine enemies dies once.
+    constexpr int kills = 9, silverDrop = 1800;
     const CapturedLog log;
     const auto forged = [&] {
         Start(803, 0);
@@ -389,7 +419,7 @@ TEST_F(BattlePay, BattlesEndedAtOnceShareTheirTimeAndPayNoMoreThanItAllows)
     PassSeconds(60);
     Start(803, 0);
     Queue("takeItem", {{"item", "Silver"}, {"amount", 100}});
-    for (int kill = 0; kill < 100; ++kill)
+    for (int kill = 0; kill < 50; ++kill)
         Queue("kill", {{"experience", 100}, {"victimId", -900}});
     PassSeconds(60);
     EXPECT_EQ(End()["profileChanges"]["Silver"], kills * silverDrop + 100);
@@ -404,8 +434,8 @@ TEST_F(BattlePay, AQuickQuitAndAnotherStartAreNoClaim)
         int kills, fuel;
     } cases[] = {
         {"a full map at once after a silent quit", [] {}, 0, 0, 8},
-        {"100 kills in a minute after a quit with a kill",
-         [&] { Queue("kill", {{"experience", 100}, {"victimId", -900}}); }, 60, 100, 0},
+        {"50 kills in a minute after a quit with a kill",
+         [&] { Queue("kill", {{"experience", 100}, {"victimId", -900}}); }, 60, 50, 0},
     };
     for (const auto& [why, quit, seconds, kills, fuel] : cases) {
         player = backend.NewPlayer();
@@ -494,6 +524,22 @@ TEST_F(BattlePay, AnEndThatMeetsADamagedProfileIsRefusedWholeAndNotTakenAsSkippe
     EXPECT_EQ(End()["error"], 1002);
     replace(R"("DoubleExpTanks":[tru,)", R"("DoubleExpTanks":[)");
     EXPECT_EQ(Send()["profileChanges"]["Experience"], 200) << "the report, sent again, pays";
+}
+
+TEST_F(BattlePay, AFaultOfTheLedgerFailsTheBatchWhichPaysWhenSentAgain)
+{
+    const CapturedLog log;
+    Start();
+    Queue("kill", {{"experience", 100}, {"victimId", -900}});
+    Queue("takeItem", {{"item", "Silver"}, {"amount", 100}});
+    backend::Database db(backend.DatabaseFile());
+    db.Run("ALTER TABLE battle_draws RENAME TO battle_draws_away");
+    EXPECT_EQ(End()["error"], 1002) << "not a success that skips the end";
+    EXPECT_FALSE(log.Has("skips")) << log.Text();
+    db.Run("ALTER TABLE battle_draws_away RENAME TO battle_draws");
+    const Value answer = Send();
+    EXPECT_EQ(answer["profileChanges"]["Experience"], 200) << "the report, sent again, pays";
+    EXPECT_EQ(answer["profileChanges"]["Silver"], 100);
 }
 
 TEST_F(BattlePay, AFloodOfSkippedEventsIsLoggedOnce)
@@ -649,4 +695,98 @@ TEST_F(BattlePay, AVideoPaysTheLastFinishedBattleOnceMore)
     EXPECT_EQ(watch()["error"], 1000) << "the same battle twice";
     EXPECT_EQ(backend.Post(player, "/ads/watching/canceled", {{"screen", "afterBattle"}})["status"], 1);
     EXPECT_FALSE(backend.Post(player, "/ads/watching/canceled", {{"screen", "afterBattle"}}).Has("profileChanges"));
+}
+
+namespace {
+
+/// A player's level as his experience gives it, which sets the chance of gold in the games' draws.
+int LevelOf(double experience)
+{
+    return std::clamp(ToInt(2 * (std::log2((experience + 500.0) / 1000) + 1)), 1, 40);
+}
+
+/// One kind drawn as the games draw a fallen unit's drop, by the shipped weights: gold's falls with the square of the
+/// attacker's level, down to 10, beside silver's 500 and experience's 600.
+const char* DrawDrop(std::mt19937& chance, int level)
+{
+    const int gold = std::max(200 - level * level, 10);
+    const int drawn = std::uniform_int_distribution<int>(0, gold + 500 + 600 - 1)(chance);
+    return drawn < gold ? "Gold" : drawn < gold + 500 ? "Silver" : "Experience";
+}
+
+} // namespace
+
+TEST_F(BattlePay, HonestBattlesOfManySeedsAreNeverRefusedAndPayInFull)
+{
+    // One player who plays battle after battle, as luckily as the rules let him: the room's nine bots and he die as
+    // often as the respawn wait and the immortality allow, he hastens some of his respawns, prolongs some battles, and
+    // picks up the drop of every death in the room.
+    constexpr int battles = 60, roomSize = 10;
+    const CapturedLog log;
+    double experience = 0;
+    int64_t silver = 0;
+    int64_t gold = 5;
+    for (int seed = 1; seed <= battles; ++seed) {
+        std::mt19937 chance(seed);
+        const auto between = [&](double low, double high) {
+            return std::uniform_real_distribution<double>(low, high)(chance);
+        };
+        const int level = LevelOf(experience);
+        Start(803, 0, 1, fmt::format("room-of-seed-{}", seed));
+        // Each purchase is paid with what he has, the gold of this battle's drops too.
+        int64_t purse = gold;
+        const bool prolongs = seed % 4 == 0 && purse >= 4;
+        const double length = prolongs ? PROLONGED_BATTLE : FULL_BATTLE;
+        if (prolongs) {
+            Queue("buyProlongation");
+            purse -= 4;
+        }
+        std::vector<double> nextDeath(roomSize);
+        for (double& at : nextDeath)
+            at = between(0, 3);
+        int64_t silverOfBattle = 0;
+        double now = 0;
+        constexpr double batchSeconds = 20;
+        while (now < length) {
+            const double batchEnd = std::min(now + batchSeconds, length);
+            for (int unit = 0; unit < roomSize; ++unit) {
+                while (nextDeath[unit] < batchEnd) {
+                    const bool isMine = unit == 0;
+                    const bool hastens = isMine && purse > 0 && between(0, 1) < 0.3;
+                    if (isMine) {
+                        Queue("death");
+                        if (hastens) {
+                            Queue("buyHastenRespawn");
+                            --purse;
+                        }
+                    } else if (between(0, 1) < 0.5) {
+                        Queue("kill", {{"experience", 250}, {"victimId", -unit}});
+                    }
+                    const char* kind = DrawDrop(chance, level);
+                    const int amount = std::string_view(kind) == "Gold"     ? 1
+                                       : std::string_view(kind) == "Silver" ? 340
+                                                                            : 100;
+                    Queue("takeItem", {{"item", kind}, {"amount", amount}});
+                    if (std::string_view(kind) == "Gold")
+                        ++purse;
+                    else if (std::string_view(kind) == "Silver")
+                        silverOfBattle += amount;
+                    // Immortal a second after the respawn, then killed at once, as quickly as can be.
+                    nextDeath[unit] += (hastens ? 0 : 10) + 1 + between(0, 6);
+                }
+            }
+            PassSeconds(batchEnd - now);
+            now = batchEnd;
+            SendNew();
+        }
+        PassSeconds(3);
+        const Value answer = End({{"place", 1}, {"isProperBattleEnd", true}, {"isEnoughPlayers", true}});
+        ASSERT_EQ(answer["status"], 1) << "seed " << seed;
+        silver += silverOfBattle;
+        EXPECT_EQ(answer["profileChanges"]["Silver"], silver) << "seed " << seed;
+        experience = answer["profileChanges"]["Experience"].DoubleOr(0);
+        gold = answer["profileChanges"]["Gold"].LongOr(0);
+        EXPECT_EQ(gold, purse + 3) << "seed " << seed << ": what was left, and the first place's award";
+        ASSERT_FALSE(log.Has("claims ")) << "seed " << seed << ": " << log.Text().substr(0, 3000);
+    }
 }
