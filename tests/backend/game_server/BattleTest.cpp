@@ -295,6 +295,43 @@ TEST_F(BattlePay, TheLuckiestLongestHonestBattlePaysInFull)
     EXPECT_EQ(changes["Gold"], 5 - 4 + 2);
 }
 
+TEST_F(BattlePay, TheGenerousBattleOfAHundredKillsPaysInFull)
+{
+    Start(801, 2, 1, "room-of-a-hundred");
+    for (int kill = 0; kill < 100; ++kill)
+        Queue("kill", {{"experience", 130}, {"victimId", -900}});
+    PickUpGold(14);
+    for (int pickup = 0; pickup < 25; ++pickup)
+        Queue("takeItem", {{"item", "Silver"}, {"amount", 340}});
+    for (int pickup = 0; pickup < 40; ++pickup)
+        Queue("takeItem", {{"item", "Experience"}, {"amount", 100}});
+    PassSeconds(FULL_BATTLE);
+    const Value answer = End({{"place", 1}, {"isProperBattleEnd", true}, {"isEnoughPlayers", true}});
+    const Value& changes = answer["profileChanges"];
+    EXPECT_EQ(changes["Gold"], 5 + 14 + 3);
+    EXPECT_EQ(changes["Silver"], 25 * 340);
+    EXPECT_EQ(changes["Experience"], 2 * (100 * 130 + 40 * 100)) << "a double-experience tank";
+}
+
+TEST_F(BattlePay, AForgerOfTheLuckiestDropsEveryBattleIsHeldByHisDays)
+{
+    // 75 gold drops of the 280 deaths of a battle are a rare honest luck at a new player's chance of some 15 %; twice
+    // running, they are far beyond it.
+    const CapturedLog log;
+    std::vector<int64_t> paid;
+    for (int battle = 0; battle < 4; ++battle) {
+        Start(801, 2, 1, fmt::format("forged-{}", battle));
+        PickUpGold(75);
+        PassSeconds(FULL_BATTLE);
+        paid.push_back(End()["profileChanges"]["Gold"].LongOr(0));
+        PassSeconds(3);
+    }
+    EXPECT_EQ(paid.front(), 5 + 75) << "one battle's luck";
+    EXPECT_EQ(paid.back(), 5 + 75) << "and nothing more";
+    EXPECT_EQ(log.Count(fmt::format("player {} claims ", player.id)), 3);
+    EXPECT_TRUE(log.Has("goldDrops in 3 days")) << log.Text();
+}
+
 TEST_F(BattlePay, AReportHoldsNoMoreThanTheSecondsThatTheServerSawGoBy)
 {
     const auto kills = [&](int count) {
