@@ -610,9 +610,11 @@ void BattleLedger::CheckDrops()
     }
 }
 
-/// What the player's last days hold, for the drops of the battles to come.
+/// What the player's last days hold, for the drops of the battles to come; older days are judged no more.
 void BattleLedger::KeepDraws()
 {
+    call.db.Run("DELETE FROM battle_draws WHERE player = ? AND day <= ?", call.PlayerId(),
+                call.now / SECONDS_PER_DAY - LUCK_DAYS);
     call.db.Run(R"(
         INSERT INTO battle_draws (player, day, deaths, gold, silver, experience, gold_expected, silver_expected,
                                   experience_expected)

@@ -330,6 +330,13 @@ TEST_F(BattlePay, AForgerOfTheLuckiestDropsEveryBattleIsHeldByHisDays)
     EXPECT_EQ(paid.back(), 5 + 75) << "and nothing more";
     EXPECT_EQ(log.Count(fmt::format("player {} claims ", player.id)), 3);
     EXPECT_TRUE(log.Has("goldDrops in 3 days")) << log.Text();
+
+    // Three days on, that luck is judged no more.
+    PassSeconds(3 * 24 * 60 * 60);
+    Start(801, 2, 1, "forged-later");
+    PickUpGold(75);
+    PassSeconds(FULL_BATTLE);
+    EXPECT_EQ(End()["profileChanges"]["Gold"], 5 + 75 + 75);
 }
 
 TEST_F(BattlePay, AReportHoldsNoMoreThanTheSecondsThatTheServerSawGoBy)
