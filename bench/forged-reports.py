@@ -4,7 +4,7 @@ to its length and then reported with as many kills and drops as the backend's bo
 
     bench/forged-reports.py BUILD [--battles 12] [--speed 1] [--only Gold|Silver|Experience]
 
-BUILD holds lumbrook-backend. `--speed N` runs the backend's wall clock N times as fast (faketime), so that an hour of
+BUILD holds lumbrook-backend. `--speed N` runs the backend's wall clock N times as fast (libfaketime), so that an hour of
 battles takes an hour / N; the rules see the backend's own clock, so the figures are those of the hour. It prints one
 line a battle and the totals, with the honest yardsticks beside them. `--only` claims drops of that kind alone, and kills
 that give no experience: a forger of gold keeps his level low, and with it gold's chance high.
@@ -32,6 +32,7 @@ GOLD, LEAST_GOLD, SILVER, EXPERIENCE = 200, 10, 500, 600
 LARGEST = {"Gold": 1, "Silver": 2040, "Experience": 640}
 KILL_EXPERIENCE = 640
 ONE_IN = 1e6
+FAKETIME_LIBRARY = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
 # The most generous honest battle: 100 kills and the first place.
 HONEST = {"Gold": 17, "Silver": 8460, "Experience": 26090}
 
@@ -100,7 +101,9 @@ def main():
                "--relay-port", str(relay)]
     environment = dict(os.environ)
     if arguments.speed != 1:
-        command = ["faketime", "-f", f"+0 x{arguments.speed}"] + command
+        # Preloaded into the backend itself, so that stopping it stops no wrapper alone.
+        environment["LD_PRELOAD"] = FAKETIME_LIBRARY
+        environment["FAKETIME"] = f"+0 x{arguments.speed}"
         environment["FAKETIME_DONT_FAKE_MONOTONIC"] = "1"
     log = open(os.path.join(folder, "log"), "w")
     server = subprocess.Popen(command, stdout=log, stderr=subprocess.STDOUT, env=environment)
