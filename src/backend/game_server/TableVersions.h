@@ -25,7 +25,7 @@ enum class TableVersion {
     BoardCounts = 14,       ///< Scores: the players by score in buckets, for a place without counting those ahead.
     BoardWeekMoves = 15,    ///< Scores: a week's points that move keep their counts.
     BoardWeekChanges = 16,  ///< Scores: which changes of a week's points the boards show, said once.
-    BattleDraws = 17,       ///< Battle: the drops that each player picked up over his days.
+    BattleDraws = 19,       ///< Battle: the drops that each player picked up over his days.
 
     Next ///< No version: the number that the next change takes. Keep it last.
 };

@@ -125,7 +125,7 @@ const Area BATTLE("battle", [](Routes& routes) {
     // How many drops of each kind a player picked up over his days, against the deaths that could have dropped them
     // and how many of each kind they give on average.
     routes.Migration(TableVersion::BattleDraws, R"(
-        CREATE TABLE IF NOT EXISTS battle_draws (
+        CREATE TABLE battle_draws (
             player INTEGER NOT NULL REFERENCES players, day INTEGER NOT NULL, deaths REAL NOT NULL,
             gold INTEGER NOT NULL, silver INTEGER NOT NULL, experience INTEGER NOT NULL, gold_expected REAL NOT NULL,
             silver_expected REAL NOT NULL, experience_expected REAL NOT NULL, PRIMARY KEY (player, day));
