@@ -289,7 +289,7 @@ void BattleLedger::Kill(const Value& event)
 {
     const int64_t experience = AmountIn(event, "experience");
     Believe(experience, Ceiling().KillExperience(), "experience for one kill");
-    BelieveInTime("frags", 1, ByCeiling(&BattleCeiling::Kills), "kills");
+    BelieveInTime("frags", 1, ByCeiling(&BattleCeiling::Kills), "kills", Returns::OfHisEnemies);
     EarnExperience(static_cast<double>(experience));
     Count("frags");
     Count("killsInARow");
@@ -300,7 +300,7 @@ void BattleLedger::AssistKill(const Value& event)
 {
     const int64_t experience = AmountIn(event, "experience");
     Believe(experience, Ceiling().KillExperience(), "experience for one assist");
-    BelieveInTime("assistKills", 1, ByCeiling(&BattleCeiling::Kills), "assists");
+    BelieveInTime("assistKills", 1, ByCeiling(&BattleCeiling::Kills), "assists", Returns::OfHisEnemies);
     EarnExperience(static_cast<double>(experience) * Rules(call)["percentageExpForAssist"].DoubleOr(0));
     Count("assistKills");
 }
@@ -380,9 +380,10 @@ void BattleLedger::BelieveInTime(std::string_view name, int64_t adding, const In
                                  Returns returns)
 {
     const double claim = static_cast<double>(Counter(name) + adding);
-    const int64_t others = returns == Returns::OfTheRoom ? RoomOthers().quickReturns : 0;
-    Believe(claim, most(Seconds(), others + Counter(HASTENED)), what);
-    Believe(claim + Carried(name), most(ChainSeconds(), others + ChainHastened()),
+    const int64_t others = returns == Returns::OwnAlone ? 0 : RoomOthers().quickReturns;
+    const bool ownCount = returns != Returns::OfHisEnemies;
+    Believe(claim, most(Seconds(), others + (ownCount ? Counter(HASTENED) : 0)), what);
+    Believe(claim + Carried(name), most(ChainSeconds(), others + (ownCount ? ChainHastened() : 0)),
             fmt::format("{} in battles one after another", what));
 }
 
@@ -520,7 +521,9 @@ void BattleLedger::BuyHastenRespawn(const Value&)
                              call.Player().Level() <= rules["playerSandboxLevel"].IntOr(DEFAULT_SANDBOX_LEVEL);
     if (!isInSandbox && !stats["isBattleAsVip"].BoolOr(false) && !call.Player().IsVip())
         Spend(rules["hastenPrice"].IntOr(1));
-    Count(HASTENED);
+    // Only a fallen unit can come back sooner: a respawn hastened with none pending is paid for but counts for nothing.
+    if (Counter(HASTENED) < Counter("deaths"))
+        Count(HASTENED);
 }
 
 void BattleLedger::BuyAtDoublingPrice(std::string_view purchases, int64_t firstPrice)

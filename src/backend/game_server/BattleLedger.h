@@ -74,8 +74,9 @@ private:
     /// A bound of the seconds that a battle, or a chain, has lasted and the units that came back early in that time.
     using InTime = std::function<int64_t(double seconds, int64_t quickReturns)>;
     InTime ByCeiling(int64_t (BattleCeiling::*most)(double, int64_t) const);
-    /// Whose early returns a bound counts: those of the whole room, or the player's own hastened respawns alone.
-    enum class Returns { OfTheRoom, OwnAlone };
+    /// Whose early returns a bound counts: those of the whole room, the player's own hastened respawns alone, or
+    /// those of everyone but him, whose own deaths are none of his kills.
+    enum class Returns { OfTheRoom, OwnAlone, OfHisEnemies };
     /// Believes a count, with what is `adding` to it now, where both this battle's seconds and the chain's allow it.
     void BelieveInTime(std::string_view name, int64_t adding, const InTime& most, std::string_view what,
                        Returns returns = Returns::OfTheRoom);

@@ -353,6 +353,10 @@ TEST_F(BattlePay, AReportHoldsNoMoreThanTheSecondsThatTheServerSawGoBy)
         for (int death = 0; death < count; ++death)
             Queue("death");
     };
+    const auto hastens = [&](int count) {
+        for (int respawn = 0; respawn < count; ++respawn)
+            Queue("buyHastenRespawn");
+    };
     const struct {
         const char* why;
         double seconds;
@@ -375,11 +379,31 @@ TEST_F(BattlePay, AReportHoldsNoMoreThanTheSecondsThatTheServerSawGoBy)
         {"a death more after a hastened respawn",
          60,
          [&] {
+             deaths(1);
              Queue("buyHastenRespawn");
-             deaths(7);
+             deaths(6);
          },
          {},
          true},
+        {"respawns hastened before any death",
+         60,
+         [&] {
+             hastens(3);
+             deaths(7);
+         },
+         {},
+         false},
+        {"his own hastened respawns are no enemy's deaths",
+         60,
+         [&] {
+             for (int death = 0; death < 3; ++death) {
+                 deaths(1);
+                 hastens(1);
+             }
+             kills(55);
+         },
+         {},
+         false},
         {"shots at once", 0, [] {}, {{"shoots", 1000}}, false},
         {"hits at once", 0, [] {}, {{"hits", 1000}}, false},
         {"a marathon at once", 0, [] {}, {{"odometer", 100000.0}}, false},
