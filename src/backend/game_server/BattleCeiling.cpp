@@ -14,8 +14,10 @@ using namespace engine;
 
 /// The games round a pickup to steps of up to this, at worst upwards.
 constexpr int64_t ROUNDING_STEP = 20;
-/// A unit that spawns at once after its death still lives this long, whatever the immortality.
-constexpr double SHORTEST_LIFE = 1;
+/// A unit that spawns at once after its death still lives this long, whatever the immortality and its enemies' guns.
+constexpr double SHORTEST_LIFE = 0.1;
+/// A bot leaves the room after this share of its lifetime at the soonest, and a fresh one may take its place.
+constexpr double SHORTEST_BOT_STAY = 0.9;
 /// How far the best crew, paint, decal and booster together lift a unit's rate of fire or speed at most, beyond its
 /// own value with its best module. Each of them adds a fraction of the base value, well below one.
 constexpr double GAINS_HEADROOM = 3;
@@ -108,6 +110,33 @@ double StrongestArmor(const Value& tanksData)
     return armor;
 }
 
+/// The weakest unit, as it leaves the depot: no module, crew or paint adds to it.
+double WeakestArmor(const Value& tanksData)
+{
+    double weakest = std::numeric_limits<double>::infinity();
+    for (const Value& tank : tanksData["tanks"].Items())
+        weakest = std::min(weakest, tank["baseArmor"].DoubleOr(0));
+    return std::isfinite(weakest) ? std::max(weakest, 0.0) : 0;
+}
+
+/// The smallest positive root q > p of n * KL(q || p) = budget, by halving: KL grows with q there.
+double UpperFraction(double deaths, double chance, double budget)
+{
+    const auto divergence = [&](double q) {
+        const double rest = q < 1 ? (1 - q) * std::log((1 - q) / (1 - chance)) : 0;
+        return q * std::log(q / chance) + rest;
+    };
+    if (deaths * divergence(1) <= budget)
+        return 1;
+    double low = chance;
+    double high = 1;
+    for (int step = 0; step < 60; ++step) {
+        const double middle = (low + high) / 2;
+        (deaths * divergence(middle) < budget ? low : high) = middle;
+    }
+    return high;
+}
+
 } // namespace
 
 const BattleItem* BattleItem::Named(std::string_view name)
@@ -115,9 +144,9 @@ const BattleItem* BattleItem::Named(std::string_view name)
     namespace item = battle::item;
     using enum Source;
     static const BattleItem ITEMS[] = {
-        {item::GOLD, FallenUnit, &BattleCeiling::gold, "gold"},
-        {item::SILVER, FallenUnit, &BattleCeiling::silver, "silverBase"},
-        {item::EXPERIENCE, FallenUnit, &BattleCeiling::experience, EXPERIENCE},
+        {item::GOLD, FallenUnit, &BattleCeiling::gold, "gold", "goldDrops"},
+        {item::SILVER, FallenUnit, &BattleCeiling::silver, "silverBase", "silverDrops"},
+        {item::EXPERIENCE, FallenUnit, &BattleCeiling::experience, EXPERIENCE, "experienceDrops"},
         {item::GOLD_RUSH, GoldRush, &BattleCeiling::goldRushPot, "gold"},
         {item::FUEL, Map, nullptr, "fuel"},
         {item::BOOST, Map, nullptr, "speedBoosters"},
@@ -150,8 +179,19 @@ BattleCeiling::BattleCeiling(const Value& document) : gold(battle::GOLD_DROP), g
     battleSeconds = std::max(rules["battleDuration"].DoubleOr(0), 0.0);
     prolongationSeconds =
         rules["isProlongTimeEnabled"].BoolOr(true) ? std::max(rules["prolongTimeAddition"].DoubleOr(0), 0.0) : 0;
-    shortestLife = std::max(rules["immortalityTime"].DoubleOr(0), SHORTEST_LIFE);
     roomSize = std::max<int64_t>(rules["maxPlayers"].LongOr(battle::ROOM_SIZE), 1);
+    // The games count the respawn wait in whole seconds.
+    respawnSeconds = std::max(std::floor(rules["respawnTime"].DoubleOr(battle::RESPAWN_SECONDS)), 0.0);
+
+    const Value& bots = document["options"]["BotSettings"];
+    botSlots =
+        bots["isBotsEnabled"].BoolOr(true) ? std::clamp<int64_t>(bots["maxBotCount"].LongOr(roomSize), 0, roomSize) : 0;
+    shortestBotStay = SHORTEST_BOT_STAY * bots["botLifetime"].DoubleOr(battle::BOT_LIFETIME_SECONDS);
+
+    goldWeight = std::max<int64_t>(bonuses["goldChance"].LongOr(battle::GOLD_CHANCE), 0);
+    leastGoldWeight = std::max<int64_t>(bonuses["goldChanceMin"].LongOr(battle::LEAST_GOLD_CHANCE), 0);
+    silverWeight = std::max<int64_t>(bonuses["silverChance"].LongOr(battle::SILVER_CHANCE), 0);
+    experienceWeight = std::max<int64_t>(bonuses["experienceChance"].LongOr(battle::EXPERIENCE_CHANCE), 0);
 
     const Value& dispatcher = document["server"]["battle"]["BonusDispatcher"];
     mapBonuses = std::max<int64_t>(dispatcher["bonusesInRoom"].LongOr(battle::BONUSES_IN_ROOM), 0);
@@ -161,6 +201,15 @@ BattleCeiling::BattleCeiling(const Value& document) : gold(battle::GOLD_DROP), g
     // The rate of fire counts shots a minute.
     shotsPerSecond = Fastest(document["options"]["TanksData"], "baseROF", "reloaderUpgrades") / SECONDS_PER_MINUTE;
     fastestSpeed = Fastest(document["options"]["TanksData"], "baseSpeed", "engineUpgrades");
+
+    // The hardest hit: the strongest gun, with room for every gain, landing a critical hit.
+    const double hardestHit = Fastest(document["options"]["TanksData"], "baseDamage", "cannonUpgrades") *
+                              std::max(rules["critDamageRatio"].DoubleOr(1), 1.0);
+    const double shots =
+        hardestHit > 0 ? std::max(std::ceil(WeakestArmor(document["options"]["TanksData"]) / hardestHit), 1.0) : 1;
+    // The first shot leaves at once.
+    quickestKill = shotsPerSecond > 0 ? (shots - 1) / shotsPerSecond : 0;
+    shortestLife = std::max(std::max(rules["immortalityTime"].DoubleOr(0), 0.0) + quickestKill, SHORTEST_LIFE);
 }
 
 double BattleCeiling::Length(int64_t prolongations) const
@@ -168,14 +217,72 @@ double BattleCeiling::Length(int64_t prolongations) const
     return battleSeconds + static_cast<double>(std::max<int64_t>(prolongations, 0)) * prolongationSeconds;
 }
 
-int64_t BattleCeiling::OwnDeaths(double seconds) const
+/// A unit dies, waits to respawn, is immortal a while and then takes its enemy's quickest kill: the first death may
+/// come at once.
+int64_t BattleCeiling::Lives(double seconds) const
 {
-    return static_cast<int64_t>(std::max(seconds, 0.0) / shortestLife) + 1;
+    return static_cast<int64_t>(std::max(seconds, 0.0) / (respawnSeconds + shortestLife)) + 1;
 }
 
-int64_t BattleCeiling::Deaths(double seconds) const
+/// A hastened respawn skips the wait once, so it gives at most one more death; but no unit dies more often than its
+/// immortality and the quickest kill allow.
+int64_t BattleCeiling::OwnDeaths(double seconds, int64_t hastened) const
 {
-    return roomSize * OwnDeaths(seconds);
+    const double waited = std::max(seconds, 0.0) + static_cast<double>(std::max<int64_t>(hastened, 0)) * respawnSeconds;
+    const auto quickest = static_cast<int64_t>(std::max(seconds, 0.0) / shortestLife) + 1;
+    return std::min(static_cast<int64_t>(waited / (respawnSeconds + shortestLife)) + 1, quickest);
+}
+
+/// Each unit of the room by its cycle; a bot whose lifetime ran out may leave its place to a fresh one, and each quick
+/// return gives one death more.
+int64_t BattleCeiling::Deaths(double seconds, int64_t quickReturns) const
+{
+    const int64_t botsReplaced =
+        shortestBotStay > 0 ? botSlots * static_cast<int64_t>(std::max(seconds, 0.0) / shortestBotStay) : 0;
+    return roomSize * Lives(seconds) + botsReplaced + std::max<int64_t>(quickReturns, 0);
+}
+
+int64_t BattleCeiling::Kills(double seconds, int64_t quickReturns) const
+{
+    const int64_t enemies = std::max<int64_t>(roomSize - 1, 1);
+    const int64_t ofEnemies = Deaths(seconds, quickReturns) - (roomSize - enemies) * Lives(seconds);
+    // A kill takes its shots; the first of them leaves at once.
+    const int64_t byWeapon =
+        quickestKill > 0 ? static_cast<int64_t>(std::max(seconds, 0.0) / quickestKill) + 1 : Shots(seconds);
+    return std::min(ofEnemies, byWeapon);
+}
+
+/// The games draw the kind by weights; gold weighs less as the attacker's level rises, down to its least, so the
+/// lowest level in the room gives gold its best chance, and the least gold weight gives the others theirs.
+double BattleCeiling::DropChance(DropKind kind, int lowestLevel) const
+{
+    const double level = std::max(lowestLevel, 0);
+    const auto gold = std::max(static_cast<double>(goldWeight) - level * level, static_cast<double>(leastGoldWeight));
+    const auto least = static_cast<double>(leastGoldWeight);
+    const auto silver = static_cast<double>(silverWeight);
+    const auto experience = static_cast<double>(experienceWeight);
+    const auto share = [](double mine, double all) { return all > 0 ? mine / all : 1.0; };
+    switch (kind) {
+    case DropKind::Gold:
+        return share(gold, gold + silver + experience);
+    case DropKind::Silver:
+        return share(silver, least + silver + experience);
+    case DropKind::Experience:
+        return share(experience, least + silver + experience);
+    }
+    return 1;
+}
+
+/// The Chernoff bound of a run of draws: more than n * q of a kind whose chance is p comes with odds below
+/// exp(-n * KL(q || p)), so the q at which that is one in `ONE_IN` bounds every honest run but the rarest. Draws of
+/// different chances stray less than as many at their average chance, p = expected / n.
+double BattleCeiling::LuckiestDrops(double deaths, double expected)
+{
+    if (deaths <= 0 || expected <= 0)
+        return 0;
+    if (expected >= deaths)
+        return deaths;
+    return deaths * UpperFraction(deaths, expected / deaths, std::log(ONE_IN));
 }
 
 /// The map lays out its bonuses when the room opens, and tops them up at each refresh. A player who joins finds a full

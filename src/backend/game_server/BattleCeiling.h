@@ -19,6 +19,8 @@ struct BattleItem {
     int64_t BattleCeiling::* largest;
     /// The battle's stat that it adds to: by its amount, or by the piece.
     std::string_view counter;
+    /// For a drop of the fallen, the server's tally of its kind.
+    std::string_view drop = {};
 
     /// The stat of the battle's experience, a real number: an assist earns a share of a kill's.
     static constexpr std::string_view EXPERIENCE = "experience";
@@ -27,10 +29,14 @@ struct BattleItem {
     static const BattleItem* Named(std::string_view name);
 };
 
+/// What the games draw for a fallen unit's drop: one bonus, of one kind, by the weights of the options document.
+enum class DropKind { Gold, Silver, Experience };
+
 /// The most that one battle can honestly pay, as the options document has it. The battle runs in the games, so the
 /// server sees none of its pickups; but each is at most what the wreck of the strongest tank drops, and a battle of a
-/// given length leaves only so many wrecks. The length is the least of the mode's own and the time that the server
-/// has seen go by.
+/// given length leaves only so many wrecks: a unit dies at most once each respawn wait, immortality and the time that
+/// the fastest weapon takes to destroy the weakest unit. The length is the least of the mode's own and the time that
+/// the server has seen go by.
 class BattleCeiling {
 public:
     explicit BattleCeiling(const engine::Value& document);
@@ -44,15 +50,29 @@ public:
     /// How long a battle that the player prolonged so many times lasts in full.
     double Length(int64_t prolongations) const;
 
-    // Each of these is what a battle of so many seconds holds at most.
+    // Each of these is what a battle of so many seconds holds at most. `quickReturns` are the units that came back
+    // sooner than the respawn wait: the hastened respawns that the server sold, and the players who came in fresh.
     /// How many units die in the room. Each death drops one bonus.
-    int64_t Deaths(double seconds) const;
-    /// How many times one unit dies.
-    int64_t OwnDeaths(double seconds) const;
+    int64_t Deaths(double seconds, int64_t quickReturns = 0) const;
+    /// How many of them the player kills: only his enemies, and no faster than his weapon can.
+    int64_t Kills(double seconds, int64_t quickReturns = 0) const;
+    /// How many times the player's own unit dies, with the respawns that he hastened.
+    int64_t OwnDeaths(double seconds, int64_t hastened = 0) const;
     /// How many bonuses the map itself lays out.
     int64_t MapBonuses(double seconds) const;
     /// Pickups of every kind: a drop for each death, and the map's own bonuses.
-    int64_t Pickups(double seconds) const { return Deaths(seconds) + MapBonuses(seconds); }
+    int64_t Pickups(double seconds, int64_t quickReturns = 0) const
+    {
+        return Deaths(seconds, quickReturns) + MapBonuses(seconds);
+    }
+
+    /// The chance, at most, that a fallen unit drops this kind, where no attacker in the room is below the level.
+    double DropChance(DropKind kind, int lowestLevel) const;
+    /// How many drops of a kind so many deaths, which give `expected` of it on average, give at most, but for one
+    /// honest run in `ONE_IN` of the luckiest.
+    static double LuckiestDrops(double deaths, double expected);
+    /// The odds of an honest run beyond `LuckiestDrops`.
+    static constexpr double ONE_IN = 1e6;
     /// Shots that one unit fires, and as many hits.
     int64_t Shots(double seconds) const;
     /// How far one unit goes, in the odometer's units.
@@ -61,6 +81,9 @@ public:
 private:
     friend struct BattleItem;
 
+    /// How many times each unit that stays in the room dies.
+    int64_t Lives(double seconds) const;
+
     int64_t gold = 0;
     int64_t goldRushPot = 0;
     int64_t silver = 0;
@@ -68,11 +91,19 @@ private:
     int64_t killExperience = 0;
     double battleSeconds = 0;
     double prolongationSeconds = 0;
-    double shortestLife = 1;
+    double respawnSeconds = 0;
+    double shortestLife = 1; ///< The immortality, and the quickest kill of the weakest unit.
+    int64_t botSlots = 0;
+    double shortestBotStay = 0;
+    int64_t goldWeight = 0;
+    int64_t leastGoldWeight = 0;
+    int64_t silverWeight = 0;
+    int64_t experienceWeight = 0;
     double mapRefreshSeconds = 1;
     int64_t roomSize = 0;
     int64_t mapBonuses = 0;
     double shotsPerSecond = 0;
+    double quickestKill = 0;
     double fastestSpeed = 0;
 };
 

@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace backend {
 namespace {
@@ -32,14 +33,56 @@ constexpr double CLOCK_MARGIN_SECONDS = 3;
 constexpr size_t LONGEST_ROOM_NAME = 64;
 
 /// Counters of the stats that only the server keeps; the answer leaves them out.
-constexpr std::string_view TALLIES[] = {"pickups", "killDrops", "mapPickups", "goldRush", "chain"};
+constexpr std::string_view TALLIES[] = {"pickups",
+                                        "killDrops",
+                                        "mapPickups",
+                                        "goldRush",
+                                        "chain",
+                                        "goldDrops",
+                                        "silverDrops",
+                                        "experienceDrops",
+                                        "goldExpected",
+                                        "silverExpected",
+                                        "experienceExpected",
+                                        "deathsBound",
+                                        "hastenedRespawns",
+                                        "level"};
 /// What a player's battles that follow each other at once hold together, in the stats of the newest: when the chain
 /// began, and what its earlier battles claimed and were believed.
 constexpr const char* CHAIN = "chain";
 constexpr const char* CHAIN_START = "since";
 /// The counts that the time bounds, over a chain of battles as over one.
-constexpr std::string_view CHAINED[] = {"frags",      "assistKills", "deaths", "pickups", "killDrops",
-                                        "mapPickups", "shoots",      "hits",   "mileage"};
+constexpr std::string_view CHAINED[] = {"frags",
+                                        "assistKills",
+                                        "deaths",
+                                        "pickups",
+                                        "killDrops",
+                                        "mapPickups",
+                                        "shoots",
+                                        "hits",
+                                        "mileage",
+                                        "goldDrops",
+                                        "silverDrops",
+                                        "experienceDrops",
+                                        "deathsBound",
+                                        "hastenedRespawns",
+                                        "goldExpected",
+                                        "silverExpected",
+                                        "experienceExpected"};
+/// The drops of the fallen by kind: how many the battle claims, and how many its deaths give on average at most.
+struct DropTally {
+    DropKind kind;
+    std::string_view claimed;
+    std::string_view expected;
+};
+constexpr DropTally DROP_TALLIES[] = {{DropKind::Gold, "goldDrops", "goldExpected"},
+                                      {DropKind::Silver, "silverDrops", "silverExpected"},
+                                      {DropKind::Experience, "experienceDrops", "experienceExpected"}};
+/// How far back a player's luck with the drops is judged, beyond his chain of battles.
+constexpr int64_t LUCK_DAYS = 3;
+constexpr int64_t SECONDS_PER_DAY = 24 * 60 * 60;
+/// The respawns that the server sold in the battle: each came back before the wait was out.
+constexpr const char* HASTENED = "hastenedRespawns";
 
 constexpr std::string_view EXPERIENCE = BattleItem::EXPERIENCE;
 
@@ -48,12 +91,30 @@ const Value& Rules(const Call& call)
     return call.document["options"]["GameData"];
 }
 
+/// A member that the event must have, of the kind that `read` takes.
+template <typename Read>
+auto MemberOf(const Value& event, std::string_view name, Read read)
+{
+    try {
+        return read(event.At(name));
+    } catch (const ValueError& fault) {
+        throw FaultyEvent(fault.what());
+    } catch (const std::out_of_range& fault) {
+        throw FaultyEvent(fault.what()); // it has no such member
+    }
+}
+
+int64_t WholeIn(const Value& event, std::string_view name)
+{
+    return MemberOf(event, name, [](const Value& member) { return member.AsLong(); });
+}
+
 /// Any size, so that a claim beyond what the battle can pay is refused as such.
 int64_t AmountIn(const Value& event, std::string_view name)
 {
-    const int64_t amount = event.At(name).AsLong();
+    const int64_t amount = WholeIn(event, name);
     if (amount < 0)
-        throw ValueError(fmt::format("'{}' is negative", name));
+        throw FaultyEvent(fmt::format("'{}' is negative", name));
     return amount;
 }
 
@@ -115,6 +176,7 @@ int64_t BattleLedger::Open(Call& call, const Value& report)
     const Value stats = ValueDictionary{{"isBattleAsVip", player.IsVip()},
                                         {"isDoubleExp", isDoubleExp},
                                         {"isNewbie", report["player"]["isNewbie"].BoolOr(false)},
+                                        {"level", player.Level()},
                                         {CHAIN, std::move(chain)}};
     return call.db.Insert("INSERT INTO battles (player, started, report, stats) VALUES (?, ?, ?, ?)", call.PlayerId(),
                           call.now, Json::Write(report), Json::Write(stats));
@@ -227,7 +289,7 @@ void BattleLedger::Kill(const Value& event)
 {
     const int64_t experience = AmountIn(event, "experience");
     Believe(experience, Ceiling().KillExperience(), "experience for one kill");
-    BelieveInTime("frags", 1, &BattleCeiling::Deaths, "kills");
+    BelieveInTime("frags", 1, ByCeiling(&BattleCeiling::Kills), "kills", Returns::OfHisEnemies);
     EarnExperience(static_cast<double>(experience));
     Count("frags");
     Count("killsInARow");
@@ -238,34 +300,37 @@ void BattleLedger::AssistKill(const Value& event)
 {
     const int64_t experience = AmountIn(event, "experience");
     Believe(experience, Ceiling().KillExperience(), "experience for one assist");
-    BelieveInTime("assistKills", 1, &BattleCeiling::Deaths, "assists");
+    BelieveInTime("assistKills", 1, ByCeiling(&BattleCeiling::Kills), "assists", Returns::OfHisEnemies);
     EarnExperience(static_cast<double>(experience) * Rules(call)["percentageExpForAssist"].DoubleOr(0));
     Count("assistKills");
 }
 
 void BattleLedger::Death(const Value&)
 {
-    BelieveInTime("deaths", 1, &BattleCeiling::OwnDeaths, "deaths");
+    BelieveInTime("deaths", 1, ByCeiling(&BattleCeiling::OwnDeaths), "deaths", Returns::OwnAlone);
     Count("deaths");
     stats.Set("killsInARow", 0);
 }
 
 void BattleLedger::TakeItem(const Value& event)
 {
-    const std::string name = event.At("item").ToString();
+    const std::string name = MemberOf(event, "item", [](const Value& member) { return member.ToString(); });
     // Every pickup that the battle reports is one that it claims, a faulty one too, which an honest game never sends.
     Count("pickups");
-    BelieveInTime("pickups", 0, &BattleCeiling::Pickups, "pickups");
+    BelieveInTime("pickups", 0, ByCeiling(&BattleCeiling::Pickups), "pickups");
     const BattleItem* item = BattleItem::Named(name);
     if (!item)
         return;
     using enum BattleItem::Source;
     if (item->source == FallenUnit) {
         Count("killDrops");
-        BelieveInTime("killDrops", 0, &BattleCeiling::Deaths, "drops of the fallen");
+        BelieveInTime("killDrops", 0, ByCeiling(&BattleCeiling::Deaths), "drops of the fallen");
+        Count(item->drop);
     } else if (item->source == Map) {
         Count("mapPickups");
-        BelieveInTime("mapPickups", 0, &BattleCeiling::MapBonuses, "bonuses of the map");
+        BelieveInTime(
+            "mapPickups", 0, [&](double seconds, int64_t) { return Ceiling().MapBonuses(seconds); },
+            "bonuses of the map");
     }
     // The map's bonuses come one at a time, whatever amount they name.
     const int64_t amount = item->largest ? AmountIn(event, "amount") : 1;
@@ -280,6 +345,11 @@ void BattleLedger::TakeItem(const Value& event)
         EarnExperience(static_cast<double>(amount));
     else
         Count(item->counter, amount);
+}
+
+BattleLedger::InTime BattleLedger::ByCeiling(int64_t (BattleCeiling::*most)(double, int64_t) const)
+{
+    return [this, most](double seconds, int64_t quickReturns) { return (Ceiling().*most)(seconds, quickReturns); };
 }
 
 const BattleCeiling& BattleLedger::Ceiling()
@@ -306,13 +376,44 @@ double BattleLedger::Carried(std::string_view name) const
     return stats[CHAIN][name].DoubleOr(0);
 }
 
-void BattleLedger::BelieveInTime(std::string_view name, int64_t adding, int64_t (BattleCeiling::*most)(double) const,
-                                 std::string_view what)
+void BattleLedger::BelieveInTime(std::string_view name, int64_t adding, const InTime& most, std::string_view what,
+                                 Returns returns)
 {
     const double claim = static_cast<double>(Counter(name) + adding);
-    Believe(claim, (Ceiling().*most)(Seconds()), what);
-    Believe(claim + Carried(name), (Ceiling().*most)(ChainSeconds()),
+    const int64_t others = returns == Returns::OwnAlone ? 0 : RoomOthers().quickReturns;
+    const bool ownCount = returns != Returns::OfHisEnemies;
+    Believe(claim, most(Seconds(), others + (ownCount ? Counter(HASTENED) : 0)), what);
+    Believe(claim + Carried(name), most(ChainSeconds(), others + (ownCount ? ChainHastened() : 0)),
             fmt::format("{} in battles one after another", what));
+}
+
+int64_t BattleLedger::ChainHastened() const
+{
+    return Counter(HASTENED) + ToLong(Carried(HASTENED));
+}
+
+/// Who else played in the room: each came in fresh, and may have left his place to a fresh bot; each respawn that the
+/// server sold there came back early. The lowest level among them, and the player's own, gives gold its best chance:
+/// bots play at the players' average level. A game alone has a room of its own.
+const BattleLedger::RoomFigures& BattleLedger::RoomOthers()
+{
+    if (roomOthers)
+        return *roomOthers;
+    const int64_t since = std::min(stats[CHAIN][CHAIN_START].LongOr(started), started);
+    RoomFigures figures{.lowestLevel = std::min(stats["level"].IntOr(0), call.Player().Level())};
+    if (IsSharedRoom(room)) {
+        const auto others =
+            call.db.Rows("SELECT stats FROM battles WHERE json_extract(report, '$.room.name') = ? AND started >= ? "
+                         "AND player != ?",
+                         room, since - ToLong(PotSeconds(Ceiling())), call.PlayerId());
+        for (const SqlRow& other : others) {
+            const Value otherStats = other.Json(0);
+            figures.quickReturns += 2 + otherStats[HASTENED].LongOr(0);
+            figures.lowestLevel = std::min(figures.lowestLevel, otherStats["level"].IntOr(0));
+        }
+    }
+    roomOthers = figures;
+    return *roomOthers;
 }
 
 /// The battle's events pass here one by one, so a claim beyond what the battle can pay is refused whole. The game
@@ -334,7 +435,7 @@ bool BattleLedger::Refuses(double claim, double most, std::string_view what)
 void BattleLedger::Believe(double claim, int64_t most, std::string_view what)
 {
     if (Refuses(claim, static_cast<double>(most), what))
-        throw std::runtime_error(fmt::format("{} {} is more than the battle can hold", claim, what));
+        throw FaultyEvent(fmt::format("{} {} is more than the battle can hold", claim, what));
 }
 
 bool BattleLedger::IsRefused() const
@@ -391,10 +492,10 @@ int64_t BattleLedger::UnpaidPurchases() const
 
 void BattleLedger::UseConsumable(const Value& event)
 {
-    const int64_t consumableId = event.At("consumableId").AsLong();
+    const int64_t consumableId = WholeIn(event, "consumableId");
     Profile& player = call.Player();
     if (player.ConsumableCount(consumableId) <= 0)
-        throw ValueError(fmt::format("there is no consumable {} left", consumableId));
+        throw FaultyEvent(fmt::format("there is no consumable {} left", consumableId));
     player.AddConsumables(consumableId, -1);
 }
 
@@ -420,6 +521,9 @@ void BattleLedger::BuyHastenRespawn(const Value&)
                              call.Player().Level() <= rules["playerSandboxLevel"].IntOr(DEFAULT_SANDBOX_LEVEL);
     if (!isInSandbox && !stats["isBattleAsVip"].BoolOr(false) && !call.Player().IsVip())
         Spend(rules["hastenPrice"].IntOr(1));
+    // Only a fallen unit can come back sooner: a respawn hastened with none pending is paid for but counts for nothing.
+    if (Counter(HASTENED) < Counter("deaths"))
+        Count(HASTENED);
 }
 
 void BattleLedger::BuyAtDoublingPrice(std::string_view purchases, int64_t firstPrice)
@@ -431,7 +535,7 @@ void BattleLedger::BuyAtDoublingPrice(std::string_view purchases, int64_t firstP
 void BattleLedger::Spend(int64_t gold)
 {
     if (call.Player().Balance(Currency::Gold) + GoldPickedUp() - Counter("goldSpent") < gold)
-        throw std::runtime_error(fmt::format("the player cannot pay {} gold", gold));
+        throw FaultyEvent(fmt::format("the player cannot pay {} gold", gold));
     Count("goldSpent", gold);
 }
 
@@ -452,6 +556,8 @@ void BattleLedger::Pay(const Value& finalReport)
 {
     if (!IsRefused())
         CheckGoldRush();
+    if (!IsRefused())
+        CheckDrops();
     // A lying report earns nothing, not even its award; what was bought in it is still owed.
     if (IsRefused())
         return Settle(-UnpaidPurchases());
@@ -464,6 +570,66 @@ void BattleLedger::Pay(const Value& finalReport)
     WriteIncome();
     PayIncome();
     CountDailyTasks();
+    KeepDraws();
+}
+
+/// The room's deaths that the chain of battles up to this one's end can hold, beyond what its earlier battles held.
+double BattleLedger::DeathsBound()
+{
+    const double chainDeaths =
+        static_cast<double>(Ceiling().Deaths(ChainSeconds(), RoomOthers().quickReturns + ChainHastened()));
+    return std::max(chainDeaths - Carried("deathsBound"), 0.0);
+}
+
+/// Each drop of the fallen is one draw of the games, so how many of each kind a player picks up over many deaths is
+/// bounded by the chance of that kind: over the chain, whose time this battle shares, and over his last days, over
+/// which an honest player's luck evens out and a steady forger's does not. The bound lets pass all but one honest run
+/// in `BattleCeiling::ONE_IN`.
+///
+/// A player's level, and with it the chance of gold, changes from battle to battle, so each battle keeps the drops
+/// that its deaths give on average: the kinds are drawn apart for each death, and such a sum strays above its mean no
+/// more than a run of as many draws at the average chance does.
+void BattleLedger::CheckDrops()
+{
+    const double deaths = DeathsBound();
+    stats.Set("deathsBound", deaths);
+    const auto days = call.db.Row(R"(
+        SELECT TOTAL(deaths), TOTAL(gold), TOTAL(silver), TOTAL(experience), TOTAL(gold_expected),
+               TOTAL(silver_expected), TOTAL(experience_expected)
+        FROM battle_draws WHERE player = ? AND day > ?)",
+                                  call.PlayerId(), call.now / SECONDS_PER_DAY - LUCK_DAYS);
+    for (size_t kind = 0; kind < std::size(DROP_TALLIES); ++kind) {
+        const DropTally& tally = DROP_TALLIES[kind];
+        const double expected = deaths * Ceiling().DropChance(tally.kind, RoomOthers().lowestLevel);
+        stats.Set(tally.expected, expected);
+        const auto claim = static_cast<double>(Counter(tally.claimed));
+        Refuses(claim + Carried(tally.claimed),
+                BattleCeiling::LuckiestDrops(deaths + Carried("deathsBound"), expected + Carried(tally.expected)),
+                fmt::format("{} in battles one after another", tally.claimed));
+        const auto column = static_cast<int>(kind);
+        Refuses(claim + days->Real(1 + column),
+                BattleCeiling::LuckiestDrops(deaths + days->Real(0), expected + days->Real(4 + column)),
+                fmt::format("{} in {} days", tally.claimed, LUCK_DAYS));
+    }
+}
+
+/// What the player's last days hold, for the drops of the battles to come; older days are judged no more.
+void BattleLedger::KeepDraws()
+{
+    call.db.Run("DELETE FROM battle_draws WHERE player = ? AND day <= ?", call.PlayerId(),
+                call.now / SECONDS_PER_DAY - LUCK_DAYS);
+    call.db.Run(R"(
+        INSERT INTO battle_draws (player, day, deaths, gold, silver, experience, gold_expected, silver_expected,
+                                  experience_expected)
+        VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)
+        ON CONFLICT (player, day) DO UPDATE SET deaths = deaths + excluded.deaths, gold = gold + excluded.gold,
+            silver = silver + excluded.silver, experience = experience + excluded.experience,
+            gold_expected = gold_expected + excluded.gold_expected,
+            silver_expected = silver_expected + excluded.silver_expected,
+            experience_expected = experience_expected + excluded.experience_expected)",
+                call.PlayerId(), call.now / SECONDS_PER_DAY, stats["deathsBound"].DoubleOr(0), Counter("goldDrops"),
+                Counter("silverDrops"), Counter("experienceDrops"), stats["goldExpected"].DoubleOr(0),
+                stats["silverExpected"].DoubleOr(0), stats["experienceExpected"].DoubleOr(0));
 }
 
 /// What a battle does for the tasks of the day, by the names that the client's task panel counts.

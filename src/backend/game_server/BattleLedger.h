@@ -2,11 +2,20 @@
 
 #include "backend/game_server/Profile.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 
 namespace backend {
 
 class BattleCeiling;
+
+/// An event that the battle does not take: malformed, or more than the battle can hold or the player can pay. The rest
+/// of its batch goes on; any other failure fails the whole batch, which the game sends again.
+struct FaultyEvent : std::runtime_error {
+    using runtime_error::runtime_error;
+};
 
 /// What one player has done, won and spent in one battle. The profile is left alone until the final report, since the
 /// client keeps its own count meanwhile; only the consumables that he uses leave his stock at once.
@@ -29,7 +38,7 @@ public:
     int64_t Id() const { return id; }
     bool IsClosed() const { return !result.IsNull(); }
 
-    // Each event throws, and changes nothing, if it is faulty or cannot be paid.
+    // Each event throws `FaultyEvent`, and changes nothing, if it is faulty or cannot be paid.
     void Kill(const engine::Value& event);
     void AssistKill(const engine::Value& event);
     void Death(const engine::Value& event);
@@ -62,9 +71,24 @@ private:
     double ChainSeconds();
     /// What the chain before this battle claimed of a count.
     double Carried(std::string_view name) const;
+    /// A bound of the seconds that a battle, or a chain, has lasted and the units that came back early in that time.
+    using InTime = std::function<int64_t(double seconds, int64_t quickReturns)>;
+    InTime ByCeiling(int64_t (BattleCeiling::*most)(double, int64_t) const);
+    /// Whose early returns a bound counts: those of the whole room, the player's own hastened respawns alone, or
+    /// those of everyone but him, whose own deaths are none of his kills.
+    enum class Returns { OfTheRoom, OwnAlone, OfHisEnemies };
     /// Believes a count, with what is `adding` to it now, where both this battle's seconds and the chain's allow it.
-    void BelieveInTime(std::string_view name, int64_t adding, int64_t (BattleCeiling::*most)(double) const,
-                       std::string_view what);
+    void BelieveInTime(std::string_view name, int64_t adding, const InTime& most, std::string_view what,
+                       Returns returns = Returns::OfTheRoom);
+    /// The respawns that the server sold in the chain up to now.
+    int64_t ChainHastened() const;
+    /// What the other players' battles in the room tell of it: the units that came back early, and the lowest
+    /// level of an attacker, the player's own among them.
+    struct RoomFigures {
+        int64_t quickReturns = 0;
+        int lowestLevel = 0;
+    };
+    const RoomFigures& RoomOthers();
     /// Where the claim is more than the battle can pay, logs it, naming the player and the figures, and leaves the
     /// battle refused: its end pays nothing.
     bool Refuses(double claim, double most, std::string_view what);
@@ -73,6 +97,9 @@ private:
     bool IsRefused() const;
     void CheckFinalStats();
     void CheckGoldRush();
+    double DeathsBound();
+    void CheckDrops();
+    void KeepDraws();
     /// Pays what the battle earned, or only what it owes where it was refused.
     void Pay(const engine::Value& finalReport);
     /// What may pay for the battle's purchases: nothing in a refused battle.
@@ -98,6 +125,7 @@ private:
     engine::Value stats;  ///< What the answer to the final report will say, and the server's own tallies.
     engine::Value result; ///< Null until that report.
     std::unique_ptr<BattleCeiling> ceiling;
+    std::optional<RoomFigures> roomOthers;
 };
 
 } // namespace backend

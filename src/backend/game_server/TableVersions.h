@@ -27,6 +27,7 @@ enum class TableVersion {
     BoardWeekChanges = 16,  ///< Boards: which changes of a week's points the boards show, said once.
     StoreCancels = 17,      ///< Store: the purchases that the store called off, which are never credited.
     BoardKeyOnce = 18,      ///< Boards: the counts' triggers spelt from one key, and what every list shows of a player.
+    BattleDraws = 19,       ///< Battle: the drops that each player picked up over his days.
 
     Next ///< No version: the number that the next change takes. Keep it last.
 };

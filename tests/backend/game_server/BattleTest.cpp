@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <random>
+
 namespace {
 
 using namespace engine;
@@ -39,6 +43,7 @@ protected:
         const Value answer = backend.Post(player, "/battle/start", {{"json", Json::Write(report)}});
         battleId = answer["battleId"].LongOr(0);
         batch.clear();
+        sent = 0;
         return answer;
     }
 
@@ -55,6 +60,15 @@ protected:
         WebForm form{{"battleId", battleId}};
         for (const std::string& event : batch)
             form.Add("events[]", event);
+        return backend.Post(player, "/battle/events", form);
+    }
+
+    /// Sends the events that the server has not had yet, as the game does.
+    Value SendNew()
+    {
+        WebForm form{{"battleId", battleId}};
+        for (; sent < batch.size(); ++sent)
+            form.Add("events[]", batch[sent]);
         return backend.Post(player, "/battle/events", form);
     }
 
@@ -83,6 +97,7 @@ protected:
     TestBackend::Player player = backend.NewPlayer();
     int64_t battleId = 0;
     std::vector<std::string> batch;
+    size_t sent = 0;
 };
 
 TEST_F(BattlePay, TheStartCostsTheFuelOfTheMapOrOfChance)
@@ -140,6 +155,7 @@ TEST_F(BattlePay, PurchasesDoubleAndMaySpendWhatWasPickedUp)
     Queue("buyBonus");
     Queue("buyBonus");
     Queue("buyHastenRespawn");
+    PassSeconds(FULL_BATTLE); // so many deaths to drop gold
     EXPECT_EQ(End()["profileChanges"]["Gold"], 5 + 12 - 4 - 8 - 1 - 2 - 1);
 }
 
@@ -233,6 +249,7 @@ TEST_F(BattlePay, AClaimBeyondWhatTheBattleCanPayCreditsNothingOfTheBattleAndIsL
         // The refusal holds for that battle alone.
         Start();
         PickUpGold(12);
+        PassSeconds(FULL_BATTLE);
         EXPECT_EQ(End()["profileChanges"]["Gold"], 5 - 4 + 12) << why;
     }
 }
@@ -254,12 +271,13 @@ TEST_F(BattlePay, ALongReportCostsNoMoreAnEventThanAShortOne)
 TEST_F(BattlePay, TheLuckiestLongestHonestBattlePaysInFull)
 {
     // The strongest tank with its last armour upgrade, best crew and paint has some 5400 armour; it drops a third of
-    // that in silver and a tenth in experience.
+    // that in silver and a tenth in experience. Each of the hundred that he kills drops one, and so do as many more of
+    // the room's deaths.
     constexpr int silverDrop = 1800, experienceDrop = 540, killExperience = 540;
     Start();
     Queue("buyProlongation");
     int pickups = 0;
-    for (; pickups < 500; ++pickups)
+    for (; pickups < 200; ++pickups)
         Queue("takeItem",
               {{"item", pickups % 2 ? "Silver" : "Experience"}, {"amount", pickups % 2 ? silverDrop : experienceDrop}});
     // The pot of his own prolongation, which he took from its leader.
@@ -276,6 +294,50 @@ TEST_F(BattlePay, TheLuckiestLongestHonestBattlePaysInFull)
     EXPECT_EQ(changes["Gold"], 5 - 4 + 2);
 }
 
+TEST_F(BattlePay, TheGenerousBattleOfAHundredKillsPaysInFull)
+{
+    Start(801, 2, 1, "room-of-a-hundred");
+    for (int kill = 0; kill < 100; ++kill)
+        Queue("kill", {{"experience", 130}, {"victimId", -900}});
+    PickUpGold(14);
+    for (int pickup = 0; pickup < 25; ++pickup)
+        Queue("takeItem", {{"item", "Silver"}, {"amount", 340}});
+    for (int pickup = 0; pickup < 40; ++pickup)
+        Queue("takeItem", {{"item", "Experience"}, {"amount", 100}});
+    PassSeconds(FULL_BATTLE);
+    const Value answer = End({{"place", 1}, {"isProperBattleEnd", true}, {"isEnoughPlayers", true}});
+    const Value& changes = answer["profileChanges"];
+    EXPECT_EQ(changes["Gold"], 5 + 14 + 3);
+    EXPECT_EQ(changes["Silver"], 25 * 340);
+    EXPECT_EQ(changes["Experience"], 2 * (100 * 130 + 40 * 100)) << "a double-experience tank";
+}
+
+TEST_F(BattlePay, AForgerOfTheLuckiestDropsEveryBattleIsHeldByHisDays)
+{
+    // 75 gold drops of the 280 deaths of a battle are a rare honest luck at a new player's chance of some 15 %; twice
+    // running, they are far beyond it.
+    const CapturedLog log;
+    std::vector<int64_t> paid;
+    for (int battle = 0; battle < 4; ++battle) {
+        Start(801, 2, 1, fmt::format("forged-{}", battle));
+        PickUpGold(75);
+        PassSeconds(FULL_BATTLE);
+        paid.push_back(End()["profileChanges"]["Gold"].LongOr(0));
+        PassSeconds(3);
+    }
+    EXPECT_EQ(paid.front(), 5 + 75) << "one battle's luck";
+    EXPECT_EQ(paid.back(), 5 + 75) << "and nothing more";
+    EXPECT_EQ(log.Count(fmt::format("player {} claims ", player.id)), 3);
+    EXPECT_TRUE(log.Has("goldDrops in 3 days")) << log.Text();
+
+    // Three days on, that luck is judged no more.
+    PassSeconds(3 * 24 * 60 * 60);
+    Start(801, 2, 1, "forged-later");
+    PickUpGold(75);
+    PassSeconds(FULL_BATTLE);
+    EXPECT_EQ(End()["profileChanges"]["Gold"], 5 + 75 + 75);
+}
+
 TEST_F(BattlePay, AReportHoldsNoMoreThanTheSecondsThatTheServerSawGoBy)
 {
     const auto kills = [&](int count) {
@@ -290,6 +352,10 @@ TEST_F(BattlePay, AReportHoldsNoMoreThanTheSecondsThatTheServerSawGoBy)
         for (int death = 0; death < count; ++death)
             Queue("death");
     };
+    const auto hastens = [&](int count) {
+        for (int respawn = 0; respawn < count; ++respawn)
+            Queue("buyHastenRespawn");
+    };
     const struct {
         const char* why;
         double seconds;
@@ -298,7 +364,9 @@ TEST_F(BattlePay, AReportHoldsNoMoreThanTheSecondsThatTheServerSawGoBy)
         bool pays;
     } cases[] = {
         {"100 kills at once", 0, [&] { kills(100); }, {}, false},
-        {"100 kills in a minute", 60, [&] { kills(100); }, {}, true},
+        // Nine enemies, each killed once at the start and then after each respawn wait and immortality of 11 s.
+        {"the enemies' deaths in a minute", 60, [&] { kills(54); }, {}, true},
+        {"a kill more than that", 60, [&] { kills(55); }, {}, false},
         {"the fallen's drops at once", 0, [&] { PickUpGold(100); }, {}, false},
         {"a full map and its next refresh at once", 0, [&] { fuel(8); }, {}, true},
         {"more fuel than that at once", 0, [&] { fuel(9); }, {}, false},
@@ -306,6 +374,35 @@ TEST_F(BattlePay, AReportHoldsNoMoreThanTheSecondsThatTheServerSawGoBy)
         {"more fuel than a minute holds", 60, [&] { fuel(13); }, {}, false},
         {"deaths at once", 0, [&] { deaths(6); }, {}, false},
         {"deaths in a minute", 60, [&] { deaths(6); }, {}, true},
+        {"a death more than that", 60, [&] { deaths(7); }, {}, false},
+        {"a death more after a hastened respawn",
+         60,
+         [&] {
+             deaths(1);
+             Queue("buyHastenRespawn");
+             deaths(6);
+         },
+         {},
+         true},
+        {"respawns hastened before any death",
+         60,
+         [&] {
+             hastens(3);
+             deaths(7);
+         },
+         {},
+         false},
+        {"his own hastened respawns are no enemy's deaths",
+         60,
+         [&] {
+             for (int death = 0; death < 3; ++death) {
+                 deaths(1);
+                 hastens(1);
+             }
+             kills(55);
+         },
+         {},
+         false},
         {"shots at once", 0, [] {}, {{"shoots", 1000}}, false},
         {"hits at once", 0, [] {}, {{"hits", 1000}}, false},
         {"a marathon at once", 0, [] {}, {{"odometer", 100000.0}}, false},
@@ -314,7 +411,7 @@ TEST_F(BattlePay, AReportHoldsNoMoreThanTheSecondsThatTheServerSawGoBy)
     for (const auto& [why, seconds, events, finalStats, pays] : cases) {
         player = backend.NewPlayer();
         const CapturedLog log;
-        Start();
+        Start(801, 2, 1, why); // a room of his own: others who came in would have brought deaths of their own
         Queue("takeItem", {{"item", "Silver"}, {"amount", 100}});
         events();
         PassSeconds(seconds);
@@ -363,7 +460,8 @@ TEST_F(BattlePay, TheForgedReportOfTheCeilingsCreditsNothingAndCountsForNoWeekOr
 
 TEST_F(BattlePay, BattlesEndedAtOnceShareTheirTimeAndPayNoMoreThanItAllows)
 {
-    constexpr int kills = 40, silverDrop = 1800;
+    // All that the room's first moments hold: each of his nine enemies dies once.
+    constexpr int kills = 9, silverDrop = 1800;
     const CapturedLog log;
     const auto forged = [&] {
         Start(803, 0);
@@ -388,7 +486,7 @@ TEST_F(BattlePay, BattlesEndedAtOnceShareTheirTimeAndPayNoMoreThanItAllows)
     PassSeconds(60);
     Start(803, 0);
     Queue("takeItem", {{"item", "Silver"}, {"amount", 100}});
-    for (int kill = 0; kill < 100; ++kill)
+    for (int kill = 0; kill < 50; ++kill)
         Queue("kill", {{"experience", 100}, {"victimId", -900}});
     PassSeconds(60);
     EXPECT_EQ(End()["profileChanges"]["Silver"], kills * silverDrop + 100);
@@ -403,8 +501,8 @@ TEST_F(BattlePay, AQuickQuitAndAnotherStartAreNoClaim)
         int kills, fuel;
     } cases[] = {
         {"a full map at once after a silent quit", [] {}, 0, 0, 8},
-        {"100 kills in a minute after a quit with a kill",
-         [&] { Queue("kill", {{"experience", 100}, {"victimId", -900}}); }, 60, 100, 0},
+        {"50 kills in a minute after a quit with a kill",
+         [&] { Queue("kill", {{"experience", 100}, {"victimId", -900}}); }, 60, 50, 0},
     };
     for (const auto& [why, quit, seconds, kills, fuel] : cases) {
         player = backend.NewPlayer();
@@ -493,6 +591,22 @@ TEST_F(BattlePay, AnEndThatMeetsADamagedProfileIsRefusedWholeAndNotTakenAsSkippe
     EXPECT_EQ(End()["error"], 1002);
     replace(R"("DoubleExpTanks":[tru,)", R"("DoubleExpTanks":[)");
     EXPECT_EQ(Send()["profileChanges"]["Experience"], 200) << "the report, sent again, pays";
+}
+
+TEST_F(BattlePay, AFaultOfTheLedgerFailsTheBatchWhichPaysWhenSentAgain)
+{
+    const CapturedLog log;
+    Start();
+    Queue("kill", {{"experience", 100}, {"victimId", -900}});
+    Queue("takeItem", {{"item", "Silver"}, {"amount", 100}});
+    backend::Database db(backend.DatabaseFile());
+    db.Run("ALTER TABLE battle_draws RENAME TO battle_draws_away");
+    EXPECT_EQ(End()["error"], 1002) << "not a success that skips the end";
+    EXPECT_FALSE(log.Has("skips")) << log.Text();
+    db.Run("ALTER TABLE battle_draws_away RENAME TO battle_draws");
+    const Value answer = Send();
+    EXPECT_EQ(answer["profileChanges"]["Experience"], 200) << "the report, sent again, pays";
+    EXPECT_EQ(answer["profileChanges"]["Silver"], 100);
 }
 
 TEST_F(BattlePay, AFloodOfSkippedEventsIsLoggedOnce)
@@ -648,4 +762,98 @@ TEST_F(BattlePay, AVideoPaysTheLastFinishedBattleOnceMore)
     EXPECT_EQ(watch()["error"], 1000) << "the same battle twice";
     EXPECT_EQ(backend.Post(player, "/ads/watching/canceled", {{"screen", "afterBattle"}})["status"], 1);
     EXPECT_FALSE(backend.Post(player, "/ads/watching/canceled", {{"screen", "afterBattle"}}).Has("profileChanges"));
+}
+
+namespace {
+
+/// A player's level as his experience gives it, which sets the chance of gold in the games' draws.
+int LevelOf(double experience)
+{
+    return std::clamp(ToInt(2 * (std::log2((experience + 500.0) / 1000) + 1)), 1, 40);
+}
+
+/// One kind drawn as the games draw a fallen unit's drop, by the shipped weights: gold's falls with the square of the
+/// attacker's level, down to 10, beside silver's 500 and experience's 600.
+const char* DrawDrop(std::mt19937& chance, int level)
+{
+    const int gold = std::max(200 - level * level, 10);
+    const int drawn = std::uniform_int_distribution<int>(0, gold + 500 + 600 - 1)(chance);
+    return drawn < gold ? "Gold" : drawn < gold + 500 ? "Silver" : "Experience";
+}
+
+} // namespace
+
+TEST_F(BattlePay, HonestBattlesOfManySeedsAreNeverRefusedAndPayInFull)
+{
+    // One player who plays battle after battle, as luckily as the rules let him: the room's nine bots and he die as
+    // often as the respawn wait and the immortality allow, he hastens some of his respawns, prolongs some battles, and
+    // picks up the drop of every death in the room.
+    constexpr int battles = 60, roomSize = 10;
+    const CapturedLog log;
+    double experience = 0;
+    int64_t silver = 0;
+    int64_t gold = 5;
+    for (int seed = 1; seed <= battles; ++seed) {
+        std::mt19937 chance(seed);
+        const auto between = [&](double low, double high) {
+            return std::uniform_real_distribution<double>(low, high)(chance);
+        };
+        const int level = LevelOf(experience);
+        Start(803, 0, 1, fmt::format("room-of-seed-{}", seed));
+        // Each purchase is paid with what he has, the gold of this battle's drops too.
+        int64_t purse = gold;
+        const bool prolongs = seed % 4 == 0 && purse >= 4;
+        const double length = prolongs ? PROLONGED_BATTLE : FULL_BATTLE;
+        if (prolongs) {
+            Queue("buyProlongation");
+            purse -= 4;
+        }
+        std::vector<double> nextDeath(roomSize);
+        for (double& at : nextDeath)
+            at = between(0, 3);
+        int64_t silverOfBattle = 0;
+        double now = 0;
+        constexpr double batchSeconds = 20;
+        while (now < length) {
+            const double batchEnd = std::min(now + batchSeconds, length);
+            for (int unit = 0; unit < roomSize; ++unit) {
+                while (nextDeath[unit] < batchEnd) {
+                    const bool isMine = unit == 0;
+                    const bool hastens = isMine && purse > 0 && between(0, 1) < 0.3;
+                    if (isMine) {
+                        Queue("death");
+                        if (hastens) {
+                            Queue("buyHastenRespawn");
+                            --purse;
+                        }
+                    } else if (between(0, 1) < 0.5) {
+                        Queue("kill", {{"experience", 250}, {"victimId", -unit}});
+                    }
+                    const char* kind = DrawDrop(chance, level);
+                    const int amount = std::string_view(kind) == "Gold"     ? 1
+                                       : std::string_view(kind) == "Silver" ? 340
+                                                                            : 100;
+                    Queue("takeItem", {{"item", kind}, {"amount", amount}});
+                    if (std::string_view(kind) == "Gold")
+                        ++purse;
+                    else if (std::string_view(kind) == "Silver")
+                        silverOfBattle += amount;
+                    // Immortal a second after the respawn, then killed at once, as quickly as can be.
+                    nextDeath[unit] += (hastens ? 0 : 10) + 1 + between(0, 6);
+                }
+            }
+            PassSeconds(batchEnd - now);
+            now = batchEnd;
+            SendNew();
+        }
+        PassSeconds(3);
+        const Value answer = End({{"place", 1}, {"isProperBattleEnd", true}, {"isEnoughPlayers", true}});
+        ASSERT_EQ(answer["status"], 1) << "seed " << seed;
+        silver += silverOfBattle;
+        EXPECT_EQ(answer["profileChanges"]["Silver"], silver) << "seed " << seed;
+        experience = answer["profileChanges"]["Experience"].DoubleOr(0);
+        gold = answer["profileChanges"]["Gold"].LongOr(0);
+        EXPECT_EQ(gold, purse + 3) << "seed " << seed << ": what was left, and the first place's award";
+        ASSERT_FALSE(log.Has("claims ")) << "seed " << seed << ": " << log.Text().substr(0, 3000);
+    }
 }

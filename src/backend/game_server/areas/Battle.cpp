@@ -60,7 +60,8 @@ struct Skipped {
 };
 
 /// An event that the battle already has, from a batch whose answer got lost, is passed over. So is a faulty one: the
-/// client would send a refused batch again for ever.
+/// client would send a refused batch again for ever. Any other failure, of the server's own, fails the whole batch and
+/// undoes it, so that the game's next try counts it.
 void Apply(Call& call, BattleLedger& battle, const Value& event, Skipped& skipped)
 {
     const auto skip = [&](std::string_view why) { skipped.Add(event, why); };
@@ -77,9 +78,7 @@ void Apply(Call& call, BattleLedger& battle, const Value& event, Skipped& skippe
     try {
         if (isNew && handler->second)
             (battle.*handler->second)(event);
-    } catch (const DamagedDatabase&) {
-        throw; // a stored row that can't be read refuses the whole report, which the game sends again
-    } catch (const std::exception& fault) {
+    } catch (const FaultyEvent& fault) {
         skip(fault.what());
     }
 }
@@ -122,6 +121,14 @@ const Area BATTLE("battle", [](Routes& routes) {
             player INTEGER PRIMARY KEY REFERENCES players, battles INTEGER NOT NULL,
             max_kills_in_a_row INTEGER NOT NULL, shoots INTEGER NOT NULL, hits INTEGER NOT NULL,
             frags INTEGER NOT NULL, mileage REAL NOT NULL, deaths INTEGER NOT NULL);
+    )");
+    // How many drops of each kind a player picked up over his days, against the deaths that could have dropped them
+    // and how many of each kind they give on average.
+    routes.Migration(TableVersion::BattleDraws, R"(
+        CREATE TABLE battle_draws (
+            player INTEGER NOT NULL REFERENCES players, day INTEGER NOT NULL, deaths REAL NOT NULL,
+            gold INTEGER NOT NULL, silver INTEGER NOT NULL, experience INTEGER NOT NULL, gold_expected REAL NOT NULL,
+            silver_expected REAL NOT NULL, experience_expected REAL NOT NULL, PRIMARY KEY (player, day));
     )");
     routes.Post("/battle/start", StartBattle);
     routes.Post("/battle/events", TakeEvents);

@@ -12,6 +12,15 @@ inline constexpr int GOLD_DROP = 1;
 inline constexpr int SMALLEST_SILVER_DROP = 50;
 /// Units in a room unless the options say otherwise.
 inline constexpr int ROOM_SIZE = 10;
+/// The seconds that a fallen unit waits to respawn, and that a bot stays in its room, unless the options say otherwise.
+inline constexpr int RESPAWN_SECONDS = 10;
+inline constexpr int BOT_LIFETIME_SECONDS = 300;
+/// The weights by which a fallen unit's drop is drawn unless the options say otherwise: gold's falls with the square of
+/// the attacker's level, down to its least.
+inline constexpr int GOLD_CHANCE = 200;
+inline constexpr int LEAST_GOLD_CHANCE = 10;
+inline constexpr int SILVER_CHANCE = 500;
+inline constexpr int EXPERIENCE_CHANCE = 600;
 /// The bonuses that the map lays out at once, and the seconds between its top-ups, unless the battle's options say
 /// otherwise; the top-ups come no sooner than the shortest interval, whatever they say.
 inline constexpr int BONUSES_IN_ROOM = 4;

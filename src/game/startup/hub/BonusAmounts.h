@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/value/Value.h"
+#include "engine/web/wire/BattleRules.h"
 
 #include <memory>
 
@@ -9,10 +10,10 @@ enum class BonusType;
 /// The chances with which a battle draws its bonuses.
 struct BonusChances {
     int minPlayersForSpawn = 3;
-    int goldChanceMin = 10;
-    int goldChance = 200;
-    int silverChance = 500;
-    int experienceChance = 600;
+    int goldChanceMin = engine::battle::LEAST_GOLD_CHANCE;
+    int goldChance = engine::battle::GOLD_CHANCE;
+    int silverChance = engine::battle::SILVER_CHANCE;
+    int experienceChance = engine::battle::EXPERIENCE_CHANCE;
 };
 
 /// What a bonus is divided by, for each difference between the groups of the two units.
