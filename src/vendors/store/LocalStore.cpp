@@ -488,7 +488,7 @@ private:
     OrderedMap<std::string, StoreProduct> products;
     OrderedMap<std::string, Kept> purchases;
     std::map<std::string, double> handedOverAt;
-    /// Purchases whose payment is being asked for now, which a list leaves out.
+    /// Purchases whose payment is still being asked for, which a list leaves out.
     std::set<std::string> settling;
     /// Purchases that the player called off while their payment had no answer.
     std::set<std::string> calledOff;
