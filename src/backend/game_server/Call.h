@@ -13,6 +13,7 @@
 
 namespace backend {
 
+class KeptProfiles;
 class Profile;
 
 /// Of the seconds that `Call::now` counts.
@@ -76,6 +77,8 @@ struct Call {
     /// The server's own chance: the program's seed decides it, never the caller or the clock.
     engine::RandomSource* chance = nullptr;
     Stretching* stretching = nullptr; ///< Without it, a password is stretched at once.
+    /// The server's profiles of the players who asked lately; without it every profile is read from the database.
+    KeptProfiles* keptProfiles = nullptr;
 };
 
 } // namespace backend

@@ -1,6 +1,7 @@
 #include "backend/game_server/Service.h"
 
 #include "backend/game_server/LogLine.h"
+#include "backend/game_server/Profile.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Files.h"
 #include "engine/base/Logger.h"
@@ -206,6 +207,7 @@ std::optional<Unstretched> Service::RunOnce(const std::string& path, const WebFo
     try {
         // One commit a request: the session's use, its number, and then what the handler wrote unless it refused.
         Transaction transaction(*db);
+        profiles.Follow(*db);
         const std::string* token = form.Find("token");
         std::optional<Session> session = token ? Sessions::Find(*db, *token, Now()) : std::nullopt;
         if (session && signer == SignedBy::Client)
@@ -220,14 +222,23 @@ std::optional<Unstretched> Service::RunOnce(const std::string& path, const WebFo
                   .body = body,
                   .callerAddress = callerAddress,
                   .chance = &chance,
-                  .stretching = &stretching};
+                  .stretching = &stretching,
+                  .keptProfiles = &profiles};
         call.session = std::move(session);
+        // What the request read or wrote of its player is kept only once it is committed.
+        const auto undone = [&] {
+            profiles.Undone(call.openProfile ? call.openProfile->Id() : 0);
+            if (call.session)
+                profiles.Undone(call.session->playerId);
+        };
         db->Run("SAVEPOINT handler");
         try {
             work(call);
         } catch (const Unstretched& wanted) {
+            undone();
             return wanted; // Undone, its number too, until it runs again.
         } catch (...) {
+            undone();
             // A damaged file takes nothing more, not even the request's number.
             if (db->IsDamaged())
                 throw;
@@ -235,7 +246,16 @@ std::optional<Unstretched> Service::RunOnce(const std::string& path, const WebFo
             transaction.Commit();
             throw;
         }
-        transaction.Commit();
+        try {
+            transaction.Commit();
+        } catch (...) {
+            undone();
+            throw;
+        }
+        if (call.openProfile)
+            profiles.Committed(call.openProfile->Id(), call.openProfile->Stored());
+        else
+            profiles.Committed(0, nullptr);
         return std::nullopt;
     } catch (const std::exception& failure) {
         // Told once: the database takes no more changes, and every request after is refused before it reads the file.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/game_server/KeptProfiles.h"
 #include "backend/game_server/LoginThrottle.h"
 #include "backend/game_server/Routes.h"
 
@@ -57,6 +58,7 @@ private:
     std::unique_ptr<Database> db;
     engine::RandomSource chance; ///< Drawn from by one request at a time.
     LoginThrottle logins;
+    KeptProfiles profiles; ///< Of the players who asked lately.
 };
 
 } // namespace backend
