@@ -21,17 +21,26 @@ int StoredProfile::Find(std::string_view key) const
     return found != byKey.end() && members[*found].key == key ? static_cast<int>(*found) : -1;
 }
 
+std::string StoredProfile::ReckonedName(std::string_view key, std::string_view what)
+{
+    // No member's name holds a line break.
+    std::string name(key);
+    name += '\n';
+    name += what;
+    return name;
+}
+
 size_t StoredProfile::Bytes() const
 {
     size_t total = sizeof(StoredProfile) + data.capacity() + notes.capacity() + members.capacity() * sizeof(Member) +
                    byKey.capacity() * sizeof(uint32_t);
-    // A parsed member takes about three times its text.
-    constexpr size_t PARSED_PER_BYTE = 3;
-    for (size_t place = 0; place < members.size(); ++place) {
-        total += members[place].key.capacity() > 15 ? members[place].key.capacity() : 0;
-        if (place < parsed.size() && parsed[place])
-            total += PARSED_PER_BYTE * members[place].valueSize;
-    }
+    for (const Member& member : members)
+        total += member.key.capacity() > 15 ? member.key.capacity() : 0;
+    if (unitIds)
+        total += unitIds->capacity() * sizeof(std::string);
+    // A node of a map, with its two short names.
+    constexpr size_t RECKONED_BYTES = 128;
+    total += reckoned.size() * RECKONED_BYTES;
     return total;
 }
 

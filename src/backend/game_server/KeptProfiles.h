@@ -1,11 +1,10 @@
 #pragma once
 
-#include "engine/value/Value.h"
-
 #include <cstdint>
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -43,9 +42,13 @@ struct StoredProfile {
     std::vector<Member> members; ///< In the document's order; none where its text could not be split.
     std::vector<uint32_t> byKey; ///< Places in `members`, in the order of their keys.
     bool whole = false;          ///< The text is no object that could be split: it is parsed whole.
-    /// By the place in `members`: the member parsed, once a request has asked for it. Never changed: a request takes
-    /// a copy of its own, since what a handler changes of it is undone with a refused request.
-    mutable std::vector<std::shared_ptr<const engine::Value>> parsed;
+    /// The ids of the units of "Tanks", found once a request asks whether the player owns one before anything has
+    /// parsed them; none until then.
+    mutable std::optional<std::vector<std::string>> unitIds;
+    /// What `Profile::Reckoned` has worked out from members as they stand here, by `ReckonedName`.
+    mutable std::map<std::string, double, std::less<>> reckoned;
+
+    static std::string ReckonedName(std::string_view key, std::string_view what);
 };
 
 /// The stored profiles of the players who have asked the server something lately, so that a player's next request
@@ -80,7 +83,7 @@ private:
     struct Entry {
         std::shared_ptr<const StoredProfile> stored;
         std::list<int64_t>::iterator place;
-        size_t bytes = 0; ///< As counted when it was kept: its parsed members grow it since.
+        size_t bytes = 0; ///< As counted when it was kept, which its unit ids may have grown since.
     };
 
     void Keep(int64_t player, std::shared_ptr<const StoredProfile> stored);

@@ -138,24 +138,13 @@ const Value& Profile::Read(std::string_view key) const
     const int place = stored ? stored->Find(key) : -1;
     if (!IsUnread(place))
         return data[key];
+    std::optional<Value> member = Json::Parse(stored->members[static_cast<size_t>(place)].ValueText(stored->data));
+    if (!member)
+        throw DamagedDatabase(fmt::format("the profile of player {} holds no JSON as its {}", id, key));
     Value& slot = data.At(key);
-    slot = Parsed(static_cast<size_t>(place)).Clone();
+    slot = std::move(*member);
     taken[static_cast<size_t>(place)] = true;
     return slot;
-}
-
-const Value& Profile::Parsed(size_t place) const
-{
-    stored->parsed.resize(stored->members.size());
-    std::shared_ptr<const Value>& parsed = stored->parsed[place];
-    if (!parsed) {
-        const StoredProfile::Member& member = stored->members[place];
-        std::optional<Value> value = Json::Parse(member.ValueText(stored->data));
-        if (!value)
-            throw DamagedDatabase(fmt::format("the profile of player {} holds no JSON as its {}", id, member.key));
-        parsed = std::make_shared<const Value>(std::move(*value));
-    }
-    return *parsed;
 }
 
 Value& Profile::Slot(std::string_view key)
@@ -216,9 +205,12 @@ std::pair<std::shared_ptr<StoredProfile>, std::vector<bool>> Profile::DataText()
             text += ':';
             placed.valueAt = place();
             text += old.ValueText(stored->data);
-            if (static_cast<size_t>(was) < stored->parsed.size() && stored->parsed[static_cast<size_t>(was)]) {
-                made->parsed.resize(made->members.size());
-                made->parsed.back() = stored->parsed[static_cast<size_t>(was)];
+            if (key == "Tanks")
+                made->unitIds = stored->unitIds;
+            const std::string ofMember = StoredProfile::ReckonedName(key, "");
+            for (const auto& [name, value] : stored->reckoned) {
+                if (name.starts_with(ofMember))
+                    made->reckoned.emplace(name, value);
             }
         } else {
             text += Json::Write(Value(key));
@@ -231,7 +223,6 @@ std::pair<std::shared_ptr<StoredProfile>, std::vector<bool>> Profile::DataText()
         nowTaken.push_back(!IsUnread(was));
     }
     text += '}';
-    made->parsed.resize(made->members.size());
     made->Index();
     return {std::move(made), std::move(nowTaken)};
 }
@@ -348,12 +339,39 @@ int Profile::MaxFuel() const
     return IsVip() || HasUnit(UNIT_WITH_LARGE_TANK) ? LARGE_TANK : STANDARD_TANK;
 }
 
+double Profile::Reckoned(std::string_view key, std::string_view what, double (*reckon)(const Value&)) const
+{
+    const int place = stored ? stored->Find(key) : -1;
+    if (!IsUnread(place))
+        return reckon(Read(key));
+    std::string name = StoredProfile::ReckonedName(key, what);
+    const auto found = stored->reckoned.find(name);
+    if (found != stored->reckoned.end())
+        return found->second;
+    // Reckoned before anything of this request can have changed the member, so from its stored text.
+    const double value = reckon(Read(key));
+    stored->reckoned.emplace(std::move(name), value);
+    return value;
+}
+
 bool Profile::HasUnit(int64_t unitId) const
 {
     const int place = stored ? stored->Find("Tanks") : -1;
     if (!IsUnread(place))
         return OwnsUnit(unitId);
-    return !Parsed(static_cast<size_t>(place))[std::to_string(unitId)].IsNull();
+    if (!stored->unitIds) {
+        const std::optional<std::vector<Json::MemberText>> units =
+            Json::SplitObject(stored->members[static_cast<size_t>(place)].ValueText(stored->data));
+        // Damaged units are told of where they are parsed.
+        if (!units)
+            return OwnsUnit(unitId);
+        stored->unitIds.emplace();
+        for (const Json::MemberText& unit : *units) {
+            if (unit.valueText != "null")
+                stored->unitIds->push_back(unit.key);
+        }
+    }
+    return std::ranges::find(*stored->unitIds, std::to_string(unitId)) != stored->unitIds->end();
 }
 
 void Profile::AddFuel(double amount)

@@ -54,6 +54,11 @@ public:
     /// A negative count uses them up, down to none.
     void AddConsumables(int64_t consumableId, int64_t count);
 
+    /// What `reckon` works out from a member, such as the time at which the first of its deliveries comes, worked out
+    /// once for every request that finds the member as it is stored: a step of upkeep so tells whether it has
+    /// anything to do without parsing a large member each time. `what` names it among the others of the member.
+    double Reckoned(std::string_view key, std::string_view what, double (*reckon)(const engine::Value&)) const;
+
     /// Any member of the profile document; null if there is none. Change one only through `Set` or `Edit`.
     const engine::Value& Get(std::string_view key) const { return Read(key); }
     void Set(std::string_view key, engine::Value value);
@@ -89,8 +94,6 @@ private:
     bool IsUnread(int place) const { return place >= 0 && !taken[static_cast<size_t>(place)]; }
     /// The member, parsed from the stored text if no one has asked for it yet; null if there is none.
     const engine::Value& Read(std::string_view key) const;
-    /// The stored member at that place, parsed once for every request that reads the same row.
-    const engine::Value& Parsed(size_t place) const;
     /// The member, added if there is none, for a change.
     engine::Value& Slot(std::string_view key);
     /// The member, for a new value in its place: its stored text is never read.
@@ -105,7 +108,8 @@ private:
     void AddStartingValues();
     void Refuel();
     void FitFuelTank();
-    /// `OwnsUnit` without a copy of the units when no one has asked for them yet.
+    /// `OwnsUnit` without parsing the units when no one has asked for them yet: the ids that their text holds are found
+    /// once for every request that reads the same row.
     bool HasUnit(int64_t unitId) const;
     void StartNewDay();
     void Write();
