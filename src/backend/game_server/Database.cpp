@@ -97,6 +97,13 @@ Database::Database(const std::filesystem::path& file) : file(file)
         // A trigger's frame, which every request's upsert of its last request runs, is too large for SQLite's own
         // slots of memory, and so went to malloc each time, which then sorted its free lists over again.
         Check(sqlite3_db_config(connection, SQLITE_DBCONFIG_LOOKASIDE, nullptr, LOOKASIDE_SLOT_BYTES, LOOKASIDE_SLOTS));
+        sqlite3_update_hook(
+            connection,
+            [](void* database, int, const char*, const char* table, sqlite3_int64) {
+                for (auto& [name, writes] : static_cast<Database*>(database)->counted)
+                    writes += name == table ? 1 : 0;
+            },
+            this);
         Check(sqlite3_create_function_v2(connection, "sha512", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, Sha512Of,
                                          nullptr, nullptr, nullptr));
         // With the write-ahead log a commit outlives a killed process without waiting for the disk. A statement whose
@@ -136,6 +143,14 @@ Database::~Database()
     for (const auto& [text, statement] : statements)
         sqlite3_finalize(statement);
     sqlite3_close(connection);
+}
+
+int64_t Database::CountedWrites() const
+{
+    int64_t total = 0;
+    for (const auto& [name, writes] : counted)
+        total += writes;
+    return total;
 }
 
 void Database::RunScript(Sql sql)

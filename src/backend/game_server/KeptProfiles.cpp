@@ -44,16 +44,17 @@ size_t StoredProfile::Bytes() const
     return total;
 }
 
-void KeptProfiles::Follow(Database& db)
+bool KeptProfiles::Follow(Database& db)
 {
     // The number moves with every commit of another connection, and never with this one's own.
     const int64_t version = db.Count("PRAGMA data_version");
     if (version == dataVersion)
-        return;
+        return false;
     dataVersion = version;
     entries.clear();
     latestFirst.clear();
     bytes = 0;
+    return true;
 }
 
 std::shared_ptr<const StoredProfile> KeptProfiles::Find(int64_t player) const

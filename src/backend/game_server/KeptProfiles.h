@@ -64,8 +64,8 @@ public:
     explicit KeptProfiles(size_t boundBytes = DEFAULT_BOUND) : bound(boundBytes) {}
 
     /// At the start of each request, in its transaction: forgets every profile if another connection has changed the
-    /// file since the last request.
-    void Follow(Database& db);
+    /// file since the last request, and then says so.
+    bool Follow(Database& db);
     /// The profile as the database holds it now, in the request too; null if it isn't kept.
     std::shared_ptr<const StoredProfile> Find(int64_t player) const;
     /// What a request has written, which holds from then on in the request, and beyond it once committed.

@@ -59,6 +59,7 @@ private:
     engine::RandomSource chance; ///< Drawn from by one request at a time.
     LoginThrottle logins;
     KeptProfiles profiles; ///< Of the players who asked lately.
+    KeptSessions sessions;
 };
 
 } // namespace backend
