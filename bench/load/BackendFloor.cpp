@@ -6,15 +6,14 @@
 //     build/release/lumbrook-backend-floor --data-dir DIR [--rows 20000] [--row-bytes 14336]
 //
 // POST /read with `player` reads that player's row and writes the time of his last request; POST /write with `player`
-// and `data` also puts `data` in place of the row. It prints "Ready: --server URL" once it listens on loopback.
+// and `data` also puts `data` in place of the row. It prints "Ready: --server URL" once it listens on loopback. The
+// form comes as plain text, which the library leaves to it: the library refuses a form of a save's size.
 
 #include "backend/game_server/Database.h"
 #include "engine/base/Digest.h"
 #include "engine/web/WebForm.h"
 
 #include <fmt/format.h>
-// A save's form is about 40 KB, above the library's own bound for a form.
-#define CPPHTTPLIB_FORM_URL_ENCODED_PAYLOAD_MAX_LENGTH (1024 * 1024)
 #include <httplib.h>
 
 #include <chrono>

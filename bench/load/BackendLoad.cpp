@@ -444,7 +444,7 @@ bool FloorRequest(httplib::Client& client, Caller& caller, Store& store, const c
         form.Add("data", store.saveData);
     const std::string body = form.Encode();
     const httplib::Headers headers = {{"X-SIGNATURE", Digest::Sha512(KEY + body)}};
-    const httplib::Result answer = client.Post(path, headers, body, "application/x-www-form-urlencoded");
+    const httplib::Result answer = client.Post(path, headers, body, "text/plain");
     return answer && answer->status == 200 && answer->body.starts_with(R"({"status":1)");
 }
 

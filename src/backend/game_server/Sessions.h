@@ -29,8 +29,8 @@ public:
         bool alone;    ///< Its device has no other session.
     };
 
-    /// Where there are more, they are all forgotten: a caller who keeps so many sessions is no game.
-    static constexpr size_t BOUND = 8192;
+    /// Where there would be more, they are all forgotten, and the next requests look theirs up again: some 10 MB.
+    static constexpr size_t BOUND = 32768;
 
     const Kept* Find(const std::string& digest) const;
     void Keep(Kept kept);
