@@ -58,8 +58,8 @@ struct StoredProfile {
 /// text kept, the players heard from longest ago going first.
 class KeptProfiles {
 public:
-    /// Some three thousand players of some months; the game's built-in server keeps its one player.
-    static constexpr size_t DEFAULT_BOUND = size_t{64} << 20;
+    /// Some seven thousand players of some months; the game's built-in server keeps its one player.
+    static constexpr size_t DEFAULT_BOUND = size_t{128} << 20;
 
     explicit KeptProfiles(size_t boundBytes = DEFAULT_BOUND) : bound(boundBytes) {}
 
