@@ -38,8 +38,6 @@ size_t SqlRow::Column(std::string_view name) const
 namespace {
 
 constexpr int BUSY_MILLISECONDS = 5000;
-constexpr int LOOKASIDE_SLOT_BYTES = 4096;
-constexpr int LOOKASIDE_SLOTS = 64;
 
 int Bind(sqlite3_stmt* statement, int position, const SqlValue& value)
 {
@@ -94,9 +92,6 @@ Database::Database(const std::filesystem::path& file) : file(file)
     try {
         Check(sqlite3_open(file.c_str(), &connection));
         sqlite3_busy_timeout(connection, BUSY_MILLISECONDS);
-        // A trigger's frame, which every request's upsert of its last request runs, is too large for SQLite's own
-        // slots of memory, and so went to malloc each time, which then sorted its free lists over again.
-        Check(sqlite3_db_config(connection, SQLITE_DBCONFIG_LOOKASIDE, nullptr, LOOKASIDE_SLOT_BYTES, LOOKASIDE_SLOTS));
         sqlite3_update_hook(
             connection,
             [](void* database, int, const char*, const char* table, sqlite3_int64) {
