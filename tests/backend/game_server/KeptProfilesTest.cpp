@@ -66,6 +66,25 @@ TEST_F(KeptPlayer, SeesWhatEveryCommitWroteAndNothingOfWhatWasUndone)
     EXPECT_EQ(Gold(), 42) << "what another program wrote into the file";
 }
 
+TEST_F(KeptPlayer, UsesNoSessionThatLaterStartsOnItsDeviceHaveEnded)
+{
+    const auto start = [&] {
+        return Json::Parse(service.Answer("/options/load", WebForm().Add("device", opened["device"].AsText())))
+            .value()["token"]
+            .AsText();
+    };
+    const auto use = [&](const std::string& session) {
+        return Json::Parse(service.Answer("/player/save", WebForm().Add("token", session).Add("lastTimestamp", 0)))
+            .value();
+    };
+    const std::string second = start();
+    ASSERT_EQ(use(second)["status"], 1);
+    // A device keeps the four sessions used last; these start after the second's use, or in its second and later.
+    for (int restart = 0; restart < 4; ++restart)
+        start();
+    EXPECT_EQ(use(second)["error"], 4001);
+}
+
 TEST(KeptProfiles, KeepNoMoreThanTheirBoundOfTextAndLetThoseHeardFromLongestAgoGoFirst)
 {
     auto stored = std::make_shared<backend::StoredProfile>();
