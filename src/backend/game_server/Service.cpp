@@ -252,22 +252,24 @@ std::optional<Unstretched> Service::RunOnce(const std::string& path, const WebFo
                   .stretching = &stretching,
                   .keptProfiles = &profiles};
         call.session = std::move(session);
-        // What the request read or wrote of its player is kept only once it is committed.
-        const auto undone = [&] {
+        // What the request read or wrote of its player is kept only once its work is committed: however else it ends,
+        // refused, failed, or undone for a password to stretch, it forgets its player and its session.
+        bool workCommitted = false;
+        const ForgetOnExit forgetUnlessCommitted([&] {
+            if (workCommitted)
+                return;
             profiles.Undone(call.openProfile ? call.openProfile->Id() : 0);
             if (call.session) {
                 profiles.Undone(call.session->playerId);
                 sessions.Forget(call.session->digest);
             }
-        };
+        });
         db->Run("SAVEPOINT handler");
         try {
             work(call);
         } catch (const Unstretched& wanted) {
-            undone();
             return wanted; // Undone, its number too, until it runs again.
         } catch (...) {
-            undone();
             // A damaged file takes nothing more, not even the request's number.
             if (db->IsDamaged())
                 throw;
@@ -275,12 +277,8 @@ std::optional<Unstretched> Service::RunOnce(const std::string& path, const WebFo
             transaction.Commit();
             throw;
         }
-        try {
-            transaction.Commit();
-        } catch (...) {
-            undone();
-            throw;
-        }
+        transaction.Commit();
+        workCommitted = true;
         if (call.openProfile)
             profiles.Committed(call.openProfile->Id(), call.openProfile->Stored());
         else
