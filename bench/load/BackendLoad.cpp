@@ -567,12 +567,19 @@ std::vector<Figures> Measure(Store& store, int server, const std::vector<Load>& 
     return figures;
 }
 
+/// Told apart, since a failure of the floor says nothing of the backend.
+std::string FailedText(int64_t served, int64_t floored)
+{
+    std::string text = served ? fmt::format(" {} failed", served) : "";
+    return floored ? text + fmt::format(" {} failed on the floor", floored) : text;
+}
+
 void PrintRow(const std::string& what, int callers, const Figures& figures, const Figures& floor)
 {
     const double ratio = floor.cpuMilliseconds > 0 ? figures.cpuMilliseconds / floor.cpuMilliseconds : 0;
     fmt::print("| {:<34} | {:>3} | {:>8.0f} | {:>7.2f} | {:>8.1f} | {:>8.1f} | {:>8.3f} | {:>5.1f} |{}\n", what,
                callers, figures.perSecond, figures.cpuMilliseconds, figures.p50, figures.p99, floor.cpuMilliseconds,
-               ratio, figures.failed + floor.failed ? fmt::format(" {} failed", figures.failed + floor.failed) : "");
+               ratio, FailedText(figures.failed, floor.failed));
     std::fflush(stdout);
 }
 
