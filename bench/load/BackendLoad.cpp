@@ -1,7 +1,9 @@
 // What a lumbrook-backend serves when many games share it: a store of many players with full profiles, a busy room,
 // full clans and their battles, and closed-loop callers who send the game's requests as fast as they are answered.
 // For each route and number of callers it prints requests a second, the server's CPU a request (from /proc) and the
-// time to an answer, then a mixed load, and saves while others log in.
+// time to an answer, then a mixed load, and saves while others log in. Each figure is measured in turn with the same
+// callers on `lumbrook-backend-floor`, the least that a signed request can cost over the same SQLite, and the route's
+// CPU is printed as a multiple of that floor's.
 //
 //     build/release/lumbrook-backend-load [--players 400,20000] [--lines 5000,200000] [--seconds 2] [--only ROUTE]
 //                                         [--connections kept|closed]
@@ -77,6 +79,7 @@ struct Caller {
     Session loader;
     size_t next = 0;
     int64_t lastLine = 0;
+    int64_t nextFloorRow = 0;
 
     Session& NextPlayer() { return players[next++ % players.size()]; }
 };
@@ -90,6 +93,8 @@ struct Store {
     std::string saveData;
     int64_t lastLine = 0;
     std::string url;
+    std::string floorUrl;
+    int floorRows = 0;
     bool keepsConnections = true;
 };
 
@@ -136,6 +141,7 @@ struct Template {
     std::string notes;
     int64_t battle = 0;
     int64_t now = 0;
+    size_t profileBytes = 0; ///< Of the stored text, which the floor's rows match.
 };
 
 /// Rented as the server writes it, to end well after the run: a rent that has ended is taken away by the player's next
@@ -230,6 +236,7 @@ Template MakeTemplate(const std::filesystem::path& folder)
     Template made{
         .profile = row->Json(0), .notes = Json::Write(notes), .battle = battleId, .now = opened["time"].LongOr(0)};
     Enrich(made.profile, made.now);
+    made.profileBytes = Json::Write(made.profile).size();
     return made;
 }
 
@@ -341,7 +348,7 @@ using Route = std::function<bool(httplib::Client&, Caller&, Store&)>;
 void NoteLastLine(Caller& caller, const Value& answer)
 {
     for (const Value& line : answer["messages"][ROOM]["messages"].Items())
-        caller.lastLine = std::max(caller.lastLine, line["id"].LongOr(0));
+        caller.lastLine = std::max(caller.lastLine, line["messageId"].LongOr(0));
 }
 
 bool PollSteady(httplib::Client& client, Caller& caller, Store&)
@@ -427,6 +434,43 @@ bool Login(httplib::Client& client, Caller& caller, Store&)
                 .IsNull();
 }
 
+// The floor's requests: a read by key with a small write, and a write of a save's size.
+
+bool FloorRequest(httplib::Client& client, Caller& caller, Store& store, const char* path, bool writes)
+{
+    WebForm form;
+    form.Add("player", caller.nextFloorRow++ % store.floorRows + 1);
+    if (writes)
+        form.Add("data", store.saveData);
+    const std::string body = form.Encode();
+    const httplib::Headers headers = {{"X-SIGNATURE", Digest::Sha512(KEY + body)}};
+    const httplib::Result answer = client.Post(path, headers, body, "text/plain");
+    return answer && answer->status == 200 && answer->body.starts_with(R"({"status":1)");
+}
+
+bool FloorRead(httplib::Client& client, Caller& caller, Store& store)
+{
+    return FloorRequest(client, caller, store, "/read", false);
+}
+
+bool FloorWrite(httplib::Client& client, Caller& caller, Store& store)
+{
+    return FloorRequest(client, caller, store, "/write", true);
+}
+
+/// A pair of requests, as a battle's start and report are.
+bool FloorPair(httplib::Client& client, Caller& caller, Store& store)
+{
+    return FloorRead(client, caller, store) && FloorRead(client, caller, store);
+}
+
+/// The mixed load's turns on the floor: a save's write where it saves.
+bool FloorMixed(httplib::Client& client, Caller& caller, Store& store)
+{
+    static thread_local int turn = 0;
+    return turn++ % 5 == 4 ? FloorWrite(client, caller, store) : FloorRead(client, caller, store);
+}
+
 /// Three polls to each post and save, as a hangar full of chatting players sends them.
 bool Mixed(httplib::Client& client, Caller& caller, Store& store)
 {
@@ -458,7 +502,8 @@ struct Load {
 };
 
 /// Runs each load on its callers at once for `seconds`; the figures of each, with the server's CPU shared among all.
-std::vector<Figures> Measure(Store& store, int server, const std::vector<Load>& loads, double seconds)
+std::vector<Figures> Measure(Store& store, int server, const std::vector<Load>& loads, double seconds,
+                             const std::string& url)
 {
     struct Tally {
         std::vector<double> milliseconds;
@@ -477,7 +522,7 @@ std::vector<Figures> Measure(Store& store, int server, const std::vector<Load>& 
         for (int index = 0; index < load.callers; ++index, ++thread)
             threads.emplace_back(
                 [&, route = load.route, caller = &store.callers[load.firstCaller + index], tally = &tallies[thread]] {
-                    httplib::Client client(store.url);
+                    httplib::Client client(url);
                     client.set_read_timeout(120);
                     client.set_keep_alive(store.keepsConnections);
                     // As the game's client does: on a kept connection a body sent apart from its head would otherwise
@@ -522,12 +567,42 @@ std::vector<Figures> Measure(Store& store, int server, const std::vector<Load>& 
     return figures;
 }
 
-void PrintRow(const std::string& what, int callers, const Figures& figures)
+/// Told apart, since a failure of the floor says nothing of the backend.
+std::string FailedText(int64_t served, int64_t floored)
 {
-    fmt::print("| {:<34} | {:>3} | {:>8.0f} | {:>7.2f} | {:>8.1f} | {:>8.1f} |{}\n", what, callers, figures.perSecond,
-               figures.cpuMilliseconds, figures.p50, figures.p99,
-               figures.failed ? fmt::format(" {} failed", figures.failed) : "");
+    std::string text = served ? fmt::format(" {} failed", served) : "";
+    return floored ? text + fmt::format(" {} failed on the floor", floored) : text;
+}
+
+void PrintRow(const std::string& what, int callers, const Figures& figures, const Figures& floor)
+{
+    const double ratio = floor.cpuMilliseconds > 0 ? figures.cpuMilliseconds / floor.cpuMilliseconds : 0;
+    fmt::print("| {:<34} | {:>3} | {:>8.0f} | {:>7.2f} | {:>8.1f} | {:>8.1f} | {:>8.3f} | {:>5.1f} |{}\n", what,
+               callers, figures.perSecond, figures.cpuMilliseconds, figures.p50, figures.p99, floor.cpuMilliseconds,
+               ratio, FailedText(figures.failed, floor.failed));
     std::fflush(stdout);
+}
+
+/// The backend's figures for the loads, then the floor's for its loads with the same callers, one right after the
+/// other so that both meet the machine as it is at that moment.
+std::pair<std::vector<Figures>, std::vector<Figures>> MeasureBoth(Store& store, int server, int floor,
+                                                                  const std::vector<Load>& loads,
+                                                                  const std::vector<Load>& floorLoads, double seconds)
+{
+    std::vector<Figures> served = Measure(store, server, loads, seconds, store.url);
+    return {std::move(served), Measure(store, floor, floorLoads, seconds, store.floorUrl)};
+}
+
+/// The floor's address, once it has filled its rows and listens.
+std::string FloorUrl(ChildProgram& floor)
+{
+    const std::optional<std::string> ready = floor.WaitForLine("Ready: ");
+    if (!ready)
+        throw std::runtime_error("The floor did not start: " + floor.Output());
+    std::istringstream words(*ready);
+    std::string url;
+    words >> url >> url >> url;
+    return url;
 }
 
 void RunStore(const Settings& settings, int players, int lines)
@@ -543,7 +618,13 @@ void RunStore(const Settings& settings, int players, int lines)
                std::chrono::duration<double>(Clock::now() - begun).count());
 
     BackendProgram server(folder.Path(), {"--options", (folder.Path() / "patch.json").string()});
+    const TemporaryFolder floorFolder;
+    ChildProgram floor("lumbrook-backend-floor",
+                       {"--data-dir", floorFolder.Path().string(), "--rows", std::to_string(players), "--row-bytes",
+                        std::to_string(pattern.profileBytes)});
     store.url = server.ServerUrl();
+    store.floorUrl = FloorUrl(floor);
+    store.floorRows = players;
     store.keepsConnections = settings.keepsConnections;
     // A server keeps a room to its last lines, and trims a room of an older database once as it starts; this store was
     // filled behind its back, so the first line posted trims it, and is timed apart.
@@ -554,39 +635,57 @@ void RunStore(const Settings& settings, int players, int lines)
         fmt::print("The first line posted into the room took {:.0f} ms.\n\n",
                    std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
     }
-    fmt::print("| {:<34} | {:>3} | {:>8} | {:>7} | {:>8} | {:>8} |\n", "route", "n", "req/s", "CPU ms", "p50 ms",
-               "p99 ms");
-    fmt::print("|{:-<36}|{:-<5}|{:-<10}|{:-<9}|{:-<10}|{:-<10}|\n", "", "", "", "", "", "");
-    const std::pair<const char*, Route> routes[] = {
-        {"chat poll, steady", PollSteady},
-        {"chat poll, a page of 100 lines", PollPage},
-        {"clan chat, a page of its members", PollClanPage},
-        {"chat post in the busy room", PostLine},
-        {"profile save", Save},
-        {"/options/load", LoadOptions},
-        {"a board's score", Board},
-        {"battle start and a short report", Battle},
-        {"login", Login},
+    fmt::print("| {:<34} | {:>3} | {:>8} | {:>7} | {:>8} | {:>8} | {:>8} | {:>5} |\n", "route", "n", "req/s", "CPU ms",
+               "p50 ms", "p99 ms", "floor ms", "ratio");
+    fmt::print("|{:-<36}|{:-<5}|{:-<10}|{:-<9}|{:-<10}|{:-<10}|{:-<10}|{:-<7}|\n", "", "", "", "", "", "", "", "");
+    const Route floorRead = FloorRead;
+    const Route floorWrite = FloorWrite;
+    const Route floorPair = FloorPair;
+    const struct {
+        const char* name;
+        Route route;
+        const Route* floor;
+    } routes[] = {
+        {"chat poll, steady", PollSteady, &floorRead},
+        {"chat poll, a page of 100 lines", PollPage, &floorRead},
+        {"clan chat, a page of its members", PollClanPage, &floorRead},
+        {"chat post in the busy room", PostLine, &floorRead},
+        {"profile save", Save, &floorWrite},
+        {"/options/load", LoadOptions, &floorRead},
+        {"a board's score", Board, &floorRead},
+        {"battle start and a short report", Battle, &floorPair},
+        {"login", Login, &floorRead},
     };
-    for (const auto& [name, route] : routes) {
+    for (const auto& [name, route, floorRoute] : routes) {
         if (std::string_view(name).find(settings.only) == std::string_view::npos)
             continue;
-        for (const int callers : {1, 8, 32})
-            PrintRow(name, callers, Measure(store, server.Id(), {{&route, callers}}, settings.seconds).front());
+        for (const int callers : {1, 8, 32}) {
+            const auto [served, floored] = MeasureBoth(store, server.Id(), floor.Id(), {{&route, callers}},
+                                                       {{floorRoute, callers}}, settings.seconds);
+            PrintRow(name, callers, served.front(), floored.front());
+        }
+    }
+    if (!settings.only.empty() && std::string_view("mixed").find(settings.only) == std::string_view::npos)
+        return;
+    const Route mixed = Mixed;
+    const Route floorMixed = FloorMixed;
+    for (const int callers : {10, 50}) {
+        const auto [served, floored] = MeasureBoth(store, server.Id(), floor.Id(), {{&mixed, callers}},
+                                                   {{&floorMixed, callers}}, settings.seconds);
+        PrintRow("mixed: 3 polls, a post, a save", callers, served.front(), floored.front());
     }
     if (!settings.only.empty())
         return;
-    const Route mixed = Mixed;
-    for (const int callers : {10, 50})
-        PrintRow("mixed: 3 polls, a post, a save", callers,
-                 Measure(store, server.Id(), {{&mixed, callers}}, settings.seconds).front());
 
     const Route save = Save;
     const Route login = Login;
-    PrintRow("saves alone", 8, Measure(store, server.Id(), {{&save, 8}}, settings.seconds).front());
-    const std::vector<Figures> together = Measure(store, server.Id(), {{&save, 8}, {&login, 4, 8}}, settings.seconds);
-    PrintRow("saves while 4 log in", 8, together[0]);
-    PrintRow("the logins beside them", 4, together[1]);
+    const auto [alone, floorAlone] =
+        MeasureBoth(store, server.Id(), floor.Id(), {{&save, 8}}, {{&floorWrite, 8}}, settings.seconds);
+    PrintRow("saves alone", 8, alone.front(), floorAlone.front());
+    const auto [together, floorTogether] = MeasureBoth(store, server.Id(), floor.Id(), {{&save, 8}, {&login, 4, 8}},
+                                                       {{&floorWrite, 8}, {&floorRead, 4, 8}}, settings.seconds);
+    PrintRow("saves while 4 log in", 8, together[0], floorTogether[0]);
+    PrintRow("the logins beside them", 4, together[1], floorTogether[1]);
 }
 
 std::vector<int> Numbers(const std::string& text)

@@ -14,6 +14,7 @@
 namespace backend {
 
 class Boards;
+class KeptProfiles;
 class Profile;
 
 /// Of the seconds that `Call::now` counts.
@@ -79,6 +80,8 @@ struct Call {
     engine::RandomSource* chance = nullptr;
     Stretching* stretching = nullptr; ///< Without it, a password is stretched at once.
     Boards* boards = nullptr;         ///< The service's boards, which it keeps between requests.
+    /// The server's profiles of the players who asked lately; without it every profile is read from the database.
+    KeptProfiles* keptProfiles = nullptr;
 };
 
 } // namespace backend

@@ -95,6 +95,13 @@ Database::Database(const std::filesystem::path& file, Serving serving) : file(fi
     try {
         Check(sqlite3_open(file.c_str(), &connection));
         sqlite3_busy_timeout(connection, BUSY_MILLISECONDS);
+        sqlite3_update_hook(
+            connection,
+            [](void* database, int, const char*, const char* table, sqlite3_int64) {
+                for (auto& [name, writes] : static_cast<Database*>(database)->counted)
+                    writes += name == table ? 1 : 0;
+            },
+            this);
         Check(sqlite3_create_function_v2(connection, "sha512", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, Sha512Of,
                                          nullptr, nullptr, nullptr));
         // With the write-ahead log a commit outlives a killed process without waiting for the disk. A statement whose
@@ -137,6 +144,14 @@ Database::~Database()
     for (const auto& [text, statement] : statements)
         sqlite3_finalize(statement);
     sqlite3_close(connection);
+}
+
+int64_t Database::CountedWrites() const
+{
+    int64_t total = 0;
+    for (const auto& [name, writes] : counted)
+        total += writes;
+    return total;
 }
 
 void Database::RunScript(Sql sql)

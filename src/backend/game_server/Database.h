@@ -131,6 +131,11 @@ public:
     /// The work that the statements of `Rows`, `Run` and the others have done so far, in SQLite's virtual machine
     /// steps: the same for the same work on any machine, so that a test compares costs without timing them.
     int64_t Steps() const { return steps; }
+    /// From now on counts the rows of the table, which must have a rowid, that this connection inserts, updates or
+    /// deletes, undone ones included: a count that has not moved says that none was written.
+    void CountWrites(std::string table) { counted.push_back({std::move(table), 0}); }
+    /// The rows written of the tables counted, all together.
+    int64_t CountedWrites() const;
 
 private:
     friend class Transaction;
@@ -153,6 +158,7 @@ private:
     std::unordered_map<const char*, sqlite3_stmt*> statements;
     bool damaged = false;
     int64_t steps = 0;
+    std::vector<std::pair<std::string, int64_t>> counted; ///< By table.
 };
 
 /// Undoes everything that was written while it lived, unless it was committed.

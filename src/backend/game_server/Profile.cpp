@@ -9,6 +9,7 @@
 #include <climits>
 #include <cmath>
 #include <map>
+#include <utility>
 
 namespace backend {
 namespace {
@@ -82,7 +83,10 @@ Profile::Profile(Call& call, int64_t playerId) : call(call), id(playerId)
 
 void Profile::Load()
 {
-    const auto row = call.db.Row("SELECT data, notes, saved, fuelled, behind FROM profiles WHERE player = ?", id);
+    if (std::shared_ptr<const StoredProfile> kept = call.keptProfiles ? call.keptProfiles->Find(id) : nullptr)
+        return Split(std::move(kept));
+    std::optional<SqlRow> row =
+        call.db.Row("SELECT data, notes, saved, fuelled, behind FROM profiles WHERE player = ?", id);
     if (!row) {
         if (!call.db.Row("SELECT 1 FROM players WHERE id = ?", id))
             throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "no such player");
@@ -90,37 +94,56 @@ void Profile::Load()
         fuelledAt = call.now;
         return;
     }
-    notes = row->Json(1);
-    savedAt = row->Int(2);
-    fuelledAt = row->Int(3);
-    clientIsBehind = row->Int(4) != 0;
-    stored = Row{row->Text(0), row->Text(1), savedAt, fuelledAt, clientIsBehind};
-    const std::optional<std::vector<Json::MemberText>> members = Json::SplitObject(stored->data);
-    if (!members) {
-        data = row->Json(0);
+    auto made = std::make_shared<StoredProfile>();
+    made->data = std::move(std::get<std::string>(row->columns.at(0)));
+    made->notes = std::move(std::get<std::string>(row->columns.at(1)));
+    made->savedAt = row->Int(2);
+    made->fuelledAt = row->Int(3);
+    made->clientIsBehind = row->Int(4) != 0;
+    const std::optional<std::vector<Json::MemberText>> members = Json::SplitObject(made->data);
+    made->whole = !members;
+    const auto offset = [&](std::string_view part) { return static_cast<uint32_t>(part.data() - made->data.data()); };
+    for (const Json::MemberText& member : members.value_or(std::vector<Json::MemberText>{}))
+        made->members.push_back({member.key, offset(member.keyText), static_cast<uint32_t>(member.keyText.size()),
+                                 offset(member.valueText), static_cast<uint32_t>(member.valueText.size())});
+    made->Index();
+    Split(std::move(made));
+}
+
+void Profile::Split(std::shared_ptr<const StoredProfile> row)
+{
+    stored = std::move(row);
+    const std::optional<Value> storedNotes = Json::Parse(stored->notes);
+    if (!storedNotes)
+        throw DamagedDatabase(fmt::format("the profile of player {} holds no JSON as its notes", id));
+    notes = *storedNotes;
+    savedAt = stored->savedAt;
+    fuelledAt = stored->fuelledAt;
+    clientIsBehind = stored->clientIsBehind;
+    taken.assign(stored->members.size(), false);
+    if (stored->whole) {
+        const std::optional<Value> parsed = Json::Parse(stored->data);
+        if (!parsed)
+            throw DamagedDatabase(fmt::format("the profile of player {} holds no JSON", id));
+        data = *parsed;
         return;
     }
-    const auto offset = [&](std::string_view part) { return static_cast<size_t>(part.data() - stored->data.data()); };
-    for (const Json::MemberText& member : *members) {
+    for (const StoredProfile::Member& member : stored->members)
         data.Set(member.key, Value());
-        unread.emplace(member.key, Unread{offset(member.keyText), member.keyText.size(), offset(member.valueText),
-                                          member.valueText.size()});
-    }
 }
 
 const Value& Profile::Read(std::string_view key) const
 {
     // Only a stored text has unread members.
-    const auto found = unread.find(key);
-    if (found == unread.end() || !stored)
+    const int place = stored ? stored->Find(key) : -1;
+    if (!IsUnread(place))
         return data[key];
-    std::optional<Value> member =
-        Json::Parse(std::string_view(stored->data).substr(found->second.valueAt, found->second.valueSize));
+    std::optional<Value> member = Json::Parse(stored->members[static_cast<size_t>(place)].ValueText(stored->data));
     if (!member)
         throw DamagedDatabase(fmt::format("the profile of player {} holds no JSON as its {}", id, key));
     Value& slot = data.At(key);
     slot = std::move(*member);
-    unread.erase(found);
+    taken[static_cast<size_t>(place)] = true;
     return slot;
 }
 
@@ -132,42 +155,76 @@ Value& Profile::Slot(std::string_view key)
 
 Value& Profile::Overwrite(std::string_view key)
 {
-    if (const auto found = unread.find(key); found != unread.end())
-        unread.erase(found);
+    if (const int place = stored ? stored->Find(key) : -1; place >= 0)
+        taken[static_cast<size_t>(place)] = true;
     return data.AsDictionary()[key];
 }
 
 void Profile::ReadAll() const
 {
-    while (!unread.empty())
-        Read(std::string(unread.begin()->first));
+    for (size_t place = 0; stored && place < stored->members.size(); ++place) {
+        if (!taken[place])
+            Read(stored->members[place].key);
+    }
 }
 
-std::pair<std::string, std::map<std::string, Profile::Unread, std::less<>>> Profile::DataText() const
+bool Profile::DataChanged() const
 {
-    std::string text = "{";
-    std::map<std::string, Unread, std::less<>> placed;
+    if (!stored || stored->whole || std::cmp_not_equal(data.Count(), stored->members.size()))
+        return true;
+    size_t place = 0;
+    for (const auto& [key, member] : data.Entries()) {
+        const StoredProfile::Member& was = stored->members[place];
+        if (was.key != key)
+            return true;
+        if (taken[place] && (was.KeyText(stored->data) != Json::Write(Value(key)) ||
+                             was.ValueText(stored->data) != Json::Write(member)))
+            return true;
+        ++place;
+    }
+    return false;
+}
+
+std::pair<std::shared_ptr<StoredProfile>, std::vector<bool>> Profile::DataText() const
+{
+    auto made = std::make_shared<StoredProfile>();
+    std::vector<bool> nowTaken;
+    std::string& text = made->data;
+    text.reserve(stored ? stored->data.size() + 256 : 4096);
+    text = "{";
+    const auto place = [&] { return static_cast<uint32_t>(text.size()); };
     for (const auto& [key, member] : data.Entries()) {
         if (text.size() > 1)
             text += ',';
-        const auto found = unread.find(key);
-        if (found == unread.end() || !stored) {
-            text += Json::Write(Value(key));
+        const int was = stored ? stored->Find(key) : -1;
+        StoredProfile::Member& placed = made->members.emplace_back(StoredProfile::Member{key, place(), 0, 0, 0});
+        if (IsUnread(was)) {
+            const StoredProfile::Member& old = stored->members[static_cast<size_t>(was)];
+            text += old.KeyText(stored->data);
+            placed.keySize = old.keySize;
             text += ':';
+            placed.valueAt = place();
+            text += old.ValueText(stored->data);
+            if (key == "Tanks")
+                made->unitIds = stored->unitIds;
+            const std::string ofMember = StoredProfile::ReckonedName(key, "");
+            for (const auto& [name, value] : stored->reckoned) {
+                if (name.starts_with(ofMember))
+                    made->reckoned.emplace(name, value);
+            }
+        } else {
+            text += Json::Write(Value(key));
+            placed.keySize = place() - placed.keyAt;
+            text += ':';
+            placed.valueAt = place();
             text += Json::Write(member);
-            continue;
         }
-        const std::string_view storedText = stored->data;
-        const Unread& was = found->second;
-        const size_t keyAt = text.size();
-        text += storedText.substr(was.keyAt, was.keySize);
-        text += ':';
-        const size_t valueAt = text.size();
-        text += storedText.substr(was.valueAt, was.valueSize);
-        placed.emplace(key, Unread{keyAt, was.keySize, valueAt, was.valueSize});
+        placed.valueSize = place() - placed.valueAt;
+        nowTaken.push_back(!IsUnread(was));
     }
     text += '}';
-    return {std::move(text), std::move(placed)};
+    made->Index();
+    return {std::move(made), std::move(nowTaken)};
 }
 
 /// Also for an existing player, who so gets the members that were added to the game after him.
@@ -191,18 +248,24 @@ void Profile::AddStartingValues()
 
 void Profile::Write()
 {
-    auto [text, placed] = DataText();
-    Row row{std::move(text), Json::Write(notes), savedAt, fuelledAt, clientIsBehind};
+    std::string notesText = Json::Write(notes);
     // Most requests change nothing of the profile. The time of the last refuelling counts only while the tank fills:
     // a full one is filled from the time of the request that next empties it, which writes.
     const bool sameFuel = stored && (stored->fuelledAt == fuelledAt || Fuel() >= MaxFuel());
-    if (sameFuel && stored->data == row.data && stored->notes == row.notes && stored->savedAt == savedAt &&
-        stored->clientIsBehind == clientIsBehind)
+    if (sameFuel && stored->notes == notesText && stored->savedAt == savedAt &&
+        stored->clientIsBehind == clientIsBehind && !DataChanged())
         return;
-    call.db.Run("INSERT OR REPLACE INTO profiles VALUES (?, ?, ?, ?, ?, ?)", id, row.data, row.notes, savedAt,
+    auto [made, nowTaken] = DataText();
+    made->notes = std::move(notesText);
+    made->savedAt = savedAt;
+    made->fuelledAt = fuelledAt;
+    made->clientIsBehind = clientIsBehind;
+    call.db.Run("INSERT OR REPLACE INTO profiles VALUES (?, ?, ?, ?, ?, ?)", id, made->data, made->notes, savedAt,
                 fuelledAt, clientIsBehind);
-    stored = std::move(row);
-    unread = std::move(placed);
+    stored = std::move(made);
+    taken = std::move(nowTaken);
+    if (call.keptProfiles)
+        call.keptProfiles->Written(id, stored);
 }
 
 int64_t Profile::GameTime() const
@@ -273,7 +336,42 @@ void Profile::Earn(Money reward)
 
 int Profile::MaxFuel() const
 {
-    return IsVip() || OwnsUnit(UNIT_WITH_LARGE_TANK) ? LARGE_TANK : STANDARD_TANK;
+    return IsVip() || HasUnit(UNIT_WITH_LARGE_TANK) ? LARGE_TANK : STANDARD_TANK;
+}
+
+double Profile::Reckoned(std::string_view key, std::string_view what, double (*reckon)(const Value&)) const
+{
+    const int place = stored ? stored->Find(key) : -1;
+    if (!IsUnread(place))
+        return reckon(Read(key));
+    std::string name = StoredProfile::ReckonedName(key, what);
+    const auto found = stored->reckoned.find(name);
+    if (found != stored->reckoned.end())
+        return found->second;
+    // Reckoned before anything of this request can have changed the member, so from its stored text.
+    const double value = reckon(Read(key));
+    stored->reckoned.emplace(std::move(name), value);
+    return value;
+}
+
+bool Profile::HasUnit(int64_t unitId) const
+{
+    const int place = stored ? stored->Find("Tanks") : -1;
+    if (!IsUnread(place))
+        return OwnsUnit(unitId);
+    if (!stored->unitIds) {
+        const std::optional<std::vector<Json::MemberText>> units =
+            Json::SplitObject(stored->members[static_cast<size_t>(place)].ValueText(stored->data));
+        // Damaged units are told of where they are parsed.
+        if (!units)
+            return OwnsUnit(unitId);
+        stored->unitIds.emplace();
+        for (const Json::MemberText& unit : *units) {
+            if (unit.valueText != "null")
+                stored->unitIds->push_back(unit.key);
+        }
+    }
+    return std::ranges::find(*stored->unitIds, std::to_string(unitId)) != stored->unitIds->end();
 }
 
 void Profile::AddFuel(double amount)

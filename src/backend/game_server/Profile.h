@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/game_server/Call.h"
+#include "backend/game_server/KeptProfiles.h"
 #include "backend/game_server/Money.h"
 
 #include <map>
@@ -53,6 +54,11 @@ public:
     /// A negative count uses them up, down to none.
     void AddConsumables(int64_t consumableId, int64_t count);
 
+    /// What `reckon` works out from a member, such as the time at which the first of its deliveries comes, worked out
+    /// once for every request that finds the member as it is stored: a step of upkeep so tells whether it has
+    /// anything to do without parsing a large member each time. `what` names it among the others of the member.
+    double Reckoned(std::string_view key, std::string_view what, double (*reckon)(const engine::Value&)) const;
+
     /// Any member of the profile document; null if there is none. Change one only through `Set` or `Edit`.
     const engine::Value& Get(std::string_view key) const { return Read(key); }
     void Set(std::string_view key, engine::Value value);
@@ -77,16 +83,15 @@ public:
     /// Stores the caller's profile and completes the answer. It follows every signed request of a session.
     void Commit();
 
-private:
-    /// Where a member's text lies in the stored text, which holds it as it was last stored.
-    struct Unread {
-        size_t keyAt;
-        size_t keySize;
-        size_t valueAt;
-        size_t valueSize;
-    };
+    /// The row as it was loaded or last written. Shared with the kept profiles, and so never changed.
+    const std::shared_ptr<const StoredProfile>& Stored() const { return stored; }
 
+private:
     void Load();
+    /// Takes the stored row: its numbers and notes, and a place for each member of its document.
+    void Split(std::shared_ptr<const StoredProfile> row);
+    /// Whether the member still stands in the stored text as it was loaded, unparsed.
+    bool IsUnread(int place) const { return place >= 0 && !taken[static_cast<size_t>(place)]; }
     /// The member, parsed from the stored text if no one has asked for it yet; null if there is none.
     const engine::Value& Read(std::string_view key) const;
     /// The member, added if there is none, for a change.
@@ -94,36 +99,34 @@ private:
     /// The member, for a new value in its place: its stored text is never read.
     engine::Value& Overwrite(std::string_view key);
     void ReadAll() const;
-    /// The document's text: the members that no one has asked for as they are stored, the others written anew; and
-    /// where the unread ones lie in it.
-    std::pair<std::string, std::map<std::string, Unread, std::less<>>> DataText() const;
+    /// Whether the document differs from the stored text: only the members that someone has asked for are written out
+    /// to compare.
+    bool DataChanged() const;
+    /// The document's text: the members that no one has asked for as they are stored, the others written anew; with
+    /// where every member lies in it.
+    std::pair<std::shared_ptr<StoredProfile>, std::vector<bool>> DataText() const;
     void AddStartingValues();
     void Refuel();
     void FitFuelTank();
+    /// `OwnsUnit` without parsing the units when no one has asked for them yet: the ids that their text holds are found
+    /// once for every request that reads the same row.
+    bool HasUnit(int64_t unitId) const;
     void StartNewDay();
     void Write();
     engine::Value Changes() const;
     engine::Value Whole() const;
 
-    /// The stored row as it was loaded or last written, which a profile that has not changed need not write again.
-    struct Row {
-        std::string data;
-        std::string notes;
-        int64_t savedAt;
-        int64_t fuelledAt;
-        bool clientIsBehind;
-    };
-
     Call& call;
     int64_t id;
-    std::optional<Row> stored;
+    std::shared_ptr<const StoredProfile> stored;
     /// Every member of the document, in its order; one that is still unread holds null until it is asked for. What no
     /// one has asked for can't have changed, so it is neither parsed nor written out again: most requests read a few
     /// members of a large document. So every use of a member goes through `Read`, `Slot` or `Overwrite`: one taken from
     /// `data` itself may be an unread null, and what is put into it there is replaced by its stored text when the
     /// profile is written.
     mutable engine::Value data = engine::Value::NewDictionary();
-    mutable std::map<std::string, Unread, std::less<>> unread; ///< Into `stored->data`.
+    /// By the place of each member of `stored`: whether it has been parsed or replaced since.
+    mutable std::vector<bool> taken;
     engine::Value notes = engine::Value::NewDictionary();
     int64_t savedAt = 0;
     int64_t fuelledAt = 0;

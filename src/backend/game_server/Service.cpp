@@ -1,6 +1,7 @@
 #include "backend/game_server/Service.h"
 
 #include "backend/game_server/LogLine.h"
+#include "backend/game_server/Profile.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Files.h"
 #include "engine/base/Logger.h"
@@ -72,6 +73,18 @@ void TakeRequestNumber(Database& db, const Session& session, const WebForm& form
     }
 }
 
+/// Runs its work however the scope is left.
+class ForgetOnExit {
+public:
+    explicit ForgetOnExit(std::function<void()> work) : work(std::move(work)) {}
+    ~ForgetOnExit() { work(); }
+    ForgetOnExit(const ForgetOnExit&) = delete;
+    ForgetOnExit& operator=(const ForgetOnExit&) = delete;
+
+private:
+    std::function<void()> work;
+};
+
 int HttpStatusOf(ErrorCode code)
 {
     if (code == ErrorCode::INTERNAL_SERVER_ERROR)
@@ -89,6 +102,8 @@ Service::Service(const std::filesystem::path& databaseFile, Value document, bool
       chance(Random::Seed() ^ CHANCE_STREAM)
 {
     routes.CreateTables(*db);
+    db->CountWrites("sessions");
+    db->CountWrites("devices");
     Transaction transaction(*db);
     Sessions::GoOnFromIdsHandedOut(*db);
     transaction.Commit();
@@ -202,10 +217,24 @@ std::optional<Unstretched> Service::RunOnce(const std::string& path, const WebFo
     try {
         // One commit a request: the session's use, its number, and then what the handler wrote unless it refused.
         Transaction transaction(*db);
+        if (profiles.Follow(*db))
+            sessions.Clear();
+        // A request that opens, ends or moves a session may change what the others' uses depend on.
+        const int64_t sessionWrites = db->CountedWrites();
+        const ForgetOnExit followSessions([&] {
+            if (db->CountedWrites() != sessionWrites)
+                sessions.Clear();
+        });
         const std::string* token = form.Find("token");
-        std::optional<Session> session = token ? Sessions::Find(*db, *token, Now()) : std::nullopt;
-        if (session && signer == SignedBy::Client)
-            TakeRequestNumber(*db, *session, form);
+        std::optional<Session> session = token ? Sessions::Find(*db, *token, Now(), &sessions) : std::nullopt;
+        if (session && signer == SignedBy::Client) {
+            try {
+                TakeRequestNumber(*db, *session, form);
+            } catch (...) {
+                sessions.Forget(session->digest); // Its use is undone with the request.
+                throw;
+            }
+        }
         Call call{.path = path,
                   .form = form,
                   .db = *db,
@@ -218,8 +247,21 @@ std::optional<Unstretched> Service::RunOnce(const std::string& path, const WebFo
                   .newPlayersPerHour = newPlayersPerHour,
                   .chance = &chance,
                   .stretching = &stretching,
-                  .boards = &boards};
+                  .boards = &boards,
+                  .keptProfiles = &profiles};
         call.session = std::move(session);
+        // What the request read or wrote of its player is kept only once its work is committed: however else it ends,
+        // refused, failed, or undone for a password to stretch, it forgets its player and its session.
+        bool workCommitted = false;
+        const ForgetOnExit forgetUnlessCommitted([&] {
+            if (workCommitted)
+                return;
+            profiles.Undone(call.openProfile ? call.openProfile->Id() : 0);
+            if (call.session) {
+                profiles.Undone(call.session->playerId);
+                sessions.Forget(call.session->digest);
+            }
+        });
         db->Run("SAVEPOINT handler");
         try {
             work(call);
@@ -234,6 +276,11 @@ std::optional<Unstretched> Service::RunOnce(const std::string& path, const WebFo
             throw;
         }
         transaction.Commit();
+        workCommitted = true;
+        if (call.openProfile)
+            profiles.Committed(call.openProfile->Id(), call.openProfile->Stored());
+        else
+            profiles.Committed(0, nullptr);
         return std::nullopt;
     } catch (const std::exception& failure) {
         // Told once: the database takes no more changes, and every request after is refused before it reads the file.

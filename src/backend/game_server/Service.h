@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/game_server/Boards.h"
+#include "backend/game_server/KeptProfiles.h"
 #include "backend/game_server/Routes.h"
 
 #include <memory>
@@ -59,6 +60,8 @@ private:
     std::unique_ptr<Database> db;
     engine::RandomSource chance; ///< Drawn from by one request at a time.
     Boards boards;               ///< What every caller of the week is shown of them, kept between its requests.
+    KeptProfiles profiles;       ///< Of the players who asked lately.
+    KeptSessions sessions;
 };
 
 } // namespace backend

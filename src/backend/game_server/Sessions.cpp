@@ -149,7 +149,21 @@ Sessions::Opened Sessions::Open(Database& db, std::string_view device, int64_t n
     return opened;
 }
 
-std::optional<Session> Sessions::Find(Database& db, std::string_view token, int64_t now)
+const KeptSessions::Kept* KeptSessions::Find(const std::string& digest) const
+{
+    const auto found = kept.find(digest);
+    return found == kept.end() ? nullptr : &found->second;
+}
+
+void KeptSessions::Keep(Kept session)
+{
+    if (kept.size() >= BOUND)
+        kept.clear();
+    std::string digest = session.session.digest;
+    kept.insert_or_assign(std::move(digest), std::move(session));
+}
+
+std::optional<Session> Sessions::Find(Database& db, std::string_view token, int64_t now, KeptSessions* kept)
 {
     // A session's use is read only to tell which of its device's sessions were used last. While it is later than every
     // other one's, a later time would put them in the same order, so only a use that another has caught up with is
@@ -159,19 +173,44 @@ std::optional<Session> Sessions::Find(Database& db, std::string_view token, int6
     constexpr Sql SESSION = "SELECT devices.player, devices.id, mine.used, EXISTS (SELECT 1 FROM sessions AS other "
                             "LEFT JOIN session_uses AS theirs ON theirs.session = other.digest "
                             "WHERE other.device = sessions.device AND other.digest <> sessions.digest "
-                            "AND (other.rowid < sessions.rowid OR COALESCE(theirs.used, other.started) >= mine.used)) "
+                            "AND (other.rowid < sessions.rowid OR COALESCE(theirs.used, other.started) >= mine.used)), "
+                            "EXISTS (SELECT 1 FROM sessions AS other WHERE other.device = sessions.device "
+                            "AND other.rowid < sessions.rowid) AS older, "
+                            "NOT EXISTS (SELECT 1 FROM sessions AS other WHERE other.device = sessions.device "
+                            "AND other.digest <> sessions.digest) AS alone "
                             "FROM sessions JOIN devices ON devices.id = sessions.device "
                             "LEFT JOIN session_uses AS mine ON mine.session = sessions.digest "
                             "WHERE sessions.digest = ?";
+    constexpr Sql NOTE_USE =
+        "INSERT INTO session_uses VALUES (?1, ?2) ON CONFLICT (session) DO UPDATE SET used = ?2 WHERE used < ?2";
     std::string digest = engine::Digest::Sha512(token);
+    // What the query below would decide, where the kept session tells it: only the use of a session whose device has
+    // others that are all newer depends on theirs.
+    if (const KeptSessions::Kept* known = kept ? kept->Find(digest) : nullptr) {
+        const bool unused = known->used < 0;
+        if (!unused && (known->used >= now || known->alone))
+            return known->session;
+        if (unused || known->hasOlder) {
+            db.Run(NOTE_USE, digest, now);
+            KeptSessions::Kept used = *known;
+            used.used = now;
+            kept->Keep(used);
+            return used.session;
+        }
+    }
     const std::optional<SqlRow> row = db.Row(SESSION, digest);
     if (!row)
         return std::nullopt;
     const bool caughtUp = row->IsNull(2) || (row->Int(2) < now && row->Int(3) != 0);
     if (caughtUp)
-        db.Run("INSERT INTO session_uses VALUES (?1, ?2) ON CONFLICT (session) DO UPDATE SET used = ?2 WHERE used < ?2",
-               digest, now);
-    return SessionOf(row, std::move(digest));
+        db.Run(NOTE_USE, digest, now);
+    std::optional<Session> session = SessionOf(row, std::move(digest));
+    if (kept)
+        kept->Keep({.session = *session,
+                    .used = caughtUp ? now : row->Int(2),
+                    .hasOlder = row->Int("older") != 0,
+                    .alone = row->Int("alone") != 0});
+    return session;
 }
 
 int64_t Sessions::RequestWindow()

@@ -53,7 +53,15 @@ std::string Digest::Stretch(std::string_view password, std::string_view salt, in
 
 std::string Digest::Hex(std::string_view bytes)
 {
-    return fmt::format("{:02x}", fmt::join(Bytes(bytes), Bytes(bytes) + bytes.size(), ""));
+    // Every signed request and its session take three of these.
+    constexpr std::string_view DIGITS = "0123456789abcdef";
+    std::string hex(2 * bytes.size(), '\0');
+    for (size_t index = 0; index < bytes.size(); ++index) {
+        const auto byte = static_cast<unsigned char>(bytes[index]);
+        hex[2 * index] = DIGITS[byte >> 4];
+        hex[2 * index + 1] = DIGITS[byte & 0xF];
+    }
+    return hex;
 }
 
 bool Digest::SameSecret(std::string_view a, std::string_view b)

@@ -12,6 +12,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace backend {
 namespace {
@@ -167,8 +169,27 @@ void EndExpiredRents(Profile& player, int64_t unitId, const RentKind& kind)
         unit.Set(kind.installed, unit[kind.owned][0]["id"].LongOr(0));
 }
 
+/// The game time from which something of the units is due: a module that has come, or a rent that is over.
+double FirstDue(const Value& units)
+{
+    double first = std::numeric_limits<double>::infinity();
+    for (const auto& [key, unit] : units.Entries()) {
+        if (AwaitsModule(unit))
+            first = std::min(first, unit["moduleReadyTime"].DoubleOr(0));
+        // A rent is over once the time has passed its end.
+        for (const RentKind* kind : {&PATTERNS, &WEAPONS}) {
+            for (const Value& item : unit[kind->owned].Items())
+                first = std::min(first, std::nextafter(item["deathTime"].DoubleOr(0), INFINITY));
+        }
+    }
+    return first;
+}
+
 /// The client sends nothing when a delivery or a rent ends.
 const Upkeep DELIVERIES_AND_RENTS("deliveries and rents", [](Profile& player, Call&) {
+    // Every request comes here, and most find nothing due: the units are then not parsed.
+    if (static_cast<double>(player.GameTime()) < player.Reckoned("Tanks", "first due", FirstDue))
+        return;
     for (const auto& [key, unit] : player.Get("Tanks").Entries()) {
         const int64_t id = unit["tankId"].LongOr(0);
         if (AwaitsModule(unit) && unit["moduleReadyTime"].DoubleOr(0) <= player.GameTime())

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace backend {
+
+class Database;
+
+/// A profile's row as the database holds it, with where each member of its document lies in the text. Its row never
+/// changes once made: a profile that is written makes a new one. Only the requests, one at a time, touch it.
+struct StoredProfile {
+    struct Member {
+        std::string key;
+        uint32_t keyAt;
+        uint32_t keySize;
+        uint32_t valueAt;
+        uint32_t valueSize;
+
+        std::string_view KeyText(std::string_view data) const { return data.substr(keyAt, keySize); }
+        std::string_view ValueText(std::string_view data) const { return data.substr(valueAt, valueSize); }
+    };
+
+    /// Sorts the members by key for `Find`, once they are all in.
+    void Index();
+    /// The place of the member in `members`, or -1.
+    int Find(std::string_view key) const;
+    size_t Bytes() const;
+
+    std::string data;
+    std::string notes;
+    int64_t savedAt = 0;
+    int64_t fuelledAt = 0;
+    bool clientIsBehind = false;
+    std::vector<Member> members; ///< In the document's order; none where its text could not be split.
+    std::vector<uint32_t> byKey; ///< Places in `members`, in the order of their keys.
+    bool whole = false;          ///< The text is no object that could be split: it is parsed whole.
+    /// The ids of the units of "Tanks", found once a request asks whether the player owns one before anything has
+    /// parsed them; none until then.
+    mutable std::optional<std::vector<std::string>> unitIds;
+    /// What `Profile::Reckoned` has worked out from members as they stand here, by `ReckonedName`.
+    mutable std::map<std::string, double, std::less<>> reckoned;
+
+    static std::string ReckonedName(std::string_view key, std::string_view what);
+};
+
+/// The stored profiles of the players who have asked the server something lately, so that a player's next request
+/// need neither read his row of 14 KB again nor split it. The database stays the truth: what a request writes is
+/// written there in its own commit, and is kept here only once that commit has been made; a refused or failed request
+/// forgets its player, and a change that another program commits to the file forgets them all. Bounded by the bytes of
+/// text kept, the players heard from longest ago going first.
+class KeptProfiles {
+public:
+    /// Some seven thousand players of some months; the game's built-in server keeps its one player.
+    static constexpr size_t DEFAULT_BOUND = size_t{128} << 20;
+
+    explicit KeptProfiles(size_t boundBytes = DEFAULT_BOUND) : bound(boundBytes) {}
+
+    /// At the start of each request, in its transaction: forgets every profile if another connection has changed the
+    /// file since the last request, and then says so.
+    bool Follow(Database& db);
+    /// The profile as the database holds it now, in the request too; null if it isn't kept.
+    std::shared_ptr<const StoredProfile> Find(int64_t player) const;
+    /// What a request has written, which holds from then on in the request, and beyond it once committed.
+    void Written(int64_t player, std::shared_ptr<const StoredProfile> stored);
+    /// After the request's commit: keeps the caller's profile as it stands, and what the request wrote of players who
+    /// are kept.
+    void Committed(int64_t caller, std::shared_ptr<const StoredProfile> callers);
+    /// After a request that was undone, wholly or back to its savepoint: forgets the caller and all that it wrote.
+    void Undone(int64_t caller);
+
+    size_t Count() const { return entries.size(); }
+    size_t Bytes() const { return bytes; }
+
+private:
+    struct Entry {
+        std::shared_ptr<const StoredProfile> stored;
+        std::list<int64_t>::iterator place;
+        size_t bytes = 0; ///< As counted when it was kept, which its unit ids may have grown since.
+    };
+
+    void Keep(int64_t player, std::shared_ptr<const StoredProfile> stored);
+    void Drop(int64_t player);
+
+    size_t bound;
+    size_t bytes = 0;
+    std::unordered_map<int64_t, Entry> entries;
+    std::list<int64_t> latestFirst;
+    std::map<int64_t, std::shared_ptr<const StoredProfile>> written; ///< By the request under way.
+    int64_t dataVersion = -1;
+};
+
+} // namespace backend

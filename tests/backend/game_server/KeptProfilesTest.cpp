@@ -1,0 +1,107 @@
+#include "backend/game_server/KeptProfiles.h"
+
+#include "backend/game_server/GameServer.h"
+#include "backend/game_server/Profile.h"
+#include "backend/game_server/Service.h"
+#include "engine/value/Json.h"
+#include "support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+/// One player of a server that keeps the profiles of those who asked lately, and a way in beside his own requests.
+struct KeptPlayer : testing::Test {
+    Value Answer(const std::string& path, WebForm form = {})
+    {
+        form.Add("token", token);
+        return Json::Parse(service.Answer(path, std::move(form))).value_or(Value());
+    }
+    /// His gold as the server tells him: the first save of a run gets the whole profile.
+    int64_t Gold()
+    {
+        return Answer("/player/save", WebForm().Add("lastTimestamp", 0))["profile"]["data"]["Gold"].LongOr(-1);
+    }
+    /// Another service's request that gives him gold, and then fails or not.
+    void GiveGold(int64_t gold, bool fails)
+    {
+        service.Serve("/give", [&](backend::Call& call) {
+            backend::Profile other(call, player);
+            other.Set("Gold", gold);
+            other.Store();
+            if (fails)
+                throw std::runtime_error("the gift failed after it was stored");
+            return backend::Page{};
+        });
+    }
+    int64_t StoredGold()
+    {
+        return backend::Database(folder / "server.sqlite")
+            .Row("SELECT json_extract(data, '$.Gold') FROM profiles WHERE player = ?", player)
+            ->Int(0);
+    }
+
+    const ::TemporaryFolder folder;
+    backend::Service service{folder / "server.sqlite",
+                             Json::MergePatch(backend::GameServerSettings::FromConfig("").document,
+                                              Json::Parse(R"({"server": {"newProfile": {"Gold": 7}}})").value())};
+    const Value opened = Json::Parse(service.Answer("/options/load", WebForm().Add("device", ""))).value();
+    const std::string token = opened["token"].AsText();
+    const int64_t player = opened["playerId"].AsLong();
+};
+
+TEST_F(KeptPlayer, SeesWhatEveryCommitWroteAndNothingOfWhatWasUndone)
+{
+    ASSERT_EQ(Gold(), 7);
+    GiveGold(500, false);
+    EXPECT_EQ(Gold(), 500) << "what another request stored of him";
+    GiveGold(900, true);
+    EXPECT_EQ(Gold(), 500) << "a failed request's change is undone in the file, and so here";
+    EXPECT_EQ(StoredGold(), 500);
+
+    backend::Database(folder / "server.sqlite")
+        .Run("UPDATE profiles SET data = json_set(data, '$.Gold', 42) WHERE player = ?", player);
+    EXPECT_EQ(Gold(), 42) << "what another program wrote into the file";
+}
+
+TEST_F(KeptPlayer, UsesNoSessionThatLaterStartsOnItsDeviceHaveEnded)
+{
+    const auto start = [&] {
+        return Json::Parse(service.Answer("/options/load", WebForm().Add("device", opened["device"].AsText())))
+            .value()["token"]
+            .AsText();
+    };
+    const auto use = [&](const std::string& session) {
+        return Json::Parse(service.Answer("/player/save", WebForm().Add("token", session).Add("lastTimestamp", 0)))
+            .value();
+    };
+    const std::string second = start();
+    ASSERT_EQ(use(second)["status"], 1);
+    // A device keeps the four sessions used last; these start after the second's use, or in its second and later.
+    for (int restart = 0; restart < 4; ++restart)
+        start();
+    EXPECT_EQ(use(second)["error"], 4001);
+}
+
+TEST(KeptProfiles, KeepNoMoreThanTheirBoundOfTextAndLetThoseHeardFromLongestAgoGoFirst)
+{
+    auto stored = std::make_shared<backend::StoredProfile>();
+    stored->data = std::string(100, ' ');
+    backend::KeptProfiles small(stored->Bytes() - 1);
+    small.Committed(1, stored);
+    EXPECT_EQ(small.Count(), 0u) << "a profile larger than the bound";
+
+    backend::KeptProfiles kept(3 * stored->Bytes());
+    for (int64_t player = 1; player <= 4; ++player)
+        kept.Committed(player, stored);
+    kept.Committed(2, stored);
+    kept.Committed(5, stored);
+    EXPECT_EQ(kept.Count(), 3u);
+    EXPECT_EQ(kept.Bytes(), 3 * stored->Bytes());
+    EXPECT_TRUE(kept.Find(2) && kept.Find(4) && kept.Find(5));
+    EXPECT_FALSE(kept.Find(1) || kept.Find(3));
+}
+
+} // namespace
