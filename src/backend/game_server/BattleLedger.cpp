@@ -86,6 +86,14 @@ constexpr const char* HASTENED = "hastenedRespawns";
 
 constexpr std::string_view EXPERIENCE = BattleItem::EXPERIENCE;
 
+/// The bounds of the options document, which the service works out once rather than each battle.
+const BattleCeiling& CeilingOf(const Call& call)
+{
+    if (!call.battleCeiling)
+        throw std::logic_error("a battle is reported to a server that works out no bounds of its battles");
+    return *call.battleCeiling;
+}
+
 const Value& Rules(const Call& call)
 {
     return call.document["options"]["GameData"];
@@ -194,9 +202,8 @@ Value BattleLedger::ChainAfter(Call& call, std::string_view room, Value fresh)
         return fresh;
     const int64_t started = row->Int(0);
     const Value stats = row->Json(1);
-    const BattleCeiling ceiling(call.document);
     if (static_cast<double>(call.now - started) >=
-        ceiling.Length(stats["prolongations"].LongOr(0)) + CLOCK_MARGIN_SECONDS)
+        CeilingOf(call).Length(stats["prolongations"].LongOr(0)) + CLOCK_MARGIN_SECONDS)
         return fresh;
     Value chain = stats[CHAIN].IsDictionary() ? stats[CHAIN].Clone() : ValueDictionary{{CHAIN_START, started}};
     // A refused battle paid nothing, so what it claimed takes none of the chain's time.
@@ -241,7 +248,7 @@ void BattleLedger::CloseUnreported()
 void BattleLedger::ForgetOldBattles(Call& call)
 {
     // Beyond the newest that are kept, and older than any gold rush looks.
-    const int64_t lookedAt = call.now - ToLong(PotSeconds(BattleCeiling(call.document)));
+    const int64_t lookedAt = call.now - ToLong(PotSeconds(CeilingOf(call)));
     const auto oldOnes = call.db.Rows(R"(
         SELECT id FROM battles WHERE player = ?1 AND result != 'null' AND started < ?2
             AND id < (SELECT id FROM battles WHERE player = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?3))",
@@ -354,9 +361,7 @@ BattleLedger::InTime BattleLedger::ByCeiling(int64_t (BattleCeiling::*most)(doub
 
 const BattleCeiling& BattleLedger::Ceiling()
 {
-    if (!ceiling)
-        ceiling = std::make_unique<BattleCeiling>(call.document);
-    return *ceiling;
+    return CeilingOf(call);
 }
 
 double BattleLedger::Seconds()
@@ -671,7 +676,7 @@ Value BattleLedger::AwardFor(const Value& finalReport) const
 /// wins at most one award for each battle's length of his time, whatever rooms he opens.
 bool BattleLedger::HasRunItsLength() const
 {
-    return static_cast<double>(call.now - started) + CLOCK_MARGIN_SECONDS >= BattleCeiling(call.document).Length(0);
+    return static_cast<double>(call.now - started) + CLOCK_MARGIN_SECONDS >= CeilingOf(call).Length(0);
 }
 
 void BattleLedger::WriteIncome()

@@ -124,7 +124,6 @@ private:
     engine::Value report; ///< Of the start.
     engine::Value stats;  ///< What the answer to the final report will say, and the server's own tallies.
     engine::Value result; ///< Null until that report.
-    std::unique_ptr<BattleCeiling> ceiling;
     std::optional<RoomFigures> roomOthers;
 };
 

@@ -13,6 +13,7 @@
 
 namespace backend {
 
+class BattleCeiling;
 class Boards;
 class KeptProfiles;
 class Profile;
@@ -80,6 +81,8 @@ struct Call {
     engine::RandomSource* chance = nullptr;
     Stretching* stretching = nullptr; ///< Without it, a password is stretched at once.
     Boards* boards = nullptr;         ///< The service's boards, which it keeps between requests.
+    /// What a battle can honestly pay by the options document, which the service works out once.
+    const BattleCeiling* battleCeiling = nullptr;
     /// The server's profiles of the players who asked lately; without it every profile is read from the database.
     KeptProfiles* keptProfiles = nullptr;
 };

@@ -97,6 +97,7 @@ int HttpStatusOf(ErrorCode code)
 Service::Service(const std::filesystem::path& databaseFile, Value document, bool startsAnewIfDamaged, Serving serving,
                  int newPlayersPerHour)
     : document(std::move(document)),
+      battleCeiling(this->document),
       newPlayersPerHour(newPlayersPerHour),
       db(OpenDatabase(databaseFile, startsAnewIfDamaged, serving)),
       chance(Random::Seed() ^ CHANCE_STREAM)
@@ -248,6 +249,7 @@ std::optional<Unstretched> Service::RunOnce(const std::string& path, const WebFo
                   .chance = &chance,
                   .stretching = &stretching,
                   .boards = &boards,
+                  .battleCeiling = &battleCeiling,
                   .keptProfiles = &profiles};
         call.session = std::move(session);
         // What the request read or wrote of its player is kept only once its work is committed: however else it ends,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/game_server/BattleCeiling.h"
 #include "backend/game_server/Boards.h"
 #include "backend/game_server/KeptProfiles.h"
 #include "backend/game_server/Routes.h"
@@ -55,6 +56,7 @@ private:
 
     const Routes routes = Routes::OfAllAreas();
     const engine::Value document;
+    const BattleCeiling battleCeiling; ///< Of the document, which no request changes.
     const int newPlayersPerHour;
     std::mutex oneAtATime;
     std::unique_ptr<Database> db;

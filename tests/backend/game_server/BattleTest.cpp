@@ -421,6 +421,25 @@ TEST_F(BattlePay, AReportHoldsNoMoreThanTheSecondsThatTheServerSawGoBy)
     }
 }
 
+TEST_F(BattlePay, TheBoundsFollowTheOptionsThatTheServerIsPatchedWith)
+{
+    int rooms = 0;
+    const auto paysAMinuteOfKills = [&](int kills) {
+        player = backend.NewPlayer();
+        Start(801, 2, 1, fmt::format("room-of-his-own-{}", ++rooms));
+        Queue("takeItem", {{"item", "Silver"}, {"amount", 100}});
+        for (int kill = 0; kill < kills; ++kill)
+            Queue("kill", {{"experience", 100}, {"victimId", -900}});
+        PassSeconds(60);
+        return End()["profileChanges"]["Silver"] == 100;
+    };
+    EXPECT_TRUE(paysAMinuteOfKills(54)) << "nine enemies, each killed six times";
+
+    backend.Server().PatchDocument(Json::Parse(R"({"options": {"GameData": {"maxPlayers": 5}}})").value());
+    EXPECT_FALSE(paysAMinuteOfKills(54)) << "a room of five holds four enemies";
+    EXPECT_TRUE(paysAMinuteOfKills(24));
+}
+
 TEST_F(BattlePay, TheForgedReportOfTheCeilingsCreditsNothingAndCountsForNoWeekOrTask)
 {
     const CapturedLog log;
