@@ -211,6 +211,8 @@ std::optional<Unstretched> Service::RunOnce(const std::string& path, const WebFo
                                             const std::string& origin, const std::string& body,
                                             const std::string& callerAddress, SignedBy signer, Stretching& stretching)
 {
+    // A profile's tree is many small blocks, freed once the lock is let go.
+    std::shared_ptr<Profile> loaded;
     const std::lock_guard lock(oneAtATime);
     if (db->IsDamaged())
         throw Refusal(ErrorCode::INTERNAL_SERVER_ERROR, "the database is damaged");
@@ -281,6 +283,7 @@ std::optional<Unstretched> Service::RunOnce(const std::string& path, const WebFo
             profiles.Committed(call.openProfile->Id(), call.openProfile->Stored());
         else
             profiles.Committed(0, nullptr);
+        loaded = std::move(call.openProfile);
         return std::nullopt;
     } catch (const std::exception& failure) {
         // Told once: the database takes no more changes, and every request after is refused before it reads the file.
