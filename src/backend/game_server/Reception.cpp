@@ -118,6 +118,15 @@ bool IsReadableHead(std::string_view head)
     return true;
 }
 
+/// A header's value without the spaces and tabs around it, as the library reads it.
+std::string_view HeaderValue(std::string_view text)
+{
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == text.npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 /// What a request's head says of the body that follows it.
 struct Announced {
     /// None for a chunked body or a length that is none: the worker sees to those.
@@ -140,7 +149,7 @@ Announced BodyOf(std::string_view head)
         if (colon == line.npos)
             continue;
         const std::string_view name = line.substr(0, colon);
-        const std::string value = Text::Trim(line.substr(colon + 1));
+        const std::string_view value = HeaderValue(line.substr(colon + 1));
         if (SameName(name, "transfer-encoding")) {
             body.chunked = true;
             body.length.reset();
@@ -178,6 +187,11 @@ public:
 
     ssize_t read(char* into, size_t size) override
     {
+        // The library reads a head a byte at a time.
+        if (size == 1 && next < received.size()) {
+            *into = received[next++];
+            return 1;
+        }
         if (next < received.size()) {
             const size_t taken = std::min(size, received.size() - next);
             std::memcpy(into, received.data() + next, taken);

@@ -53,7 +53,7 @@ std::unique_ptr<Database> OpenDatabase(const std::filesystem::path& file, bool s
 
 /// The client numbers each signed request; one whose number its session has taken already is a copy of one that the
 /// server has answered. A refused request keeps its number: the handler's work is undone back to a savepoint after it.
-void TakeRequestNumber(Database& db, const Session& session, const WebForm& form)
+void TakeRequestNumber(Database& db, const Session& session, const WebForm& form, KeptSessions& kept)
 {
     const std::string* text = form.Find("requestNum");
     if (!text)
@@ -62,14 +62,14 @@ void TakeRequestNumber(Database& db, const Session& session, const WebForm& form
     const std::optional<int64_t> number = Text::ParseLong(*text);
     if (!number || *number < 1 || *number > std::numeric_limits<int32_t>::max())
         throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "requestNum is no number that the game counts");
-    switch (Sessions::TakeRequestNumber(db, session, *number)) {
+    switch (Sessions::TakeRequestNumber(db, session, *number, &kept)) {
     case Sessions::Numbered::Now:
         return;
     case Sessions::Numbered::Before:
         throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, fmt::format("request {} came already", *number));
     case Sessions::Numbered::LongBefore:
         throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS,
-                      fmt::format("request {} is older than the last {}", *number, Sessions::RequestWindow()));
+                      fmt::format("request {} is older than the last {}", *number, RequestWindow::SIZE));
     }
 }
 
@@ -212,6 +212,8 @@ std::optional<Unstretched> Service::RunOnce(const std::string& path, const WebFo
                                             const std::string& origin, const std::string& body,
                                             const std::string& callerAddress, SignedBy signer, Stretching& stretching)
 {
+    // A profile's tree is many small blocks, freed once the lock is let go.
+    std::shared_ptr<Profile> loaded;
     const std::lock_guard lock(oneAtATime);
     if (db->IsDamaged())
         throw Refusal(ErrorCode::INTERNAL_SERVER_ERROR, "the database is damaged");
@@ -230,7 +232,7 @@ std::optional<Unstretched> Service::RunOnce(const std::string& path, const WebFo
         std::optional<Session> session = token ? Sessions::Find(*db, *token, Now(), &sessions) : std::nullopt;
         if (session && signer == SignedBy::Client) {
             try {
-                TakeRequestNumber(*db, *session, form);
+                TakeRequestNumber(*db, *session, form, sessions);
             } catch (...) {
                 sessions.Forget(session->digest); // Its use is undone with the request.
                 throw;
@@ -283,6 +285,7 @@ std::optional<Unstretched> Service::RunOnce(const std::string& path, const WebFo
             profiles.Committed(call.openProfile->Id(), call.openProfile->Stored());
         else
             profiles.Committed(0, nullptr);
+        loaded = std::move(call.openProfile);
         return std::nullopt;
     } catch (const std::exception& failure) {
         // Told once: the database takes no more changes, and every request after is refused before it reads the file.

@@ -18,9 +18,6 @@ constexpr size_t SECRET_BYTES = 16;
 /// Each start of the game opens a session; a device keeps the few that were used last, and the others end. A game that
 /// runs on while another copy on its device starts again and again so keeps its own.
 constexpr int SESSIONS_PER_DEVICE = 4;
-/// The client numbers its requests as it makes them and sends several at once, so they may come out of order, but never
-/// this far apart.
-constexpr int64_t REQUEST_WINDOW = 256;
 constexpr int64_t HOUR = 3600;
 
 const Area SESSIONS("sessions", [](Routes& routes) {
@@ -46,7 +43,49 @@ const Area SESSIONS("sessions", [](Routes& routes) {
     // Each start of the game ends the device's oldest sessions.
     routes.Migration(TableVersion::SessionsByDevice,
                      "CREATE INDEX IF NOT EXISTS sessions_by_device ON sessions (device, started)");
+    // A request writes its number into the row of its session's use, a few bytes, where a row of its own once came
+    // in and an old one went out. The words hold the window's bits as `RequestWindow` reads them; a session that took
+    // numbers and whose use was never noted is counted as used when it started, which orders its device's sessions
+    // as before.
+    routes.Migration(TableVersion::RequestWindows, R"(
+        ALTER TABLE session_uses ADD COLUMN highest INTEGER NOT NULL DEFAULT 0;
+        ALTER TABLE session_uses ADD COLUMN taken0 INTEGER NOT NULL DEFAULT 0;
+        ALTER TABLE session_uses ADD COLUMN taken1 INTEGER NOT NULL DEFAULT 0;
+        ALTER TABLE session_uses ADD COLUMN taken2 INTEGER NOT NULL DEFAULT 0;
+        ALTER TABLE session_uses ADD COLUMN taken3 INTEGER NOT NULL DEFAULT 0;
+        INSERT INTO session_uses (session, used)
+            SELECT DISTINCT digest, started FROM session_requests JOIN sessions ON digest = session
+            WHERE digest NOT IN (SELECT session FROM session_uses);
+        UPDATE session_uses SET highest = seen.top, taken0 = seen.word0, taken1 = seen.word1, taken2 = seen.word2,
+            taken3 = seen.word3
+            FROM (SELECT numbers.session AS session, tops.top AS top,
+                SUM(CASE WHEN tops.top - number < 64 THEN 1 << (tops.top - number) ELSE 0 END) AS word0,
+                SUM(CASE WHEN tops.top - number BETWEEN 64 AND 127 THEN 1 << (tops.top - number - 64) ELSE 0 END)
+                    AS word1,
+                SUM(CASE WHEN tops.top - number BETWEEN 128 AND 191 THEN 1 << (tops.top - number - 128) ELSE 0 END)
+                    AS word2,
+                SUM(CASE WHEN tops.top - number BETWEEN 192 AND 255 THEN 1 << (tops.top - number - 192) ELSE 0 END)
+                    AS word3
+                FROM session_requests AS numbers
+                JOIN (SELECT session, MAX(number) AS top FROM session_requests GROUP BY session) AS tops
+                    ON tops.session = numbers.session
+                GROUP BY numbers.session) AS seen
+            WHERE seen.session = session_uses.session;
+        DROP TABLE session_requests;
+    )");
 });
+
+/// From the columns `highest` and `taken0` to `taken3` of a session's use; an empty window where it has none.
+RequestWindow WindowOf(const SqlRow& row)
+{
+    constexpr std::array<const char*, RequestWindow::WORDS> WORD_COLUMNS = {"taken0", "taken1", "taken2", "taken3"};
+    if (row.IsNull("highest"))
+        return {};
+    std::array<uint64_t, RequestWindow::WORDS> words{};
+    for (int index = 0; index < RequestWindow::WORDS; ++index)
+        words[index] = static_cast<uint64_t>(row.Int(WORD_COLUMNS[index]));
+    return RequestWindow(row.Int("highest"), words);
+}
 
 std::string NewSecret()
 {
@@ -66,7 +105,6 @@ void EndLeastRecentlyUsed(Database& db, int64_t deviceRow)
                                         "WHERE device = ?1 ORDER BY COALESCE(used, started) DESC, sessions.rowid DESC "
                                         "LIMIT -1 OFFSET ?2";
     for (const SqlRow& ended : db.Rows(LEAST_RECENTLY_USED, deviceRow, SESSIONS_PER_DEVICE)) {
-        db.Run("DELETE FROM session_requests WHERE session = ?", ended.Text(0));
         db.Run("DELETE FROM session_uses WHERE session = ?", ended.Text(0));
         db.Run("DELETE FROM sessions WHERE digest = ?", ended.Text(0));
     }
@@ -155,6 +193,12 @@ const KeptSessions::Kept* KeptSessions::Find(const std::string& digest) const
     return found == kept.end() ? nullptr : &found->second;
 }
 
+KeptSessions::Kept* KeptSessions::Find(const std::string& digest)
+{
+    const auto found = kept.find(digest);
+    return found == kept.end() ? nullptr : &found->second;
+}
+
 void KeptSessions::Keep(Kept session)
 {
     if (kept.size() >= BOUND)
@@ -177,12 +221,14 @@ std::optional<Session> Sessions::Find(Database& db, std::string_view token, int6
                             "EXISTS (SELECT 1 FROM sessions AS other WHERE other.device = sessions.device "
                             "AND other.rowid < sessions.rowid) AS older, "
                             "NOT EXISTS (SELECT 1 FROM sessions AS other WHERE other.device = sessions.device "
-                            "AND other.digest <> sessions.digest) AS alone "
+                            "AND other.digest <> sessions.digest) AS alone, "
+                            "mine.highest, mine.taken0, mine.taken1, mine.taken2, mine.taken3 "
                             "FROM sessions JOIN devices ON devices.id = sessions.device "
                             "LEFT JOIN session_uses AS mine ON mine.session = sessions.digest "
                             "WHERE sessions.digest = ?";
     constexpr Sql NOTE_USE =
-        "INSERT INTO session_uses VALUES (?1, ?2) ON CONFLICT (session) DO UPDATE SET used = ?2 WHERE used < ?2";
+        "INSERT INTO session_uses (session, used) VALUES (?1, ?2) ON CONFLICT (session) DO UPDATE SET used = ?2 "
+        "WHERE used < ?2";
     std::string digest = engine::Digest::Sha512(token);
     // What the query below would decide, where the kept session tells it: only the use of a session whose device has
     // others that are all newer depends on theirs.
@@ -209,27 +255,62 @@ std::optional<Session> Sessions::Find(Database& db, std::string_view token, int6
         kept->Keep({.session = *session,
                     .used = caughtUp ? now : row->Int(2),
                     .hasOlder = row->Int("older") != 0,
-                    .alone = row->Int("alone") != 0});
+                    .alone = row->Int("alone") != 0,
+                    .numbers = WindowOf(*row)});
     return session;
 }
 
-int64_t Sessions::RequestWindow()
+RequestWindow::RequestWindow(int64_t highest, const std::array<uint64_t, WORDS>& words) : highest(highest)
 {
-    return REQUEST_WINDOW;
+    for (int index = WORDS - 1; index >= 0; --index)
+        taken = (taken << 64) | std::bitset<SIZE>(words[index]);
 }
 
-Sessions::Numbered Sessions::TakeRequestNumber(Database& db, const Session& session, int64_t number)
+uint64_t RequestWindow::Word(int index) const
 {
-    const int64_t highest =
-        db.Count("SELECT COALESCE(MAX(number), ?2) FROM session_requests WHERE session = ?1", session.digest, number);
-    if (number <= highest - REQUEST_WINDOW)
-        return Numbered::LongBefore;
-    if (!db.Run("INSERT OR IGNORE INTO session_requests VALUES (?, ?)", session.digest, number))
-        return Numbered::Before;
+    return ((taken >> (64 * index)) & std::bitset<SIZE>(~uint64_t{0})).to_ullong();
+}
+
+Sessions::Numbered RequestWindow::Take(int64_t number)
+{
     // The window moves only with a new highest number; below it, what left the window went when that one came.
-    if (number > highest)
-        db.Run("DELETE FROM session_requests WHERE session = ? AND number <= ?", session.digest,
-               number - REQUEST_WINDOW);
+    if (number > highest) {
+        const int64_t ahead = number - highest;
+        taken = ahead >= SIZE ? std::bitset<SIZE>() : taken << static_cast<size_t>(ahead);
+        taken.set(0);
+        highest = number;
+        return Sessions::Numbered::Now;
+    }
+    const int64_t below = highest - number;
+    if (below >= SIZE)
+        return Sessions::Numbered::LongBefore;
+    if (taken.test(static_cast<size_t>(below)))
+        return Sessions::Numbered::Before;
+    taken.set(static_cast<size_t>(below));
+    return Sessions::Numbered::Now;
+}
+
+Sessions::Numbered Sessions::TakeRequestNumber(Database& db, const Session& session, int64_t number, KeptSessions* kept)
+{
+    constexpr Sql WINDOW = "SELECT highest, taken0, taken1, taken2, taken3 FROM session_uses WHERE session = ?";
+    // `Find` has noted the session's use, so its row is there.
+    constexpr Sql NOTE_NUMBER = "UPDATE session_uses SET highest = ?2, taken0 = ?3, taken1 = ?4, taken2 = ?5, "
+                                "taken3 = ?6 WHERE session = ?1";
+    KeptSessions::Kept* known = kept ? kept->Find(session.digest) : nullptr;
+    RequestWindow numbers;
+    if (known) {
+        numbers = known->numbers;
+    } else if (const std::optional<SqlRow> row = db.Row(WINDOW, session.digest)) {
+        numbers = WindowOf(*row);
+    }
+    const Numbered taken = numbers.Take(number);
+    if (taken != Numbered::Now)
+        return taken;
+    db.Run(NOTE_NUMBER, session.digest, numbers.Highest(), static_cast<int64_t>(numbers.Word(0)),
+           static_cast<int64_t>(numbers.Word(1)), static_cast<int64_t>(numbers.Word(2)),
+           static_cast<int64_t>(numbers.Word(3)));
+    if (known)
+        known->numbers = numbers;
     return Numbered::Now;
 }
 

@@ -28,6 +28,7 @@ enum class TableVersion {
     StoreCancels = 17,      ///< Store: the purchases that the store called off, which are never credited.
     BoardKeyOnce = 18,      ///< Boards: the counts' triggers spelt from one key, and what every list shows of a player.
     BattleDraws = 19,       ///< Battle: the drops that each player picked up over his days.
+    RequestWindows = 20,    ///< Sessions: the request numbers that each session has taken, in the row of its use.
 
     Next ///< No version: the number that the next change takes. Keep it last.
 };

@@ -280,6 +280,28 @@ TEST_F(GameServerTest, ACopyOfASignedRequestChangesNothing)
     }
 }
 
+TEST_F(GameServerTest, AKeptDatabaseKeepsTheNumbersThatItsSessionsTook)
+{
+    // As an older server kept them: a row for each number, and no use noted for the session.
+    const auto older = [](Database& db) {
+        db.RunScript("CREATE TABLE session_requests (session TEXT NOT NULL, number INTEGER NOT NULL, "
+                     "PRIMARY KEY (session, number)) WITHOUT ROWID");
+        for (const int number : {100, 98, 236, 237, 300})
+            db.Run("INSERT INTO session_requests SELECT digest, ? FROM sessions", number);
+    };
+    const TestBackend::Player kept = backend.RestartOverFirstTables(Routes::FIRST_VERSION, older);
+    const struct {
+        int64_t number;
+        int status;
+    } sent[] = {{300, 0}, {100, 0}, {98, 0},  {236, 0}, {237, 0}, {44, 0},
+                {99, 1},  {45, 1},  {299, 1}, {301, 1}, {45, 0},  {46, 1}};
+    for (const auto& [number, status] : sent) {
+        EXPECT_EQ(backend.Post("/test/notes", WebForm().Add("token", kept.token).Add("requestNum", number))["status"],
+                  status)
+            << "request " << number;
+    }
+}
+
 TEST_F(GameServerTest, AGameOutlivesRestartsOfAnotherCopyOnItsDevice)
 {
     const auto passSecond = [] {
