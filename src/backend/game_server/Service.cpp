@@ -115,18 +115,21 @@ std::string Service::Answer(const std::string& path, WebForm form, const std::st
     try {
         if (const Routes::DoorStep* door = routes.FindDoorStep(path))
             outcome = (*door)(form, callerAddress, Now());
-        // The answer is written out after the lock is let go: nothing else holds it by then.
+        // The answer is written out after the lock is let go: nothing else holds it by then, and what it shares of
+        // the kept parts nothing changes.
         Value answer;
+        Json::WrittenParts written;
         Transact(
             path, std::move(form),
             [&](Call& call) {
                 routes.Dispatch(call);
                 answer = std::move(call.answer);
+                written = std::move(call.written);
             },
             std::move(origin), {}, callerAddress, SignedBy::Client);
         if (outcome)
             std::exchange(outcome, {})(nullptr, Now());
-        return Json::Write(answer);
+        return Json::Write(answer, written);
     } catch (const Refusal& refusal) {
         LogRefusal(path, refusal);
         if (outcome)
@@ -248,7 +251,8 @@ std::optional<Unstretched> Service::RunOnce(const std::string& path, const WebFo
                   .chance = &chance,
                   .stretching = &stretching,
                   .boards = &boards,
-                  .keptProfiles = &profiles};
+                  .keptProfiles = &profiles,
+                  .keptOptions = &options};
         call.session = std::move(session);
         // What the request read or wrote of its player is kept only once its work is committed: however else it ends,
         // refused, failed, or undone for a password to stretch, it forgets its player and its session.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/game_server/Boards.h"
+#include "backend/game_server/KeptParts.h"
 #include "backend/game_server/KeptProfiles.h"
 #include "backend/game_server/Routes.h"
 
@@ -62,6 +63,7 @@ private:
     Boards boards;               ///< What every caller of the week is shown of them, kept between its requests.
     KeptProfiles profiles;       ///< Of the players who asked lately.
     KeptSessions sessions;
+    KeptParts options; ///< The options' answer, as its load gives most players.
 };
 
 } // namespace backend
