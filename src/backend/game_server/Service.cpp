@@ -99,7 +99,8 @@ Service::Service(const std::filesystem::path& databaseFile, Value document, bool
     : document(std::move(document)),
       newPlayersPerHour(newPlayersPerHour),
       db(OpenDatabase(databaseFile, startsAnewIfDamaged, serving)),
-      chance(Random::Seed() ^ CHANCE_STREAM)
+      chance(Random::Seed() ^ CHANCE_STREAM),
+      lines(*db)
 {
     routes.CreateTables(*db);
     db->CountWrites("sessions");
@@ -220,8 +221,10 @@ std::optional<Unstretched> Service::RunOnce(const std::string& path, const WebFo
     try {
         // One commit a request: the session's use, its number, and then what the handler wrote unless it refused.
         Transaction transaction(*db);
-        if (profiles.Follow(*db))
+        if (profiles.Follow(*db)) {
             sessions.Clear();
+            lines.Clear();
+        }
         // A request that opens, ends or moves a session may change what the others' uses depend on.
         const int64_t sessionWrites = db->CountedWrites();
         const ForgetOnExit followSessions([&] {
@@ -252,6 +255,7 @@ std::optional<Unstretched> Service::RunOnce(const std::string& path, const WebFo
                   .stretching = &stretching,
                   .boards = &boards,
                   .keptProfiles = &profiles,
+                  .keptLines = &lines,
                   .keptOptions = &options};
         call.session = std::move(session);
         // What the request read or wrote of its player is kept only once its work is committed: however else it ends,
@@ -260,6 +264,7 @@ std::optional<Unstretched> Service::RunOnce(const std::string& path, const WebFo
         const ForgetOnExit forgetUnlessCommitted([&] {
             if (workCommitted)
                 return;
+            lines.Undone();
             profiles.Undone(call.openProfile ? call.openProfile->Id() : 0);
             if (call.session) {
                 profiles.Undone(call.session->playerId);
@@ -281,6 +286,7 @@ std::optional<Unstretched> Service::RunOnce(const std::string& path, const WebFo
         }
         transaction.Commit();
         workCommitted = true;
+        lines.Committed();
         if (call.openProfile)
             profiles.Committed(call.openProfile->Id(), call.openProfile->Stored());
         else

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/game_server/Boards.h"
+#include "backend/game_server/KeptLines.h"
 #include "backend/game_server/KeptParts.h"
 #include "backend/game_server/KeptProfiles.h"
 #include "backend/game_server/Routes.h"
@@ -64,6 +65,7 @@ private:
     KeptProfiles profiles;       ///< Of the players who asked lately.
     KeptSessions sessions;
     KeptParts options; ///< The options' answer, as its load gives most players.
+    KeptLines lines;   ///< The chat's, as the rooms show them.
 };
 
 } // namespace backend

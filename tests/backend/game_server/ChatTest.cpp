@@ -1,12 +1,15 @@
 #include "backend/game_server/Database.h"
+#include "engine/value/Json.h"
 #include "support/Frames.h"
 #include "support/TestBackend.h"
+#include "support/UtcClockAt.h"
 
 #include <fmt/format.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 using namespace engine;
 
@@ -56,6 +59,36 @@ TEST_F(Chat, ALineShowsItsAuthorAsHisLastRequestLeftHim)
     EXPECT_EQ(line["clan"]["name"], "Pond");
     EXPECT_EQ(line["clan"]["score"], 5000) << "the experience of its members";
     EXPECT_EQ(line["clan"]["membersCount"], 1);
+}
+
+TEST_F(Chat, AServerThatKeptARoomsLinesShowsThemAsANewOneWould)
+{
+    const UtcClockAt clock(TestBackend::UnixNow() * 1000);
+    Send(ann, "hi");
+    Send(moderator, "hello");
+    const auto page = [&] { return Json::Write(Country(backend.Post(bob, "/chat/getMessages"))); };
+    const std::function<void()> changes[] = {
+        [] {},
+        [&] { backend.Post(ann, "/player/changeNickName", WebForm().Add("nick", "Annie")); },
+        [&] {
+            clock.MoveTo((TestBackend::UnixNow() + 60) * 1000);
+            backend.Post(ann, "/chat/getMessages");
+        },
+        [&] { backend.Post(ann, "/player/addClanRequest", WebForm().Add("clanId", 7)); },
+        [&] { backend.Post(moderator, "/player/changeNickName", WebForm().Add("nick", "Warden")); },
+    };
+    std::string before = page();
+    for (const auto& change : changes) {
+        page();
+        change();
+        const std::string kept = page();
+        // A new service over the same players and clock has kept nothing.
+        backend.Server().Stop();
+        backend.Server().Start();
+        EXPECT_EQ(kept, page());
+        EXPECT_NE(&change == &changes[0], kept != before) << kept;
+        before = kept;
+    }
 }
 
 TEST_F(Chat, ARoomKeepsOnlyItsLastLines)

@@ -1,4 +1,5 @@
 #include "backend/game_server/Community.h"
+#include "backend/game_server/KeptLines.h"
 #include "backend/game_server/Profile.h"
 #include "backend/game_server/Routes.h"
 #include "backend/game_server/WrittenText.h"
@@ -80,14 +81,30 @@ int64_t BanEnd(Call& call)
     return row ? row->Int(0) : 0;
 }
 
-/// The sender's player object with the message's own keys. The row joins what every list shows of him.
+/// The sender's player object with the message's own keys, as `shown_players` shows him.
 Value RoomMessage(Community::PlayerObjects& senders, const SqlRow& row)
 {
-    Value message = senders.Of(row.Int("sender"), row);
+    Value message = senders.Of(row.Int("sender"));
     message.Set(social::message::ID, row.Int("id"));
     message.Set(social::message::TEXT, row.Text("text"));
     message.Set(social::message::CREATE_TIME, row.Int("created"));
     message.Set(social::message::IS_MODERATOR, row.Int("moderator"));
+    return message;
+}
+
+/// The line as its room shows it. Every reader of a busy room is shown its last lines alike, and so each is made and
+/// written once for as long as its author's shown columns stand.
+Value ShownLine(Call& call, Community::PlayerObjects& senders, const SqlRow& row)
+{
+    if (!call.keptLines)
+        return RoomMessage(senders, row);
+    const int64_t id = row.Int("id");
+    if (const Value* kept = call.keptLines->Find(call, id))
+        return *kept;
+    Value message = RoomMessage(senders, row);
+    const int64_t sender = row.Int("sender");
+    if (const std::optional<int64_t> until = senders.HoldsUntil(sender))
+        call.keptLines->Keep(call, id, sender, *until, message);
     return message;
 }
 
@@ -97,14 +114,11 @@ ValueList RoomMessages(Call& call, std::string_view room, int64_t clan, int64_t 
     ValueList messages;
     Community::PlayerObjects senders(call);
     for (const SqlRow& row : call.db.Rows(
-             "SELECT chat_messages.id AS id, sender, text, created, moderator, nick, experience, vip_until, "
-             "last_active, shown_players.clan AS clan FROM chat_messages "
-             "LEFT JOIN shown_players ON shown_players.player = sender "
-             "WHERE room = ? AND chat_messages.clan = ? AND chat_messages.id > ? "
-             "AND sender NOT IN (SELECT blocked FROM chat_blacklist WHERE player = ?) ORDER BY chat_messages.id DESC "
-             "LIMIT ?",
+             "SELECT id, sender, text, created, moderator FROM chat_messages "
+             "WHERE room = ? AND clan = ? AND id > ? "
+             "AND sender NOT IN (SELECT blocked FROM chat_blacklist WHERE player = ?) ORDER BY id DESC LIMIT ?",
              room, clan, lastId, call.PlayerId(), MESSAGES_PER_ANSWER))
-        messages.push_back(RoomMessage(senders, row));
+        messages.push_back(ShownLine(call, senders, row));
     std::ranges::reverse(messages);
     return messages;
 }
