@@ -13,6 +13,55 @@ KeptLines::KeptLines(Database& db, size_t bound) : bound(bound)
 {
     for (const char* table : SHOWN_TABLES)
         db.HearWrites(table, [this](int64_t player) { Written(player); });
+    db.HearWrites("chat_messages", [this](int64_t) {
+        ++lineWrites;
+        linesWrittenNow = true;
+    });
+}
+
+const KeptLines::Room* KeptLines::Lines(Database& db, const std::string& room, int64_t clan)
+{
+    if (linesWrittenNow)
+        return nullptr;
+    const auto [kept, isNew] = rooms.try_emplace({room, clan});
+    Room& lines = kept->second;
+    if (!isNew && lines.writes == lineWrites)
+        return &lines;
+    const auto add = [&lines](const SqlRow& row) {
+        lines.lines.push_back({row.Int(0), row.Int(1), row.Text(2), row.Int(3), row.Int(4)});
+    };
+    if (isNew) {
+        // What fails to be read is not kept.
+        struct Unless {
+            std::map<std::pair<std::string, int64_t>, Room>& rooms;
+            decltype(kept) made;
+            bool read = false;
+            ~Unless()
+            {
+                if (!read)
+                    rooms.erase(made);
+            }
+        } unless{rooms, kept};
+        std::vector<SqlRow> newest = db.Rows("SELECT id, sender, text, created, moderator FROM chat_messages WHERE "
+                                             "room = ? AND clan = ? ORDER BY id DESC LIMIT ?",
+                                             room, clan, ROOM_LINES + 1);
+        lines.isWhole = newest.size() <= ROOM_LINES;
+        if (!lines.isWhole)
+            newest.pop_back();
+        for (auto row = newest.rbegin(); row != newest.rend(); ++row)
+            add(*row);
+        unless.read = true;
+    } else {
+        const int64_t newestKept = lines.lines.empty() ? 0 : lines.lines.back().id;
+        for (const SqlRow& row : db.Rows("SELECT id, sender, text, created, moderator FROM chat_messages WHERE "
+                                         "room = ? AND clan = ? AND id > ? ORDER BY id",
+                                         room, clan, newestKept))
+            add(row);
+        for (; lines.lines.size() > ROOM_LINES; lines.lines.pop_front())
+            lines.isWhole = false;
+    }
+    lines.writes = lineWrites;
+    return &lines;
 }
 
 const engine::Value* KeptLines::Find(Call& call, int64_t line)
@@ -65,6 +114,7 @@ void KeptLines::Committed()
 {
     keptNow.clear();
     writtenNow.clear();
+    linesWrittenNow = false;
 }
 
 void KeptLines::Undone()
@@ -84,6 +134,7 @@ void KeptLines::Undone()
 
 void KeptLines::Clear()
 {
+    rooms.clear();
     lines.clear();
     authors.clear();
     Committed();

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +16,15 @@ namespace backend {
 
 class Database;
 struct Call;
+
+/// A line of a room as the database holds it.
+struct RoomLine {
+    int64_t id;
+    int64_t sender;
+    std::string text;
+    int64_t created;
+    int64_t moderator;
+};
 
 /// The chat's lines as the rooms show them, each with what it shows of its author and its JSON text, kept between
 /// requests so that a page of a busy room is not made and written again for each of its readers. A line never changes
@@ -30,6 +40,20 @@ public:
 
     /// Hears what `db` writes of the tables that the authors' shown columns come from.
     explicit KeptLines(Database& db, size_t bound = DEFAULT_BOUND);
+
+    /// Lines of a room, oldest first, as they stand in the database: its newest `ROOM_LINES`, or all of them.
+    struct Room {
+        std::deque<RoomLine> lines;
+        bool isWhole = false; ///< It holds every line of the room.
+        int64_t writes = 0;   ///< Of lines, when it was last read.
+    };
+    /// A page and as many more as blacklists take out of it.
+    static constexpr size_t ROOM_LINES = 200;
+
+    /// The room's newest lines as they stand; null while the request under way has written lines, which are
+    /// kept only once they are committed. Lines are only added, and go only once a room's newest thousand are past
+    /// them, and so a room's kept lines are read again only from the newest that they hold on.
+    const Room* Lines(Database& db, const std::string& room, int64_t clan);
 
     /// The line as it is kept, if it still holds at `call.now`; its text goes with the answer of `call`, which must
     /// hold the line itself. Null otherwise.
@@ -64,6 +88,9 @@ private:
     void Drop(std::map<int64_t, Line>::iterator line);
 
     size_t bound;
+    std::map<std::pair<std::string, int64_t>, Room> rooms; ///< By room and clan.
+    int64_t lineWrites = 0;
+    bool linesWrittenNow = false;
     std::map<int64_t, Line> lines; ///< By id, which grows with each line written.
     std::unordered_map<int64_t, Author> authors;
     uint64_t lastStamp = 0;

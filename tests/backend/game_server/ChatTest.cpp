@@ -91,6 +91,23 @@ TEST_F(Chat, AServerThatKeptARoomsLinesShowsThemAsANewOneWould)
     }
 }
 
+TEST_F(Chat, ABlacklistReachesBackPastThePagesThatTheServerKeeps)
+{
+    {
+        backend::Database db(backend.DatabaseFile());
+        for (int line = 0; line < 350; ++line)
+            db.Run("INSERT INTO chat_messages (room, clan, receiver, sender, text, created, moderator) "
+                   "VALUES ('country', 0, 0, ?, ?, 0, 0)",
+                   line < 150 ? ann.id : bob.id, fmt::format("line {}", line));
+    }
+    EXPECT_EQ(Country(backend.Post(moderator, "/chat/getMessages"))[0]["message"], "line 250");
+    backend.Post(moderator, "/chat/blacklist/add", WebForm().Add("playerId", bob.id));
+    const Value room = Country(backend.Post(moderator, "/chat/getMessages"));
+    ASSERT_EQ(room.Count(), 100);
+    EXPECT_EQ(room[0]["message"], "line 50");
+    EXPECT_EQ(room[99]["message"], "line 149");
+}
+
 TEST_F(Chat, ARoomKeepsOnlyItsLastLines)
 {
     {
