@@ -76,6 +76,11 @@ TEST_F(Chat, AServerThatKeptARoomsLinesShowsThemAsANewOneWould)
         },
         [&] { backend.Post(ann, "/player/addClanRequest", WebForm().Add("clanId", 7)); },
         [&] { backend.Post(moderator, "/player/changeNickName", WebForm().Add("nick", "Warden")); },
+        // Another program's commit, which this server's connection does not hear.
+        [&] {
+            backend::Database(backend.DatabaseFile())
+                .Run("UPDATE ranked_players SET nick = 'Keeper' WHERE player = ?", moderator.id);
+        },
     };
     std::string before = page();
     for (const auto& change : changes) {
@@ -88,6 +93,24 @@ TEST_F(Chat, AServerThatKeptARoomsLinesShowsThemAsANewOneWould)
         EXPECT_EQ(kept, page());
         EXPECT_NE(&change == &changes[0], kept != before) << kept;
         before = kept;
+    }
+}
+
+TEST(ChatOfVips, ALineShowsItsAuthorNoLongerVipFromTheSecondThatHisVipEnds)
+{
+    const int64_t start = TestBackend::UnixNow();
+    const UtcClockAt clock(start * 1000);
+    TestBackend backend{fmt::format(R"({{"server": {{"newProfile": {{"Experience": 5000, "EULA": true,
+                                                                     "VipExpiration": {}}}}}}})",
+                                    start + 60)};
+    const TestBackend::Player ann = backend.NewPlayer();
+    const TestBackend::Player bob = backend.NewPlayer();
+    backend.Post(ann, "/chat/setMessage", WebForm().Add("room", "country").Add("message", "hi"));
+    const auto line = [&] { return backend.Post(bob, "/chat/getMessages")["messages"]["country"]["messages"][0]; };
+    EXPECT_EQ(line()["isVip"], true);
+    for (const int64_t second : {59, 60}) {
+        clock.MoveTo((start + second) * 1000);
+        EXPECT_EQ(line()["isVip"], second < 60) << second;
     }
 }
 
