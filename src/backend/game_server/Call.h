@@ -4,6 +4,7 @@
 #include "backend/game_server/Refusal.h"
 #include "backend/game_server/Sessions.h"
 #include "engine/base/Random.h"
+#include "engine/value/Json.h"
 #include "engine/value/Value.h"
 #include "engine/web/WebForm.h"
 
@@ -15,6 +16,8 @@ namespace backend {
 
 class BattleCeiling;
 class Boards;
+class KeptLines;
+class KeptParts;
 class KeptProfiles;
 class Profile;
 
@@ -85,6 +88,12 @@ struct Call {
     const BattleCeiling* battleCeiling = nullptr;
     /// The server's profiles of the players who asked lately; without it every profile is read from the database.
     KeptProfiles* keptProfiles = nullptr;
+    /// The chat's lines as the rooms show them, kept between requests; without it each is made anew.
+    KeptLines* keptLines = nullptr;
+    /// The options' answer as most players are given it, kept between requests; without it it is made anew.
+    KeptParts* keptOptions = nullptr;
+    /// The texts of parts of `answer` that are kept written between requests, which its text takes as they stand.
+    engine::Json::WrittenParts written = {};
 };
 
 } // namespace backend

@@ -5,6 +5,8 @@
 #include "backend/game_server/Routes.h"
 #include "engine/web/wire/SocialAnswers.h"
 
+#include <limits>
+
 namespace backend::Community {
 
 using namespace engine;
@@ -83,9 +85,16 @@ Value PlayerObjects::Of(int64_t playerId, const SqlRow& row)
         return known->second.Clone();
     if (row.IsNull("nick"))
         return Remember(playerId, FromProfile(playerId));
-    return Remember(playerId, {row.Text("nick"), row.Int("experience"), row.Int("vip_until") > call.now,
-                               row.IsNull("last_active") ? 0 : row.Int("last_active"),
-                               row.IsNull("clan") ? std::nullopt : std::optional(row.Int("clan"))});
+    return Remember(playerId,
+                    {row.Text("nick"), row.Int("experience"), row.Int("vip_until") > call.now,
+                     row.IsNull("last_active") ? 0 : row.Int("last_active"),
+                     row.IsNull("clan") ? std::nullopt : std::optional(row.Int("clan")), row.Int("vip_until")});
+}
+
+std::optional<int64_t> PlayerObjects::HoldsUntil(int64_t playerId) const
+{
+    const auto known = holdsUntil.find(playerId);
+    return known == holdsUntil.end() ? std::nullopt : known->second;
 }
 
 /// For a player who has not asked the server anything since he was made, and so has no row of the boards.
@@ -105,6 +114,9 @@ Value PlayerObjects::Remember(int64_t playerId, const Shown& shown)
                                                         {social::player::IS_VIP, shown.isVip}};
     if (shown.clan)
         record.Set(social::player::CLAN, Clan(*shown.clan));
+    holdsUntil[playerId] = shown.clan || !shown.vipUntil ? std::nullopt
+                           : shown.isVip                 ? std::optional(*shown.vipUntil)
+                                                         : std::optional(std::numeric_limits<int64_t>::max());
     return record.Clone();
 }
 

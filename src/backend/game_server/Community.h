@@ -27,6 +27,10 @@ public:
     /// player, by their names: `nick`, `experience`, `vip_until`, `last_active` (the time of his last request) and
     /// `clan` (the clan whose roll holds him). Every list reads what it shows of a player from that view.
     engine::Value Of(int64_t playerId, const SqlRow& row);
+    /// Until when the object that `Of` has made of him holds as it is, from `call.now` on, while none of his rows that
+    /// `shown_players` reads is written: the end of his VIP while he is one. None where it follows more than those
+    /// rows: a clan's standing, or the profile of a player who has no row there yet.
+    std::optional<int64_t> HoldsUntil(int64_t playerId) const;
 
 private:
     struct Shown {
@@ -35,6 +39,7 @@ private:
         bool isVip;
         int64_t lastActive;
         std::optional<int64_t> clan;
+        std::optional<int64_t> vipUntil = std::nullopt; ///< None when he was not read from `shown_players`.
     };
 
     Shown FromProfile(int64_t playerId);
@@ -44,6 +49,7 @@ private:
     Call& call;
     std::unordered_map<int64_t, engine::Value> players;
     std::unordered_map<int64_t, engine::Value> clans;
+    std::unordered_map<int64_t, std::optional<int64_t>> holdsUntil;
 };
 
 /// When the player last asked the server anything, in Unix seconds; 0 for never. Every list that shows whether a

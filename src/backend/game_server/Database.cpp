@@ -97,9 +97,13 @@ Database::Database(const std::filesystem::path& file, Serving serving) : file(fi
         sqlite3_busy_timeout(connection, BUSY_MILLISECONDS);
         sqlite3_update_hook(
             connection,
-            [](void* database, int, const char*, const char* table, sqlite3_int64) {
+            [](void* database, int, const char*, const char* table, sqlite3_int64 row) {
                 for (auto& [name, writes] : static_cast<Database*>(database)->counted)
                     writes += name == table ? 1 : 0;
+                for (const auto& [name, heard] : static_cast<Database*>(database)->hearing) {
+                    if (name == table)
+                        heard(row);
+                }
             },
             this);
         Check(sqlite3_create_function_v2(connection, "sha512", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, Sha512Of,

@@ -5,6 +5,7 @@
 #include <concepts>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -136,6 +137,12 @@ public:
     void CountWrites(std::string table) { counted.push_back({std::move(table), 0}); }
     /// The rows written of the tables counted, all together.
     int64_t CountedWrites() const;
+    /// From now on tells `heard` the rowid of each row of the table, which must have one, that this connection inserts,
+    /// updates or deletes, undone ones included, as the statement writes it. `heard` must not use the database.
+    void HearWrites(std::string table, std::function<void(int64_t row)> heard)
+    {
+        hearing.push_back({std::move(table), std::move(heard)});
+    }
 
 private:
     friend class Transaction;
@@ -159,6 +166,7 @@ private:
     bool damaged = false;
     int64_t steps = 0;
     std::vector<std::pair<std::string, int64_t>> counted; ///< By table.
+    std::vector<std::pair<std::string, std::function<void(int64_t)>>> hearing;
 };
 
 /// Undoes everything that was written while it lived, unless it was committed.

@@ -189,6 +189,20 @@ Value AsOf(const Value& section, int64_t now)
     return result;
 }
 
+std::vector<double> Schedule(const Value& section, int64_t now)
+{
+    const auto moment = static_cast<double>(now);
+    std::vector<double> schedule;
+    ForEachHolder(section, [&](const Value& holder) {
+        if (!holder.Has(END))
+            return;
+        const std::optional<Window> window = WindowAt(holder, section, moment);
+        schedule.push_back(window ? window->end : 0);
+        schedule.push_back(IsRunning(window, moment) ? 1 : 0);
+    });
+    return schedule;
+}
+
 const Value* Live(const Call& call, std::string_view list, const Value& id)
 {
     const Value& section = call.document["options"][SECTION];

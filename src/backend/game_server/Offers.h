@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 /// The timed special offers of the options' "DiscountOfferItems": which is live, and what it makes the player pay
 /// or get. The prices are worked out step by step in the precisions that the client shows them in.
@@ -37,6 +38,9 @@ std::optional<Window> WindowAt(const engine::Value& holder, const engine::Value&
 /// The section as the client is given it at `now`: the offers whose window runs, each with that window's end in Unix
 /// time. The section's own end is that of its window that runs or last ran, or 0 before its first.
 engine::Value AsOf(const engine::Value& section, int64_t now);
+/// All that `AsOf` takes of `now`: the end that it gives each holder, and whether each offer runs. At two moments of
+/// the same schedule it gives the same section.
+std::vector<double> Schedule(const engine::Value& section, int64_t now);
 
 /// The entry of `list` for this id with at least one whole second left of its window; null without one.
 const engine::Value* Live(const Call& call, std::string_view list, const engine::Value& id);

@@ -100,7 +100,8 @@ Service::Service(const std::filesystem::path& databaseFile, Value document, bool
       battleCeiling(this->document),
       newPlayersPerHour(newPlayersPerHour),
       db(OpenDatabase(databaseFile, startsAnewIfDamaged, serving)),
-      chance(Random::Seed() ^ CHANCE_STREAM)
+      chance(Random::Seed() ^ CHANCE_STREAM),
+      lines(*db)
 {
     routes.CreateTables(*db);
     db->CountWrites("sessions");
@@ -116,18 +117,21 @@ std::string Service::Answer(const std::string& path, WebForm form, const std::st
     try {
         if (const Routes::DoorStep* door = routes.FindDoorStep(path))
             outcome = (*door)(form, callerAddress, Now());
-        // The answer is written out after the lock is let go: nothing else holds it by then.
+        // The answer is written out after the lock is let go: nothing else holds it by then, and what it shares of
+        // the kept parts nothing changes.
         Value answer;
+        Json::WrittenParts written;
         Transact(
             path, std::move(form),
             [&](Call& call) {
                 routes.Dispatch(call);
                 answer = std::move(call.answer);
+                written = std::move(call.written);
             },
             std::move(origin), {}, callerAddress, SignedBy::Client);
         if (outcome)
             std::exchange(outcome, {})(nullptr, Now());
-        return Json::Write(answer);
+        return Json::Write(answer, written);
     } catch (const Refusal& refusal) {
         LogRefusal(path, refusal);
         if (outcome)
@@ -220,8 +224,10 @@ std::optional<Unstretched> Service::RunOnce(const std::string& path, const WebFo
     try {
         // One commit a request: the session's use, its number, and then what the handler wrote unless it refused.
         Transaction transaction(*db);
-        if (profiles.Follow(*db))
+        if (profiles.Follow(*db)) {
             sessions.Clear();
+            lines.Clear();
+        }
         // A request that opens, ends or moves a session may change what the others' uses depend on.
         const int64_t sessionWrites = db->CountedWrites();
         const ForgetOnExit followSessions([&] {
@@ -252,7 +258,9 @@ std::optional<Unstretched> Service::RunOnce(const std::string& path, const WebFo
                   .stretching = &stretching,
                   .boards = &boards,
                   .battleCeiling = &battleCeiling,
-                  .keptProfiles = &profiles};
+                  .keptProfiles = &profiles,
+                  .keptLines = &lines,
+                  .keptOptions = &options};
         call.session = std::move(session);
         // What the request read or wrote of its player is kept only once its work is committed: however else it ends,
         // refused, failed, or undone for a password to stretch, it forgets its player and its session.
@@ -260,6 +268,7 @@ std::optional<Unstretched> Service::RunOnce(const std::string& path, const WebFo
         const ForgetOnExit forgetUnlessCommitted([&] {
             if (workCommitted)
                 return;
+            lines.Undone();
             profiles.Undone(call.openProfile ? call.openProfile->Id() : 0);
             if (call.session) {
                 profiles.Undone(call.session->playerId);
@@ -281,6 +290,7 @@ std::optional<Unstretched> Service::RunOnce(const std::string& path, const WebFo
         }
         transaction.Commit();
         workCommitted = true;
+        lines.Committed();
         if (call.openProfile)
             profiles.Committed(call.openProfile->Id(), call.openProfile->Stored());
         else

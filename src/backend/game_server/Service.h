@@ -2,6 +2,8 @@
 
 #include "backend/game_server/BattleCeiling.h"
 #include "backend/game_server/Boards.h"
+#include "backend/game_server/KeptLines.h"
+#include "backend/game_server/KeptParts.h"
 #include "backend/game_server/KeptProfiles.h"
 #include "backend/game_server/Routes.h"
 
@@ -64,6 +66,8 @@ private:
     Boards boards;               ///< What every caller of the week is shown of them, kept between its requests.
     KeptProfiles profiles;       ///< Of the players who asked lately.
     KeptSessions sessions;
+    KeptParts options; ///< The options' answer, as its load gives most players.
+    KeptLines lines;   ///< The chat's, as the rooms show them.
 };
 
 } // namespace backend

@@ -211,9 +211,26 @@ void WriteDouble(Writer& writer, double number)
     writer.RawValue(text.data(), text.size(), rapidjson::kNumberType);
 }
 
-template <class Writer>
-void WriteTree(Writer& writer, Output& output, const Value& value, int depth)
+/// Where the container lies, which a `WrittenParts` knows it by; null for the other kinds.
+const void* ContainerOf(const Value& value)
 {
+    if (value.IsList())
+        return &value.AsList();
+    if (value.IsDictionary())
+        return &value.AsDictionary();
+    return nullptr;
+}
+
+template <class Writer>
+void WriteTree(Writer& writer, Output& output, const Value& value, int depth, const WrittenParts* written)
+{
+    if (written && (value.IsList() || value.IsDictionary())) {
+        if (const std::string* text = written->Find(value)) {
+            writer.RawValue(text->data(), text->size(),
+                            value.IsList() ? rapidjson::kArrayType : rapidjson::kObjectType);
+            return;
+        }
+    }
     if (depth == MAX_DEPTH && (value.IsList() || value.IsDictionary()))
         throw ValueError("The value is nested too deep to be written");
     switch (value.GetKind()) {
@@ -235,14 +252,14 @@ void WriteTree(Writer& writer, Output& output, const Value& value, int depth)
     case Value::Kind::List:
         writer.StartArray();
         for (const Value& item : value.AsList())
-            WriteTree(writer, output, item, depth + 1);
+            WriteTree(writer, output, item, depth + 1, written);
         writer.EndArray();
         break;
     case Value::Kind::Dictionary:
         writer.StartObject();
         for (const auto& [key, item] : value.AsDictionary()) {
             WriteText(writer, output, key);
-            WriteTree(writer, output, item, depth + 1);
+            WriteTree(writer, output, item, depth + 1, written);
         }
         writer.EndObject();
         break;
@@ -250,11 +267,11 @@ void WriteTree(Writer& writer, Output& output, const Value& value, int depth)
 }
 
 template <class Writer>
-std::string WriteWith(const Value& value)
+std::string WriteWith(const Value& value, const WrittenParts* written = nullptr)
 {
     Output output;
     Writer writer(output);
-    WriteTree(writer, output, value, 0);
+    WriteTree(writer, output, value, 0, written && !written->IsEmpty() ? written : nullptr);
     return output.Text();
 }
 
@@ -405,6 +422,23 @@ std::string Write(const Value& value)
 std::string WriteIndented(const Value& value)
 {
     return WriteWith<rapidjson::PrettyWriter<Output>>(value);
+}
+
+void WrittenParts::Add(const Value& part, std::shared_ptr<const std::string> text)
+{
+    if (const void* container = ContainerOf(part); container && text)
+        texts.insert_or_assign(container, std::pair(part, std::move(text)));
+}
+
+const std::string* WrittenParts::Find(const Value& part) const
+{
+    const auto known = texts.find(ContainerOf(part));
+    return known == texts.end() ? nullptr : known->second.second.get();
+}
+
+std::string Write(const Value& value, const WrittenParts& written)
+{
+    return WriteWith<rapidjson::Writer<Output>>(value, &written);
 }
 
 Value MergePatch(const Value& target, const Value& patch)

@@ -2,9 +2,11 @@
 
 #include "engine/value/Value.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace engine::Json {
@@ -20,6 +22,26 @@ std::optional<Value> Parse(std::string_view text, std::string* error = nullptr);
 /// Throws ValueError for a tree that is too deep, as one that contains itself is.
 std::string Write(const Value& value);
 std::string WriteIndented(const Value& value);
+
+/// The texts that `Write` has given for some lists and dictionaries, so that a tree which shares large parts with
+/// trees written before (a document that every answer holds, a line that every reader of a room is shown) writes
+/// each of them once. A part is known by its container, the one that the tree holds, not a clone of it; it must not
+/// change while its text is known. Several threads may read one at once.
+class WrittenParts {
+public:
+    /// `text` must be what `Write` gives for `part`, a list or a dictionary; another kind is not taken. The part is
+    /// kept, so that no other container can take its place in memory while its text is known.
+    void Add(const Value& part, std::shared_ptr<const std::string> text);
+    bool IsEmpty() const { return texts.empty(); }
+    /// The text of that container, or null.
+    const std::string* Find(const Value& part) const;
+
+private:
+    std::unordered_map<const void*, std::pair<Value, std::shared_ptr<const std::string>>> texts;
+};
+
+/// The same as `Write`, but the parts that `written` knows are taken as they stand.
+std::string Write(const Value& value, const WrittenParts& written);
 
 /// A member of an object's text as `SplitObject` finds it.
 struct MemberText {

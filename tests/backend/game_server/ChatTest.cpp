@@ -1,12 +1,15 @@
 #include "backend/game_server/Database.h"
+#include "engine/value/Json.h"
 #include "support/Frames.h"
 #include "support/TestBackend.h"
+#include "support/UtcClockAt.h"
 
 #include <fmt/format.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 using namespace engine;
 
@@ -56,6 +59,76 @@ TEST_F(Chat, ALineShowsItsAuthorAsHisLastRequestLeftHim)
     EXPECT_EQ(line["clan"]["name"], "Pond");
     EXPECT_EQ(line["clan"]["score"], 5000) << "the experience of its members";
     EXPECT_EQ(line["clan"]["membersCount"], 1);
+}
+
+TEST_F(Chat, AServerThatKeptARoomsLinesShowsThemAsANewOneWould)
+{
+    const UtcClockAt clock(TestBackend::UnixNow() * 1000);
+    Send(ann, "hi");
+    Send(moderator, "hello");
+    const auto page = [&] { return Json::Write(Country(backend.Post(bob, "/chat/getMessages"))); };
+    const std::function<void()> changes[] = {
+        [] {},
+        [&] { backend.Post(ann, "/player/changeNickName", WebForm().Add("nick", "Annie")); },
+        [&] {
+            clock.MoveTo((TestBackend::UnixNow() + 60) * 1000);
+            backend.Post(ann, "/chat/getMessages");
+        },
+        [&] { backend.Post(ann, "/player/addClanRequest", WebForm().Add("clanId", 7)); },
+        [&] { backend.Post(moderator, "/player/changeNickName", WebForm().Add("nick", "Warden")); },
+        // Another program's commit, which this server's connection does not hear.
+        [&] {
+            backend::Database(backend.DatabaseFile())
+                .Run("UPDATE ranked_players SET nick = 'Keeper' WHERE player = ?", moderator.id);
+        },
+    };
+    std::string before = page();
+    for (const auto& change : changes) {
+        page();
+        change();
+        const std::string kept = page();
+        // A new service over the same players and clock has kept nothing.
+        backend.Server().Stop();
+        backend.Server().Start();
+        EXPECT_EQ(kept, page());
+        EXPECT_NE(&change == &changes[0], kept != before) << kept;
+        before = kept;
+    }
+}
+
+TEST(ChatOfVips, ALineShowsItsAuthorNoLongerVipFromTheSecondThatHisVipEnds)
+{
+    const int64_t start = TestBackend::UnixNow();
+    const UtcClockAt clock(start * 1000);
+    TestBackend backend{fmt::format(R"({{"server": {{"newProfile": {{"Experience": 5000, "EULA": true,
+                                                                     "VipExpiration": {}}}}}}})",
+                                    start + 60)};
+    const TestBackend::Player ann = backend.NewPlayer();
+    const TestBackend::Player bob = backend.NewPlayer();
+    backend.Post(ann, "/chat/setMessage", WebForm().Add("room", "country").Add("message", "hi"));
+    const auto line = [&] { return backend.Post(bob, "/chat/getMessages")["messages"]["country"]["messages"][0]; };
+    EXPECT_EQ(line()["isVip"], true);
+    for (const int64_t second : {59, 60}) {
+        clock.MoveTo((start + second) * 1000);
+        EXPECT_EQ(line()["isVip"], second < 60) << second;
+    }
+}
+
+TEST_F(Chat, ABlacklistReachesBackPastThePagesThatTheServerKeeps)
+{
+    {
+        backend::Database db(backend.DatabaseFile());
+        for (int line = 0; line < 350; ++line)
+            db.Run("INSERT INTO chat_messages (room, clan, receiver, sender, text, created, moderator) "
+                   "VALUES ('country', 0, 0, ?, ?, 0, 0)",
+                   line < 150 ? ann.id : bob.id, fmt::format("line {}", line));
+    }
+    EXPECT_EQ(Country(backend.Post(moderator, "/chat/getMessages"))[0]["message"], "line 250");
+    backend.Post(moderator, "/chat/blacklist/add", WebForm().Add("playerId", bob.id));
+    const Value room = Country(backend.Post(moderator, "/chat/getMessages"));
+    ASSERT_EQ(room.Count(), 100);
+    EXPECT_EQ(room[0]["message"], "line 50");
+    EXPECT_EQ(room[99]["message"], "line 149");
 }
 
 TEST_F(Chat, ARoomKeepsOnlyItsLastLines)

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <set>
 
 using namespace engine;
 
@@ -224,4 +225,33 @@ TEST(ServerOffers, TheStoreCreditsBankAndVipOffersUnlessTheirLimitIsReached)
     const Value plain = limited.WholeProfile();
     EXPECT_EQ(plain["Gold"], 500);
     EXPECT_NEAR(static_cast<double>(plain["VipExpiration"].LongOr(0) - 30 * 86400), static_cast<double>(now), 5);
+}
+
+TEST(ServerOffers, ARunningServerGivesTheOptionsThatANewOneWould)
+{
+    // An offer that opens a minute after the start for a minute, and a week that turns two minutes after it; the
+    // payer's adverts are off for the shipped three days.
+    const UtcClockAt clock(At("2027-03-14T23:58:00Z") * 1000);
+    Shopper running(R"({"TankOffers": [{"id": 3, "discount": 35, "startTime": "2027-03-14T23:59:00Z",
+                                       "endTime": 60}, {"id": 4, "discount": 10}]})");
+    running.Pay("corvane.100_gold", "a");
+    const TestBackend::Player other = running.server.NewPlayer();
+    const auto options = [&](const TestBackend::Player& player) {
+        return Json::Write(running.server.Post("/options/load", WebForm().Add("device", player.device))["options"]);
+    };
+    std::vector<std::string> seen;
+    for (const char* moment :
+         {"2027-03-14T23:58:30Z", "2027-03-14T23:59:30Z", "2027-03-15T00:00:30Z", "2027-03-18T23:59:00Z"}) {
+        clock.MoveTo(At(moment) * 1000);
+        const std::string payers = options(running.player);
+        const std::string others = options(other);
+        // A new service over the same players and clock has kept nothing.
+        running.server.Server().Stop();
+        running.server.Server().Start();
+        EXPECT_EQ(options(running.player), payers) << moment;
+        EXPECT_EQ(options(other), others) << moment;
+        seen.push_back(payers + others);
+        EXPECT_NE(payers == others, std::string_view(moment) < "2027-03-17T23:58:00Z") << moment;
+    }
+    EXPECT_EQ(std::set(seen.begin(), seen.end()).size(), seen.size()) << "each moment changes the options";
 }

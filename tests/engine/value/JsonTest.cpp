@@ -72,6 +72,25 @@ TEST(Json, ThreadsWriteBesideEachOther)
     EXPECT_EQ(largeText.size(), 700'000 * 6 + 4) << "each byte written as \\u0001";
 }
 
+TEST(Json, TakesTheTextsOfKnownPartsAsTheyStand)
+{
+    const Value line = ValueDictionary{{"id", 7}, {"text", "Ж\n"}};
+    const Value list = ValueList{1, ValueList{}};
+    const Value tree = ValueDictionary{{"lines", ValueList{line, line}}, {"list", list}, {"copy", line.Clone()}};
+    const std::string whole = Json::Write(tree);
+
+    Json::WrittenParts written;
+    written.Add(line, std::make_shared<const std::string>(Json::Write(line)));
+    written.Add(list, std::make_shared<const std::string>(Json::Write(list)));
+    EXPECT_EQ(Json::Write(tree, written), whole);
+
+    // A part that is known is not walked again, and a clone of it is no part of it.
+    written.Add(line, std::make_shared<const std::string>(R"({"kept":1})"));
+    EXPECT_EQ(Json::Write(tree, written),
+              R"({"lines":[{"kept":1},{"kept":1}],"list":[1,[]],"copy":{"id":7,"text":"Ж\n"}})");
+    EXPECT_EQ(Json::Write(Value(ValueList{Value(), 1}), written), "[null,1]");
+}
+
 TEST(Json, RefusesWhatIsMalformed)
 {
     const std::string cases[] = {"",

@@ -1,4 +1,5 @@
 #include "backend/game_server/Community.h"
+#include "backend/game_server/KeptLines.h"
 #include "backend/game_server/Profile.h"
 #include "backend/game_server/Routes.h"
 #include "backend/game_server/WrittenText.h"
@@ -8,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace backend {
 namespace {
@@ -80,31 +82,76 @@ int64_t BanEnd(Call& call)
     return row ? row->Int(0) : 0;
 }
 
-/// The sender's player object with the message's own keys. The row joins what every list shows of him.
-Value RoomMessage(Community::PlayerObjects& senders, const SqlRow& row)
+/// The sender's player object with the message's own keys, as `shown_players` shows him.
+Value RoomMessage(Community::PlayerObjects& senders, const RoomLine& line)
 {
-    Value message = senders.Of(row.Int("sender"), row);
-    message.Set(social::message::ID, row.Int("id"));
-    message.Set(social::message::TEXT, row.Text("text"));
-    message.Set(social::message::CREATE_TIME, row.Int("created"));
-    message.Set(social::message::IS_MODERATOR, row.Int("moderator"));
+    Value message = senders.Of(line.sender);
+    message.Set(social::message::ID, line.id);
+    message.Set(social::message::TEXT, line.text);
+    message.Set(social::message::CREATE_TIME, line.created);
+    message.Set(social::message::IS_MODERATOR, line.moderator);
     return message;
+}
+
+/// The line as its room shows it. Every reader of a busy room is shown its last lines alike, and so each is made and
+/// written once for as long as its author's shown columns stand.
+Value ShownLine(Call& call, Community::PlayerObjects& senders, const RoomLine& line)
+{
+    if (!call.keptLines)
+        return RoomMessage(senders, line);
+    if (const Value* kept = call.keptLines->Find(call, line.id))
+        return *kept;
+    Value message = RoomMessage(senders, line);
+    if (const std::optional<int64_t> until = senders.HoldsUntil(line.sender))
+        call.keptLines->Keep(call, line.id, line.sender, *until, message);
+    return message;
+}
+
+std::unordered_set<int64_t> BlockedBy(Call& call)
+{
+    std::unordered_set<int64_t> blocked;
+    for (const SqlRow& row : call.db.Rows("SELECT blocked FROM chat_blacklist WHERE player = ?", call.PlayerId()))
+        blocked.insert(row.Int(0));
+    return blocked;
+}
+
+/// The same from the room's kept lines; none where they don't reach far enough back.
+std::optional<ValueList> KeptRoomMessages(Call& call, std::string_view room, int64_t clan, int64_t lastId)
+{
+    const KeptLines::Room* kept = call.keptLines ? call.keptLines->Lines(call.db, std::string(room), clan) : nullptr;
+    if (!kept)
+        return std::nullopt;
+    const std::unordered_set<int64_t> blocked = BlockedBy(call);
+    std::vector<const RoomLine*> shown;
+    auto line = kept->lines.rbegin();
+    for (; line != kept->lines.rend() && line->id > lastId && shown.size() < MESSAGES_PER_ANSWER; ++line) {
+        if (!blocked.contains(line->sender))
+            shown.push_back(&*line);
+    }
+    const bool reachedEnough =
+        shown.size() == MESSAGES_PER_ANSWER || (line != kept->lines.rend() && line->id <= lastId) || kept->isWhole;
+    if (!reachedEnough)
+        return std::nullopt;
+    ValueList messages;
+    Community::PlayerObjects senders(call);
+    for (auto oldest = shown.rbegin(); oldest != shown.rend(); ++oldest)
+        messages.push_back(ShownLine(call, senders, **oldest));
+    return messages;
 }
 
 /// Oldest first, the newest 100 above `lastId`, without the authors that the caller has blacklisted.
 ValueList RoomMessages(Call& call, std::string_view room, int64_t clan, int64_t lastId)
 {
+    if (std::optional<ValueList> kept = KeptRoomMessages(call, room, clan, lastId))
+        return std::move(*kept);
     ValueList messages;
     Community::PlayerObjects senders(call);
     for (const SqlRow& row : call.db.Rows(
-             "SELECT chat_messages.id AS id, sender, text, created, moderator, nick, experience, vip_until, "
-             "last_active, shown_players.clan AS clan FROM chat_messages "
-             "LEFT JOIN shown_players ON shown_players.player = sender "
-             "WHERE room = ? AND chat_messages.clan = ? AND chat_messages.id > ? "
-             "AND sender NOT IN (SELECT blocked FROM chat_blacklist WHERE player = ?) ORDER BY chat_messages.id DESC "
-             "LIMIT ?",
+             "SELECT id, sender, text, created, moderator FROM chat_messages "
+             "WHERE room = ? AND clan = ? AND id > ? "
+             "AND sender NOT IN (SELECT blocked FROM chat_blacklist WHERE player = ?) ORDER BY id DESC LIMIT ?",
              room, clan, lastId, call.PlayerId(), MESSAGES_PER_ANSWER))
-        messages.push_back(RoomMessage(senders, row));
+        messages.push_back(ShownLine(call, senders, {row.Int(0), row.Int(1), row.Text(2), row.Int(3), row.Int(4)}));
     std::ranges::reverse(messages);
     return messages;
 }

@@ -1,4 +1,5 @@
 #include "backend/game_server/Community.h"
+#include "backend/game_server/KeptParts.h"
 #include "backend/game_server/Offers.h"
 #include "backend/game_server/Routes.h"
 #include "backend/game_server/WeeklyScores.h"
@@ -22,24 +23,41 @@ void AnswerWithBan(Call& call, const Sessions::Opened& opened, const Value& ban)
     call.answer.Set("token", opened.token);
 }
 
-/// The ad networks that show the player full-screen adverts, less those that a purchase of his has switched off for
-/// their "freeAdsDays". With none left, the game shows him none.
-Value InterstitialServices(Call& call, int64_t player, const Value& services)
+/// Which of the ad networks show the player full-screen adverts: all but those that a purchase of his has switched off
+/// for their "freeAdsDays". With none left, the game shows him none.
+std::vector<bool> InterstitialServices(Call& call, int64_t player, const Value& services)
 {
     const std::optional<SqlRow> last = call.db.Row("SELECT MAX(time) FROM store_payments WHERE player = ?", player);
     const std::optional<int64_t> paid = last && !last->IsNull(0) ? std::optional(last->Int(0)) : std::nullopt;
-    Value kept = Value::NewDictionary();
+    std::vector<bool> shown;
     for (const auto& [name, service] : services.Entries()) {
         const int64_t freeDays = service["freeAdsDays"].LongOr(0);
-        if (!paid || freeDays <= 0 || call.now >= *paid + freeDays * DAY)
-            kept.Set(name, service);
+        shown.push_back(!paid || freeDays <= 0 || call.now >= *paid + freeDays * DAY);
     }
-    return kept;
+    return shown;
 }
+
+/// What the player's options are made of besides the document: the moment's offers, the tournament's end and his ad
+/// networks.
+struct PlayersOptions {
+    std::vector<double> offers;
+    int64_t tournamentEnd;
+    std::vector<bool> services;
+
+    /// Names all of them, for the kept answers.
+    std::string Key() const
+    {
+        std::string key(reinterpret_cast<const char*>(offers.data()), offers.size() * sizeof(double));
+        key.append(reinterpret_cast<const char*>(&tournamentEnd), sizeof tournamentEnd);
+        for (const bool isShown : services)
+            key += isShown ? '1' : '0';
+        return key;
+    }
+};
 
 /// The sections as they are, but for the end of this week's tournament, the offers' windows of this moment and the
 /// player's own ad networks. The document itself serves every request.
-Value ForPlayer(Call& call, int64_t player, const Value& options)
+Value ForPlayer(Call& call, const Value& options, const PlayersOptions& own)
 {
     Value sections = Value::NewDictionary();
     for (const auto& [name, section] : options.Entries())
@@ -48,11 +66,32 @@ Value ForPlayer(Call& call, int64_t player, const Value& options)
     Value awards = Value::NewDictionary();
     for (const auto& [name, member] : options["TournamentAwards"].Entries())
         awards.Set(name, member);
-    awards.Set("endTime", WeekStart(call.now) + WEEK);
+    awards.Set("endTime", own.tournamentEnd);
     sections.Set("TournamentAwards", awards);
-    if (options.Has("AdsServices"))
-        sections.Set("AdsServices", InterstitialServices(call, player, options["AdsServices"]));
+    if (options.Has("AdsServices")) {
+        Value services = Value::NewDictionary();
+        size_t index = 0;
+        for (const auto& [name, service] : options["AdsServices"].Entries()) {
+            if (own.services[index++])
+                services.Set(name, service);
+        }
+        sections.Set("AdsServices", services);
+    }
     return sections;
+}
+
+/// Most players are given the same options at the same hour, and so they are made and written once for all of them.
+Value OptionsFor(Call& call, int64_t player, const Value& options)
+{
+    const Value& offers = options["DiscountOfferItems"];
+    const PlayersOptions own{
+        .offers = offers.IsDictionary() ? Offers::Schedule(offers, call.now) : std::vector<double>{},
+        .tournamentEnd = WeekStart(call.now) + WEEK,
+        .services = options.Has("AdsServices") ? InterstitialServices(call, player, options["AdsServices"])
+                                               : std::vector<bool>{}};
+    if (!call.keptOptions)
+        return ForPlayer(call, options, own);
+    return call.keptOptions->Get(call, own.Key(), [&] { return ForPlayer(call, options, own); });
 }
 
 void LoadOptions(Call& call)
@@ -68,7 +107,7 @@ void LoadOptions(Call& call)
     call.answer.Set("time", call.now);
     for (const auto& [key, value] : call.document.Entries()) {
         if (key == "options")
-            call.answer.Set(key, ForPlayer(call, opened.session.playerId, value));
+            call.answer.Set(key, OptionsFor(call, opened.session.playerId, value));
         else if (key != SERVER_ONLY)
             call.answer.Set(key, value);
     }

@@ -1,0 +1,150 @@
+#include "backend/game_server/KeptLines.h"
+
+#include "backend/game_server/Call.h"
+#include "backend/game_server/Database.h"
+#include "engine/value/Json.h"
+
+namespace backend {
+
+/// The tables of `shown_players`, each keyed by the player.
+constexpr const char* SHOWN_TABLES[] = {"ranked_players", "last_requests", "clan_members"};
+
+KeptLines::KeptLines(Database& db, size_t bound) : bound(bound)
+{
+    for (const char* table : SHOWN_TABLES)
+        db.HearWrites(table, [this](int64_t player) { Written(player); });
+    db.HearWrites("chat_messages", [this](int64_t) {
+        ++lineWrites;
+        linesWrittenNow = true;
+    });
+}
+
+const KeptLines::Room* KeptLines::Lines(Database& db, const std::string& room, int64_t clan)
+{
+    if (linesWrittenNow)
+        return nullptr;
+    const auto [kept, isNew] = rooms.try_emplace({room, clan});
+    Room& lines = kept->second;
+    if (!isNew && lines.writes == lineWrites)
+        return &lines;
+    const auto add = [&lines](const SqlRow& row) {
+        lines.lines.push_back({row.Int(0), row.Int(1), row.Text(2), row.Int(3), row.Int(4)});
+    };
+    if (isNew) {
+        // What fails to be read is not kept.
+        struct Unless {
+            std::map<std::pair<std::string, int64_t>, Room>& rooms;
+            decltype(kept) made;
+            bool read = false;
+            ~Unless()
+            {
+                if (!read)
+                    rooms.erase(made);
+            }
+        } unless{rooms, kept};
+        std::vector<SqlRow> newest = db.Rows("SELECT id, sender, text, created, moderator FROM chat_messages WHERE "
+                                             "room = ? AND clan = ? ORDER BY id DESC LIMIT ?",
+                                             room, clan, ROOM_LINES + 1);
+        lines.isWhole = newest.size() <= ROOM_LINES;
+        if (!lines.isWhole)
+            newest.pop_back();
+        for (auto row = newest.rbegin(); row != newest.rend(); ++row)
+            add(*row);
+        unless.read = true;
+    } else {
+        const int64_t newestKept = lines.lines.empty() ? 0 : lines.lines.back().id;
+        for (const SqlRow& row : db.Rows("SELECT id, sender, text, created, moderator FROM chat_messages WHERE "
+                                         "room = ? AND clan = ? AND id > ? ORDER BY id",
+                                         room, clan, newestKept))
+            add(row);
+        for (; lines.lines.size() > ROOM_LINES; lines.lines.pop_front())
+            lines.isWhole = false;
+    }
+    lines.writes = lineWrites;
+    return &lines;
+}
+
+const engine::Value* KeptLines::Find(Call& call, int64_t line)
+{
+    const auto kept = lines.find(line);
+    if (kept == lines.end())
+        return nullptr;
+    const Line& shown = kept->second;
+    const auto author = authors.find(shown.author);
+    if (author == authors.end() || author->second.stamp != shown.stamp || call.now < shown.from ||
+        call.now >= shown.until) {
+        Drop(kept);
+        return nullptr;
+    }
+    call.written.Add(shown.message, shown.text);
+    return &shown.message;
+}
+
+void KeptLines::Keep(Call& call, int64_t line, int64_t author, int64_t until, engine::Value message)
+{
+    if (const auto kept = lines.find(line); kept != lines.end())
+        Drop(kept);
+    auto [known, isNew] = authors.try_emplace(author, Author{.stamp = lastStamp + 1, .lines = 0});
+    if (isNew)
+        ++lastStamp;
+    ++known->second.lines;
+    auto text = std::make_shared<const std::string>(engine::Json::Write(message));
+    const Line& kept = lines
+                           .insert_or_assign(line, Line{.message = std::move(message),
+                                                        .text = std::move(text),
+                                                        .author = author,
+                                                        .stamp = known->second.stamp,
+                                                        .from = call.now,
+                                                        .until = until})
+                           .first->second;
+    keptNow.push_back(line);
+    call.written.Add(kept.message, kept.text);
+    while (lines.size() > bound)
+        Drop(lines.begin());
+}
+
+void KeptLines::Written(int64_t player)
+{
+    writtenNow.insert(player);
+    if (const auto author = authors.find(player); author != authors.end())
+        author->second.stamp = ++lastStamp;
+}
+
+void KeptLines::Committed()
+{
+    keptNow.clear();
+    writtenNow.clear();
+    linesWrittenNow = false;
+}
+
+void KeptLines::Undone()
+{
+    // A line that the request wrote may be gone with it, and its id given to the next; what it read of a player whose
+    // rows it wrote is gone too.
+    for (const int64_t line : keptNow) {
+        if (const auto kept = lines.find(line); kept != lines.end())
+            Drop(kept);
+    }
+    for (const int64_t player : writtenNow) {
+        if (const auto author = authors.find(player); author != authors.end())
+            author->second.stamp = ++lastStamp;
+    }
+    Committed();
+}
+
+void KeptLines::Clear()
+{
+    rooms.clear();
+    lines.clear();
+    authors.clear();
+    Committed();
+}
+
+void KeptLines::Drop(std::map<int64_t, Line>::iterator line)
+{
+    if (const auto author = authors.find(line->second.author); author != authors.end() && --author->second.lines == 0)
+        authors.erase(author);
+    lines.erase(line);
+}
+
+} // namespace backend
