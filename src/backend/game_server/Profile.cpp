@@ -69,7 +69,7 @@ Upkeep::Upkeep(std::string name, void (*step)(Profile&, Call&))
 Profile::Profile(Call& call, int64_t playerId) : call(call), id(playerId)
 {
     Load();
-    const bool isNew = data.Count() == 0;
+    const bool isNew = Count() == 0;
     AddStartingValues();
     FitFuelTank();
     Refuel();
@@ -120,126 +120,157 @@ void Profile::Split(std::shared_ptr<const StoredProfile> row)
     savedAt = stored->savedAt;
     fuelledAt = stored->fuelledAt;
     clientIsBehind = stored->clientIsBehind;
-    taken.assign(stored->members.size(), false);
+    members.assign(stored->members.size(), Value());
+    held.assign(stored->members.size(), Held::Unread);
     if (stored->whole) {
         const std::optional<Value> parsed = Json::Parse(stored->data);
         if (!parsed)
             throw DamagedDatabase(fmt::format("the profile of player {} holds no JSON", id));
-        data = *parsed;
-        return;
+        added = *parsed;
     }
-    for (const StoredProfile::Member& member : stored->members)
-        data.Set(member.key, Value());
 }
 
 const Value& Profile::Read(std::string_view key) const
 {
-    // Only a stored text has unread members.
-    const int place = stored ? stored->Find(key) : -1;
-    if (!IsUnread(place))
-        return data[key];
-    std::optional<Value> member = Json::Parse(stored->members[static_cast<size_t>(place)].ValueText(stored->data));
-    if (!member)
-        throw DamagedDatabase(fmt::format("the profile of player {} holds no JSON as its {}", id, key));
-    Value& slot = data.At(key);
-    slot = std::move(*member);
-    taken[static_cast<size_t>(place)] = true;
-    return slot;
+    const int place = Place(key);
+    if (place < 0)
+        return added[key];
+    const auto at = static_cast<size_t>(place);
+    if (held[at] == Held::Unread) {
+        const Value* tree = stored->Parsed(at);
+        if (!tree)
+            throw DamagedDatabase(fmt::format("the profile of player {} holds no JSON as its {}", id, key));
+        members[at] = *tree;
+        held[at] = Held::Shared;
+    }
+    return members[at];
 }
 
 Value& Profile::Slot(std::string_view key)
 {
+    const int place = Place(key);
+    if (place < 0)
+        return added.AsDictionary()[key];
     Read(key);
-    return data.AsDictionary()[key];
+    const auto at = static_cast<size_t>(place);
+    // The stored row's tree may serve later requests, and answers that are still being written.
+    if (held[at] == Held::Shared)
+        members[at] = members[at].Clone();
+    held[at] = Held::Own;
+    return members[at];
 }
 
 Value& Profile::Overwrite(std::string_view key)
 {
-    if (const int place = stored ? stored->Find(key) : -1; place >= 0)
-        taken[static_cast<size_t>(place)] = true;
-    return data.AsDictionary()[key];
+    const int place = Place(key);
+    if (place < 0)
+        return added.AsDictionary()[key];
+    held[static_cast<size_t>(place)] = Held::Own;
+    return members[static_cast<size_t>(place)];
 }
 
 void Profile::ReadAll() const
 {
-    for (size_t place = 0; stored && place < stored->members.size(); ++place) {
-        if (!taken[place])
+    for (size_t place = 0; place < held.size(); ++place) {
+        if (held[place] == Held::Unread)
             Read(stored->members[place].key);
     }
 }
 
 bool Profile::DataChanged() const
 {
-    if (!stored || stored->whole || std::cmp_not_equal(data.Count(), stored->members.size()))
+    if (!stored || stored->whole || added.Count() > 0)
         return true;
-    size_t place = 0;
-    for (const auto& [key, member] : data.Entries()) {
+    for (size_t place = 0; place < held.size(); ++place) {
         const StoredProfile::Member& was = stored->members[place];
-        if (was.key != key)
+        if (held[place] == Held::Own && (was.KeyText(stored->data) != Json::Write(Value(was.key)) ||
+                                         was.ValueText(stored->data) != Json::Write(members[place])))
             return true;
-        if (taken[place] && (was.KeyText(stored->data) != Json::Write(Value(key)) ||
-                             was.ValueText(stored->data) != Json::Write(member)))
-            return true;
-        ++place;
     }
     return false;
 }
 
-std::pair<std::shared_ptr<StoredProfile>, std::vector<bool>> Profile::DataText() const
+std::shared_ptr<StoredProfile> Profile::DataText() const
 {
     auto made = std::make_shared<StoredProfile>();
-    std::vector<bool> nowTaken;
     std::string& text = made->data;
     text.reserve(stored ? stored->data.size() + 256 : 4096);
     text = "{";
     const auto place = [&] { return static_cast<uint32_t>(text.size()); };
-    for (const auto& [key, member] : data.Entries()) {
+    const auto putWritten = [&](const std::string& key, const Value& member) {
         if (text.size() > 1)
             text += ',';
-        const int was = stored ? stored->Find(key) : -1;
         StoredProfile::Member& placed = made->members.emplace_back(StoredProfile::Member{key, place(), 0, 0, 0});
-        if (IsUnread(was)) {
-            const StoredProfile::Member& old = stored->members[static_cast<size_t>(was)];
-            text += old.KeyText(stored->data);
-            placed.keySize = old.keySize;
-            text += ':';
-            placed.valueAt = place();
-            text += old.ValueText(stored->data);
-            if (key == "Tanks")
-                made->unitIds = stored->unitIds;
-            const std::string ofMember = StoredProfile::ReckonedName(key, "");
-            for (const auto& [name, value] : stored->reckoned) {
-                if (name.starts_with(ofMember))
-                    made->reckoned.emplace(name, value);
-            }
-        } else {
-            text += Json::Write(Value(key));
-            placed.keySize = place() - placed.keyAt;
-            text += ':';
-            placed.valueAt = place();
-            text += Json::Write(member);
-        }
+        text += Json::Write(Value(key));
+        placed.keySize = place() - placed.keyAt;
+        text += ':';
+        placed.valueAt = place();
+        text += Json::Write(member);
         placed.valueSize = place() - placed.valueAt;
-        nowTaken.push_back(!IsUnread(was));
+    };
+    for (size_t was = 0; was < held.size(); ++was) {
+        const StoredProfile::Member& old = stored->members[was];
+        if (held[was] == Held::Own) {
+            putWritten(old.key, members[was]);
+            continue;
+        }
+        // Unchanged, and so as it stands, with what was worked out from it.
+        if (text.size() > 1)
+            text += ',';
+        StoredProfile::Member& placed = made->members.emplace_back(StoredProfile::Member{old.key, place(), 0, 0, 0});
+        text += old.KeyText(stored->data);
+        placed.keySize = old.keySize;
+        text += ':';
+        placed.valueAt = place();
+        text += old.ValueText(stored->data);
+        placed.valueSize = place() - placed.valueAt;
+        if (old.key == "Tanks")
+            made->unitIds = stored->unitIds;
+        const std::string ofMember = StoredProfile::ReckonedName(old.key, "");
+        for (const auto& [name, value] : stored->reckoned) {
+            if (name.starts_with(ofMember))
+                made->reckoned.emplace(name, value);
+        }
     }
+    for (const auto& [key, member] : added.Entries())
+        putWritten(key, member);
     text += '}';
     made->Index();
-    return {std::move(made), std::move(nowTaken)};
+    return made;
+}
+
+void Profile::TakeWritten(std::shared_ptr<const StoredProfile> made)
+{
+    // The written row lists the stored members in their places, and then the added ones.
+    for (const auto& [key, member] : added.Entries()) {
+        members.push_back(member);
+        held.push_back(Held::Own);
+    }
+    added = Value::NewDictionary();
+    for (size_t place = 0; place < held.size(); ++place) {
+        if (held[place] != Held::Unread) {
+            made->TakeParsed(place, members[place]);
+            held[place] = Held::Shared;
+        } else if (stored && stored->parsed.size() > place && stored->parsed[place]) {
+            made->TakeParsed(place, *stored->parsed[place]);
+        }
+    }
+    stored = std::move(made);
 }
 
 /// Also for an existing player, who so gets the members that were added to the game after him.
 void Profile::AddStartingValues()
 {
-    const bool isNew = data.Count() == 0;
+    const bool isNew = Count() == 0;
     for (const auto& [key, value] : call.document["server"]["newProfile"].Entries()) {
-        if (!data.Has(key))
-            data.Set(key, value.Clone());
+        if (!Has(key))
+            added.Set(key, value.Clone());
     }
     if (!isNew)
         return;
 
-    if (!data.Has("NickName"))
-        data.Set("NickName", Text::Left(fmt::format("Soldier{}", id), MAX_GENERATED_NAME_LENGTH));
+    if (!Has("NickName"))
+        added.Set("NickName", Text::Left(fmt::format("Soldier{}", id), MAX_GENERATED_NAME_LENGTH));
     for (auto& [unitId, record] : Slot("Tanks").AsDictionary())
         record = Json::MergePatch(BareUnit(Text::ToLong(unitId)), record);
     StartNewDay();
@@ -255,15 +286,14 @@ void Profile::Write()
     if (sameFuel && stored->notes == notesText && stored->savedAt == savedAt &&
         stored->clientIsBehind == clientIsBehind && !DataChanged())
         return;
-    auto [made, nowTaken] = DataText();
+    std::shared_ptr<StoredProfile> made = DataText();
     made->notes = std::move(notesText);
     made->savedAt = savedAt;
     made->fuelledAt = fuelledAt;
     made->clientIsBehind = clientIsBehind;
     call.db.Run("INSERT OR REPLACE INTO profiles VALUES (?, ?, ?, ?, ?, ?)", id, made->data, made->notes, savedAt,
                 fuelledAt, clientIsBehind);
-    stored = std::move(made);
-    taken = std::move(nowTaken);
+    TakeWritten(made);
     if (call.keptProfiles)
         call.keptProfiles->Written(id, stored);
 }
@@ -341,8 +371,9 @@ int Profile::MaxFuel() const
 
 double Profile::Reckoned(std::string_view key, std::string_view what, double (*reckon)(const Value&)) const
 {
-    const int place = stored ? stored->Find(key) : -1;
-    if (!IsUnread(place))
+    const int place = Place(key);
+    // What is worked out from the stored text holds for its tree while no one has changed it.
+    if (place < 0 || IsOwn(place))
         return reckon(Read(key));
     std::string name = StoredProfile::ReckonedName(key, what);
     const auto found = stored->reckoned.find(name);
@@ -356,7 +387,7 @@ double Profile::Reckoned(std::string_view key, std::string_view what, double (*r
 
 bool Profile::HasUnit(int64_t unitId) const
 {
-    const int place = stored ? stored->Find("Tanks") : -1;
+    const int place = Place("Tanks");
     if (!IsUnread(place))
         return OwnsUnit(unitId);
     if (!stored->unitIds) {
