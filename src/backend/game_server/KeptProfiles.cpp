@@ -78,6 +78,23 @@ void StoredProfile::TakeParsed(size_t place, engine::Value tree) const
     parsed[place] = std::move(tree);
 }
 
+const engine::Value* StoredProfile::ParsedNotes() const
+{
+    if (!parsedNotes) {
+        std::optional<engine::Value> tree = engine::Json::Parse(notes);
+        if (!tree)
+            return nullptr;
+        TakeParsedNotes(std::move(*tree));
+    }
+    return &*parsedNotes;
+}
+
+void StoredProfile::TakeParsedNotes(engine::Value tree) const
+{
+    parsedBytes += TreeBytes(tree);
+    parsedNotes = std::move(tree);
+}
+
 size_t StoredProfile::Bytes() const
 {
     size_t total = sizeof(StoredProfile) + data.capacity() + notes.capacity() + members.capacity() * sizeof(Member) +

@@ -55,6 +55,12 @@ struct StoredProfile {
     mutable std::vector<std::optional<engine::Value>> parsed;
     mutable size_t parsedBytes = 0; ///< Roughly what those trees take.
 
+    /// The notes' tree, parsed by the first request that reads the row; each request changes a copy of its own.
+    const engine::Value* ParsedNotes() const;
+    void TakeParsedNotes(engine::Value tree) const;
+
+    mutable std::optional<engine::Value> parsedNotes;
+
     /// The member's tree, parsed from its text by the first request that asks for it; none for a text that is no JSON.
     const engine::Value* Parsed(size_t place) const;
     /// Takes a tree that stands for the member's text, as a request that wrote it holds it.

@@ -113,10 +113,11 @@ void Profile::Load()
 void Profile::Split(std::shared_ptr<const StoredProfile> row)
 {
     stored = std::move(row);
-    const std::optional<Value> storedNotes = Json::Parse(stored->notes);
+    const Value* storedNotes = stored->ParsedNotes();
     if (!storedNotes)
         throw DamagedDatabase(fmt::format("the profile of player {} holds no JSON as its notes", id));
-    notes = *storedNotes;
+    // Areas change their notes where they lie.
+    notes = storedNotes->Clone();
     savedAt = stored->savedAt;
     fuelledAt = stored->fuelledAt;
     clientIsBehind = stored->clientIsBehind;
@@ -279,21 +280,23 @@ void Profile::AddStartingValues()
 
 void Profile::Write()
 {
-    std::string notesText = Json::Write(notes);
     // Most requests change nothing of the profile. The time of the last refuelling counts only while the tank fills:
-    // a full one is filled from the time of the request that next empties it, which writes.
+    // a full one is filled from the time of the request that next empties it, which writes. Notes are never sent, and
+    // read by their keys, so their order is no change.
     const bool sameFuel = stored && (stored->fuelledAt == fuelledAt || Fuel() >= MaxFuel());
-    if (sameFuel && stored->notes == notesText && stored->savedAt == savedAt &&
+    if (sameFuel && stored->parsedNotes && *stored->parsedNotes == notes && stored->savedAt == savedAt &&
         stored->clientIsBehind == clientIsBehind && !DataChanged())
         return;
     std::shared_ptr<StoredProfile> made = DataText();
-    made->notes = std::move(notesText);
+    made->notes = Json::Write(notes);
     made->savedAt = savedAt;
     made->fuelledAt = fuelledAt;
     made->clientIsBehind = clientIsBehind;
     call.db.Run("INSERT OR REPLACE INTO profiles VALUES (?, ?, ?, ?, ?, ?)", id, made->data, made->notes, savedAt,
                 fuelledAt, clientIsBehind);
     TakeWritten(made);
+    // This request may still change its own.
+    made->TakeParsedNotes(notes.Clone());
     if (call.keptProfiles)
         call.keptProfiles->Written(id, stored);
 }
