@@ -30,6 +30,10 @@ const Area PROFILES("profiles", [](Routes& routes) {
             player INTEGER PRIMARY KEY REFERENCES players, data TEXT NOT NULL, notes TEXT NOT NULL,
             saved INTEGER NOT NULL, fuelled INTEGER NOT NULL, behind INTEGER NOT NULL);
     )");
+    // A row kept from before, or one whose member has changed since, has its values worked out again when asked.
+    routes.Migration(TableVersion::ProfileReckonings, R"(
+        ALTER TABLE profiles ADD COLUMN reckoned TEXT NOT NULL DEFAULT '{}';
+    )");
 });
 
 auto& UpkeepSteps()
@@ -42,6 +46,49 @@ auto& UpkeepSteps()
 int64_t Total(int64_t present, int64_t added)
 {
     return std::clamp<int64_t>(present + std::clamp<int64_t>(added, INT_MIN, INT_MAX), 0, INT_MAX);
+}
+
+/// A digest of the member's stored text that a worked-out value holds for: a program that changes the text behind the
+/// server's back so makes it work the value out again.
+std::string TextMark(const StoredProfile& row, std::string_view name)
+{
+    const int place = row.Find(name.substr(0, name.find('\n')));
+    if (place < 0)
+        return {};
+    // FNV-1a, which needs nothing more than it is.
+    uint64_t mark = 14695981039346656037u;
+    for (const char sign : row.members[static_cast<size_t>(place)].ValueText(row.data)) {
+        mark ^= static_cast<unsigned char>(sign);
+        mark *= 1099511628211u;
+    }
+    return fmt::format("{:016x}", mark);
+}
+
+/// What `Profile::Reckoned` worked out, as the row stores it: each value with the mark of its member's text, and a
+/// value that is never due as null.
+std::string ReckonedText(const StoredProfile& row)
+{
+    Value stored = Value::NewDictionary();
+    for (const auto& [name, value] : row.reckoned) {
+        if (std::isfinite(value) || value == INFINITY)
+            stored.Set(name, ValueList{std::isfinite(value) ? Value(value) : Value(), TextMark(row, name)});
+    }
+    return Json::Write(stored);
+}
+
+/// Only what still holds for its member's text is taken; what is missing is worked out again.
+void ReadReckoned(std::string_view text, StoredProfile& row)
+{
+    const Value stored = Json::Parse(text).value_or(Value());
+    for (const auto& [name, pair] : stored.Entries()) {
+        const Value& value = pair[0];
+        if (!pair[1].IsText() || pair[1].AsText() != TextMark(row, name))
+            continue;
+        if (value.IsNull())
+            row.reckoned.emplace(name, INFINITY);
+        else if (value.IsNumber())
+            row.reckoned.emplace(name, value.AsDouble());
+    }
 }
 
 Value BareUnit(int64_t unitId)
@@ -86,7 +133,7 @@ void Profile::Load()
     if (std::shared_ptr<const StoredProfile> kept = call.keptProfiles ? call.keptProfiles->Find(id) : nullptr)
         return Split(std::move(kept));
     std::optional<SqlRow> row =
-        call.db.Row("SELECT data, notes, saved, fuelled, behind FROM profiles WHERE player = ?", id);
+        call.db.Row("SELECT data, notes, saved, fuelled, behind, reckoned FROM profiles WHERE player = ?", id);
     if (!row) {
         if (!call.db.Row("SELECT 1 FROM players WHERE id = ?", id))
             throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "no such player");
@@ -107,6 +154,7 @@ void Profile::Load()
         made->members.push_back({member.key, offset(member.keyText), static_cast<uint32_t>(member.keyText.size()),
                                  offset(member.valueText), static_cast<uint32_t>(member.valueText.size())});
     made->Index();
+    ReadReckoned(std::get<std::string>(row->columns.at(5)), *made);
     Split(std::move(made));
 }
 
@@ -292,8 +340,8 @@ void Profile::Write()
     made->savedAt = savedAt;
     made->fuelledAt = fuelledAt;
     made->clientIsBehind = clientIsBehind;
-    call.db.Run("INSERT OR REPLACE INTO profiles VALUES (?, ?, ?, ?, ?, ?)", id, made->data, made->notes, savedAt,
-                fuelledAt, clientIsBehind);
+    call.db.Run("INSERT OR REPLACE INTO profiles VALUES (?, ?, ?, ?, ?, ?, ?)", id, made->data, made->notes, savedAt,
+                fuelledAt, clientIsBehind, ReckonedText(*made));
     TakeWritten(made);
     // This request may still change its own.
     made->TakeParsedNotes(notes.Clone());
@@ -382,9 +430,11 @@ double Profile::Reckoned(std::string_view key, std::string_view what, double (*r
     const auto found = stored->reckoned.find(name);
     if (found != stored->reckoned.end())
         return found->second;
-    // Reckoned before anything of this request can have changed the member, so from its stored text.
+    // Reckoned before anything of this request can have changed the member, so from its stored text; and stored, so
+    // that even a request that finds the row cold need not parse the member.
     const double value = reckon(Read(key));
     stored->reckoned.emplace(std::move(name), value);
+    call.db.Run("UPDATE profiles SET reckoned = ? WHERE player = ?", ReckonedText(*stored), id);
     return value;
 }
 

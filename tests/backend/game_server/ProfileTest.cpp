@@ -196,4 +196,23 @@ TEST_F(ProfileRules, WhatNoRequestChangesIsStoredAsItStandsAndAllElseAsItIsNow)
                                 R"(,"Kept":{"b":[1,2]},"Shared":{"list":[1,2]},"Broken":true,"Invert":false})");
 }
 
+TEST_F(ProfileRules, WhenTheUnitsFallDueIsStoredForTheTextThatItWasWorkedOutFrom)
+{
+    const auto reckoned = [&] { return Parsed(db.Row("SELECT reckoned FROM profiles")->Text(0)); };
+    Handle(1, "/", [](auto&) {});
+    ASSERT_EQ(reckoned().Count(), 1);
+    EXPECT_TRUE(reckoned()["Tanks\nfirst due"][0].IsNull()) << "nothing of the units ever falls due";
+    Handle(2, "/", [](auto& player) { player.AddFuel(-1); });
+    EXPECT_EQ(reckoned().Count(), 1) << "kept through a write that leaves the units as they are";
+
+    // A module on its way, written behind the server's back: what was stored no longer holds for the units.
+    db.Run(R"(UPDATE profiles SET data = json_set(data, '$.Tanks."1".awaitedModule', 'Armor',
+                                                  '$.Tanks."1".moduleReadyTime', 5))");
+    Handle(3, "/", [](auto&) {});
+    Value units;
+    Handle(4, "/", [&](auto& player) { units = player.Get("Tanks"); });
+    EXPECT_EQ(units["1"]["awaitedModule"], "None");
+    EXPECT_EQ(units["1"]["moduleLevels"]["Armor"], 1);
+}
+
 } // namespace
