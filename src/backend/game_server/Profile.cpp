@@ -340,8 +340,9 @@ void Profile::Write()
     made->savedAt = savedAt;
     made->fuelledAt = fuelledAt;
     made->clientIsBehind = clientIsBehind;
-    call.db.Run("INSERT OR REPLACE INTO profiles VALUES (?, ?, ?, ?, ?, ?, ?)", id, made->data, made->notes, savedAt,
-                fuelledAt, clientIsBehind, ReckonedText(*made));
+    call.db.Run("INSERT OR REPLACE INTO profiles (player, data, notes, saved, fuelled, behind, reckoned) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?)",
+                id, made->data, made->notes, savedAt, fuelledAt, clientIsBehind, ReckonedText(*made));
     TakeWritten(made);
     // This request may still change its own.
     made->TakeParsedNotes(notes.Clone());
