@@ -431,11 +431,10 @@ double Profile::Reckoned(std::string_view key, std::string_view what, double (*r
     const auto found = stored->reckoned.find(name);
     if (found != stored->reckoned.end())
         return found->second;
-    // Reckoned before anything of this request can have changed the member, so from its stored text; and stored, so
-    // that even a request that finds the row cold need not parse the member.
+    // Reckoned before anything of this request can have changed the member, so from its stored text. The row takes it
+    // when it is next written, so that a request that then finds it cold need not parse the member.
     const double value = reckon(Read(key));
     stored->reckoned.emplace(std::move(name), value);
-    call.db.Run("UPDATE profiles SET reckoned = ? WHERE player = ?", ReckonedText(*stored), id);
     return value;
 }
 

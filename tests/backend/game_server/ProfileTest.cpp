@@ -199,10 +199,10 @@ TEST_F(ProfileRules, WhatNoRequestChangesIsStoredAsItStandsAndAllElseAsItIsNow)
 TEST_F(ProfileRules, WhenTheUnitsFallDueIsStoredForTheTextThatItWasWorkedOutFrom)
 {
     const auto reckoned = [&] { return Parsed(db.Row("SELECT reckoned FROM profiles")->Text(0)); };
-    Handle(1, "/", [](auto&) {});
+    Handle(1, "/", [](auto& player) { player.AddFuel(-1); });
     ASSERT_EQ(reckoned().Count(), 1);
     EXPECT_TRUE(reckoned()["Tanks\nfirst due"][0].IsNull()) << "nothing of the units ever falls due";
-    Handle(2, "/", [](auto& player) { player.AddFuel(-1); });
+    Handle(2, "/", [](auto& player) { player.AddExperience(1); });
     EXPECT_EQ(reckoned().Count(), 1) << "kept through a write that leaves the units as they are";
 
     // A module on its way, written behind the server's back: what was stored no longer holds for the units.
