@@ -76,8 +76,9 @@ struct StoredProfile {
 /// text and trees kept, the players heard from longest ago going first.
 class KeptProfiles {
 public:
-    /// Some seven thousand players of some months; the game's built-in server keeps its one player.
-    static constexpr size_t DEFAULT_BOUND = size_t{128} << 20;
+    /// Some seven thousand players of some months, with the members that their requests read parsed; the game's
+    /// built-in server keeps its one player.
+    static constexpr size_t DEFAULT_BOUND = size_t{256} << 20;
 
     explicit KeptProfiles(size_t boundBytes = DEFAULT_BOUND) : bound(boundBytes) {}
 
