@@ -289,8 +289,8 @@ void Fill(Store& store, const std::filesystem::path& folder, const Template& pat
         profile.Set("NickName", nick);
         profile.Set("Experience", experience);
         profile.Set("ClanInfo", clan ? *Json::Parse(ClanInfo(clan, 0)) : Value());
-        db.Run("INSERT INTO profiles VALUES (?, ?, ?, ?, ?, 0)", id, Json::Write(profile), pattern.notes, FIRST_STAMP,
-               now);
+        db.Run("INSERT INTO profiles (player, data, notes, saved, fuelled, behind) VALUES (?, ?, ?, ?, ?, 0)", id,
+               Json::Write(profile), pattern.notes, FIRST_STAMP, now);
         if (clan) {
             db.Run("INSERT INTO ranked_players VALUES (?, ?, ?, 0, ?, ?, ?)", id, nick, experience, clan,
                    ClanInfo(clan, 0), now);

@@ -1,10 +1,37 @@
 #include "backend/game_server/KeptProfiles.h"
 
 #include "backend/game_server/Database.h"
+#include "engine/value/Json.h"
 
 #include <algorithm>
 
 namespace backend {
+namespace {
+
+/// What a tree takes beside the value that holds it: a dictionary's entries are nodes of a list and of an index, a
+/// list's items lie side by side, and a long text has a block of its own.
+size_t TreeBytes(const engine::Value& tree)
+{
+    constexpr size_t DICTIONARY_BYTES = 96;
+    constexpr size_t ENTRY_BYTES = 128;
+    constexpr size_t SHORT_TEXT = 15;
+    const auto textBytes = [](const std::string& text) { return text.capacity() > SHORT_TEXT ? text.capacity() : 0; };
+    if (tree.IsText())
+        return textBytes(tree.AsText());
+    size_t total = 0;
+    if (tree.IsList()) {
+        total += DICTIONARY_BYTES + tree.AsList().capacity() * sizeof(engine::Value);
+        for (const engine::Value& item : tree.AsList())
+            total += TreeBytes(item);
+    } else if (tree.IsDictionary()) {
+        total += DICTIONARY_BYTES;
+        for (const auto& [key, item] : tree.AsDictionary())
+            total += ENTRY_BYTES + textBytes(key) + TreeBytes(item);
+    }
+    return total;
+}
+
+} // namespace
 
 void StoredProfile::Index()
 {
@@ -30,10 +57,49 @@ std::string StoredProfile::ReckonedName(std::string_view key, std::string_view w
     return name;
 }
 
+const engine::Value* StoredProfile::Parsed(size_t place) const
+{
+    if (parsed.size() != members.size())
+        parsed.resize(members.size());
+    if (!parsed[place]) {
+        std::optional<engine::Value> tree = engine::Json::Parse(members[place].ValueText(data));
+        if (!tree)
+            return nullptr;
+        TakeParsed(place, std::move(*tree));
+    }
+    return &*parsed[place];
+}
+
+void StoredProfile::TakeParsed(size_t place, engine::Value tree) const
+{
+    if (parsed.size() != members.size())
+        parsed.resize(members.size());
+    parsedBytes += sizeof(engine::Value) + TreeBytes(tree);
+    parsed[place] = std::move(tree);
+}
+
+const engine::Value* StoredProfile::ParsedNotes() const
+{
+    if (!parsedNotes) {
+        std::optional<engine::Value> tree = engine::Json::Parse(notes);
+        if (!tree)
+            return nullptr;
+        TakeParsedNotes(std::move(*tree));
+    }
+    return &*parsedNotes;
+}
+
+void StoredProfile::TakeParsedNotes(engine::Value tree) const
+{
+    parsedBytes += TreeBytes(tree);
+    parsedNotes = std::move(tree);
+}
+
 size_t StoredProfile::Bytes() const
 {
     size_t total = sizeof(StoredProfile) + data.capacity() + notes.capacity() + members.capacity() * sizeof(Member) +
-                   byKey.capacity() * sizeof(uint32_t);
+                   byKey.capacity() * sizeof(uint32_t) + parsed.capacity() * sizeof(std::optional<engine::Value>) +
+                   parsedBytes;
     for (const Member& member : members)
         total += member.key.capacity() > 15 ? member.key.capacity() : 0;
     if (unitIds)

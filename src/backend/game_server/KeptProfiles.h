@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/value/Value.h"
+
 #include <cstdint>
 #include <list>
 #include <map>
@@ -15,7 +17,8 @@ namespace backend {
 class Database;
 
 /// A profile's row as the database holds it, with where each member of its document lies in the text. Its row never
-/// changes once made: a profile that is written makes a new one. Only the requests, one at a time, touch it.
+/// changes once made: a profile that is written makes a new one. Only the requests, one at a time, touch it; a tree of
+/// `parsed` may be read by an answer that is still being written after its request, and so is never changed either.
 struct StoredProfile {
     struct Member {
         std::string key;
@@ -47,6 +50,21 @@ struct StoredProfile {
     mutable std::optional<std::vector<std::string>> unitIds;
     /// What `Profile::Reckoned` has worked out from members as they stand here, by `ReckonedName`.
     mutable std::map<std::string, double, std::less<>> reckoned;
+    /// By the place of each member: its tree, once a request has parsed it, for every later request that reads the
+    /// same row. A request that changes a member changes a copy of its own.
+    mutable std::vector<std::optional<engine::Value>> parsed;
+    mutable size_t parsedBytes = 0; ///< Roughly what those trees take.
+
+    /// The notes' tree, parsed by the first request that reads the row; each request changes a copy of its own.
+    const engine::Value* ParsedNotes() const;
+    void TakeParsedNotes(engine::Value tree) const;
+
+    mutable std::optional<engine::Value> parsedNotes;
+
+    /// The member's tree, parsed from its text by the first request that asks for it; none for a text that is no JSON.
+    const engine::Value* Parsed(size_t place) const;
+    /// Takes a tree that stands for the member's text, as a request that wrote it holds it.
+    void TakeParsed(size_t place, engine::Value tree) const;
 
     static std::string ReckonedName(std::string_view key, std::string_view what);
 };
@@ -55,11 +73,12 @@ struct StoredProfile {
 /// need neither read his row of 14 KB again nor split it. The database stays the truth: what a request writes is
 /// written there in its own commit, and is kept here only once that commit has been made; a refused or failed request
 /// forgets its player, and a change that another program commits to the file forgets them all. Bounded by the bytes of
-/// text kept, the players heard from longest ago going first.
+/// text and trees kept, the players heard from longest ago going first.
 class KeptProfiles {
 public:
-    /// Some seven thousand players of some months; the game's built-in server keeps its one player.
-    static constexpr size_t DEFAULT_BOUND = size_t{128} << 20;
+    /// Some seven thousand players of some months, with the members that their requests read parsed; the game's
+    /// built-in server keeps its one player.
+    static constexpr size_t DEFAULT_BOUND = size_t{256} << 20;
 
     explicit KeptProfiles(size_t boundBytes = DEFAULT_BOUND) : bound(boundBytes) {}
 

@@ -30,6 +30,10 @@ const Area PROFILES("profiles", [](Routes& routes) {
             player INTEGER PRIMARY KEY REFERENCES players, data TEXT NOT NULL, notes TEXT NOT NULL,
             saved INTEGER NOT NULL, fuelled INTEGER NOT NULL, behind INTEGER NOT NULL);
     )");
+    // A row kept from before, or one whose member has changed since, has its values worked out again when asked.
+    routes.Migration(TableVersion::ProfileReckonings, R"(
+        ALTER TABLE profiles ADD COLUMN reckoned TEXT NOT NULL DEFAULT '{}';
+    )");
 });
 
 auto& UpkeepSteps()
@@ -42,6 +46,49 @@ auto& UpkeepSteps()
 int64_t Total(int64_t present, int64_t added)
 {
     return std::clamp<int64_t>(present + std::clamp<int64_t>(added, INT_MIN, INT_MAX), 0, INT_MAX);
+}
+
+/// A digest of the member's stored text that a worked-out value holds for: a program that changes the text behind the
+/// server's back so makes it work the value out again.
+std::string TextMark(const StoredProfile& row, std::string_view name)
+{
+    const int place = row.Find(name.substr(0, name.find('\n')));
+    if (place < 0)
+        return {};
+    // FNV-1a, which needs nothing more than it is.
+    uint64_t mark = 14695981039346656037u;
+    for (const char sign : row.members[static_cast<size_t>(place)].ValueText(row.data)) {
+        mark ^= static_cast<unsigned char>(sign);
+        mark *= 1099511628211u;
+    }
+    return fmt::format("{:016x}", mark);
+}
+
+/// What `Profile::Reckoned` worked out, as the row stores it: each value with the mark of its member's text, and a
+/// value that is never due as null.
+std::string ReckonedText(const StoredProfile& row)
+{
+    Value stored = Value::NewDictionary();
+    for (const auto& [name, value] : row.reckoned) {
+        if (std::isfinite(value) || value == INFINITY)
+            stored.Set(name, ValueList{std::isfinite(value) ? Value(value) : Value(), TextMark(row, name)});
+    }
+    return Json::Write(stored);
+}
+
+/// Only what still holds for its member's text is taken; what is missing is worked out again.
+void ReadReckoned(std::string_view text, StoredProfile& row)
+{
+    const Value stored = Json::Parse(text).value_or(Value());
+    for (const auto& [name, pair] : stored.Entries()) {
+        const Value& value = pair[0];
+        if (!pair[1].IsText() || pair[1].AsText() != TextMark(row, name))
+            continue;
+        if (value.IsNull())
+            row.reckoned.emplace(name, INFINITY);
+        else if (value.IsNumber())
+            row.reckoned.emplace(name, value.AsDouble());
+    }
 }
 
 Value BareUnit(int64_t unitId)
@@ -69,7 +116,7 @@ Upkeep::Upkeep(std::string name, void (*step)(Profile&, Call&))
 Profile::Profile(Call& call, int64_t playerId) : call(call), id(playerId)
 {
     Load();
-    const bool isNew = data.Count() == 0;
+    const bool isNew = Count() == 0;
     AddStartingValues();
     FitFuelTank();
     Refuel();
@@ -86,7 +133,7 @@ void Profile::Load()
     if (std::shared_ptr<const StoredProfile> kept = call.keptProfiles ? call.keptProfiles->Find(id) : nullptr)
         return Split(std::move(kept));
     std::optional<SqlRow> row =
-        call.db.Row("SELECT data, notes, saved, fuelled, behind FROM profiles WHERE player = ?", id);
+        call.db.Row("SELECT data, notes, saved, fuelled, behind, reckoned FROM profiles WHERE player = ?", id);
     if (!row) {
         if (!call.db.Row("SELECT 1 FROM players WHERE id = ?", id))
             throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "no such player");
@@ -107,139 +154,172 @@ void Profile::Load()
         made->members.push_back({member.key, offset(member.keyText), static_cast<uint32_t>(member.keyText.size()),
                                  offset(member.valueText), static_cast<uint32_t>(member.valueText.size())});
     made->Index();
+    ReadReckoned(std::get<std::string>(row->columns.at(5)), *made);
     Split(std::move(made));
 }
 
 void Profile::Split(std::shared_ptr<const StoredProfile> row)
 {
     stored = std::move(row);
-    const std::optional<Value> storedNotes = Json::Parse(stored->notes);
+    const Value* storedNotes = stored->ParsedNotes();
     if (!storedNotes)
         throw DamagedDatabase(fmt::format("the profile of player {} holds no JSON as its notes", id));
-    notes = *storedNotes;
+    // Areas change their notes where they lie.
+    notes = storedNotes->Clone();
     savedAt = stored->savedAt;
     fuelledAt = stored->fuelledAt;
     clientIsBehind = stored->clientIsBehind;
-    taken.assign(stored->members.size(), false);
+    members.assign(stored->members.size(), Value());
+    held.assign(stored->members.size(), Held::Unread);
     if (stored->whole) {
         const std::optional<Value> parsed = Json::Parse(stored->data);
         if (!parsed)
             throw DamagedDatabase(fmt::format("the profile of player {} holds no JSON", id));
-        data = *parsed;
-        return;
+        added = *parsed;
     }
-    for (const StoredProfile::Member& member : stored->members)
-        data.Set(member.key, Value());
 }
 
 const Value& Profile::Read(std::string_view key) const
 {
-    // Only a stored text has unread members.
-    const int place = stored ? stored->Find(key) : -1;
-    if (!IsUnread(place))
-        return data[key];
-    std::optional<Value> member = Json::Parse(stored->members[static_cast<size_t>(place)].ValueText(stored->data));
-    if (!member)
-        throw DamagedDatabase(fmt::format("the profile of player {} holds no JSON as its {}", id, key));
-    Value& slot = data.At(key);
-    slot = std::move(*member);
-    taken[static_cast<size_t>(place)] = true;
-    return slot;
+    const int place = Place(key);
+    if (place < 0)
+        return added[key];
+    const auto at = static_cast<size_t>(place);
+    if (held[at] == Held::Unread) {
+        const Value* tree = stored->Parsed(at);
+        if (!tree)
+            throw DamagedDatabase(fmt::format("the profile of player {} holds no JSON as its {}", id, key));
+        members[at] = *tree;
+        held[at] = Held::Shared;
+    }
+    return members[at];
 }
 
 Value& Profile::Slot(std::string_view key)
 {
+    const int place = Place(key);
+    if (place < 0)
+        return added.AsDictionary()[key];
     Read(key);
-    return data.AsDictionary()[key];
+    const auto at = static_cast<size_t>(place);
+    // The stored row's tree may serve later requests, and answers that are still being written.
+    if (held[at] == Held::Shared)
+        members[at] = members[at].Clone();
+    held[at] = Held::Own;
+    return members[at];
 }
 
 Value& Profile::Overwrite(std::string_view key)
 {
-    if (const int place = stored ? stored->Find(key) : -1; place >= 0)
-        taken[static_cast<size_t>(place)] = true;
-    return data.AsDictionary()[key];
+    const int place = Place(key);
+    if (place < 0)
+        return added.AsDictionary()[key];
+    held[static_cast<size_t>(place)] = Held::Own;
+    return members[static_cast<size_t>(place)];
 }
 
 void Profile::ReadAll() const
 {
-    for (size_t place = 0; stored && place < stored->members.size(); ++place) {
-        if (!taken[place])
+    for (size_t place = 0; place < held.size(); ++place) {
+        if (held[place] == Held::Unread)
             Read(stored->members[place].key);
     }
 }
 
 bool Profile::DataChanged() const
 {
-    if (!stored || stored->whole || std::cmp_not_equal(data.Count(), stored->members.size()))
+    if (!stored || stored->whole || added.Count() > 0)
         return true;
-    size_t place = 0;
-    for (const auto& [key, member] : data.Entries()) {
+    for (size_t place = 0; place < held.size(); ++place) {
         const StoredProfile::Member& was = stored->members[place];
-        if (was.key != key)
+        if (held[place] == Held::Own && (was.KeyText(stored->data) != Json::Write(Value(was.key)) ||
+                                         was.ValueText(stored->data) != Json::Write(members[place])))
             return true;
-        if (taken[place] && (was.KeyText(stored->data) != Json::Write(Value(key)) ||
-                             was.ValueText(stored->data) != Json::Write(member)))
-            return true;
-        ++place;
     }
     return false;
 }
 
-std::pair<std::shared_ptr<StoredProfile>, std::vector<bool>> Profile::DataText() const
+std::shared_ptr<StoredProfile> Profile::DataText() const
 {
     auto made = std::make_shared<StoredProfile>();
-    std::vector<bool> nowTaken;
     std::string& text = made->data;
     text.reserve(stored ? stored->data.size() + 256 : 4096);
     text = "{";
     const auto place = [&] { return static_cast<uint32_t>(text.size()); };
-    for (const auto& [key, member] : data.Entries()) {
+    const auto putWritten = [&](const std::string& key, const Value& member) {
         if (text.size() > 1)
             text += ',';
-        const int was = stored ? stored->Find(key) : -1;
         StoredProfile::Member& placed = made->members.emplace_back(StoredProfile::Member{key, place(), 0, 0, 0});
-        if (IsUnread(was)) {
-            const StoredProfile::Member& old = stored->members[static_cast<size_t>(was)];
-            text += old.KeyText(stored->data);
-            placed.keySize = old.keySize;
-            text += ':';
-            placed.valueAt = place();
-            text += old.ValueText(stored->data);
-            if (key == "Tanks")
-                made->unitIds = stored->unitIds;
-            const std::string ofMember = StoredProfile::ReckonedName(key, "");
-            for (const auto& [name, value] : stored->reckoned) {
-                if (name.starts_with(ofMember))
-                    made->reckoned.emplace(name, value);
-            }
-        } else {
-            text += Json::Write(Value(key));
-            placed.keySize = place() - placed.keyAt;
-            text += ':';
-            placed.valueAt = place();
-            text += Json::Write(member);
-        }
+        text += Json::Write(Value(key));
+        placed.keySize = place() - placed.keyAt;
+        text += ':';
+        placed.valueAt = place();
+        text += Json::Write(member);
         placed.valueSize = place() - placed.valueAt;
-        nowTaken.push_back(!IsUnread(was));
+    };
+    for (size_t was = 0; was < held.size(); ++was) {
+        const StoredProfile::Member& old = stored->members[was];
+        if (held[was] == Held::Own) {
+            putWritten(old.key, members[was]);
+            continue;
+        }
+        // Unchanged, and so as it stands, with what was worked out from it.
+        if (text.size() > 1)
+            text += ',';
+        StoredProfile::Member& placed = made->members.emplace_back(StoredProfile::Member{old.key, place(), 0, 0, 0});
+        text += old.KeyText(stored->data);
+        placed.keySize = old.keySize;
+        text += ':';
+        placed.valueAt = place();
+        text += old.ValueText(stored->data);
+        placed.valueSize = place() - placed.valueAt;
+        if (old.key == "Tanks")
+            made->unitIds = stored->unitIds;
+        const std::string ofMember = StoredProfile::ReckonedName(old.key, "");
+        for (const auto& [name, value] : stored->reckoned) {
+            if (name.starts_with(ofMember))
+                made->reckoned.emplace(name, value);
+        }
     }
+    for (const auto& [key, member] : added.Entries())
+        putWritten(key, member);
     text += '}';
     made->Index();
-    return {std::move(made), std::move(nowTaken)};
+    return made;
+}
+
+void Profile::TakeWritten(std::shared_ptr<const StoredProfile> made)
+{
+    // The written row lists the stored members in their places, and then the added ones.
+    for (const auto& [key, member] : added.Entries()) {
+        members.push_back(member);
+        held.push_back(Held::Own);
+    }
+    added = Value::NewDictionary();
+    for (size_t place = 0; place < held.size(); ++place) {
+        if (held[place] != Held::Unread) {
+            made->TakeParsed(place, members[place]);
+            held[place] = Held::Shared;
+        } else if (stored && stored->parsed.size() > place && stored->parsed[place]) {
+            made->TakeParsed(place, *stored->parsed[place]);
+        }
+    }
+    stored = std::move(made);
 }
 
 /// Also for an existing player, who so gets the members that were added to the game after him.
 void Profile::AddStartingValues()
 {
-    const bool isNew = data.Count() == 0;
+    const bool isNew = Count() == 0;
     for (const auto& [key, value] : call.document["server"]["newProfile"].Entries()) {
-        if (!data.Has(key))
-            data.Set(key, value.Clone());
+        if (!Has(key))
+            added.Set(key, value.Clone());
     }
     if (!isNew)
         return;
 
-    if (!data.Has("NickName"))
-        data.Set("NickName", Text::Left(fmt::format("Soldier{}", id), MAX_GENERATED_NAME_LENGTH));
+    if (!Has("NickName"))
+        added.Set("NickName", Text::Left(fmt::format("Soldier{}", id), MAX_GENERATED_NAME_LENGTH));
     for (auto& [unitId, record] : Slot("Tanks").AsDictionary())
         record = Json::MergePatch(BareUnit(Text::ToLong(unitId)), record);
     StartNewDay();
@@ -248,22 +328,24 @@ void Profile::AddStartingValues()
 
 void Profile::Write()
 {
-    std::string notesText = Json::Write(notes);
     // Most requests change nothing of the profile. The time of the last refuelling counts only while the tank fills:
-    // a full one is filled from the time of the request that next empties it, which writes.
+    // a full one is filled from the time of the request that next empties it, which writes. Notes are never sent, and
+    // read by their keys, so their order is no change.
     const bool sameFuel = stored && (stored->fuelledAt == fuelledAt || Fuel() >= MaxFuel());
-    if (sameFuel && stored->notes == notesText && stored->savedAt == savedAt &&
+    if (sameFuel && stored->parsedNotes && *stored->parsedNotes == notes && stored->savedAt == savedAt &&
         stored->clientIsBehind == clientIsBehind && !DataChanged())
         return;
-    auto [made, nowTaken] = DataText();
-    made->notes = std::move(notesText);
+    std::shared_ptr<StoredProfile> made = DataText();
+    made->notes = Json::Write(notes);
     made->savedAt = savedAt;
     made->fuelledAt = fuelledAt;
     made->clientIsBehind = clientIsBehind;
-    call.db.Run("INSERT OR REPLACE INTO profiles VALUES (?, ?, ?, ?, ?, ?)", id, made->data, made->notes, savedAt,
-                fuelledAt, clientIsBehind);
-    stored = std::move(made);
-    taken = std::move(nowTaken);
+    call.db.Run("INSERT OR REPLACE INTO profiles (player, data, notes, saved, fuelled, behind, reckoned) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?)",
+                id, made->data, made->notes, savedAt, fuelledAt, clientIsBehind, ReckonedText(*made));
+    TakeWritten(made);
+    // This request may still change its own.
+    made->TakeParsedNotes(notes.Clone());
     if (call.keptProfiles)
         call.keptProfiles->Written(id, stored);
 }
@@ -341,14 +423,16 @@ int Profile::MaxFuel() const
 
 double Profile::Reckoned(std::string_view key, std::string_view what, double (*reckon)(const Value&)) const
 {
-    const int place = stored ? stored->Find(key) : -1;
-    if (!IsUnread(place))
+    const int place = Place(key);
+    // What is worked out from the stored text holds for its tree while no one has changed it.
+    if (place < 0 || IsOwn(place))
         return reckon(Read(key));
     std::string name = StoredProfile::ReckonedName(key, what);
     const auto found = stored->reckoned.find(name);
     if (found != stored->reckoned.end())
         return found->second;
-    // Reckoned before anything of this request can have changed the member, so from its stored text.
+    // Reckoned before anything of this request can have changed the member, so from its stored text. The row takes it
+    // when it is next written, so that a request that then finds it cold need not parse the member.
     const double value = reckon(Read(key));
     stored->reckoned.emplace(std::move(name), value);
     return value;
@@ -356,7 +440,7 @@ double Profile::Reckoned(std::string_view key, std::string_view what, double (*r
 
 bool Profile::HasUnit(int64_t unitId) const
 {
-    const int place = stored ? stored->Find("Tanks") : -1;
+    const int place = Place("Tanks");
     if (!IsUnread(place))
         return OwnsUnit(unitId);
     if (!stored->unitIds) {

@@ -87,24 +87,37 @@ public:
     const std::shared_ptr<const StoredProfile>& Stored() const { return stored; }
 
 private:
+    /// How a member of the stored row stands in this request.
+    enum class Held : uint8_t {
+        Unread, ///< Only its stored text, which is neither parsed nor written out again.
+        Shared, ///< The stored row's own tree, read and not changed.
+        Own,    ///< A tree of this request, which may have changed it.
+    };
+
     void Load();
     /// Takes the stored row: its numbers and notes, and a place for each member of its document.
     void Split(std::shared_ptr<const StoredProfile> row);
-    /// Whether the member still stands in the stored text as it was loaded, unparsed.
-    bool IsUnread(int place) const { return place >= 0 && !taken[static_cast<size_t>(place)]; }
-    /// The member, parsed from the stored text if no one has asked for it yet; null if there is none.
+    /// The member's place in the stored row, or -1 for one that it lacks.
+    int Place(std::string_view key) const { return stored ? stored->Find(key) : -1; }
+    bool IsUnread(int place) const { return place >= 0 && held[static_cast<size_t>(place)] == Held::Unread; }
+    bool IsOwn(int place) const { return place >= 0 && held[static_cast<size_t>(place)] == Held::Own; }
+    /// The member, taken from the stored row if no one has asked for it yet; null if there is none.
     const engine::Value& Read(std::string_view key) const;
     /// The member, added if there is none, for a change.
     engine::Value& Slot(std::string_view key);
     /// The member, for a new value in its place: its stored text is never read.
     engine::Value& Overwrite(std::string_view key);
+    bool Has(std::string_view key) const { return Place(key) >= 0 || added.Has(key); }
+    int Count() const { return static_cast<int>(held.size()) + added.Count(); }
     void ReadAll() const;
-    /// Whether the document differs from the stored text: only the members that someone has asked for are written out
-    /// to compare.
+    /// Whether the document differs from the stored text: only the members that may have changed are written out to
+    /// compare.
     bool DataChanged() const;
-    /// The document's text: the members that no one has asked for as they are stored, the others written anew; with
+    /// The document's text: the members that no one has changed as they are stored, the others written anew; with
     /// where every member lies in it.
-    std::pair<std::shared_ptr<StoredProfile>, std::vector<bool>> DataText() const;
+    std::shared_ptr<StoredProfile> DataText() const;
+    /// After a write, the members as they stand in the row that was written.
+    void TakeWritten(std::shared_ptr<const StoredProfile> made);
     void AddStartingValues();
     void Refuel();
     void FitFuelTank();
@@ -119,14 +132,15 @@ private:
     Call& call;
     int64_t id;
     std::shared_ptr<const StoredProfile> stored;
-    /// Every member of the document, in its order; one that is still unread holds null until it is asked for. What no
-    /// one has asked for can't have changed, so it is neither parsed nor written out again: most requests read a few
-    /// members of a large document. So every use of a member goes through `Read`, `Slot` or `Overwrite`: one taken from
-    /// `data` itself may be an unread null, and what is put into it there is replaced by its stored text when the
-    /// profile is written.
-    mutable engine::Value data = engine::Value::NewDictionary();
-    /// By the place of each member of `stored`: whether it has been parsed or replaced since.
-    mutable std::vector<bool> taken;
+    /// The members of `stored`, by their places: null until one is read. What no one has changed is neither written out
+    /// again nor compared, and what no one has read is not even parsed: most requests read a few members of a large
+    /// document and change fewer. So every use of a member goes through `Read`, `Slot` or `Overwrite`, and a change
+    /// only through the last two, which give the request a tree of its own first.
+    mutable std::vector<engine::Value> members;
+    mutable std::vector<Held> held;
+    /// The members that the stored row lacks, in the order in which they came; the whole document of a row that could
+    /// not be split, or of a new player.
+    engine::Value added = engine::Value::NewDictionary();
     engine::Value notes = engine::Value::NewDictionary();
     int64_t savedAt = 0;
     int64_t fuelledAt = 0;

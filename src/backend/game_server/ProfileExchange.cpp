@@ -88,7 +88,7 @@ Value Profile::Changes() const
 {
     Value changes = Value::NewDictionary();
     const auto send = [&](std::string_view key) {
-        if (data.Has(key))
+        if (Has(key))
             changes.Set(key, Read(key));
     };
     for (const std::string& key : changed) {
@@ -117,7 +117,11 @@ Value Profile::Changes() const
 Value Profile::Whole() const
 {
     ReadAll();
-    Value document = data.Entries();
+    Value document = Value::NewDictionary();
+    for (size_t place = 0; place < members.size(); ++place)
+        document.Set(stored->members[place].key, members[place]);
+    for (const auto& [key, member] : added.Entries())
+        document.Set(key, member);
     document.Set("LastVisit", GameTime());
     return ValueDictionary{{"data", document}, {"playerId", id}, {"timestamp", savedAt}};
 }

@@ -29,6 +29,7 @@ enum class TableVersion {
     BoardKeyOnce = 18,      ///< Boards: the counts' triggers spelt from one key, and what every list shows of a player.
     BattleDraws = 19,       ///< Battle: the drops that each player picked up over his days.
     RequestWindows = 20,    ///< Sessions: the request numbers that each session has taken, in the row of its use.
+    ProfileReckonings = 21, ///< Profiles: what is worked out from a row's members, such as when a delivery comes.
 
     Next ///< No version: the number that the next change takes. Keep it last.
 };

@@ -36,6 +36,20 @@ struct KeptPlayer : testing::Test {
             return backend::Page{};
         });
     }
+    /// His crate's items as the server tells him.
+    Value Crate() { return Answer("/player/save", WebForm().Add("lastTimestamp", 0))["profile"]["data"]["Crate"]; }
+    /// Another service's request that puts an item into his crate where it lies, and then stores it or fails.
+    void PutIntoCrate(int64_t item, bool fails)
+    {
+        service.Serve("/put", [&](backend::Call& call) {
+            backend::Profile other(call, player);
+            other.Edit("Crate").At("items").Add(item);
+            if (fails)
+                throw std::runtime_error("the crate failed before it was stored");
+            other.Store();
+            return backend::Page{};
+        });
+    }
     int64_t StoredGold()
     {
         return backend::Database(folder / "server.sqlite")
@@ -44,9 +58,10 @@ struct KeptPlayer : testing::Test {
     }
 
     const ::TemporaryFolder folder;
-    backend::Service service{folder / "server.sqlite",
-                             Json::MergePatch(backend::GameServerSettings::FromConfig("").document,
-                                              Json::Parse(R"({"server": {"newProfile": {"Gold": 7}}})").value())};
+    backend::Service service{
+        folder / "server.sqlite",
+        Json::MergePatch(backend::GameServerSettings::FromConfig("").document,
+                         Json::Parse(R"({"server": {"newProfile": {"Gold": 7, "Crate": {"items": [1]}}}})").value())};
     const Value opened = Json::Parse(service.Answer("/options/load", WebForm().Add("device", ""))).value();
     const std::string token = opened["token"].AsText();
     const int64_t player = opened["playerId"].AsLong();
@@ -64,6 +79,23 @@ TEST_F(KeptPlayer, SeesWhatEveryCommitWroteAndNothingOfWhatWasUndone)
     backend::Database(folder / "server.sqlite")
         .Run("UPDATE profiles SET data = json_set(data, '$.Gold', 42) WHERE player = ?", player);
     EXPECT_EQ(Gold(), 42) << "what another program wrote into the file";
+}
+
+TEST_F(KeptPlayer, AnEditThatIsUndoneLeavesNothingInTheTreesThatLaterRequestsRead)
+{
+    const Value first = Json::Parse(R"({"items": [1]})").value();
+    ASSERT_EQ(Crate(), first);
+    ASSERT_EQ(Crate(), first) << "from the kept tree";
+    PutIntoCrate(2, true);
+    EXPECT_EQ(Crate(), first);
+    PutIntoCrate(3, false);
+    EXPECT_EQ(Crate(), Json::Parse(R"({"items": [1, 3]})").value());
+    PutIntoCrate(4, true);
+    EXPECT_EQ(Crate(), Json::Parse(R"({"items": [1, 3]})").value()) << "nor in a tree that a request wrote";
+    EXPECT_EQ(backend::Database(folder / "server.sqlite")
+                  .Row("SELECT json_extract(data, '$.Crate') FROM profiles WHERE player = ?", player)
+                  ->Text(0),
+              R"({"items":[1,3]})");
 }
 
 TEST_F(KeptPlayer, UsesNoSessionThatLaterStartsOnItsDeviceHaveEnded)

@@ -158,7 +158,7 @@ TEST_F(ProfileRules, WhatChangesCannotCarryComesWithTheNextSave)
     EXPECT_FALSE(Handle(0, "/player/save", save).Has("profile"));
 }
 
-TEST_F(ProfileRules, WhatNoRequestReadsIsStoredAsItStandsAndAllElseAsItIsNow)
+TEST_F(ProfileRules, WhatNoRequestChangesIsStoredAsItStandsAndAllElseAsItIsNow)
 {
     Handle(0, "/", [](auto&) {});
     const auto storedData = [&] { return db.Row("SELECT data FROM profiles")->Text(0); };
@@ -168,8 +168,7 @@ TEST_F(ProfileRules, WhatNoRequestReadsIsStoredAsItStandsAndAllElseAsItIsNow)
            canonical.substr(0, canonical.size() - 1) +
                R"(,"Kept": {"b": [1, 2]},"Shared":{"list":[1]},"Broken":tru,"Plain":1})");
 
-    // A list reached through a member that is only read is a change all the same.
-    Handle(1, "/", [](auto& player) { player.Get("Shared")["list"].AsList().push_back(2); });
+    Handle(1, "/", [](auto& player) { player.Edit("Shared").At("list").Add(2); });
     EXPECT_EQ(storedData(), canonical.substr(0, canonical.size() - 1) +
                                 R"(,"Kept":{"b": [1, 2]},"Shared":{"list":[1,2]},"Broken":tru,"Plain":1})");
 
@@ -178,19 +177,42 @@ TEST_F(ProfileRules, WhatNoRequestReadsIsStoredAsItStandsAndAllElseAsItIsNow)
     Handle(3, "/", [](auto& player) { player.Set("Plain", 2); });
     Handle(4, "/", read("Kept"));
     EXPECT_EQ(storedData(), canonical.substr(0, canonical.size() - 1) +
+                                R"(,"Kept":{"b": [1, 2]},"Shared":{"list":[1,2]},"Broken":tru,"Plain":2})")
+        << "a member that is only read is no change";
+    Handle(5, "/", [](auto& player) { player.Edit("Kept"); });
+    EXPECT_EQ(storedData(), canonical.substr(0, canonical.size() - 1) +
                                 R"(,"Kept":{"b":[1,2]},"Shared":{"list":[1,2]},"Broken":tru,"Plain":2})")
-        << "a member once read is written as every other";
+        << "a member that is edited is written anew";
 
     // What a member held is not read to put another value in its place.
-    Handle(5, "/", [](auto& player) { player.Set("Broken", true); });
+    Handle(6, "/", [](auto& player) { player.Set("Broken", true); });
     EXPECT_EQ(storedData(), canonical.substr(0, canonical.size() - 1) +
                                 R"(,"Kept":{"b":[1,2]},"Shared":{"list":[1,2]},"Broken":true,"Plain":2})");
     // Nor what a save puts in place of its own.
     db.Run(R"(UPDATE profiles SET data = replace(data, '"Plain":2', '"Invert":tru'))");
-    Handle(6, "/player/save",
+    Handle(7, "/player/save",
            [](auto& player) { player.TakeSave(Parsed(R"({"Invert": false})"), 1'696'464'000, 1'696'464'000); });
     EXPECT_EQ(storedData(), canonical.substr(0, canonical.size() - 1) +
                                 R"(,"Kept":{"b":[1,2]},"Shared":{"list":[1,2]},"Broken":true,"Invert":false})");
+}
+
+TEST_F(ProfileRules, WhenTheUnitsFallDueIsStoredForTheTextThatItWasWorkedOutFrom)
+{
+    const auto reckoned = [&] { return Parsed(db.Row("SELECT reckoned FROM profiles")->Text(0)); };
+    Handle(1, "/", [](auto& player) { player.AddFuel(-1); });
+    ASSERT_EQ(reckoned().Count(), 1);
+    EXPECT_TRUE(reckoned()["Tanks\nfirst due"][0].IsNull()) << "nothing of the units ever falls due";
+    Handle(2, "/", [](auto& player) { player.AddExperience(1); });
+    EXPECT_EQ(reckoned().Count(), 1) << "kept through a write that leaves the units as they are";
+
+    // A module on its way, written behind the server's back: what was stored no longer holds for the units.
+    db.Run(R"(UPDATE profiles SET data = json_set(data, '$.Tanks."1".awaitedModule', 'Armor',
+                                                  '$.Tanks."1".moduleReadyTime', 5))");
+    Handle(3, "/", [](auto&) {});
+    Value units;
+    Handle(4, "/", [&](auto& player) { units = player.Get("Tanks"); });
+    EXPECT_EQ(units["1"]["awaitedModule"], "None");
+    EXPECT_EQ(units["1"]["moduleLevels"]["Armor"], 1);
 }
 
 } // namespace
