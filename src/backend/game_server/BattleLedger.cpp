@@ -717,10 +717,13 @@ void BattleLedger::Settle(int64_t gold)
 void BattleLedger::AnswerFinalReport()
 {
     call.answer.Set("result", result);
-    Value shown = stats.Clone();
-    for (const std::string_view tally : TALLIES)
-        shown.Remove(tally);
-    call.answer.Set("stats", shown);
+    // Only read from here on, so the answer may share the members rather than copy them.
+    ValueDictionary shown;
+    for (const auto& [name, value] : stats.Entries()) {
+        if (std::ranges::find(TALLIES, name) == std::end(TALLIES))
+            shown.Add(name, value);
+    }
+    call.answer.Set("stats", std::move(shown));
     // Marks them as changed, also for a client whose first answer got lost.
     for (const char* member : {"Gold", "Silver", "Experience", "Fuel", "DoubleExpTanks", "Consumables"})
         call.Player().Edit(member);

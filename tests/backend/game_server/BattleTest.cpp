@@ -1,6 +1,7 @@
 #include "backend/game_server/BattleLedger.h"
 #include "backend/game_server/Database.h"
 #include "engine/base/Numbers.h"
+#include "engine/base/Text.h"
 #include "engine/device/Config.h"
 #include "engine/scene/Time.h"
 #include "engine/value/Json.h"
@@ -129,6 +130,11 @@ TEST_F(BattlePay, TheIncomeIsPaidOnceAtTheEndAndDoubledOnce)
     EXPECT_FALSE(early.Has("profileChanges"));
 
     for (const Value& answer : {End(), Send()}) {
+        // What the results screen shows, in the ledger's order; the server's own tallies stay behind.
+        EXPECT_EQ(Text::Join(answer["stats"].Entries().Keys(), " "),
+                  "isBattleAsVip isDoubleExp isNewbie experience frags killsInARow maxKillsInARow assistKills "
+                  "silverBase gold fuel shoots hits takenHits givenDamage takenDamage mileage experienceBase "
+                  "experienceVIP silverVIP");
         EXPECT_EQ(answer["stats"]["frags"], 1);
         EXPECT_EQ(answer["stats"]["experienceVIP"], 376);
         EXPECT_EQ(answer["stats"]["silverVIP"], 120);
