@@ -622,6 +622,9 @@ void Reception::CloseSocket(Waiting& connection)
 {
     if (connection.socket < 0)
         return;
+    // A program that the game starts holds its sockets until it has closed what it took along; closed here meanwhile,
+    // this one would stay in the set, which would go on telling of a connection that is no more.
+    Unwatch(connection);
     close(std::exchange(connection.socket, -1));
     if (connection.stage != Stage::Arrived)
         --held;
