@@ -9,10 +9,13 @@
 
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/epoll.h>
 #include <sys/eventfd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <span>
 
 namespace backend {
 namespace {
@@ -33,6 +36,8 @@ constexpr size_t DROPPED_BODIES = 16;
 constexpr size_t HELD_ANSWER_BYTES = 64 * 1024;
 /// How long an answered connection waits for its caller to close his side, and takes what he still sends.
 constexpr auto LINGER = std::chrono::seconds(2);
+/// Ready sockets taken from one wait; the others are told of at the next.
+constexpr int READY_AT_ONCE = 256;
 
 void AddressAndPort(int socket, bool peer, std::string& ip, int& port)
 {
@@ -507,9 +512,13 @@ struct Reception::Waiting {
 };
 
 Reception::Reception(const CallerBounds& bounds, size_t workerCount, Serve serve)
-    : bounds(bounds), serve(std::move(serve)), wakeUp(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
+    : bounds(bounds),
+      serve(std::move(serve)),
+      wakeUp(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
+      sockets(epoll_create1(EPOLL_CLOEXEC))
 {
-    if (wakeUp < 0)
+    epoll_event woken{.events = EPOLLIN, .data = {.ptr = nullptr}};
+    if (wakeUp < 0 || sockets < 0 || epoll_ctl(sockets, EPOLL_CTL_ADD, wakeUp, &woken) != 0)
         throw std::runtime_error(fmt::format("The game server has no event to wait on: {}", std::strerror(errno)));
     workers = std::make_unique<httplib::ThreadPool>(workerCount);
     thread = std::thread([this] { Run(); });
@@ -518,6 +527,7 @@ Reception::Reception(const CallerBounds& bounds, size_t workerCount, Serve serve
 Reception::~Reception()
 {
     Stop();
+    close(sockets);
     close(wakeUp);
 }
 
@@ -612,6 +622,9 @@ void Reception::CloseSocket(Waiting& connection)
 {
     if (connection.socket < 0)
         return;
+    // A program that the game starts holds its sockets until it has closed what it took along; closed here meanwhile,
+    // this one would stay in the set, which would go on telling of a connection that is no more.
+    Unwatch(connection);
     close(std::exchange(connection.socket, -1));
     if (connection.stage != Stage::Arrived)
         --held;
@@ -634,20 +647,48 @@ void Reception::Stop()
         CloseSocket(*connection);
 }
 
+void Reception::Watch(Waiting& connection) const
+{
+    if (connection.socket < 0)
+        return;
+    epoll_event watched{.events = EPOLLIN, .data = {.ptr = &connection}};
+    epoll_ctl(sockets, EPOLL_CTL_ADD, connection.socket, &watched);
+}
+
+void Reception::Unwatch(const Waiting& connection) const
+{
+    if (connection.socket >= 0)
+        epoll_ctl(sockets, EPOLL_CTL_DEL, connection.socket, nullptr);
+}
+
+std::optional<Clock::time_point> Reception::NearestHolding(const List& waiting) const
+{
+    std::optional<Clock::time_point> nearest;
+    for (const List* list : {&waiting, &arrivals})
+        for (const auto& connection : *list)
+            if (const auto deadline = connection->Deadline(bounds))
+                nearest = nearest ? std::min(*nearest, *deadline) : *deadline;
+    return nearest;
+}
+
 void Reception::Wake() const
 {
     const uint64_t one = 1;
     [[maybe_unused]] const ssize_t written = ::write(wakeUp, &one, sizeof one);
 }
 
-void Reception::TakeArrivals(List& waiting)
+void Reception::TakeArrivals(List& waiting, bool woken)
 {
-    uint64_t count;
-    [[maybe_unused]] const ssize_t read = ::read(wakeUp, &count, sizeof count);
+    if (woken) {
+        uint64_t count;
+        [[maybe_unused]] const ssize_t read = ::read(wakeUp, &count, sizeof count);
+    }
     const std::lock_guard lock(mutex);
     for (auto& connection : arrivals) {
-        if (connection->stage == Stage::Arrived)
+        if (connection->stage == Stage::Arrived) {
             Admit(*connection, waiting);
+            Watch(*connection);
+        }
         waiting.push_back(std::move(connection));
     }
     arrivals.clear();
@@ -656,33 +697,35 @@ void Reception::TakeArrivals(List& waiting)
 void Reception::Run()
 {
     List waiting;
-    std::vector<pollfd> sockets;
+    std::array<epoll_event, READY_AT_ONCE> ready{};
     for (;;) {
+        std::optional<Clock::time_point> nearest;
         {
             const std::lock_guard lock(mutex);
             if (stopping)
                 break;
+            nearest = NearestHolding(waiting);
+            // With no deadline, a worker would have to wake this thread for every connection that it keeps.
+            if (!nearest && !bounds.patient)
+                nearest = Clock::now() + bounds.keptIdleTime;
+            wakesBy = nearest.value_or(Clock::time_point::max());
         }
-        std::optional<Clock::time_point> nearest;
-        sockets.assign(1, pollfd{.fd = wakeUp, .events = POLLIN, .revents = 0});
-        for (const auto& connection : waiting) {
-            sockets.push_back({.fd = connection->socket, .events = POLLIN, .revents = 0});
-            if (const auto deadline = connection->Deadline(bounds))
-                nearest = nearest ? std::min(*nearest, *deadline) : *deadline;
+        int count;
+        while ((count = epoll_wait(sockets, ready.data(), READY_AT_ONCE, MillisecondsUntil(nearest, Clock::now()))) <
+                   0 &&
+               errno == EINTR) {
         }
-        while (poll(sockets.data(), sockets.size(), MillisecondsUntil(nearest, Clock::now())) < 0 && errno == EINTR) {
-        }
+        const std::span events(ready.data(), static_cast<size_t>(std::max(count, 0)));
 
-        for (size_t index = 0; index < waiting.size(); ++index)
-            if (sockets[index + 1].revents != 0)
-                waiting[index]->Receive(bounds);
-        // Before they settle: a kept connection may come back with its next request whole.
-        if (sockets[0].revents != 0)
-            TakeArrivals(waiting);
+        // A worker may have given back a connection without waking this thread, whose socket is among the ready.
+        TakeArrivals(waiting, std::ranges::any_of(events, [](const epoll_event& event) { return !event.data.ptr; }));
+        for (const epoll_event& event : events)
+            if (event.data.ptr)
+                static_cast<Waiting*>(event.data.ptr)->Receive(bounds);
         const Clock::time_point now = Clock::now();
         std::erase_if(waiting, [&](std::unique_ptr<Waiting>& connection) { return Settle(connection, now); });
     }
-    TakeArrivals(waiting);
+    TakeArrivals(waiting, true);
     for (const auto& connection : waiting)
         CloseSocket(*connection);
 }
@@ -752,6 +795,7 @@ void Reception::HandOver(std::unique_ptr<Waiting> connection, bool late)
     // Only a chunked body, which the built-in server alone takes, is read on by its worker: with a length that is none,
     // or two of them, the worker would read the first's worth at whatever pace it came.
     const bool keeps = connection->MayKeep(bounds, late);
+    Unwatch(*connection);
     auto stream =
         std::make_shared<Connection>(connection->socket, connection->TakeRequest(),
                                      late || connection->stage != Stage::Chunked, bounds.patient, bounds.bodyGrace);
@@ -772,8 +816,13 @@ void Reception::HandOver(std::unique_ptr<Waiting> connection, bool late)
             done->KeepFor(bounds);
         else
             AnsweredHolding(*done);
-        arrivals.push_back(std::make_unique<Waiting>(std::move(*done)));
-        Wake();
+        Waiting& back = *arrivals.emplace_back(std::make_unique<Waiting>(std::move(*done)));
+        Watch(back);
+        // Kept with nothing of its next request yet, it waits on its socket: the reception's thread hears when that
+        // comes, and reckons with its deadline at its next wake, unless that is later.
+        const std::optional<Clock::time_point> deadline = back.Deadline(bounds);
+        if (back.stage != Stage::Idle || !deadline || *deadline < wakesBy)
+            Wake();
     });
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -77,7 +78,8 @@ private:
     using List = std::vector<std::unique_ptr<Waiting>>;
 
     void Run();
-    void TakeArrivals(List& waiting);
+    /// `woken`: the wake-up event has fired, and is read.
+    void TakeArrivals(List& waiting, bool woken);
     /// Counts a new connection among its address's, in the place of another if the address or the server has no other
     /// left (see `CallerBounds`), or turns it away.
     void Admit(Waiting& connection, List& waiting);
@@ -106,11 +108,17 @@ private:
     void ReleaseHolding(const std::string& address);
     /// Closes the socket, which gives the server a place for another.
     void CloseSocket(Waiting& connection);
+    /// Has the reception's thread hear of what the caller sends on the connection; `Unwatch` while a worker has it.
+    void Watch(Waiting& connection) const;
+    void Unwatch(const Waiting& connection) const;
+    /// The nearest of the connections' deadlines, of those that workers have given back too, with the lock held.
+    std::optional<std::chrono::steady_clock::time_point> NearestHolding(const List& waiting) const;
     void Wake() const;
 
     const CallerBounds bounds;
     const Serve serve;
-    const int wakeUp; ///< An event that breaks the wait for sockets.
+    const int wakeUp;  ///< An event that breaks the wait for sockets.
+    const int sockets; ///< The epoll set of the connections that the reception's thread waits on, and of `wakeUp`.
     std::unique_ptr<httplib::ThreadPool> workers;
 
     std::mutex mutex;
@@ -119,6 +127,10 @@ private:
     bool toldFull = false;        ///< The log has heard of a caller turned away since the server was last full.
     /// New connections, and those that workers have answered or given back for their next request.
     List arrivals;
+    /// When the reception's thread wakes next of itself. A worker that gives back a kept connection whose deadline is
+    /// later, and of whose next request nothing has come, need not wake it: the socket is watched, and its deadline
+    /// is reckoned with at the next wake.
+    std::chrono::steady_clock::time_point wakesBy = std::chrono::steady_clock::time_point::min();
     bool stopping = false;
     bool stopped = false;
     std::thread thread;

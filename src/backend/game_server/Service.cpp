@@ -216,8 +216,26 @@ std::optional<Unstretched> Service::RunOnce(const std::string& path, const WebFo
                                             const std::string& origin, const std::string& body,
                                             const std::string& callerAddress, SignedBy signer, Stretching& stretching)
 {
-    // A profile's tree is many small blocks, freed once the lock is let go.
+    // The request's own copies of its form and texts are made before the lock is taken, and freed after it is let
+    // go, with the profile's tree of many small blocks. Its time and its session are its turn's.
     std::shared_ptr<Profile> loaded;
+    Call call{.path = path,
+              .form = form,
+              .db = *db,
+              .document = document,
+              .now = 0,
+              .answer = ValueDictionary{{"status", 1}},
+              .origin = origin,
+              .body = body,
+              .callerAddress = callerAddress,
+              .newPlayersPerHour = newPlayersPerHour,
+              .chance = &chance,
+              .stretching = &stretching,
+              .boards = &boards,
+              .battleCeiling = &battleCeiling,
+              .keptProfiles = &profiles,
+              .keptLines = &lines,
+              .keptOptions = &options};
     const std::lock_guard lock(oneAtATime);
     if (db->IsDamaged())
         throw Refusal(ErrorCode::INTERNAL_SERVER_ERROR, "the database is damaged");
@@ -244,23 +262,7 @@ std::optional<Unstretched> Service::RunOnce(const std::string& path, const WebFo
                 throw;
             }
         }
-        Call call{.path = path,
-                  .form = form,
-                  .db = *db,
-                  .document = document,
-                  .now = Now(),
-                  .answer = ValueDictionary{{"status", 1}},
-                  .origin = origin,
-                  .body = body,
-                  .callerAddress = callerAddress,
-                  .newPlayersPerHour = newPlayersPerHour,
-                  .chance = &chance,
-                  .stretching = &stretching,
-                  .boards = &boards,
-                  .battleCeiling = &battleCeiling,
-                  .keptProfiles = &profiles,
-                  .keptLines = &lines,
-                  .keptOptions = &options};
+        call.now = Now();
         call.session = std::move(session);
         // What the request read or wrote of its player is kept only once its work is committed: however else it ends,
         // refused, failed, or undone for a password to stretch, it forgets its player and its session.

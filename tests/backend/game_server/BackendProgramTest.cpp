@@ -473,6 +473,17 @@ TEST(BackendProgram, AKeptConnectionIsClosedWhenIdleAndCutOffWhenSlowToSendItsNe
     EXPECT_THAT(slow.UntilClosed(), HasSubstr("HTTP/1.1 408")) << "its next head has the time of a first one";
 }
 
+TEST(BackendProgram, AKeptConnectionIsClosedWhenIdleWithNoOtherCaller)
+{
+    // Its deadline is then the server's only one, and the worker that keeps it does not wake the reception for it.
+    const ::TemporaryFolder folder;
+    const BackendProgram backend(folder.Path(), ShortBounds());
+    const SlowCaller alone(backend.ServerUrl(), PAGE);
+    EXPECT_THAT(alone.Answer(), AllOf(StartsWith("HTTP/1.1 200"), Not(HasSubstr("Connection: close"))));
+    ASSERT_TRUE(alone.WaitForAnswer(30'000));
+    EXPECT_EQ(alone.UntilClosed(), "") << "closed without a word";
+}
+
 TEST(BackendProgram, IdleKeptConnectionsGiveTheirPlacesToNewCallersOfTheirAddress)
 {
     const ::TemporaryFolder folder;
