@@ -21,4 +21,13 @@ engine::Value KeptParts::Get(Call& call, const std::string& key, const std::func
     return kept->second.value;
 }
 
+const std::string& KeptParts::AtSecond(int64_t now, const std::function<std::string()>& make)
+{
+    if (second != now) {
+        secondsKey = make();
+        second = now;
+    }
+    return secondsKey;
+}
+
 } // namespace backend

@@ -3,9 +3,11 @@
 #include "engine/value/Value.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace backend {
@@ -26,6 +28,10 @@ public:
     /// with the answer of `call`, which must hold the part itself.
     engine::Value Get(Call& call, const std::string& key, const std::function<engine::Value()>& make);
 
+    /// What the clock alone gives the keys at `now`, the same for every request of that second: `make` runs once a
+    /// second.
+    const std::string& AtSecond(int64_t now, const std::function<std::string()>& make);
+
     size_t Count() const { return parts.size(); }
 
 private:
@@ -36,6 +42,8 @@ private:
 
     size_t bound;
     std::map<std::string, Part, std::less<>> parts;
+    std::optional<int64_t> second;
+    std::string secondsKey;
 };
 
 } // namespace backend

@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <functional>
+#include <span>
+#include <vector>
 
 namespace backend {
 namespace {
@@ -17,7 +20,7 @@ namespace {
 constexpr size_t SECRET_BYTES = 16;
 /// Each start of the game opens a session; a device keeps the few that were used last, and the others end. A game that
 /// runs on while another copy on its device starts again and again so keeps its own.
-constexpr int SESSIONS_PER_DEVICE = 4;
+constexpr size_t SESSIONS_PER_DEVICE = 4;
 constexpr int64_t HOUR = 3600;
 
 const Area SESSIONS("sessions", [](Routes& routes) {
@@ -101,10 +104,15 @@ std::optional<Session> SessionOf(const std::optional<SqlRow>& row, std::string d
 /// Of two used in the same second, the newer one stays.
 void EndLeastRecentlyUsed(Database& db, int64_t deviceRow)
 {
-    constexpr Sql LEAST_RECENTLY_USED = "SELECT digest FROM sessions LEFT JOIN session_uses ON session = digest "
-                                        "WHERE device = ?1 ORDER BY COALESCE(used, started) DESC, sessions.rowid DESC "
-                                        "LIMIT -1 OFFSET ?2";
-    for (const SqlRow& ended : db.Rows(LEAST_RECENTLY_USED, deviceRow, SESSIONS_PER_DEVICE)) {
+    // A device has a few sessions, which are put in order here: SQLite would build a sorter for them.
+    constexpr Sql DEVICES_SESSIONS = "SELECT digest, COALESCE(used, started), sessions.rowid FROM sessions "
+                                     "LEFT JOIN session_uses ON session = digest WHERE device = ?";
+    std::vector<SqlRow> sessions = db.Rows(DEVICES_SESSIONS, deviceRow);
+    if (sessions.size() <= SESSIONS_PER_DEVICE)
+        return;
+    const auto lastUsed = [](const SqlRow& row) { return std::pair(row.Int(1), row.Int(2)); };
+    std::ranges::sort(sessions, std::greater<>(), lastUsed);
+    for (const SqlRow& ended : std::span(sessions).subspan(SESSIONS_PER_DEVICE)) {
         db.Run("DELETE FROM session_uses WHERE session = ?", ended.Text(0));
         db.Run("DELETE FROM sessions WHERE digest = ?", ended.Text(0));
     }

@@ -30,6 +30,7 @@ enum class TableVersion {
     BattleDraws = 19,       ///< Battle: the drops that each player picked up over his days.
     RequestWindows = 20,    ///< Sessions: the request numbers that each session has taken, in the row of its use.
     ProfileReckonings = 21, ///< Profiles: what is worked out from a row's members, such as when a delivery comes.
+    PaymentsByPlayer = 22,  ///< Store: a player's payments by their time.
 
     Next ///< No version: the number that the next change takes. Keep it last.
 };

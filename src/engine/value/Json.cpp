@@ -141,6 +141,12 @@ public:
         storage = std::move(grown);
     }
     void PutUnchecked(char sign) { storage.bytes[used++] = sign; }
+    void Append(const std::string& text)
+    {
+        Reserve(text.size());
+        std::copy_n(text.data(), text.size(), storage.bytes.get() + used);
+        used += text.size();
+    }
     void Put(char sign)
     {
         Reserve(1);
@@ -226,8 +232,9 @@ void WriteTree(Writer& writer, Output& output, const Value& value, int depth, co
 {
     if (written && (value.IsList() || value.IsDictionary())) {
         if (const std::string* text = written->Find(value)) {
-            writer.RawValue(text->data(), text->size(),
-                            value.IsList() ? rapidjson::kArrayType : rapidjson::kObjectType);
+            // The writer would copy the text a byte at a time; it is asked only for the separator before it.
+            writer.RawValue("", 0, value.IsList() ? rapidjson::kArrayType : rapidjson::kObjectType);
+            output.Append(*text);
             return;
         }
     }

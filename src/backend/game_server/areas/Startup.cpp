@@ -37,27 +37,28 @@ std::vector<bool> InterstitialServices(Call& call, int64_t player, const Value& 
     return shown;
 }
 
-/// What the player's options are made of besides the document: the moment's offers, the tournament's end and his ad
-/// networks.
-struct PlayersOptions {
-    std::vector<double> offers;
-    int64_t tournamentEnd;
-    std::vector<bool> services;
+/// The offers and the tournament's end, which follow the clock alone, as they are named in the key of kept options.
+std::string MomentsKey(const std::vector<double>& offers, int64_t tournamentEnd)
+{
+    std::string key(reinterpret_cast<const char*>(offers.data()), offers.size() * sizeof(double));
+    key.append(reinterpret_cast<const char*>(&tournamentEnd), sizeof tournamentEnd);
+    return key;
+}
 
-    /// Names all of them, for the kept answers.
-    std::string Key() const
-    {
-        std::string key(reinterpret_cast<const char*>(offers.data()), offers.size() * sizeof(double));
-        key.append(reinterpret_cast<const char*>(&tournamentEnd), sizeof tournamentEnd);
-        for (const bool isShown : services)
-            key += isShown ? '1' : '0';
-        return key;
-    }
-};
+std::vector<double> OffersSchedule(const Value& options, int64_t now)
+{
+    const Value& offers = options["DiscountOfferItems"];
+    return offers.IsDictionary() ? Offers::Schedule(offers, now) : std::vector<double>{};
+}
+
+int64_t TournamentEnd(int64_t now)
+{
+    return WeekStart(now) + WEEK;
+}
 
 /// The sections as they are, but for the end of this week's tournament, the offers' windows of this moment and the
 /// player's own ad networks. The document itself serves every request.
-Value ForPlayer(Call& call, const Value& options, const PlayersOptions& own)
+Value ForPlayer(Call& call, const Value& options, const std::vector<bool>& shownServices)
 {
     Value sections = Value::NewDictionary();
     for (const auto& [name, section] : options.Entries())
@@ -66,13 +67,13 @@ Value ForPlayer(Call& call, const Value& options, const PlayersOptions& own)
     Value awards = Value::NewDictionary();
     for (const auto& [name, member] : options["TournamentAwards"].Entries())
         awards.Set(name, member);
-    awards.Set("endTime", own.tournamentEnd);
+    awards.Set("endTime", TournamentEnd(call.now));
     sections.Set("TournamentAwards", awards);
     if (options.Has("AdsServices")) {
         Value services = Value::NewDictionary();
         size_t index = 0;
         for (const auto& [name, service] : options["AdsServices"].Entries()) {
-            if (own.services[index++])
+            if (shownServices[index++])
                 services.Set(name, service);
         }
         sections.Set("AdsServices", services);
@@ -81,17 +82,19 @@ Value ForPlayer(Call& call, const Value& options, const PlayersOptions& own)
 }
 
 /// Most players are given the same options at the same hour, and so they are made and written once for all of them.
+/// Besides the document, they are made of the moment's offers, the tournament's end and the player's ad networks.
 Value OptionsFor(Call& call, int64_t player, const Value& options)
 {
-    const Value& offers = options["DiscountOfferItems"];
-    const PlayersOptions own{
-        .offers = offers.IsDictionary() ? Offers::Schedule(offers, call.now) : std::vector<double>{},
-        .tournamentEnd = WeekStart(call.now) + WEEK,
-        .services = options.Has("AdsServices") ? InterstitialServices(call, player, options["AdsServices"])
-                                               : std::vector<bool>{}};
+    const std::vector<bool> services =
+        options.Has("AdsServices") ? InterstitialServices(call, player, options["AdsServices"]) : std::vector<bool>{};
     if (!call.keptOptions)
-        return ForPlayer(call, options, own);
-    return call.keptOptions->Get(call, own.Key(), [&] { return ForPlayer(call, options, own); });
+        return ForPlayer(call, options, services);
+
+    std::string key = call.keptOptions->AtSecond(
+        call.now, [&] { return MomentsKey(OffersSchedule(options, call.now), TournamentEnd(call.now)); });
+    for (const bool isShown : services)
+        key += isShown ? '1' : '0';
+    return call.keptOptions->Get(call, key, [&] { return ForPlayer(call, options, services); });
 }
 
 void LoadOptions(Call& call)

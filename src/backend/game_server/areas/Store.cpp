@@ -182,6 +182,9 @@ const Area STORE("store", [](Routes& routes) {
     routes.Migration(TableVersion::StoreCancels, R"(
         CREATE TABLE store_cancellations (purchase TEXT PRIMARY KEY, time INTEGER NOT NULL);
     )");
+    // Every load of the options asks when the player last paid, which without it reads every payment of every player.
+    routes.Migration(TableVersion::PaymentsByPlayer,
+                     "CREATE INDEX store_payments_by_player ON store_payments (player, time)");
     routes.PostUnsigned("/store/payment", Payment);
     routes.PostUnsigned("/store/cancel", Cancellation);
 });
