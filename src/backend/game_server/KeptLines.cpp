@@ -21,12 +21,12 @@ KeptLines::KeptLines(Database& db, size_t bound) : bound(bound)
 
 const KeptLines::Room* KeptLines::Lines(Database& db, const std::string& room, int64_t clan)
 {
+    if (const auto kept = rooms.find({room, clan}); kept != rooms.end() && kept->second.writes == lineWrites)
+        return &kept->second;
     if (linesWrittenNow)
         return nullptr;
     const auto [kept, isNew] = rooms.try_emplace({room, clan});
     Room& lines = kept->second;
-    if (!isNew && lines.writes == lineWrites)
-        return &lines;
     const auto add = [&lines](const SqlRow& row) {
         lines.lines.push_back({row.Int(0), row.Int(1), row.Text(2), row.Int(3), row.Int(4)});
     };
@@ -62,6 +62,40 @@ const KeptLines::Room* KeptLines::Lines(Database& db, const std::string& room, i
     }
     lines.writes = lineWrites;
     return &lines;
+}
+
+std::optional<int64_t> KeptLines::LineCount(const std::string& room, int64_t clan, int64_t writes) const
+{
+    const auto known = counts.find({room, clan});
+    if (known == counts.end() || known->second.writes != writes)
+        return std::nullopt;
+    return known->second.lines;
+}
+
+void KeptLines::Posted(const std::string& room, int64_t clan, int64_t before, const RoomLine& line,
+                       std::optional<int64_t> count)
+{
+    const RoomKey posted{room, clan};
+    postedNow.push_back(posted);
+    for (auto& [key, kept] : rooms) {
+        if (kept.writes != before)
+            continue;
+        kept.writes = lineWrites;
+        if (key != posted)
+            continue;
+        // The lines that the room dropped are far older than the newest that it keeps here.
+        kept.lines.push_back(line);
+        for (; kept.lines.size() > ROOM_LINES; kept.lines.pop_front())
+            kept.isWhole = false;
+    }
+    for (auto& [key, known] : counts) {
+        if (known.writes == before)
+            known.writes = lineWrites;
+    }
+    if (count)
+        counts.insert_or_assign(posted, LinesHeld{.lines = *count, .writes = lineWrites});
+    else
+        counts.erase(posted);
 }
 
 const engine::Value* KeptLines::Find(Call& call, int64_t line)
@@ -114,6 +148,7 @@ void KeptLines::Committed()
 {
     keptNow.clear();
     writtenNow.clear();
+    postedNow.clear();
     linesWrittenNow = false;
 }
 
@@ -129,12 +164,18 @@ void KeptLines::Undone()
         if (const auto author = authors.find(player); author != authors.end())
             author->second.stamp = ++lastStamp;
     }
+    // Its lines are gone from the rooms that it wrote into.
+    for (const RoomKey& room : postedNow) {
+        rooms.erase(room);
+        counts.erase(room);
+    }
     Committed();
 }
 
 void KeptLines::Clear()
 {
     rooms.clear();
+    counts.clear();
     lines.clear();
     authors.clear();
     Committed();

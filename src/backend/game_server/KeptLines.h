@@ -7,6 +7,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -55,6 +56,16 @@ public:
     /// them, and so a room's kept lines are read again only from the newest that they hold on.
     const Room* Lines(Database& db, const std::string& room, int64_t clan);
 
+    /// How many rows of `chat_messages` this connection has written so far.
+    int64_t Writes() const { return lineWrites; }
+    /// How many lines the room holds, if that is known as the lines stood after `writes`.
+    std::optional<int64_t> LineCount(const std::string& room, int64_t clan, int64_t writes) const;
+    /// Every write of lines since `before` was the request's: `line` into the room, and then the room's oldest dropped
+    /// down to `count` lines, where it counts them. What is kept of that room, and of the others, which those writes
+    /// left alone, stands again.
+    void Posted(const std::string& room, int64_t clan, int64_t before, const RoomLine& line,
+                std::optional<int64_t> count);
+
     /// The line as it is kept, if it still holds at `call.now`; its text goes with the answer of `call`, which must
     /// hold the line itself. Null otherwise.
     const engine::Value* Find(Call& call, int64_t line);
@@ -88,7 +99,16 @@ private:
     void Drop(std::map<int64_t, Line>::iterator line);
 
     size_t bound;
-    std::map<std::pair<std::string, int64_t>, Room> rooms; ///< By room and clan.
+    using RoomKey = std::pair<std::string, int64_t>; ///< A room and a clan.
+    /// How many lines a room holds, as they stood after `writes`.
+    struct LinesHeld {
+        int64_t lines;
+        int64_t writes;
+    };
+
+    std::map<RoomKey, Room> rooms;
+    std::map<RoomKey, LinesHeld> counts;
+    std::vector<RoomKey> postedNow; ///< The rooms that the request under way has written lines into.
     int64_t lineWrites = 0;
     bool linesWrittenNow = false;
     std::map<int64_t, Line> lines; ///< By id, which grows with each line written.

@@ -156,23 +156,41 @@ ValueList RoomMessages(Call& call, std::string_view room, int64_t clan, int64_t 
     return messages;
 }
 
-/// Drops what has fallen below the room's last lines, which no player can page back to.
-void ForgetOldLines(Call& call, std::string_view room, int64_t clan)
+/// Drops what has fallen below the room's last lines, which no player can page back to. The room holds `lines`, the
+/// new one among them; the number of those that stay.
+int64_t ForgetOldLines(Call& call, std::string_view room, int64_t clan, int64_t lines)
 {
-    const auto oldest =
-        call.db.Row("SELECT id FROM chat_messages WHERE room = ? AND clan = ? ORDER BY id DESC LIMIT 1 OFFSET ?", room,
-                    clan, KEPT_LINES);
-    if (oldest)
-        call.db.Run("DELETE FROM chat_messages WHERE room = ? AND clan = ? AND id <= ?", room, clan, oldest->Int(0));
+    if (lines > KEPT_LINES)
+        call.db.Run("DELETE FROM chat_messages WHERE id IN (SELECT id FROM chat_messages WHERE room = ? AND clan = ? "
+                    "ORDER BY id LIMIT ?)",
+                    room, clan, lines - KEPT_LINES);
+    return std::min<int64_t>(lines, KEPT_LINES);
 }
 
+/// A room's lines are counted once; the lines kept then follow each line written and each dropped.
 void Store(Call& call, std::string_view room, int64_t clan, int64_t receiver, const std::string& text)
 {
-    call.db.Insert("INSERT INTO chat_messages (room, clan, receiver, sender, text, created, moderator) "
-                   "VALUES (?, ?, ?, ?, ?, ?, ?)",
-                   room, clan, receiver, call.PlayerId(), text, call.now, Community::Privilege(call, call.PlayerId()));
-    if (room != FRIEND_ROOM)
-        ForgetOldLines(call, room, clan);
+    const int64_t writesBefore = call.keptLines ? call.keptLines->Writes() : 0;
+    const int64_t moderator = Community::Privilege(call, call.PlayerId());
+    const int64_t id =
+        call.db.Insert("INSERT INTO chat_messages (room, clan, receiver, sender, text, created, moderator) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?)",
+                       room, clan, receiver, call.PlayerId(), text, call.now, moderator);
+    if (room == FRIEND_ROOM) {
+        if (call.keptLines)
+            call.keptLines->Posted(std::string(room), clan, writesBefore, {id, call.PlayerId(), text, call.now, 0},
+                                   std::nullopt);
+        return;
+    }
+    const std::optional<int64_t> counted =
+        call.keptLines ? call.keptLines->LineCount(std::string(room), clan, writesBefore) : std::nullopt;
+    const int64_t lines =
+        counted ? *counted + 1
+                : call.db.Count("SELECT COUNT(*) FROM chat_messages WHERE room = ? AND clan = ?", room, clan);
+    const int64_t stay = ForgetOldLines(call, room, clan, lines);
+    if (call.keptLines)
+        call.keptLines->Posted(std::string(room), clan, writesBefore, {id, call.PlayerId(), text, call.now, moderator},
+                               stay);
 }
 
 /// `sentTo` reads its last id from social::request::LAST_MESSAGE_ID, the other rooms from a field of their name. Only
