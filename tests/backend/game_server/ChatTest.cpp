@@ -146,6 +146,40 @@ TEST_F(Chat, ARoomKeepsOnlyItsLastLines)
     EXPECT_EQ(backend::Database(backend.DatabaseFile()).Row("SELECT COUNT(*) FROM chat_messages")->Int(0), 1000);
 }
 
+TEST_F(Chat, ARoomThatTheServerHasCountedKeepsItsLastLinesAsANewServerWould)
+{
+    const int64_t start = TestBackend::UnixNow();
+    const UtcClockAt clock(start * 1000);
+    backend.Post(ann, "/player/addClanRequest", WebForm().Add("clanId", 7));
+    {
+        backend::Database db(backend.DatabaseFile());
+        for (int line = 0; line < 998; ++line)
+            db.Run("INSERT INTO chat_messages (room, clan, receiver, sender, text, created, moderator) "
+                   "VALUES ('country', 0, 0, ?, ?, 0, 0)",
+                   bob.id, fmt::format("old {}", line));
+    }
+    const auto lines = [&] {
+        return backend::Database(backend.DatabaseFile())
+            .Count("SELECT COUNT(*) FROM chat_messages WHERE room = 'country' AND clan = 0");
+    };
+    std::string shown;
+    for (int post = 0; post < 5; ++post) {
+        clock.MoveTo((start + 11 * post) * 1000);
+        shown = Json::Write(Country(Send(ann, fmt::format("line {}", post))));
+        // Lines elsewhere are no lines of the room.
+        backend.Post(ann, "/chat/setClanMessage", WebForm().Add("room", "clan").Add("message", "hi"));
+        EXPECT_EQ(lines(), std::min(999 + post, 1000)) << post;
+    }
+    EXPECT_EQ(Json::Write(Country(backend.Post(ann, "/chat/getMessages"))), shown);
+    backend.Server().Stop();
+    backend.Server().Start();
+    EXPECT_EQ(Json::Write(Country(backend.Post(ann, "/chat/getMessages"))), shown);
+    EXPECT_EQ(backend::Database(backend.DatabaseFile())
+                  .Row("SELECT text FROM chat_messages WHERE room = 'country' ORDER BY id LIMIT 1")
+                  ->Text(0),
+              "old 3");
+}
+
 TEST_F(Chat, APrivateLineCostsTheSameHoweverManyTheFriendsHaveWritten)
 {
     backend.Post(ann, "/player/addFriend", WebForm().Add("playerId", bob.id));
