@@ -112,7 +112,9 @@ Value PlayerEntry(Call& call, Community::PlayerObjects& players, const SqlRow& r
 Value PlayersArea(Call& call, const engine::ValueList& bestRows, const std::vector<int64_t>& bestPlayers,
                   const std::optional<SqlRow>& own, const std::function<int64_t()>& ahead)
 {
-    ValueList board = bestRows;
+    ValueList board;
+    board.reserve(bestRows.size() + 1);
+    board.assign(bestRows.begin(), bestRows.end());
     if (own && std::ranges::find(bestPlayers, call.PlayerId()) == bestPlayers.end()) {
         Community::PlayerObjects players(call);
         board.push_back(PlayerEntry(call, players, *own, ahead() + 1));

@@ -13,6 +13,9 @@ KeptLines::KeptLines(Database& db, size_t bound) : bound(bound)
 {
     for (const char* table : SHOWN_TABLES)
         db.HearWrites(table, [this](int64_t player) { Written(player); });
+    // A clan's standing is its members' experience and number, among the other clans'.
+    for (const char* table : {"ranked_players", "clan_members"})
+        db.HearWrites(table, [this](int64_t) { ++clansStamp; });
     db.HearWrites("chat_messages", [this](int64_t) {
         ++lineWrites;
         linesWrittenNow = true;
@@ -106,7 +109,7 @@ const engine::Value* KeptLines::Find(Call& call, int64_t line)
     const Line& shown = kept->second;
     const auto author = authors.find(shown.author);
     if (author == authors.end() || author->second.stamp != shown.stamp || call.now < shown.from ||
-        call.now >= shown.until) {
+        call.now >= shown.until || (shown.clans && *shown.clans != clansStamp)) {
         Drop(kept);
         return nullptr;
     }
@@ -114,7 +117,7 @@ const engine::Value* KeptLines::Find(Call& call, int64_t line)
     return &shown.message;
 }
 
-void KeptLines::Keep(Call& call, int64_t line, int64_t author, int64_t until, engine::Value message)
+void KeptLines::Keep(Call& call, int64_t line, int64_t author, int64_t until, engine::Value message, bool followsClans)
 {
     if (const auto kept = lines.find(line); kept != lines.end())
         Drop(kept);
@@ -123,14 +126,16 @@ void KeptLines::Keep(Call& call, int64_t line, int64_t author, int64_t until, en
         ++lastStamp;
     ++known->second.lines;
     auto text = std::make_shared<const std::string>(engine::Json::Write(message));
-    const Line& kept = lines
-                           .insert_or_assign(line, Line{.message = std::move(message),
-                                                        .text = std::move(text),
-                                                        .author = author,
-                                                        .stamp = known->second.stamp,
-                                                        .from = call.now,
-                                                        .until = until})
-                           .first->second;
+    const Line& kept =
+        lines
+            .insert_or_assign(line, Line{.message = std::move(message),
+                                         .text = std::move(text),
+                                         .author = author,
+                                         .stamp = known->second.stamp,
+                                         .from = call.now,
+                                         .until = until,
+                                         .clans = followsClans ? std::optional(clansStamp) : std::nullopt})
+            .first->second;
     keptNow.push_back(line);
     call.written.Add(kept.message, kept.text);
     while (lines.size() > bound)
@@ -164,6 +169,7 @@ void KeptLines::Undone()
         if (const auto author = authors.find(player); author != authors.end())
             author->second.stamp = ++lastStamp;
     }
+    ++clansStamp;
     // Its lines are gone from the rooms that it wrote into.
     for (const RoomKey& room : postedNow) {
         rooms.erase(room);

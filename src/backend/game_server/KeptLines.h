@@ -30,7 +30,8 @@ struct RoomLine {
 /// The chat's lines as the rooms show them, each with what it shows of its author and its JSON text, kept between
 /// requests so that a page of a busy room is not made and written again for each of its readers. A line never changes
 /// once written; what it shows of its author does, and so a kept line holds only until one of the author's rows that
-/// `shown_players` reads is written, or his VIP flag would turn. The database stays the truth: a request that is undone
+/// `shown_players` reads is written, or his VIP flag would turn; a line by a clan's member, until its clan's standing
+/// may have moved. The database stays the truth: a request that is undone
 /// forgets the lines that it kept and what it wrote of their authors, and a change that another program commits to
 /// the file forgets them all. Only the requests, one at a time, touch it; an answer that is written after the
 /// service's lock shares what it took, which nothing changes once kept.
@@ -70,8 +71,9 @@ public:
     /// hold the line itself. Null otherwise.
     const engine::Value* Find(Call& call, int64_t line);
     /// Keeps the line by `author` as `message` shows it from `call.now` until `until`, and gives its text to the
-    /// answer of `call`.
-    void Keep(Call& call, int64_t line, int64_t author, int64_t until, engine::Value message);
+    /// answer of `call`. A line that `followsClans` holds only until a row of `ranked_players` or `clan_members` is
+    /// written, whoever's it is, since the standing of a clan sums its members and ranks it among the others.
+    void Keep(Call& call, int64_t line, int64_t author, int64_t until, engine::Value message, bool followsClans);
 
     /// After the request's commit, or after one that was undone, wholly or back to its savepoint.
     void Committed();
@@ -88,6 +90,7 @@ private:
         uint64_t stamp;
         int64_t from;
         int64_t until;
+        std::optional<uint64_t> clans; ///< The clans' stamp that it follows.
     };
     /// An author of kept lines: his stamp changes with each write of his rows.
     struct Author {
@@ -114,6 +117,7 @@ private:
     std::map<int64_t, Line> lines; ///< By id, which grows with each line written.
     std::unordered_map<int64_t, Author> authors;
     uint64_t lastStamp = 0;
+    uint64_t clansStamp = 0;                ///< Changes with each write of a row that a clan's standing is made of.
     std::vector<int64_t> keptNow;           ///< The lines that the request under way has kept,
     std::unordered_set<int64_t> writtenNow; ///< and the players whose rows it has written.
 };

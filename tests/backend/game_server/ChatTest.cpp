@@ -114,6 +114,56 @@ TEST(ChatOfVips, ALineShowsItsAuthorNoLongerVipFromTheSecondThatHisVipEnds)
     }
 }
 
+TEST(ChatOfClans, AServerThatKeptAClansLinesShowsThemAsANewOneWould)
+{
+    TestBackend backend{R"({"server": {"newProfile": {"Experience": 5000, "EULA": true},
+                                       "clans": [{"id": 7, "name": "Pond", "slogan": "", "image": "clan_pond"},
+                                                 {"id": 8, "name": "Mill", "slogan": "", "image": "clan_mill"}]},
+                            "options": {"ClanSettings": {"maxMembers": 2},
+                                        "Maps": [{"mapId": 801, "fuelRequired": 1}]}})"};
+    const TestBackend::Player ann = backend.NewPlayer();
+    const TestBackend::Player bob = backend.NewPlayer();
+    const TestBackend::Player cid = backend.NewPlayer();
+    const auto apply = [&](const TestBackend::Player& who, int clan) {
+        backend.Post(who, "/player/addClanRequest", WebForm().Add("clanId", clan));
+    };
+    apply(ann, 7);
+    apply(cid, 8);
+    backend.Post(ann, "/chat/setClanMessage", WebForm().Add("room", "clan").Add("message", "hi"));
+    const auto page = [&] { return Json::Write(backend.Post(ann, "/chat/getClanMessages")["messages"]); };
+    const std::function<void()> changes[] = {
+        [] {},
+        // Another clan's member moves it ahead of this one.
+        [&] {
+            const Value start =
+                ValueDictionary{{"mapId", 801}, {"fuel", 1}, {"mode", 1}, {"tank", ValueDictionary{{"tankId", 1}}}};
+            const int64_t battle =
+                backend.Post(cid, "/battle/start", {{"json", Json::Write(start)}})["battleId"].LongOr(0);
+            WebForm events{{"battleId", battle}};
+            events.Add("events[]",
+                       Json::Write(ValueDictionary{{"path", "/battle/kill"}, {"eventId", 0}, {"experience", 10}}));
+            events.Add("events[]", Json::Write(ValueDictionary{{"path", "/battle/end"}, {"eventId", 1}}));
+            backend.Post(cid, "/battle/events", events);
+        },
+        [&] {
+            apply(bob, 7);
+            const int64_t request = backend.Post(ann, "/chat/getClanMessages")["requests"][0]["requestId"].LongOr(0);
+            backend.Post(ann, "/player/approveClanRequest", WebForm().Add("requestId", request));
+        },
+    };
+    std::string before = page();
+    for (const auto& change : changes) {
+        page();
+        change();
+        const std::string kept = page();
+        backend.Server().Stop();
+        backend.Server().Start();
+        EXPECT_EQ(kept, page());
+        EXPECT_NE(&change == &changes[0], kept != before) << kept;
+        before = kept;
+    }
+}
+
 TEST_F(Chat, ABlacklistReachesBackPastThePagesThatTheServerKeeps)
 {
     {

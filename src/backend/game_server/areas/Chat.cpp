@@ -103,7 +103,7 @@ Value ShownLine(Call& call, Community::PlayerObjects& senders, const RoomLine& l
         return *kept;
     Value message = RoomMessage(senders, line);
     if (const std::optional<int64_t> until = senders.HoldsUntil(line.sender))
-        call.keptLines->Keep(call, line.id, line.sender, *until, message);
+        call.keptLines->Keep(call, line.id, line.sender, *until, message, senders.FollowsClans(line.sender));
     return message;
 }
 
