@@ -4,6 +4,9 @@
 #include "backend/game_server/Database.h"
 #include "engine/value/Json.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace backend {
 
 /// The tables of `shown_players`, each keyed by the player.
@@ -142,11 +145,57 @@ void KeptLines::Keep(Call& call, int64_t line, int64_t author, int64_t until, en
         Drop(lines.begin());
 }
 
+const engine::Value* KeptLines::FindPage(Call& call, const std::string& room, int64_t clan, int64_t first, int64_t last,
+                                         size_t count)
+{
+    const auto kept = pages.find({room, clan});
+    if (kept == pages.end())
+        return nullptr;
+    const Page& page = kept->second;
+    if (page.first != first || page.last != last || page.count != count || page.generation != generation ||
+        (page.clans && *page.clans != clansStamp) || call.now < page.from || call.now >= page.until)
+        return nullptr;
+    call.written.Add(page.messages, page.text);
+    return &page.messages;
+}
+
+void KeptLines::KeepPage(Call& call, const std::string& room, int64_t clan, const std::vector<int64_t>& ids,
+                         engine::Value messages, uint64_t since)
+{
+    if (since != generation || ids.empty())
+        return;
+    int64_t until = std::numeric_limits<int64_t>::max();
+    bool followsClans = false;
+    for (const int64_t id : ids) {
+        const auto kept = lines.find(id);
+        if (kept == lines.end())
+            return;
+        until = std::min(until, kept->second.until);
+        followsClans = followsClans || kept->second.clans.has_value();
+    }
+    auto text = std::make_shared<const std::string>(engine::Json::Write(messages, call.written));
+    const Page& page =
+        pages
+            .insert_or_assign({room, clan}, Page{.first = ids.front(),
+                                                 .last = ids.back(),
+                                                 .count = ids.size(),
+                                                 .messages = std::move(messages),
+                                                 .text = std::move(text),
+                                                 .generation = generation,
+                                                 .clans = followsClans ? std::optional(clansStamp) : std::nullopt,
+                                                 .from = call.now,
+                                                 .until = until})
+            .first->second;
+    call.written.Add(page.messages, page.text);
+}
+
 void KeptLines::Written(int64_t player)
 {
     writtenNow.insert(player);
-    if (const auto author = authors.find(player); author != authors.end())
+    if (const auto author = authors.find(player); author != authors.end()) {
         author->second.stamp = ++lastStamp;
+        ++generation;
+    }
 }
 
 void KeptLines::Committed()
@@ -170,6 +219,8 @@ void KeptLines::Undone()
             author->second.stamp = ++lastStamp;
     }
     ++clansStamp;
+    ++generation;
+    pages.clear();
     // Its lines are gone from the rooms that it wrote into.
     for (const RoomKey& room : postedNow) {
         rooms.erase(room);
@@ -182,6 +233,7 @@ void KeptLines::Clear()
 {
     rooms.clear();
     counts.clear();
+    pages.clear();
     lines.clear();
     authors.clear();
     Committed();
@@ -192,6 +244,7 @@ void KeptLines::Drop(std::map<int64_t, Line>::iterator line)
     if (const auto author = authors.find(line->second.author); author != authors.end() && --author->second.lines == 0)
         authors.erase(author);
     lines.erase(line);
+    ++generation;
 }
 
 } // namespace backend

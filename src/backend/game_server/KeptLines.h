@@ -75,6 +75,19 @@ public:
     /// written, whoever's it is, since the standing of a clan sums its members and ranks it among the others.
     void Keep(Call& call, int64_t line, int64_t author, int64_t until, engine::Value message, bool followsClans);
 
+    /// The messages of a page of the room, oldest first, from line `first` to `last`, `count` of them, with no line
+    /// left out between them, as they were last kept, if every one of them still holds; their text goes with the
+    /// answer of `call`. Null otherwise.
+    const engine::Value* FindPage(Call& call, const std::string& room, int64_t clan, int64_t first, int64_t last,
+                                  size_t count);
+    /// Keeps `messages`, the lines `ids` as this request has found them kept, or kept them itself, since `since`
+    /// (`Generation`), as the room's page; and gives its text to the answer of `call`. Nothing is kept where a line is
+    /// not kept, or a kept line has changed or gone since.
+    void KeepPage(Call& call, const std::string& room, int64_t clan, const std::vector<int64_t>& ids,
+                  engine::Value messages, uint64_t since);
+    /// Changes whenever a kept line may have gone or shows its author otherwise.
+    uint64_t Generation() const { return generation; }
+
     /// After the request's commit, or after one that was undone, wholly or back to its savepoint.
     void Committed();
     void Undone();
@@ -109,7 +122,22 @@ private:
         int64_t writes;
     };
 
+    /// A room's last page as it was written.
+    struct Page {
+        int64_t first;
+        int64_t last;
+        size_t count;
+        engine::Value messages;
+        std::shared_ptr<const std::string> text;
+        uint64_t generation;
+        std::optional<uint64_t> clans;
+        int64_t from;
+        int64_t until;
+    };
+
     std::map<RoomKey, Room> rooms;
+    std::map<RoomKey, Page> pages;
+    uint64_t generation = 0;
     std::map<RoomKey, LinesHeld> counts;
     std::vector<RoomKey> postedNow; ///< The rooms that the request under way has written lines into.
     int64_t lineWrites = 0;

@@ -115,10 +115,12 @@ std::unordered_set<int64_t> BlockedBy(Call& call)
     return blocked;
 }
 
-/// The same from the room's kept lines; none where they don't reach far enough back.
-std::optional<ValueList> KeptRoomMessages(Call& call, std::string_view room, int64_t clan, int64_t lastId)
+/// The same from the room's kept lines; none where they don't reach far enough back. A page that no blacklist cuts
+/// is shown to every reader alike, and so is kept whole, with its text.
+std::optional<Value> KeptRoomMessages(Call& call, std::string_view room, int64_t clan, int64_t lastId)
 {
-    const KeptLines::Room* kept = call.keptLines ? call.keptLines->Lines(call.db, std::string(room), clan) : nullptr;
+    const std::string roomName(room);
+    const KeptLines::Room* kept = call.keptLines ? call.keptLines->Lines(call.db, roomName, clan) : nullptr;
     if (!kept)
         return std::nullopt;
     const std::unordered_set<int64_t> blocked = BlockedBy(call);
@@ -132,17 +134,30 @@ std::optional<ValueList> KeptRoomMessages(Call& call, std::string_view room, int
         shown.size() == MESSAGES_PER_ANSWER || (line != kept->lines.rend() && line->id <= lastId) || kept->isWhole;
     if (!reachedEnough)
         return std::nullopt;
+    const bool isWholePage = blocked.empty() && !shown.empty();
+    if (isWholePage) {
+        if (const Value* page =
+                call.keptLines->FindPage(call, roomName, clan, shown.back()->id, shown.front()->id, shown.size()))
+            return *page;
+    }
+    const uint64_t generation = call.keptLines->Generation();
     ValueList messages;
+    std::vector<int64_t> ids;
     Community::PlayerObjects senders(call);
-    for (auto oldest = shown.rbegin(); oldest != shown.rend(); ++oldest)
+    for (auto oldest = shown.rbegin(); oldest != shown.rend(); ++oldest) {
         messages.push_back(ShownLine(call, senders, **oldest));
-    return messages;
+        ids.push_back((*oldest)->id);
+    }
+    Value page = std::move(messages);
+    if (isWholePage)
+        call.keptLines->KeepPage(call, roomName, clan, ids, page, generation);
+    return page;
 }
 
 /// Oldest first, the newest 100 above `lastId`, without the authors that the caller has blacklisted.
-ValueList RoomMessages(Call& call, std::string_view room, int64_t clan, int64_t lastId)
+Value RoomMessages(Call& call, std::string_view room, int64_t clan, int64_t lastId)
 {
-    if (std::optional<ValueList> kept = KeptRoomMessages(call, room, clan, lastId))
+    if (std::optional<Value> kept = KeptRoomMessages(call, room, clan, lastId))
         return std::move(*kept);
     ValueList messages;
     Community::PlayerObjects senders(call);
@@ -250,7 +265,7 @@ void AnswerClanRoom(Call& call, int64_t lastId)
     const Value& seeded = clan ? Community::SeededClan(call, *clan) : Value();
     call.answer.Set(social::room::NAME, seeded["name"].TextOr(""));
     call.answer.Set(social::room::CODE, seeded["image"].TextOr(""));
-    call.answer.Set(social::room::MESSAGES, clan ? RoomMessages(call, CLAN_ROOM, *clan, lastId) : ValueList{});
+    call.answer.Set(social::room::MESSAGES, clan ? RoomMessages(call, CLAN_ROOM, *clan, lastId) : Value(ValueList{}));
     call.answer.Set(social::room::REQUESTS, clan ? ClanRequests(call, *clan) : ValueList{});
 }
 
