@@ -166,12 +166,14 @@ void KeptLines::KeepPage(Call& call, const std::string& room, int64_t clan, cons
         return;
     int64_t until = std::numeric_limits<int64_t>::max();
     bool followsClans = false;
+    std::unordered_set<int64_t> pageAuthors;
     for (const int64_t id : ids) {
         const auto kept = lines.find(id);
         if (kept == lines.end())
             return;
         until = std::min(until, kept->second.until);
         followsClans = followsClans || kept->second.clans.has_value();
+        pageAuthors.insert(kept->second.author);
     }
     auto text = std::make_shared<const std::string>(engine::Json::Write(messages, call.written));
     const Page& page =
@@ -184,7 +186,8 @@ void KeptLines::KeepPage(Call& call, const std::string& room, int64_t clan, cons
                                                  .generation = generation,
                                                  .clans = followsClans ? std::optional(clansStamp) : std::nullopt,
                                                  .from = call.now,
-                                                 .until = until})
+                                                 .until = until,
+                                                 .authors = std::move(pageAuthors)})
             .first->second;
     call.written.Add(page.messages, page.text);
 }
@@ -192,10 +195,9 @@ void KeptLines::KeepPage(Call& call, const std::string& room, int64_t clan, cons
 void KeptLines::Written(int64_t player)
 {
     writtenNow.insert(player);
-    if (const auto author = authors.find(player); author != authors.end()) {
+    if (const auto author = authors.find(player); author != authors.end())
         author->second.stamp = ++lastStamp;
-        ++generation;
-    }
+    std::erase_if(pages, [player](const auto& page) { return page.second.authors.contains(player); });
 }
 
 void KeptLines::Committed()

@@ -85,7 +85,7 @@ public:
     /// not kept, or a kept line has changed or gone since.
     void KeepPage(Call& call, const std::string& room, int64_t clan, const std::vector<int64_t>& ids,
                   engine::Value messages, uint64_t since);
-    /// Changes whenever a kept line may have gone or shows its author otherwise.
+    /// Changes whenever a kept line goes.
     uint64_t Generation() const { return generation; }
 
     /// After the request's commit, or after one that was undone, wholly or back to its savepoint.
@@ -133,6 +133,7 @@ private:
         std::optional<uint64_t> clans;
         int64_t from;
         int64_t until;
+        std::unordered_set<int64_t> authors; ///< Of its lines: a write of one's rows drops it.
     };
 
     std::map<RoomKey, Room> rooms;
