@@ -152,7 +152,7 @@ const engine::Value* KeptLines::FindPage(Call& call, const std::string& room, in
     if (kept == pages.end())
         return nullptr;
     const Page& page = kept->second;
-    if (page.first != first || page.last != last || page.count != count || page.generation != generation ||
+    if (!page.text || page.first != first || page.last != last || page.count != count ||
         (page.clans && *page.clans != clansStamp) || call.now < page.from || call.now >= page.until)
         return nullptr;
     call.written.Add(page.messages, page.text);
@@ -160,10 +160,17 @@ const engine::Value* KeptLines::FindPage(Call& call, const std::string& room, in
 }
 
 void KeptLines::KeepPage(Call& call, const std::string& room, int64_t clan, const std::vector<int64_t>& ids,
-                         engine::Value messages, uint64_t since)
+                         engine::Value messages)
 {
-    if (since != generation || ids.empty())
+    if (ids.empty())
         return;
+    // A page is written once it is asked a second time: the readers of a room that moves on ask each its own.
+    const auto asked = pages.find({room, clan});
+    if (asked == pages.end() || asked->second.text || asked->second.first != ids.front() ||
+        asked->second.last != ids.back() || asked->second.count != ids.size()) {
+        pages.insert_or_assign({room, clan}, Page{.first = ids.front(), .last = ids.back(), .count = ids.size()});
+        return;
+    }
     int64_t until = std::numeric_limits<int64_t>::max();
     bool followsClans = false;
     std::unordered_set<int64_t> pageAuthors;
@@ -183,7 +190,6 @@ void KeptLines::KeepPage(Call& call, const std::string& room, int64_t clan, cons
                                                  .count = ids.size(),
                                                  .messages = std::move(messages),
                                                  .text = std::move(text),
-                                                 .generation = generation,
                                                  .clans = followsClans ? std::optional(clansStamp) : std::nullopt,
                                                  .from = call.now,
                                                  .until = until,
@@ -221,7 +227,6 @@ void KeptLines::Undone()
             author->second.stamp = ++lastStamp;
     }
     ++clansStamp;
-    ++generation;
     pages.clear();
     // Its lines are gone from the rooms that it wrote into.
     for (const RoomKey& room : postedNow) {
@@ -246,7 +251,6 @@ void KeptLines::Drop(std::map<int64_t, Line>::iterator line)
     if (const auto author = authors.find(line->second.author); author != authors.end() && --author->second.lines == 0)
         authors.erase(author);
     lines.erase(line);
-    ++generation;
 }
 
 } // namespace backend

@@ -80,13 +80,11 @@ public:
     /// answer of `call`. Null otherwise.
     const engine::Value* FindPage(Call& call, const std::string& room, int64_t clan, int64_t first, int64_t last,
                                   size_t count);
-    /// Keeps `messages`, the lines `ids` as this request has found them kept, or kept them itself, since `since`
-    /// (`Generation`), as the room's page; and gives its text to the answer of `call`. Nothing is kept where a line is
-    /// not kept, or a kept line has changed or gone since.
+    /// Keeps `messages`, the lines `ids` as this request has just found them kept, or kept them itself, as the room's
+    /// page, if the request before that kept one of the room asked the same lines; and gives its text to the answer
+    /// of `call`. Nothing is kept where a line is not kept.
     void KeepPage(Call& call, const std::string& room, int64_t clan, const std::vector<int64_t>& ids,
-                  engine::Value messages, uint64_t since);
-    /// Changes whenever a kept line goes.
-    uint64_t Generation() const { return generation; }
+                  engine::Value messages);
 
     /// After the request's commit, or after one that was undone, wholly or back to its savepoint.
     void Committed();
@@ -122,14 +120,13 @@ private:
         int64_t writes;
     };
 
-    /// A room's last page as it was written.
+    /// A room's last page as it was written; only the lines that it shows while it has been asked once.
     struct Page {
         int64_t first;
         int64_t last;
         size_t count;
         engine::Value messages;
         std::shared_ptr<const std::string> text;
-        uint64_t generation;
         std::optional<uint64_t> clans;
         int64_t from;
         int64_t until;
@@ -138,7 +135,6 @@ private:
 
     std::map<RoomKey, Room> rooms;
     std::map<RoomKey, Page> pages;
-    uint64_t generation = 0;
     std::map<RoomKey, LinesHeld> counts;
     std::vector<RoomKey> postedNow; ///< The rooms that the request under way has written lines into.
     int64_t lineWrites = 0;

@@ -84,6 +84,8 @@ TEST_F(Chat, AServerThatKeptARoomsLinesShowsThemAsANewOneWould)
     };
     std::string before = page();
     for (const auto& change : changes) {
+        // Asked twice, a page is kept whole.
+        page();
         page();
         change();
         const std::string kept = page();
@@ -153,6 +155,8 @@ TEST(ChatOfClans, AServerThatKeptAClansLinesShowsThemAsANewOneWould)
     };
     std::string before = page();
     for (const auto& change : changes) {
+        // Asked twice, a page is kept whole.
+        page();
         page();
         change();
         const std::string kept = page();

@@ -140,7 +140,6 @@ std::optional<Value> KeptRoomMessages(Call& call, std::string_view room, int64_t
                 call.keptLines->FindPage(call, roomName, clan, shown.back()->id, shown.front()->id, shown.size()))
             return *page;
     }
-    const uint64_t generation = call.keptLines->Generation();
     ValueList messages;
     std::vector<int64_t> ids;
     Community::PlayerObjects senders(call);
@@ -150,7 +149,7 @@ std::optional<Value> KeptRoomMessages(Call& call, std::string_view room, int64_t
     }
     Value page = std::move(messages);
     if (isWholePage)
-        call.keptLines->KeepPage(call, roomName, clan, ids, page, generation);
+        call.keptLines->KeepPage(call, roomName, clan, ids, page);
     return page;
 }
 
