@@ -3,11 +3,9 @@
 #include "backend/game_server/BoardKey.h"
 #include "backend/game_server/Community.h"
 #include "backend/game_server/WeeklyScores.h"
-#include "engine/value/Json.h"
 #include "engine/web/wire/SocialAnswers.h"
 
 #include <algorithm>
-#include <functional>
 #include <limits>
 
 namespace backend {
@@ -107,17 +105,14 @@ Value PlayerEntry(Call& call, Community::PlayerObjects& players, const SqlRow& r
     return entry;
 }
 
-/// The best of a board, and the caller's own row with its true place when he is not among them. `ahead` counts those
-/// ahead of him, asked only where he is not among the best.
+/// The best of a board, and the caller's own row with its true place when he is not among them.
 Value PlayersArea(Call& call, const engine::ValueList& bestRows, const std::vector<int64_t>& bestPlayers,
-                  const std::optional<SqlRow>& own, const std::function<int64_t()>& ahead)
+                  const std::optional<SqlRow>& own, int64_t ahead)
 {
-    ValueList board;
-    board.reserve(bestRows.size() + 1);
-    board.assign(bestRows.begin(), bestRows.end());
+    ValueList board = bestRows;
     if (own && std::ranges::find(bestPlayers, call.PlayerId()) == bestPlayers.end()) {
         Community::PlayerObjects players(call);
-        board.push_back(PlayerEntry(call, players, *own, ahead() + 1));
+        board.push_back(PlayerEntry(call, players, *own, ahead + 1));
     }
     return ValueDictionary{{social::board::NAME, "World"}, {social::board::ROWS, board}};
 }
@@ -291,22 +286,16 @@ Value Boards::Stats(Call& call)
     const auto allTimeOwn = AllTimeOwn(call);
     const auto weekOwn = WeekOwn(call, week);
     Value allTime = ValueDictionary{
-        {social::board::WORLD, PlayersArea(call, shown.allTime.rows, shown.allTime.players, allTimeOwn, [&] {
-             return AllTimeAhead(call.db, call.PlayerId(), allTimeOwn->Int("score"));
-         })}};
-    Value thisWeek = ValueDictionary{
-        {social::board::WORLD, PlayersArea(call, shown.thisWeek.rows, shown.thisWeek.players, weekOwn, [&] {
-             return WeekAhead(call.db, week, call.PlayerId(), weekOwn->Int("score"));
-         })}};
-    for (const Best* best : {&shown.allTime, &shown.thisWeek}) {
-        for (size_t row = 0; row < best->rows.size(); ++row)
-            call.written.Add(best->rows[row], best->texts[row]);
-    }
+        {social::board::WORLD,
+         PlayersArea(call, shown.allTime.rows, shown.allTime.players, allTimeOwn,
+                     allTimeOwn ? AllTimeAhead(call.db, call.PlayerId(), allTimeOwn->Int("score")) : 0)}};
+    Value thisWeek =
+        ValueDictionary{{social::board::WORLD,
+                         PlayersArea(call, shown.thisWeek.rows, shown.thisWeek.players, weekOwn,
+                                     weekOwn ? WeekAhead(call.db, week, call.PlayerId(), weekOwn->Int("score")) : 0)}};
     if (shown.clans) {
-        allTime.Set(social::board::CLANS, shown.clans->first.board);
-        thisWeek.Set(social::board::CLANS, shown.clans->second.board);
-        call.written.Add(shown.clans->first.board, shown.clans->first.text);
-        call.written.Add(shown.clans->second.board, shown.clans->second.text);
+        allTime.Set(social::board::CLANS, shown.clans->first);
+        thisWeek.Set(social::board::CLANS, shown.clans->second);
     }
     return ValueDictionary{{social::board::ALL_TIME, allTime}, {social::board::WEEK, thisWeek}};
 }
@@ -329,16 +318,10 @@ Boards::Kept Boards::Make(Call& call, int64_t week)
         for (const SqlRow& row : *rows) {
             best->rows.push_back(PlayerEntry(call, players, row, ++place));
             best->players.push_back(row.Int("player"));
-            best->texts.push_back(std::make_shared<const std::string>(Json::Write(best->rows.back())));
         }
     }
-    if (AnyClan(call)) {
-        const auto written = [](Value board) {
-            auto text = std::make_shared<const std::string>(Json::Write(board));
-            return WrittenClans{std::move(board), std::move(text)};
-        };
-        boards.clans = std::pair(written(ClansArea(call, std::nullopt)), written(ClansArea(call, week)));
-    }
+    if (AnyClan(call))
+        boards.clans = std::pair(ClansArea(call, std::nullopt), ClansArea(call, week));
 
     call.db.Run("DELETE FROM board_shown");
     for (const std::vector<SqlRow>* rows : {&allTime, &thisWeek}) {

@@ -4,9 +4,7 @@
 #include "engine/value/Value.h"
 
 #include <cstdint>
-#include <memory>
 #include <optional>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -41,16 +39,10 @@ public:
     engine::Value Stats(Call& call);
 
 private:
-    /// The best rows of a board, numbered, who they are, and each row's text, which every answer takes as it stands.
+    /// The best rows of a board, numbered, and who they are.
     struct Best {
         engine::ValueList rows;
         std::vector<int64_t> players;
-        std::vector<std::shared_ptr<const std::string>> texts;
-    };
-    /// A clans' board and its text.
-    struct WrittenClans {
-        engine::Value board;
-        std::shared_ptr<const std::string> text;
     };
 
     /// What every caller of a week is shown alike. It is kept until the triggers on what it shows draw a new
@@ -65,7 +57,7 @@ private:
         Best allTime;
         Best thisWeek;
         /// The clans' boards of all time and of the week, if the server has any clan.
-        std::optional<std::pair<WrittenClans, WrittenClans>> clans;
+        std::optional<std::pair<engine::Value, engine::Value>> clans;
     };
 
     static Kept Make(Call& call, int64_t week);
