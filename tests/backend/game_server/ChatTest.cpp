@@ -234,6 +234,42 @@ TEST_F(Chat, ARoomThatTheServerHasCountedKeepsItsLastLinesAsANewServerWould)
               "old 3");
 }
 
+TEST_F(Chat, ARoomHoldsItsLastLinesAfterAFailedPostAndAnotherProgramsLine)
+{
+    const UtcClockAt clock(TestBackend::UnixNow() * 1000);
+    {
+        backend::Database db(backend.DatabaseFile());
+        for (int line = 0; line < 997; ++line)
+            db.Run("INSERT INTO chat_messages (room, clan, receiver, sender, text, created, moderator) "
+                   "VALUES ('country', 0, 0, ?, ?, 0, 0)",
+                   bob.id, fmt::format("old {}", line));
+        // Another program's rule, checked only at the commit, that refuses the line "lost".
+        db.RunScript("CREATE TABLE refused (player INTEGER REFERENCES players DEFERRABLE INITIALLY DEFERRED);"
+                     "CREATE TRIGGER refuse_lost AFTER INSERT ON chat_messages WHEN NEW.text = 'lost' "
+                     "BEGIN INSERT INTO refused VALUES (-1); END;");
+    }
+    const auto lines = [&] {
+        return backend::Database(backend.DatabaseFile())
+            .Count("SELECT COUNT(*) FROM chat_messages WHERE room = 'country' AND clan = 0");
+    };
+    Send(ann, "first");
+    EXPECT_NE(Send(bob, "lost")["error"], Value());
+    EXPECT_EQ(lines(), 998);
+    Send(ann, "again");
+    backend::Database(backend.DatabaseFile())
+        .Run("INSERT INTO chat_messages (room, clan, receiver, sender, text, created, moderator) "
+             "VALUES ('country', 0, 0, ?, 'behind', 0, 0)",
+             bob.id);
+    for (const TestBackend::Player* from : {&moderator, &ann, &moderator})
+        Send(*from, "next");
+    EXPECT_EQ(lines(), 1000);
+    const auto page = [&] { return Json::Write(Country(backend.Post(moderator, "/chat/getMessages"))); };
+    const std::string shown = page();
+    backend.Server().Stop();
+    backend.Server().Start();
+    EXPECT_EQ(page(), shown);
+}
+
 TEST_F(Chat, APrivateLineCostsTheSameHoweverManyTheFriendsHaveWritten)
 {
     backend.Post(ann, "/player/addFriend", WebForm().Add("playerId", bob.id));
