@@ -34,28 +34,46 @@ const Area COMMUNITY("community", [](Routes& routes) {
 });
 
 /// Clans rank by the experience of their members, as the boards hold it. A member who has not asked the server
-/// anything since he was made has no row there yet.
-int64_t ClanScore(Call& call, int64_t clanId)
+/// anything since he was made has no row there yet, and his profile is read: `fromProfiles` is then set.
+int64_t ClanScore(Call& call, int64_t clanId, bool& fromProfiles)
 {
     int64_t score = 0;
     for (const SqlRow& row : call.db.Rows("SELECT clan_members.player, ranked_players.experience FROM clan_members "
                                           "LEFT JOIN ranked_players ON ranked_players.player = clan_members.player "
                                           "WHERE clan_members.clan = ?",
-                                          clanId))
+                                          clanId)) {
+        if (row.IsNull(1))
+            fromProfiles = true;
         score += row.IsNull(1) ? Profile(call, row.Int(0)).Experience() : row.Int(1);
+    }
     return score;
 }
 
-int ClanPlace(Call& call, int64_t clanId, int64_t score)
+int ClanPlace(Call& call, int64_t clanId, int64_t score, bool& fromProfiles)
 {
     int place = 1;
     for (const Value& clan : call.document["server"]["clans"].Items()) {
         const int64_t other = clan["id"].LongOr(0);
-        const int64_t otherScore = ClanScore(call, other);
+        const int64_t otherScore = ClanScore(call, other, fromProfiles);
         if (other != clanId && (otherScore > score || (otherScore == score && other < clanId)))
             ++place;
     }
     return place;
+}
+
+Value MakeClanObject(Call& call, int64_t clanId, bool& fromProfiles)
+{
+    const Value& seeded = SeededClan(call, clanId);
+    if (seeded.IsNull())
+        return Value();
+    const int64_t score = ClanScore(call, clanId, fromProfiles);
+    return ValueDictionary{{social::clan::ID, clanId},
+                           {social::clan::NAME, seeded["name"].TextOr("")},
+                           {social::clan::SLOGAN, seeded["slogan"].TextOr("")},
+                           {social::clan::IMAGE, seeded["image"].TextOr("")},
+                           {social::clan::PLACE, ClanPlace(call, clanId, score, fromProfiles)},
+                           {social::clan::SCORE, score},
+                           {social::clan::MEMBERS_COUNT, MembersCount(call, clanId)}};
 }
 
 } // namespace
@@ -97,6 +115,12 @@ std::optional<int64_t> PlayerObjects::HoldsUntil(int64_t playerId) const
     return known == holdsUntil.end() ? std::nullopt : known->second;
 }
 
+bool PlayerObjects::FollowsClans(int64_t playerId) const
+{
+    const auto known = players.find(playerId);
+    return known != players.end() && known->second.Has(social::player::CLAN);
+}
+
 /// For a player who has not asked the server anything since he was made, and so has no row of the boards.
 PlayerObjects::Shown PlayerObjects::FromProfile(int64_t playerId)
 {
@@ -114,17 +138,22 @@ Value PlayerObjects::Remember(int64_t playerId, const Shown& shown)
                                                         {social::player::IS_VIP, shown.isVip}};
     if (shown.clan)
         record.Set(social::player::CLAN, Clan(*shown.clan));
-    holdsUntil[playerId] = shown.clan || !shown.vipUntil ? std::nullopt
-                           : shown.isVip                 ? std::optional(*shown.vipUntil)
-                                                         : std::optional(std::numeric_limits<int64_t>::max());
+    const bool followsProfiles = !shown.vipUntil || (shown.clan && clansFromProfiles.contains(*shown.clan));
+    holdsUntil[playerId] = followsProfiles ? std::nullopt
+                           : shown.isVip   ? std::optional(*shown.vipUntil)
+                                           : std::optional(std::numeric_limits<int64_t>::max());
     return record.Clone();
 }
 
 Value PlayerObjects::Clan(int64_t clanId)
 {
     auto [clan, isNew] = clans.try_emplace(clanId);
-    if (isNew)
-        clan->second = ClanObject(call, clanId);
+    if (isNew) {
+        bool fromProfiles = false;
+        clan->second = MakeClanObject(call, clanId, fromProfiles);
+        if (fromProfiles)
+            clansFromProfiles.insert(clanId);
+    }
     return clan->second;
 }
 
@@ -146,17 +175,8 @@ const Value& SeededClan(const Call& call, int64_t clanId)
 
 Value ClanObject(Call& call, int64_t clanId)
 {
-    const Value& seeded = SeededClan(call, clanId);
-    if (seeded.IsNull())
-        return Value();
-    const int64_t score = ClanScore(call, clanId);
-    return ValueDictionary{{social::clan::ID, clanId},
-                           {social::clan::NAME, seeded["name"].TextOr("")},
-                           {social::clan::SLOGAN, seeded["slogan"].TextOr("")},
-                           {social::clan::IMAGE, seeded["image"].TextOr("")},
-                           {social::clan::PLACE, ClanPlace(call, clanId, score)},
-                           {social::clan::SCORE, score},
-                           {social::clan::MEMBERS_COUNT, MembersCount(call, clanId)}};
+    bool fromProfiles = false;
+    return MakeClanObject(call, clanId, fromProfiles);
 }
 
 int MembersCount(Call& call, int64_t clanId)

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace backend {
 
@@ -28,9 +29,12 @@ public:
     /// `clan` (the clan whose roll holds him). Every list reads what it shows of a player from that view.
     engine::Value Of(int64_t playerId, const SqlRow& row);
     /// Until when the object that `Of` has made of him holds as it is, from `call.now` on, while none of his rows that
-    /// `shown_players` reads is written: the end of his VIP while he is one. None where it follows more than those
-    /// rows: a clan's standing, or the profile of a player who has no row there yet.
+    /// `shown_players` reads is written, nor, where `FollowsClans`, a row of `ranked_players` or `clan_members` of
+    /// anyone: the end of his VIP while he is one. None where it follows a profile, his own or a clan member's who has
+    /// no row of the boards yet.
     std::optional<int64_t> HoldsUntil(int64_t playerId) const;
+    /// Whether his object shows a clan, whose standing follows every clan's members.
+    bool FollowsClans(int64_t playerId) const;
 
 private:
     struct Shown {
@@ -49,6 +53,7 @@ private:
     Call& call;
     std::unordered_map<int64_t, engine::Value> players;
     std::unordered_map<int64_t, engine::Value> clans;
+    std::unordered_set<int64_t> clansFromProfiles; ///< Those whose standing read a member's profile.
     std::unordered_map<int64_t, std::optional<int64_t>> holdsUntil;
 };
 

@@ -84,6 +84,8 @@ TEST_F(Chat, AServerThatKeptARoomsLinesShowsThemAsANewOneWould)
     };
     std::string before = page();
     for (const auto& change : changes) {
+        // Asked twice, a page is kept whole.
+        page();
         page();
         change();
         const std::string kept = page();
@@ -111,6 +113,58 @@ TEST(ChatOfVips, ALineShowsItsAuthorNoLongerVipFromTheSecondThatHisVipEnds)
     for (const int64_t second : {59, 60}) {
         clock.MoveTo((start + second) * 1000);
         EXPECT_EQ(line()["isVip"], second < 60) << second;
+    }
+}
+
+TEST(ChatOfClans, AServerThatKeptAClansLinesShowsThemAsANewOneWould)
+{
+    TestBackend backend{R"({"server": {"newProfile": {"Experience": 5000, "EULA": true},
+                                       "clans": [{"id": 7, "name": "Pond", "slogan": "", "image": "clan_pond"},
+                                                 {"id": 8, "name": "Mill", "slogan": "", "image": "clan_mill"}]},
+                            "options": {"ClanSettings": {"maxMembers": 2},
+                                        "Maps": [{"mapId": 801, "fuelRequired": 1}]}})"};
+    const TestBackend::Player ann = backend.NewPlayer();
+    const TestBackend::Player bob = backend.NewPlayer();
+    const TestBackend::Player cid = backend.NewPlayer();
+    const auto apply = [&](const TestBackend::Player& who, int clan) {
+        backend.Post(who, "/player/addClanRequest", WebForm().Add("clanId", clan));
+    };
+    apply(ann, 7);
+    apply(cid, 8);
+    backend.Post(ann, "/chat/setClanMessage", WebForm().Add("room", "clan").Add("message", "hi"));
+    const auto page = [&] { return Json::Write(backend.Post(ann, "/chat/getClanMessages")["messages"]); };
+    const std::function<void()> changes[] = {
+        [] {},
+        // Another clan's member moves it ahead of this one.
+        [&] {
+            const Value start =
+                ValueDictionary{{"mapId", 801}, {"fuel", 1}, {"mode", 1}, {"tank", ValueDictionary{{"tankId", 1}}}};
+            const int64_t battle =
+                backend.Post(cid, "/battle/start", {{"json", Json::Write(start)}})["battleId"].LongOr(0);
+            WebForm events{{"battleId", battle}};
+            events.Add("events[]",
+                       Json::Write(ValueDictionary{{"path", "/battle/kill"}, {"eventId", 0}, {"experience", 10}}));
+            events.Add("events[]", Json::Write(ValueDictionary{{"path", "/battle/end"}, {"eventId", 1}}));
+            backend.Post(cid, "/battle/events", events);
+        },
+        [&] {
+            apply(bob, 7);
+            const int64_t request = backend.Post(ann, "/chat/getClanMessages")["requests"][0]["requestId"].LongOr(0);
+            backend.Post(ann, "/player/approveClanRequest", WebForm().Add("requestId", request));
+        },
+    };
+    std::string before = page();
+    for (const auto& change : changes) {
+        // Asked twice, a page is kept whole.
+        page();
+        page();
+        change();
+        const std::string kept = page();
+        backend.Server().Stop();
+        backend.Server().Start();
+        EXPECT_EQ(kept, page());
+        EXPECT_NE(&change == &changes[0], kept != before) << kept;
+        before = kept;
     }
 }
 
@@ -144,6 +198,76 @@ TEST_F(Chat, ARoomKeepsOnlyItsLastLines)
     ASSERT_EQ(room.Count(), 100);
     EXPECT_EQ(room[99]["message"], "new");
     EXPECT_EQ(backend::Database(backend.DatabaseFile()).Row("SELECT COUNT(*) FROM chat_messages")->Int(0), 1000);
+}
+
+TEST_F(Chat, ARoomThatTheServerHasCountedKeepsItsLastLinesAsANewServerWould)
+{
+    const int64_t start = TestBackend::UnixNow();
+    const UtcClockAt clock(start * 1000);
+    backend.Post(ann, "/player/addClanRequest", WebForm().Add("clanId", 7));
+    {
+        backend::Database db(backend.DatabaseFile());
+        for (int line = 0; line < 998; ++line)
+            db.Run("INSERT INTO chat_messages (room, clan, receiver, sender, text, created, moderator) "
+                   "VALUES ('country', 0, 0, ?, ?, 0, 0)",
+                   bob.id, fmt::format("old {}", line));
+    }
+    const auto lines = [&] {
+        return backend::Database(backend.DatabaseFile())
+            .Count("SELECT COUNT(*) FROM chat_messages WHERE room = 'country' AND clan = 0");
+    };
+    std::string shown;
+    for (int post = 0; post < 5; ++post) {
+        clock.MoveTo((start + 11 * post) * 1000);
+        shown = Json::Write(Country(Send(ann, fmt::format("line {}", post))));
+        // Lines elsewhere are no lines of the room.
+        backend.Post(ann, "/chat/setClanMessage", WebForm().Add("room", "clan").Add("message", "hi"));
+        EXPECT_EQ(lines(), std::min(999 + post, 1000)) << post;
+    }
+    EXPECT_EQ(Json::Write(Country(backend.Post(ann, "/chat/getMessages"))), shown);
+    backend.Server().Stop();
+    backend.Server().Start();
+    EXPECT_EQ(Json::Write(Country(backend.Post(ann, "/chat/getMessages"))), shown);
+    EXPECT_EQ(backend::Database(backend.DatabaseFile())
+                  .Row("SELECT text FROM chat_messages WHERE room = 'country' ORDER BY id LIMIT 1")
+                  ->Text(0),
+              "old 3");
+}
+
+TEST_F(Chat, ARoomHoldsItsLastLinesAfterAFailedPostAndAnotherProgramsLine)
+{
+    const UtcClockAt clock(TestBackend::UnixNow() * 1000);
+    {
+        backend::Database db(backend.DatabaseFile());
+        for (int line = 0; line < 997; ++line)
+            db.Run("INSERT INTO chat_messages (room, clan, receiver, sender, text, created, moderator) "
+                   "VALUES ('country', 0, 0, ?, ?, 0, 0)",
+                   bob.id, fmt::format("old {}", line));
+        // Another program's rule, checked only at the commit, that refuses the line "lost".
+        db.RunScript("CREATE TABLE refused (player INTEGER REFERENCES players DEFERRABLE INITIALLY DEFERRED);"
+                     "CREATE TRIGGER refuse_lost AFTER INSERT ON chat_messages WHEN NEW.text = 'lost' "
+                     "BEGIN INSERT INTO refused VALUES (-1); END;");
+    }
+    const auto lines = [&] {
+        return backend::Database(backend.DatabaseFile())
+            .Count("SELECT COUNT(*) FROM chat_messages WHERE room = 'country' AND clan = 0");
+    };
+    Send(ann, "first");
+    EXPECT_NE(Send(bob, "lost")["error"], Value());
+    EXPECT_EQ(lines(), 998);
+    Send(ann, "again");
+    backend::Database(backend.DatabaseFile())
+        .Run("INSERT INTO chat_messages (room, clan, receiver, sender, text, created, moderator) "
+             "VALUES ('country', 0, 0, ?, 'behind', 0, 0)",
+             bob.id);
+    for (const TestBackend::Player* from : {&moderator, &ann, &moderator})
+        Send(*from, "next");
+    EXPECT_EQ(lines(), 1000);
+    const auto page = [&] { return Json::Write(Country(backend.Post(moderator, "/chat/getMessages"))); };
+    const std::string shown = page();
+    backend.Server().Stop();
+    backend.Server().Start();
+    EXPECT_EQ(page(), shown);
 }
 
 TEST_F(Chat, APrivateLineCostsTheSameHoweverManyTheFriendsHaveWritten)

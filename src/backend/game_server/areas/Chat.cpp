@@ -103,7 +103,7 @@ Value ShownLine(Call& call, Community::PlayerObjects& senders, const RoomLine& l
         return *kept;
     Value message = RoomMessage(senders, line);
     if (const std::optional<int64_t> until = senders.HoldsUntil(line.sender))
-        call.keptLines->Keep(call, line.id, line.sender, *until, message);
+        call.keptLines->Keep(call, line.id, line.sender, *until, message, senders.FollowsClans(line.sender));
     return message;
 }
 
@@ -115,10 +115,12 @@ std::unordered_set<int64_t> BlockedBy(Call& call)
     return blocked;
 }
 
-/// The same from the room's kept lines; none where they don't reach far enough back.
-std::optional<ValueList> KeptRoomMessages(Call& call, std::string_view room, int64_t clan, int64_t lastId)
+/// The same from the room's kept lines; none where they don't reach far enough back. A page that no blacklist cuts
+/// is shown to every reader alike, and so is kept whole, with its text.
+std::optional<Value> KeptRoomMessages(Call& call, std::string_view room, int64_t clan, int64_t lastId)
 {
-    const KeptLines::Room* kept = call.keptLines ? call.keptLines->Lines(call.db, std::string(room), clan) : nullptr;
+    const std::string roomName(room);
+    const KeptLines::Room* kept = call.keptLines ? call.keptLines->Lines(call.db, roomName, clan) : nullptr;
     if (!kept)
         return std::nullopt;
     const std::unordered_set<int64_t> blocked = BlockedBy(call);
@@ -132,17 +134,29 @@ std::optional<ValueList> KeptRoomMessages(Call& call, std::string_view room, int
         shown.size() == MESSAGES_PER_ANSWER || (line != kept->lines.rend() && line->id <= lastId) || kept->isWhole;
     if (!reachedEnough)
         return std::nullopt;
+    const bool isWholePage = blocked.empty() && !shown.empty();
+    if (isWholePage) {
+        if (const Value* page =
+                call.keptLines->FindPage(call, roomName, clan, shown.back()->id, shown.front()->id, shown.size()))
+            return *page;
+    }
     ValueList messages;
+    std::vector<int64_t> ids;
     Community::PlayerObjects senders(call);
-    for (auto oldest = shown.rbegin(); oldest != shown.rend(); ++oldest)
+    for (auto oldest = shown.rbegin(); oldest != shown.rend(); ++oldest) {
         messages.push_back(ShownLine(call, senders, **oldest));
-    return messages;
+        ids.push_back((*oldest)->id);
+    }
+    Value page = std::move(messages);
+    if (isWholePage)
+        call.keptLines->KeepPage(call, roomName, clan, ids, page);
+    return page;
 }
 
 /// Oldest first, the newest 100 above `lastId`, without the authors that the caller has blacklisted.
-ValueList RoomMessages(Call& call, std::string_view room, int64_t clan, int64_t lastId)
+Value RoomMessages(Call& call, std::string_view room, int64_t clan, int64_t lastId)
 {
-    if (std::optional<ValueList> kept = KeptRoomMessages(call, room, clan, lastId))
+    if (std::optional<Value> kept = KeptRoomMessages(call, room, clan, lastId))
         return std::move(*kept);
     ValueList messages;
     Community::PlayerObjects senders(call);
@@ -156,23 +170,41 @@ ValueList RoomMessages(Call& call, std::string_view room, int64_t clan, int64_t 
     return messages;
 }
 
-/// Drops what has fallen below the room's last lines, which no player can page back to.
-void ForgetOldLines(Call& call, std::string_view room, int64_t clan)
+/// Drops what has fallen below the room's last lines, which no player can page back to. The room holds `lines`, the
+/// new one among them; the number of those that stay.
+int64_t ForgetOldLines(Call& call, std::string_view room, int64_t clan, int64_t lines)
 {
-    const auto oldest =
-        call.db.Row("SELECT id FROM chat_messages WHERE room = ? AND clan = ? ORDER BY id DESC LIMIT 1 OFFSET ?", room,
-                    clan, KEPT_LINES);
-    if (oldest)
-        call.db.Run("DELETE FROM chat_messages WHERE room = ? AND clan = ? AND id <= ?", room, clan, oldest->Int(0));
+    if (lines > KEPT_LINES)
+        call.db.Run("DELETE FROM chat_messages WHERE id IN (SELECT id FROM chat_messages WHERE room = ? AND clan = ? "
+                    "ORDER BY id LIMIT ?)",
+                    room, clan, lines - KEPT_LINES);
+    return std::min<int64_t>(lines, KEPT_LINES);
 }
 
+/// A room's lines are counted once; the lines kept then follow each line written and each dropped.
 void Store(Call& call, std::string_view room, int64_t clan, int64_t receiver, const std::string& text)
 {
-    call.db.Insert("INSERT INTO chat_messages (room, clan, receiver, sender, text, created, moderator) "
-                   "VALUES (?, ?, ?, ?, ?, ?, ?)",
-                   room, clan, receiver, call.PlayerId(), text, call.now, Community::Privilege(call, call.PlayerId()));
-    if (room != FRIEND_ROOM)
-        ForgetOldLines(call, room, clan);
+    const int64_t writesBefore = call.keptLines ? call.keptLines->Writes() : 0;
+    const int64_t moderator = Community::Privilege(call, call.PlayerId());
+    const int64_t id =
+        call.db.Insert("INSERT INTO chat_messages (room, clan, receiver, sender, text, created, moderator) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?)",
+                       room, clan, receiver, call.PlayerId(), text, call.now, moderator);
+    if (room == FRIEND_ROOM) {
+        if (call.keptLines)
+            call.keptLines->Posted(std::string(room), clan, writesBefore, {id, call.PlayerId(), text, call.now, 0},
+                                   std::nullopt);
+        return;
+    }
+    const std::optional<int64_t> counted =
+        call.keptLines ? call.keptLines->LineCount(std::string(room), clan, writesBefore) : std::nullopt;
+    const int64_t lines =
+        counted ? *counted + 1
+                : call.db.Count("SELECT COUNT(*) FROM chat_messages WHERE room = ? AND clan = ?", room, clan);
+    const int64_t stay = ForgetOldLines(call, room, clan, lines);
+    if (call.keptLines)
+        call.keptLines->Posted(std::string(room), clan, writesBefore, {id, call.PlayerId(), text, call.now, moderator},
+                               stay);
 }
 
 /// `sentTo` reads its last id from social::request::LAST_MESSAGE_ID, the other rooms from a field of their name. Only
@@ -232,7 +264,7 @@ void AnswerClanRoom(Call& call, int64_t lastId)
     const Value& seeded = clan ? Community::SeededClan(call, *clan) : Value();
     call.answer.Set(social::room::NAME, seeded["name"].TextOr(""));
     call.answer.Set(social::room::CODE, seeded["image"].TextOr(""));
-    call.answer.Set(social::room::MESSAGES, clan ? RoomMessages(call, CLAN_ROOM, *clan, lastId) : ValueList{});
+    call.answer.Set(social::room::MESSAGES, clan ? RoomMessages(call, CLAN_ROOM, *clan, lastId) : Value(ValueList{}));
     call.answer.Set(social::room::REQUESTS, clan ? ClanRequests(call, *clan) : ValueList{});
 }
 
