@@ -16,8 +16,10 @@
 #include <rapidjson/reader.h>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -280,6 +282,58 @@ bool IsBlank(char sign)
     return sign == ' ' || sign == '\t' || sign == '\n' || sign == '\r';
 }
 
+/// Marks the bytes of a word of eight that equal `sign`, each by its top bit. Only the lowest mark is sure to be right
+/// (a borrow may mark a byte above it), which is all that `Next` reads.
+constexpr uint64_t EACH_BYTE = 0x0101010101010101;
+
+constexpr uint64_t Equal(uint64_t word, char sign)
+{
+    const uint64_t zeroWhereEqual = word ^ (EACH_BYTE * static_cast<unsigned char>(sign));
+    return (zeroWhereEqual - EACH_BYTE) & ~zeroWhereEqual & (EACH_BYTE * 0x80);
+}
+
+/// Where a text's quoted part ends or escapes a byte.
+constexpr uint64_t QuoteOrEscape(uint64_t word)
+{
+    return Equal(word, '"') | Equal(word, '\\');
+}
+
+/// Where a list or dictionary opens or closes, or a quoted part begins. A set bit 0x20 folds '[' into '{' and ']' into
+/// '}', and no other byte into either.
+constexpr uint64_t QuoteOrBracket(uint64_t word)
+{
+    constexpr uint64_t FOLD = EACH_BYTE * 0x20;
+    return Equal(word, '"') | Equal(word | FOLD, '{') | Equal(word | FOLD, '}');
+}
+
+bool IsQuoteOrEscape(char sign)
+{
+    return sign == '"' || sign == '\\';
+}
+
+bool IsQuoteOrBracket(char sign)
+{
+    return sign == '"' || sign == '{' || sign == '[' || sign == '}' || sign == ']';
+}
+
+/// The place of the first byte from `at` on that `marks` finds, eight at a time, or the text's size if there is none.
+/// Large documents are split on every request that meets them cold, so this is most of what a split costs.
+template <uint64_t (*marks)(uint64_t), bool (*is)(char)>
+size_t Next(std::string_view text, size_t at)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; at + sizeof(uint64_t) <= text.size(); at += sizeof(uint64_t)) {
+            uint64_t word = 0;
+            std::memcpy(&word, text.data() + at, sizeof word);
+            if (const uint64_t found = marks(word))
+                return at + static_cast<size_t>(std::countr_zero(found)) / 8;
+        }
+    }
+    while (at < text.size() && !is(text[at]))
+        ++at;
+    return std::min(at, text.size());
+}
+
 /// Reads the text from its start on, for `SplitObject`.
 class Splitter {
 public:
@@ -312,18 +366,23 @@ public:
         return at == text.size();
     }
 
-    /// A quoted text from its opening quote on; empty if it has no end.
+    /// A quoted text from its opening quote on; empty if it has no end. A backslash takes the byte after it along,
+    /// whatever that is.
     std::string_view Quoted()
     {
         const size_t start = at++;
-        while (at < text.size() && text[at] != '"')
-            at += text[at] == '\\' ? 2 : 1;
-        if (at >= text.size())
-            return {};
-        return text.substr(start, ++at - start);
+        for (;;) {
+            at = Next<QuoteOrEscape, IsQuoteOrEscape>(text, at);
+            if (at == text.size())
+                return {};
+            if (text[at] == '"')
+                return text.substr(start, ++at - start);
+            at += 2;
+        }
     }
 
-    /// A value's text, skipped over as far as its end without a look at what is inside; empty if it has no end.
+    /// A value's text, skipped over as far as its end without a look at what is inside; empty if it has no end. Any
+    /// closing bracket closes any opening one: what is inside is checked when it is parsed.
     std::string_view Skipped()
     {
         SkipBlanks();
@@ -338,7 +397,10 @@ public:
             return text.substr(start, at - start);
         }
         int depth = 0;
-        while (at < text.size()) {
+        for (;;) {
+            at = Next<QuoteOrBracket, IsQuoteOrBracket>(text, at);
+            if (at == text.size())
+                return {};
             const char sign = text[at];
             if (sign == '"') {
                 if (Quoted().empty())
@@ -346,11 +408,10 @@ public:
                 continue;
             }
             ++at;
-            depth += sign == '{' || sign == '[' ? 1 : sign == '}' || sign == ']' ? -1 : 0;
+            depth += sign == '{' || sign == '[' ? 1 : -1;
             if (depth == 0)
                 return text.substr(start, at - start);
         }
-        return {};
     }
 
 private:
