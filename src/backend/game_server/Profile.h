@@ -74,6 +74,9 @@ public:
     void SendWhole() { sendsWhole = true; }
     bool SendsWhole() const { return sendsWhole; }
 
+    /// What `TakeSave` takes of a save's text; none for a text that is no JSON. A save holds the whole profile, so of
+    /// an object only the client's share is parsed, and the rest only checked.
+    static std::optional<engine::Value> ReadSave(std::string_view text);
     /// Takes the client's share of the profile from a save, and sends the whole if the client's copy is out of date.
     void TakeSave(const engine::Value& saved, int64_t timestamp, int64_t lastTimestamp);
 
@@ -110,12 +113,13 @@ private:
     bool Has(std::string_view key) const { return Place(key) >= 0 || added.Has(key); }
     int Count() const { return static_cast<int>(held.size()) + added.Count(); }
     void ReadAll() const;
-    /// Whether the document differs from the stored text: only the members that may have changed are written out to
-    /// compare.
-    bool DataChanged() const;
-    /// The document's text: the members that no one has changed as they are stored, the others written anew; with
-    /// where every member lies in it.
-    std::shared_ptr<StoredProfile> DataText() const;
+    /// The text of each member that this request may have changed, by its place; empty for the others.
+    std::vector<std::string> OwnTexts() const;
+    /// Whether the document differs from the stored text: only the members that may have changed are compared.
+    bool DataChanged(const std::vector<std::string>& ownTexts) const;
+    /// The document's text: the members that no one has changed as they are stored, the others as `ownTexts` has
+    /// them; with where every member lies in it.
+    std::shared_ptr<StoredProfile> DataText(const std::vector<std::string>& ownTexts) const;
     /// After a write, the members as they stand in the row that was written.
     void TakeWritten(std::shared_ptr<const StoredProfile> made);
     void AddStartingValues();

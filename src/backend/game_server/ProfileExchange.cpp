@@ -4,6 +4,7 @@
 
 #include "backend/game_server/Kits.h"
 #include "backend/game_server/WeeklyScores.h"
+#include "engine/value/Json.h"
 
 #include <algorithm>
 
@@ -42,6 +43,21 @@ bool TravelsAsChange(std::string_view key)
 }
 
 } // namespace
+
+std::optional<Value> Profile::ReadSave(std::string_view text)
+{
+    if (!Json::IsValid(text))
+        return std::nullopt;
+    const std::optional<std::vector<Json::MemberText>> members = Json::SplitObject(text);
+    if (!members)
+        return Json::Parse(text);
+    Value taken = Value::NewDictionary();
+    for (const Json::MemberText& member : *members) {
+        if (SAVED.contains(member.key) || member.key == "CompletedTutorials")
+            taken.Set(member.key, Json::Parse(member.valueText).value());
+    }
+    return taken;
+}
 
 void Profile::TakeSave(const Value& saved, int64_t timestamp, int64_t lastTimestamp)
 {

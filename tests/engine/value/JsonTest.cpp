@@ -21,8 +21,10 @@ TEST(Json, KeepsKindsAndTheOrderOfKeys)
         {"0.30000000000000004", "0.30000000000000004"},
         {"\xEF\xBB\xBF{\"a\":1,\"b\":2,\"a\":3}", R"({"a":3,"b":2})"},
     };
-    for (const auto& [text, written] : cases)
+    for (const auto& [text, written] : cases) {
         EXPECT_EQ(Json::Write(Json::Parse(text).value()), written);
+        EXPECT_TRUE(Json::IsValid(text)) << text;
+    }
 }
 
 TEST(Json, WritesLongTextsAndListsByteForByte)
@@ -110,8 +112,10 @@ TEST(Json, RefusesWhatIsMalformed)
                                  R"("\udc00")",
                                  std::string("1\0x", 3),
                                  std::string(100'000, '[') + std::string(100'000, ']')};
-    for (const std::string& text : cases)
+    for (const std::string& text : cases) {
         EXPECT_FALSE(Json::Parse(text)) << text.substr(0, 20);
+        EXPECT_FALSE(Json::IsValid(text)) << text.substr(0, 20);
+    }
 
     std::string error;
     Json::Parse("{\n\"a\": 1,\n oops}", &error);
@@ -238,15 +242,17 @@ std::string PlainSplitOf(std::string_view text)
 
 Value RandomTree(std::mt19937& chance, int depth)
 {
-    static const char* const texts[] = {"",
-                                        "plain",
-                                        "q\"uote",
-                                        "back\\slash\\",
-                                        "\\\"",
-                                        "{[}]",
-                                        "]]]}}}\"",
-                                        "Ж😀",
-                                        "a long text of more than eight bytes, with a \" in it"};
+    static const char* const texts[] = {
+        "",
+        "plain",
+        "q\"uote",
+        "back\\slash\\",
+        "\\\"",
+        "{[}]",
+        "]]]}}}\"",
+        "Ж😀",
+        "a long text of more than eight bytes, with a \" in it",
+        "{[ a text without a backslash, long enough to run over a block of 64 bytes ]}"};
     const int kind = std::uniform_int_distribution(0, depth > 3 ? 3 : 5)(chance);
     const auto count = [&] { return std::uniform_int_distribution(0, 6)(chance); };
     switch (kind) {
@@ -303,7 +309,7 @@ TEST(Json, SplitsWhatItWritesAsAParseReadsIt)
 {
     std::mt19937 chance(63);
     const std::string damage = "\"\\{}[],: x\xC3";
-    for (int round = 0; round < 400; ++round) {
+    for (int round = 0; round < 1000; ++round) {
         Value tree = Value::NewDictionary();
         for (int member = std::uniform_int_distribution(0, 8)(chance); member > 0; --member)
             tree.Set(fmt::format("m{}", member), RandomTree(chance, 0));
@@ -326,6 +332,7 @@ TEST(Json, SplitsWhatItWritesAsAParseReadsIt)
             else
                 damaged[at] = damage[std::uniform_int_distribution<size_t>(0, damage.size() - 1)(chance)];
             EXPECT_EQ(SplitOf(damaged, Json::SplitObject(damaged)), PlainSplitOf(damaged)) << damaged;
+            EXPECT_EQ(Json::IsValid(damaged), Json::Parse(damaged).has_value()) << damaged;
         }
     }
 }
