@@ -3,6 +3,7 @@
 #include "backend/game_server/Call.h"
 #include "backend/game_server/KeptProfiles.h"
 #include "backend/game_server/Money.h"
+#include "engine/value/Json.h"
 
 #include <map>
 #include <optional>
@@ -74,11 +75,20 @@ public:
     void SendWhole() { sendsWhole = true; }
     bool SendsWhole() const { return sendsWhole; }
 
-    /// What `TakeSave` takes of a save's text; none for a text that is no JSON. A save holds the whole profile, so of
-    /// an object only the client's share is parsed, and the rest only checked.
-    static std::optional<engine::Value> ReadSave(std::string_view text);
+    /// A save's text, checked whole. It holds the whole profile, of which a save takes a few members: of an object
+    /// those are left unread, in the text that must outlive it, and the rest is not kept.
+    struct SaveText {
+        std::optional<std::vector<engine::Json::MemberText>> taken;
+        engine::Value whole; ///< Parsed, where the text could not be split.
+
+        bool IsDictionary() const { return taken || whole.IsDictionary(); }
+    };
+    /// None for a text that is no JSON.
+    static std::optional<SaveText> ReadSave(std::string_view text);
     /// Takes the client's share of the profile from a save, and sends the whole if the client's copy is out of date.
     void TakeSave(const engine::Value& saved, int64_t timestamp, int64_t lastTimestamp);
+    /// The same, where a member that the save holds as it is stored is neither parsed nor written out again.
+    void TakeSave(const SaveText& saved, int64_t timestamp, int64_t lastTimestamp);
 
     /// Stores a profile that is not the caller's own. Its player gets the changes with the answer to his next save.
     void Store();

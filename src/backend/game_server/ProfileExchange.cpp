@@ -4,7 +4,6 @@
 
 #include "backend/game_server/Kits.h"
 #include "backend/game_server/WeeklyScores.h"
-#include "engine/value/Json.h"
 
 #include <algorithm>
 
@@ -44,19 +43,34 @@ bool TravelsAsChange(std::string_view key)
 
 } // namespace
 
-std::optional<Value> Profile::ReadSave(std::string_view text)
+std::optional<Profile::SaveText> Profile::ReadSave(std::string_view text)
 {
     if (!Json::IsValid(text))
         return std::nullopt;
-    const std::optional<std::vector<Json::MemberText>> members = Json::SplitObject(text);
-    if (!members)
-        return Json::Parse(text);
+    SaveText saved{.taken = Json::SplitObject(text)};
+    if (!saved.taken) {
+        saved.whole = Json::Parse(text).value();
+        return saved;
+    }
+    std::erase_if(*saved.taken, [](const Json::MemberText& member) {
+        return !SAVED.contains(member.key) && member.key != "CompletedTutorials";
+    });
+    return saved;
+}
+
+void Profile::TakeSave(const SaveText& saved, int64_t timestamp, int64_t lastTimestamp)
+{
+    if (!saved.taken)
+        return TakeSave(saved.whole, timestamp, lastTimestamp);
     Value taken = Value::NewDictionary();
-    for (const Json::MemberText& member : *members) {
-        if (SAVED.contains(member.key) || member.key == "CompletedTutorials")
+    for (const Json::MemberText& member : *saved.taken) {
+        const int place = Place(member.key);
+        const bool asStored = SAVED.contains(member.key) && place >= 0 && !IsOwn(place) &&
+                              stored->members[static_cast<size_t>(place)].ValueText(stored->data) == member.valueText;
+        if (!asStored)
             taken.Set(member.key, Json::Parse(member.valueText).value());
     }
-    return taken;
+    TakeSave(taken, timestamp, lastTimestamp);
 }
 
 void Profile::TakeSave(const Value& saved, int64_t timestamp, int64_t lastTimestamp)

@@ -179,7 +179,7 @@ TEST_F(ProfileRules, ChangesComeWithWhatTheClientNeedsBesideThem)
 
 TEST_F(ProfileRules, WhatChangesCannotCarryComesWithTheNextSave)
 {
-    const auto save = [](backend::Profile& player) { player.TakeSave({}, 1'696'464'000, 1'696'464'000); };
+    const auto save = [](backend::Profile& player) { player.TakeSave(Value(), 1'696'464'000, 1'696'464'000); };
     EXPECT_EQ(Handle(0, "/", [](auto& player) { player.Set("ClanInfo", 5); }).Count(), 0);
     EXPECT_EQ(Handle(0, "/player/save", save)["profile"]["data"]["ClanInfo"], 5);
     EXPECT_FALSE(Handle(0, "/player/save", save).Has("profile"));

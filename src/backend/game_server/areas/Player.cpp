@@ -19,7 +19,7 @@ void Save(Call& call)
     if (lastTimestamp == 0)
         return call.Player().SendWhole();
 
-    const std::optional<Value> saved = Profile::ReadSave(call.Text("data"));
+    const std::optional<Profile::SaveText> saved = Profile::ReadSave(call.Text("data"));
     if (!saved)
         throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "data is no JSON");
     if (!saved->IsDictionary())
