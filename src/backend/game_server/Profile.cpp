@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <utility>
 
@@ -55,12 +56,17 @@ std::string TextMark(const StoredProfile& row, std::string_view name)
     const int place = row.Find(name.substr(0, name.find('\n')));
     if (place < 0)
         return {};
-    // FNV-1a, which needs nothing more than it is.
+    // FNV-1a's steps, but over eight bytes at a time: every request that meets a row cold marks its members so.
+    constexpr uint64_t PRIME = 1099511628211u;
     uint64_t mark = 14695981039346656037u;
-    for (const char sign : row.members[static_cast<size_t>(place)].ValueText(row.data)) {
-        mark ^= static_cast<unsigned char>(sign);
-        mark *= 1099511628211u;
+    std::string_view text = row.members[static_cast<size_t>(place)].ValueText(row.data);
+    for (; text.size() >= sizeof(uint64_t); text.remove_prefix(sizeof(uint64_t))) {
+        uint64_t word = 0;
+        std::memcpy(&word, text.data(), sizeof word);
+        mark = (mark ^ word) * PRIME;
     }
+    for (const char sign : text)
+        mark = (mark ^ static_cast<unsigned char>(sign)) * PRIME;
     return fmt::format("{:016x}", mark);
 }
 
