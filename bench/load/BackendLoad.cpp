@@ -197,19 +197,24 @@ void Enrich(Value& profile, int64_t now)
     profile.Set("TutorialIndex", 12);
 }
 
-/// Has the server itself write the enriched profile, with what it stores beside a row that it has read: when its units
-/// first fall due. A row written behind its back lacks that, and so costs each request that meets it cold a parse of
-/// the units until one writes it. Every row of the store has the same units, so it holds for them all.
+/// Has the server itself write the enriched profile, with what it stores beside a row that it has read: what it works
+/// out from members (when the units first fall due, whether there are daily tasks). A row written behind its back
+/// lacks that, and so costs each request that meets it cold a parse of those members until one writes it. Every row of
+/// the store has the same members there, so it holds for them all.
 void WriteAsTheServerDoes(const std::filesystem::path& folder, Session& session, Template& made)
 {
-    backend::Database(folder / "server.sqlite")
-        .Run("UPDATE profiles SET data = ?, reckoned = '{}' WHERE player = ?", Json::Write(made.profile),
-             session.player);
+    const std::string data = Json::Write(made.profile);
+    int64_t saved = 0;
+    {
+        backend::Database db(folder / "server.sqlite");
+        db.Run("UPDATE profiles SET data = ?, reckoned = '{}' WHERE player = ?", data, session.player);
+        saved = db.Row("SELECT saved FROM profiles WHERE player = ?", session.player)->Int(0);
+    }
     {
         BackendProgram server(folder, {"--options", (folder / "patch.json").string()});
         httplib::Client client(server.ServerUrl());
-        // A save that carries nothing writes the row for its stamp alone.
-        const WebForm save = WebForm().Add("data", "{}").Add("timestamp", FIRST_STAMP).Add("lastTimestamp", 1);
+        // A save from an up-to-date copy that carries nothing writes the row for its stamp alone.
+        const WebForm save = WebForm().Add("data", "{}").Add("timestamp", FIRST_STAMP).Add("lastTimestamp", saved);
         if (Post(client, "/player/save", save, &session).IsNull())
             throw std::runtime_error("The backend refused a save: " + server.Output());
         server.Kill(SIGTERM);
@@ -217,9 +222,8 @@ void WriteAsTheServerDoes(const std::filesystem::path& folder, Session& session,
     }
     const auto row = backend::Database(folder / "server.sqlite")
                          .Row("SELECT data, reckoned FROM profiles WHERE player = ?", session.player);
-    if (!row || row->Text(1) == "{}")
-        throw std::runtime_error("The backend stored nothing that it worked out from a profile");
-    made.profile = row->Json(0);
+    if (!row || row->Text(0) != data || row->Text(1) == "{}")
+        throw std::runtime_error("The backend wrote the profile otherwise than the store's rows are written");
     made.reckoned = row->Text(1);
 }
 

@@ -318,41 +318,29 @@ bool IsBlank(char sign)
     return sign == ' ' || sign == '\t' || sign == '\n' || sign == '\r';
 }
 
-/// Marks the bytes of a word of eight that equal `sign`, each by its top bit. Only the lowest mark is sure to be right
-/// (a borrow may mark a byte above it), which is all that `Next` reads.
 constexpr uint64_t EACH_BYTE = 0x0101010101010101;
 
+/// Marks the bytes of a word of eight that equal `sign`, each by its top bit. Only the lowest mark is sure to be right
+/// (a borrow may mark a byte above it), which is all that `NextQuoteOrEscape` reads.
 constexpr uint64_t Equal(uint64_t word, char sign)
 {
     const uint64_t zeroWhereEqual = word ^ (EACH_BYTE * static_cast<unsigned char>(sign));
     return (zeroWhereEqual - EACH_BYTE) & ~zeroWhereEqual & (EACH_BYTE * 0x80);
 }
 
-/// Where a text's quoted part ends or escapes a byte.
-constexpr uint64_t QuoteOrEscape(uint64_t word)
-{
-    return Equal(word, '"') | Equal(word, '\\');
-}
-
-bool IsQuoteOrEscape(char sign)
-{
-    return sign == '"' || sign == '\\';
-}
-
-/// The place of the first byte from `at` on that `marks` finds, eight at a time, or the text's size if there is none.
-/// Large documents are split on every request that meets them cold, so this is most of what a split costs.
-template <uint64_t (*marks)(uint64_t), bool (*is)(char)>
-size_t Next(std::string_view text, size_t at)
+/// Where a quoted part goes on from `at`: the place of its next quote or backslash, found eight bytes at a time, or the
+/// text's size if there is none.
+size_t NextQuoteOrEscape(std::string_view text, size_t at)
 {
     if constexpr (std::endian::native == std::endian::little) {
         for (; at + sizeof(uint64_t) <= text.size(); at += sizeof(uint64_t)) {
             uint64_t word = 0;
             std::memcpy(&word, text.data() + at, sizeof word);
-            if (const uint64_t found = marks(word))
+            if (const uint64_t found = Equal(word, '"') | Equal(word, '\\'))
                 return at + static_cast<size_t>(std::countr_zero(found)) / 8;
         }
     }
-    while (at < text.size() && !is(text[at]))
+    while (at < text.size() && text[at] != '"' && text[at] != '\\')
         ++at;
     return std::min(at, text.size());
 }
@@ -509,7 +497,7 @@ public:
     {
         const size_t start = at++;
         for (;;) {
-            at = Next<QuoteOrEscape, IsQuoteOrEscape>(text, at);
+            at = NextQuoteOrEscape(text, at);
             if (at == text.size())
                 return {};
             if (text[at] == '"')
