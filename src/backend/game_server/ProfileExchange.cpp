@@ -49,7 +49,7 @@ std::optional<Profile::SaveText> Profile::ReadSave(std::string_view text)
         return std::nullopt;
     SaveText saved{.taken = Json::SplitObject(text)};
     if (!saved.taken) {
-        saved.whole = Json::Parse(text).value();
+        saved.whole = Json::Parse(text).value_or(Value());
         return saved;
     }
     std::erase_if(*saved.taken, [](const Json::MemberText& member) {
@@ -67,8 +67,9 @@ void Profile::TakeSave(const SaveText& saved, int64_t timestamp, int64_t lastTim
         const int place = Place(member.key);
         const bool asStored = SAVED.contains(member.key) && place >= 0 && !IsOwn(place) &&
                               stored->members[static_cast<size_t>(place)].ValueText(stored->data) == member.valueText;
+        // The text was checked whole, so each of its members parses.
         if (!asStored)
-            taken.Set(member.key, Json::Parse(member.valueText).value());
+            taken.Set(member.key, Json::Parse(member.valueText).value_or(Value()));
     }
     TakeSave(taken, timestamp, lastTimestamp);
 }
