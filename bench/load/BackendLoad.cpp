@@ -142,6 +142,7 @@ struct Template {
     int64_t battle = 0;
     int64_t now = 0;
     size_t profileBytes = 0; ///< Of the stored text, which the floor's rows match.
+    std::string reckoned;    ///< What the server has worked out from the profile, as it stores it beside the row.
 };
 
 /// Rented as the server writes it, to end well after the run: a rent that has ended is taken away by the player's next
@@ -196,6 +197,36 @@ void Enrich(Value& profile, int64_t now)
     profile.Set("TutorialIndex", 12);
 }
 
+/// Has the server itself write the enriched profile, with what it stores beside a row that it has read: what it works
+/// out from members (when the units first fall due, whether there are daily tasks). A row written behind its back
+/// lacks that, and so costs each request that meets it cold a parse of those members until one writes it. Every row of
+/// the store has the same members there, so it holds for them all.
+void WriteAsTheServerDoes(const std::filesystem::path& folder, Session& session, Template& made)
+{
+    const std::string data = Json::Write(made.profile);
+    int64_t saved = 0;
+    {
+        backend::Database db(folder / "server.sqlite");
+        db.Run("UPDATE profiles SET data = ?, reckoned = '{}' WHERE player = ?", data, session.player);
+        saved = db.Row("SELECT saved FROM profiles WHERE player = ?", session.player)->Int(0);
+    }
+    {
+        BackendProgram server(folder, {"--options", (folder / "patch.json").string()});
+        httplib::Client client(server.ServerUrl());
+        // A save from an up-to-date copy that carries nothing writes the row for its stamp alone.
+        const WebForm save = WebForm().Add("data", "{}").Add("timestamp", FIRST_STAMP).Add("lastTimestamp", saved);
+        if (Post(client, "/player/save", save, &session).IsNull())
+            throw std::runtime_error("The backend refused a save: " + server.Output());
+        server.Kill(SIGTERM);
+        server.Wait();
+    }
+    const auto row = backend::Database(folder / "server.sqlite")
+                         .Row("SELECT data, reckoned FROM profiles WHERE player = ?", session.player);
+    if (!row || row->Text(0) != data || row->Text(1) == "{}")
+        throw std::runtime_error("The backend wrote the profile otherwise than the store's rows are written");
+    made.reckoned = row->Text(1);
+}
+
 Template MakeTemplate(const std::filesystem::path& folder)
 {
     BackendProgram server(folder, {"--options", (folder / "patch.json").string()});
@@ -236,6 +267,7 @@ Template MakeTemplate(const std::filesystem::path& folder)
     Template made{
         .profile = row->Json(0), .notes = Json::Write(notes), .battle = battleId, .now = opened["time"].LongOr(0)};
     Enrich(made.profile, made.now);
+    WriteAsTheServerDoes(folder, session, made);
     made.profileBytes = Json::Write(made.profile).size();
     return made;
 }
@@ -289,8 +321,9 @@ void Fill(Store& store, const std::filesystem::path& folder, const Template& pat
         profile.Set("NickName", nick);
         profile.Set("Experience", experience);
         profile.Set("ClanInfo", clan ? *Json::Parse(ClanInfo(clan, 0)) : Value());
-        db.Run("INSERT INTO profiles (player, data, notes, saved, fuelled, behind) VALUES (?, ?, ?, ?, ?, 0)", id,
-               Json::Write(profile), pattern.notes, FIRST_STAMP, now);
+        db.Run(
+            "INSERT INTO profiles (player, data, notes, saved, fuelled, behind, reckoned) VALUES (?, ?, ?, ?, ?, 0, ?)",
+            id, Json::Write(profile), pattern.notes, FIRST_STAMP, now, pattern.reckoned);
         if (clan) {
             db.Run("INSERT INTO ranked_players VALUES (?, ?, ?, 0, ?, ?, ?)", id, nick, experience, clan,
                    ClanInfo(clan, 0), now);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <utility>
 
@@ -55,12 +56,17 @@ std::string TextMark(const StoredProfile& row, std::string_view name)
     const int place = row.Find(name.substr(0, name.find('\n')));
     if (place < 0)
         return {};
-    // FNV-1a, which needs nothing more than it is.
+    // FNV-1a's steps, but over eight bytes at a time: every request that meets a row cold marks its members so.
+    constexpr uint64_t PRIME = 1099511628211u;
     uint64_t mark = 14695981039346656037u;
-    for (const char sign : row.members[static_cast<size_t>(place)].ValueText(row.data)) {
-        mark ^= static_cast<unsigned char>(sign);
-        mark *= 1099511628211u;
+    std::string_view text = row.members[static_cast<size_t>(place)].ValueText(row.data);
+    for (; text.size() >= sizeof(uint64_t); text.remove_prefix(sizeof(uint64_t))) {
+        uint64_t word = 0;
+        std::memcpy(&word, text.data(), sizeof word);
+        mark = (mark ^ word) * PRIME;
     }
+    for (const char sign : text)
+        mark = (mark ^ static_cast<unsigned char>(sign)) * PRIME;
     return fmt::format("{:016x}", mark);
 }
 
@@ -226,27 +232,37 @@ void Profile::ReadAll() const
     }
 }
 
-bool Profile::DataChanged() const
+std::vector<std::string> Profile::OwnTexts() const
+{
+    std::vector<std::string> texts(held.size());
+    for (size_t place = 0; place < held.size(); ++place) {
+        if (held[place] == Held::Own)
+            texts[place] = Json::Write(members[place]);
+    }
+    return texts;
+}
+
+bool Profile::DataChanged(const std::vector<std::string>& ownTexts) const
 {
     if (!stored || stored->whole || added.Count() > 0)
         return true;
     for (size_t place = 0; place < held.size(); ++place) {
         const StoredProfile::Member& was = stored->members[place];
         if (held[place] == Held::Own && (was.KeyText(stored->data) != Json::Write(Value(was.key)) ||
-                                         was.ValueText(stored->data) != Json::Write(members[place])))
+                                         was.ValueText(stored->data) != ownTexts[place]))
             return true;
     }
     return false;
 }
 
-std::shared_ptr<StoredProfile> Profile::DataText() const
+std::shared_ptr<StoredProfile> Profile::DataText(const std::vector<std::string>& ownTexts) const
 {
     auto made = std::make_shared<StoredProfile>();
     std::string& text = made->data;
     text.reserve(stored ? stored->data.size() + 256 : 4096);
     text = "{";
     const auto place = [&] { return static_cast<uint32_t>(text.size()); };
-    const auto putWritten = [&](const std::string& key, const Value& member) {
+    const auto putWritten = [&](const std::string& key, std::string_view member) {
         if (text.size() > 1)
             text += ',';
         StoredProfile::Member& placed = made->members.emplace_back(StoredProfile::Member{key, place(), 0, 0, 0});
@@ -254,13 +270,13 @@ std::shared_ptr<StoredProfile> Profile::DataText() const
         placed.keySize = place() - placed.keyAt;
         text += ':';
         placed.valueAt = place();
-        text += Json::Write(member);
+        text += member;
         placed.valueSize = place() - placed.valueAt;
     };
     for (size_t was = 0; was < held.size(); ++was) {
         const StoredProfile::Member& old = stored->members[was];
         if (held[was] == Held::Own) {
-            putWritten(old.key, members[was]);
+            putWritten(old.key, ownTexts[was]);
             continue;
         }
         // Unchanged, and so as it stands, with what was worked out from it.
@@ -282,7 +298,7 @@ std::shared_ptr<StoredProfile> Profile::DataText() const
         }
     }
     for (const auto& [key, member] : added.Entries())
-        putWritten(key, member);
+        putWritten(key, Json::Write(member));
     text += '}';
     made->Index();
     return made;
@@ -332,10 +348,12 @@ void Profile::Write()
     // a full one is filled from the time of the request that next empties it, which writes. Notes are never sent, and
     // read by their keys, so their order is no change.
     const bool sameFuel = stored && (stored->fuelledAt == fuelledAt || Fuel() >= MaxFuel());
+    // Written out once, to compare and to store.
+    const std::vector<std::string> ownTexts = OwnTexts();
     if (sameFuel && stored->parsedNotes && *stored->parsedNotes == notes && stored->savedAt == savedAt &&
-        stored->clientIsBehind == clientIsBehind && !DataChanged())
+        stored->clientIsBehind == clientIsBehind && !DataChanged(ownTexts))
         return;
-    std::shared_ptr<StoredProfile> made = DataText();
+    std::shared_ptr<StoredProfile> made = DataText(ownTexts);
     made->notes = Json::Write(notes);
     made->savedAt = savedAt;
     made->fuelledAt = fuelledAt;

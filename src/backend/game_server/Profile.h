@@ -3,6 +3,7 @@
 #include "backend/game_server/Call.h"
 #include "backend/game_server/KeptProfiles.h"
 #include "backend/game_server/Money.h"
+#include "engine/value/Json.h"
 
 #include <map>
 #include <optional>
@@ -74,8 +75,20 @@ public:
     void SendWhole() { sendsWhole = true; }
     bool SendsWhole() const { return sendsWhole; }
 
+    /// A save's text, checked whole. It holds the whole profile, of which a save takes a few members: of an object
+    /// those are left unread, in the text that must outlive it, and the rest is not kept.
+    struct SaveText {
+        std::optional<std::vector<engine::Json::MemberText>> taken;
+        engine::Value whole; ///< Parsed, where the text could not be split.
+
+        bool IsDictionary() const { return taken || whole.IsDictionary(); }
+    };
+    /// None for a text that is no JSON.
+    static std::optional<SaveText> ReadSave(std::string_view text);
     /// Takes the client's share of the profile from a save, and sends the whole if the client's copy is out of date.
     void TakeSave(const engine::Value& saved, int64_t timestamp, int64_t lastTimestamp);
+    /// The same, where a member that the save holds as it is stored is neither parsed nor written out again.
+    void TakeSave(const SaveText& saved, int64_t timestamp, int64_t lastTimestamp);
 
     /// Stores a profile that is not the caller's own. Its player gets the changes with the answer to his next save.
     void Store();
@@ -110,12 +123,13 @@ private:
     bool Has(std::string_view key) const { return Place(key) >= 0 || added.Has(key); }
     int Count() const { return static_cast<int>(held.size()) + added.Count(); }
     void ReadAll() const;
-    /// Whether the document differs from the stored text: only the members that may have changed are written out to
-    /// compare.
-    bool DataChanged() const;
-    /// The document's text: the members that no one has changed as they are stored, the others written anew; with
-    /// where every member lies in it.
-    std::shared_ptr<StoredProfile> DataText() const;
+    /// The text of each member that this request may have changed, by its place; empty for the others.
+    std::vector<std::string> OwnTexts() const;
+    /// Whether the document differs from the stored text: only the members that may have changed are compared.
+    bool DataChanged(const std::vector<std::string>& ownTexts) const;
+    /// The document's text: the members that no one has changed as they are stored, the others as `ownTexts` has
+    /// them; with where every member lies in it.
+    std::shared_ptr<StoredProfile> DataText(const std::vector<std::string>& ownTexts) const;
     /// After a write, the members as they stand in the row that was written.
     void TakeWritten(std::shared_ptr<const StoredProfile> made);
     void AddStartingValues();

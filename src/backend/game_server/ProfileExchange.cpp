@@ -43,6 +43,37 @@ bool TravelsAsChange(std::string_view key)
 
 } // namespace
 
+std::optional<Profile::SaveText> Profile::ReadSave(std::string_view text)
+{
+    if (!Json::IsValid(text))
+        return std::nullopt;
+    SaveText saved{.taken = Json::SplitObject(text)};
+    if (!saved.taken) {
+        saved.whole = Json::Parse(text).value_or(Value());
+        return saved;
+    }
+    std::erase_if(*saved.taken, [](const Json::MemberText& member) {
+        return !SAVED.contains(member.key) && member.key != "CompletedTutorials";
+    });
+    return saved;
+}
+
+void Profile::TakeSave(const SaveText& saved, int64_t timestamp, int64_t lastTimestamp)
+{
+    if (!saved.taken)
+        return TakeSave(saved.whole, timestamp, lastTimestamp);
+    Value taken = Value::NewDictionary();
+    for (const Json::MemberText& member : *saved.taken) {
+        const int place = Place(member.key);
+        const bool asStored = SAVED.contains(member.key) && place >= 0 && !IsOwn(place) &&
+                              stored->members[static_cast<size_t>(place)].ValueText(stored->data) == member.valueText;
+        // The text was checked whole, so each of its members parses.
+        if (!asStored)
+            taken.Set(member.key, Json::Parse(member.valueText).value_or(Value()));
+    }
+    TakeSave(taken, timestamp, lastTimestamp);
+}
+
 void Profile::TakeSave(const Value& saved, int64_t timestamp, int64_t lastTimestamp)
 {
     for (const auto& [key, value] : saved.Entries()) {

@@ -15,11 +15,18 @@
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/reader.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace engine::Json {
@@ -113,6 +120,37 @@ private:
 
     std::vector<Container> open;
     std::string key;
+};
+
+/// Refuses what `TreeBuilder` refuses, and makes nothing.
+class Checker : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Checker> {
+public:
+    bool Default() { return true; }
+    bool String(const char* text, unsigned length, bool) { return Text::IsValidUtf8({text, length}); }
+    bool Key(const char* text, unsigned length, bool) { return Text::IsValidUtf8({text, length}); }
+    bool StartObject() { return Open(); }
+    bool StartArray() { return Open(); }
+    bool EndObject(unsigned) { return Close(); }
+    bool EndArray(unsigned) { return Close(); }
+    bool RawNumber(const char* text, unsigned length, bool)
+    {
+        const char* const end = text + length;
+        std::int64_t integer = 0;
+        if (const auto read = std::from_chars(text, end, integer); read.ec == std::errc() && read.ptr == end)
+            return true;
+        double number = 0;
+        return std::from_chars(text, end, number).ec == std::errc();
+    }
+
+private:
+    bool Open() { return depth++ < MAX_DEPTH; }
+    bool Close()
+    {
+        --depth;
+        return true;
+    }
+
+    int depth = 0;
 };
 
 /// Where the writers put their text: a buffer that the thread keeps from one document to the next, grown ahead of each
@@ -287,6 +325,147 @@ bool IsBlank(char sign)
     return sign == ' ' || sign == '\t' || sign == '\n' || sign == '\r';
 }
 
+constexpr uint64_t EACH_BYTE = 0x0101010101010101;
+
+/// Marks the bytes of a word of eight that equal `sign`, each by its top bit. Only the lowest mark is sure to be right
+/// (a borrow may mark a byte above it), which is all that `NextQuoteOrEscape` reads.
+constexpr uint64_t Equal(uint64_t word, char sign)
+{
+    const uint64_t zeroWhereEqual = word ^ (EACH_BYTE * static_cast<unsigned char>(sign));
+    return (zeroWhereEqual - EACH_BYTE) & ~zeroWhereEqual & (EACH_BYTE * 0x80);
+}
+
+/// Where a quoted part goes on from `at`: the place of its next quote or backslash, found eight bytes at a time, or the
+/// text's size if there is none.
+size_t NextQuoteOrEscape(std::string_view text, size_t at)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; at + sizeof(uint64_t) <= text.size(); at += sizeof(uint64_t)) {
+            uint64_t word = 0;
+            std::memcpy(&word, text.data() + at, sizeof word);
+            if (const uint64_t found = Equal(word, '"') | Equal(word, '\\'))
+                return at + static_cast<size_t>(std::countr_zero(found)) / 8;
+        }
+    }
+    while (at < text.size() && text[at] != '"' && text[at] != '\\')
+        ++at;
+    return std::min(at, text.size());
+}
+
+/// Which of 64 bytes are quotes, backslashes, and opening and closing brackets, a bit each.
+struct BlockSigns {
+    uint64_t quotes = 0;
+    uint64_t escapes = 0;
+    uint64_t opens = 0;
+    uint64_t closes = 0;
+};
+
+constexpr size_t BLOCK = 64;
+
+BlockSigns SignsOf(const char* bytes)
+{
+    BlockSigns signs;
+#if defined(__SSE2__)
+    constexpr size_t PART = 16;
+    for (size_t part = 0; part < BLOCK / PART; ++part) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + part * PART));
+        // Setting 0x20 folds '[' into '{' and ']' into '}', and no other byte into either.
+        const __m128i folded = _mm_or_si128(chunk, _mm_set1_epi8(0x20));
+        const auto where = [&](__m128i from, char sign) {
+            const auto bits = static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(from, _mm_set1_epi8(sign))));
+            return static_cast<uint64_t>(bits) << (part * PART);
+        };
+        signs.quotes |= where(chunk, '"');
+        signs.escapes |= where(chunk, '\\');
+        signs.opens |= where(folded, '{');
+        signs.closes |= where(folded, '}');
+    }
+#else
+    for (size_t at = 0; at < BLOCK; ++at) {
+        const uint64_t bit = uint64_t{1} << at;
+        const char sign = bytes[at];
+        signs.quotes |= sign == '"' ? bit : 0;
+        signs.escapes |= sign == '\\' ? bit : 0;
+        signs.opens |= sign == '{' || sign == '[' ? bit : 0;
+        signs.closes |= sign == '}' || sign == ']' ? bit : 0;
+    }
+#endif
+    return signs;
+}
+
+/// Each bit from a set one up to the next set one, which is left clear, and so on: the insides of quoted parts, with
+/// their opening quotes.
+uint64_t Insides(uint64_t quotes)
+{
+    for (int shift = 1; shift < 64; shift *= 2)
+        quotes ^= quotes << shift;
+    return quotes;
+}
+
+/// Finds the end of a list or dictionary from its opening bracket on, without a look at what it holds: a quoted part is
+/// skipped, a backslash in it taking the byte after it along, and any closing bracket closes any opening one. Large
+/// documents are split on every request that meets them cold, so it reads 64 bytes at once where it can.
+class ContainerEnd {
+public:
+    /// The place just after the closing bracket, or none.
+    std::optional<size_t> Find(std::string_view text, size_t at)
+    {
+        for (; at + BLOCK <= text.size(); at += BLOCK) {
+            const BlockSigns signs = SignsOf(text.data() + at);
+            const std::optional<size_t> end =
+                escaped || signs.escapes ? Slowly(text, at, at + BLOCK) : Quickly(signs, at);
+            if (end)
+                return end;
+        }
+        return Slowly(text, at, text.size());
+    }
+
+private:
+    /// A block without a backslash, whose quoted parts so end at their next quote.
+    std::optional<size_t> Quickly(const BlockSigns& signs, size_t at)
+    {
+        const uint64_t insides = Insides(signs.quotes) ^ (inText ? ~uint64_t{0} : 0);
+        inText = (insides >> 63) != 0;
+        uint64_t brackets = (signs.opens | signs.closes) & ~insides;
+        const int closing = std::popcount(brackets & signs.closes);
+        if (depth > closing) {
+            depth += std::popcount(brackets & signs.opens) - closing;
+            return std::nullopt;
+        }
+        for (; brackets; brackets &= brackets - 1) {
+            const int bit = std::countr_zero(brackets);
+            depth += (signs.opens >> bit & 1) != 0 ? 1 : -1;
+            if (depth == 0)
+                return at + static_cast<size_t>(bit) + 1;
+        }
+        return std::nullopt;
+    }
+
+    std::optional<size_t> Slowly(std::string_view text, size_t at, size_t end)
+    {
+        for (; at < end; ++at) {
+            const char sign = text[at];
+            if (escaped) {
+                escaped = false;
+            } else if (inText) {
+                escaped = sign == '\\';
+                inText = sign != '"';
+            } else if (sign == '"') {
+                inText = true;
+            } else if (sign == '{' || sign == '[') {
+                ++depth;
+            } else if ((sign == '}' || sign == ']') && --depth == 0) {
+                return at + 1;
+            }
+        }
+        return std::nullopt;
+    }
+
+    bool inText = false;
+    bool escaped = false;
+    int depth = 0;
+};
+
 /// Reads the text from its start on, for `SplitObject`.
 class Splitter {
 public:
@@ -319,18 +498,23 @@ public:
         return at == text.size();
     }
 
-    /// A quoted text from its opening quote on; empty if it has no end.
+    /// A quoted text from its opening quote on; empty if it has no end. A backslash takes the byte after it along,
+    /// whatever that is.
     std::string_view Quoted()
     {
         const size_t start = at++;
-        while (at < text.size() && text[at] != '"')
-            at += text[at] == '\\' ? 2 : 1;
-        if (at >= text.size())
-            return {};
-        return text.substr(start, ++at - start);
+        for (;;) {
+            at = NextQuoteOrEscape(text, at);
+            if (at == text.size())
+                return {};
+            if (text[at] == '"')
+                return text.substr(start, ++at - start);
+            at += 2;
+        }
     }
 
-    /// A value's text, skipped over as far as its end without a look at what is inside; empty if it has no end.
+    /// A value's text, skipped over as far as its end without a look at what is inside; empty if it has no end. Any
+    /// closing bracket closes any opening one: what is inside is checked when it is parsed.
     std::string_view Skipped()
     {
         SkipBlanks();
@@ -344,20 +528,11 @@ public:
                 ++at;
             return text.substr(start, at - start);
         }
-        int depth = 0;
-        while (at < text.size()) {
-            const char sign = text[at];
-            if (sign == '"') {
-                if (Quoted().empty())
-                    return {};
-                continue;
-            }
-            ++at;
-            depth += sign == '{' || sign == '[' ? 1 : sign == '}' || sign == ']' ? -1 : 0;
-            if (depth == 0)
-                return text.substr(start, at - start);
-        }
-        return {};
+        const std::optional<size_t> end = ContainerEnd().Find(text, at);
+        if (!end)
+            return {};
+        at = *end;
+        return text.substr(start, at - start);
     }
 
 private:
@@ -419,6 +594,16 @@ std::optional<Value> Parse(std::string_view text, std::string* error)
             fmt::format("line {}: {}", line, builder.refusal ? builder.refusal : rapidjson::GetParseError_En(code));
     }
     return std::nullopt;
+}
+
+bool IsValid(std::string_view text)
+{
+    if (text.starts_with(BYTE_ORDER_MARK))
+        text.remove_prefix(BYTE_ORDER_MARK.size());
+    rapidjson::MemoryStream input(text.data(), text.size());
+    Checker checker;
+    return rapidjson::Reader().Parse<rapidjson::kParseNumbersAsStringsFlag>(input, checker) &&
+           input.Tell() == text.size();
 }
 
 std::string Write(const Value& value)

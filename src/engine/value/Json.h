@@ -17,6 +17,8 @@ inline constexpr int MAX_DEPTH = 256;
 /// None for a text that is empty, malformed, too deep or not UTF-8; `error` then gets the line and the reason.
 /// A number with a fraction or an exponent, or too large for 64 bits, is a double. Of equal keys the last holds.
 std::optional<Value> Parse(std::string_view text, std::string* error = nullptr);
+/// Whether `Parse` takes the text, found without making its tree.
+bool IsValid(std::string_view text);
 
 /// Always valid JSON: a double keeps its ".0", one that is not finite becomes null, and a stray byte U+FFFD.
 /// Throws ValueError for a tree that is too deep, as one that contains itself is.

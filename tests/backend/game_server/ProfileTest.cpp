@@ -62,6 +62,33 @@ TEST_F(StoredProfile, ASaveStoresOnlyWhatTheClientOwns)
     EXPECT_EQ(profile["data"]["CompletedTutorials"], Parsed(R"({"battleTutorial": true, "enterName": false})"));
 }
 
+TEST_F(StoredProfile, ASaveIsCheckedWholeThoughOnlyTheClientsShareIsRead)
+{
+    const int64_t loaded = Load()["timestamp"].AsLong();
+    const std::string tooDeep = R"({"Invert": 8, "Tanks": )" + std::string(300, '[') + std::string(300, ']') + "}";
+    const struct {
+        const char* why;
+        std::string save;
+        int status;
+        int invert;
+    } cases[] = {
+        {"what the client does not own is skipped", R"({"Tanks": {"1": [{"}": "]"}]}, "Invert": 1, "Gold": 9})", 1, 1},
+        {"of equal keys the last holds", R"({"Invert": 2, "Gold": 9, "Invert": 3})", 1, 3},
+        {"an escaped key is the key that it spells", R"({"\u0049nvert": 4})", 1, 4},
+        {"damage anywhere refuses the save", R"({"Invert": 5, "Tanks": [1,}})", 0, 4},
+        {"as a text that is not UTF-8 does", "{\"Invert\": 6, \"NickName\": \"\xC3\"}", 0, 4},
+        {"and a number out of range", R"({"Invert": 7, "Experience": 1e999})", 0, 4},
+        {"and nesting too deep", tooDeep, 0, 4},
+        {"and a list", "[9]", 0, 4},
+    };
+    for (const auto& [why, save, status, invert] : cases) {
+        EXPECT_EQ(Save(save, loaded, loaded)["status"], status) << why;
+        const Value data = Load()["data"];
+        EXPECT_EQ(data["Invert"], invert) << why;
+        EXPECT_EQ(data["Gold"], 12) << why;
+    }
+}
+
 TEST_F(StoredProfile, ARequestThatChangesNothingOfItWritesItNot)
 {
     const int64_t loaded = Load()["timestamp"].AsLong();
@@ -152,7 +179,7 @@ TEST_F(ProfileRules, ChangesComeWithWhatTheClientNeedsBesideThem)
 
 TEST_F(ProfileRules, WhatChangesCannotCarryComesWithTheNextSave)
 {
-    const auto save = [](backend::Profile& player) { player.TakeSave({}, 1'696'464'000, 1'696'464'000); };
+    const auto save = [](backend::Profile& player) { player.TakeSave(Value(), 1'696'464'000, 1'696'464'000); };
     EXPECT_EQ(Handle(0, "/", [](auto& player) { player.Set("ClanInfo", 5); }).Count(), 0);
     EXPECT_EQ(Handle(0, "/player/save", save)["profile"]["data"]["ClanInfo"], 5);
     EXPECT_FALSE(Handle(0, "/player/save", save).Has("profile"));

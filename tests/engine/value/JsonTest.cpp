@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <atomic>
+#include <random>
+#include <set>
 #include <thread>
+#include <utility>
 
 namespace engine {
 
@@ -16,8 +21,10 @@ TEST(Json, KeepsKindsAndTheOrderOfKeys)
         {"0.30000000000000004", "0.30000000000000004"},
         {"\xEF\xBB\xBF{\"a\":1,\"b\":2,\"a\":3}", R"({"a":3,"b":2})"},
     };
-    for (const auto& [text, written] : cases)
+    for (const auto& [text, written] : cases) {
         EXPECT_EQ(Json::Write(Json::Parse(text).value()), written);
+        EXPECT_TRUE(Json::IsValid(text)) << text;
+    }
 }
 
 TEST(Json, WritesLongTextsAndListsByteForByte)
@@ -105,8 +112,10 @@ TEST(Json, RefusesWhatIsMalformed)
                                  R"("\udc00")",
                                  std::string("1\0x", 3),
                                  std::string(100'000, '[') + std::string(100'000, ']')};
-    for (const std::string& text : cases)
+    for (const std::string& text : cases) {
         EXPECT_FALSE(Json::Parse(text)) << text.substr(0, 20);
+        EXPECT_FALSE(Json::IsValid(text)) << text.substr(0, 20);
+    }
 
     std::string error;
     Json::Parse("{\n\"a\": 1,\n oops}", &error);
@@ -137,6 +146,195 @@ TEST(Json, SplitsAnObjectIntoItsMembersUnread)
     for (const char* text : {"", "[1]", "\"a\"", R"({"a":1,"a":2})", R"({"\u0061":1})", "{\"\xC3\xA9\":1}",
                              R"({"a":1} x)", R"({"a":[1})", R"({"a":"x})", R"({"a":})", R"({"a" 1})", R"({"a":1,})"})
         EXPECT_FALSE(Json::SplitObject(text)) << text;
+}
+
+namespace {
+
+/// What `SplitObject` gives, with where each member lies, so that two splits of one text compare.
+std::string SplitOf(std::string_view text, const std::optional<std::vector<Json::MemberText>>& members)
+{
+    if (!members)
+        return "refused";
+    std::string split;
+    for (const Json::MemberText& member : *members)
+        split += fmt::format("{}@{}+{}:{}+{};", member.key, member.keyText.data() - text.data(), member.keyText.size(),
+                             member.valueText.data() - text.data(), member.valueText.size());
+    return split;
+}
+
+/// A split read a byte at a time, as plainly as it can be said, which the quick one must agree with on every text.
+std::string PlainSplitOf(std::string_view text)
+{
+    size_t at = 0;
+    const auto skipBlanks = [&] {
+        while (at < text.size() && std::string_view(" \t\n\r").find(text[at]) != std::string_view::npos)
+            ++at;
+    };
+    const auto take = [&](char sign) {
+        skipBlanks();
+        return at < text.size() && text[at] == sign ? (++at, true) : false;
+    };
+    const auto quoted = [&]() -> std::string_view {
+        const size_t start = at++;
+        while (at < text.size() && text[at] != '"')
+            at += text[at] == '\\' ? 2 : 1;
+        return at >= text.size() ? std::string_view() : text.substr(start, ++at - start);
+    };
+    const auto skipped = [&]() -> std::string_view {
+        skipBlanks();
+        const size_t start = at;
+        if (at == text.size())
+            return {};
+        if (text[at] == '"')
+            return quoted();
+        if (text[at] != '{' && text[at] != '[') {
+            while (at < text.size() && std::string_view(" \t\n\r,}]").find(text[at]) == std::string_view::npos)
+                ++at;
+            return text.substr(start, at - start);
+        }
+        for (int depth = 0; at < text.size();) {
+            const char sign = text[at];
+            if (sign == '"') {
+                if (quoted().empty())
+                    return {};
+                continue;
+            }
+            ++at;
+            depth += sign == '{' || sign == '[' ? 1 : sign == '}' || sign == ']' ? -1 : 0;
+            if (depth == 0)
+                return text.substr(start, at - start);
+        }
+        return {};
+    };
+
+    std::vector<Json::MemberText> members;
+    std::set<std::string> keys;
+    if (!take('{'))
+        return "refused";
+    if (take('}')) {
+        skipBlanks();
+        return at == text.size() ? "" : "refused";
+    }
+    do {
+        skipBlanks();
+        if (at == text.size() || text[at] != '"')
+            return "refused";
+        const std::string_view keyText = quoted();
+        if (keyText.empty())
+            return "refused";
+        const std::string key(keyText.substr(1, keyText.size() - 2));
+        for (const char sign : key) {
+            if (sign == '\\' || static_cast<unsigned char>(sign) < 0x20 || static_cast<unsigned char>(sign) >= 0x80)
+                return "refused";
+        }
+        if (!take(':') || !keys.insert(key).second)
+            return "refused";
+        const std::string_view valueText = skipped();
+        if (valueText.empty())
+            return "refused";
+        members.push_back({key, keyText, valueText});
+    } while (take(','));
+    if (!take('}'))
+        return "refused";
+    skipBlanks();
+    return at == text.size() ? SplitOf(text, members) : "refused";
+}
+
+Value RandomTree(std::mt19937& chance, int depth)
+{
+    static const char* const texts[] = {
+        "",
+        "plain",
+        "q\"uote",
+        "back\\slash\\",
+        "\\\"",
+        "{[}]",
+        "]]]}}}\"",
+        "Ж😀",
+        "a long text of more than eight bytes, with a \" in it",
+        "{[ a text without a backslash, long enough to run over a block of 64 bytes ]}"};
+    const int kind = std::uniform_int_distribution(0, depth > 3 ? 3 : 5)(chance);
+    const auto count = [&] { return std::uniform_int_distribution(0, 6)(chance); };
+    switch (kind) {
+    case 0:
+        return std::uniform_int_distribution<int64_t>(-1'000'000, 1'000'000)(chance);
+    case 1:
+        return std::uniform_real_distribution(-10.0, 10.0)(chance);
+    case 2:
+        return texts[std::uniform_int_distribution<size_t>(0, std::size(texts) - 1)(chance)];
+    case 3:
+        return chance() % 2 == 0 ? Value() : Value(chance() % 2 == 0);
+    case 4: {
+        Value list = Value::NewList();
+        for (int item = count(); item > 0; --item)
+            list.Add(RandomTree(chance, depth + 1));
+        return list;
+    }
+    default: {
+        Value dictionary = Value::NewDictionary();
+        for (int item = count(); item > 0; --item)
+            dictionary.Set(fmt::format("k{}", chance() % 12), RandomTree(chance, depth + 1));
+        return dictionary;
+    }
+    }
+}
+
+} // namespace
+
+TEST(Json, SplitsTrickyTextsAsAPlainReadingDoes)
+{
+    const std::string cases[] = {
+        R"({"a":"\\"})",
+        R"({"a":"\\\"","b":1})",
+        R"({"a":"x\"y\\\\\"z"})",
+        R"({"a":["\"]",{"b":"}"}],"c":{}})",
+        R"({"a":[}})",
+        R"({"a":{]]})",
+        R"({"a":[["]"]]} )",
+        "{\"a\":[\"\xDB\xDD\xFB\xFD\"],\"b\":[\x5B\x7B\x5D\x7D]}",
+        "{\"a\":[1,2,3,4,5,6,7,8,9,10,11]\n,\t\"bcdefghijklmnop\":\"0123456789abcdef\\\"0123\"}",
+        R"({"a":["unended)",
+        R"({"a":"ends in a backslash\)",
+        R"({"a":"ends in an escaped quote\"})",
+        R"({"a":[1,2)",
+        R"({"a":1}})",
+        R"({"a":)" + std::string(40, '[') + std::string(40, ']') + "}",
+        std::string(R"({"a":"zero)") + '\0' + R"(byte","b":[)" + '\0' + "]}",
+    };
+    for (const std::string& text : cases)
+        EXPECT_EQ(SplitOf(text, Json::SplitObject(text)), PlainSplitOf(text)) << text;
+}
+
+TEST(Json, SplitsWhatItWritesAsAParseReadsIt)
+{
+    std::mt19937 chance(63);
+    const std::string damage = "\"\\{}[],: x\xC3";
+    for (int round = 0; round < 1000; ++round) {
+        Value tree = Value::NewDictionary();
+        for (int member = std::uniform_int_distribution(0, 8)(chance); member > 0; --member)
+            tree.Set(fmt::format("m{}", member), RandomTree(chance, 0));
+        const std::string text = round % 2 == 0 ? Json::Write(tree) : Json::WriteIndented(tree);
+
+        const std::optional<std::vector<Json::MemberText>> members = Json::SplitObject(text);
+        ASSERT_TRUE(members) << text;
+        ASSERT_EQ(members->size(), tree.Count()) << text;
+        for (const Json::MemberText& member : *members)
+            EXPECT_EQ(Json::Parse(member.valueText), std::as_const(tree)[member.key]) << text;
+
+        // And a damaged text as a plain reading splits it, or refuses it.
+        for (int mistake = 0; mistake < 20; ++mistake) {
+            std::string damaged = text;
+            const size_t at = std::uniform_int_distribution<size_t>(0, damaged.size() - 1)(chance);
+            if (mistake % 3 == 0)
+                damaged.erase(at, 1);
+            else if (mistake % 3 == 1)
+                damaged.resize(at);
+            else
+                damaged[at] = damage[std::uniform_int_distribution<size_t>(0, damage.size() - 1)(chance)];
+            EXPECT_EQ(SplitOf(damaged, Json::SplitObject(damaged)), PlainSplitOf(damaged)) << damaged;
+            EXPECT_EQ(Json::IsValid(damaged), Json::Parse(damaged).has_value()) << damaged;
+        }
+    }
 }
 
 TEST(Json, MergePatchLeavesItsTargetAlone)

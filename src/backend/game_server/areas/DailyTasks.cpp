@@ -78,7 +78,9 @@ const Upkeep NEW_DAY("dailyTasks", [](Profile& player, Call& call) {
     if (call.document["server"]["dailyTasks"]["pool"].Count() == 0)
         return;
     const Value& dayEnd = player.Get("NextDayServerTime");
-    const bool hasTasks = player.Get("DailyTasks").Has("tasks");
+    // Every request comes here, and the tasks are then not parsed.
+    const bool hasTasks = player.Reckoned("DailyTasks", "has tasks",
+                                          [](const Value& tasks) { return tasks.Has("tasks") ? 1.0 : 0.0; }) != 0;
     // Tasks that a profile starts with are the first day's.
     if (!player.Notes().Has("dailyTasksUntil") && hasTasks)
         player.Notes().Set("dailyTasksUntil", dayEnd);

@@ -19,10 +19,12 @@ void Save(Call& call)
     if (lastTimestamp == 0)
         return call.Player().SendWhole();
 
-    const Value saved = call.Json("data");
-    if (!saved.IsDictionary())
+    const std::optional<Profile::SaveText> saved = Profile::ReadSave(call.Text("data"));
+    if (!saved)
+        throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "data is no JSON");
+    if (!saved->IsDictionary())
         throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "the save is no dictionary");
-    call.Player().TakeSave(saved, call.Int("timestamp"), lastTimestamp);
+    call.Player().TakeSave(*saved, call.Int("timestamp"), lastTimestamp);
 }
 
 void ChangeNickName(Call& call)
