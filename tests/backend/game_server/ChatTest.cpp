@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <span>
 
 using namespace engine;
 
@@ -30,6 +31,26 @@ struct Chat : testing::Test {
     TestBackend::Player ann = backend.NewPlayer();
     TestBackend::Player bob = backend.NewPlayer();
 };
+
+/// Makes each change in turn, the first of which changes nothing, after a page was asked twice, so that the server
+/// keeps it whole; the page that it shows then must be the one that a new service over the same store shows, and must
+/// differ from the one before by every change but the first.
+void ExpectKeptPagesAsNew(TestBackend& backend, const std::function<std::string()>& page,
+                          std::span<const std::function<void()>> changes)
+{
+    std::string before = page();
+    for (const auto& change : changes) {
+        page();
+        page();
+        change();
+        const std::string kept = page();
+        backend.Server().Stop();
+        backend.Server().Start();
+        EXPECT_EQ(kept, page());
+        EXPECT_NE(&change == &changes[0], kept != before) << kept;
+        before = kept;
+    }
+}
 
 } // namespace
 
@@ -82,20 +103,7 @@ TEST_F(Chat, AServerThatKeptARoomsLinesShowsThemAsANewOneWould)
                 .Run("UPDATE ranked_players SET nick = 'Keeper' WHERE player = ?", moderator.id);
         },
     };
-    std::string before = page();
-    for (const auto& change : changes) {
-        // Asked twice, a page is kept whole.
-        page();
-        page();
-        change();
-        const std::string kept = page();
-        // A new service over the same players and clock has kept nothing.
-        backend.Server().Stop();
-        backend.Server().Start();
-        EXPECT_EQ(kept, page());
-        EXPECT_NE(&change == &changes[0], kept != before) << kept;
-        before = kept;
-    }
+    ExpectKeptPagesAsNew(backend, page, changes);
 }
 
 TEST(ChatOfVips, ALineShowsItsAuthorNoLongerVipFromTheSecondThatHisVipEnds)
@@ -153,19 +161,7 @@ TEST(ChatOfClans, AServerThatKeptAClansLinesShowsThemAsANewOneWould)
             backend.Post(ann, "/player/approveClanRequest", WebForm().Add("requestId", request));
         },
     };
-    std::string before = page();
-    for (const auto& change : changes) {
-        // Asked twice, a page is kept whole.
-        page();
-        page();
-        change();
-        const std::string kept = page();
-        backend.Server().Stop();
-        backend.Server().Start();
-        EXPECT_EQ(kept, page());
-        EXPECT_NE(&change == &changes[0], kept != before) << kept;
-        before = kept;
-    }
+    ExpectKeptPagesAsNew(backend, page, changes);
 }
 
 TEST_F(Chat, ABlacklistReachesBackPastThePagesThatTheServerKeeps)
