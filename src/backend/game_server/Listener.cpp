@@ -176,6 +176,13 @@ std::optional<Page> StandInFor(const Fault& fault)
     }
 }
 
+/// Like the library's own, but an answer of some 50 kB is moved, not copied.
+void SetContent(Page page, httplib::Response& response)
+{
+    response.set_content("", 0, page.contentType);
+    response.body = std::move(page.body);
+}
+
 void SendHalfOf(const Page& page, httplib::Response& response)
 {
     response.set_content_provider(page.body.size() + 1, page.contentType,
@@ -368,12 +375,12 @@ void Listener::Serve(const httplib::Request& request, const std::optional<std::s
     response.status = page->status;
     if (isSigned && !suffers(Fault::Kind::Unsigned)) {
         const std::string key = suffers(Fault::Kind::Missigned) ? "not " + settings.key : settings.key;
-        response.set_header(SIGNATURE_HEADER, engine::Digest::Sha512(key + SignatureOf(request) + page->body));
+        response.set_header(SIGNATURE_HEADER, engine::Digest::Sha512({key, SignatureOf(request), page->body}));
     }
     if (suffers(Fault::Kind::Cut))
         SendHalfOf(*page, response);
     else
-        response.set_content(page->body, page->contentType);
+        SetContent(std::move(*page), response);
     if (fault && fault->kind == Fault::Kind::Late)
         Delay(fault->seconds, response);
 }
@@ -397,7 +404,7 @@ void Listener::ServeUpload(const httplib::Request& request, const httplib::Conte
 Page Listener::AnswerSigned(const httplib::Request& request, const std::optional<std::string>& body)
 {
     const bool accepted =
-        body && engine::Digest::SameSecret(SignatureOf(request), engine::Digest::Sha512(settings.key + *body));
+        body && engine::Digest::SameSecret(SignatureOf(request), engine::Digest::Sha512({settings.key, *body}));
     if (accepted)
         return {service.Answer(request.path, WebForm::Decode(*body), request.remote_addr, OriginOf(request)),
                 JSON_TYPE};

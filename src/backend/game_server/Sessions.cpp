@@ -101,20 +101,53 @@ std::optional<Session> SessionOf(const std::optional<SqlRow>& row, std::string d
                : std::nullopt;
 }
 
-/// Of two used in the same second, the newer one stays.
-void EndLeastRecentlyUsed(Database& db, int64_t deviceRow)
+/// One of a device's sessions, as it stands in the order of their last use.
+struct DeviceSession {
+    std::string digest;
+    int64_t lastUsed; ///< Its last use, or its start where it has not been used.
+    int64_t rowid;
+    bool noted; ///< Has a row in `session_uses`.
+
+    /// Of two used in the same second, the newer one stays.
+    auto Recency() const { return std::pair(lastUsed, rowid); }
+};
+
+/// The device whose id is `device`, its player and its sessions, in one look-up; none where the device is unknown.
+struct KnownDevice {
+    Session session;
+    std::vector<DeviceSession> sessions;
+};
+
+std::optional<KnownDevice> FindDevice(Database& db, std::string_view device)
+{
+    constexpr Sql DEVICE = "SELECT devices.player, devices.id, sessions.digest, COALESCE(session_uses.used, "
+                           "sessions.started), sessions.rowid, session_uses.session IS NOT NULL FROM devices "
+                           "LEFT JOIN sessions ON sessions.device = devices.id "
+                           "LEFT JOIN session_uses ON session_uses.session = sessions.digest WHERE devices.digest = ?";
+    const std::vector<SqlRow> rows = db.Rows(DEVICE, engine::Digest::Sha512(device));
+    if (rows.empty())
+        return std::nullopt;
+    KnownDevice known{.session = {.playerId = rows.front().Int(0), .deviceRow = rows.front().Int(1)}};
+    for (const SqlRow& row : rows) {
+        // A device without sessions comes with one row of nulls.
+        if (!row.IsNull(2))
+            known.sessions.push_back(
+                {.digest = row.Text(2), .lastUsed = row.Int(3), .rowid = row.Int(4), .noted = row.Int(5) != 0});
+    }
+    return known;
+}
+
+/// Ends all but the `SESSIONS_PER_DEVICE` used last of a device's sessions, the one just opened among them.
+void EndLeastRecentlyUsed(Database& db, std::vector<DeviceSession> sessions)
 {
     // A device has a few sessions, which are put in order here: SQLite would build a sorter for them.
-    constexpr Sql DEVICES_SESSIONS = "SELECT digest, COALESCE(used, started), sessions.rowid FROM sessions "
-                                     "LEFT JOIN session_uses ON session = digest WHERE device = ?";
-    std::vector<SqlRow> sessions = db.Rows(DEVICES_SESSIONS, deviceRow);
     if (sessions.size() <= SESSIONS_PER_DEVICE)
         return;
-    const auto lastUsed = [](const SqlRow& row) { return std::pair(row.Int(1), row.Int(2)); };
-    std::ranges::sort(sessions, std::greater<>(), lastUsed);
-    for (const SqlRow& ended : std::span(sessions).subspan(SESSIONS_PER_DEVICE)) {
-        db.Run("DELETE FROM session_uses WHERE session = ?", ended.Text(0));
-        db.Run("DELETE FROM sessions WHERE digest = ?", ended.Text(0));
+    std::ranges::sort(sessions, std::greater<>(), &DeviceSession::Recency);
+    for (const DeviceSession& ended : std::span(sessions).subspan(SESSIONS_PER_DEVICE)) {
+        if (ended.noted)
+            db.Run("DELETE FROM session_uses WHERE session = ?", ended.digest);
+        db.Run("DELETE FROM sessions WHERE digest = ?", ended.digest);
     }
 }
 
@@ -178,9 +211,10 @@ Sessions::Opened Sessions::Open(Database& db, std::string_view device, int64_t n
                                 int newPlayersPerHour)
 {
     Opened opened{.device = std::string(device), .token = NewSecret()};
-    if (const auto known =
-            SessionOf(db.Row("SELECT player, id FROM devices WHERE digest = ?", engine::Digest::Sha512(device)))) {
-        opened.session = *known;
+    std::vector<DeviceSession> sessions;
+    if (std::optional<KnownDevice> known = FindDevice(db, device)) {
+        opened.session = known->session;
+        sessions = std::move(known->sessions);
     } else {
         CountNewPlayer(db, address, now, newPlayersPerHour);
         opened.device = NewSecret();
@@ -190,8 +224,10 @@ Sessions::Opened Sessions::Open(Database& db, std::string_view device, int64_t n
                                              engine::Digest::Sha512(opened.device), opened.session.playerId);
     }
     opened.session.digest = engine::Digest::Sha512(opened.token);
-    db.Run("INSERT INTO sessions VALUES (?, ?, ?)", opened.session.digest, opened.session.deviceRow, now);
-    EndLeastRecentlyUsed(db, opened.session.deviceRow);
+    const int64_t rowid =
+        db.Insert("INSERT INTO sessions VALUES (?, ?, ?)", opened.session.digest, opened.session.deviceRow, now);
+    sessions.push_back({.digest = opened.session.digest, .lastUsed = now, .rowid = rowid, .noted = false});
+    EndLeastRecentlyUsed(db, std::move(sessions));
     return opened;
 }
 

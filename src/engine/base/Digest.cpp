@@ -5,6 +5,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <memory>
 #include <stdexcept>
 
 namespace engine {
@@ -39,6 +40,18 @@ std::string Digest::Md5(std::string_view bytes)
 std::string Digest::Sha512(std::string_view bytes)
 {
     return HexDigest(EVP_sha512(), bytes);
+}
+
+std::string Digest::Sha512(std::initializer_list<std::string_view> pieces)
+{
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    std::string digest(EVP_MD_get_size(EVP_sha512()), '\0');
+    bool hashed = context && EVP_DigestInit_ex(context.get(), EVP_sha512(), nullptr);
+    for (const std::string_view piece : pieces)
+        hashed = hashed && EVP_DigestUpdate(context.get(), piece.data(), piece.size());
+    if (!hashed || !EVP_DigestFinal_ex(context.get(), WritableBytes(digest), nullptr))
+        throw std::runtime_error("This system offers no SHA512");
+    return Hex(digest);
 }
 
 std::string Digest::Stretch(std::string_view password, std::string_view salt, int rounds)

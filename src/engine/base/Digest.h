@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,8 @@ namespace Digest {
 /// Digests are lower-case hexadecimal.
 std::string Md5(std::string_view bytes);
 std::string Sha512(std::string_view bytes);
+/// Of the pieces one after the other, as if they were one text, without making it.
+std::string Sha512(std::initializer_list<std::string_view> pieces);
 /// PBKDF2 with SHA-512: slow on purpose, for passwords.
 std::string Stretch(std::string_view password, std::string_view salt, int rounds);
 std::string Hex(std::string_view bytes);

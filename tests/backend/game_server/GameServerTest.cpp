@@ -1,3 +1,4 @@
+#include "backend/game_server/Database.h"
 #include "backend/game_server/OptionsDocument.h"
 #include "backend/game_server/Routes.h"
 #include "engine/base/Digest.h"
@@ -347,6 +348,10 @@ TEST_F(GameServerTest, OfTwoCopiesUsedLastInTheSameSecondTheNewerStays)
         restart();
     EXPECT_EQ(use(newer), 1);
     EXPECT_EQ(use(player.token), 0);
+    const SqlRow left =
+        Database(backend.DatabaseFile())
+            .Totals("SELECT COUNT(*) FROM session_uses WHERE session NOT IN (SELECT digest FROM sessions)");
+    EXPECT_EQ(left.Int(0), 0) << "an ended session takes its use with it";
 }
 
 TEST_F(GameServerTest, OneMachineMakesSoManyNewPlayersAnHourAndAKnownDeviceIsNeverHeldUp)

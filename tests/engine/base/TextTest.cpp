@@ -163,4 +163,15 @@ TEST(Digest, MatchesThePublishedValues)
         EXPECT_FALSE(Base64::Decode(text)) << text;
 }
 
+TEST(Digest, OfPiecesIsTheDigestOfTheirWhole)
+{
+    // A signed answer is hashed as the key, the request's signature and the body, which crosses SHA-512's blocks of
+    // 128 bytes anywhere.
+    const std::string body(300, 'x');
+    EXPECT_TRUE(Digest::Sha512({"a", "", "bc"}).starts_with("ddaf35a193617abacc417349ae204131"));
+    EXPECT_EQ(Digest::Sha512({std::string_view(body).substr(0, 127), std::string_view(body).substr(127)}),
+              Digest::Sha512(body));
+    EXPECT_EQ(Digest::Sha512(std::initializer_list<std::string_view>{}), Digest::Sha512(""));
+}
+
 } // namespace engine
