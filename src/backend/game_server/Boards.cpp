@@ -3,6 +3,7 @@
 #include "backend/game_server/BoardKey.h"
 #include "backend/game_server/Community.h"
 #include "backend/game_server/WeeklyScores.h"
+#include "engine/value/Json.h"
 #include "engine/web/wire/SocialAnswers.h"
 
 #include <algorithm>
@@ -109,7 +110,9 @@ Value PlayerEntry(Call& call, Community::PlayerObjects& players, const SqlRow& r
 Value PlayersArea(Call& call, const engine::ValueList& bestRows, const std::vector<int64_t>& bestPlayers,
                   const std::optional<SqlRow>& own, int64_t ahead)
 {
-    ValueList board = bestRows;
+    ValueList board;
+    board.reserve(bestRows.size() + 1);
+    board.assign(bestRows.begin(), bestRows.end());
     if (own && std::ranges::find(bestPlayers, call.PlayerId()) == bestPlayers.end()) {
         Community::PlayerObjects players(call);
         board.push_back(PlayerEntry(call, players, *own, ahead + 1));
@@ -282,6 +285,11 @@ Value Boards::Stats(Call& call)
     if (!IsUpToDate(call, week))
         kept = Make(call, week);
     const Kept& shown = *kept;
+    // All at once, by a copy, when the answer holds no other kept texts.
+    if (call.written.IsEmpty())
+        call.written = shown.written;
+    else
+        AddTexts(call.written, shown);
 
     const auto allTimeOwn = AllTimeOwn(call);
     const auto weekOwn = WeekOwn(call, week);
@@ -294,10 +302,23 @@ Value Boards::Stats(Call& call)
                          PlayersArea(call, shown.thisWeek.rows, shown.thisWeek.players, weekOwn,
                                      weekOwn ? WeekAhead(call.db, week, call.PlayerId(), weekOwn->Int("score")) : 0)}};
     if (shown.clans) {
-        allTime.Set(social::board::CLANS, shown.clans->first);
-        thisWeek.Set(social::board::CLANS, shown.clans->second);
+        allTime.Set(social::board::CLANS, shown.clans->first.board);
+        thisWeek.Set(social::board::CLANS, shown.clans->second.board);
     }
     return ValueDictionary{{social::board::ALL_TIME, allTime}, {social::board::WEEK, thisWeek}};
+}
+
+/// The texts of the kept rows and clans' boards, which an answer takes as they stand.
+void Boards::AddTexts(Json::WrittenParts& written, const Kept& shown)
+{
+    for (const Best* best : {&shown.allTime, &shown.thisWeek}) {
+        for (size_t row = 0; row < best->rows.size(); ++row)
+            written.Add(best->rows[row], best->texts[row]);
+    }
+    if (shown.clans) {
+        for (const ClansBoard* clans : {&shown.clans->first, &shown.clans->second})
+            written.Add(clans->board, clans->text);
+    }
 }
 
 bool Boards::IsUpToDate(Call& call, int64_t week)
@@ -318,10 +339,16 @@ Boards::Kept Boards::Make(Call& call, int64_t week)
         for (const SqlRow& row : *rows) {
             best->rows.push_back(PlayerEntry(call, players, row, ++place));
             best->players.push_back(row.Int("player"));
+            best->texts.push_back(std::make_shared<const std::string>(Json::Write(best->rows.back())));
         }
     }
-    if (AnyClan(call))
-        boards.clans = std::pair(ClansArea(call, std::nullopt), ClansArea(call, week));
+    if (AnyClan(call)) {
+        const auto withText = [](Value board) {
+            auto text = std::make_shared<const std::string>(Json::Write(board));
+            return ClansBoard{std::move(board), std::move(text)};
+        };
+        boards.clans = std::pair(withText(ClansArea(call, std::nullopt)), withText(ClansArea(call, week)));
+    }
 
     call.db.Run("DELETE FROM board_shown");
     for (const std::vector<SqlRow>* rows : {&allTime, &thisWeek}) {
@@ -333,6 +360,7 @@ Boards::Kept Boards::Make(Call& call, int64_t week)
     }
     call.db.Run("UPDATE board_version SET version = random()");
     boards.version = BoardVersion(call.db);
+    AddTexts(boards.written, boards);
     return boards;
 }
 

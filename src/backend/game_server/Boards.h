@@ -1,10 +1,13 @@
 #pragma once
 
 #include "backend/game_server/Call.h"
+#include "engine/value/Json.h"
 #include "engine/value/Value.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -39,16 +42,23 @@ public:
     engine::Value Stats(Call& call);
 
 private:
-    /// The best rows of a board, numbered, and who they are.
+    /// The best rows of a board, numbered, who they are, and each row's text as the answers write it.
     struct Best {
         engine::ValueList rows;
         std::vector<int64_t> players;
+        std::vector<std::shared_ptr<const std::string>> texts;
+    };
+
+    /// A clans' board and its text.
+    struct ClansBoard {
+        engine::Value board;
+        std::shared_ptr<const std::string> text;
     };
 
     /// What every caller of a week is shown alike. It is kept until the triggers on what it shows draw a new
     /// `board_version` (a change to a row that it shows, to a clan, or one that brings a player among the best), or
     /// until a VIP that it shows runs out. Its rows are shared with the answers, which are written after the service's
-    /// lock: nothing changes them once they are kept.
+    /// lock: nothing changes them once they are kept, and their texts, written once, stand in for them in each answer.
     struct Kept {
         int64_t version = 0;
         int64_t week = 0;
@@ -57,10 +67,13 @@ private:
         Best allTime;
         Best thisWeek;
         /// The clans' boards of all time and of the week, if the server has any clan.
-        std::optional<std::pair<engine::Value, engine::Value>> clans;
+        std::optional<std::pair<ClansBoard, ClansBoard>> clans;
+        /// The texts of all the rows and clans' boards above, which an answer that holds no other takes whole.
+        engine::Json::WrittenParts written;
     };
 
     static Kept Make(Call& call, int64_t week);
+    static void AddTexts(engine::Json::WrittenParts& written, const Kept& shown);
     bool IsUpToDate(Call& call, int64_t week);
 
     std::optional<Kept> kept;
