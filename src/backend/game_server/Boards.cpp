@@ -7,7 +7,9 @@
 #include "engine/web/wire/SocialAnswers.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <tuple>
 
 namespace backend {
 
@@ -32,12 +34,42 @@ std::pair<int64_t, int64_t> EarlierInBucket(int64_t player)
 }
 
 /// The players that a board counts with a key above this one, but for those in its own bucket of 256 keys.
+///
+/// At each level those are the buckets above the key's own within its bucket of the level above. The shorter side of
+/// the key's bucket is read: where the buckets above are the more, it is the count of the bucket of the level above
+/// less the buckets up to the key's own. That count of the level above is one bucket of that level's range, which is
+/// widened by it (the side above) or narrowed (the side below), so each level reads one range whichever side it takes.
 int64_t CountedAbove(Database& db, std::string_view board, int64_t week, int64_t key)
 {
-    return db.Count("SELECT COALESCE(SUM(players), 0) FROM " BOARD_LEVELS " AS levels CROSS JOIN board_counts "
-                    "WHERE board = ?1 AND week = ?2 AND level = levels.value AND bucket > ?3 >> 8 * levels.value AND "
-                    "bucket <= (?3 >> 8 * levels.value | 255)",
-                    board, week, key);
+    static_assert(Boards::LEVELS == 7, "a range for each level");
+    // The first and last bucket, and whether their players count for or against, level by level.
+    std::array<int64_t, 3 * Boards::LEVELS> ranges;
+    bool lastBelow = false;
+    for (int level = 1; level <= Boards::LEVELS; ++level) {
+        const int64_t bucket = key >> 8 * level;
+        const bool below = level < Boards::LEVELS && (bucket & 255) < 128;
+        int64_t* range = &ranges[3 * (level - 1)];
+        if (below) {
+            range[0] = bucket & ~int64_t(255);
+            range[1] = lastBelow ? bucket - 1 : bucket;
+            range[2] = -1;
+        } else {
+            range[0] = lastBelow ? bucket : bucket + 1;
+            range[1] = bucket | 255;
+            range[2] = 1;
+        }
+        lastBelow = below;
+    }
+    return std::apply(
+        [&](const auto&... bounds) {
+            return db.Count("SELECT COALESCE(SUM(players * ranges.column4), 0) FROM (VALUES (1, ?3, ?4, ?5), "
+                            "(2, ?6, ?7, ?8), (3, ?9, ?10, ?11), (4, ?12, ?13, ?14), (5, ?15, ?16, ?17), "
+                            "(6, ?18, ?19, ?20), (7, ?21, ?22, ?23)) AS ranges CROSS JOIN board_counts "
+                            "WHERE board = ?1 AND week = ?2 AND level = ranges.column1 AND "
+                            "bucket BETWEEN ranges.column2 AND ranges.column3",
+                            board, week, bounds...);
+        },
+        ranges);
 }
 
 /// All the players that a board counts: every one is in one bucket of each level.
