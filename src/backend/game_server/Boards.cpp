@@ -33,18 +33,27 @@ std::pair<int64_t, int64_t> EarlierInBucket(int64_t player)
     return {Boards::HIGHEST_ID - ((Boards::HIGHEST_ID - player) | 255), player - 1};
 }
 
-/// The players that a board counts with a key above this one, but for those in its own bucket of 256 keys.
+/// The ids that share the bucket of 256 keys with a player's and come after his, his own first: the first and the last.
+std::pair<int64_t, int64_t> LaterInBucket(int64_t player)
+{
+    return {player, Boards::HIGHEST_ID - ((Boards::HIGHEST_ID - player) & ~int64_t(255))};
+}
+
+/// The players that a board counts with a key above this one, but for those in its own bucket of 256 keys, which
+/// `withOwnBucket` counts too.
 ///
 /// At each level those are the buckets above the key's own within its bucket of the level above. The shorter side of
 /// the key's bucket is read: where the buckets above are the more, it is the count of the bucket of the level above
 /// less the buckets up to the key's own. That count of the level above is one bucket of that level's range, which is
 /// widened by it (the side above) or narrowed (the side below), so each level reads one range whichever side it takes.
-int64_t CountedAbove(Database& db, std::string_view board, int64_t week, int64_t key)
+int64_t CountedAbove(Database& db, std::string_view board, int64_t week, int64_t key, bool withOwnBucket = false)
 {
     static_assert(Boards::LEVELS == 7, "a range for each level");
     // The first and last bucket, and whether their players count for or against, level by level.
     std::array<int64_t, 3 * Boards::LEVELS> ranges;
-    bool lastBelow = false;
+    // The key's own bucket of 256 is one bucket of the first level, which its range takes as it takes the count of
+    // the level below for the side below.
+    bool lastBelow = withOwnBucket;
     for (int level = 1; level <= Boards::LEVELS; ++level) {
         const int64_t bucket = key >> 8 * level;
         const bool below = level < Boards::LEVELS && (bucket & 255) < 128;
@@ -294,13 +303,22 @@ int64_t Boards::WeekAhead(Database& db, int64_t week, int64_t player, int64_t po
     // Those who earned, and those below him by id who did not. Every earner has a row of the boards, which the request
     // that counted his points kept.
     if (counted && RankedFitTheKeys(db)) {
-        const int64_t rankedBefore =
-            CountedAbove(db, "ids", 0, Key(0, player)) +
-            db.Count("SELECT COUNT(*) FROM ranked_players WHERE player BETWEEN ? AND ?", first, last);
-        const int64_t earnersBefore =
-            CountedAbove(db, "earners", week, Key(0, player)) +
-            db.Count("SELECT COUNT(*) FROM weekly_scores WHERE week = ? AND player BETWEEN ? AND ? AND points > 0",
-                     week, first, last);
+        // Of his own bucket of 256 ids the shorter side is read: those before him, or those from him on, which the
+        // whole bucket, counted with those above it, leaves.
+        const auto [later, lastInBucket] = LaterInBucket(player);
+        const bool fromBehind = lastInBucket - later < later - first;
+        const auto before = [&](std::string_view board, int64_t boardWeek, const auto& countIds) {
+            return fromBehind ? CountedAbove(db, board, boardWeek, Key(0, player), true) - countIds(later, lastInBucket)
+                              : CountedAbove(db, board, boardWeek, Key(0, player)) + countIds(first, last);
+        };
+        const int64_t rankedBefore = before("ids", 0, [&](int64_t low, int64_t high) {
+            return db.Count("SELECT COUNT(*) FROM ranked_players WHERE player BETWEEN ? AND ?", low, high);
+        });
+        const int64_t earnersBefore = before("earners", week, [&](int64_t low, int64_t high) {
+            return db.Count(
+                "SELECT COUNT(*) FROM weekly_scores WHERE week = ? AND player BETWEEN ? AND ? AND points > 0", week,
+                low, high);
+        });
         return Counted(db, "earners", week) + rankedBefore - earnersBefore;
     }
     return db.Count("SELECT (SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points > 0) + "
