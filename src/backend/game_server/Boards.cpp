@@ -147,18 +147,29 @@ Value PlayerEntry(Call& call, Community::PlayerObjects& players, const SqlRow& r
     return entry;
 }
 
-/// The best of a board, and the caller's own row with its true place when he is not among them.
+/// The best of a board, and the caller's own row with its true place when he is not among them. The answer takes the
+/// rows' text as it stands: the best rows' kept text, and the caller's row written after them.
 Value PlayersArea(Call& call, const engine::ValueList& bestRows, const std::vector<int64_t>& bestPlayers,
-                  const std::optional<SqlRow>& own, int64_t ahead)
+                  const std::shared_ptr<const std::string>& bestText, const std::optional<SqlRow>& own, int64_t ahead)
 {
     ValueList board;
     board.reserve(bestRows.size() + 1);
     board.assign(bestRows.begin(), bestRows.end());
+    std::shared_ptr<const std::string> text = bestText;
     if (own && std::ranges::find(bestPlayers, call.PlayerId()) == bestPlayers.end()) {
         Community::PlayerObjects players(call);
         board.push_back(PlayerEntry(call, players, *own, ahead + 1));
+        // The kept list's text but for its closing bracket, then the caller's row.
+        std::string written(std::string_view(*bestText).substr(0, bestText->size() - 1));
+        if (!bestRows.empty())
+            written += ',';
+        written += Json::Write(board.back());
+        written += ']';
+        text = std::make_shared<const std::string>(std::move(written));
     }
-    return ValueDictionary{{social::board::NAME, "World"}, {social::board::ROWS, board}};
+    const Value rows = std::move(board);
+    call.written.Add(rows, std::move(text));
+    return ValueDictionary{{social::board::NAME, "World"}, {social::board::ROWS, rows}};
 }
 
 // Both boards' rows are those of `shown_players` with the player's score on the board; best first and ties by id.
@@ -335,40 +346,24 @@ Value Boards::Stats(Call& call)
     if (!IsUpToDate(call, week))
         kept = Make(call, week);
     const Kept& shown = *kept;
-    // All at once, by a copy, when the answer holds no other kept texts.
-    if (call.written.IsEmpty())
-        call.written = shown.written;
-    else
-        AddTexts(call.written, shown);
 
     const auto allTimeOwn = AllTimeOwn(call);
     const auto weekOwn = WeekOwn(call, week);
     Value allTime = ValueDictionary{
         {social::board::WORLD,
-         PlayersArea(call, shown.allTime.rows, shown.allTime.players, allTimeOwn,
+         PlayersArea(call, shown.allTime.rows, shown.allTime.players, shown.allTime.text, allTimeOwn,
                      allTimeOwn ? AllTimeAhead(call.db, call.PlayerId(), allTimeOwn->Int("score")) : 0)}};
     Value thisWeek =
         ValueDictionary{{social::board::WORLD,
-                         PlayersArea(call, shown.thisWeek.rows, shown.thisWeek.players, weekOwn,
+                         PlayersArea(call, shown.thisWeek.rows, shown.thisWeek.players, shown.thisWeek.text, weekOwn,
                                      weekOwn ? WeekAhead(call.db, week, call.PlayerId(), weekOwn->Int("score")) : 0)}};
     if (shown.clans) {
+        for (const ClansBoard* clans : {&shown.clans->first, &shown.clans->second})
+            call.written.Add(clans->board, clans->text);
         allTime.Set(social::board::CLANS, shown.clans->first.board);
         thisWeek.Set(social::board::CLANS, shown.clans->second.board);
     }
     return ValueDictionary{{social::board::ALL_TIME, allTime}, {social::board::WEEK, thisWeek}};
-}
-
-/// The texts of the kept rows and clans' boards, which an answer takes as they stand.
-void Boards::AddTexts(Json::WrittenParts& written, const Kept& shown)
-{
-    for (const Best* best : {&shown.allTime, &shown.thisWeek}) {
-        for (size_t row = 0; row < best->rows.size(); ++row)
-            written.Add(best->rows[row], best->texts[row]);
-    }
-    if (shown.clans) {
-        for (const ClansBoard* clans : {&shown.clans->first, &shown.clans->second})
-            written.Add(clans->board, clans->text);
-    }
 }
 
 bool Boards::IsUpToDate(Call& call, int64_t week)
@@ -389,8 +384,8 @@ Boards::Kept Boards::Make(Call& call, int64_t week)
         for (const SqlRow& row : *rows) {
             best->rows.push_back(PlayerEntry(call, players, row, ++place));
             best->players.push_back(row.Int("player"));
-            best->texts.push_back(std::make_shared<const std::string>(Json::Write(best->rows.back())));
         }
+        best->text = std::make_shared<const std::string>(Json::Write(Value(best->rows)));
     }
     if (AnyClan(call)) {
         const auto withText = [](Value board) {
@@ -410,7 +405,6 @@ Boards::Kept Boards::Make(Call& call, int64_t week)
     }
     call.db.Run("UPDATE board_version SET version = random()");
     boards.version = BoardVersion(call.db);
-    AddTexts(boards.written, boards);
     return boards;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "backend/game_server/Call.h"
-#include "engine/value/Json.h"
 #include "engine/value/Value.h"
 
 #include <cstdint>
@@ -42,11 +41,11 @@ public:
     engine::Value Stats(Call& call);
 
 private:
-    /// The best rows of a board, numbered, who they are, and each row's text as the answers write it.
+    /// The best rows of a board, numbered, who they are, and their list's text as the answers write it.
     struct Best {
         engine::ValueList rows;
         std::vector<int64_t> players;
-        std::vector<std::shared_ptr<const std::string>> texts;
+        std::shared_ptr<const std::string> text;
     };
 
     /// A clans' board and its text.
@@ -68,12 +67,9 @@ private:
         Best thisWeek;
         /// The clans' boards of all time and of the week, if the server has any clan.
         std::optional<std::pair<ClansBoard, ClansBoard>> clans;
-        /// The texts of all the rows and clans' boards above, which an answer that holds no other takes whole.
-        engine::Json::WrittenParts written;
     };
 
     static Kept Make(Call& call, int64_t week);
-    static void AddTexts(engine::Json::WrittenParts& written, const Kept& shown);
     bool IsUpToDate(Call& call, int64_t week);
 
     std::optional<Kept> kept;
