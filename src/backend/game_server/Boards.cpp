@@ -160,10 +160,13 @@ Value PlayersArea(Call& call, const engine::ValueList& bestRows, const std::vect
         Community::PlayerObjects players(call);
         board.push_back(PlayerEntry(call, players, *own, ahead + 1));
         // The kept list's text but for its closing bracket, then the caller's row.
-        std::string written(std::string_view(*bestText).substr(0, bestText->size() - 1));
+        const std::string ownText = Json::Write(board.back());
+        std::string written;
+        written.reserve(bestText->size() + ownText.size() + 1);
+        written.append(*bestText, 0, bestText->size() - 1);
         if (!bestRows.empty())
             written += ',';
-        written += Json::Write(board.back());
+        written += ownText;
         written += ']';
         text = std::make_shared<const std::string>(std::move(written));
     }
