@@ -51,8 +51,8 @@ int64_t CountedAbove(Database& db, std::string_view board, int64_t week, int64_t
     static_assert(Boards::LEVELS == 7, "a range for each level");
     // The first and last bucket, and whether their players count for or against, level by level.
     std::array<int64_t, 3 * Boards::LEVELS> ranges;
-    // The key's own bucket of 256 is one bucket of the first level, which its range takes as it takes the count of
-    // the level below for the side below.
+    // The key's own bucket of 256 is counted as a level below would hand on the count of its bucket: the first
+    // level's range takes that bucket in.
     bool lastBelow = withOwnBucket;
     for (int level = 1; level <= Boards::LEVELS; ++level) {
         const int64_t bucket = key >> 8 * level;
