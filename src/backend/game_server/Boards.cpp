@@ -3,10 +3,13 @@
 #include "backend/game_server/BoardKey.h"
 #include "backend/game_server/Community.h"
 #include "backend/game_server/WeeklyScores.h"
+#include "engine/value/Json.h"
 #include "engine/web/wire/SocialAnswers.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <tuple>
 
 namespace backend {
 
@@ -30,13 +33,52 @@ std::pair<int64_t, int64_t> EarlierInBucket(int64_t player)
     return {Boards::HIGHEST_ID - ((Boards::HIGHEST_ID - player) | 255), player - 1};
 }
 
-/// The players that a board counts with a key above this one, but for those in its own bucket of 256 keys.
-int64_t CountedAbove(Database& db, std::string_view board, int64_t week, int64_t key)
+/// The ids that share the bucket of 256 keys with a player's and come after his, his own first: the first and the last.
+std::pair<int64_t, int64_t> LaterInBucket(int64_t player)
 {
-    return db.Count("SELECT COALESCE(SUM(players), 0) FROM " BOARD_LEVELS " AS levels CROSS JOIN board_counts "
-                    "WHERE board = ?1 AND week = ?2 AND level = levels.value AND bucket > ?3 >> 8 * levels.value AND "
-                    "bucket <= (?3 >> 8 * levels.value | 255)",
-                    board, week, key);
+    return {player, Boards::HIGHEST_ID - ((Boards::HIGHEST_ID - player) & ~int64_t(255))};
+}
+
+/// The players that a board counts with a key above this one, but for those in its own bucket of 256 keys, which
+/// `withOwnBucket` counts too.
+///
+/// At each level those are the buckets above the key's own within its bucket of the level above. The shorter side of
+/// the key's bucket is read: where the buckets above are the more, it is the count of the bucket of the level above
+/// less the buckets up to the key's own. That count of the level above is one bucket of that level's range, which is
+/// widened by it (the side above) or narrowed (the side below), so each level reads one range whichever side it takes.
+int64_t CountedAbove(Database& db, std::string_view board, int64_t week, int64_t key, bool withOwnBucket = false)
+{
+    static_assert(Boards::LEVELS == 7, "a range for each level");
+    // The first and last bucket, and whether their players count for or against, level by level.
+    std::array<int64_t, 3 * Boards::LEVELS> ranges;
+    // The key's own bucket of 256 is counted as a level below would hand on the count of its bucket: the first
+    // level's range takes that bucket in.
+    bool lastBelow = withOwnBucket;
+    for (int level = 1; level <= Boards::LEVELS; ++level) {
+        const int64_t bucket = key >> 8 * level;
+        const bool below = level < Boards::LEVELS && (bucket & 255) < 128;
+        int64_t* range = &ranges[3 * (level - 1)];
+        if (below) {
+            range[0] = bucket & ~int64_t(255);
+            range[1] = lastBelow ? bucket - 1 : bucket;
+            range[2] = -1;
+        } else {
+            range[0] = lastBelow ? bucket : bucket + 1;
+            range[1] = bucket | 255;
+            range[2] = 1;
+        }
+        lastBelow = below;
+    }
+    return std::apply(
+        [&](const auto&... bounds) {
+            return db.Count("SELECT COALESCE(SUM(players * ranges.column4), 0) FROM (VALUES (1, ?3, ?4, ?5), "
+                            "(2, ?6, ?7, ?8), (3, ?9, ?10, ?11), (4, ?12, ?13, ?14), (5, ?15, ?16, ?17), "
+                            "(6, ?18, ?19, ?20), (7, ?21, ?22, ?23)) AS ranges CROSS JOIN board_counts "
+                            "WHERE board = ?1 AND week = ?2 AND level = ranges.column1 AND "
+                            "bucket BETWEEN ranges.column2 AND ranges.column3",
+                            board, week, bounds...);
+        },
+        ranges);
 }
 
 /// All the players that a board counts: every one is in one bucket of each level.
@@ -105,16 +147,32 @@ Value PlayerEntry(Call& call, Community::PlayerObjects& players, const SqlRow& r
     return entry;
 }
 
-/// The best of a board, and the caller's own row with its true place when he is not among them.
+/// The best of a board, and the caller's own row with its true place when he is not among them. The answer takes the
+/// rows' text as it stands: the best rows' kept text, and the caller's row written after them.
 Value PlayersArea(Call& call, const engine::ValueList& bestRows, const std::vector<int64_t>& bestPlayers,
-                  const std::optional<SqlRow>& own, int64_t ahead)
+                  const std::shared_ptr<const std::string>& bestText, const std::optional<SqlRow>& own, int64_t ahead)
 {
-    ValueList board = bestRows;
+    ValueList board;
+    board.reserve(bestRows.size() + 1);
+    board.assign(bestRows.begin(), bestRows.end());
+    std::shared_ptr<const std::string> text = bestText;
     if (own && std::ranges::find(bestPlayers, call.PlayerId()) == bestPlayers.end()) {
         Community::PlayerObjects players(call);
         board.push_back(PlayerEntry(call, players, *own, ahead + 1));
+        // The kept list's text but for its closing bracket, then the caller's row.
+        const std::string ownText = Json::Write(board.back());
+        std::string written;
+        written.reserve(bestText->size() + ownText.size() + 1);
+        written.append(*bestText, 0, bestText->size() - 1);
+        if (!bestRows.empty())
+            written += ',';
+        written += ownText;
+        written += ']';
+        text = std::make_shared<const std::string>(std::move(written));
     }
-    return ValueDictionary{{social::board::NAME, "World"}, {social::board::ROWS, board}};
+    const Value rows = std::move(board);
+    call.written.Add(rows, std::move(text));
+    return ValueDictionary{{social::board::NAME, "World"}, {social::board::ROWS, rows}};
 }
 
 // Both boards' rows are those of `shown_players` with the player's score on the board; best first and ties by id.
@@ -259,13 +317,22 @@ int64_t Boards::WeekAhead(Database& db, int64_t week, int64_t player, int64_t po
     // Those who earned, and those below him by id who did not. Every earner has a row of the boards, which the request
     // that counted his points kept.
     if (counted && RankedFitTheKeys(db)) {
-        const int64_t rankedBefore =
-            CountedAbove(db, "ids", 0, Key(0, player)) +
-            db.Count("SELECT COUNT(*) FROM ranked_players WHERE player BETWEEN ? AND ?", first, last);
-        const int64_t earnersBefore =
-            CountedAbove(db, "earners", week, Key(0, player)) +
-            db.Count("SELECT COUNT(*) FROM weekly_scores WHERE week = ? AND player BETWEEN ? AND ? AND points > 0",
-                     week, first, last);
+        // Of his own bucket of 256 ids the shorter side is read: those before him, or those from him on, which the
+        // whole bucket, counted with those above it, leaves.
+        const auto [later, lastInBucket] = LaterInBucket(player);
+        const bool fromBehind = lastInBucket - later < later - first;
+        const auto before = [&](std::string_view board, int64_t boardWeek, const auto& countIds) {
+            return fromBehind ? CountedAbove(db, board, boardWeek, Key(0, player), true) - countIds(later, lastInBucket)
+                              : CountedAbove(db, board, boardWeek, Key(0, player)) + countIds(first, last);
+        };
+        const int64_t rankedBefore = before("ids", 0, [&](int64_t low, int64_t high) {
+            return db.Count("SELECT COUNT(*) FROM ranked_players WHERE player BETWEEN ? AND ?", low, high);
+        });
+        const int64_t earnersBefore = before("earners", week, [&](int64_t low, int64_t high) {
+            return db.Count(
+                "SELECT COUNT(*) FROM weekly_scores WHERE week = ? AND player BETWEEN ? AND ? AND points > 0", week,
+                low, high);
+        });
         return Counted(db, "earners", week) + rankedBefore - earnersBefore;
     }
     return db.Count("SELECT (SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points > 0) + "
@@ -287,15 +354,17 @@ Value Boards::Stats(Call& call)
     const auto weekOwn = WeekOwn(call, week);
     Value allTime = ValueDictionary{
         {social::board::WORLD,
-         PlayersArea(call, shown.allTime.rows, shown.allTime.players, allTimeOwn,
+         PlayersArea(call, shown.allTime.rows, shown.allTime.players, shown.allTime.text, allTimeOwn,
                      allTimeOwn ? AllTimeAhead(call.db, call.PlayerId(), allTimeOwn->Int("score")) : 0)}};
     Value thisWeek =
         ValueDictionary{{social::board::WORLD,
-                         PlayersArea(call, shown.thisWeek.rows, shown.thisWeek.players, weekOwn,
+                         PlayersArea(call, shown.thisWeek.rows, shown.thisWeek.players, shown.thisWeek.text, weekOwn,
                                      weekOwn ? WeekAhead(call.db, week, call.PlayerId(), weekOwn->Int("score")) : 0)}};
     if (shown.clans) {
-        allTime.Set(social::board::CLANS, shown.clans->first);
-        thisWeek.Set(social::board::CLANS, shown.clans->second);
+        for (const ClansBoard* clans : {&shown.clans->first, &shown.clans->second})
+            call.written.Add(clans->board, clans->text);
+        allTime.Set(social::board::CLANS, shown.clans->first.board);
+        thisWeek.Set(social::board::CLANS, shown.clans->second.board);
     }
     return ValueDictionary{{social::board::ALL_TIME, allTime}, {social::board::WEEK, thisWeek}};
 }
@@ -319,9 +388,15 @@ Boards::Kept Boards::Make(Call& call, int64_t week)
             best->rows.push_back(PlayerEntry(call, players, row, ++place));
             best->players.push_back(row.Int("player"));
         }
+        best->text = std::make_shared<const std::string>(Json::Write(Value(best->rows)));
     }
-    if (AnyClan(call))
-        boards.clans = std::pair(ClansArea(call, std::nullopt), ClansArea(call, week));
+    if (AnyClan(call)) {
+        const auto withText = [](Value board) {
+            auto text = std::make_shared<const std::string>(Json::Write(board));
+            return ClansBoard{std::move(board), std::move(text)};
+        };
+        boards.clans = std::pair(withText(ClansArea(call, std::nullopt)), withText(ClansArea(call, week)));
+    }
 
     call.db.Run("DELETE FROM board_shown");
     for (const std::vector<SqlRow>* rows : {&allTime, &thisWeek}) {

@@ -4,7 +4,9 @@
 #include "engine/value/Value.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -39,16 +41,23 @@ public:
     engine::Value Stats(Call& call);
 
 private:
-    /// The best rows of a board, numbered, and who they are.
+    /// The best rows of a board, numbered, who they are, and their list's text as the answers write it.
     struct Best {
         engine::ValueList rows;
         std::vector<int64_t> players;
+        std::shared_ptr<const std::string> text;
+    };
+
+    /// A clans' board and its text.
+    struct ClansBoard {
+        engine::Value board;
+        std::shared_ptr<const std::string> text;
     };
 
     /// What every caller of a week is shown alike. It is kept until the triggers on what it shows draw a new
     /// `board_version` (a change to a row that it shows, to a clan, or one that brings a player among the best), or
     /// until a VIP that it shows runs out. Its rows are shared with the answers, which are written after the service's
-    /// lock: nothing changes them once they are kept.
+    /// lock: nothing changes them once they are kept, and their texts, written once, stand in for them in each answer.
     struct Kept {
         int64_t version = 0;
         int64_t week = 0;
@@ -57,7 +66,7 @@ private:
         Best allTime;
         Best thisWeek;
         /// The clans' boards of all time and of the week, if the server has any clan.
-        std::optional<std::pair<engine::Value, engine::Value>> clans;
+        std::optional<std::pair<ClansBoard, ClansBoard>> clans;
     };
 
     static Kept Make(Call& call, int64_t week);
