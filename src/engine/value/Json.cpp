@@ -583,6 +583,9 @@ private:
 
     void SkipBlanks()
     {
+        // Most tokens follow each other without a blank.
+        if (at < end && static_cast<unsigned char>(*at) > ' ')
+            return;
         while (at < end && (*at == ' ' || *at == '\n' || *at == '\r' || *at == '\t'))
             ++at;
     }
@@ -621,10 +624,13 @@ private:
     {
         const char* const start = ++at;
         bool isAscii = true;
-        while (at < end) {
+        while (true) {
+            while (at < end && IN_TEXT[static_cast<unsigned char>(*at)] == InText::PLAIN)
+                ++at;
+            if (at == end)
+                return false;
             switch (IN_TEXT[static_cast<unsigned char>(*at)]) {
             case InText::PLAIN:
-                ++at;
                 break;
             case InText::QUOTE: {
                 // A simple escape stands for a byte below 0x80, as the backslash and the letter that spell it do,
@@ -646,7 +652,6 @@ private:
                 break;
             }
         }
-        return false;
     }
 
     /// Digits, at least one and at most `most`; their number, or 0.

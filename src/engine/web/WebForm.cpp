@@ -42,6 +42,11 @@ void AppendUnescaped(std::string& plain, std::string_view text)
     const char* const end = at + text.size();
     while (at < end) {
         const char letter = *at;
+        if (letter != '+' && letter != '%') {
+            *out++ = letter;
+            ++at;
+            continue;
+        }
         if (letter == '+') {
             *out++ = ' ';
             ++at;
