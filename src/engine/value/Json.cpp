@@ -556,6 +556,14 @@ constexpr std::array<InText, 256> IN_TEXT = [] {
     return kinds;
 }();
 
+/// The letters that may follow a backslash for a byte of their own.
+constexpr std::array<bool, 256> IS_SIMPLE_ESCAPE = [] {
+    std::array<bool, 256> letters{};
+    for (const char letter : std::string_view("\"\\/bfnrt"))
+        letters[static_cast<unsigned char>(letter)] = true;
+    return letters;
+}();
+
 /// Reads the texts that a game writes, a save among them, far faster than the reader does, and is sure only of a
 /// text that the reader and `Checker` take: texts without an escape by number, numbers of at most 18 digits before the
 /// point and 30 after it and no exponent, nesting to `DEEPEST`. Of anything else, broken or merely unusual, it is
@@ -640,7 +648,7 @@ private:
                 return isUtf8;
             }
             case InText::ESCAPE:
-                if (end - at < 2 || std::string_view("\"\\/bfnrt").find(at[1]) == std::string_view::npos)
+                if (end - at < 2 || !IS_SIMPLE_ESCAPE[static_cast<unsigned char>(at[1])])
                     return false;
                 at += 2;
                 break;
