@@ -20,9 +20,11 @@
 #endif
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -540,6 +542,226 @@ private:
     size_t at = 0;
 };
 
+/// What a byte is to a quoted text: one that the text simply holds, or one that must be looked at.
+enum class InText : uint8_t { PLAIN, QUOTE, ESCAPE, CONTROL, HIGH };
+
+constexpr std::array<InText, 256> IN_TEXT = [] {
+    std::array<InText, 256> kinds{};
+    for (int byte = 0; byte < 0x20; ++byte)
+        kinds[byte] = InText::CONTROL;
+    for (int byte = 0x80; byte < 0x100; ++byte)
+        kinds[byte] = InText::HIGH;
+    kinds['"'] = InText::QUOTE;
+    kinds['\\'] = InText::ESCAPE;
+    return kinds;
+}();
+
+/// The letters that may follow a backslash for a byte of their own.
+constexpr std::array<bool, 256> IS_SIMPLE_ESCAPE = [] {
+    std::array<bool, 256> letters{};
+    for (const char letter : std::string_view("\"\\/bfnrt"))
+        letters[static_cast<unsigned char>(letter)] = true;
+    return letters;
+}();
+
+/// Reads the texts that a game writes, a save among them, far faster than the reader does, and is sure only of a
+/// text that the reader and `Checker` take: texts without an escape by number, numbers of at most 18 digits before the
+/// point and 30 after it and no exponent, nesting to `DEEPEST`. Of anything else, broken or merely unusual, it is
+/// unsure, and the reader decides.
+class QuickCheck {
+public:
+    static bool IsSure(std::string_view text)
+    {
+        if (text.size() > LONGEST_COUNTED_TEXT)
+            return false;
+        QuickCheck check(text);
+        check.SkipBlanks();
+        if (!check.Value())
+            return false;
+        check.SkipBlanks();
+        return check.at == check.end;
+    }
+
+private:
+    static constexpr int DEEPEST = MAX_DEPTH / 2;
+    static constexpr int MOST_WHOLE_DIGITS = 18;
+    static constexpr int MOST_FRACTION_DIGITS = 30;
+
+    explicit QuickCheck(std::string_view text) : at(text.data()), end(text.data() + text.size()) {}
+
+    void SkipBlanks()
+    {
+        // Most tokens follow each other without a blank.
+        if (at < end && static_cast<unsigned char>(*at) > ' ')
+            return;
+        while (at < end && (*at == ' ' || *at == '\n' || *at == '\r' || *at == '\t'))
+            ++at;
+    }
+
+    bool Value()
+    {
+        if (at == end)
+            return false;
+        switch (*at) {
+        case '{':
+            return Dictionary();
+        case '[':
+            return List();
+        case '"':
+            return QuotedText();
+        case 't':
+            return Word("true");
+        case 'f':
+            return Word("false");
+        case 'n':
+            return Word("null");
+        default:
+            return Number();
+        }
+    }
+
+    bool Word(std::string_view word)
+    {
+        if (static_cast<size_t>(end - at) < word.size() || std::string_view(at, word.size()) != word)
+            return false;
+        at += word.size();
+        return true;
+    }
+
+    bool QuotedText()
+    {
+        const char* const start = ++at;
+        bool isAscii = true;
+        while (true) {
+            while (at < end && IN_TEXT[static_cast<unsigned char>(*at)] == InText::PLAIN)
+                ++at;
+            if (at == end)
+                return false;
+            switch (IN_TEXT[static_cast<unsigned char>(*at)]) {
+            case InText::PLAIN:
+                break;
+            case InText::QUOTE: {
+                // A simple escape stands for a byte below 0x80, as the backslash and the letter that spell it do,
+                // and so the text is UTF-8 exactly where its unescaped bytes are.
+                const bool isUtf8 = isAscii || Text::IsValidUtf8({start, static_cast<size_t>(at - start)});
+                ++at;
+                return isUtf8;
+            }
+            case InText::ESCAPE:
+                if (end - at < 2 || !IS_SIMPLE_ESCAPE[static_cast<unsigned char>(at[1])])
+                    return false;
+                at += 2;
+                break;
+            case InText::CONTROL:
+                return false;
+            case InText::HIGH:
+                isAscii = false;
+                ++at;
+                break;
+            }
+        }
+    }
+
+    /// Digits, at least one and at most `most`; their number, or 0.
+    int Digits(int most)
+    {
+        const char* const start = at;
+        while (at < end && *at >= '0' && *at <= '9')
+            ++at;
+        const auto count = at - start;
+        return count <= most ? static_cast<int>(count) : 0;
+    }
+
+    bool Number()
+    {
+        if (*at == '-')
+            ++at;
+        if (at < end && *at == '0')
+            ++at;
+        else if (at == end || *at < '1' || *at > '9' || Digits(MOST_WHOLE_DIGITS) == 0)
+            return false;
+        if (at < end && *at == '.') {
+            ++at;
+            if (Digits(MOST_FRACTION_DIGITS) == 0)
+                return false;
+        }
+        return at == end || (*at != 'e' && *at != 'E');
+    }
+
+    bool Open()
+    {
+        ++at;
+        ++depth;
+        SkipBlanks();
+        return depth <= DEEPEST;
+    }
+
+    bool Dictionary()
+    {
+        if (!Open())
+            return false;
+        if (at < end && *at == '}') {
+            ++at;
+            --depth;
+            return true;
+        }
+        while (true) {
+            if (at == end || *at != '"' || !QuotedText())
+                return false;
+            SkipBlanks();
+            if (at == end || *at != ':')
+                return false;
+            ++at;
+            SkipBlanks();
+            if (!Value())
+                return false;
+            SkipBlanks();
+            if (at == end)
+                return false;
+            if (*at == '}') {
+                ++at;
+                --depth;
+                return true;
+            }
+            if (*at != ',')
+                return false;
+            ++at;
+            SkipBlanks();
+        }
+    }
+
+    bool List()
+    {
+        if (!Open())
+            return false;
+        if (at < end && *at == ']') {
+            ++at;
+            --depth;
+            return true;
+        }
+        while (true) {
+            if (!Value())
+                return false;
+            SkipBlanks();
+            if (at == end)
+                return false;
+            if (*at == ']') {
+                ++at;
+                --depth;
+                return true;
+            }
+            if (*at != ',')
+                return false;
+            ++at;
+            SkipBlanks();
+        }
+    }
+
+    const char* at;
+    const char* const end;
+    int depth = 0;
+};
+
 } // namespace
 
 std::optional<std::vector<MemberText>> SplitObject(std::string_view text)
@@ -600,6 +822,9 @@ bool IsValid(std::string_view text)
 {
     if (text.starts_with(BYTE_ORDER_MARK))
         text.remove_prefix(BYTE_ORDER_MARK.size());
+    // A save is checked whole before its few members are read; the reader is for what the quick check is unsure of.
+    if (QuickCheck::IsSure(text))
+        return true;
     rapidjson::MemoryStream input(text.data(), text.size());
     Checker checker;
     return rapidjson::Reader().Parse<rapidjson::kParseNumbersAsStringsFlag>(input, checker) &&

@@ -3,12 +3,69 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <memory>
 
 namespace engine {
 namespace {
 
 using CurlText = std::unique_ptr<char, decltype(&curl_free)>;
+
+/// The value of each byte as a hex digit, of either case; -1 for any other byte.
+constexpr std::array<int8_t, 256> HEX_VALUES = [] {
+    std::array<int8_t, 256> values{};
+    values.fill(-1);
+    for (int digit = 0; digit < 10; ++digit)
+        values['0' + digit] = static_cast<int8_t>(digit);
+    for (int digit = 0; digit < 6; ++digit) {
+        values['a' + digit] = static_cast<int8_t>(10 + digit);
+        values['A' + digit] = static_cast<int8_t>(10 + digit);
+    }
+    return values;
+}();
+
+int HexValue(char letter)
+{
+    return HEX_VALUES[static_cast<unsigned char>(letter)];
+}
+
+/// Appends `text` with its escapes undone: "+" is a blank, and "%" with two hex digits is the byte that they spell.
+/// A "%" without two digits after it stands for itself. A save's form is mostly escapes, and so this is a plain
+/// walk over the bytes into room made beforehand.
+void AppendUnescaped(std::string& plain, std::string_view text)
+{
+    const size_t start = plain.size();
+    plain.resize(start + text.size());
+    char* out = plain.data() + start;
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (at < end) {
+        const char letter = *at;
+        if (letter != '+' && letter != '%') {
+            *out++ = letter;
+            ++at;
+            continue;
+        }
+        if (letter == '+') {
+            *out++ = ' ';
+            ++at;
+            continue;
+        }
+        if (letter == '%' && end - at > 2) {
+            const int high = HexValue(at[1]);
+            const int low = HexValue(at[2]);
+            if ((high | low) >= 0) {
+                *out++ = static_cast<char>(high << 4 | low);
+                at += 3;
+                continue;
+            }
+        }
+        *out++ = letter;
+        ++at;
+    }
+    plain.resize(static_cast<size_t>(out - plain.data()));
+}
 
 } // namespace
 
@@ -25,14 +82,9 @@ std::string EscapeUrl(std::string_view text)
 
 std::string UnescapeUrl(std::string_view text)
 {
-    std::string spaced(text);
-    std::ranges::replace(spaced, '+', ' ');
-    int length = 0;
-    const CurlText plain(curl_easy_unescape(nullptr, spaced.c_str(), static_cast<int>(spaced.size()), &length),
-                         curl_free);
-    if (!plain)
-        throw std::bad_alloc();
-    return std::string(plain.get(), length);
+    std::string plain;
+    AppendUnescaped(plain, text);
+    return plain;
 }
 
 WebForm WebForm::Decode(std::string_view encoded)
@@ -44,7 +96,9 @@ WebForm WebForm::Decode(std::string_view encoded)
         if (pair.empty())
             continue;
         const std::string_view name = pair.substr(0, pair.find('='));
-        form.Add(UnescapeUrl(name), UnescapeUrl(pair.substr(std::min(name.size() + 1, pair.size()))));
+        Field& field = form.fields.emplace_back(std::string(), std::string());
+        AppendUnescaped(field.name, name);
+        AppendUnescaped(field.value, pair.substr(std::min(name.size() + 1, pair.size())));
     }
     return form;
 }

@@ -337,6 +337,127 @@ TEST(Json, SplitsWhatItWritesAsAParseReadsIt)
     }
 }
 
+TEST(Json, ChecksAWholeTextAsAParseDoes)
+{
+    const std::string cases[] = {
+        "",
+        " ",
+        "5",
+        "\"a\"",
+        "null",
+        "nul",
+        "[true1]",
+        "[tru]",
+        "{}",
+        " {\n\t\"a\" : [ ] ,\r\"b\":{}} ",
+        "\f{}",
+        "{}\f",
+        "[1,]",
+        "{\"a\":1,}",
+        "{\"a\" 1}",
+        "{\"a\":}",
+        "{1:2}",
+        "[01]",
+        "[-]",
+        "[-0,-0.0,0.5,-12.25]",
+        "[1.]",
+        "[.5]",
+        "[+1]",
+        "[1e5,1E+2,1e-2]",
+        "[1e400]",
+        "[0e400]",
+        "[123456789012345678]",
+        "[1234567890123456789]",
+        "[9223372036854775807,9223372036854775808,-9223372036854775809]",
+        "[0.000000000000000000000000000001]",
+        "[0.0000000000000000000000000000001]",
+        "[1" + std::string(400, '0') + "]",
+        "[0." + std::string(400, '0') + "1]",
+        R"(["\"\\\/\b\f\n\r\t"])",
+        R"(["\u0041\u00e9"])",
+        R"(["\ud800"])",
+        R"(["\ud83d\ude00"])",
+        R"(["\udc00"])",
+        R"(["\x"])",
+        R"(["\)",
+        "[\"\t\"]",
+        "[\"\x7F\"]",
+        "[\"\xC3\xA9\xD0\x96\xF0\x9F\x98\x80\"]",
+        "[\"\xC3(\"]",
+        "[\"\xC0\x80\"]",
+        "[\"\xED\xA0\x80\"]",
+        "[\"\xF4\x90\x80\x80\"]",
+        "{\"\xC3\":1}",
+        "[\"a\\n\xC3\"]",
+        "[\"\xC3\\n\xA9\"]",
+        std::string("[\"a\0b\"]", 7),
+        std::string("[1]\0", 4),
+        std::string("[1\0]", 4),
+        "\xEF\xBB\xBF[1]",
+        std::string(128, '[') + std::string(128, ']'),
+        std::string(129, '[') + std::string(129, ']'),
+        std::string(256, '[') + std::string(256, ']'),
+        std::string(257, '[') + std::string(257, ']'),
+        std::string(128, '[') + std::string(127, ']'),
+        "[[]]]",
+        "[1 2]",
+        "[\"a\" \"b\"]",
+    };
+    for (const std::string& text : cases)
+        EXPECT_EQ(Json::IsValid(text), Json::Parse(text).has_value()) << testing::PrintToString(text);
+
+    // Written trees with a piece put in, taken out or put in place of another, many of them still valid.
+    const std::string pieces[] = {"{",
+                                  "}",
+                                  "[",
+                                  "]",
+                                  ",",
+                                  ":",
+                                  "\"",
+                                  "\\",
+                                  "\\u00e9",
+                                  "\\ud800",
+                                  "\\n",
+                                  "\\q",
+                                  "0",
+                                  "-",
+                                  ".",
+                                  "e",
+                                  "1e3",
+                                  "01",
+                                  "7",
+                                  "00000000000000000000",
+                                  "true",
+                                  "nul",
+                                  " ",
+                                  "\n",
+                                  "\f",
+                                  "\x01",
+                                  "\x7F",
+                                  "\xC3",
+                                  "\xA9",
+                                  "\xC3\xA9",
+                                  "\xED\xA0\x80",
+                                  std::string(1, '\0')};
+    std::mt19937 chance(64);
+    for (int round = 0; round < 4000; ++round) {
+        const std::string text =
+            round % 2 == 0 ? Json::Write(RandomTree(chance, 0)) : Json::WriteIndented(RandomTree(chance, 0));
+        for (int mistake = 0; mistake < 10; ++mistake) {
+            std::string damaged = text;
+            const size_t at = std::uniform_int_distribution<size_t>(0, damaged.size())(chance);
+            const std::string& piece = pieces[std::uniform_int_distribution<size_t>(0, std::size(pieces) - 1)(chance)];
+            if (mistake % 3 == 0)
+                damaged.insert(at, piece);
+            else if (mistake % 3 == 1)
+                damaged.erase(at, piece.size());
+            else
+                damaged.replace(at, 1, piece);
+            ASSERT_EQ(Json::IsValid(damaged), Json::Parse(damaged).has_value()) << testing::PrintToString(damaged);
+        }
+    }
+}
+
 TEST(Json, MergePatchLeavesItsTargetAlone)
 {
     const Value target = *Json::Parse(R"({"a":{"b":1,"c":2},"d":[1,2],"e":{"f":1}})");

@@ -5,11 +5,15 @@
 #include "engine/scene/Time.h"
 #include "support/TestBackend.h"
 
+#include <curl/curl.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <future>
+#include <random>
+#include <ranges>
 
 using namespace engine;
 using testing::ElementsAre;
@@ -68,6 +72,55 @@ TEST(WebForm, KeepsOrderRepeatsAndEveryByte)
     EXPECT_THAT(sloppy.All("a"), ElementsAre("1 2", "%zz%"));
     EXPECT_EQ(*sloppy.Find("a"), "%zz%");
     EXPECT_EQ(*sloppy.Find("flag"), "");
+}
+
+/// What libcurl's unescaping made of a name or value, which the server used until it read them itself.
+std::string UnescapedAsLibcurlDid(std::string_view text)
+{
+    std::string spaced(text);
+    std::ranges::replace(spaced, '+', ' ');
+    int length = 0;
+    char* plain = curl_easy_unescape(nullptr, spaced.c_str(), static_cast<int>(spaced.size()), &length);
+    std::string result(plain, length);
+    curl_free(plain);
+    return result;
+}
+
+std::vector<WebForm::Field> FieldsAsLibcurlReads(std::string_view encoded)
+{
+    std::vector<WebForm::Field> fields;
+    for (const auto part : std::views::split(encoded, '&')) {
+        const std::string_view pair(part.begin(), part.end());
+        if (pair.empty())
+            continue;
+        const size_t equals = std::min(pair.find('='), pair.size());
+        fields.emplace_back(UnescapedAsLibcurlDid(pair.substr(0, equals)),
+                            UnescapedAsLibcurlDid(pair.substr(std::min(equals + 1, pair.size()))));
+    }
+    return fields;
+}
+
+TEST(WebForm, ReadsEscapesAsLibcurlDid)
+{
+    for (const std::string_view encoded :
+         {"a=%41%4a%4A%6f%zz%4%%%", "%", "%4", "x=%4", "x=%%41", "x=%+41", "x=%4+", "x=++%2B+%2b", "=", "==a=b",
+          "a=%00%ff%FF%fF", "a=%G0%0G%-1", "%61%62=%63", "&&&", "a&b=&=c", "a=1%"}) {
+        EXPECT_EQ(WebForm::Decode(encoded).Entries(), FieldsAsLibcurlReads(encoded)) << encoded;
+        EXPECT_EQ(UnescapeUrl(encoded), UnescapedAsLibcurlDid(encoded)) << encoded;
+    }
+    EXPECT_EQ(WebForm::Decode(std::string_view("a=%00b\0%2", 9)).Entries(),
+              (std::vector<WebForm::Field>{{"a", std::string("\0b\0%2", 5)}}));
+
+    // Random texts of the bytes that matter, in runs short and long.
+    std::mt19937 chance(63);
+    constexpr std::string_view LETTERS("%%%++&==a0F9fgG-\0\xff", 18);
+    for (int text = 0; text < 20000; ++text) {
+        std::string encoded(std::uniform_int_distribution(0, text % 10 == 0 ? 400 : 12)(chance), ' ');
+        for (char& letter : encoded)
+            letter = LETTERS[std::uniform_int_distribution<size_t>(0, LETTERS.size() - 1)(chance)];
+        ASSERT_EQ(WebForm::Decode(encoded).Entries(), FieldsAsLibcurlReads(encoded)) << testing::PrintToString(encoded);
+        ASSERT_EQ(UnescapeUrl(encoded), UnescapedAsLibcurlDid(encoded)) << testing::PrintToString(encoded);
+    }
 }
 
 TEST(WebRequest, SendsTheBodyThatItShowsAndDoesNotWaitFor100)

@@ -57,6 +57,11 @@ void CheckText(const std::string& text)
 /// telling him until when, so that no one can push everyone else's words out of a room. 0 while he may write.
 int64_t HeldBackUntil(Call& call, std::string_view room, int64_t clan)
 {
+    // Nearly every writer has fewer recent lines than that, which his lines' index counts without putting them in
+    // order.
+    if (call.db.Count("SELECT COUNT(*) FROM chat_messages WHERE sender = ? AND room = ? AND clan = ? AND created > ?",
+                      call.PlayerId(), room, clan, call.now - LINES_PAUSE_SECONDS) < LINES_PER_PAUSE)
+        return 0;
     const SqlRow row = call.db.Totals("SELECT COUNT(*), MIN(created) FROM (SELECT created FROM chat_messages "
                                       "WHERE room = ? AND clan = ? AND sender = ? AND created > ? ORDER BY id DESC "
                                       "LIMIT ?)",
@@ -174,10 +179,12 @@ Value RoomMessages(Call& call, std::string_view room, int64_t clan, int64_t last
 /// new one among them; the number of those that stay.
 int64_t ForgetOldLines(Call& call, std::string_view room, int64_t clan, int64_t lines)
 {
+    // The room's oldest lines are those up to the newest of them to go, found by the room's index; a list of their ids
+    // to delete would cost a post more than the deletes themselves.
     if (lines > KEPT_LINES)
-        call.db.Run("DELETE FROM chat_messages WHERE id IN (SELECT id FROM chat_messages WHERE room = ? AND clan = ? "
-                    "ORDER BY id LIMIT ?)",
-                    room, clan, lines - KEPT_LINES);
+        call.db.Run("DELETE FROM chat_messages WHERE room = ?1 AND clan = ?2 AND id <= (SELECT id FROM chat_messages "
+                    "WHERE room = ?1 AND clan = ?2 ORDER BY id LIMIT 1 OFFSET ?3)",
+                    room, clan, lines - KEPT_LINES - 1);
     return std::min<int64_t>(lines, KEPT_LINES);
 }
 
