@@ -358,9 +358,14 @@ void Profile::Write()
     made->savedAt = savedAt;
     made->fuelledAt = fuelledAt;
     made->clientIsBehind = clientIsBehind;
-    call.db.Run("INSERT OR REPLACE INTO profiles (player, data, notes, saved, fuelled, behind, reckoned) "
-                "VALUES (?, ?, ?, ?, ?, ?, ?)",
-                id, made->data, made->notes, savedAt, fuelledAt, clientIsBehind, ReckonedText(*made));
+    const std::string reckoned = ReckonedText(*made);
+    // A row in its place costs less than one taken out and put in again, which also looks for its player.
+    if (!stored || call.db.Run("UPDATE profiles SET data = ?, notes = ?, saved = ?, fuelled = ?, behind = ?, "
+                               "reckoned = ? WHERE player = ?",
+                               made->data, made->notes, savedAt, fuelledAt, clientIsBehind, reckoned, id) == 0)
+        call.db.Run("INSERT OR REPLACE INTO profiles (player, data, notes, saved, fuelled, behind, reckoned) "
+                    "VALUES (?, ?, ?, ?, ?, ?, ?)",
+                    id, made->data, made->notes, savedAt, fuelledAt, clientIsBehind, reckoned);
     TakeWritten(made);
     // This request may still change its own.
     made->TakeParsedNotes(notes.Clone());
