@@ -420,6 +420,14 @@ Value& Profile::Edit(std::string_view key)
     return Slot(key);
 }
 
+void Profile::Resend(std::string_view key)
+{
+    // One that he lacks goes as null, as an edit would leave it.
+    if (!Has(key))
+        return static_cast<void>(Edit(key));
+    changed.emplace(key);
+}
+
 int Profile::Balance(Currency currency) const
 {
     return Get(EnumName(currency)).IntOr(0);
