@@ -163,8 +163,8 @@ bool IsPriceOfMap(const Call& call, int64_t mapId, int64_t fuel)
     });
 }
 
-/// `BattleCeiling::LuckiestDrops` is never below none, but of what is no number, so it refuses no claim of none: most
-/// reports claim no drops of a kind, and need none of its bisections.
+/// `BattleCeiling::LuckiestDrops` gives no bound below none but from what is no number, so it refuses no claim of none:
+/// most reports claim no drops of a kind, and need none of its bisections.
 bool IsNoClaim(double claim, double deaths, double expected)
 {
     return claim <= 0 && !std::isnan(deaths) && !std::isnan(expected);
