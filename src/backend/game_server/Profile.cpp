@@ -359,8 +359,8 @@ void Profile::Write()
     made->fuelledAt = fuelledAt;
     made->clientIsBehind = clientIsBehind;
     const std::string reckoned = ReckonedText(*made);
-    // Written over where it lies, a row keeps its pages, and those whose bytes are the same go to no log; a row that
-    // is replaced is written whole again, and its player looked up.
+    // Written over where it lies, a row of the same size keeps its pages, and those whose bytes are the same go to no
+    // log; a row that is replaced is written whole again, and its player looked up.
     if (!stored || call.db.Run("UPDATE profiles SET data = ?, notes = ?, saved = ?, fuelled = ?, behind = ?, "
                                "reckoned = ? WHERE player = ?",
                                made->data, made->notes, savedAt, fuelledAt, clientIsBehind, reckoned, id) == 0)
