@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace backend {
@@ -160,6 +161,13 @@ bool IsPriceOfMap(const Call& call, int64_t mapId, int64_t fuel)
         const int id = map["mapId"].IntOr(0);
         return (id == mapId || id == RANDOM_MAP) && map["fuelRequired"].IntOr(0) == fuel;
     });
+}
+
+/// `BattleCeiling::LuckiestDrops` gives no bound below none but from what is no number, so it refuses no claim of none:
+/// most reports claim no drops of a kind, and need none of its bisections.
+bool IsNoClaim(double claim, double deaths, double expected)
+{
+    return claim <= 0 && !std::isnan(deaths) && !std::isnan(expected);
 }
 
 } // namespace
@@ -608,13 +616,19 @@ void BattleLedger::CheckDrops()
         const double expected = deaths * Ceiling().DropChance(tally.kind, RoomOthers().lowestLevel);
         stats.Set(tally.expected, expected);
         const auto claim = static_cast<double>(Counter(tally.claimed));
-        Refuses(claim + Carried(tally.claimed),
-                BattleCeiling::LuckiestDrops(deaths + Carried("deathsBound"), expected + Carried(tally.expected)),
-                fmt::format("{} in battles one after another", tally.claimed));
+        const double chainClaim = claim + Carried(tally.claimed);
+        const double chainDeaths = deaths + Carried("deathsBound");
+        const double chainExpected = expected + Carried(tally.expected);
+        if (!IsNoClaim(chainClaim, chainDeaths, chainExpected))
+            Refuses(chainClaim, BattleCeiling::LuckiestDrops(chainDeaths, chainExpected),
+                    fmt::format("{} in battles one after another", tally.claimed));
         const auto column = static_cast<int>(kind);
-        Refuses(claim + days->Real(1 + column),
-                BattleCeiling::LuckiestDrops(deaths + days->Real(0), expected + days->Real(4 + column)),
-                fmt::format("{} in {} days", tally.claimed, LUCK_DAYS));
+        const double daysClaim = claim + days->Real(1 + column);
+        const double daysDeaths = deaths + days->Real(0);
+        const double daysExpected = expected + days->Real(4 + column);
+        if (!IsNoClaim(daysClaim, daysDeaths, daysExpected))
+            Refuses(daysClaim, BattleCeiling::LuckiestDrops(daysDeaths, daysExpected),
+                    fmt::format("{} in {} days", tally.claimed, LUCK_DAYS));
     }
 }
 
@@ -724,9 +738,9 @@ void BattleLedger::AnswerFinalReport()
             shown.Add(name, value);
     }
     call.answer.Set("stats", std::move(shown));
-    // Marks them as changed, also for a client whose first answer got lost.
+    // Also for a client whose first answer got lost.
     for (const char* member : {"Gold", "Silver", "Experience", "Fuel", "DoubleExpTanks", "Consumables"})
-        call.Player().Edit(member);
+        call.Player().Resend(member);
 }
 
 } // namespace backend

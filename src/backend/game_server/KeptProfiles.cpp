@@ -145,6 +145,12 @@ void KeptProfiles::Committed(int64_t caller, std::shared_ptr<const StoredProfile
     if (callers && !written.contains(caller))
         Keep(caller, std::move(callers));
     written.clear();
+    // Only with a profile that is kept: forgetting that forgets this too.
+    for (auto& [player, row] : rankedWritten) {
+        if (const auto found = entries.find(player); found != entries.end())
+            found->second.ranked = std::move(row);
+    }
+    rankedWritten.clear();
 }
 
 void KeptProfiles::Undone(int64_t caller)
@@ -152,7 +158,23 @@ void KeptProfiles::Undone(int64_t caller)
     for (const auto& [player, stored] : written)
         Drop(player);
     written.clear();
+    for (const auto& [player, row] : rankedWritten)
+        Drop(player);
+    rankedWritten.clear();
     Drop(caller);
+}
+
+const RankedRow* KeptProfiles::Ranked(int64_t player) const
+{
+    if (const auto mine = rankedWritten.find(player); mine != rankedWritten.end())
+        return &mine->second;
+    const auto found = entries.find(player);
+    return found == entries.end() || !found->second.ranked ? nullptr : &*found->second.ranked;
+}
+
+void KeptProfiles::RankedWritten(int64_t player, RankedRow row)
+{
+    rankedWritten.insert_or_assign(player, std::move(row));
 }
 
 void KeptProfiles::Keep(int64_t player, std::shared_ptr<const StoredProfile> stored)

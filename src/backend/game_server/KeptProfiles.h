@@ -69,11 +69,24 @@ struct StoredProfile {
     static std::string ReckonedName(std::string_view key, std::string_view what);
 };
 
+/// A player's row of the boards as the server last wrote it, or found it to stand: what every list of players shows
+/// of him.
+struct RankedRow {
+    std::string nick;
+    int64_t experience = 0;
+    int64_t vipUntil = 0;
+    std::optional<int64_t> clan;
+    std::string clanInfo;
+
+    bool operator==(const RankedRow&) const = default;
+};
+
 /// The stored profiles of the players who have asked the server something lately, so that a player's next request
 /// need neither read his row of 14 KB again nor split it. The database stays the truth: what a request writes is
 /// written there in its own commit, and is kept here only once that commit has been made; a refused or failed request
 /// forgets its player, and a change that another program commits to the file forgets them all. Bounded by the bytes of
-/// text and trees kept, the players heard from longest ago going first.
+/// text and trees kept, the players heard from longest ago going first. A kept player's row of the boards is kept
+/// with his profile, and forgotten with it.
 class KeptProfiles {
 public:
     /// Some seven thousand players of some months, with the members that their requests read parsed; the game's
@@ -95,6 +108,11 @@ public:
     /// After a request that was undone, wholly or back to its savepoint: forgets the caller and all that it wrote.
     void Undone(int64_t caller);
 
+    /// The player's row of the boards as the database holds it now, in the request too; null if it isn't known.
+    const RankedRow* Ranked(int64_t player) const;
+    /// What a request has written of it, or found there; kept with the player's profile once committed.
+    void RankedWritten(int64_t player, RankedRow row);
+
     size_t Count() const { return entries.size(); }
     size_t Bytes() const { return bytes; }
 
@@ -103,6 +121,7 @@ private:
         std::shared_ptr<const StoredProfile> stored;
         std::list<int64_t>::iterator place;
         size_t bytes = 0; ///< As counted when it was kept, which its unit ids may have grown since.
+        std::optional<RankedRow> ranked;
     };
 
     void Keep(int64_t player, std::shared_ptr<const StoredProfile> stored);
@@ -113,6 +132,7 @@ private:
     std::unordered_map<int64_t, Entry> entries;
     std::list<int64_t> latestFirst;
     std::map<int64_t, std::shared_ptr<const StoredProfile>> written; ///< By the request under way.
+    std::map<int64_t, RankedRow> rankedWritten;                      ///< The same.
     int64_t dataVersion = -1;
 };
 

@@ -358,9 +358,15 @@ void Profile::Write()
     made->savedAt = savedAt;
     made->fuelledAt = fuelledAt;
     made->clientIsBehind = clientIsBehind;
-    call.db.Run("INSERT OR REPLACE INTO profiles (player, data, notes, saved, fuelled, behind, reckoned) "
-                "VALUES (?, ?, ?, ?, ?, ?, ?)",
-                id, made->data, made->notes, savedAt, fuelledAt, clientIsBehind, ReckonedText(*made));
+    const std::string reckoned = ReckonedText(*made);
+    // Written over where it lies, a row of the same size keeps its pages, and those whose bytes are the same go to no
+    // log; a row that is replaced is written whole again, and its player looked up.
+    if (!stored || call.db.Run("UPDATE profiles SET data = ?, notes = ?, saved = ?, fuelled = ?, behind = ?, "
+                               "reckoned = ? WHERE player = ?",
+                               made->data, made->notes, savedAt, fuelledAt, clientIsBehind, reckoned, id) == 0)
+        call.db.Run("INSERT OR REPLACE INTO profiles (player, data, notes, saved, fuelled, behind, reckoned) "
+                    "VALUES (?, ?, ?, ?, ?, ?, ?)",
+                    id, made->data, made->notes, savedAt, fuelledAt, clientIsBehind, reckoned);
     TakeWritten(made);
     // This request may still change its own.
     made->TakeParsedNotes(notes.Clone());
@@ -413,6 +419,14 @@ Value& Profile::Edit(std::string_view key)
 {
     changed.emplace(key);
     return Slot(key);
+}
+
+void Profile::Resend(std::string_view key)
+{
+    // One that he lacks goes as null, as an edit would leave it.
+    if (!Has(key))
+        return static_cast<void>(Edit(key));
+    changed.emplace(key);
 }
 
 int Profile::Balance(Currency currency) const

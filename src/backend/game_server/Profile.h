@@ -64,6 +64,8 @@ public:
     const engine::Value& Get(std::string_view key) const { return Read(key); }
     void Set(std::string_view key, engine::Value value);
     engine::Value& Edit(std::string_view key);
+    /// Sends the member with the answer's changes as it stands, for a client that may have missed the last change.
+    void Resend(std::string_view key);
 
     /// A dictionary that is stored with the profile and never sent: an area's own counters and times.
     engine::Value& Notes() { return notes; }

@@ -98,6 +98,37 @@ TEST_F(KeptPlayer, AnEditThatIsUndoneLeavesNothingInTheTreesThatLaterRequestsRea
               R"({"items":[1,3]})");
 }
 
+TEST_F(KeptPlayer, ShowsOnTheBoardsTheNameThatWasCommittedWhatElseWasUndoneOrWritten)
+{
+    const auto rename = [&](const char* nick, bool fails) {
+        service.Serve("/rename", [&](backend::Call& call) {
+            backend::Profile other(call, player);
+            other.Set("NickName", nick);
+            other.Store();
+            if (fails)
+                throw std::runtime_error("the rename failed after it was stored");
+            return backend::Page{};
+        });
+    };
+    const auto shown = [&] {
+        return backend::Database(folder / "server.sqlite")
+            .Row("SELECT nick FROM ranked_players WHERE player = ?", player)
+            ->Text(0);
+    };
+    ASSERT_EQ(Gold(), 7);
+    const std::string first = shown();
+    rename("Rifle", true);
+    EXPECT_EQ(shown(), first);
+    rename("Rifle", false);
+    EXPECT_EQ(shown(), "Rifle") << "the name of a rename that was undone, given again";
+
+    Gold();
+    backend::Database(folder / "server.sqlite")
+        .Run("UPDATE ranked_players SET nick = 'Elsewhere' WHERE player = ?", player);
+    Gold();
+    EXPECT_EQ(shown(), "Rifle") << "his next request puts back his own over what another program wrote";
+}
+
 TEST_F(KeptPlayer, UsesNoSessionThatLaterStartsOnItsDeviceHaveEnded)
 {
     const auto start = [&] {

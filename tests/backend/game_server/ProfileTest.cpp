@@ -94,7 +94,9 @@ TEST_F(StoredProfile, ARequestThatChangesNothingOfItWritesItNot)
     const int64_t loaded = Load()["timestamp"].AsLong();
     backend::Database(server.DatabaseFile())
         .RunScript("CREATE TABLE profile_writes (player INTEGER); CREATE TRIGGER profile_written AFTER INSERT ON "
-                   "profiles BEGIN INSERT INTO profile_writes VALUES (new.player); END");
+                   "profiles BEGIN INSERT INTO profile_writes VALUES (new.player); END; CREATE TRIGGER "
+                   "profile_rewritten AFTER UPDATE ON profiles BEGIN INSERT INTO profile_writes VALUES (new.player); "
+                   "END");
     const auto writes = [&] {
         return backend::Database(server.DatabaseFile()).Row("SELECT COUNT(*) FROM profile_writes")->Int(0);
     };

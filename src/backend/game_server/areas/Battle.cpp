@@ -74,7 +74,7 @@ void Apply(Call& call, BattleLedger& battle, const Value& event, Skipped& skippe
     // The answer that told what a resent event changed got lost, so this one tells the stock again: before the final
     // report nothing else of the profile changes.
     if (!isNew)
-        call.Player().Edit("Consumables");
+        call.Player().Resend("Consumables");
     try {
         if (isNew && handler->second)
             (battle.*handler->second)(event);

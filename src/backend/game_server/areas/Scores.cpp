@@ -146,19 +146,28 @@ void KeepRankedRow(Call& call, const Profile& player)
 {
     const Value& clan = player.Get("ClanInfo");
     const bool hasClan = clan.IsDictionary() && clan[social::clan::ID].ToLong().has_value();
-    const std::string nick = player.Get("NickName").TextOr("");
-    const int64_t vipUntil = player.Get("VipExpiration").LongOr(0);
-    // Most requests change nothing of it, and then write nothing: "active" is the time of its last change.
+    RankedRow row{.nick = player.Get("NickName").TextOr(""),
+                  .experience = player.Experience(),
+                  .vipUntil = player.Get("VipExpiration").LongOr(0),
+                  .clan = hasClan ? std::optional(clan[social::clan::ID].LongOr(0)) : std::nullopt,
+                  .clanInfo = hasClan ? Json::Write(clan) : ""};
+    // Most requests change nothing of it: while his profile is kept, so is the row as it stands, and the statement
+    // need not even run.
+    if (const RankedRow* known = call.keptProfiles ? call.keptProfiles->Ranked(player.Id()) : nullptr;
+        known && *known == row)
+        return;
+    // Else it writes only what has changed: "active" is the time of its last change.
     constexpr Sql UPSERT =
         "INSERT INTO ranked_players VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) ON CONFLICT (player) DO UPDATE SET "
         "nick = excluded.nick, experience = excluded.experience, vip_until = excluded.vip_until, clan = excluded.clan, "
         "clan_info = excluded.clan_info, active = excluded.active WHERE (nick, experience, vip_until, clan, clan_info) "
         "IS NOT (excluded.nick, excluded.experience, excluded.vip_until, excluded.clan, excluded.clan_info)";
-    if (hasClan)
-        call.db.Run(UPSERT, player.Id(), nick, player.Experience(), vipUntil, clan[social::clan::ID].LongOr(0),
-                    Json::Write(clan), call.now);
+    if (row.clan)
+        call.db.Run(UPSERT, player.Id(), row.nick, row.experience, row.vipUntil, *row.clan, row.clanInfo, call.now);
     else
-        call.db.Run(UPSERT, player.Id(), nick, player.Experience(), vipUntil, nullptr, "", call.now);
+        call.db.Run(UPSERT, player.Id(), row.nick, row.experience, row.vipUntil, nullptr, "", call.now);
+    if (call.keptProfiles)
+        call.keptProfiles->RankedWritten(player.Id(), std::move(row));
 }
 
 int64_t WeekStart(int64_t unixSeconds)
