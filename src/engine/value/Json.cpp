@@ -696,15 +696,22 @@ private:
         return depth <= DEEPEST;
     }
 
+    /// Steps over the bracket that ends the object or list being walked, if it is the next letter.
+    bool Closes(char bracket)
+    {
+        if (at == end || *at != bracket)
+            return false;
+        ++at;
+        --depth;
+        return true;
+    }
+
     bool Dictionary()
     {
         if (!Open())
             return false;
-        if (at < end && *at == '}') {
-            ++at;
-            --depth;
+        if (Closes('}'))
             return true;
-        }
         while (true) {
             if (at == end || *at != '"' || !QuotedText())
                 return false;
@@ -718,11 +725,8 @@ private:
             SkipBlanks();
             if (at == end)
                 return false;
-            if (*at == '}') {
-                ++at;
-                --depth;
+            if (Closes('}'))
                 return true;
-            }
             if (*at != ',')
                 return false;
             ++at;
@@ -734,22 +738,16 @@ private:
     {
         if (!Open())
             return false;
-        if (at < end && *at == ']') {
-            ++at;
-            --depth;
+        if (Closes(']'))
             return true;
-        }
         while (true) {
             if (!Value())
                 return false;
             SkipBlanks();
             if (at == end)
                 return false;
-            if (*at == ']') {
-                ++at;
-                --depth;
+            if (Closes(']'))
                 return true;
-            }
             if (*at != ',')
                 return false;
             ++at;
