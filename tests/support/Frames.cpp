@@ -26,6 +26,17 @@ class EngineEnvironment : public testing::Environment {
 
 const auto* const environment = testing::AddGlobalTestEnvironment(new EngineEnvironment);
 
+/// Ends each test as its own process would end, so that a test that runs after another in the same process meets none
+/// of its objects and services.
+class ProgramReset : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override { ResetProgram(); }
+};
+
+const bool resetsAfterEachTest = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(new ProgramReset);
+    return true;
+}();
+
 } // namespace
 
 void RunFrames(int count)
