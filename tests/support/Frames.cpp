@@ -1,8 +1,12 @@
 #include "support/Frames.h"
 #include "support/TestsMoment.h"
 
+#include "engine/base/Files.h"
 #include "engine/base/Numbers.h"
+#include "engine/content/Resources.h"
+#include "engine/device/Config.h"
 #include "engine/device/Folders.h"
+#include "engine/device/Preferences.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Time.h"
 
@@ -27,9 +31,19 @@ class EngineEnvironment : public testing::Environment {
 const auto* const environment = testing::AddGlobalTestEnvironment(new EngineEnvironment);
 
 /// Ends each test as its own process would end, so that a test that runs after another in the same process meets none
-/// of its objects and services.
+/// of its objects, services, settings or files.
 class ProgramReset : public testing::EmptyTestEventListener {
-    void OnTestEnd(const testing::TestInfo&) override { ResetProgram(); }
+    void OnTestEnd(const testing::TestInfo&) override
+    {
+        ResetProgram();
+        // A process starts with nothing loaded, without settings and with an empty data folder of its own.
+        Resources::Forget("");
+        Config::Clear();
+        Folders::CloseData();
+        for (const std::filesystem::path& entry : Files::List(Folders::Data()))
+            Files::Remove(entry);
+        Preferences::Reload();
+    }
 };
 
 const bool resetsAfterEachTest = [] {
