@@ -3,7 +3,6 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Numbers.h"
-#include "engine/content/Resources.h"
 #include "engine/device/Config.h"
 #include "engine/device/Folders.h"
 #include "engine/device/Preferences.h"
@@ -36,8 +35,7 @@ class ProgramReset : public testing::EmptyTestEventListener {
     void OnTestEnd(const testing::TestInfo&) override
     {
         ResetProgram();
-        // A process starts with nothing loaded, without settings and with an empty data folder of its own.
-        Resources::Forget("");
+        // A process starts without settings and with an empty data folder of its own.
         Config::Clear();
         Folders::CloseData();
         for (const std::filesystem::path& entry : Files::List(Folders::Data()))

@@ -42,6 +42,13 @@ protected:
         SceneObject::Create("Pools")->Add<PoolManager>();
     }
 
+    /// Each test writes its own prop, under the same name.
+    ~Props() override
+    {
+        Resources::Forget("Prop");
+        Folders::RemoveContentRoot(root.Path());
+    }
+
     Ref<SceneObject> Spawn(std::string_view content)
     {
         root.Write("Prop.yaml", content);
