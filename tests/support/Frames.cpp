@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <ranges>
 
 using namespace engine;
 
@@ -30,8 +31,10 @@ class EngineEnvironment : public testing::Environment {
 const auto* const environment = testing::AddGlobalTestEnvironment(new EngineEnvironment);
 
 /// Ends each test as its own process would end, so that a test that runs after another in the same process meets none
-/// of its objects, services, settings or files.
+/// of its objects, services, settings, content roots or files.
 class ProgramReset : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { contentRoots = Folders::ContentRoots(); }
+
     void OnTestEnd(const testing::TestInfo&) override
     {
         ResetProgram();
@@ -41,7 +44,19 @@ class ProgramReset : public testing::EmptyTestEventListener {
         for (const std::filesystem::path& entry : Files::List(Folders::Data()))
             Files::Remove(entry);
         Preferences::Reload();
+        RestoreContentRoots();
     }
+
+    void RestoreContentRoots() const
+    {
+        for (const std::filesystem::path& root : std::vector(Folders::ContentRoots()))
+            Folders::RemoveContentRoot(root);
+        // Each goes in front of the others.
+        for (const std::filesystem::path& root : std::views::reverse(contentRoots))
+            Folders::AddContentRoot(root);
+    }
+
+    std::vector<std::filesystem::path> contentRoots;
 };
 
 const bool resetsAfterEachTest = [] {
