@@ -22,17 +22,11 @@ std::vector<std::string> Watch(int frames, const std::function<std::string()>& d
 
 /// The devices last as long as the process, so a test lets go of what it holds, as a fresh start has it.
 struct RawInput : testing::Test {
-    const std::optional<std::string> device = Config::Find("device");
-
     ~RawInput() override
     {
         InputFeed::ReleaseAll();
         engine::RawInput::SetCursorLocked(false);
         RunFrames(2);
-        if (device)
-            Config::Set("device", *device);
-        else
-            Config::Remove("device");
     }
 };
 

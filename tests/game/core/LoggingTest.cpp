@@ -15,8 +15,6 @@ namespace {
 
 std::vector<std::filesystem::path> ReportsAfterTwoErrors()
 {
-    // The data folder lasts as long as the process, and only the reports of these two errors count.
-    Files::Remove(Folders::Data() / "crash_reports");
     Container container;
     Resources::Load<SettingsInstaller>("Installers/SentryInstaller")->Install(container);
     container.Start();
