@@ -1,13 +1,17 @@
 #include "support/Frames.h"
 #include "support/TestsMoment.h"
 
+#include "engine/base/Files.h"
 #include "engine/base/Numbers.h"
+#include "engine/device/Config.h"
 #include "engine/device/Folders.h"
+#include "engine/device/Preferences.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Time.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <ranges>
 
 using namespace engine;
 
@@ -25,6 +29,40 @@ class EngineEnvironment : public testing::Environment {
 };
 
 const auto* const environment = testing::AddGlobalTestEnvironment(new EngineEnvironment);
+
+/// Ends each test as its own process would end, so that a test that runs after another in the same process meets none
+/// of its objects, services, settings, content roots or files.
+class ProgramReset : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { contentRoots = Folders::ContentRoots(); }
+
+    void OnTestEnd(const testing::TestInfo&) override
+    {
+        ResetProgram();
+        // A process starts without settings and with an empty data folder of its own.
+        Config::Clear();
+        Folders::CloseData();
+        for (const std::filesystem::path& entry : Files::List(Folders::Data()))
+            Files::Remove(entry);
+        Preferences::Reload();
+        RestoreContentRoots();
+    }
+
+    void RestoreContentRoots() const
+    {
+        for (const std::filesystem::path& root : std::vector(Folders::ContentRoots()))
+            Folders::RemoveContentRoot(root);
+        // Each goes in front of the others.
+        for (const std::filesystem::path& root : std::views::reverse(contentRoots))
+            Folders::AddContentRoot(root);
+    }
+
+    std::vector<std::filesystem::path> contentRoots;
+};
+
+const bool resetsAfterEachTest = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(new ProgramReset);
+    return true;
+}();
 
 } // namespace
 

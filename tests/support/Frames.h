@@ -8,7 +8,8 @@
 #include <vector>
 
 /// Every test runs with a fixed step, from the tests' moment (`TestsMoment`) and with `tests/content/` as a content
-/// root, and ends with the engine's shutdown.
+/// root. Each test then ends as its own process would: without objects, services, settings or files, and with the
+/// content roots that it found. The last one ends with the engine's shutdown.
 void RunFrames(int count = 1);
 void RunSeconds(float seconds);
 

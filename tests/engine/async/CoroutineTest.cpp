@@ -112,7 +112,13 @@ Task<> Actor::AwaitFailingAnswer()
     ++tally.steps;
 }
 
-TEST(Coroutines, ARoutineEndsWithDeactivationAndATaskWithDestruction)
+/// Each test counts from nothing.
+struct Coroutines : testing::Test {
+    Coroutines() { tally = {}; }
+};
+using TimedCalls = Coroutines;
+
+TEST_F(Coroutines, ARoutineEndsWithDeactivationAndATaskWithDestruction)
 {
     const auto actor = NewActor();
     const Routine routine = actor->CountNested();
@@ -135,7 +141,7 @@ TEST(Coroutines, ARoutineEndsWithDeactivationAndATaskWithDestruction)
     EXPECT_TRUE(waiter.WasCancelled());
 }
 
-TEST(Coroutines, AHostedRoutineIsHeldAndStoppedWithItsNestedOne)
+TEST_F(Coroutines, AHostedRoutineIsHeldAndStoppedWithItsNestedOne)
 {
     const auto actor = NewActor();
     const auto host = NewActor();
@@ -152,14 +158,14 @@ TEST(Coroutines, AHostedRoutineIsHeldAndStoppedWithItsNestedOne)
     EXPECT_EQ(tally.released, 1);
 }
 
-TEST(Coroutines, OneThatDestroysItsObjectPassesNoFurtherWait)
+TEST_F(Coroutines, OneThatDestroysItsObjectPassesNoFurtherWait)
 {
     NewActor()->DestroySelf();
     RunFrames(3);
     EXPECT_EQ(tally.steps, 1);
 }
 
-TEST(Coroutines, AConditionMayDestroyTheObjectThatWaitsForIt)
+TEST_F(Coroutines, AConditionMayDestroyTheObjectThatWaitsForIt)
 {
     const Task<> asking = NewActor()->GiveUpWhileAsking();
     RunFrames(3);
@@ -167,7 +173,7 @@ TEST(Coroutines, AConditionMayDestroyTheObjectThatWaitsForIt)
     EXPECT_EQ(tally.steps, 2);
 }
 
-TEST(Coroutines, ThoseOfAServiceEndBeforeItsMembers)
+TEST_F(Coroutines, ThoseOfAServiceEndBeforeItsMembers)
 {
     Container container;
     container.Bind<Courier>();
@@ -176,7 +182,7 @@ TEST(Coroutines, ThoseOfAServiceEndBeforeItsMembers)
     EXPECT_EQ(tally.steps, 1);
 }
 
-TEST(Coroutines, ANewcomerDoesNotTakeAPlaceFromTheQueue)
+TEST_F(Coroutines, ANewcomerDoesNotTakeAPlaceFromTheQueue)
 {
     Semaphore gate(1);
     Task<Semaphore::Permit> first = gate.Acquire();
@@ -190,7 +196,7 @@ TEST(Coroutines, ANewcomerDoesNotTakeAPlaceFromTheQueue)
     EXPECT_TRUE(third.Succeeded());
 }
 
-TEST(Coroutines, WaitsTakeTheirFrames)
+TEST_F(Coroutines, WaitsTakeTheirFrames)
 {
     const struct {
         const char* why;
@@ -216,7 +222,7 @@ TEST(Coroutines, WaitsTakeTheirFrames)
     }
 }
 
-TEST(Coroutines, CancellationIsSilentAndAFailureThatNobodyAwaitsIsLoggedOnce)
+TEST_F(Coroutines, CancellationIsSilentAndAFailureThatNobodyAwaitsIsLoggedOnce)
 {
     const CapturedLog log;
     const auto actor = NewActor();
@@ -229,7 +235,7 @@ TEST(Coroutines, CancellationIsSilentAndAFailureThatNobodyAwaitsIsLoggedOnce)
     EXPECT_EQ(log.Errors(), std::vector<std::string>{"no answer"});
 }
 
-TEST(Coroutines, AFailureGoesUnloggedWithTheWorkThatAwaitedIt)
+TEST_F(Coroutines, AFailureGoesUnloggedWithTheWorkThatAwaitedIt)
 {
     const CapturedLog log;
     const auto actor = NewActor();
@@ -241,7 +247,7 @@ TEST(Coroutines, AFailureGoesUnloggedWithTheWorkThatAwaitedIt)
     EXPECT_EQ(log.Errors(), std::vector<std::string>{});
 }
 
-TEST(Coroutines, APermitReturnsWhenItsHolderIsCutOff)
+TEST_F(Coroutines, APermitReturnsWhenItsHolderIsCutOff)
 {
     Semaphore gate(1);
     const auto first = NewActor(), second = NewActor(), third = NewActor();
@@ -256,7 +262,7 @@ TEST(Coroutines, APermitReturnsWhenItsHolderIsCutOff)
     EXPECT_EQ(gate.FreePlaces(), 0);
 }
 
-TEST(Coroutines, WorkOutlivesNeitherItsSceneNorTheProgram)
+TEST_F(Coroutines, WorkOutlivesNeitherItsSceneNorTheProgram)
 {
     Scenes::Load("Narrators");
     RunFrames();
@@ -278,7 +284,7 @@ TEST(Coroutines, WorkOutlivesNeitherItsSceneNorTheProgram)
     EXPECT_TRUE(unowned.WasCancelled());
 }
 
-TEST(TimedCalls, StackDoNotDriftAndAreCancelledByMethod)
+TEST_F(TimedCalls, StackDoNotDriftAndAreCancelledByMethod)
 {
     const auto actor = NewActor();
     actor->Object().SetActive(false);

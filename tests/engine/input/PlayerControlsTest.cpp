@@ -16,6 +16,20 @@ class Controls : public testing::Test, public Tracked {
 protected:
     void SetUp() override { player.SetKeyMapsEnabled("Tank", true); }
 
+    /// The player and the devices last as long as the process, so a test leaves them as a fresh start has them.
+    void TearDown() override
+    {
+        InputFeed::ReleaseAll();
+        for (const GamePad& pad : std::vector(RawInput::GamePads().begin(), RawInput::GamePads().end()))
+            InputFeed::PadRemoved(pad.id);
+        RunFrames(2);
+        TouchController& screen = player.OnScreenController();
+        for (const char* axis : {"Left Stick X", "Left Stick Y"})
+            screen.SetAxis(axis, 0);
+        screen.SetButton("BattleMouseLeftBtn", false);
+        player.LoadDefaultKeyMaps();
+    }
+
     /// The actions that are not at rest in the next frame, with their values.
     std::string Active()
     {
@@ -106,6 +120,7 @@ TEST_F(Controls, APadCountsOnceItIsGivenAndBeyondItsDeadZone)
 TEST_F(Controls, TheLastControllerIsAnnouncedWhenItChanges)
 {
     std::vector<std::string> changes;
+    With({Key::Tab});
     player.lastControllerChanged += {this, [&](ControllerKind kind) { changes.push_back(EnumName(kind)); }};
 
     InputFeed::MouseDown(MouseButton::Left);

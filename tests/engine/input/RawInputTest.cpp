@@ -20,25 +20,35 @@ std::vector<std::string> Watch(int frames, const std::function<std::string()>& d
     return seen;
 }
 
+/// The devices last as long as the process, so a test lets go of what it holds, as a fresh start has it.
+struct RawInput : testing::Test {
+    ~RawInput() override
+    {
+        InputFeed::ReleaseAll();
+        engine::RawInput::SetCursorLocked(false);
+        RunFrames(2);
+    }
+};
+
 template <class Button>
 std::string StateOf(Button button)
 {
-    if (RawInput::IsHeld(button))
-        return RawInput::WasPressed(button) ? "pressed" : "held";
-    return RawInput::WasReleased(button) ? "released" : "up";
+    if (engine::RawInput::IsHeld(button))
+        return engine::RawInput::WasPressed(button) ? "pressed" : "held";
+    return engine::RawInput::WasReleased(button) ? "released" : "up";
 }
 
 std::string Touches()
 {
     constexpr const char* PHASES[] = {"began", "moved", "rests", "ended", "cancelled"};
     std::string text;
-    for (const Touch& touch : RawInput::Touches())
+    for (const Touch& touch : engine::RawInput::Touches())
         text += fmt::format("[{} {} {}{:+}]", touch.fingerId, PHASES[EnumNumber(touch.phase)], touch.position.x,
                             touch.movement.x);
     return text;
 }
 
-TEST(RawInput, QuickPressesAreSpreadOverFramesWithoutDelayingOtherKeys)
+TEST_F(RawInput, QuickPressesAreSpreadOverFramesWithoutDelayingOtherKeys)
 {
     for (int i = 0; i < 2; ++i) {
         InputFeed::KeyDown(Key::R);
@@ -49,7 +59,7 @@ TEST(RawInput, QuickPressesAreSpreadOverFramesWithoutDelayingOtherKeys)
                 ElementsAre("pressed pressed", "released held", "pressed held", "released held", "up held"));
 }
 
-TEST(RawInput, AClickIsSeenWhereItWasMade)
+TEST_F(RawInput, AClickIsSeenWhereItWasMade)
 {
     InputFeed::MouseMove({10, 0}, {10, 0});
     InputFeed::MouseDown(MouseButton::Left);
@@ -58,28 +68,28 @@ TEST(RawInput, AClickIsSeenWhereItWasMade)
     InputFeed::MouseMove({300, 0}, {288, 0});
     EXPECT_THAT(Watch(3,
                       [] {
-                          return fmt::format("{} {}{}", StateOf(MouseButton::Left), RawInput::MousePosition().x,
+                          return fmt::format("{} {}{}", StateOf(MouseButton::Left), engine::RawInput::MousePosition().x,
                                              Touches());
                       }),
                 ElementsAre("pressed 10", "released 12", "up 300"));
 }
 
-TEST(RawInput, ALockedMouseOnlyMovesAndDoesNotLagBehindAShot)
+TEST_F(RawInput, ALockedMouseOnlyMovesAndDoesNotLagBehindAShot)
 {
-    RawInput::SetCursorLocked(true);
+    engine::RawInput::SetCursorLocked(true);
     InputFeed::MouseMove({5, 5}, {10, 0});
     InputFeed::MouseDown(MouseButton::Left);
     InputFeed::MouseMove({9, 9}, {20, -5});
     RunFrames();
-    EXPECT_FLOAT_EQ(RawInput::MouseAxis("Mouse X"), 3);
-    EXPECT_FLOAT_EQ(RawInput::MouseAxis("Mouse Y"), -0.5f);
-    EXPECT_EQ(RawInput::MousePosition(), Vector2(640, 360));
-    EXPECT_FALSE(RawInput::MouseIsPointer());
+    EXPECT_FLOAT_EQ(engine::RawInput::MouseAxis("Mouse X"), 3);
+    EXPECT_FLOAT_EQ(engine::RawInput::MouseAxis("Mouse Y"), -0.5f);
+    EXPECT_EQ(engine::RawInput::MousePosition(), Vector2(640, 360));
+    EXPECT_FALSE(engine::RawInput::MouseIsPointer());
     RunFrames();
-    EXPECT_EQ(RawInput::MouseAxis("Mouse X"), 0);
+    EXPECT_EQ(engine::RawInput::MouseAxis("Mouse X"), 0);
 }
 
-TEST(RawInput, FingersKeepTheirNumbersAndShowEveryPhase)
+TEST_F(RawInput, FingersKeepTheirNumbersAndShowEveryPhase)
 {
     InputFeed::FingerDown(700, {10, 0});
     InputFeed::FingerDown(900, {50, 0});
@@ -94,7 +104,7 @@ TEST(RawInput, FingersKeepTheirNumbersAndShowEveryPhase)
     EXPECT_THAT(Watch(1, Touches), ElementsAre("[1 rests 58+0][0 began 20+0]"));
 }
 
-TEST(RawInput, OnAPhoneTheMouseIsAFinger)
+TEST_F(RawInput, OnAPhoneTheMouseIsAFinger)
 {
     Config::Set("device", "phone");
     InputFeed::MouseMove({10, 0}, {});
@@ -103,10 +113,10 @@ TEST(RawInput, OnAPhoneTheMouseIsAFinger)
     EXPECT_THAT(Watch(2, Touches), ElementsAre("[0 began 10+0]", "[0 moved 30+20]"));
     InputFeed::MouseUp(MouseButton::Left);
     EXPECT_THAT(Watch(2, Touches), ElementsAre("[0 ended 30+0]", ""));
-    EXPECT_FALSE(RawInput::MouseIsPointer());
+    EXPECT_FALSE(engine::RawInput::MouseIsPointer());
 }
 
-TEST(RawInput, LosingTheFocusLeavesNothingHeld)
+TEST_F(RawInput, LosingTheFocusLeavesNothingHeld)
 {
     InputFeed::KeyDown(Key::W);
     InputFeed::FingerDown(1, {10, 0});
@@ -116,7 +126,7 @@ TEST(RawInput, LosingTheFocusLeavesNothingHeld)
                 ElementsAre("pressed up[0 began 10+0]", "released pressed[0 cancelled 10+0]", "up held"));
 }
 
-TEST(RawInput, TypingKeepsItsOrderAndRepeats)
+TEST_F(RawInput, TypingKeepsItsOrderAndRepeats)
 {
     InputFeed::Text("я");
     InputFeed::KeyDown(Key::Backspace);
@@ -125,7 +135,7 @@ TEST(RawInput, TypingKeepsItsOrderAndRepeats)
     InputFeed::Text("b");
     const auto typed = [] {
         std::string text;
-        for (const Keystroke& stroke : RawInput::Keystrokes())
+        for (const Keystroke& stroke : engine::RawInput::Keystrokes())
             text += stroke.key == Key::Backspace ? "<" : stroke.text;
         return text;
     };

@@ -22,6 +22,14 @@ protected:
         Beacon::reported += {&me, &Heard::Note};
     }
 
+    /// The realtime session lasts as long as the process, so a test leaves it as a fresh start has it.
+    ~NetworkedObjectTest() override
+    {
+        Realtime::Disconnect();
+        Realtime::SetOffline(false);
+        RunFrames(2);
+    }
+
     void Join()
     {
         Realtime::Connect();

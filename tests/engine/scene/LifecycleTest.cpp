@@ -54,7 +54,12 @@ Ref<Narrator> NewNarrator(const std::string& name, const Ref<SceneObject>& paren
     return SceneObject::Create(name, parent)->Add<Narrator>();
 }
 
-TEST(Lifecycle, FrameStepsFollowTheOrderOfEnablingFromTheNextFrame)
+/// Each test tells its own story.
+struct Lifecycle : testing::Test {
+    Lifecycle() { story.clear(); }
+};
+
+TEST_F(Lifecycle, FrameStepsFollowTheOrderOfEnablingFromTheNextFrame)
 {
     const auto a = NewNarrator("a");
     const auto b = NewNarrator("b");
@@ -72,7 +77,7 @@ TEST(Lifecycle, FrameStepsFollowTheOrderOfEnablingFromTheNextFrame)
     EXPECT_EQ(TakeStory(), "a.disable a.enable b.update c.update a.update");
 }
 
-TEST(Lifecycle, AnObjectThatHidesItselfAsItWakesStartsOnlyWhenShown)
+TEST_F(Lifecycle, AnObjectThatHidesItselfAsItWakesStartsOnlyWhenShown)
 {
     const auto shy = HiddenNarrator("shy");
     shy->when = "wake";
@@ -86,7 +91,7 @@ TEST(Lifecycle, AnObjectThatHidesItselfAsItWakesStartsOnlyWhenShown)
     EXPECT_EQ(TakeStory(), "shy.enable shy.start shy.update");
 }
 
-TEST(Lifecycle, AllDestroyStepsRunBeforeAnyHandleTurnsToNone)
+TEST_F(Lifecycle, AllDestroyStepsRunBeforeAnyHandleTurnsToNone)
 {
     const auto parent = NewNarrator("parent");
     const auto child = NewNarrator("child", &parent->Object());
@@ -110,7 +115,7 @@ TEST(Lifecycle, AllDestroyStepsRunBeforeAnyHandleTurnsToNone)
     EXPECT_FALSE(parent || child || neverWoke);
 }
 
-TEST(Lifecycle, AStepThatDestroysItsObjectOrThrowsCostsNoOtherItsTurn)
+TEST_F(Lifecycle, AStepThatDestroysItsObjectOrThrowsCostsNoOtherItsTurn)
 {
     const CapturedLog log;
     const auto suicide = NewNarrator("suicide");
@@ -132,10 +137,12 @@ TEST(Lifecycle, AStepThatDestroysItsObjectOrThrowsCostsNoOtherItsTurn)
     EXPECT_EQ(log.entries[0].source, "Narrator on thrower");
 }
 
-TEST(Lifecycle, APauseRunsOneMoreFrameAndStopsGameTime)
+TEST_F(Lifecycle, APauseRunsOneMoreFrameAndStopsGameTime)
 {
     NewNarrator("a");
     Application::ReportPause(false);
+    const float start = Time::Now();
+    const double realStart = Time::Real();
     RunFrames();
     TakeStory();
 
@@ -144,8 +151,8 @@ TEST(Lifecycle, APauseRunsOneMoreFrameAndStopsGameTime)
     Application::ReportPause(false);
     RunFrames(2);
     EXPECT_EQ(TakeStory(), "a.pause a.update a.resume a.update");
-    EXPECT_NEAR(Time::Now(), 3 / 60.f, 1e-5);
-    EXPECT_NEAR(Time::Real(), 63 / 60.f, 1e-5);
+    EXPECT_NEAR(Time::Now() - start, 3 / 60.f, 1e-5);
+    EXPECT_NEAR(Time::Real() - realStart, 63 / 60.f, 1e-5);
 
     FrameLoop::Shutdown();
     EXPECT_EQ(TakeStory(), "a.quit a.disable a.destroy");

@@ -160,6 +160,7 @@ TEST(Dispatcher, CallsEachHandlerOnceUnlessItIsRemovedBeforeItsTurn)
 
 TEST(Dispatcher, AHandlerIsNotGivenAPayloadOfAnotherClass)
 {
+    calls.clear();
     const CapturedLog log;
     const Listener listener('a');
     Dispatcher::Send(EventId::TankKilled, EventInfo_F(1));

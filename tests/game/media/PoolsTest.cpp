@@ -28,6 +28,8 @@ protected:
     {
         root.Write("Lumbrook/Flash.yaml", "{name: Flash, components: [SecondLongEffect]}");
         Folders::AddContentRoot(root.Path());
+        // As in a scene of the game, the pools end with the test.
+        SceneObject::Create("Pools")->Add<PoolManager>();
     }
 
     static Effect* Take(bool waitForEnd = true) { return PoolManager::GetObject<Effect>("Flash", waitForEnd).Get(); }

@@ -7,6 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
+#include "game/media/pools/PoolManager.h"
 #include "game/media/props/CrashableObjectBase.h"
 #include "game/media/props/EffectTrigger.h"
 #include "game/units/effects/ParticleEffect.h"
@@ -37,6 +38,15 @@ protected:
         root.Write("Lumbrook/Dust.yaml", "{name: Dust, ParticleEmitter: {loop: true, duration: 1, rate: 5, life: 0.1, "
                                          "playOnEnable: false}, ParticleEffect: {}}");
         Folders::AddContentRoot(root.Path());
+        // As in a scene of the game, the pools of the effects end with the test.
+        SceneObject::Create("Pools")->Add<PoolManager>();
+    }
+
+    /// Each test writes its own prop, under the same name.
+    ~Props() override
+    {
+        Resources::Forget("Prop");
+        Folders::RemoveContentRoot(root.Path());
     }
 
     Ref<SceneObject> Spawn(std::string_view content)

@@ -31,6 +31,9 @@ Value Parsed(std::string_view json)
 struct PlayerProfile : testing::Test, Tracked {
     PlayerProfile()
     {
+        // The hub keeps these for the whole process, and each test is a run of its own from before the first answer.
+        GameData::SetServerDataReceived(false);
+        GameData::SetInBattle(false);
         Config::Set("server.url", server.Server().Url());
         Config::Set("server.key", backend::DEFAULT_SIGNING_KEY);
         StartHubServices();
