@@ -1,0 +1,118 @@
+#include "backend/game_server/WorkerPool.h"
+
+#include <algorithm>
+
+namespace backend {
+namespace {
+
+thread_local WorkerPool* ownPool = nullptr;
+/// Long waits within a long wait count once.
+thread_local int waitsBegun = 0;
+
+} // namespace
+
+WorkerPool::WorkerPool(size_t count, size_t working) : mostWorking(std::max<size_t>(working, 1))
+{
+    for (size_t index = 0; index < count; ++index)
+        sleepers.push_back(std::make_unique<Sleeper>());
+    for (const auto& sleeper : sleepers)
+        threads.emplace_back([this, &self = *sleeper] { Work(self); });
+}
+
+WorkerPool::~WorkerPool()
+{
+    Stop();
+}
+
+void WorkerPool::Enqueue(std::function<void()> task)
+{
+    Sleeper* woken;
+    {
+        const std::lock_guard lock(mutex);
+        queue.push_back(std::move(task));
+        woken = HandOutHolding();
+    }
+    // Told after the lock is let go, so that the thread does not wake only to wait for it.
+    if (woken)
+        woken->woken.notify_one();
+}
+
+void WorkerPool::Stop()
+{
+    {
+        const std::lock_guard lock(mutex);
+        stopping = true;
+    }
+    for (const auto& sleeper : sleepers)
+        sleeper->woken.notify_one();
+    for (std::thread& thread : threads)
+        if (thread.joinable())
+            thread.join();
+}
+
+WorkerPool::Sleeper* WorkerPool::HandOutHolding()
+{
+    if (queue.empty() || asleep.empty() || working >= mostWorking)
+        return nullptr;
+    Sleeper* sleeper = asleep.back();
+    asleep.pop_back();
+    sleeper->task = std::move(queue.front());
+    queue.pop_front();
+    ++working;
+    return sleeper;
+}
+
+void WorkerPool::Work(Sleeper& self)
+{
+    ownPool = this;
+    std::unique_lock lock(mutex);
+    for (;;) {
+        std::function<void()> task = std::exchange(self.task, nullptr);
+        // What has come whole is answered as the pool stops, by every thread that is left.
+        if (!task && !queue.empty() && (working < mostWorking || stopping)) {
+            task = std::move(queue.front());
+            queue.pop_front();
+            ++working;
+        }
+        if (!task) {
+            if (stopping)
+                break;
+            asleep.push_back(&self);
+            self.woken.wait(lock, [&] { return self.task || stopping; });
+            if (!self.task)
+                std::erase(asleep, &self);
+            continue;
+        }
+        lock.unlock();
+        task();
+        // What the task holds is let go outside the lock too.
+        task = nullptr;
+        lock.lock();
+        --working;
+    }
+}
+
+WorkerPool::LongWait::LongWait() : pool(waitsBegun++ == 0 ? ownPool : nullptr)
+{
+    if (!pool)
+        return;
+    Sleeper* woken;
+    {
+        const std::lock_guard lock(pool->mutex);
+        --pool->working;
+        woken = pool->HandOutHolding();
+    }
+    if (woken)
+        woken->woken.notify_one();
+}
+
+WorkerPool::LongWait::~LongWait()
+{
+    --waitsBegun;
+    if (!pool)
+        return;
+    const std::lock_guard lock(pool->mutex);
+    ++pool->working;
+}
+
+} // namespace backend

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace backend {
+
+/// The threads that serve requests once they have come whole. Nearly all of a request's work waits for the service's
+/// one lock, so only a few of them work at once: the others' requests wait in the queue, where they cost nothing,
+/// rather than on the lock, where each would cost its thread a sleep and a wake-up. One that finishes takes the next
+/// request without sleeping, and the one woken for a request is the one that slept last, whose memory is warm.
+class WorkerPool {
+public:
+    /// At most `working` of the `count` threads take requests at once, unless some of them wait on something slow.
+    WorkerPool(size_t count, size_t working);
+    ~WorkerPool();
+    WorkerPool(const WorkerPool&) = delete;
+    WorkerPool& operator=(const WorkerPool&) = delete;
+
+    void Enqueue(std::function<void()> task);
+    /// Returns once every task queued has been done, and the threads have ended; no task is taken after it.
+    void Stop();
+
+    /// Marks a wait of a worker that may be long: a caller slow to take his answer or to send his body, a password's
+    /// stretch, a delay. Meanwhile another thread takes the next request. Does nothing off the pool's threads.
+    class LongWait {
+    public:
+        LongWait();
+        ~LongWait();
+        LongWait(const LongWait&) = delete;
+        LongWait& operator=(const LongWait&) = delete;
+
+    private:
+        WorkerPool* pool;
+    };
+
+private:
+    struct Sleeper {
+        std::condition_variable woken;
+        std::function<void()> task; ///< Handed over with the thread already counted as working.
+    };
+
+    void Work(Sleeper& self);
+    /// Hands the next task to the thread that slept last, if one may take it, with the lock held; that thread is then
+    /// to be woken.
+    Sleeper* HandOutHolding();
+
+    const size_t mostWorking;
+    std::mutex mutex;
+    std::deque<std::function<void()>> queue;
+    std::vector<std::unique_ptr<Sleeper>> sleepers;
+    std::vector<Sleeper*> asleep; ///< The last to fall asleep last.
+    size_t working = 0;           ///< Threads that have a task and are not in a long wait.
+    bool stopping = false;
+    std::vector<std::thread> threads;
+};
+
+} // namespace backend
