@@ -56,10 +56,20 @@ WorkerPool::Sleeper* WorkerPool::HandOutHolding()
         return nullptr;
     Sleeper* sleeper = asleep.back();
     asleep.pop_back();
-    sleeper->task = std::move(queue.front());
+    sleeper->task = NextHolding();
+    return sleeper;
+}
+
+std::function<void()> WorkerPool::NextHolding()
+{
+    std::function<void()> task = std::move(queue.front());
     queue.pop_front();
     ++working;
-    return sleeper;
+    // Those asleep as the pool stops end once there is nothing left for them.
+    if (stopping && queue.empty())
+        for (Sleeper* sleeper : asleep)
+            sleeper->woken.notify_one();
+    return task;
 }
 
 void WorkerPool::Work(Sleeper& self)
@@ -68,17 +78,14 @@ void WorkerPool::Work(Sleeper& self)
     std::unique_lock lock(mutex);
     for (;;) {
         std::function<void()> task = std::exchange(self.task, nullptr);
-        // What has come whole is answered as the pool stops, by every thread that is left.
-        if (!task && !queue.empty() && (working < mostWorking || stopping)) {
-            task = std::move(queue.front());
-            queue.pop_front();
-            ++working;
-        }
+        if (!task && !queue.empty() && working < mostWorking)
+            task = NextHolding();
         if (!task) {
-            if (stopping)
+            // What has come whole is answered as the pool stops: one in a long wait may hand the next task on.
+            if (stopping && queue.empty())
                 break;
             asleep.push_back(&self);
-            self.woken.wait(lock, [&] { return self.task || stopping; });
+            self.woken.wait(lock, [&] { return self.task || (stopping && queue.empty()); });
             if (!self.task)
                 std::erase(asleep, &self);
             continue;

@@ -23,7 +23,7 @@ public:
     WorkerPool& operator=(const WorkerPool&) = delete;
 
     void Enqueue(std::function<void()> task);
-    /// Returns once every task queued has been done, and the threads have ended; no task is taken after it.
+    /// Returns once every task queued has been done and the threads have ended. No task may be queued after it.
     void Stop();
 
     /// Marks a wait of a worker that may be long: a caller slow to take his answer or to send his body, a password's
@@ -49,6 +49,8 @@ private:
     /// Hands the next task to the thread that slept last, if one may take it, with the lock held; that thread is then
     /// to be woken.
     Sleeper* HandOutHolding();
+    /// Takes the next task for a thread that is then at work, with the lock held.
+    std::function<void()> NextHolding();
 
     const size_t mostWorking;
     std::mutex mutex;
