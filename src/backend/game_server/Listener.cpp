@@ -438,7 +438,7 @@ void Listener::Delay(double seconds, httplib::Response& response)
         response.set_header(engine::WebClient::LATE_HEADER, fmt::to_string(seconds));
         return;
     }
-    const WorkerPool::LongWait waiting;
+    WorkerPool::WaitsLong();
     std::unique_lock lock(mutex);
     stopped.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return stopping; });
 }

@@ -92,7 +92,7 @@ bool WaitFor(int socket, short event, int milliseconds)
     if (ready != 0 || milliseconds == 0)
         return ready > 0;
     // A caller who is slow to take his answer, or to send his chunked body, holds his worker, but not the others.
-    const WorkerPool::LongWait slow;
+    WorkerPool::WaitsLong();
     while ((ready = poll(&one, 1, milliseconds)) < 0 && errno == EINTR) {
     }
     return ready > 0;

@@ -210,7 +210,7 @@ void Service::Transact(const std::string& path, WebForm form, const Routes::Hand
                RunOnce(path, form, work, origin, body, callerAddress, signer, stretching)) {
         const auto& [password, salt, rounds] = *wanted;
         // Some 200 ms of one core: the other requests go on meanwhile.
-        const WorkerPool::LongWait stretch;
+        WorkerPool::WaitsLong();
         stretching.digests[{password, salt, rounds}] = Digest::Stretch(password, salt, rounds);
     }
 }

@@ -6,8 +6,8 @@ namespace backend {
 namespace {
 
 thread_local WorkerPool* ownPool = nullptr;
-/// Long waits within a long wait count once.
-thread_local int waitsBegun = 0;
+/// The thread's task counts among those at work: it has not waited long since it began.
+thread_local bool counted = false;
 
 } // namespace
 
@@ -90,36 +90,31 @@ void WorkerPool::Work(Sleeper& self)
                 std::erase(asleep, &self);
             continue;
         }
+        counted = true;
         lock.unlock();
         task();
         // What the task holds is let go outside the lock too.
         task = nullptr;
         lock.lock();
-        --working;
+        if (counted)
+            --working;
     }
 }
 
-WorkerPool::LongWait::LongWait() : pool(waitsBegun++ == 0 ? ownPool : nullptr)
+void WorkerPool::WaitsLong()
 {
-    if (!pool)
+    // Counted again once back, a login whose stretch is done would hold up the next logins' until fewer were at work.
+    if (!ownPool || !counted)
         return;
+    counted = false;
     Sleeper* woken;
     {
-        const std::lock_guard lock(pool->mutex);
-        --pool->working;
-        woken = pool->HandOutHolding();
+        const std::lock_guard lock(ownPool->mutex);
+        --ownPool->working;
+        woken = ownPool->HandOutHolding();
     }
     if (woken)
         woken->woken.notify_one();
-}
-
-WorkerPool::LongWait::~LongWait()
-{
-    --waitsBegun;
-    if (!pool)
-        return;
-    const std::lock_guard lock(pool->mutex);
-    ++pool->working;
 }
 
 } // namespace backend

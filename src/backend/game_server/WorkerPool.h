@@ -26,18 +26,10 @@ public:
     /// Returns once every task queued has been done and the threads have ended. No task may be queued after it.
     void Stop();
 
-    /// Marks a wait of a worker that may be long: a caller slow to take his answer or to send his body, a password's
-    /// stretch, a delay. Meanwhile another thread takes the next request. Does nothing off the pool's threads.
-    class LongWait {
-    public:
-        LongWait();
-        ~LongWait();
-        LongWait(const LongWait&) = delete;
-        LongWait& operator=(const LongWait&) = delete;
-
-    private:
-        WorkerPool* pool;
-    };
+    /// Tells the pool that the calling worker begins a wait that may be long: a caller slow to take his answer or to
+    /// send his body, a password's stretch, a delay. Another thread takes the next request meanwhile, and this task
+    /// goes on to its end beside those at work, uncounted. Does nothing off the pool's threads.
+    static void WaitsLong();
 
 private:
     struct Sleeper {
@@ -57,7 +49,7 @@ private:
     std::deque<std::function<void()>> queue;
     std::vector<std::unique_ptr<Sleeper>> sleepers;
     std::vector<Sleeper*> asleep; ///< The last to fall asleep last.
-    size_t working = 0;           ///< Threads that have a task and are not in a long wait.
+    size_t working = 0;           ///< Threads that have a task and have not waited long since they took it.
     bool stopping = false;
     std::vector<std::thread> threads;
 };

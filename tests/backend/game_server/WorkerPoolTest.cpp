@@ -59,7 +59,7 @@ TEST(WorkerPool, AnotherThreadTakesTheNextTaskWhileOneWaitsLong)
     std::latch secondRan(1);
     std::atomic<bool> firstEnded = false;
     pool.Enqueue([&] {
-        const WorkerPool::LongWait waiting;
+        WorkerPool::WaitsLong();
         secondRan.wait();
         firstEnded = true;
     });
