@@ -1,6 +1,7 @@
 #include "backend/game_server/WorkerPool.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace backend {
 namespace {
