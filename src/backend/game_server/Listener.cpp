@@ -30,8 +30,8 @@ constexpr const char* ANY_PATH = R"([\s\S]*)"; ///< A dot would not match an esc
 constexpr int HTTP_METHOD_NOT_ALLOWED = 405;
 constexpr size_t SIGNATURE_DIGITS = 128;
 constexpr size_t MAX_BODY_BYTES = 1 << 20;
-/// Requests come to a worker whole, so a worker waits only for the others' turns and for a caller slow to take his
-/// answer.
+/// Requests come to a worker whole. Those beside the one at work take the next requests while others wait long: on a
+/// caller slow to take his answer, or on a password's stretch.
 constexpr size_t THREAD_COUNT = 64;
 /// The built-in server's one caller sends a few requests at a time, which it answers one by one anyway; each idle
 /// worker would keep some 40 kB of the game's memory.
