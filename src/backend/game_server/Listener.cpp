@@ -2,6 +2,7 @@
 
 #include "backend/game_server/LogLine.h"
 #include "backend/game_server/Reception.h"
+#include "backend/game_server/WorkerPool.h"
 #include "backend/video_ads/VideoAds.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Logger.h"
@@ -29,12 +30,16 @@ constexpr const char* ANY_PATH = R"([\s\S]*)"; ///< A dot would not match an esc
 constexpr int HTTP_METHOD_NOT_ALLOWED = 405;
 constexpr size_t SIGNATURE_DIGITS = 128;
 constexpr size_t MAX_BODY_BYTES = 1 << 20;
-/// Requests come to a worker whole, so a worker waits only for the others' turns and for a caller slow to take his
-/// answer.
+/// Requests come to a worker whole. Those beside the one at work take the next requests while others wait long: on a
+/// caller slow to take his answer, or on a password's stretch.
 constexpr size_t THREAD_COUNT = 64;
 /// The built-in server's one caller sends a few requests at a time, which it answers one by one anyway; each idle
 /// worker would keep some 40 kB of the game's memory.
 constexpr size_t BUILT_IN_THREAD_COUNT = 8;
+/// Nearly all of a request's work is done under the service's one lock, and what is not is short: a second worker
+/// taking requests beside it would mostly sleep on that lock and be woken, which costs more than it gains. The others
+/// take requests only while one waits on something slow (a caller slow to take his answer, a password's stretch).
+constexpr size_t WORKING_AT_ONCE = 1;
 constexpr int HTTP_BAD_REQUEST = 400;
 
 /// A length of no digits, a sign, or more digits than any body we take would be read by the library as a huge one,
@@ -199,7 +204,7 @@ void SendHalfOf(const Page& page, httplib::Response& response)
 class HttpServer : public httplib::Server {
 public:
     HttpServer(const CallerBounds& bounds, size_t workerCount)
-        : reception(bounds, workerCount,
+        : reception(bounds, workerCount, WORKING_AT_ONCE,
                     [this](httplib::Stream& connection, bool last) {
                         // A kept connection waits for its next request in the reception, not on its worker. One whose
                         // head the library could not read closes after its answer: where the next one begins is in
@@ -433,6 +438,7 @@ void Listener::Delay(double seconds, httplib::Response& response)
         response.set_header(engine::WebClient::LATE_HEADER, fmt::to_string(seconds));
         return;
     }
+    WorkerPool::WaitsLong();
     std::unique_lock lock(mutex);
     stopped.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return stopping; });
 }

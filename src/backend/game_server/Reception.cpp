@@ -1,6 +1,7 @@
 #include "backend/game_server/Reception.h"
 
 #include "backend/game_server/LogLine.h"
+#include "backend/game_server/WorkerPool.h"
 #include "engine/base/Logger.h"
 #include "engine/base/Text.h"
 
@@ -54,13 +55,21 @@ void AddressAndPort(int socket, bool peer, std::string& ip, int& port)
     port = Text::ParseInt(service).value_or(0);
 }
 
-/// The address as the library gives it to a request, so that the bound and the login throttle count the same callers.
-std::string PeerAddress(int socket)
-{
+/// The addresses of a connection's two ends, as the library gives them to each of its requests: so that the bound and
+/// the login throttle count the same callers. Found once, not for each request of a kept connection.
+struct Ends {
     std::string ip;
     int port = 0;
-    AddressAndPort(socket, true, ip, port);
-    return ip;
+    std::string localIp;
+    int localPort = 0;
+};
+
+Ends EndsOf(int socket)
+{
+    Ends ends;
+    AddressAndPort(socket, true, ends.ip, ends.port);
+    AddressAndPort(socket, false, ends.localIp, ends.localPort);
+    return ends;
 }
 
 /// Milliseconds for `poll`, rounded up so that a wait never ends just before its deadline; -1 for none.
@@ -78,6 +87,12 @@ bool WaitFor(int socket, short event, int milliseconds)
 {
     pollfd one{.fd = socket, .events = event, .revents = 0};
     int ready;
+    while ((ready = poll(&one, 1, 0)) < 0 && errno == EINTR) {
+    }
+    if (ready != 0 || milliseconds == 0)
+        return ready > 0;
+    // A caller who is slow to take his answer, or to send his chunked body, holds his worker, but not the others.
+    WorkerPool::WaitsLong();
     while ((ready = poll(&one, 1, milliseconds)) < 0 && errno == EINTR) {
     }
     return ready > 0;
@@ -178,8 +193,8 @@ Announced BodyOf(std::string_view head)
 /// only the built-in server takes.
 class Connection : public httplib::Stream {
 public:
-    Connection(int socket, std::string received, bool ended, bool patient, std::chrono::seconds grace)
-        : handle(socket), received(std::move(received)), ended(ended), patient(patient), grace(grace)
+    Connection(int socket, const Ends& ends, std::string received, bool ended, bool patient, std::chrono::seconds grace)
+        : handle(socket), ends(ends), received(std::move(received)), ended(ended), patient(patient), grace(grace)
     {
     }
 
@@ -245,8 +260,17 @@ public:
         return pending.empty();
     }
 
-    void get_remote_ip_and_port(std::string& ip, int& port) const override { AddressAndPort(handle, true, ip, port); }
-    void get_local_ip_and_port(std::string& ip, int& port) const override { AddressAndPort(handle, false, ip, port); }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override
+    {
+        ip = ends.ip;
+        port = ends.port;
+    }
+
+    void get_local_ip_and_port(std::string& ip, int& port) const override
+    {
+        ip = ends.localIp;
+        port = ends.localPort;
+    }
     socket_t socket() const override { return handle; }
 
 private:
@@ -275,6 +299,7 @@ private:
     }
 
     const int handle;
+    const Ends ends;
     const std::string received;
     size_t next = 0;
     /// Nothing more is read from the socket: the request has come whole, or as much of it as is taken.
@@ -312,6 +337,7 @@ enum class Reception::Stage {
 struct Reception::Waiting {
     int socket;
     std::string address;
+    Ends ends;
     Stage stage = Stage::Arrived;
     size_t answers = 0;
     /// When it was taken, or had its last answer.
@@ -511,7 +537,7 @@ struct Reception::Waiting {
     }
 };
 
-Reception::Reception(const CallerBounds& bounds, size_t workerCount, Serve serve)
+Reception::Reception(const CallerBounds& bounds, size_t workerCount, size_t workingAtOnce, Serve serve)
     : bounds(bounds),
       serve(std::move(serve)),
       wakeUp(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
@@ -520,7 +546,7 @@ Reception::Reception(const CallerBounds& bounds, size_t workerCount, Serve serve
     epoll_event woken{.events = EPOLLIN, .data = {.ptr = nullptr}};
     if (wakeUp < 0 || sockets < 0 || epoll_ctl(sockets, EPOLL_CTL_ADD, wakeUp, &woken) != 0)
         throw std::runtime_error(fmt::format("The game server has no event to wait on: {}", std::strerror(errno)));
-    workers = std::make_unique<httplib::ThreadPool>(workerCount);
+    workers = std::make_unique<WorkerPool>(workerCount, workingAtOnce);
     thread = std::thread([this] { Run(); });
 }
 
@@ -537,7 +563,8 @@ void Reception::Admit(int socket)
     setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
     fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) | O_NONBLOCK);
     fcntl(socket, F_SETFD, FD_CLOEXEC);
-    auto connection = std::make_unique<Waiting>(Waiting{.socket = socket, .address = PeerAddress(socket)});
+    auto connection = std::make_unique<Waiting>(Waiting{.socket = socket, .ends = EndsOf(socket)});
+    connection->address = connection->ends.ip;
     const std::lock_guard lock(mutex);
     arrivals.push_back(std::move(connection));
     Wake();
@@ -642,7 +669,7 @@ void Reception::Stop()
     Wake();
     thread.join();
     // What has come whole is answered: the pool works off its queue before its threads end.
-    workers->shutdown();
+    workers->Stop();
     for (const auto& connection : arrivals)
         CloseSocket(*connection);
 }
@@ -797,10 +824,10 @@ void Reception::HandOver(std::unique_ptr<Waiting> connection, bool late)
     const bool keeps = connection->MayKeep(bounds, late);
     Unwatch(*connection);
     auto stream =
-        std::make_shared<Connection>(connection->socket, connection->TakeRequest(),
+        std::make_shared<Connection>(connection->socket, connection->ends, connection->TakeRequest(),
                                      late || connection->stage != Stage::Chunked, bounds.patient, bounds.bodyGrace);
     auto done = std::shared_ptr<Waiting>(std::move(connection));
-    workers->enqueue([this, stream, done, keeps] {
+    workers->Enqueue([this, stream, done, keeps] {
         const bool stays = serve(*stream, !keeps);
         // The caller may call again the moment he has his answer, from a new connection too. An answer that goes at
         // once goes with the lock held, so that his connection is back in the list, idle or closed, before a newcomer

@@ -14,10 +14,11 @@
 
 namespace httplib {
 class Stream;
-class ThreadPool;
 } // namespace httplib
 
 namespace backend {
+
+class WorkerPool;
 
 /// How much of the server one caller may take before he is turned away or cut off.
 struct CallerBounds {
@@ -58,7 +59,8 @@ public:
     /// the answer tells whether the caller asked to close. True if the connection stays open for his next request.
     using Serve = std::function<bool(httplib::Stream& connection, bool last)>;
 
-    Reception(const CallerBounds& bounds, size_t workerCount, Serve serve);
+    /// Of the `workerCount` workers, `workingAtOnce` take requests at once while none of them waits on something slow.
+    Reception(const CallerBounds& bounds, size_t workerCount, size_t workingAtOnce, Serve serve);
     ~Reception();
     Reception(const Reception&) = delete;
     Reception& operator=(const Reception&) = delete;
@@ -119,7 +121,7 @@ private:
     const Serve serve;
     const int wakeUp;  ///< An event that breaks the wait for sockets.
     const int sockets; ///< The epoll set of the connections that the reception's thread waits on, and of `wakeUp`.
-    std::unique_ptr<httplib::ThreadPool> workers;
+    std::unique_ptr<WorkerPool> workers;
 
     std::mutex mutex;
     std::map<std::string, FromAddress> addresses;

@@ -2,6 +2,7 @@
 
 #include "backend/game_server/LogLine.h"
 #include "backend/game_server/Profile.h"
+#include "backend/game_server/WorkerPool.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Files.h"
 #include "engine/base/Logger.h"
@@ -208,6 +209,8 @@ void Service::Transact(const std::string& path, WebForm form, const Routes::Hand
     while (const std::optional<Unstretched> wanted =
                RunOnce(path, form, work, origin, body, callerAddress, signer, stretching)) {
         const auto& [password, salt, rounds] = *wanted;
+        // Some 200 ms of one core: the other requests go on meanwhile.
+        WorkerPool::WaitsLong();
         stretching.digests[{password, salt, rounds}] = Digest::Stretch(password, salt, rounds);
     }
 }
