@@ -1,5 +1,6 @@
 #include "backend/game_server/Database.h"
 
+#include "backend/game_server/WorkerPool.h"
 #include "engine/base/Digest.h"
 #include "engine/value/Json.h"
 
@@ -38,6 +39,9 @@ size_t SqlRow::Column(std::string_view name) const
 namespace {
 
 constexpr int BUSY_MILLISECONDS = 5000;
+/// The pauses between looks at a lock that another program holds, in milliseconds: short at first, since most locks
+/// are let go soon, and then the last one again and again.
+constexpr int BUSY_PAUSES[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
 /// 64 kB of pages (a negative size counts kB): enough for the deepest index and a battle report's writes to stay in
 /// the cache within a request.
 constexpr const char* ONE_PLAYER_CACHE = "PRAGMA cache_size = -64";
@@ -87,6 +91,22 @@ void Sha512Of(sqlite3_context* context, int, sqlite3_value** arguments)
     sqlite3_result_text(context, digest.data(), static_cast<int>(digest.size()), SQLITE_TRANSIENT);
 }
 
+/// Waits for another program's lock for up to `BUSY_MILLISECONDS`, as SQLite's own timeout does, but first tells the
+/// worker pool that this request waits long, so that the requests behind it are not held up with it.
+int WaitForLock(void*, int looks)
+{
+    if (looks == 0)
+        WorkerPool::WaitsLong();
+    const int steps = static_cast<int>(std::size(BUSY_PAUSES));
+    int waited = 0;
+    for (int look = 0; look < looks; ++look)
+        waited += BUSY_PAUSES[std::min(look, steps - 1)];
+    if (waited >= BUSY_MILLISECONDS)
+        return 0;
+    sqlite3_sleep(std::min(BUSY_PAUSES[std::min(looks, steps - 1)], BUSY_MILLISECONDS - waited));
+    return 1;
+}
+
 } // namespace
 
 Database::Database(const std::filesystem::path& file, Serving serving) : file(file)
@@ -94,7 +114,7 @@ Database::Database(const std::filesystem::path& file, Serving serving) : file(fi
     CreatePrivately(file);
     try {
         Check(sqlite3_open(file.c_str(), &connection));
-        sqlite3_busy_timeout(connection, BUSY_MILLISECONDS);
+        sqlite3_busy_handler(connection, WaitForLock, nullptr);
         sqlite3_update_hook(
             connection,
             [](void* database, int, const char*, const char* table, sqlite3_int64 row) {

@@ -239,7 +239,14 @@ std::optional<Unstretched> Service::RunOnce(const std::string& path, const WebFo
               .keptProfiles = &profiles,
               .keptLines = &lines,
               .keptOptions = &options};
-    const std::lock_guard lock(oneAtATime);
+    // Only a request that the pool has let wait long holds the lock while another is at work: one that waits for
+    // another program's lock on the file, or a login back from its stretch. This one then waits long too, so that the
+    // requests behind it, some of which need no lock, go on.
+    std::unique_lock lock(oneAtATime, std::try_to_lock);
+    if (!lock.owns_lock()) {
+        WorkerPool::WaitsLong();
+        lock.lock();
+    }
     if (db->IsDamaged())
         throw Refusal(ErrorCode::INTERNAL_SERVER_ERROR, "the database is damaged");
     try {

@@ -13,8 +13,11 @@
 
 #include <cctype>
 #include <fstream>
+#include <future>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <sqlite3.h>
+#include <thread>
 
 using namespace backend;
 using namespace engine;
@@ -420,6 +423,39 @@ TEST_F(GameServerTest, OtherMethodsAreRefusedWithoutWaitingForTheirBody)
     const httplib::Result answer = client.send(endless);
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->status, 405);
+}
+
+TEST_F(GameServerTest, AnotherProgramsLockOnTheFileHoldsUpOnlyTheRequestsThatWrite)
+{
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(backend.DatabaseFile().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const auto note = [&](int number) -> int64_t {
+        const std::string body = fmt::format("note=held&token={}&requestNum={}", player.token, number);
+        httplib::Client client(backend.Server().Url());
+        const httplib::Result answer =
+            client.Post("/test/note", {{"X-SIGNATURE", Digest::Sha512(DEFAULT_SIGNING_KEY + body)}}, body,
+                        "application/x-www-form-urlencoded");
+        return answer ? Json::Parse(answer->body).value_or(Value())["status"].LongOr(-1) : -1;
+    };
+    // The first waits for the file, the second behind it for the service's lock, and a third needs neither.
+    std::future<int64_t> first = std::async(std::launch::async, note, 100);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::future<int64_t> second = std::async(std::launch::async, note, 101);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    httplib::Client client(backend.Server().Url());
+    const httplib::Result refused = client.Put("/test/note", "", "text/plain");
+    const bool bothWaited = first.wait_for(std::chrono::seconds(0)) == std::future_status::timeout &&
+                            second.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
+    EXPECT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 405);
+    EXPECT_TRUE(bothWaited) << "the refusal was answered only once the file was free";
+    EXPECT_EQ(first.get(), 1);
+    EXPECT_EQ(second.get(), 1);
+    EXPECT_EQ(Notes(), (ValueList{"held", "held"}));
 }
 
 TEST_F(GameServerTest, PagesAreUnsignedButCanAskForTheToken)
