@@ -161,7 +161,7 @@ void EndLeastRecentlyUsed(Database& db, std::vector<DeviceSession> sessions)
     for (const DeviceSession& ended : std::span(sessions).subspan(SESSIONS_PER_DEVICE)) {
         if (ended.noted)
             db.Run("DELETE FROM session_uses WHERE session = ?", ended.digest);
-        db.Run("DELETE FROM sessions WHERE digest = ?", ended.digest);
+        db.Run("DELETE FROM sessions WHERE id = ?", ended.id);
     }
 }
 
