@@ -13,6 +13,7 @@
 
 #include "backend/game_server/Database.h"
 #include "backend/game_server/OptionsDocument.h"
+#include "backend/game_server/Sessions.h"
 #include "backend/game_server/WeeklyScores.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Text.h"
@@ -290,7 +291,8 @@ Session AddSession(backend::Database& db, int64_t player, const std::string& nam
     Session session{.player = player, .device = "device-" + name, .token = "token-" + name};
     const int64_t device =
         db.Insert("INSERT INTO devices (digest, player) VALUES (?, ?)", Digest::Sha512(session.device), player);
-    db.Run("INSERT INTO sessions VALUES (?, ?, ?)", Digest::Sha512(session.token), device, now);
+    db.Run("INSERT INTO sessions (id, digest, device, started) VALUES (?, ?, ?, ?)",
+           backend::Sessions::FirstSessionId(device), Digest::Sha512(session.token), device, now);
     return session;
 }
 

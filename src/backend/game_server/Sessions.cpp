@@ -76,7 +76,20 @@ const Area SESSIONS("sessions", [](Routes& routes) {
             WHERE seen.session = session_uses.session;
         DROP TABLE session_requests;
     )");
+    // A device's sessions lie side by side in the table, in the order in which they began (`FirstSessionId`), so that
+    // opening one and ending another write one page of it, and no index of them by device is kept.
+    routes.Migration(TableVersion::SessionsBesideTheirDevice, R"(
+        CREATE TABLE sessions_by_start (
+            id INTEGER PRIMARY KEY, digest TEXT NOT NULL UNIQUE, device INTEGER NOT NULL REFERENCES devices,
+            started INTEGER NOT NULL);
+        INSERT INTO sessions_by_start (id, digest, device, started)
+            SELECT (device << 20) + ROW_NUMBER() OVER (PARTITION BY device ORDER BY rowid) - 1, digest, device, started
+            FROM sessions;
+        DROP TABLE sessions;
+        ALTER TABLE sessions_by_start RENAME TO sessions;
+    )");
 });
+static_assert(Sessions::SESSION_ID_BITS == 20, "the tables' SQL spells a device's range of session ids");
 
 /// From the columns `highest` and `taken0` to `taken3` of a session's use; an empty window where it has none.
 RequestWindow WindowOf(const SqlRow& row)
@@ -105,11 +118,11 @@ std::optional<Session> SessionOf(const std::optional<SqlRow>& row, std::string d
 struct DeviceSession {
     std::string digest;
     int64_t lastUsed; ///< Its last use, or its start where it has not been used.
-    int64_t rowid;
-    bool noted; ///< Has a row in `session_uses`.
+    int64_t id;       ///< Later for a session that began later.
+    bool noted;       ///< Has a row in `session_uses`.
 
     /// Of two used in the same second, the newer one stays.
-    auto Recency() const { return std::pair(lastUsed, rowid); }
+    auto Recency() const { return std::pair(lastUsed, id); }
 };
 
 /// The device whose id is `device`, its player and its sessions, in one look-up; none where the device is unknown.
@@ -120,10 +133,11 @@ struct KnownDevice {
 
 std::optional<KnownDevice> FindDevice(Database& db, std::string_view device)
 {
-    constexpr Sql DEVICE = "SELECT devices.player, devices.id, sessions.digest, COALESCE(session_uses.used, "
-                           "sessions.started), sessions.rowid, session_uses.session IS NOT NULL FROM devices "
-                           "LEFT JOIN sessions ON sessions.device = devices.id "
-                           "LEFT JOIN session_uses ON session_uses.session = sessions.digest WHERE devices.digest = ?";
+    constexpr Sql DEVICE =
+        "SELECT devices.player, devices.id, sessions.digest, COALESCE(session_uses.used, "
+        "sessions.started), sessions.id, session_uses.session IS NOT NULL FROM devices "
+        "LEFT JOIN sessions ON sessions.id BETWEEN devices.id << 20 AND (devices.id << 20) + 1048575 "
+        "LEFT JOIN session_uses ON session_uses.session = sessions.digest WHERE devices.digest = ?";
     const std::vector<SqlRow> rows = db.Rows(DEVICE, engine::Digest::Sha512(device));
     if (rows.empty())
         return std::nullopt;
@@ -132,7 +146,7 @@ std::optional<KnownDevice> FindDevice(Database& db, std::string_view device)
         // A device without sessions comes with one row of nulls.
         if (!row.IsNull(2))
             known.sessions.push_back(
-                {.digest = row.Text(2), .lastUsed = row.Int(3), .rowid = row.Int(4), .noted = row.Int(5) != 0});
+                {.digest = row.Text(2), .lastUsed = row.Int(3), .id = row.Int(4), .noted = row.Int(5) != 0});
     }
     return known;
 }
@@ -147,8 +161,28 @@ void EndLeastRecentlyUsed(Database& db, std::vector<DeviceSession> sessions)
     for (const DeviceSession& ended : std::span(sessions).subspan(SESSIONS_PER_DEVICE)) {
         if (ended.noted)
             db.Run("DELETE FROM session_uses WHERE session = ?", ended.digest);
-        db.Run("DELETE FROM sessions WHERE digest = ?", ended.digest);
+        db.Run("DELETE FROM sessions WHERE id = ?", ended.id);
     }
+}
+
+/// The id of a device's next session: after its latest one, within the device's range. Where a device has started so
+/// often that the range is used up, its few sessions move down to the range's start first, in their order.
+int64_t NextSessionId(Database& db, int64_t deviceRow, std::vector<DeviceSession>& sessions)
+{
+    constexpr int64_t RANGE = int64_t{1} << Sessions::SESSION_ID_BITS;
+    const int64_t first = Sessions::FirstSessionId(deviceRow);
+    if (sessions.empty())
+        return first;
+    std::ranges::sort(sessions, std::less<>(), &DeviceSession::id);
+    if (sessions.back().id + 1 < first + RANGE)
+        return sessions.back().id + 1;
+    // In ascending order, each moves to an id below every one that has not moved yet.
+    int64_t next = first;
+    for (DeviceSession& session : sessions) {
+        db.Run("UPDATE sessions SET id = ? WHERE id = ?", next, session.id);
+        session.id = next++;
+    }
+    return next;
 }
 
 std::filesystem::path IdsFile(const Database& db)
@@ -224,9 +258,10 @@ Sessions::Opened Sessions::Open(Database& db, std::string_view device, int64_t n
                                              engine::Digest::Sha512(opened.device), opened.session.playerId);
     }
     opened.session.digest = engine::Digest::Sha512(opened.token);
-    const int64_t rowid =
-        db.Insert("INSERT INTO sessions VALUES (?, ?, ?)", opened.session.digest, opened.session.deviceRow, now);
-    sessions.push_back({.digest = opened.session.digest, .lastUsed = now, .rowid = rowid, .noted = false});
+    const int64_t id = NextSessionId(db, opened.session.deviceRow, sessions);
+    db.Run("INSERT INTO sessions (id, digest, device, started) VALUES (?, ?, ?, ?)", id, opened.session.digest,
+           opened.session.deviceRow, now);
+    sessions.push_back({.digest = opened.session.digest, .lastUsed = now, .id = id, .noted = false});
     EndLeastRecentlyUsed(db, std::move(sessions));
     return opened;
 }
@@ -260,12 +295,13 @@ std::optional<Session> Sessions::Find(Database& db, std::string_view token, int6
     // keeps the newer, which a use left behind would end.
     constexpr Sql SESSION = "SELECT devices.player, devices.id, mine.used, EXISTS (SELECT 1 FROM sessions AS other "
                             "LEFT JOIN session_uses AS theirs ON theirs.session = other.digest "
-                            "WHERE other.device = sessions.device AND other.digest <> sessions.digest "
-                            "AND (other.rowid < sessions.rowid OR COALESCE(theirs.used, other.started) >= mine.used)), "
-                            "EXISTS (SELECT 1 FROM sessions AS other WHERE other.device = sessions.device "
-                            "AND other.rowid < sessions.rowid) AS older, "
-                            "NOT EXISTS (SELECT 1 FROM sessions AS other WHERE other.device = sessions.device "
-                            "AND other.digest <> sessions.digest) AS alone, "
+                            "WHERE other.id BETWEEN devices.id << 20 AND (devices.id << 20) + 1048575 "
+                            "AND other.id <> sessions.id "
+                            "AND (other.id < sessions.id OR COALESCE(theirs.used, other.started) >= mine.used)), "
+                            "EXISTS (SELECT 1 FROM sessions AS other WHERE other.id BETWEEN devices.id << 20 "
+                            "AND sessions.id - 1) AS older, "
+                            "NOT EXISTS (SELECT 1 FROM sessions AS other WHERE other.id BETWEEN devices.id << 20 "
+                            "AND (devices.id << 20) + 1048575 AND other.id <> sessions.id) AS alone, "
                             "mine.highest, mine.taken0, mine.taken1, mine.taken2, mine.taken3 "
                             "FROM sessions JOIN devices ON devices.id = sessions.device "
                             "LEFT JOIN session_uses AS mine ON mine.session = sessions.digest "

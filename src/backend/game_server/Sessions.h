@@ -82,6 +82,14 @@ namespace Sessions {
 /// boards with them. The setting "server.new_players_per_hour" may raise the bound.
 inline constexpr int NEW_PLAYERS_PER_HOUR = 10;
 
+/// A device's sessions take the ids from `FirstSessionId` of its row on, in the order in which they began, so that they
+/// lie side by side: the range of a device holds `1 << SESSION_ID_BITS` of them.
+inline constexpr int SESSION_ID_BITS = 20;
+inline int64_t FirstSessionId(int64_t deviceRow)
+{
+    return deviceRow << SESSION_ID_BITS;
+}
+
 struct Opened {
     Session session;
     std::string device;

@@ -1,6 +1,7 @@
 #include "backend/game_server/Database.h"
 #include "backend/game_server/OptionsDocument.h"
 #include "backend/game_server/Routes.h"
+#include "backend/game_server/Sessions.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Files.h"
 #include "engine/device/Config.h"
@@ -355,6 +356,52 @@ TEST_F(GameServerTest, OfTwoCopiesUsedLastInTheSameSecondTheNewerStays)
         Database(backend.DatabaseFile())
             .Totals("SELECT COUNT(*) FROM session_uses WHERE session NOT IN (SELECT digest FROM sessions)");
     EXPECT_EQ(left.Int(0), 0) << "an ended session takes its use with it";
+}
+
+TEST_F(GameServerTest, AKeptDatabaseEndsTheSessionsOfADeviceInTheOrderInWhichTheyBegan)
+{
+    // All seven began in the same second, as an older server kept them: the first to begin ends first.
+    const std::vector<std::string> older = {"second", "third", "fourth", "fifth", "sixth", "seventh"};
+    const TestBackend::Player kept = backend.RestartOverFirstTables(Routes::FIRST_VERSION, [&](Database& db) {
+        for (const std::string& token : older)
+            db.Run("INSERT INTO sessions SELECT ?, device, started FROM sessions WHERE rowid = 1",
+                   Digest::Sha512(token));
+    });
+    ASSERT_EQ(backend.Post("/options/load", WebForm().Add("device", kept.device))["playerId"], kept.id);
+    const auto status = [&](const std::string& token) {
+        return backend.Post("/test/notes", WebForm().Add("token", token))["status"];
+    };
+    EXPECT_EQ(status(kept.token), 0) << "the first";
+    for (size_t at = 0; at < older.size(); ++at)
+        EXPECT_EQ(status(older[at]), at >= 3 ? 1 : 0) << older[at];
+}
+
+TEST_F(GameServerTest, ADeviceThatHasStartedMoreOftenThanItsRangeOfSessionsHoldsGoesOnEndingTheOldest)
+{
+    const TestBackend::Player next = backend.NewPlayer();
+    backend.Server().Stop();
+    {
+        Database db(backend.DatabaseFile());
+        const int64_t device =
+            db.Row("SELECT device FROM sessions WHERE digest = ?", Digest::Sha512(player.token))->Int(0);
+        db.Run("UPDATE sessions SET id = ? WHERE digest = ?",
+               Sessions::FirstSessionId(device) + (int64_t{1} << Sessions::SESSION_ID_BITS) - 1,
+               Digest::Sha512(player.token));
+    }
+    backend.Server().Start();
+    std::vector<std::string> restarts;
+    for (int start = 0; start < 5; ++start) {
+        const Value opened = backend.Post("/options/load", WebForm().Add("device", player.device));
+        ASSERT_EQ(opened["playerId"], player.id) << "start " << start;
+        restarts.push_back(opened["token"].AsText());
+    }
+    const auto status = [&](const std::string& token) {
+        return backend.Post("/test/notes", WebForm().Add("token", token))["status"];
+    };
+    EXPECT_EQ(status(player.token), 0);
+    for (size_t at = 0; at < restarts.size(); ++at)
+        EXPECT_EQ(status(restarts[at]), at >= 1 ? 1 : 0) << "start " << at;
+    EXPECT_EQ(status(next.token), 1) << "the next device's session";
 }
 
 TEST_F(GameServerTest, OneMachineMakesSoManyNewPlayersAnHourAndAKnownDeviceIsNeverHeldUp)
