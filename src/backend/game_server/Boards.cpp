@@ -43,14 +43,22 @@ std::pair<int64_t, int64_t> LaterInBucket(int64_t player)
 /// against (-1).
 using LevelRanges = std::array<int64_t, 3 * Boards::LEVELS>;
 
+/// The lowest and the highest key that a board counts, or a span that holds them.
+struct KeySpan {
+    int64_t lowest = 0;
+    int64_t highest = std::numeric_limits<int64_t>::max();
+};
+
 /// The ranges that hold the players whom a board counts with a key above this one, but for those in its own bucket of
 /// 256 keys, which `withOwnBucket` counts too.
 ///
 /// At each level those are the buckets above the key's own within its bucket of the level above. The shorter side of
-/// the key's bucket is read: where the buckets above are the more, it is the count of the bucket of the level above
-/// less the buckets up to the key's own. That count of the level above is one bucket of that level's range, which is
-/// widened by it (the side above) or narrowed (the side below), so each level reads one range whichever side it takes.
-LevelRanges RangesAbove(int64_t key, bool withOwnBucket = false)
+/// the key's bucket is read: where more buckets that the span of the board's keys reaches lie above it, it is the
+/// count of the bucket of the level above less the buckets up to the key's own (ids are handed out from 1, so a
+/// board of ids fills one end of its buckets). That count of the level above is one bucket of that level's range,
+/// which is widened by it (the side above) or narrowed (the side below), so each level reads one range whichever side
+/// it takes. Either side gives the same count.
+LevelRanges RangesAbove(int64_t key, const KeySpan& span, bool withOwnBucket = false)
 {
     LevelRanges ranges;
     // The key's own bucket of 256 is counted as a level below would hand on the count of its bucket: the first
@@ -58,7 +66,9 @@ LevelRanges RangesAbove(int64_t key, bool withOwnBucket = false)
     bool lastBelow = withOwnBucket;
     for (int level = 1; level <= Boards::LEVELS; ++level) {
         const int64_t bucket = key >> 8 * level;
-        const bool below = level < Boards::LEVELS && (bucket & 255) < 128;
+        const int64_t bucketsAbove = std::min(bucket | 255, span.highest >> 8 * level) - bucket;
+        const int64_t bucketsBelow = bucket - std::max(bucket & ~int64_t(255), span.lowest >> 8 * level);
+        const bool below = level < Boards::LEVELS && bucketsBelow < bucketsAbove;
         int64_t* range = &ranges[3 * (level - 1)];
         if (below) {
             range[0] = bucket & ~int64_t(255);
@@ -98,6 +108,8 @@ int64_t CountPlace(Database& db, Sql sql, const LevelRanges& ranges, const Param
 struct KeysFit {
     bool ranked = false;
     bool week = false;
+    /// Where they fit, the keys of each board.
+    KeySpan experience, ids, points, earners;
 };
 
 KeysFit KeysFitIn(Database& db, int64_t week)
@@ -109,12 +121,24 @@ KeysFit KeysFitIn(Database& db, int64_t week)
         "weekly_scores WHERE week = ?1) AS firstEarner, (SELECT MAX(player) FROM weekly_scores WHERE week = ?1) AS "
         "lastEarner",
         week);
-    return {.ranked =
-                range.IsNull("lowest") || (range.Int("lowest") >= 0 && range.Int("highest") <= Boards::HIGHEST_SCORE &&
-                                           range.Int("first") >= 0 && range.Int("last") <= Boards::HIGHEST_ID),
-            .week = range.IsNull("highestPoints") ||
-                    (range.Int("highestPoints") <= Boards::HIGHEST_SCORE && range.Int("firstEarner") >= 0 &&
-                     range.Int("lastEarner") <= Boards::HIGHEST_ID)};
+    KeysFit fit{.ranked = range.IsNull("lowest") ||
+                          (range.Int("lowest") >= 0 && range.Int("highest") <= Boards::HIGHEST_SCORE &&
+                           range.Int("first") >= 0 && range.Int("last") <= Boards::HIGHEST_ID),
+                .week = range.IsNull("highestPoints") ||
+                        (range.Int("highestPoints") <= Boards::HIGHEST_SCORE && range.Int("firstEarner") >= 0 &&
+                         range.Int("lastEarner") <= Boards::HIGHEST_ID)};
+    if (fit.ranked && !range.IsNull("lowest")) {
+        fit.experience = {Boards::Key(range.Int("lowest"), range.Int("last")),
+                          Boards::Key(range.Int("highest"), range.Int("first"))};
+        fit.ids = {Boards::Key(0, range.Int("last")), Boards::Key(0, range.Int("first"))};
+    }
+    // Those of the week's rows who earned are among them.
+    if (fit.week && !range.IsNull("highestPoints")) {
+        fit.points = {Boards::Key(0, range.Int("lastEarner")),
+                      Boards::Key(std::max<int64_t>(range.Int("highestPoints"), 0), range.Int("firstEarner"))};
+        fit.earners = {Boards::Key(0, range.Int("lastEarner")), Boards::Key(0, range.Int("firstEarner"))};
+    }
+    return fit;
 }
 
 /// Those ahead of a player on the all-time board, for keys that fit or not.
@@ -127,7 +151,7 @@ int64_t AllTimeAheadOf(Database& db, int64_t player, int64_t experience, const K
                           "SELECT " IN_LEVEL_RANGES("'experience'", "0") " + (SELECT COUNT(*) FROM ranked_players "
                                                                          "WHERE experience = ?22 AND player BETWEEN "
                                                                          "?23 AND ?24)",
-                          RangesAbove(Boards::Key(experience, player)), experience, first, last);
+                          RangesAbove(Boards::Key(experience, player), fit.experience), experience, first, last);
     }
     // Two counts, each a range of the index: as one condition with an OR, it would read every row.
     return db.Count("SELECT (SELECT COUNT(*) FROM ranked_players WHERE experience > ?1) + "
@@ -146,7 +170,7 @@ int64_t WeekAheadOf(Database& db, int64_t week, int64_t player, int64_t points, 
                               "SELECT " IN_LEVEL_RANGES("'points'", "?22") " + (SELECT COUNT(*) FROM weekly_scores "
                                                                            "WHERE week = ?22 AND points = ?23 AND "
                                                                            "player BETWEEN ?24 AND ?25)",
-                              RangesAbove(Boards::Key(points, player)), week, points, first, last);
+                              RangesAbove(Boards::Key(points, player), fit.points), week, points, first, last);
         return db.Count("SELECT (SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points > ?2) + "
                         "(SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points = ?2 AND player < ?3)",
                         week, points, player);
@@ -158,6 +182,8 @@ int64_t WeekAheadOf(Database& db, int64_t week, int64_t player, int64_t points, 
         // side is read: those before him, or those from him on, which the whole bucket, counted with those above it,
         // leaves.
         const auto [later, lastInBucket] = LaterInBucket(player);
+        const KeySpan idsOfBoth{std::min(fit.ids.lowest, fit.earners.lowest),
+                                std::max(fit.ids.highest, fit.earners.highest)};
         const bool fromBehind = lastInBucket - later < later - first;
         const auto [low, high] = fromBehind ? std::pair(later, lastInBucket) : std::pair(first, last);
         return CountPlace(
@@ -168,7 +194,8 @@ int64_t WeekAheadOf(Database& db, int64_t week, int64_t player, int64_t points, 
                                     "(SELECT COUNT(*) FROM ranked_players WHERE player BETWEEN ?23 AND ?24) - "
                                     "(SELECT COUNT(*) FROM weekly_scores WHERE week = ?22 AND player BETWEEN ?23 AND "
                                     "?24 AND points > 0))",
-            RangesAbove(Boards::Key(0, player), fromBehind), week, low, high, fromBehind ? -1 : 1, Boards::LEVELS);
+            RangesAbove(Boards::Key(0, player), idsOfBoth, fromBehind), week, low, high, fromBehind ? -1 : 1,
+            Boards::LEVELS);
     }
     return db.Count("SELECT (SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points > 0) + "
                     "(SELECT COUNT(*) FROM ranked_players WHERE player < ?2) - "
@@ -423,14 +450,16 @@ Boards::Kept Boards::Make(Call& call, int64_t week)
         boards.clans = std::pair(withText(ClansArea(call, std::nullopt)), withText(ClansArea(call, week)));
     }
 
-    call.db.Run("DELETE FROM board_shown");
+    Value shownPlayers = Value::NewList();
     for (const std::vector<SqlRow>* rows : {&allTime, &thisWeek}) {
         for (const SqlRow& row : *rows) {
-            call.db.Run("INSERT OR IGNORE INTO board_shown VALUES (?)", row.Int("player"));
+            shownPlayers.Add(row.Int("player"));
             if (row.Int("vip_until") > call.now)
                 boards.until = std::min(boards.until, row.Int("vip_until"));
         }
     }
+    call.db.Run("DELETE FROM board_shown");
+    call.db.Run("INSERT OR IGNORE INTO board_shown SELECT value FROM json_each(?)", Json::Write(shownPlayers));
     call.db.Run("UPDATE board_version SET version = random()");
     boards.version = BoardVersion(call.db);
     return boards;
