@@ -96,6 +96,29 @@ static_assert(Boards::LEVELS == 7, "a range for each level");
     " CROSS JOIN board_counts WHERE board = " board " AND week = " week                                                \
     " AND level = ranges.column1 AND bucket BETWEEN ranges.column2 AND ranges.column3)"
 
+// Laid out by hand, since a formatter would cut the spliced text apart.
+// clang-format off
+/// Those ahead of a ranked player of all time: the ranges, and those of his experience in his bucket of 256 keys
+/// (`?22`), from the id `?23` to `?24`.
+constexpr char ALL_TIME_PLACE[] =
+    "SELECT " IN_LEVEL_RANGES("'experience'", "0") " + "
+        "(SELECT COUNT(*) FROM ranked_players WHERE experience = ?22 AND player BETWEEN ?23 AND ?24)";
+/// Those ahead of an earner of the week `?22`: the ranges, and those of his points (`?23`) in his bucket of 256 keys,
+/// from the id `?24` to `?25`.
+constexpr char EARNERS_PLACE[] =
+    "SELECT " IN_LEVEL_RANGES("'points'", "?22") " + "
+        "(SELECT COUNT(*) FROM weekly_scores WHERE week = ?22 AND points = ?23 AND player BETWEEN ?24 AND ?25)";
+/// Those ahead of a ranked player who did not earn in the week `?22`: every earner (the whole top level, `?26`), and
+/// the ranked before him who did not earn. Those are the ranges of the ids less those of the earners, and, as `?25`
+/// is 1 or -1, with or less the same of the ids from `?23` to `?24` in his bucket of 256.
+constexpr char OTHERS_PLACE[] =
+    "SELECT (SELECT COALESCE(SUM(players), 0) FROM board_counts WHERE board = 'earners' AND week = ?22 AND "
+        "level = ?26) + "
+        IN_LEVEL_RANGES("'ids'", "0") " - " IN_LEVEL_RANGES("'earners'", "?22") " + ?25 * ("
+        "(SELECT COUNT(*) FROM ranked_players WHERE player BETWEEN ?23 AND ?24) - "
+        "(SELECT COUNT(*) FROM weekly_scores WHERE week = ?22 AND player BETWEEN ?23 AND ?24 AND points > 0))";
+// clang-format on
+
 /// Runs a place's statement with the ranges and then its own parameters.
 template <typename... Parameters>
 int64_t CountPlace(Database& db, Sql sql, const LevelRanges& ranges, const Parameters&... parameters)
@@ -147,11 +170,8 @@ int64_t AllTimeAheadOf(Database& db, int64_t player, int64_t experience, const K
     if (experience >= 0 && experience <= Boards::HIGHEST_SCORE && player >= 0 && player <= Boards::HIGHEST_ID &&
         fit.ranked) {
         const auto [first, last] = EarlierInBucket(player);
-        return CountPlace(db,
-                          "SELECT " IN_LEVEL_RANGES("'experience'", "0") " + (SELECT COUNT(*) FROM ranked_players "
-                                                                         "WHERE experience = ?22 AND player BETWEEN "
-                                                                         "?23 AND ?24)",
-                          RangesAbove(Boards::Key(experience, player), fit.experience), experience, first, last);
+        return CountPlace(db, ALL_TIME_PLACE, RangesAbove(Boards::Key(experience, player), fit.experience), experience,
+                          first, last);
     }
     // Two counts, each a range of the index: as one condition with an OR, it would read every row.
     return db.Count("SELECT (SELECT COUNT(*) FROM ranked_players WHERE experience > ?1) + "
@@ -166,11 +186,8 @@ int64_t WeekAheadOf(Database& db, int64_t week, int64_t player, int64_t points, 
     const auto [first, last] = EarlierInBucket(player);
     if (points > 0) {
         if (counted)
-            return CountPlace(db,
-                              "SELECT " IN_LEVEL_RANGES("'points'", "?22") " + (SELECT COUNT(*) FROM weekly_scores "
-                                                                           "WHERE week = ?22 AND points = ?23 AND "
-                                                                           "player BETWEEN ?24 AND ?25)",
-                              RangesAbove(Boards::Key(points, player), fit.points), week, points, first, last);
+            return CountPlace(db, EARNERS_PLACE, RangesAbove(Boards::Key(points, player), fit.points), week, points,
+                              first, last);
         return db.Count("SELECT (SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points > ?2) + "
                         "(SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points = ?2 AND player < ?3)",
                         week, points, player);
@@ -186,16 +203,8 @@ int64_t WeekAheadOf(Database& db, int64_t week, int64_t player, int64_t points, 
                                 std::max(fit.ids.highest, fit.earners.highest)};
         const bool fromBehind = lastInBucket - later < later - first;
         const auto [low, high] = fromBehind ? std::pair(later, lastInBucket) : std::pair(first, last);
-        return CountPlace(
-            db,
-            "SELECT (SELECT COALESCE(SUM(players), 0) FROM board_counts WHERE board = 'earners' AND week = ?22 AND "
-            "level = ?26) + " IN_LEVEL_RANGES("'ids'", "0") " - " IN_LEVEL_RANGES(
-                "'earners'", "?22") " + ?25 * ("
-                                    "(SELECT COUNT(*) FROM ranked_players WHERE player BETWEEN ?23 AND ?24) - "
-                                    "(SELECT COUNT(*) FROM weekly_scores WHERE week = ?22 AND player BETWEEN ?23 AND "
-                                    "?24 AND points > 0))",
-            RangesAbove(Boards::Key(0, player), idsOfBoth, fromBehind), week, low, high, fromBehind ? -1 : 1,
-            Boards::LEVELS);
+        return CountPlace(db, OTHERS_PLACE, RangesAbove(Boards::Key(0, player), idsOfBoth, fromBehind), week, low, high,
+                          fromBehind ? -1 : 1, Boards::LEVELS);
     }
     return db.Count("SELECT (SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points > 0) + "
                     "(SELECT COUNT(*) FROM ranked_players WHERE player < ?2) - "
@@ -382,7 +391,7 @@ int64_t Boards::Key(int64_t score, int64_t player)
 
 int64_t Boards::AllTimeAhead(Database& db, int64_t player, int64_t experience)
 {
-    // Of the keys' check only the ranked players' half counts here; no week has earners at 0.
+    // Only the ranked players' half of the keys' check counts here, whatever the week.
     return AllTimeAheadOf(db, player, experience, KeysFitIn(db, 0));
 }
 
@@ -403,7 +412,7 @@ Value Boards::Stats(Call& call)
 
     const auto [allTimeOwn, weekOwn] = OwnRows(call, week);
     Community::PlayerObjects players(call);
-    const KeysFit fit = allTimeOwn || weekOwn ? KeysFitIn(call.db, week) : KeysFit{};
+    const KeysFit fit = allTimeOwn ? KeysFitIn(call.db, week) : KeysFit{};
     Value allTime = ValueDictionary{
         {social::board::WORLD,
          PlayersArea(call, players, shown.allTime.rows, shown.allTime.players, shown.allTime.text, allTimeOwn,
