@@ -421,6 +421,9 @@ TEST(Scores, TheBoardsThatEveryCallerSharesFollowEachChangeTheyShow)
         {"a player whom no board shows earns most this week",
          [&] { db.Run("UPDATE weekly_scores SET points = 5000 WHERE week = ? AND player = ?", week, newcomer); },
          [&] { return first("week")["id"] == newcomer; }},
+        {"a player whom only the week's board shows is renamed",
+         [&] { db.Run("UPDATE ranked_players SET nick = 'Earner' WHERE player = ?", newcomer); },
+         [&] { return first("week")["nickName"] == "Earner"; }},
         {"the best earner's points are put in the week before",
          [&] {
              db.Run("UPDATE weekly_scores SET week = ? WHERE week = ? AND player = ?", week - WEEK_SECONDS, week,
