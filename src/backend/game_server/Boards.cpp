@@ -39,24 +39,36 @@ std::pair<int64_t, int64_t> LaterInBucket(int64_t player)
     return {player, Boards::HIGHEST_ID - ((Boards::HIGHEST_ID - player) & ~int64_t(255))};
 }
 
-/// The players that a board counts with a key above this one, but for those in its own bucket of 256 keys, which
-/// `withOwnBucket` counts too.
+/// A level's range of buckets in `board_counts`, the first and the last, and whether its players count for (1) or
+/// against (-1).
+using LevelRanges = std::array<int64_t, 3 * Boards::LEVELS>;
+
+/// The lowest and the highest key that a board counts, or a span that holds them.
+struct KeySpan {
+    int64_t lowest = 0;
+    int64_t highest = std::numeric_limits<int64_t>::max();
+};
+
+/// The ranges that hold the players whom a board counts with a key above this one, but for those in its own bucket of
+/// 256 keys, which `withOwnBucket` counts too.
 ///
 /// At each level those are the buckets above the key's own within its bucket of the level above. The shorter side of
-/// the key's bucket is read: where the buckets above are the more, it is the count of the bucket of the level above
-/// less the buckets up to the key's own. That count of the level above is one bucket of that level's range, which is
-/// widened by it (the side above) or narrowed (the side below), so each level reads one range whichever side it takes.
-int64_t CountedAbove(Database& db, std::string_view board, int64_t week, int64_t key, bool withOwnBucket = false)
+/// the key's bucket is read: where more buckets that the span of the board's keys reaches lie above it, it is the
+/// count of the bucket of the level above less the buckets up to the key's own (ids are handed out from 1, so a
+/// board of ids fills one end of its buckets). That count of the level above is one bucket of that level's range,
+/// which is widened by it (the side above) or narrowed (the side below), so each level reads one range whichever side
+/// it takes. Either side gives the same count.
+LevelRanges RangesAbove(int64_t key, const KeySpan& span, bool withOwnBucket = false)
 {
-    static_assert(Boards::LEVELS == 7, "a range for each level");
-    // The first and last bucket, and whether their players count for or against, level by level.
-    std::array<int64_t, 3 * Boards::LEVELS> ranges;
+    LevelRanges ranges;
     // The key's own bucket of 256 is counted as a level below would hand on the count of its bucket: the first
     // level's range takes that bucket in.
     bool lastBelow = withOwnBucket;
     for (int level = 1; level <= Boards::LEVELS; ++level) {
         const int64_t bucket = key >> 8 * level;
-        const bool below = level < Boards::LEVELS && (bucket & 255) < 128;
+        const int64_t bucketsAbove = std::min(bucket | 255, span.highest >> 8 * level) - bucket;
+        const int64_t bucketsBelow = bucket - std::max(bucket & ~int64_t(255), span.lowest >> 8 * level);
+        const bool below = level < Boards::LEVELS && bucketsBelow < bucketsAbove;
         int64_t* range = &ranges[3 * (level - 1)];
         if (below) {
             range[0] = bucket & ~int64_t(255);
@@ -69,45 +81,135 @@ int64_t CountedAbove(Database& db, std::string_view board, int64_t week, int64_t
         }
         lastBelow = below;
     }
-    return std::apply(
-        [&](const auto&... bounds) {
-            return db.Count("SELECT COALESCE(SUM(players * ranges.column4), 0) FROM (VALUES (1, ?3, ?4, ?5), "
-                            "(2, ?6, ?7, ?8), (3, ?9, ?10, ?11), (4, ?12, ?13, ?14), (5, ?15, ?16, ?17), "
-                            "(6, ?18, ?19, ?20), (7, ?21, ?22, ?23)) AS ranges CROSS JOIN board_counts "
-                            "WHERE board = ?1 AND week = ?2 AND level = ranges.column1 AND "
-                            "bucket BETWEEN ranges.column2 AND ranges.column3",
-                            board, week, bounds...);
-        },
-        ranges);
+    return ranges;
 }
 
-/// All the players that a board counts: every one is in one bucket of each level.
-int64_t Counted(Database& db, std::string_view board, int64_t week)
+// A place is one statement: the ranges of the counts, a row of `?1` to `?21` for each level, and the rows of the key's
+// own bucket of 256. The parameters after the ranges are the statement's own.
+static_assert(Boards::LEVELS == 7, "a range for each level");
+#define LEVEL_RANGES                                                                                                   \
+    "(VALUES (1, ?1, ?2, ?3), (2, ?4, ?5, ?6), (3, ?7, ?8, ?9), (4, ?10, ?11, ?12), (5, ?13, ?14, ?15), "              \
+    "(6, ?16, ?17, ?18), (7, ?19, ?20, ?21)) AS ranges"
+/// The players in the ranges of `board_counts` of the board `board` and the week `week`.
+#define IN_LEVEL_RANGES(board, week)                                                                                   \
+    "(SELECT COALESCE(SUM(players * ranges.column4), 0) FROM " LEVEL_RANGES                                            \
+    " CROSS JOIN board_counts WHERE board = " board " AND week = " week                                                \
+    " AND level = ranges.column1 AND bucket BETWEEN ranges.column2 AND ranges.column3)"
+
+// Laid out by hand, since a formatter would cut the spliced text apart.
+// clang-format off
+/// Those ahead of a ranked player of all time: the ranges, and those of his experience in his bucket of 256 keys
+/// (`?22`), from the id `?23` to `?24`.
+constexpr char ALL_TIME_PLACE[] =
+    "SELECT " IN_LEVEL_RANGES("'experience'", "0") " + "
+        "(SELECT COUNT(*) FROM ranked_players WHERE experience = ?22 AND player BETWEEN ?23 AND ?24)";
+/// Those ahead of an earner of the week `?22`: the ranges, and those of his points (`?23`) in his bucket of 256 keys,
+/// from the id `?24` to `?25`.
+constexpr char EARNERS_PLACE[] =
+    "SELECT " IN_LEVEL_RANGES("'points'", "?22") " + "
+        "(SELECT COUNT(*) FROM weekly_scores WHERE week = ?22 AND points = ?23 AND player BETWEEN ?24 AND ?25)";
+/// Those ahead of a ranked player who did not earn in the week `?22`: every earner (the whole top level, `?26`), and
+/// the ranked before him who did not earn. Those are the ranges of the ids less those of the earners, and, as `?25`
+/// is 1 or -1, with or less the same of the ids from `?23` to `?24` in his bucket of 256.
+constexpr char OTHERS_PLACE[] =
+    "SELECT (SELECT COALESCE(SUM(players), 0) FROM board_counts WHERE board = 'earners' AND week = ?22 AND "
+        "level = ?26) + "
+        IN_LEVEL_RANGES("'ids'", "0") " - " IN_LEVEL_RANGES("'earners'", "?22") " + ?25 * ("
+        "(SELECT COUNT(*) FROM ranked_players WHERE player BETWEEN ?23 AND ?24) - "
+        "(SELECT COUNT(*) FROM weekly_scores WHERE week = ?22 AND player BETWEEN ?23 AND ?24 AND points > 0))";
+// clang-format on
+
+/// Runs a place's statement with the ranges and then its own parameters.
+template <typename... Parameters>
+int64_t CountPlace(Database& db, Sql sql, const LevelRanges& ranges, const Parameters&... parameters)
 {
-    return db.Count("SELECT COALESCE(SUM(players), 0) FROM board_counts WHERE board = ? AND week = ? AND level = ?",
-                    board, week, Boards::LEVELS);
+    return std::apply([&](const auto&... bounds) { return db.Count(sql, bounds..., parameters...); }, ranges);
 }
 
-/// Every ranked player's experience and id fit the keys.
-bool RankedFitTheKeys(Database& db)
+/// Whether every key that the boards count fits its bits: every ranked player's experience and id, and every earner's
+/// points and id in the week.
+struct KeysFit {
+    bool ranked = false;
+    bool week = false;
+    /// Where they fit, the keys of each board.
+    KeySpan experience, ids, points, earners;
+};
+
+KeysFit KeysFitIn(Database& db, int64_t week)
 {
-    const SqlRow range = db.Totals("SELECT (SELECT MIN(experience) FROM ranked_players) AS lowest, (SELECT "
-                                   "MAX(experience) FROM ranked_players) AS highest, (SELECT MIN(player) FROM "
-                                   "ranked_players) AS first, (SELECT MAX(player) FROM ranked_players) AS last");
-    return range.IsNull("lowest") || (range.Int("lowest") >= 0 && range.Int("highest") <= Boards::HIGHEST_SCORE &&
-                                      range.Int("first") >= 0 && range.Int("last") <= Boards::HIGHEST_ID);
+    const SqlRow range = db.Totals(
+        "SELECT (SELECT MIN(experience) FROM ranked_players) AS lowest, (SELECT MAX(experience) FROM ranked_players) "
+        "AS highest, (SELECT MIN(player) FROM ranked_players) AS first, (SELECT MAX(player) FROM ranked_players) AS "
+        "last, (SELECT MAX(points) FROM weekly_scores WHERE week = ?1) AS highestPoints, (SELECT MIN(player) FROM "
+        "weekly_scores WHERE week = ?1) AS firstEarner, (SELECT MAX(player) FROM weekly_scores WHERE week = ?1) AS "
+        "lastEarner",
+        week);
+    KeysFit fit{.ranked = range.IsNull("lowest") ||
+                          (range.Int("lowest") >= 0 && range.Int("highest") <= Boards::HIGHEST_SCORE &&
+                           range.Int("first") >= 0 && range.Int("last") <= Boards::HIGHEST_ID),
+                .week = range.IsNull("highestPoints") ||
+                        (range.Int("highestPoints") <= Boards::HIGHEST_SCORE && range.Int("firstEarner") >= 0 &&
+                         range.Int("lastEarner") <= Boards::HIGHEST_ID)};
+    if (fit.ranked && !range.IsNull("lowest")) {
+        fit.experience = {Boards::Key(range.Int("lowest"), range.Int("last")),
+                          Boards::Key(range.Int("highest"), range.Int("first"))};
+        fit.ids = {Boards::Key(0, range.Int("last")), Boards::Key(0, range.Int("first"))};
+    }
+    // Those of the week's rows who earned are among them.
+    if (fit.week && !range.IsNull("highestPoints")) {
+        fit.points = {Boards::Key(0, range.Int("lastEarner")),
+                      Boards::Key(std::max<int64_t>(range.Int("highestPoints"), 0), range.Int("firstEarner"))};
+        fit.earners = {Boards::Key(0, range.Int("lastEarner")), Boards::Key(0, range.Int("firstEarner"))};
+    }
+    return fit;
 }
 
-/// Every earner's points and id in the week fit the keys.
-bool WeekFitsTheKeys(Database& db, int64_t week)
+/// Those ahead of a player on the all-time board, for keys that fit or not.
+int64_t AllTimeAheadOf(Database& db, int64_t player, int64_t experience, const KeysFit& fit)
 {
-    const SqlRow range =
-        db.Totals("SELECT (SELECT MAX(points) FROM weekly_scores WHERE week = ?1) AS highest, (SELECT MIN(player) "
-                  "FROM weekly_scores WHERE week = ?1) AS first, (SELECT MAX(player) FROM weekly_scores WHERE "
-                  "week = ?1) AS last",
-                  week);
-    return range.IsNull("highest") || (range.Int("highest") <= Boards::HIGHEST_SCORE && range.Int("first") >= 0 &&
-                                       range.Int("last") <= Boards::HIGHEST_ID);
+    if (experience >= 0 && experience <= Boards::HIGHEST_SCORE && player >= 0 && player <= Boards::HIGHEST_ID &&
+        fit.ranked) {
+        const auto [first, last] = EarlierInBucket(player);
+        return CountPlace(db, ALL_TIME_PLACE, RangesAbove(Boards::Key(experience, player), fit.experience), experience,
+                          first, last);
+    }
+    // Two counts, each a range of the index: as one condition with an OR, it would read every row.
+    return db.Count("SELECT (SELECT COUNT(*) FROM ranked_players WHERE experience > ?1) + "
+                    "(SELECT COUNT(*) FROM ranked_players WHERE experience = ?1 AND player < ?2)",
+                    experience, player);
+}
+
+/// Those ahead of a player on the board of a week whose counts are kept, for keys that fit or not.
+int64_t WeekAheadOf(Database& db, int64_t week, int64_t player, int64_t points, const KeysFit& fit)
+{
+    const bool counted = player >= 0 && player <= Boards::HIGHEST_ID && points <= Boards::HIGHEST_SCORE && fit.week;
+    const auto [first, last] = EarlierInBucket(player);
+    if (points > 0) {
+        if (counted)
+            return CountPlace(db, EARNERS_PLACE, RangesAbove(Boards::Key(points, player), fit.points), week, points,
+                              first, last);
+        return db.Count("SELECT (SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points > ?2) + "
+                        "(SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points = ?2 AND player < ?3)",
+                        week, points, player);
+    }
+    // Those who earned, and those below him by id who did not: the ranked before him less the earners before him.
+    // Every earner has a row of the boards, which the request that counted his points kept.
+    if (counted && fit.ranked) {
+        // Both boards key by the id alone, so the same ranges serve them. Of his own bucket of 256 ids the shorter
+        // side is read: those before him, or those from him on, which the whole bucket, counted with those above it,
+        // leaves.
+        const auto [later, lastInBucket] = LaterInBucket(player);
+        const KeySpan idsOfBoth{std::min(fit.ids.lowest, fit.earners.lowest),
+                                std::max(fit.ids.highest, fit.earners.highest)};
+        const bool fromBehind = lastInBucket - later < later - first;
+        const auto [low, high] = fromBehind ? std::pair(later, lastInBucket) : std::pair(first, last);
+        return CountPlace(db, OTHERS_PLACE, RangesAbove(Boards::Key(0, player), idsOfBoth, fromBehind), week, low, high,
+                          fromBehind ? -1 : 1, Boards::LEVELS);
+    }
+    return db.Count("SELECT (SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points > 0) + "
+                    "(SELECT COUNT(*) FROM ranked_players WHERE player < ?2) - "
+                    "(SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND player < ?2 AND points > 0)",
+                    week, player);
 }
 
 /// The counts of a week are kept for one week at a time: the first place asked of another week counts its earners
@@ -149,15 +251,15 @@ Value PlayerEntry(Call& call, Community::PlayerObjects& players, const SqlRow& r
 
 /// The best of a board, and the caller's own row with its true place when he is not among them. The answer takes the
 /// rows' text as it stands: the best rows' kept text, and the caller's row written after them.
-Value PlayersArea(Call& call, const engine::ValueList& bestRows, const std::vector<int64_t>& bestPlayers,
-                  const std::shared_ptr<const std::string>& bestText, const std::optional<SqlRow>& own, int64_t ahead)
+Value PlayersArea(Call& call, Community::PlayerObjects& players, const engine::ValueList& bestRows,
+                  const std::vector<int64_t>& bestPlayers, const std::shared_ptr<const std::string>& bestText,
+                  const std::optional<SqlRow>& own, int64_t ahead)
 {
     ValueList board;
     board.reserve(bestRows.size() + 1);
     board.assign(bestRows.begin(), bestRows.end());
     std::shared_ptr<const std::string> text = bestText;
     if (own && std::ranges::find(bestPlayers, call.PlayerId()) == bestPlayers.end()) {
-        Community::PlayerObjects players(call);
         board.push_back(PlayerEntry(call, players, *own, ahead + 1));
         // The kept list's text but for its closing bracket, then the caller's row.
         const std::string ownText = Json::Write(board.back());
@@ -183,11 +285,6 @@ std::vector<SqlRow> AllTimeBest(Call& call)
                         Boards::LENGTH);
 }
 
-std::optional<SqlRow> AllTimeOwn(Call& call)
-{
-    return call.db.Row("SELECT *, experience AS score FROM shown_players WHERE player = ?", call.PlayerId());
-}
-
 /// Those who earned this week, best first, then those who did not, by id; from the week's index rather than from
 /// every ranked player.
 std::vector<SqlRow> WeekBest(Call& call, int64_t week)
@@ -206,12 +303,19 @@ std::vector<SqlRow> WeekBest(Call& call, int64_t week)
     return best;
 }
 
-std::optional<SqlRow> WeekOwn(Call& call, int64_t week)
+/// The caller's own rows of both boards, read at once: all time's, and the week's, whose score is his points of the
+/// week, or 0. None while he has no row of the boards.
+std::pair<std::optional<SqlRow>, std::optional<SqlRow>> OwnRows(Call& call, int64_t week)
 {
-    return call.db.Row("SELECT shown_players.*, COALESCE(points, 0) AS score FROM shown_players LEFT JOIN "
-                       "weekly_scores ON weekly_scores.player = shown_players.player AND week = ?1 "
-                       "WHERE shown_players.player = ?2",
-                       week, call.PlayerId());
+    std::optional<SqlRow> allTime = call.db.Row(
+        "SELECT *, experience AS score, COALESCE((SELECT points FROM weekly_scores WHERE week = ?1 AND player = ?2), "
+        "0) AS week_score FROM shown_players WHERE player = ?2",
+        week, call.PlayerId());
+    if (!allTime)
+        return {};
+    SqlRow thisWeek = *allTime;
+    thisWeek.columns[thisWeek.Column("score")] = allTime->columns[allTime->Column("week_score")];
+    return {std::move(allTime), std::move(thisWeek)};
 }
 
 /// Every clan that the server holds, ranked by what its members earned; one without members scores 0, so that a
@@ -287,58 +391,14 @@ int64_t Boards::Key(int64_t score, int64_t player)
 
 int64_t Boards::AllTimeAhead(Database& db, int64_t player, int64_t experience)
 {
-    if (experience >= 0 && experience <= HIGHEST_SCORE && player >= 0 && player <= HIGHEST_ID && RankedFitTheKeys(db)) {
-        const auto [first, last] = EarlierInBucket(player);
-        return CountedAbove(db, "experience", 0, Key(experience, player)) +
-               db.Count("SELECT COUNT(*) FROM ranked_players WHERE experience = ? AND player BETWEEN ? AND ?",
-                        experience, first, last);
-    }
-    // Two counts, each a range of the index: as one condition with an OR, it would read every row.
-    return db.Count("SELECT (SELECT COUNT(*) FROM ranked_players WHERE experience > ?1) + "
-                    "(SELECT COUNT(*) FROM ranked_players WHERE experience = ?1 AND player < ?2)",
-                    experience, player);
+    // Only the ranked players' half of the keys' check counts here, whatever the week.
+    return AllTimeAheadOf(db, player, experience, KeysFitIn(db, 0));
 }
 
 int64_t Boards::WeekAhead(Database& db, int64_t week, int64_t player, int64_t points)
 {
     CountWeek(db, week);
-    const bool counted = player >= 0 && player <= HIGHEST_ID && points <= HIGHEST_SCORE && WeekFitsTheKeys(db, week);
-    const auto [first, last] = EarlierInBucket(player);
-    if (points > 0) {
-        if (counted)
-            return CountedAbove(db, "points", week, Key(points, player)) +
-                   db.Count("SELECT COUNT(*) FROM weekly_scores WHERE week = ? AND points = ? AND player BETWEEN ? "
-                            "AND ?",
-                            week, points, first, last);
-        return db.Count("SELECT (SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points > ?2) + "
-                        "(SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points = ?2 AND player < ?3)",
-                        week, points, player);
-    }
-    // Those who earned, and those below him by id who did not. Every earner has a row of the boards, which the request
-    // that counted his points kept.
-    if (counted && RankedFitTheKeys(db)) {
-        // Of his own bucket of 256 ids the shorter side is read: those before him, or those from him on, which the
-        // whole bucket, counted with those above it, leaves.
-        const auto [later, lastInBucket] = LaterInBucket(player);
-        const bool fromBehind = lastInBucket - later < later - first;
-        const auto before = [&](std::string_view board, int64_t boardWeek, const auto& countIds) {
-            return fromBehind ? CountedAbove(db, board, boardWeek, Key(0, player), true) - countIds(later, lastInBucket)
-                              : CountedAbove(db, board, boardWeek, Key(0, player)) + countIds(first, last);
-        };
-        const int64_t rankedBefore = before("ids", 0, [&](int64_t low, int64_t high) {
-            return db.Count("SELECT COUNT(*) FROM ranked_players WHERE player BETWEEN ? AND ?", low, high);
-        });
-        const int64_t earnersBefore = before("earners", week, [&](int64_t low, int64_t high) {
-            return db.Count(
-                "SELECT COUNT(*) FROM weekly_scores WHERE week = ? AND player BETWEEN ? AND ? AND points > 0", week,
-                low, high);
-        });
-        return Counted(db, "earners", week) + rankedBefore - earnersBefore;
-    }
-    return db.Count("SELECT (SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points > 0) + "
-                    "(SELECT COUNT(*) FROM ranked_players WHERE player < ?2) - "
-                    "(SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND player < ?2 AND points > 0)",
-                    week, player);
+    return WeekAheadOf(db, week, player, points, KeysFitIn(db, week));
 }
 
 Value Boards::Stats(Call& call)
@@ -350,16 +410,17 @@ Value Boards::Stats(Call& call)
         kept = Make(call, week);
     const Kept& shown = *kept;
 
-    const auto allTimeOwn = AllTimeOwn(call);
-    const auto weekOwn = WeekOwn(call, week);
+    const auto [allTimeOwn, weekOwn] = OwnRows(call, week);
+    Community::PlayerObjects players(call);
+    const KeysFit fit = allTimeOwn ? KeysFitIn(call.db, week) : KeysFit{};
     Value allTime = ValueDictionary{
         {social::board::WORLD,
-         PlayersArea(call, shown.allTime.rows, shown.allTime.players, shown.allTime.text, allTimeOwn,
-                     allTimeOwn ? AllTimeAhead(call.db, call.PlayerId(), allTimeOwn->Int("score")) : 0)}};
-    Value thisWeek =
-        ValueDictionary{{social::board::WORLD,
-                         PlayersArea(call, shown.thisWeek.rows, shown.thisWeek.players, shown.thisWeek.text, weekOwn,
-                                     weekOwn ? WeekAhead(call.db, week, call.PlayerId(), weekOwn->Int("score")) : 0)}};
+         PlayersArea(call, players, shown.allTime.rows, shown.allTime.players, shown.allTime.text, allTimeOwn,
+                     allTimeOwn ? AllTimeAheadOf(call.db, call.PlayerId(), allTimeOwn->Int("score"), fit) : 0)}};
+    Value thisWeek = ValueDictionary{
+        {social::board::WORLD,
+         PlayersArea(call, players, shown.thisWeek.rows, shown.thisWeek.players, shown.thisWeek.text, weekOwn,
+                     weekOwn ? WeekAheadOf(call.db, week, call.PlayerId(), weekOwn->Int("score"), fit) : 0)}};
     if (shown.clans) {
         for (const ClansBoard* clans : {&shown.clans->first, &shown.clans->second})
             call.written.Add(clans->board, clans->text);
@@ -398,14 +459,16 @@ Boards::Kept Boards::Make(Call& call, int64_t week)
         boards.clans = std::pair(withText(ClansArea(call, std::nullopt)), withText(ClansArea(call, week)));
     }
 
-    call.db.Run("DELETE FROM board_shown");
+    Value shownPlayers = Value::NewList();
     for (const std::vector<SqlRow>* rows : {&allTime, &thisWeek}) {
         for (const SqlRow& row : *rows) {
-            call.db.Run("INSERT OR IGNORE INTO board_shown VALUES (?)", row.Int("player"));
+            shownPlayers.Add(row.Int("player"));
             if (row.Int("vip_until") > call.now)
                 boards.until = std::min(boards.until, row.Int("vip_until"));
         }
     }
+    call.db.Run("DELETE FROM board_shown");
+    call.db.Run("INSERT OR IGNORE INTO board_shown SELECT value FROM json_each(?)", Json::Write(shownPlayers));
     call.db.Run("UPDATE board_version SET version = random()");
     boards.version = BoardVersion(call.db);
     return boards;

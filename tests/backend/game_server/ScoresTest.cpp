@@ -1,7 +1,10 @@
 #include "backend/game_server/Boards.h"
 #include "backend/game_server/Database.h"
+#include "backend/game_server/GameServer.h"
+#include "backend/game_server/Service.h"
 #include "backend/game_server/WeeklyScores.h"
 #include "engine/value/Json.h"
+#include "support/TemporaryFolder.h"
 #include "support/TestBackend.h"
 #include "support/UtcClockAt.h"
 
@@ -421,6 +424,9 @@ TEST(Scores, TheBoardsThatEveryCallerSharesFollowEachChangeTheyShow)
         {"a player whom no board shows earns most this week",
          [&] { db.Run("UPDATE weekly_scores SET points = 5000 WHERE week = ? AND player = ?", week, newcomer); },
          [&] { return first("week")["id"] == newcomer; }},
+        {"a player whom only the week's board shows is renamed",
+         [&] { db.Run("UPDATE ranked_players SET nick = 'Earner' WHERE player = ?", newcomer); },
+         [&] { return first("week")["nickName"] == "Earner"; }},
         {"the best earner's points are put in the week before",
          [&] {
              db.Run("UPDATE weekly_scores SET week = ? WHERE week = ? AND player = ?", week - WEEK_SECONDS, week,
@@ -458,6 +464,38 @@ TEST(Scores, TheBoardsThatEveryCallerSharesFollowEachChangeTheyShow)
         make();
         EXPECT_TRUE(shown()) << change << ": " << Json::Write(Board(server, ann, "allTime").Items().front());
     }
+}
+
+TEST(Scores, BoardsMadeByARefusedRequestAreMadeAgainAndFollowThePlayersTheyShow)
+{
+    const ::TemporaryFolder folder;
+    backend::Service service{folder / "server.sqlite", backend::GameServerSettings::FromConfig("").document};
+    const Value opened = Json::Parse(service.Answer("/options/load", WebForm().Add("device", ""))).value();
+    const auto first = [&] {
+        const Value answer =
+            Json::Parse(service.Answer("/statistics/setScore", WebForm().Add("token", opened["token"].AsText())))
+                .value();
+        return answer["stats"]["allTime"]["world"]["leaderBoard"].Items().front();
+    };
+    // The caller is shown on neither board, so that his own requests tell the boards nothing.
+    const int64_t week = backend::WeekStart(TestBackend::UnixNow());
+    backend::Database db(folder / "server.sqlite");
+    for (int other = 0; other < 110; ++other) {
+        const int64_t id = db.Insert("INSERT INTO players (created) VALUES (0)");
+        db.Run("INSERT INTO ranked_players VALUES (?, 'Other', ?, 0, NULL, '', 0)", id, 1000 + other);
+        db.Run("INSERT INTO weekly_scores VALUES (?, ?, 10)", week, id);
+    }
+    ASSERT_EQ(first()["nickName"], "Other");
+    const int64_t risen = db.Insert("INSERT INTO players (created) VALUES (0)");
+    db.Run("INSERT INTO ranked_players VALUES (?, 'Risen', 5000, 0, NULL, '', 0)", risen);
+    // The boards are made again with him on top, and the request is refused: it has no session.
+    const backend::Page refused = service.Serve("/boards", [](backend::Call& call) {
+        call.boards->Stats(call);
+        return backend::Page{};
+    });
+    ASSERT_EQ(refused.status, 500);
+    db.Run("INSERT INTO last_requests VALUES (?, 1234)", risen);
+    EXPECT_EQ(first()["lastActiveTime"], 1234) << "when he was seen, though no committed board showed him yet";
 }
 
 TEST(Scores, ThePlayersBoardTheFriendsListAndTheChatAgreeWhenAPlayerWasLastSeen)
