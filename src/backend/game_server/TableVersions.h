@@ -31,6 +31,7 @@ enum class TableVersion {
     RequestWindows = 20,    ///< Sessions: the request numbers that each session has taken, in the row of its use.
     ProfileReckonings = 21, ///< Profiles: what is worked out from a row's members, such as when a delivery comes.
     PaymentsByPlayer = 22,  ///< Store: a player's payments by their time.
+    PrivateLinesApart = 23, ///< Chat: two friends' lines indexed without the rooms' lines, which each post wrote there.
 
     Next ///< No version: the number that the next change takes. Keep it last.
 };

@@ -317,7 +317,8 @@ std::vector<int64_t> AcceptedFriends(Call& call)
 }
 
 /// Newest first. Each of the two takes his own newest lines by `chat_messages_between`: as one condition with an OR,
-/// the query would read and sort every line that the two have ever written.
+/// the query would read and sort every line that the two have ever written. That index holds only lines with a
+/// receiver, and a query uses it only where it says so.
 Value Conversation(Call& call, Community::PlayerObjects& players, int64_t friendId, int64_t lastId)
 {
     Value entry = players.Of(friendId);
@@ -325,9 +326,9 @@ Value Conversation(Call& call, Community::PlayerObjects& players, int64_t friend
     constexpr Sql NEWEST_OF_TWO =
         "SELECT id, sender, text, created FROM ("
         "SELECT * FROM (SELECT id, sender, text, created FROM chat_messages WHERE room = ?1 AND sender = ?2 AND "
-        "receiver = ?3 AND id > ?4 ORDER BY id DESC LIMIT ?5) UNION ALL "
+        "receiver = ?3 AND receiver <> 0 AND id > ?4 ORDER BY id DESC LIMIT ?5) UNION ALL "
         "SELECT * FROM (SELECT id, sender, text, created FROM chat_messages WHERE room = ?1 AND sender = ?3 AND "
-        "receiver = ?2 AND id > ?4 ORDER BY id DESC LIMIT ?5)) "
+        "receiver = ?2 AND receiver <> 0 AND id > ?4 ORDER BY id DESC LIMIT ?5)) "
         "WHERE sender NOT IN (SELECT blocked FROM chat_blacklist WHERE player = ?2) ORDER BY id DESC LIMIT ?5";
     for (const SqlRow& row :
          call.db.Rows(NEWEST_OF_TWO, FRIEND_ROOM, call.PlayerId(), friendId, lastId, MESSAGES_PER_ANSWER))
@@ -439,6 +440,14 @@ const Area CHAT("chat", [](Routes& routes) {
             SELECT id FROM (SELECT id, room, ROW_NUMBER() OVER (PARTITION BY room, clan ORDER BY id DESC) AS newer
                             FROM chat_messages)
             WHERE room <> 'friend' AND newer > 1000);
+    )");
+    // Only private lines have a receiver, and only their reading uses the index between two players: a common or
+    // clan line kept out of it spares each post an entry to write and each trim one to delete. The condition is on
+    // the receiver, not the room: a query that binds its room would be prepared again for each binding, to see
+    // whether the index applies.
+    routes.Migration(TableVersion::PrivateLinesApart, R"(
+        DROP INDEX chat_messages_between;
+        CREATE INDEX chat_messages_between ON chat_messages (room, sender, receiver, id) WHERE receiver <> 0;
     )");
     routes.Post("/chat/getMessages", AfterTerms(GetMessages));
     routes.Post("/chat/setMessage", AfterTerms(SetMessage));
