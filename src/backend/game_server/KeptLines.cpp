@@ -70,16 +70,20 @@ const KeptLines::Room* KeptLines::Lines(Database& db, const std::string& room, i
     return &lines;
 }
 
-std::optional<int64_t> KeptLines::LineCount(const std::string& room, int64_t clan, int64_t writes) const
+std::optional<std::deque<int64_t>> KeptLines::TakeLineIds(const std::string& room, int64_t clan, int64_t writes)
 {
     const auto known = counts.find({room, clan});
-    if (known == counts.end() || known->second.writes != writes)
+    if (known == counts.end())
         return std::nullopt;
-    return known->second.lines;
+    std::optional<std::deque<int64_t>> ids;
+    if (known->second.writes == writes)
+        ids = std::move(known->second.ids);
+    counts.erase(known);
+    return ids;
 }
 
 void KeptLines::Posted(const std::string& room, int64_t clan, int64_t before, const RoomLine& line,
-                       std::optional<int64_t> count)
+                       std::optional<std::deque<int64_t>> ids)
 {
     const RoomKey posted{room, clan};
     postedNow.push_back(posted);
@@ -98,8 +102,8 @@ void KeptLines::Posted(const std::string& room, int64_t clan, int64_t before, co
         if (known.writes == before)
             known.writes = lineWrites;
     }
-    if (count)
-        counts.insert_or_assign(posted, LinesHeld{.lines = *count, .writes = lineWrites});
+    if (ids)
+        counts.insert_or_assign(posted, LinesHeld{.ids = std::move(*ids), .writes = lineWrites});
     else
         counts.erase(posted);
 }

@@ -59,13 +59,14 @@ public:
 
     /// How many rows of `chat_messages` this connection has written so far.
     int64_t Writes() const { return lineWrites; }
-    /// How many lines the room holds, if that is known as the lines stood after `writes`.
-    std::optional<int64_t> LineCount(const std::string& room, int64_t clan, int64_t writes) const;
+    /// The ids of all the room's lines, oldest first, if they are known as the lines stood after `writes`; they are
+    /// the caller's now, and known again only once `Posted` gives them back.
+    std::optional<std::deque<int64_t>> TakeLineIds(const std::string& room, int64_t clan, int64_t writes);
     /// Every write of lines since `before` was the request's: `line` into the room, and then the room's oldest dropped
-    /// down to `count` lines, where it counts them. What is kept of that room, and of the others, which those writes
+    /// down to the lines `ids`, where it knows them. What is kept of that room, and of the others, which those writes
     /// left alone, stands again.
     void Posted(const std::string& room, int64_t clan, int64_t before, const RoomLine& line,
-                std::optional<int64_t> count);
+                std::optional<std::deque<int64_t>> ids);
 
     /// The line as it is kept, if it still holds at `call.now`; its text goes with the answer of `call`, which must
     /// hold the line itself. Null otherwise.
@@ -114,9 +115,9 @@ private:
 
     size_t bound;
     using RoomKey = std::pair<std::string, int64_t>; ///< A room and a clan.
-    /// How many lines a room holds, as they stood after `writes`.
+    /// The lines that a room holds, as they stood after `writes`.
     struct LinesHeld {
-        int64_t lines;
+        std::deque<int64_t> ids;
         int64_t writes;
     };
 

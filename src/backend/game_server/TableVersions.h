@@ -32,6 +32,7 @@ enum class TableVersion {
     ProfileReckonings = 21, ///< Profiles: what is worked out from a row's members, such as when a delivery comes.
     PaymentsByPlayer = 22,  ///< Store: a player's payments by their time.
     SessionsBesideTheirDevice = 23, ///< Sessions: a device's sessions side by side, in the order in which they began.
+    PrivateLinesApart = 24, ///< Chat: two friends' lines indexed without the rooms' lines, which each post wrote there.
 
     Next ///< No version: the number that the next change takes. Keep it last.
 };

@@ -235,7 +235,7 @@ TEST_F(Chat, ARoomHoldsItsLastLinesAfterAFailedPostAndAnotherProgramsLine)
     const UtcClockAt clock(TestBackend::UnixNow() * 1000);
     {
         backend::Database db(backend.DatabaseFile());
-        for (int line = 0; line < 997; ++line)
+        for (int line = 0; line < 998; ++line)
             db.Run("INSERT INTO chat_messages (room, clan, receiver, sender, text, created, moderator) "
                    "VALUES ('country', 0, 0, ?, ?, 0, 0)",
                    bob.id, fmt::format("old {}", line));
@@ -250,8 +250,10 @@ TEST_F(Chat, ARoomHoldsItsLastLinesAfterAFailedPostAndAnotherProgramsLine)
     };
     Send(ann, "first");
     EXPECT_NE(Send(bob, "lost")["error"], Value());
-    EXPECT_EQ(lines(), 998);
+    EXPECT_EQ(lines(), 999);
+    // The lost line was never one of the room's: this one fills it.
     Send(ann, "again");
+    EXPECT_EQ(lines(), 1000);
     backend::Database(backend.DatabaseFile())
         .Run("INSERT INTO chat_messages (room, clan, receiver, sender, text, created, moderator) "
              "VALUES ('country', 0, 0, ?, 'behind', 0, 0)",

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <deque>
 #include <unordered_set>
 
 namespace backend {
@@ -175,20 +176,35 @@ Value RoomMessages(Call& call, std::string_view room, int64_t clan, int64_t last
     return messages;
 }
 
-/// Drops what has fallen below the room's last lines, which no player can page back to. The room holds `lines`, the
-/// new one among them; the number of those that stay.
-int64_t ForgetOldLines(Call& call, std::string_view room, int64_t clan, int64_t lines)
+/// Drops what has fallen below the room's last lines, which no player can page back to, and gives the ids of those
+/// that stay, oldest first, for the lines kept. The room's lines are counted where they are not known, the new one
+/// among them.
+std::optional<std::deque<int64_t>> ForgetOldLines(Call& call, std::string_view room, int64_t clan,
+                                                  std::optional<std::deque<int64_t>> ids)
 {
+    if (ids) {
+        // Known lines go by their ids, which spares a walk of the room's index for each.
+        for (; ids->size() > KEPT_LINES; ids->pop_front())
+            call.db.Run("DELETE FROM chat_messages WHERE id = ? AND room = ? AND clan = ?", ids->front(), room, clan);
+        return ids;
+    }
     // The room's oldest lines are those up to the newest of them to go, found by the room's index; a list of their ids
     // to delete would cost a post more than the deletes themselves.
+    const int64_t lines = call.db.Count("SELECT COUNT(*) FROM chat_messages WHERE room = ? AND clan = ?", room, clan);
     if (lines > KEPT_LINES)
         call.db.Run("DELETE FROM chat_messages WHERE room = ?1 AND clan = ?2 AND id <= (SELECT id FROM chat_messages "
                     "WHERE room = ?1 AND clan = ?2 ORDER BY id LIMIT 1 OFFSET ?3)",
                     room, clan, lines - KEPT_LINES - 1);
-    return std::min<int64_t>(lines, KEPT_LINES);
+    if (!call.keptLines)
+        return std::nullopt;
+    std::deque<int64_t> stay;
+    for (const SqlRow& row :
+         call.db.Rows("SELECT id FROM chat_messages WHERE room = ? AND clan = ? ORDER BY id", room, clan))
+        stay.push_back(row.Int(0));
+    return stay;
 }
 
-/// A room's lines are counted once; the lines kept then follow each line written and each dropped.
+/// A room's lines are read once; the lines kept then follow each line written and each dropped.
 void Store(Call& call, std::string_view room, int64_t clan, int64_t receiver, const std::string& text)
 {
     const int64_t writesBefore = call.keptLines ? call.keptLines->Writes() : 0;
@@ -203,15 +219,14 @@ void Store(Call& call, std::string_view room, int64_t clan, int64_t receiver, co
                                    std::nullopt);
         return;
     }
-    const std::optional<int64_t> counted =
-        call.keptLines ? call.keptLines->LineCount(std::string(room), clan, writesBefore) : std::nullopt;
-    const int64_t lines =
-        counted ? *counted + 1
-                : call.db.Count("SELECT COUNT(*) FROM chat_messages WHERE room = ? AND clan = ?", room, clan);
-    const int64_t stay = ForgetOldLines(call, room, clan, lines);
+    std::optional<std::deque<int64_t>> known =
+        call.keptLines ? call.keptLines->TakeLineIds(std::string(room), clan, writesBefore) : std::nullopt;
+    if (known)
+        known->push_back(id);
+    std::optional<std::deque<int64_t>> stay = ForgetOldLines(call, room, clan, std::move(known));
     if (call.keptLines)
         call.keptLines->Posted(std::string(room), clan, writesBefore, {id, call.PlayerId(), text, call.now, moderator},
-                               stay);
+                               std::move(stay));
 }
 
 /// `sentTo` reads its last id from social::request::LAST_MESSAGE_ID, the other rooms from a field of their name. Only
@@ -317,7 +332,8 @@ std::vector<int64_t> AcceptedFriends(Call& call)
 }
 
 /// Newest first. Each of the two takes his own newest lines by `chat_messages_between`: as one condition with an OR,
-/// the query would read and sort every line that the two have ever written.
+/// the query would read and sort every line that the two have ever written. That index holds only lines with a
+/// receiver, and a query uses it only where it says so.
 Value Conversation(Call& call, Community::PlayerObjects& players, int64_t friendId, int64_t lastId)
 {
     Value entry = players.Of(friendId);
@@ -325,9 +341,9 @@ Value Conversation(Call& call, Community::PlayerObjects& players, int64_t friend
     constexpr Sql NEWEST_OF_TWO =
         "SELECT id, sender, text, created FROM ("
         "SELECT * FROM (SELECT id, sender, text, created FROM chat_messages WHERE room = ?1 AND sender = ?2 AND "
-        "receiver = ?3 AND id > ?4 ORDER BY id DESC LIMIT ?5) UNION ALL "
+        "receiver = ?3 AND receiver <> 0 AND id > ?4 ORDER BY id DESC LIMIT ?5) UNION ALL "
         "SELECT * FROM (SELECT id, sender, text, created FROM chat_messages WHERE room = ?1 AND sender = ?3 AND "
-        "receiver = ?2 AND id > ?4 ORDER BY id DESC LIMIT ?5)) "
+        "receiver = ?2 AND receiver <> 0 AND id > ?4 ORDER BY id DESC LIMIT ?5)) "
         "WHERE sender NOT IN (SELECT blocked FROM chat_blacklist WHERE player = ?2) ORDER BY id DESC LIMIT ?5";
     for (const SqlRow& row :
          call.db.Rows(NEWEST_OF_TWO, FRIEND_ROOM, call.PlayerId(), friendId, lastId, MESSAGES_PER_ANSWER))
@@ -439,6 +455,14 @@ const Area CHAT("chat", [](Routes& routes) {
             SELECT id FROM (SELECT id, room, ROW_NUMBER() OVER (PARTITION BY room, clan ORDER BY id DESC) AS newer
                             FROM chat_messages)
             WHERE room <> 'friend' AND newer > 1000);
+    )");
+    // Only private lines have a receiver, and only their reading uses the index between two players: a common or
+    // clan line kept out of it spares each post an entry to write and each trim one to delete. The condition is on
+    // the receiver, not the room: a query that binds its room would be prepared again for each binding, to see
+    // whether the index applies.
+    routes.Migration(TableVersion::PrivateLinesApart, R"(
+        DROP INDEX chat_messages_between;
+        CREATE INDEX chat_messages_between ON chat_messages (room, sender, receiver, id) WHERE receiver <> 0;
     )");
     routes.Post("/chat/getMessages", AfterTerms(GetMessages));
     routes.Post("/chat/setMessage", AfterTerms(SetMessage));
