@@ -152,10 +152,17 @@ void KeptProfiles::Committed(int64_t caller, std::shared_ptr<const StoredProfile
     }
     rankedWritten.clear();
     for (auto& [player, battle] : battlesWritten) {
-        if (const auto found = entries.find(player); found != entries.end())
+        if (const auto found = entries.find(player); found != entries.end()) {
+            // A start report holds whatever its game sent, as much as a request may hold.
+            bytes -= found->second.battleBytes;
+            found->second.battleBytes = battle ? TreeBytes(battle->report) + TreeBytes(battle->stats) : 0;
+            bytes += found->second.battleBytes;
             found->second.battle = std::move(battle);
+        }
     }
     battlesWritten.clear();
+    while (bytes > bound && !latestFirst.empty())
+        Drop(latestFirst.back());
 }
 
 void KeptProfiles::Undone(int64_t caller)
@@ -221,7 +228,7 @@ void KeptProfiles::Drop(int64_t player)
     const auto found = entries.find(player);
     if (found == entries.end())
         return;
-    bytes -= found->second.bytes;
+    bytes -= found->second.bytes + found->second.battleBytes;
     latestFirst.erase(found->second.place);
     entries.erase(found);
 }

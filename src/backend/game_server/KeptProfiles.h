@@ -138,6 +138,7 @@ private:
         size_t bytes = 0; ///< As counted when it was kept, which its unit ids may have grown since.
         std::optional<RankedRow> ranked;
         std::optional<OpenBattle> battle;
+        size_t battleBytes = 0; ///< Of its trees, which `bytes` leaves out.
     };
 
     void Keep(int64_t player, std::shared_ptr<const StoredProfile> stored);

@@ -195,4 +195,27 @@ TEST(KeptProfiles, KeepNoMoreThanTheirBoundOfTextAndLetThoseHeardFromLongestAgoG
     EXPECT_FALSE(kept.Find(1) || kept.Find(3));
 }
 
+TEST(KeptProfiles, CountAnOpenBattleInTheirBound)
+{
+    auto stored = std::make_shared<backend::StoredProfile>();
+    stored->data = std::string(100, ' ');
+    backend::KeptProfiles kept(3 * stored->Bytes());
+    for (int64_t player = 1; player <= 3; ++player)
+        kept.Committed(player, stored);
+    kept.BattleWritten(3, backend::OpenBattle{.id = 1, .report = std::string(stored->Bytes() / 2, 'x')});
+    kept.Committed(3, stored);
+    EXPECT_EQ(kept.Count(), 2u) << "a start report of any size goes into the bound";
+    EXPECT_TRUE(kept.Battle(3));
+    EXPECT_FALSE(kept.Find(1));
+    EXPECT_GT(kept.Bytes(), 2 * stored->Bytes());
+
+    kept.BattleWritten(3, std::nullopt);
+    kept.Committed(3, stored);
+    EXPECT_EQ(kept.Bytes(), 2 * stored->Bytes());
+    kept.BattleWritten(2, backend::OpenBattle{.id = 2, .report = std::string(stored->Bytes() / 2, 'x')});
+    kept.Committed(2, stored);
+    kept.Undone(2);
+    EXPECT_EQ(kept.Bytes(), stored->Bytes()) << "forgotten with its player";
+}
+
 } // namespace
