@@ -163,6 +163,20 @@ bool IsPriceOfMap(const Call& call, int64_t mapId, int64_t fuel)
     });
 }
 
+/// Whether the tree reads back from its text as it stands: a number that is none, which no parsed text holds, is
+/// written as null.
+bool IsWrittenAsItStands(const Value& tree)
+{
+    if (tree.IsDouble())
+        return std::isfinite(tree.AsDouble());
+    if (tree.IsList())
+        return std::ranges::all_of(tree.AsList(), IsWrittenAsItStands);
+    if (tree.IsDictionary())
+        return std::ranges::all_of(tree.AsDictionary(),
+                                   [](const auto& entry) { return IsWrittenAsItStands(entry.second); });
+    return true;
+}
+
 /// `BattleCeiling::LuckiestDrops` gives no bound below none but from what is no number, so it refuses no claim of none:
 /// most reports claim no drops of a kind, and need none of its bisections.
 bool IsNoClaim(double claim, double deaths, double expected)
@@ -194,8 +208,13 @@ int64_t BattleLedger::Open(Call& call, const Value& report)
                                         {"isNewbie", report["player"]["isNewbie"].BoolOr(false)},
                                         {"level", player.Level()},
                                         {CHAIN, std::move(chain)}};
-    return call.db.Insert("INSERT INTO battles (player, started, report, stats) VALUES (?, ?, ?, ?)", call.PlayerId(),
-                          call.now, Json::Write(report), Json::Write(stats));
+    const int64_t id = call.db.Insert("INSERT INTO battles (player, started, report, stats) VALUES (?, ?, ?, ?)",
+                                      call.PlayerId(), call.now, Json::Write(report), Json::Write(stats));
+    // Its report comes next, most often: it need not parse again what was just written, where that reads back the same.
+    if (call.keptProfiles && IsWrittenAsItStands(report) && IsWrittenAsItStands(stats))
+        call.keptProfiles->BattleWritten(call.PlayerId(),
+                                         OpenBattle{.id = id, .started = call.now, .report = report, .stats = stats});
+    return id;
 }
 
 /// A battle that starts before the one before it could have run its course shares that one's time: the clock's margin
@@ -284,20 +303,29 @@ BattleLedger::~BattleLedger() = default;
 
 BattleLedger::BattleLedger(Call& call, int64_t battleId) : call(call), id(battleId)
 {
-    const auto row = call.db.Row("SELECT report, stats, result, started FROM battles WHERE id = ? AND player = ?", id,
-                                 call.PlayerId());
-    if (!row)
-        throw Refusal(ErrorCode::BATTLE_NOT_FOUND, fmt::format("no battle {} of this player", id));
-    report = row->Json(0);
-    stats = row->Json(1);
-    result = row->Json(2);
-    started = row->Int(3);
+    if (const OpenBattle* kept = call.keptProfiles ? call.keptProfiles->Battle(call.PlayerId()) : nullptr;
+        kept && kept->id == id) {
+        report = kept->report;
+        stats = kept->stats.Clone();
+        started = kept->started;
+    } else {
+        const auto row = call.db.Row("SELECT report, stats, result, started FROM battles WHERE id = ? AND player = ?",
+                                     id, call.PlayerId());
+        if (!row)
+            throw Refusal(ErrorCode::BATTLE_NOT_FOUND, fmt::format("no battle {} of this player", id));
+        report = row->Json(0);
+        stats = row->Json(1);
+        result = row->Json(2);
+        started = row->Int(3);
+    }
     room = report["room"]["name"].TextOr("");
 }
 
 void BattleLedger::Store() const
 {
     call.db.Run("UPDATE battles SET stats = ?, result = ? WHERE id = ?", Json::Write(stats), Json::Write(result), id);
+    if (call.keptProfiles)
+        call.keptProfiles->BattleWritten(call.PlayerId(), std::nullopt);
 }
 
 void BattleLedger::Kill(const Value& event)

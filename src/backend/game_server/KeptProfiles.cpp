@@ -151,6 +151,18 @@ void KeptProfiles::Committed(int64_t caller, std::shared_ptr<const StoredProfile
             found->second.ranked = std::move(row);
     }
     rankedWritten.clear();
+    for (auto& [player, battle] : battlesWritten) {
+        if (const auto found = entries.find(player); found != entries.end()) {
+            // A start report holds whatever its game sent, as much as a request may hold.
+            bytes -= found->second.battleBytes;
+            found->second.battleBytes = battle ? TreeBytes(battle->report) + TreeBytes(battle->stats) : 0;
+            bytes += found->second.battleBytes;
+            found->second.battle = std::move(battle);
+        }
+    }
+    battlesWritten.clear();
+    while (bytes > bound && !latestFirst.empty())
+        Drop(latestFirst.back());
 }
 
 void KeptProfiles::Undone(int64_t caller)
@@ -161,6 +173,9 @@ void KeptProfiles::Undone(int64_t caller)
     for (const auto& [player, row] : rankedWritten)
         Drop(player);
     rankedWritten.clear();
+    for (const auto& [player, battle] : battlesWritten)
+        Drop(player);
+    battlesWritten.clear();
     Drop(caller);
 }
 
@@ -175,6 +190,19 @@ const RankedRow* KeptProfiles::Ranked(int64_t player) const
 void KeptProfiles::RankedWritten(int64_t player, RankedRow row)
 {
     rankedWritten.insert_or_assign(player, std::move(row));
+}
+
+const OpenBattle* KeptProfiles::Battle(int64_t player) const
+{
+    if (const auto mine = battlesWritten.find(player); mine != battlesWritten.end())
+        return mine->second ? &*mine->second : nullptr;
+    const auto found = entries.find(player);
+    return found == entries.end() || !found->second.battle ? nullptr : &*found->second.battle;
+}
+
+void KeptProfiles::BattleWritten(int64_t player, std::optional<OpenBattle> battle)
+{
+    battlesWritten.insert_or_assign(player, std::move(battle));
 }
 
 void KeptProfiles::Keep(int64_t player, std::shared_ptr<const StoredProfile> stored)
@@ -200,7 +228,7 @@ void KeptProfiles::Drop(int64_t player)
     const auto found = entries.find(player);
     if (found == entries.end())
         return;
-    bytes -= found->second.bytes;
+    bytes -= found->second.bytes + found->second.battleBytes;
     latestFirst.erase(found->second.place);
     entries.erase(found);
 }

@@ -156,6 +156,7 @@ void Profile::Load()
     const std::optional<std::vector<Json::MemberText>> members = Json::SplitObject(made->data);
     made->whole = !members;
     const auto offset = [&](std::string_view part) { return static_cast<uint32_t>(part.data() - made->data.data()); };
+    made->members.reserve(members ? members->size() : 0);
     for (const Json::MemberText& member : members.value_or(std::vector<Json::MemberText>{}))
         made->members.push_back({member.key, offset(member.keyText), static_cast<uint32_t>(member.keyText.size()),
                                  offset(member.valueText), static_cast<uint32_t>(member.valueText.size())});
@@ -258,6 +259,7 @@ bool Profile::DataChanged(const std::vector<std::string>& ownTexts) const
 std::shared_ptr<StoredProfile> Profile::DataText(const std::vector<std::string>& ownTexts) const
 {
     auto made = std::make_shared<StoredProfile>();
+    made->members.reserve(held.size() + static_cast<size_t>(added.Count()));
     std::string& text = made->data;
     text.reserve(stored ? stored->data.size() + 256 : 4096);
     text = "{";
@@ -291,16 +293,23 @@ std::shared_ptr<StoredProfile> Profile::DataText(const std::vector<std::string>&
         placed.valueSize = place() - placed.valueAt;
         if (old.key == "Tanks")
             made->unitIds = stored->unitIds;
-        const std::string ofMember = StoredProfile::ReckonedName(old.key, "");
+    }
+    // What was worked out from a member that no one has changed holds for the new row too.
+    if (stored) {
         for (const auto& [name, value] : stored->reckoned) {
-            if (name.starts_with(ofMember))
-                made->reckoned.emplace(name, value);
+            const int member = stored->Find(std::string_view(name).substr(0, name.find('\n')));
+            if (member >= 0 && !IsOwn(member))
+                made->reckoned.emplace_hint(made->reckoned.end(), name, value);
         }
     }
     for (const auto& [key, member] : added.Entries())
         putWritten(key, Json::Write(member));
     text += '}';
-    made->Index();
+    // The stored members keep their places and keys, so only an added one can change their order.
+    if (stored && added.Count() == 0)
+        made->byKey = stored->byKey;
+    else
+        made->Index();
     return made;
 }
 

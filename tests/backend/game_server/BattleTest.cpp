@@ -756,10 +756,24 @@ TEST_F(BattlePay, ABattleIsItsPlayersAloneAndClosesWithItsEnd)
 {
     Start();
     EXPECT_EQ(backend.Post(backend.NewPlayer(), "/battle/events", {{"battleId", battleId}})["error"], 6001);
+    const int64_t owners = battleId;
+    const TestBackend::Player owner = player;
+    player = backend.NewPlayer();
+    Start();
+    battleId = owners;
+    EXPECT_EQ(Send()["error"], 6001) << "though a battle of his own is open";
+    player = owner;
     End();
     batch.clear();
     Queue("death");
     EXPECT_EQ(Send()["error"], 6004);
+
+    Start();
+    const int64_t abandoned = battleId;
+    Start();
+    battleId = abandoned;
+    Queue("death");
+    EXPECT_EQ(Send()["error"], 6004) << "the start after it has closed it";
 }
 
 } // namespace

@@ -129,6 +129,34 @@ TEST_F(KeptPlayer, ShowsOnTheBoardsTheNameThatWasCommittedWhatElseWasUndoneOrWri
     EXPECT_EQ(shown(), "Rifle") << "his next request puts back his own over what another program wrote";
 }
 
+TEST_F(KeptPlayer, ReportsABattleAsTheFileHoldsItNotAsItsStartWroteIt)
+{
+    const auto start = [&] {
+        const Value report =
+            ValueDictionary{{"mapId", 801}, {"fuel", 1}, {"mode", 1}, {"tank", ValueDictionary{{"tankId", 1}}}};
+        return Answer("/battle/start", WebForm().Add("json", Json::Write(report)))["battleId"].LongOr(0);
+    };
+    const auto send = [&](int64_t battle, std::vector<std::string> paths, int64_t firstId) {
+        WebForm form;
+        form.Add("battleId", battle);
+        for (const std::string& path : paths)
+            form.Add("events[]", Json::Write(ValueDictionary{
+                                     {"path", "/battle/" + path}, {"eventId", firstId++}, {"experience", 10}}));
+        return Answer("/battle/events", std::move(form));
+    };
+
+    const int64_t first = start();
+    ASSERT_GT(first, 0);
+    EXPECT_EQ(send(first, {"kill"}, 0)["status"], 1);
+    EXPECT_EQ(send(first, {"kill", "end"}, 1)["stats"]["frags"], 2) << "what the batch before the last one counted";
+
+    const int64_t second = start();
+    ASSERT_GT(second, first);
+    backend::Database(folder / "server.sqlite")
+        .Run("UPDATE battles SET stats = json_set(stats, '$.frags', 3) WHERE id = ?", second);
+    EXPECT_EQ(send(second, {"kill", "end"}, 0)["stats"]["frags"], 4) << "what another program wrote into the file";
+}
+
 TEST_F(KeptPlayer, UsesNoSessionThatLaterStartsOnItsDeviceHaveEnded)
 {
     const auto start = [&] {
@@ -165,6 +193,29 @@ TEST(KeptProfiles, KeepNoMoreThanTheirBoundOfTextAndLetThoseHeardFromLongestAgoG
     EXPECT_EQ(kept.Bytes(), 3 * stored->Bytes());
     EXPECT_TRUE(kept.Find(2) && kept.Find(4) && kept.Find(5));
     EXPECT_FALSE(kept.Find(1) || kept.Find(3));
+}
+
+TEST(KeptProfiles, CountAnOpenBattleInTheirBound)
+{
+    auto stored = std::make_shared<backend::StoredProfile>();
+    stored->data = std::string(100, ' ');
+    backend::KeptProfiles kept(3 * stored->Bytes());
+    for (int64_t player = 1; player <= 3; ++player)
+        kept.Committed(player, stored);
+    kept.BattleWritten(3, backend::OpenBattle{.id = 1, .report = std::string(stored->Bytes() / 2, 'x')});
+    kept.Committed(3, stored);
+    EXPECT_EQ(kept.Count(), 2u) << "a start report of any size goes into the bound";
+    EXPECT_TRUE(kept.Battle(3));
+    EXPECT_FALSE(kept.Find(1));
+    EXPECT_GT(kept.Bytes(), 2 * stored->Bytes());
+
+    kept.BattleWritten(3, std::nullopt);
+    kept.Committed(3, stored);
+    EXPECT_EQ(kept.Bytes(), 2 * stored->Bytes());
+    kept.BattleWritten(2, backend::OpenBattle{.id = 2, .report = std::string(stored->Bytes() / 2, 'x')});
+    kept.Committed(2, stored);
+    kept.Undone(2);
+    EXPECT_EQ(kept.Bytes(), stored->Bytes()) << "forgotten with its player";
 }
 
 } // namespace
