@@ -3,6 +3,14 @@
 #include <cstdlib>
 #include <new>
 
+// The thread sanitizer's runtime has its own global `operator new`, which may not be replaced.
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define ALLOCATIONS_BY_SANITIZER
+#include <sanitizer/allocator_interface.h>
+#endif
+#endif
+
 namespace {
 
 thread_local std::int64_t allocations = 0;
@@ -13,6 +21,22 @@ std::int64_t AllocationsSoFar()
 {
     return allocations;
 }
+
+#ifdef ALLOCATIONS_BY_SANITIZER
+
+namespace {
+
+// Under the thread sanitizer every block of the heap is counted, those of `malloc` too.
+void Counted(const volatile void*, std::size_t)
+{
+    ++allocations;
+}
+
+[[maybe_unused]] const int hooked = __sanitizer_install_malloc_and_free_hooks(Counted, nullptr);
+
+} // namespace
+
+#else
 
 void* operator new(std::size_t size)
 {
@@ -69,3 +93,5 @@ void operator delete[](void* block, const std::nothrow_t&) noexcept
 {
     std::free(block);
 }
+
+#endif
