@@ -19,6 +19,8 @@ protected:
     /// The player and the devices last as long as the process, so a test leaves them as a fresh start has them.
     void TearDown() override
     {
+        // The test's own handlers hold its locals, which are gone by now.
+        Retire();
         InputFeed::ReleaseAll();
         for (const GamePad& pad : std::vector(RawInput::GamePads().begin(), RawInput::GamePads().end()))
             InputFeed::PadRemoved(pad.id);
