@@ -79,6 +79,8 @@ struct DropTally {
 constexpr DropTally DROP_TALLIES[] = {{DropKind::Gold, "goldDrops", "goldExpected"},
                                       {DropKind::Silver, "silverDrops", "silverExpected"},
                                       {DropKind::Experience, "experienceDrops", "experienceExpected"}};
+/// What a claim over a chain of battles is told as, after what it claims.
+constexpr std::string_view IN_A_CHAIN = " in battles one after another";
 /// How far back a player's luck with the drops is judged, beyond his chain of battles.
 constexpr int64_t LUCK_DAYS = 3;
 constexpr int64_t SECONDS_PER_DAY = 24 * 60 * 60;
@@ -306,7 +308,9 @@ BattleLedger::BattleLedger(Call& call, int64_t battleId) : call(call), id(battle
     if (const OpenBattle* kept = call.keptProfiles ? call.keptProfiles->Battle(call.PlayerId()) : nullptr;
         kept && kept->id == id) {
         report = kept->report;
-        stats = kept->stats.Clone();
+        // The battle only ever replaces a member of its stats, never changes one within, so a copy of their dictionary
+        // is enough for the kept tree to stay as it was written: the chain stays shared.
+        stats = ValueDictionary(kept->stats.AsDictionary());
         started = kept->started;
     } else {
         const auto row = call.db.Row("SELECT report, stats, result, started FROM battles WHERE id = ? AND player = ?",
@@ -378,7 +382,7 @@ void BattleLedger::TakeItem(const Value& event)
     // The map's bonuses come one at a time, whatever amount they name.
     const int64_t amount = item->largest ? AmountIn(event, "amount") : 1;
     if (item->largest)
-        Believe(amount, Ceiling().Pickup(*item), fmt::format("{} in one pickup", name));
+        Believe(amount, Ceiling().Pickup(*item), name, " in one pickup");
     // The stakes of the room are judged at the end, when the other players' purchases have had time to come in.
     if (item->source == GoldRush) {
         Believe(Counter("goldRush") + amount, Ceiling().GoldRushPot(), "gold from the gold rush");
@@ -424,8 +428,7 @@ void BattleLedger::BelieveInTime(std::string_view name, int64_t adding, const In
     const int64_t others = returns == Returns::OwnAlone ? 0 : RoomOthers().quickReturns;
     const bool ownCount = returns != Returns::OfHisEnemies;
     Believe(claim, most(Seconds(), others + (ownCount ? Counter(HASTENED) : 0)), what);
-    Believe(claim + Carried(name), most(ChainSeconds(), others + (ownCount ? ChainHastened() : 0)),
-            fmt::format("{} in battles one after another", what));
+    Believe(claim + Carried(name), most(ChainSeconds(), others + (ownCount ? ChainHastened() : 0)), what, IN_A_CHAIN);
 }
 
 int64_t BattleLedger::ChainHastened() const
@@ -459,7 +462,7 @@ const BattleLedger::RoomFigures& BattleLedger::RoomOthers()
 
 /// The battle's events pass here one by one, so a claim beyond what the battle can pay is refused whole. The game
 /// that made it has lied, so nothing else that it reports of this battle is believed either.
-bool BattleLedger::Refuses(double claim, double most, std::string_view what)
+bool BattleLedger::Refuses(double claim, double most, std::string_view what, std::string_view more)
 {
     if (claim <= most)
         return false;
@@ -467,16 +470,16 @@ bool BattleLedger::Refuses(double claim, double most, std::string_view what)
     if (IsRefused())
         return true;
     stats.Set(REFUSED, true);
-    Logger::Warning(fmt::format("[Server] Battle {}: player {} claims {} {}, {} at most, {} s after its start; the "
+    Logger::Warning(fmt::format("[Server] Battle {}: player {} claims {} {}{}, {} at most, {} s after its start; the "
                                 "battle pays nothing",
-                                id, call.PlayerId(), claim, what, most, call.now - started));
+                                id, call.PlayerId(), claim, what, more, most, call.now - started));
     return true;
 }
 
-void BattleLedger::Believe(double claim, int64_t most, std::string_view what)
+void BattleLedger::Believe(double claim, int64_t most, std::string_view what, std::string_view more)
 {
-    if (Refuses(claim, static_cast<double>(most), what))
-        throw FaultyEvent(fmt::format("{} {} is more than the battle can hold", claim, what));
+    if (Refuses(claim, static_cast<double>(most), what, more))
+        throw FaultyEvent(fmt::format("{} {}{} is more than the battle can hold", claim, what, more));
 }
 
 bool BattleLedger::IsRefused() const
@@ -648,8 +651,7 @@ void BattleLedger::CheckDrops()
         const double chainDeaths = deaths + Carried("deathsBound");
         const double chainExpected = expected + Carried(tally.expected);
         if (!IsNoClaim(chainClaim, chainDeaths, chainExpected))
-            Refuses(chainClaim, BattleCeiling::LuckiestDrops(chainDeaths, chainExpected),
-                    fmt::format("{} in battles one after another", tally.claimed));
+            Refuses(chainClaim, BattleCeiling::LuckiestDrops(chainDeaths, chainExpected), tally.claimed, IN_A_CHAIN);
         const auto column = static_cast<int>(kind);
         const double daysClaim = claim + days->Real(1 + column);
         const double daysDeaths = deaths + days->Real(0);
