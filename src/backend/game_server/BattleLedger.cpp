@@ -191,8 +191,7 @@ bool IsNoClaim(double claim, double deaths, double expected)
 int64_t BattleLedger::Open(Call& call, const Value& report)
 {
     // First, so that what it earned can pay for this one.
-    CloseAbandoned(call);
-    ForgetOldBattles(call);
+    SeeToEarlierBattles(call);
 
     Profile& player = call.Player();
     const int64_t fuel = report["fuel"].LongOr(-1);
@@ -253,14 +252,28 @@ Value BattleLedger::ChainAfter(Call& call, std::string_view room, Value fresh)
     return chain;
 }
 
-/// A player has one battle at a time: one that is still open has lost its final report, or its game.
-void BattleLedger::CloseAbandoned(Call& call)
+/// A player has one battle at a time: one that is still open has lost its final report, or its game. Then the player's
+/// last battles are kept, and those that a gold rush may still look at; what the player's page counts of the others
+/// goes into his totals. Both are found at once, the oldest first: closing a battle changes no more than its result.
+void BattleLedger::SeeToEarlierBattles(Call& call)
 {
-    while (const auto row =
-               call.db.Row("SELECT id FROM battles WHERE player = ? AND result = 'null'", call.PlayerId())) {
-        BattleLedger battle(call, row->Int(0));
+    // Beyond the newest that are kept, and older than any gold rush looks.
+    const int64_t lookedAt = call.now - ToLong(PotSeconds(CeilingOf(call)));
+    const auto battles = call.db.Rows(R"(
+        WITH newest AS (SELECT id FROM battles WHERE player = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?3)
+        SELECT id, result = 'null', IFNULL(started < ?2 AND id < (SELECT id FROM newest), 0) FROM battles
+        WHERE player = ?1 AND (result = 'null' OR (started < ?2 AND id < (SELECT id FROM newest))) ORDER BY id)",
+                                      call.PlayerId(), lookedAt, KEPT_BATTLES - 1);
+    for (const SqlRow& row : battles) {
+        if (row.Int(1) == 0)
+            continue;
+        BattleLedger battle(call, row.Int(0));
         battle.CloseUnreported();
         battle.Store();
+    }
+    for (const SqlRow& row : battles) {
+        if (row.Int(2) != 0)
+            Forget(call, row.Int(0));
     }
 }
 
@@ -272,19 +285,11 @@ void BattleLedger::CloseUnreported()
         Pay(Value());
 }
 
-/// Keeps the player's last battles, and those that a gold rush may still look at; what the player's page counts of
-/// the others goes into his totals. A refused battle counts for nothing there either.
-void BattleLedger::ForgetOldBattles(Call& call)
+/// What the player's page counts of a closed battle goes into his totals; a refused battle counts for nothing there
+/// either.
+void BattleLedger::Forget(Call& call, int64_t battle)
 {
-    // Beyond the newest that are kept, and older than any gold rush looks.
-    const int64_t lookedAt = call.now - ToLong(PotSeconds(CeilingOf(call)));
-    const auto oldOnes = call.db.Rows(R"(
-        SELECT id FROM battles WHERE player = ?1 AND result != 'null' AND started < ?2
-            AND id < (SELECT id FROM battles WHERE player = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?3))",
-                                      call.PlayerId(), lookedAt, KEPT_BATTLES - 1);
-    for (const SqlRow& row : oldOnes) {
-        const int64_t battle = row.Int(0);
-        call.db.Run(R"(
+    call.db.Run(R"(
             INSERT INTO battle_totals (player, battles, max_kills_in_a_row, shoots, hits, frags, mileage, deaths)
             SELECT player, 1, COALESCE(json_extract(stats, '$.maxKillsInARow'), 0),
                    COALESCE(json_extract(stats, '$.shoots'), 0), COALESCE(json_extract(stats, '$.hits'), 0),
@@ -295,10 +300,9 @@ void BattleLedger::ForgetOldBattles(Call& call)
                 max_kills_in_a_row = MAX(max_kills_in_a_row, excluded.max_kills_in_a_row),
                 shoots = shoots + excluded.shoots, hits = hits + excluded.hits, frags = frags + excluded.frags,
                 mileage = mileage + excluded.mileage, deaths = deaths + excluded.deaths)",
-                    battle);
-        call.db.Run("DELETE FROM battle_events WHERE battle = ?", battle);
-        call.db.Run("DELETE FROM battles WHERE id = ?", battle);
-    }
+                battle);
+    call.db.Run("DELETE FROM battle_events WHERE battle = ?", battle);
+    call.db.Run("DELETE FROM battles WHERE id = ?", battle);
 }
 
 BattleLedger::~BattleLedger() = default;

@@ -54,8 +54,8 @@ public:
     void AnswerFinalReport();
 
 private:
-    static void CloseAbandoned(Call& call);
-    static void ForgetOldBattles(Call& call);
+    static void SeeToEarlierBattles(Call& call);
+    static void Forget(Call& call, int64_t battle);
     /// What a battle that starts now inherits of the player's battle before it; `fresh` where it begins anew.
     static engine::Value ChainAfter(Call& call, std::string_view room, engine::Value fresh);
 
