@@ -260,9 +260,9 @@ void BattleLedger::SeeToEarlierBattles(Call& call)
     // Beyond the newest that are kept, and older than any gold rush looks.
     const int64_t lookedAt = call.now - ToLong(PotSeconds(CeilingOf(call)));
     const auto battles = call.db.Rows(R"(
-        WITH newest AS (SELECT id FROM battles WHERE player = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?3)
-        SELECT id, result = 'null', IFNULL(started < ?2 AND id < (SELECT id FROM newest), 0) FROM battles
-        WHERE player = ?1 AND (result = 'null' OR (started < ?2 AND id < (SELECT id FROM newest))) ORDER BY id)",
+        WITH oldest_kept AS (SELECT id FROM battles WHERE player = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?3)
+        SELECT id, result = 'null', IFNULL(started < ?2 AND id < (SELECT id FROM oldest_kept), 0) FROM battles
+        WHERE player = ?1 AND (result = 'null' OR (started < ?2 AND id < (SELECT id FROM oldest_kept))) ORDER BY id)",
                                       call.PlayerId(), lookedAt, KEPT_BATTLES - 1);
     for (const SqlRow& row : battles) {
         if (row.Int(1) == 0)
