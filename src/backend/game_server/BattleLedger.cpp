@@ -79,6 +79,8 @@ struct DropTally {
 constexpr DropTally DROP_TALLIES[] = {{DropKind::Gold, "goldDrops", "goldExpected"},
                                       {DropKind::Silver, "silverDrops", "silverExpected"},
                                       {DropKind::Experience, "experienceDrops", "experienceExpected"}};
+/// What a claim over a chain of battles is told as, after what it claims.
+constexpr std::string_view IN_A_CHAIN = " in battles one after another";
 /// How far back a player's luck with the drops is judged, beyond his chain of battles.
 constexpr int64_t LUCK_DAYS = 3;
 constexpr int64_t SECONDS_PER_DAY = 24 * 60 * 60;
@@ -189,8 +191,7 @@ bool IsNoClaim(double claim, double deaths, double expected)
 int64_t BattleLedger::Open(Call& call, const Value& report)
 {
     // First, so that what it earned can pay for this one.
-    CloseAbandoned(call);
-    ForgetOldBattles(call);
+    SeeToEarlierBattles(call);
 
     Profile& player = call.Player();
     const int64_t fuel = report["fuel"].LongOr(-1);
@@ -251,14 +252,28 @@ Value BattleLedger::ChainAfter(Call& call, std::string_view room, Value fresh)
     return chain;
 }
 
-/// A player has one battle at a time: one that is still open has lost its final report, or its game.
-void BattleLedger::CloseAbandoned(Call& call)
+/// A player has one battle at a time: one that is still open has lost its final report, or its game. Then the player's
+/// last battles are kept, and those that a gold rush may still look at; what the player's page counts of the others
+/// goes into his totals. Both are found at once, the oldest first: closing a battle changes no more than its result.
+void BattleLedger::SeeToEarlierBattles(Call& call)
 {
-    while (const auto row =
-               call.db.Row("SELECT id FROM battles WHERE player = ? AND result = 'null'", call.PlayerId())) {
-        BattleLedger battle(call, row->Int(0));
+    // Beyond the newest that are kept, and older than any gold rush looks.
+    const int64_t lookedAt = call.now - ToLong(PotSeconds(CeilingOf(call)));
+    const auto battles = call.db.Rows(R"(
+        WITH oldest_kept AS (SELECT id FROM battles WHERE player = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?3)
+        SELECT id, result = 'null', IFNULL(started < ?2 AND id < (SELECT id FROM oldest_kept), 0) FROM battles
+        WHERE player = ?1 AND (result = 'null' OR (started < ?2 AND id < (SELECT id FROM oldest_kept))) ORDER BY id)",
+                                      call.PlayerId(), lookedAt, KEPT_BATTLES - 1);
+    for (const SqlRow& row : battles) {
+        if (row.Int(1) == 0)
+            continue;
+        BattleLedger battle(call, row.Int(0));
         battle.CloseUnreported();
         battle.Store();
+    }
+    for (const SqlRow& row : battles) {
+        if (row.Int(2) != 0)
+            Forget(call, row.Int(0));
     }
 }
 
@@ -270,19 +285,11 @@ void BattleLedger::CloseUnreported()
         Pay(Value());
 }
 
-/// Keeps the player's last battles, and those that a gold rush may still look at; what the player's page counts of
-/// the others goes into his totals. A refused battle counts for nothing there either.
-void BattleLedger::ForgetOldBattles(Call& call)
+/// What the player's page counts of a closed battle goes into his totals; a refused battle counts for nothing there
+/// either.
+void BattleLedger::Forget(Call& call, int64_t battle)
 {
-    // Beyond the newest that are kept, and older than any gold rush looks.
-    const int64_t lookedAt = call.now - ToLong(PotSeconds(CeilingOf(call)));
-    const auto oldOnes = call.db.Rows(R"(
-        SELECT id FROM battles WHERE player = ?1 AND result != 'null' AND started < ?2
-            AND id < (SELECT id FROM battles WHERE player = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?3))",
-                                      call.PlayerId(), lookedAt, KEPT_BATTLES - 1);
-    for (const SqlRow& row : oldOnes) {
-        const int64_t battle = row.Int(0);
-        call.db.Run(R"(
+    call.db.Run(R"(
             INSERT INTO battle_totals (player, battles, max_kills_in_a_row, shoots, hits, frags, mileage, deaths)
             SELECT player, 1, COALESCE(json_extract(stats, '$.maxKillsInARow'), 0),
                    COALESCE(json_extract(stats, '$.shoots'), 0), COALESCE(json_extract(stats, '$.hits'), 0),
@@ -293,10 +300,9 @@ void BattleLedger::ForgetOldBattles(Call& call)
                 max_kills_in_a_row = MAX(max_kills_in_a_row, excluded.max_kills_in_a_row),
                 shoots = shoots + excluded.shoots, hits = hits + excluded.hits, frags = frags + excluded.frags,
                 mileage = mileage + excluded.mileage, deaths = deaths + excluded.deaths)",
-                    battle);
-        call.db.Run("DELETE FROM battle_events WHERE battle = ?", battle);
-        call.db.Run("DELETE FROM battles WHERE id = ?", battle);
-    }
+                battle);
+    call.db.Run("DELETE FROM battle_events WHERE battle = ?", battle);
+    call.db.Run("DELETE FROM battles WHERE id = ?", battle);
 }
 
 BattleLedger::~BattleLedger() = default;
@@ -306,7 +312,9 @@ BattleLedger::BattleLedger(Call& call, int64_t battleId) : call(call), id(battle
     if (const OpenBattle* kept = call.keptProfiles ? call.keptProfiles->Battle(call.PlayerId()) : nullptr;
         kept && kept->id == id) {
         report = kept->report;
-        stats = kept->stats.Clone();
+        // The battle only ever replaces a member of its stats, never changes one within, so a copy of their dictionary
+        // is enough for the kept tree to stay as it was written: the chain stays shared.
+        stats = ValueDictionary(kept->stats.AsDictionary());
         started = kept->started;
     } else {
         const auto row = call.db.Row("SELECT report, stats, result, started FROM battles WHERE id = ? AND player = ?",
@@ -378,7 +386,7 @@ void BattleLedger::TakeItem(const Value& event)
     // The map's bonuses come one at a time, whatever amount they name.
     const int64_t amount = item->largest ? AmountIn(event, "amount") : 1;
     if (item->largest)
-        Believe(amount, Ceiling().Pickup(*item), fmt::format("{} in one pickup", name));
+        Believe(amount, Ceiling().Pickup(*item), name, " in one pickup");
     // The stakes of the room are judged at the end, when the other players' purchases have had time to come in.
     if (item->source == GoldRush) {
         Believe(Counter("goldRush") + amount, Ceiling().GoldRushPot(), "gold from the gold rush");
@@ -424,8 +432,7 @@ void BattleLedger::BelieveInTime(std::string_view name, int64_t adding, const In
     const int64_t others = returns == Returns::OwnAlone ? 0 : RoomOthers().quickReturns;
     const bool ownCount = returns != Returns::OfHisEnemies;
     Believe(claim, most(Seconds(), others + (ownCount ? Counter(HASTENED) : 0)), what);
-    Believe(claim + Carried(name), most(ChainSeconds(), others + (ownCount ? ChainHastened() : 0)),
-            fmt::format("{} in battles one after another", what));
+    Believe(claim + Carried(name), most(ChainSeconds(), others + (ownCount ? ChainHastened() : 0)), what, IN_A_CHAIN);
 }
 
 int64_t BattleLedger::ChainHastened() const
@@ -459,7 +466,7 @@ const BattleLedger::RoomFigures& BattleLedger::RoomOthers()
 
 /// The battle's events pass here one by one, so a claim beyond what the battle can pay is refused whole. The game
 /// that made it has lied, so nothing else that it reports of this battle is believed either.
-bool BattleLedger::Refuses(double claim, double most, std::string_view what)
+bool BattleLedger::Refuses(double claim, double most, std::string_view what, std::string_view more)
 {
     if (claim <= most)
         return false;
@@ -467,16 +474,16 @@ bool BattleLedger::Refuses(double claim, double most, std::string_view what)
     if (IsRefused())
         return true;
     stats.Set(REFUSED, true);
-    Logger::Warning(fmt::format("[Server] Battle {}: player {} claims {} {}, {} at most, {} s after its start; the "
+    Logger::Warning(fmt::format("[Server] Battle {}: player {} claims {} {}{}, {} at most, {} s after its start; the "
                                 "battle pays nothing",
-                                id, call.PlayerId(), claim, what, most, call.now - started));
+                                id, call.PlayerId(), claim, what, more, most, call.now - started));
     return true;
 }
 
-void BattleLedger::Believe(double claim, int64_t most, std::string_view what)
+void BattleLedger::Believe(double claim, int64_t most, std::string_view what, std::string_view more)
 {
-    if (Refuses(claim, static_cast<double>(most), what))
-        throw FaultyEvent(fmt::format("{} {} is more than the battle can hold", claim, what));
+    if (Refuses(claim, static_cast<double>(most), what, more))
+        throw FaultyEvent(fmt::format("{} {}{} is more than the battle can hold", claim, what, more));
 }
 
 bool BattleLedger::IsRefused() const
@@ -648,8 +655,7 @@ void BattleLedger::CheckDrops()
         const double chainDeaths = deaths + Carried("deathsBound");
         const double chainExpected = expected + Carried(tally.expected);
         if (!IsNoClaim(chainClaim, chainDeaths, chainExpected))
-            Refuses(chainClaim, BattleCeiling::LuckiestDrops(chainDeaths, chainExpected),
-                    fmt::format("{} in battles one after another", tally.claimed));
+            Refuses(chainClaim, BattleCeiling::LuckiestDrops(chainDeaths, chainExpected), tally.claimed, IN_A_CHAIN);
         const auto column = static_cast<int>(kind);
         const double daysClaim = claim + days->Real(1 + column);
         const double daysDeaths = deaths + days->Real(0);

@@ -54,8 +54,8 @@ public:
     void AnswerFinalReport();
 
 private:
-    static void CloseAbandoned(Call& call);
-    static void ForgetOldBattles(Call& call);
+    static void SeeToEarlierBattles(Call& call);
+    static void Forget(Call& call, int64_t battle);
     /// What a battle that starts now inherits of the player's battle before it; `fresh` where it begins anew.
     static engine::Value ChainAfter(Call& call, std::string_view room, engine::Value fresh);
 
@@ -90,10 +90,11 @@ private:
     };
     const RoomFigures& RoomOthers();
     /// Where the claim is more than the battle can pay, logs it, naming the player and the figures, and leaves the
-    /// battle refused: its end pays nothing.
-    bool Refuses(double claim, double most, std::string_view what);
+    /// battle refused: its end pays nothing. What is claimed is told as `what` and `more` together, which only a
+    /// refusal puts together.
+    bool Refuses(double claim, double most, std::string_view what, std::string_view more = {});
     /// The same, throwing.
-    void Believe(double claim, int64_t most, std::string_view what);
+    void Believe(double claim, int64_t most, std::string_view what, std::string_view more = {});
     bool IsRefused() const;
     void CheckFinalStats();
     void CheckGoldRush();
