@@ -357,13 +357,17 @@ void Profile::Write()
     // a full one is filled from the time of the request that next empties it, which writes. Notes are never sent, and
     // read by their keys, so their order is no change.
     const bool sameFuel = stored && (stored->fuelledAt == fuelledAt || Fuel() >= MaxFuel());
+    // Unchanged notes are stored as they stand, and their tree serves the new row as it served the old.
+    const Value* sameNotes =
+        stored && stored->parsedNotes && *stored->parsedNotes == notes ? &*stored->parsedNotes : nullptr;
     // Written out once, to compare and to store.
     const std::vector<std::string> ownTexts = OwnTexts();
-    if (sameFuel && stored->parsedNotes && *stored->parsedNotes == notes && stored->savedAt == savedAt &&
-        stored->clientIsBehind == clientIsBehind && !DataChanged(ownTexts))
+    if (sameFuel && sameNotes && stored->savedAt == savedAt && stored->clientIsBehind == clientIsBehind &&
+        !DataChanged(ownTexts))
         return;
     std::shared_ptr<StoredProfile> made = DataText(ownTexts);
-    made->notes = Json::Write(notes);
+    made->notes = sameNotes ? stored->notes : Json::Write(notes);
+    Value notesTree = sameNotes ? *sameNotes : notes.Clone();
     made->savedAt = savedAt;
     made->fuelledAt = fuelledAt;
     made->clientIsBehind = clientIsBehind;
@@ -378,7 +382,7 @@ void Profile::Write()
                     id, made->data, made->notes, savedAt, fuelledAt, clientIsBehind, reckoned);
     TakeWritten(made);
     // This request may still change its own.
-    made->TakeParsedNotes(notes.Clone());
+    made->TakeParsedNotes(std::move(notesTree));
     if (call.keptProfiles)
         call.keptProfiles->Written(id, stored);
 }
