@@ -153,13 +153,16 @@ void Profile::Load()
     made->savedAt = row->Int(2);
     made->fuelledAt = row->Int(3);
     made->clientIsBehind = row->Int(4) != 0;
-    const std::optional<std::vector<Json::MemberText>> members = Json::SplitObject(made->data);
+    std::optional<std::vector<Json::MemberText>> members = Json::SplitObject(made->data);
     made->whole = !members;
     const auto offset = [&](std::string_view part) { return static_cast<uint32_t>(part.data() - made->data.data()); };
-    made->members.reserve(members ? members->size() : 0);
-    for (const Json::MemberText& member : members.value_or(std::vector<Json::MemberText>{}))
-        made->members.push_back({member.key, offset(member.keyText), static_cast<uint32_t>(member.keyText.size()),
-                                 offset(member.valueText), static_cast<uint32_t>(member.valueText.size())});
+    if (members) {
+        made->members.reserve(members->size());
+        for (Json::MemberText& member : *members)
+            made->members.push_back({std::move(member.key), offset(member.keyText),
+                                     static_cast<uint32_t>(member.keyText.size()), offset(member.valueText),
+                                     static_cast<uint32_t>(member.valueText.size())});
+    }
     made->Index();
     ReadReckoned(std::get<std::string>(row->columns.at(5)), *made);
     Split(std::move(made));
