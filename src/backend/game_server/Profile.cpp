@@ -179,7 +179,8 @@ void Profile::Split(std::shared_ptr<const StoredProfile> row)
     savedAt = stored->savedAt;
     fuelledAt = stored->fuelledAt;
     clientIsBehind = stored->clientIsBehind;
-    members.assign(stored->members.size(), Value());
+    members.clear();
+    members.resize(stored->members.size());
     held.assign(stored->members.size(), Held::Unread);
     if (stored->whole) {
         const std::optional<Value> parsed = Json::Parse(stored->data);
