@@ -218,7 +218,11 @@ TEST(DailyTasks, AReportCountsTheTasksAsTheFileHoldsThemWhatEverWasWorkedOutOfTh
     using Progress = std::map<std::string, int64_t>;
 
     EXPECT_EQ(report(start()), (Progress{{"Hit", 1}, {"Kill", 2}}));
-    EXPECT_EQ(report(start()), (Progress{{"Hit", 2}, {"Kill", 4}})) << "up to the target";
+    // A write of another program elsewhere in the file forgets what is kept: the report meets the row cold and
+    // takes what was worked out of the tasks as the file holds it.
+    const int64_t second = start();
+    backend::Database(server.DatabaseFile()).Run("CREATE TABLE elsewhere (anything)");
+    EXPECT_EQ(report(second), (Progress{{"Hit", 2}, {"Kill", 4}})) << "up to the target";
     EXPECT_EQ(report(start()), (Progress{{"Hit", 2}, {"Kill", 6}})) << "a finished task stands";
 
     // The start stores its row with the finished task, and then another program opens the task again: the report
