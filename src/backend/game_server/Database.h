@@ -74,7 +74,11 @@ public:
     template <typename... Parameters>
     std::vector<SqlRow> Rows(Sql sql, const Parameters&... parameters)
     {
-        return Execute(sql, {ToSql(parameters)...});
+        // Moved in, not copied from a list: a profile's text is some 14 KB.
+        std::vector<SqlValue> values;
+        values.reserve(sizeof...(parameters));
+        (values.push_back(ToSql(parameters)), ...);
+        return Execute(sql, values);
     }
 
     /// The first row, if there is one.

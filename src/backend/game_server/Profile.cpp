@@ -153,13 +153,16 @@ void Profile::Load()
     made->savedAt = row->Int(2);
     made->fuelledAt = row->Int(3);
     made->clientIsBehind = row->Int(4) != 0;
-    const std::optional<std::vector<Json::MemberText>> members = Json::SplitObject(made->data);
+    std::optional<std::vector<Json::MemberText>> members = Json::SplitObject(made->data);
     made->whole = !members;
     const auto offset = [&](std::string_view part) { return static_cast<uint32_t>(part.data() - made->data.data()); };
-    made->members.reserve(members ? members->size() : 0);
-    for (const Json::MemberText& member : members.value_or(std::vector<Json::MemberText>{}))
-        made->members.push_back({member.key, offset(member.keyText), static_cast<uint32_t>(member.keyText.size()),
-                                 offset(member.valueText), static_cast<uint32_t>(member.valueText.size())});
+    if (members) {
+        made->members.reserve(members->size());
+        for (Json::MemberText& member : *members)
+            made->members.push_back({std::move(member.key), offset(member.keyText),
+                                     static_cast<uint32_t>(member.keyText.size()), offset(member.valueText),
+                                     static_cast<uint32_t>(member.valueText.size())});
+    }
     made->Index();
     ReadReckoned(std::get<std::string>(row->columns.at(5)), *made);
     Split(std::move(made));
@@ -176,7 +179,8 @@ void Profile::Split(std::shared_ptr<const StoredProfile> row)
     savedAt = stored->savedAt;
     fuelledAt = stored->fuelledAt;
     clientIsBehind = stored->clientIsBehind;
-    members.assign(stored->members.size(), Value());
+    members.clear();
+    members.resize(stored->members.size());
     held.assign(stored->members.size(), Held::Unread);
     if (stored->whole) {
         const std::optional<Value> parsed = Json::Parse(stored->data);
@@ -357,13 +361,17 @@ void Profile::Write()
     // a full one is filled from the time of the request that next empties it, which writes. Notes are never sent, and
     // read by their keys, so their order is no change.
     const bool sameFuel = stored && (stored->fuelledAt == fuelledAt || Fuel() >= MaxFuel());
+    // Unchanged notes are stored as they stand, and their tree serves the new row as it served the old.
+    const Value* sameNotes =
+        stored && stored->parsedNotes && *stored->parsedNotes == notes ? &*stored->parsedNotes : nullptr;
     // Written out once, to compare and to store.
     const std::vector<std::string> ownTexts = OwnTexts();
-    if (sameFuel && stored->parsedNotes && *stored->parsedNotes == notes && stored->savedAt == savedAt &&
-        stored->clientIsBehind == clientIsBehind && !DataChanged(ownTexts))
+    if (sameFuel && sameNotes && stored->savedAt == savedAt && stored->clientIsBehind == clientIsBehind &&
+        !DataChanged(ownTexts))
         return;
     std::shared_ptr<StoredProfile> made = DataText(ownTexts);
-    made->notes = Json::Write(notes);
+    made->notes = sameNotes ? stored->notes : Json::Write(notes);
+    Value notesTree = sameNotes ? *sameNotes : notes.Clone();
     made->savedAt = savedAt;
     made->fuelledAt = fuelledAt;
     made->clientIsBehind = clientIsBehind;
@@ -378,7 +386,7 @@ void Profile::Write()
                     id, made->data, made->notes, savedAt, fuelledAt, clientIsBehind, reckoned);
     TakeWritten(made);
     // This request may still change its own.
-    made->TakeParsedNotes(notes.Clone());
+    made->TakeParsedNotes(std::move(notesTree));
     if (call.keptProfiles)
         call.keptProfiles->Written(id, stored);
 }

@@ -760,6 +760,24 @@ private:
     int depth = 0;
 };
 
+/// A lone integer, truth or null, which most members of a stored document are, read without the reader's setup: the
+/// same value as the reader would give. Anything else, and a number that it might read otherwise, is left to it.
+std::optional<Value> ParsedAlone(std::string_view text)
+{
+    if (text == "null")
+        return Value();
+    if (text == "true" || text == "false")
+        return Value(text == "true");
+    const std::string_view digits = text.substr(text.starts_with('-') ? 1 : 0);
+    // Eighteen digits always fit, and a leading zero is refused by the reader.
+    if (digits.empty() || digits.size() > 18 || (digits[0] == '0' && digits.size() > 1) ||
+        !std::ranges::all_of(digits, [](char sign) { return sign >= '0' && sign <= '9'; }))
+        return std::nullopt;
+    std::int64_t integer = 0;
+    std::from_chars(text.data(), text.data() + text.size(), integer);
+    return Value(integer);
+}
+
 } // namespace
 
 std::optional<std::vector<MemberText>> SplitObject(std::string_view text)
@@ -799,6 +817,8 @@ std::optional<Value> Parse(std::string_view text, std::string* error)
 {
     if (text.starts_with(BYTE_ORDER_MARK))
         text.remove_prefix(BYTE_ORDER_MARK.size());
+    if (std::optional<Value> alone = ParsedAlone(text))
+        return alone;
     rapidjson::MemoryStream input(text.data(), text.size());
     TreeBuilder builder;
     const rapidjson::ParseResult result =

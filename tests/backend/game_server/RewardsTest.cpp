@@ -1,3 +1,4 @@
+#include "backend/game_server/Database.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Time.h"
 #include "engine/value/Json.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -180,6 +182,56 @@ TEST(DailyTasks, ABattlesFinalReportCountsItsDistanceAndItsKills)
     const Value second = play(4000);
     EXPECT_EQ(progress(second, "move"), 5000) << "up to the target";
     EXPECT_EQ(progress(second, "Kill"), 3);
+}
+
+TEST(DailyTasks, AReportCountsTheTasksAsTheFileHoldsThemWhatEverWasWorkedOutOfThemBefore)
+{
+    TestBackend server(R"({"options": {"Maps": [{"mapId": 801, "fuelRequired": 1}]},
+        "server": {"dailyTasks": {"tasksOfTheDay": 2, "pool": [
+          {"action": "Hit", "amount": 2, "difficulty": "Easy",
+           "reward": {"base": {"value": 1, "currency": "gold"}, "vip": {"value": 2, "currency": "gold"}}},
+          {"action": "Kill", "amount": 100, "difficulty": "Easy",
+           "reward": {"base": {"value": 1, "currency": "gold"}, "vip": {"value": 2, "currency": "gold"}}}]}}})");
+    const TestBackend::Player player = server.NewPlayer();
+    const auto start = [&] {
+        const Value start =
+            ValueDictionary{{"mapId", 801}, {"fuel", 1}, {"mode", 1}, {"tank", ValueDictionary{{"tankId", 1}}}};
+        return server.Post(player, "/battle/start", {{"json", Json::Write(start)}})["battleId"].LongOr(0);
+    };
+    // Each battle kills twice and hits once; what its report tells of the tasks.
+    const auto report = [&](int64_t battle) {
+        WebForm events{{"battleId", battle}};
+        for (int kill = 0; kill < 2; ++kill)
+            events.Add("events[]",
+                       Json::Write(ValueDictionary{{"path", "/battle/kill"}, {"eventId", kill}, {"experience", 10}}));
+        events.Add("events[]", Json::Write(ValueDictionary{{"path", "/battle/end"},
+                                                           {"eventId", 2},
+                                                           {"stats", ValueDictionary{{"shoots", 1}, {"hits", 1}}}}));
+        Time::SetNextFrameLength(60);
+        RunFrames();
+        const Value tasks = server.Post(player, "/battle/events", events)["profileChanges"]["DailyTasks"]["tasks"];
+        std::map<std::string, int64_t> progress;
+        for (const Value& task : tasks.Items())
+            progress[task["action"].TextOr("")] = task["progress"].LongOr(-1);
+        return progress;
+    };
+    using Progress = std::map<std::string, int64_t>;
+
+    EXPECT_EQ(report(start()), (Progress{{"Hit", 1}, {"Kill", 2}}));
+    // A write of another program elsewhere in the file forgets what is kept: the report meets the row cold and
+    // takes what was worked out of the tasks as the file holds it.
+    const int64_t second = start();
+    backend::Database(server.DatabaseFile()).Run("CREATE TABLE elsewhere (anything)");
+    EXPECT_EQ(report(second), (Progress{{"Hit", 2}, {"Kill", 4}})) << "up to the target";
+    EXPECT_EQ(report(start()), (Progress{{"Hit", 2}, {"Kill", 6}})) << "a finished task stands";
+
+    // The start stores its row with the finished task, and then another program opens the task again: the report
+    // counts it as the file now has it.
+    const int64_t battle = start();
+    backend::Database(server.DatabaseFile())
+        .Run(R"(UPDATE profiles SET data = replace(data, '"action":"Hit","amount":2,"progress":2',
+                                                   '"action":"Hit","amount":2,"progress":0'))");
+    EXPECT_EQ(report(battle), (Progress{{"Hit", 1}, {"Kill", 8}}));
 }
 
 TEST(Wheel, ARollWhoseAnswerWasLostStillPaysItsPrizeAndLeavesTheWheelTurning)

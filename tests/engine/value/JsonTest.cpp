@@ -27,6 +27,39 @@ TEST(Json, KeepsKindsAndTheOrderOfKeys)
     }
 }
 
+TEST(Json, ReadsALoneIntegerTruthOrNullAsItReadsOneInAList)
+{
+    const char* const cases[] = {"0",
+                                 "-0",
+                                 "7",
+                                 "-42",
+                                 "123456789012345678",
+                                 "-123456789012345678",
+                                 "9223372036854775807",
+                                 "-9223372036854775808",
+                                 "99999999999999999999",
+                                 "true",
+                                 "false",
+                                 "null",
+                                 " 7",
+                                 "7 ",
+                                 "01",
+                                 "-",
+                                 "--1",
+                                 "-01",
+                                 "1.0",
+                                 "1e2",
+                                 "tru",
+                                 "nulll"};
+    for (const char* text : cases) {
+        const std::optional<Value> inList = Json::Parse(fmt::format("[{}]", text));
+        const std::optional<Value> alone = Json::Parse(text);
+        ASSERT_EQ(alone.has_value(), inList.has_value()) << text;
+        if (alone)
+            EXPECT_EQ(Json::Write(*alone), Json::Write((*inList)[0])) << text;
+    }
+}
+
 TEST(Json, WritesLongTextsAndListsByteForByte)
 {
     std::string quotes = "\"";

@@ -6,6 +6,8 @@
 #include "backend/game_server/Routes.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace backend {
@@ -24,6 +26,44 @@ int64_t Target(const Value& task)
 bool IsFinished(const Value& task)
 {
     return task["progress"].LongOr(0) >= Target(task);
+}
+
+/// One of 32 bits for each action, chosen by its name alone, so that it stays the same in every row that stores it.
+int64_t ActionBit(std::string_view action)
+{
+    uint32_t hash = 2166136261u;
+    for (const char sign : action)
+        hash = (hash ^ static_cast<unsigned char>(sign)) * 16777619u;
+    return int64_t{1} << (hash % 32);
+}
+
+bool IsOpen(const Value& task)
+{
+    return !task["isRewardReceived"].BoolOr(false) && !IsFinished(task);
+}
+
+/// What the day's tasks hold, worked out once from their stored text, since every request asks it and a battle's report
+/// asks it for each action that it counts, mostly of none that is open: a bit for each action that a task still open
+/// asks for, and one above them for whether there are tasks at all.
+constexpr int64_t HAS_TASKS = int64_t{1} << 32;
+
+double TaskMarks(const Value& day)
+{
+    if (!day.Has("tasks"))
+        return 0;
+    int64_t marks = HAS_TASKS;
+    for (const Value& task : day["tasks"].Items()) {
+        if (task["action"].IsText() && IsOpen(task))
+            marks |= ActionBit(task["action"].AsText());
+    }
+    return static_cast<double>(marks);
+}
+
+int64_t Marks(const Profile& player)
+{
+    const double marks = player.Reckoned("DailyTasks", "open actions", TaskMarks);
+    // A value that no server wrote tells nothing: every action is then looked for.
+    return marks >= 0 && marks < static_cast<double>(2 * HAS_TASKS) ? static_cast<int64_t>(marks) : -1;
 }
 
 Value NewTask(const Value& pattern, int slot)
@@ -79,8 +119,7 @@ const Upkeep NEW_DAY("dailyTasks", [](Profile& player, Call& call) {
         return;
     const Value& dayEnd = player.Get("NextDayServerTime");
     // Every request comes here, and the tasks are then not parsed.
-    const bool hasTasks = player.Reckoned("DailyTasks", "has tasks",
-                                          [](const Value& tasks) { return tasks.Has("tasks") ? 1.0 : 0.0; }) != 0;
+    const bool hasTasks = (Marks(player) & HAS_TASKS) != 0;
     // Tasks that a profile starts with are the first day's.
     if (!player.Notes().Has("dailyTasksUntil") && hasTasks)
         player.Notes().Set("dailyTasksUntil", dayEnd);
@@ -153,10 +192,12 @@ const Area DAILY_TASKS("dailyTasks", [](Routes& routes) { routes.Post("/dailyTas
 
 void DailyTasks::Count(Profile& player, std::string_view action, int64_t amount)
 {
-    if (amount <= 0 || !player.Get("DailyTasks").Has("tasks"))
+    if (amount <= 0)
+        return;
+    if ((Marks(player) & ActionBit(action)) == 0)
         return;
     for (const Value& task : player.Get("DailyTasks")["tasks"].Items()) {
-        if (task["action"] != action || task["isRewardReceived"].BoolOr(false) || IsFinished(task))
+        if (task["action"] != action || !IsOpen(task))
             continue;
         for (Value& edited : player.Edit("DailyTasks").At("tasks").AsList()) {
             if (edited["slotIndex"] == task["slotIndex"])
