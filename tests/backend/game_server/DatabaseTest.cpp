@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 using namespace backend;
 
 TEST(DatabaseRows, AColumnIsReadByTheNameThatTheQueryGivesItAndANameItLacksThrows)
@@ -26,4 +29,33 @@ TEST(DatabaseRows, AColumnIsReadByTheNameThatTheQueryGivesItAndANameItLacksThrow
     ASSERT_TRUE(joined.has_value());
     EXPECT_THROW(joined->Int("id"), std::logic_error) << "two columns of that name";
     EXPECT_EQ(joined->Int("other"), 8);
+}
+
+TEST(DatabaseLog, ALongLogIsCopiedBackBesideTheCommitsStartsAgainAndLeavesNothingBehind)
+{
+    const ::TemporaryFolder folder;
+    const std::filesystem::path file = folder / "log.sqlite";
+    const std::filesystem::path log = folder / "log.sqlite-wal";
+    constexpr int ROUNDS = 200;
+    {
+        Database db(file);
+        db.RunScript("CREATE TABLE pages (id INTEGER PRIMARY KEY, round INTEGER, data BLOB);"
+                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100) "
+                     "INSERT INTO pages SELECT i, 0, randomblob(3900) FROM n");
+        const int64_t version = db.Count("PRAGMA data_version");
+        // Some 100 pages a commit, 20,000 in all: a log that never started again would be 80 MB.
+        uintmax_t longest = 0;
+        for (int round = 1; round <= ROUNDS; ++round) {
+            Transaction transaction(db);
+            db.Run("UPDATE pages SET round = ?, data = randomblob(3900)", round);
+            transaction.Commit();
+            longest = std::max(longest, std::filesystem::file_size(log));
+        }
+        EXPECT_LT(longest, 40U << 20);
+        EXPECT_EQ(db.Count("PRAGMA data_version"), version) << "what is kept of the file is not forgotten for it";
+        EXPECT_EQ(db.Count("SELECT COUNT(*) FROM pages WHERE round = ?", ROUNDS), 100);
+    }
+    EXPECT_FALSE(std::filesystem::exists(log)) << "the last to close copies the log back and removes it";
+    Database again(file);
+    EXPECT_EQ(again.Count("SELECT COUNT(*) FROM pages WHERE round = ?", ROUNDS), 100);
 }
