@@ -36,14 +36,14 @@ TEST(DatabaseLog, ALongLogIsCopiedBackBesideTheCommitsStartsAgainAndLeavesNothin
     const ::TemporaryFolder folder;
     const std::filesystem::path file = folder / "log.sqlite";
     const std::filesystem::path log = folder / "log.sqlite-wal";
-    constexpr int ROUNDS = 200;
+    constexpr int ROUNDS = 300;
     {
         Database db(file);
         db.RunScript("CREATE TABLE pages (id INTEGER PRIMARY KEY, round INTEGER, data BLOB);"
                      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100) "
                      "INSERT INTO pages SELECT i, 0, randomblob(3900) FROM n");
         const int64_t version = db.Count("PRAGMA data_version");
-        // Some 100 pages a commit, 20,000 in all: a log that never started again would be 80 MB.
+        // Some 100 pages a commit, 30,000 in all: a log that never started again would be 120 MB.
         uintmax_t longest = 0;
         for (int round = 1; round <= ROUNDS; ++round) {
             Transaction transaction(db);
@@ -51,8 +51,9 @@ TEST(DatabaseLog, ALongLogIsCopiedBackBesideTheCommitsStartsAgainAndLeavesNothin
             transaction.Commit();
             longest = std::max(longest, std::filesystem::file_size(log));
         }
-        EXPECT_LT(longest, 40U << 20);
-        EXPECT_EQ(db.Count("PRAGMA data_version"), version) << "what is kept of the file is not forgotten for it";
+        EXPECT_LT(longest, 64U << 20);
+        EXPECT_EQ(db.Count("PRAGMA data_version"), version)
+            << "the copies beside the commits are no other program's change";
         EXPECT_EQ(db.Count("SELECT COUNT(*) FROM pages WHERE round = ?", ROUNDS), 100);
     }
     EXPECT_FALSE(std::filesystem::exists(log)) << "the last to close copies the log back and removes it";
