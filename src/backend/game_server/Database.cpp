@@ -285,6 +285,7 @@ void Database::CheckWhole()
 Database::~Database()
 {
     // Before the connection that writes, so that it is the last to close, and leaves the file whole and no log.
+    sqlite3_wal_hook(connection, nullptr, nullptr);
     checkpointer.reset();
     for (const auto& [text, statement] : statements)
         sqlite3_finalize(statement);
