@@ -10,8 +10,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 namespace backend {
 
@@ -45,6 +49,15 @@ constexpr int BUSY_PAUSES[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
 /// 64 kB of pages (a negative size counts kB): enough for the deepest index and a battle report's writes to stay in
 /// the cache within a request.
 constexpr const char* ONE_PLAYER_CACHE = "PRAGMA cache_size = -64";
+/// The pages of log after which a server of many players copies them back into the file, off the requests' path. The
+/// longer the log, the fewer the copies of a page that many commits write, and the fewer the syncs of the disk; a
+/// battle writes some 26 pages, so this is a copy every 150 or so.
+constexpr int CHECKPOINT_PAGES = 4000;
+/// The log file is cut back to this size once it starts again, should it have grown long while a reader held it.
+constexpr const char* LOG_SIZE_LIMIT = "PRAGMA journal_size_limit = 33554432";
+/// The copier's passes over the log before it leaves the rest to the writer, and how few new pages that may be.
+constexpr int MOST_PASSES = 8;
+constexpr int LEFT_TO_THE_WRITER = 100;
 
 int Bind(sqlite3_stmt* statement, int position, const SqlValue& value)
 {
@@ -109,6 +122,99 @@ int WaitForLock(void*, int looks)
 
 } // namespace
 
+/// Copies the log back into the file on its own connection, so that a commit only appends to the log. SQLite would
+/// copy inside the commit that passes its bound, and that request would wait for every page and two syncs of the disk.
+/// Here the bulk is copied beside the requests, and then the writing connection copies the few pages that came
+/// meanwhile, after a commit: with nothing left to copy, its next commit starts the log again from its beginning, so
+/// that the log never grows without bound. Holding the writers off to copy the rest from here would make every
+/// request that comes meanwhile wait for the lock.
+class Database::Checkpointer {
+public:
+    explicit Checkpointer(const std::filesystem::path& file)
+    {
+        if (sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+            const std::string message = sqlite3_errmsg(connection);
+            sqlite3_close(connection);
+            throw std::runtime_error(message);
+        }
+        // A connection learns that the file keeps a log only once it reads it; till then it has none to copy.
+        if (sqlite3_exec(connection, "PRAGMA journal_mode", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            const std::string message = sqlite3_errmsg(connection);
+            sqlite3_close(connection);
+            throw std::runtime_error(message);
+        }
+        thread = std::thread([this] { Run(); });
+    }
+
+    ~Checkpointer()
+    {
+        {
+            const std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        woken.notify_one();
+        thread.join();
+        sqlite3_close(connection);
+    }
+
+    Checkpointer(const Checkpointer&) = delete;
+    Checkpointer& operator=(const Checkpointer&) = delete;
+
+    /// Told by the writing connection after each of its commits, with the pages that its log holds.
+    void Committed(sqlite3* writer, int pages)
+    {
+        if (pages < CHECKPOINT_PAGES)
+            return;
+        State idle = State::Idle;
+        if (state.compare_exchange_strong(idle, State::Copying)) {
+            {
+                const std::lock_guard lock(mutex);
+            }
+            woken.notify_one();
+        } else if (idle == State::Copied) {
+            // Another program's reader may hold the log still; then the next commit has the bulk copied again.
+            sqlite3_wal_checkpoint_v2(writer, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            state = State::Idle;
+        }
+    }
+
+private:
+    enum class State { Idle, Copying, Copied };
+
+    void Run()
+    {
+        std::unique_lock lock(mutex);
+        while (true) {
+            woken.wait(lock, [this] { return stopping || state == State::Copying; });
+            if (stopping)
+                return;
+            lock.unlock();
+            // Again while a pass found many new pages, so that few are left for the writer.
+            bool whole = false;
+            int seen = 0;
+            for (int pass = 0; pass < MOST_PASSES; ++pass) {
+                int pages = 0;
+                int copied = 0;
+                whole = sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, &pages, &copied) ==
+                            SQLITE_OK &&
+                        copied == pages;
+                if (!whole || pages - seen < LEFT_TO_THE_WRITER)
+                    break;
+                seen = pages;
+            }
+            lock.lock();
+            state = whole ? State::Copied : State::Idle;
+        }
+    }
+
+    sqlite3* connection = nullptr;
+    std::thread thread;
+    std::mutex mutex;
+    std::condition_variable woken;
+    std::atomic<State> state = State::Idle;
+    bool stopping = false;
+};
+
 Database::Database(const std::filesystem::path& file, Serving serving) : file(file)
 {
     CreatePrivately(file);
@@ -136,7 +242,20 @@ Database::Database(const std::filesystem::path& file, Serving serving) : file(fi
         if (serving == Serving::OnePlayer)
             RunScript(ONE_PLAYER_CACHE);
         CheckWhole();
+        // The game's own store writes a few pages now and then, and copies them back as SQLite does, in the commit.
+        if (serving == Serving::ManyPlayers) {
+            RunScript(LOG_SIZE_LIMIT);
+            checkpointer = std::make_unique<Checkpointer>(file);
+            sqlite3_wal_hook(
+                connection,
+                [](void* copier, sqlite3* writer, const char*, int pages) {
+                    static_cast<Checkpointer*>(copier)->Committed(writer, pages);
+                    return SQLITE_OK;
+                },
+                checkpointer.get());
+        }
     } catch (const std::exception& failure) {
+        checkpointer.reset();
         const int code = sqlite3_errcode(connection);
         for (const auto& [text, statement] : statements)
             sqlite3_finalize(statement);
@@ -165,6 +284,9 @@ void Database::CheckWhole()
 
 Database::~Database()
 {
+    // Before the connection that writes, so that it is the last to close, and leaves the file whole and no log.
+    sqlite3_wal_hook(connection, nullptr, nullptr);
+    checkpointer.reset();
     for (const auto& [text, statement] : statements)
         sqlite3_finalize(statement);
     sqlite3_close(connection);

@@ -64,6 +64,7 @@ enum class Serving { ManyPlayers, OnePlayer };
 /// An SQLite file, readable by its owner only. Every failure throws. One thread uses it at a time.
 /// A file that SQLite finds damaged throws `DamagedDatabase`: when it is opened, or from the first statement that meets
 /// the damage, after which it is only read.
+/// A server of many players copies its log back into the file on a thread of its own, so that no request waits for it.
 class Database {
 public:
     explicit Database(const std::filesystem::path& file, Serving serving = Serving::ManyPlayers);
@@ -150,6 +151,7 @@ public:
 
 private:
     friend class Transaction;
+    class Checkpointer;
 
     static SqlValue ToSql(std::nullptr_t) { return nullptr; }
     static SqlValue ToSql(std::integral auto number) { return static_cast<int64_t>(number); }
@@ -171,6 +173,7 @@ private:
     int64_t steps = 0;
     std::vector<std::pair<std::string, int64_t>> counted; ///< By table.
     std::vector<std::pair<std::string, std::function<void(int64_t)>>> hearing;
+    std::unique_ptr<Checkpointer> checkpointer; ///< Of a server of many players only.
 };
 
 /// Undoes everything that was written while it lived, unless it was committed.

@@ -3,6 +3,10 @@
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <filesystem>
 
 using namespace backend;
 
@@ -26,4 +30,70 @@ TEST(DatabaseRows, AColumnIsReadByTheNameThatTheQueryGivesItAndANameItLacksThrow
     ASSERT_TRUE(joined.has_value());
     EXPECT_THROW(joined->Int("id"), std::logic_error) << "two columns of that name";
     EXPECT_EQ(joined->Int("other"), 8);
+}
+
+TEST(DatabaseLog, ALongLogIsCopiedBackBesideTheCommitsStartsAgainAndLeavesNothingBehind)
+{
+    const ::TemporaryFolder folder;
+    const std::filesystem::path file = folder / "log.sqlite";
+    const std::filesystem::path log = folder / "log.sqlite-wal";
+    constexpr int ROUNDS = 300;
+    {
+        Database db(file);
+        db.RunScript("CREATE TABLE pages (id INTEGER PRIMARY KEY, round INTEGER, data BLOB);"
+                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100) "
+                     "INSERT INTO pages SELECT i, 0, randomblob(3900) FROM n");
+        const int64_t version = db.Count("PRAGMA data_version");
+        // Some 100 pages a commit, 30,000 in all: a log that never started again would be 120 MB.
+        uintmax_t longest = 0;
+        for (int round = 1; round <= ROUNDS; ++round) {
+            Transaction transaction(db);
+            db.Run("UPDATE pages SET round = ?, data = randomblob(3900)", round);
+            transaction.Commit();
+            longest = std::max(longest, std::filesystem::file_size(log));
+        }
+        EXPECT_LT(longest, 64U << 20);
+        EXPECT_EQ(db.Count("PRAGMA data_version"), version)
+            << "the copies beside the commits are no other program's change";
+        EXPECT_EQ(db.Count("SELECT COUNT(*) FROM pages WHERE round = ?", ROUNDS), 100);
+    }
+    EXPECT_FALSE(std::filesystem::exists(log)) << "the last to close copies the log back and removes it";
+    Database again(file);
+    EXPECT_EQ(again.Count("SELECT COUNT(*) FROM pages WHERE round = ?", ROUNDS), 100);
+}
+
+TEST(DatabaseLog, AnotherProgramsReaderLetsTheLogGrowTillItLetsGoAndItsOwnCommitIsSeen)
+{
+    const ::TemporaryFolder folder;
+    const std::filesystem::path file = folder / "log.sqlite";
+    const std::filesystem::path log = folder / "log.sqlite-wal";
+    Database db(file);
+    db.RunScript("CREATE TABLE pages (id INTEGER PRIMARY KEY, round INTEGER, data BLOB);"
+                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100) "
+                 "INSERT INTO pages SELECT i, 0, randomblob(3900) FROM n");
+    const auto writeAll = [&](int round) {
+        Transaction transaction(db);
+        db.Run("UPDATE pages SET round = ?, data = randomblob(3900)", round);
+        transaction.Commit();
+    };
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN; SELECT COUNT(*) FROM pages", nullptr, nullptr, nullptr), SQLITE_OK);
+    // 15,000 pages that nobody may copy back while the reader looks at the file as it was.
+    for (int round = 1; round <= 150; ++round)
+        writeAll(round);
+    EXPECT_GT(std::filesystem::file_size(log), 48U << 20);
+    const int64_t version = db.Count("PRAGMA data_version");
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT; UPDATE pages SET round = -1 WHERE id = 1", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_NE(db.Count("PRAGMA data_version"), version) << "another program's commit is seen beside the copier";
+    EXPECT_EQ(db.Count("SELECT round FROM pages WHERE id = 1"), -1);
+    // Once it is all copied, the log starts again and is cut back to its limit.
+    bool cut = false;
+    for (int round = 151; round <= 1000 && !cut; ++round) {
+        writeAll(round);
+        cut = std::filesystem::file_size(log) <= 32U << 20;
+    }
+    EXPECT_TRUE(cut);
 }
