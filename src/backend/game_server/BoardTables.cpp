@@ -91,6 +91,66 @@ constexpr char COUNTS_FROM_ONE_KEY[] =
         "(SELECT time FROM last_requests WHERE last_requests.player = ranked_players.player), "
         "(SELECT clan FROM clan_members WHERE clan_members.player = ranked_players.player) "
         "FROM ranked_players;\n";
+
+/// Whether the boards show the week's row as `side` holds it: a row of the counted week whose player a board shows or
+/// who is in a clan, or one among the best 100 earners (or of fewer than 100).
+#define SHOWN_IN_WEEK(side)                                                                                            \
+    side ".week IN (SELECT week FROM board_weeks) AND ("                                                               \
+        "EXISTS (SELECT 1 FROM board_shown WHERE player = " side ".player) OR "                                        \
+        "EXISTS (SELECT 1 FROM clan_members WHERE player = " side ".player) OR "                                       \
+        "EXISTS (SELECT 1 FROM ranked_players WHERE player = " side ".player AND clan IS NOT NULL) OR "                \
+        "(" side ".points > 0 AND (" side ".points, -" side ".player) >= (SELECT points, -player FROM weekly_scores "  \
+        "WHERE week = " side ".week AND points > 0 ORDER BY points DESC, player LIMIT 1 OFFSET 99) IS NOT 0))"
+/// Whether a write of a week's row touches a week that the boards count, as it was or as it is.
+#define TOUCHES_COUNTED_WEEK                                                                                           \
+    "(old.week IN (SELECT week FROM board_weeks) OR new.week IN (SELECT week FROM board_weeks))"
+
+constexpr char WEEK_ASLEEP[] =
+    "DROP TRIGGER board_changed_week_in;\n"
+    "DROP TRIGGER board_changed_week_out;\n"
+    "DROP TRIGGER board_changed_week;\n"
+    "DROP TRIGGER board_week_changed;\n"
+    "DROP VIEW board_week_changes;\n"
+    "DROP TRIGGER board_counts_week_moved;\n"
+    "DROP TRIGGER board_counts_earner_moved;\n"
+
+    // The condition is asked in each trigger's WHEN, so that a write the boards do not show runs no statement.
+    "CREATE TRIGGER board_changed_week_in AFTER INSERT ON weekly_scores WHEN " SHOWN_IN_WEEK("new") " BEGIN\n"
+        "UPDATE board_version SET version = random();\n"
+    "END;\n"
+    "CREATE TRIGGER board_changed_week_out AFTER DELETE ON weekly_scores WHEN " SHOWN_IN_WEEK("old") " BEGIN\n"
+        "UPDATE board_version SET version = random();\n"
+    "END;\n"
+    // Points that move within the week ask only of their higher row, which is shown whenever the lower one would be.
+    "CREATE TRIGGER board_changed_week AFTER UPDATE ON weekly_scores "
+        "WHEN (old.week, old.player, old.points) IS NOT (new.week, new.player, new.points) AND ("
+        "((old.week, old.player) IS NOT (new.week, new.player) OR old.points > new.points) AND " SHOWN_IN_WEEK("old")
+        " OR ((old.week, old.player) IS NOT (new.week, new.player) OR new.points > old.points) AND "
+        SHOWN_IN_WEEK("new") ") BEGIN\n"
+        "UPDATE board_version SET version = random();\n"
+    "END;\n"
+
+    // The same counts as before; each statement's own condition already asks for a counted week.
+    "CREATE TRIGGER board_counts_week_moved AFTER UPDATE OF week, player, points ON weekly_scores "
+        "WHEN (old.week, old.player, old.points) IS NOT (new.week, new.player, new.points) AND "
+        TOUCHES_COUNTED_WEEK " BEGIN\n"
+        COUNT_IN_LEVELS("'points'", "old.week", "old.points", "old.player", "-1",
+            IN_COUNTED_WEEK("old") " AND NOT (" IN_COUNTED_WEEK("new") " AND old.week = new.week AND "
+            BOARD_BUCKET("old.points", "old.player") " = " BOARD_BUCKET("new.points", "new.player") ")")
+        COUNT_IN_LEVELS("'points'", "new.week", "new.points", "new.player", "1",
+            IN_COUNTED_WEEK("new") " AND NOT (" IN_COUNTED_WEEK("old") " AND old.week = new.week AND "
+            BOARD_BUCKET("old.points", "old.player") " = " BOARD_BUCKET("new.points", "new.player") ")")
+    "END;\n"
+    "CREATE TRIGGER board_counts_earner_moved AFTER UPDATE OF week, player, points ON weekly_scores "
+        "WHEN (old.week, old.player, old.points > 0) IS NOT (new.week, new.player, new.points > 0) AND "
+        TOUCHES_COUNTED_WEEK " BEGIN\n"
+        COUNT_IN_LEVELS("'earners'", "old.week", "0", "old.player", "-1",
+            IN_COUNTED_WEEK("old") " AND NOT (" IN_COUNTED_WEEK("new") " AND old.week = new.week AND "
+            BOARD_BUCKET("0", "old.player") " = " BOARD_BUCKET("0", "new.player") ")")
+        COUNT_IN_LEVELS("'earners'", "new.week", "0", "new.player", "1",
+            IN_COUNTED_WEEK("new") " AND NOT (" IN_COUNTED_WEEK("old") " AND old.week = new.week AND "
+            BOARD_BUCKET("0", "old.player") " = " BOARD_BUCKET("0", "new.player") ")")
+    "END;\n";
 // clang-format on
 
 const Area BOARDS("boards", [](Routes& routes) {
@@ -300,6 +360,9 @@ const Area BOARDS("boards", [](Routes& routes) {
     // made again from it, with the same conditions, and count afresh. Every list shows a player by the columns of
     // `shown_players`: the boards' rows, the chat's lines and the player objects.
     routes.Migration(TableVersion::BoardKeyOnce, COUNTS_FROM_ONE_KEY);
+    // The week's triggers ask first whether the week is one that the boards count, and say which of its rows they show
+    // in their own WHEN: a battle's points in a week that no board has counted yet write nothing but the row.
+    routes.Migration(TableVersion::BoardWeekAsleep, WEEK_ASLEEP);
 });
 
 } // namespace
