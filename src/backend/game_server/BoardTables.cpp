@@ -107,22 +107,12 @@ constexpr char COUNTS_FROM_ONE_KEY[] =
 #define TOUCHES_COUNTED_WEEK                                                                                           \
     "(old.week IN (SELECT week FROM board_weeks) OR new.week IN (SELECT week FROM board_weeks))"
 
-/// Whether the boards show the ranked row as it is now, having changed: a player that they show or who is or was in
-/// a clan, or one among the best 100 (or of fewer than 100).
-#define SHOWN_RANKED                                                                                                   \
-    "old.player <> new.player OR old.clan IS NOT NULL OR new.clan IS NOT NULL OR "                                     \
-        "EXISTS (SELECT 1 FROM board_shown WHERE player = new.player) OR "                                             \
-        "EXISTS (SELECT 1 FROM clan_members WHERE player = new.player) OR "                                            \
-        "(new.experience, -new.player) >= (SELECT experience, -player FROM ranked_players "                            \
-        "ORDER BY experience DESC, player LIMIT 1 OFFSET 99) IS NOT 0"
 /// Draws the boards' version where `condition` holds.
 #define NEW_VERSION_IF(condition) "UPDATE board_version SET version = random() WHERE " condition ";\n"
 
-// A write of a row runs one trigger, each of whose statements says for itself what it counts: a trigger costs a
-// statement's worth even when its condition fails.
+// A write of a week's row runs one trigger, each of whose statements says for itself what it counts: a trigger costs
+// a statement's worth even when its condition fails.
 constexpr char MOVES_AT_ONCE[] =
-    "DROP TRIGGER board_counts_experience_moved;\n"
-    "DROP TRIGGER board_changed_ranked;\n"
     "DROP TRIGGER board_counts_week_in;\n"
     "DROP TRIGGER board_counts_week_out;\n"
     "DROP TRIGGER board_counts_week_moved;\n"
@@ -142,14 +132,6 @@ constexpr char MOVES_AT_ONCE[] =
     "DROP TABLE weekly_scores;\n"
     "ALTER TABLE weekly_points RENAME TO weekly_scores;\n"
     "CREATE INDEX weekly_by_points ON weekly_scores (week, points DESC, player);\n"
-
-    "CREATE TRIGGER board_ranked_moved AFTER UPDATE ON ranked_players BEGIN\n"
-        COUNT_IN_LEVELS("'experience'", "0", "old.experience", "old.player", "-1",
-            BOARD_BUCKET("old.experience", "old.player") " <> " BOARD_BUCKET("new.experience", "new.player"))
-        COUNT_IN_LEVELS("'experience'", "0", "new.experience", "new.player", "1",
-            BOARD_BUCKET("old.experience", "old.player") " <> " BOARD_BUCKET("new.experience", "new.player"))
-        NEW_VERSION_IF(SHOWN_RANKED)
-    "END;\n"
 
     // Nothing of a week that the boards do not count is kept, so its writes ask nothing more.
     "CREATE TRIGGER board_week_in AFTER INSERT ON weekly_scores "
@@ -394,8 +376,8 @@ const Area BOARDS("boards", [](Routes& routes) {
     // made again from it, with the same conditions, and count afresh. Every list shows a player by the columns of
     // `shown_players`: the boards' rows, the chat's lines and the player objects.
     routes.Migration(TableVersion::BoardKeyOnce, COUNTS_FROM_ONE_KEY);
-    // A ranked row's or a week's row's write runs one trigger, and the week's sleeps through a week that no board
-    // counts: which of its rows the boards show is said by `SHOWN_IN_WEEK` alone.
+    // A write of a week's row runs one trigger, which sleeps through a week that no board counts; which of its rows
+    // the boards show is said by `SHOWN_IN_WEEK` alone. The rows lie in the order of their key.
     routes.Migration(TableVersion::BoardMovesAtOnce, MOVES_AT_ONCE);
 });
 
