@@ -132,6 +132,9 @@ constexpr char MOVES_AT_ONCE[] =
     "DROP TABLE weekly_scores;\n"
     "ALTER TABLE weekly_points RENAME TO weekly_scores;\n"
     "CREATE INDEX weekly_by_points ON weekly_scores (week, points DESC, player);\n"
+    // The next place asked counts the week afresh.
+    "DELETE FROM board_counts WHERE board IN ('points', 'earners');\n"
+    "DELETE FROM board_weeks;\n"
 
     // Nothing of a week that the boards do not count is kept, so its writes ask nothing more.
     "CREATE TRIGGER board_week_in AFTER INSERT ON weekly_scores "
