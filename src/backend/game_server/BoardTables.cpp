@@ -91,6 +91,85 @@ constexpr char COUNTS_FROM_ONE_KEY[] =
         "(SELECT time FROM last_requests WHERE last_requests.player = ranked_players.player), "
         "(SELECT clan FROM clan_members WHERE clan_members.player = ranked_players.player) "
         "FROM ranked_players;\n";
+
+/// Whether the boards show the week's row as `side` holds it: a row of the counted week whose player a board shows or
+/// who is in a clan, or one among the best 100 earners (or of fewer than 100).
+#define SHOWN_IN_WEEK(side)                                                                                            \
+    side ".week IN (SELECT week FROM board_weeks) AND ("                                                               \
+        "EXISTS (SELECT 1 FROM board_shown WHERE player = " side ".player) OR "                                        \
+        "EXISTS (SELECT 1 FROM clan_members WHERE player = " side ".player) OR "                                       \
+        "EXISTS (SELECT 1 FROM ranked_players WHERE player = " side ".player AND clan IS NOT NULL) OR "                \
+        "(" side ".points > 0 AND (" side ".points, -" side ".player) >= (SELECT points, -player FROM weekly_scores "  \
+        "WHERE week = " side ".week AND points > 0 ORDER BY points DESC, player LIMIT 1 OFFSET 99) IS NOT 0))"
+/// Whether a write of a week's row moves it in or out of the earners, or from one week or player to another.
+#define EARNER_MOVED "(old.week, old.player, old.points > 0) IS NOT (new.week, new.player, new.points > 0)"
+/// Whether a write of a week's row touches a week that the boards count, as it was or as it is.
+#define TOUCHES_COUNTED_WEEK                                                                                           \
+    "(old.week IN (SELECT week FROM board_weeks) OR new.week IN (SELECT week FROM board_weeks))"
+
+/// Draws the boards' version where `condition` holds.
+#define NEW_VERSION_IF(condition) "UPDATE board_version SET version = random() WHERE " condition ";\n"
+
+// A write of a week's row runs one trigger, each of whose statements says for itself what it counts: a trigger costs
+// a statement's worth even when its condition fails.
+constexpr char MOVES_AT_ONCE[] =
+    "DROP TRIGGER board_counts_week_in;\n"
+    "DROP TRIGGER board_counts_week_out;\n"
+    "DROP TRIGGER board_counts_week_moved;\n"
+    "DROP TRIGGER board_counts_earner_moved;\n"
+    "DROP TRIGGER board_changed_week_in;\n"
+    "DROP TRIGGER board_changed_week_out;\n"
+    "DROP TRIGGER board_changed_week;\n"
+    "DROP TRIGGER board_week_changed;\n"
+    "DROP VIEW board_week_changes;\n"
+
+    // The week's rows lie in the order of their key, which holds the points beside it: a battle's points write the
+    // row and the index by points, and no third copy.
+    "CREATE TABLE weekly_points ("
+        "week INTEGER NOT NULL, player INTEGER NOT NULL REFERENCES players, points INTEGER NOT NULL, "
+        "PRIMARY KEY (week, player)) WITHOUT ROWID;\n"
+    "INSERT INTO weekly_points SELECT week, player, points FROM weekly_scores;\n"
+    "DROP TABLE weekly_scores;\n"
+    "ALTER TABLE weekly_points RENAME TO weekly_scores;\n"
+    "CREATE INDEX weekly_by_points ON weekly_scores (week, points DESC, player);\n"
+    // The next place asked counts the week afresh.
+    "DELETE FROM board_counts WHERE board IN ('points', 'earners');\n"
+    "DELETE FROM board_weeks;\n"
+
+    // Nothing of a week that the boards do not count is kept, so its writes ask nothing more.
+    "CREATE TRIGGER board_week_in AFTER INSERT ON weekly_scores "
+        "WHEN new.week IN (SELECT week FROM board_weeks) BEGIN\n"
+        COUNT_IN_LEVELS("'points'", "new.week", "new.points", "new.player", "1", "new.points > 0")
+        COUNT_IN_LEVELS("'earners'", "new.week", "0", "new.player", "1", "new.points > 0")
+        NEW_VERSION_IF(SHOWN_IN_WEEK("new"))
+    "END;\n"
+    "CREATE TRIGGER board_week_out AFTER DELETE ON weekly_scores "
+        "WHEN old.week IN (SELECT week FROM board_weeks) BEGIN\n"
+        COUNT_IN_LEVELS("'points'", "old.week", "old.points", "old.player", "-1", "old.points > 0")
+        COUNT_IN_LEVELS("'earners'", "old.week", "0", "old.player", "-1", "old.points > 0")
+        NEW_VERSION_IF(SHOWN_IN_WEEK("old"))
+    "END;\n"
+    // A move writes only the levels whose bucket it changes. Points that move within the week ask the boards only
+    // of their higher row, which is shown whenever the lower one would be.
+    "CREATE TRIGGER board_week_moved AFTER UPDATE ON weekly_scores "
+        "WHEN (old.week, old.player, old.points) IS NOT (new.week, new.player, new.points) AND "
+        TOUCHES_COUNTED_WEEK " BEGIN\n"
+        COUNT_IN_LEVELS("'points'", "old.week", "old.points", "old.player", "-1",
+            IN_COUNTED_WEEK("old") " AND NOT (" IN_COUNTED_WEEK("new") " AND old.week = new.week AND "
+            BOARD_BUCKET("old.points", "old.player") " = " BOARD_BUCKET("new.points", "new.player") ")")
+        COUNT_IN_LEVELS("'points'", "new.week", "new.points", "new.player", "1",
+            IN_COUNTED_WEEK("new") " AND NOT (" IN_COUNTED_WEEK("old") " AND old.week = new.week AND "
+            BOARD_BUCKET("old.points", "old.player") " = " BOARD_BUCKET("new.points", "new.player") ")")
+        COUNT_IN_LEVELS("'earners'", "old.week", "0", "old.player", "-1",
+            EARNER_MOVED " AND " IN_COUNTED_WEEK("old") " AND NOT (" IN_COUNTED_WEEK("new") " AND "
+            "old.week = new.week AND " BOARD_BUCKET("0", "old.player") " = " BOARD_BUCKET("0", "new.player") ")")
+        COUNT_IN_LEVELS("'earners'", "new.week", "0", "new.player", "1",
+            EARNER_MOVED " AND " IN_COUNTED_WEEK("new") " AND NOT (" IN_COUNTED_WEEK("old") " AND "
+            "old.week = new.week AND " BOARD_BUCKET("0", "old.player") " = " BOARD_BUCKET("0", "new.player") ")")
+        NEW_VERSION_IF("((old.week, old.player) IS NOT (new.week, new.player) OR old.points > new.points) AND "
+            SHOWN_IN_WEEK("old") " OR ((old.week, old.player) IS NOT (new.week, new.player) OR "
+            "new.points > old.points) AND " SHOWN_IN_WEEK("new"))
+    "END;\n";
 // clang-format on
 
 const Area BOARDS("boards", [](Routes& routes) {
@@ -300,6 +379,9 @@ const Area BOARDS("boards", [](Routes& routes) {
     // made again from it, with the same conditions, and count afresh. Every list shows a player by the columns of
     // `shown_players`: the boards' rows, the chat's lines and the player objects.
     routes.Migration(TableVersion::BoardKeyOnce, COUNTS_FROM_ONE_KEY);
+    // A write of a week's row runs one trigger, which sleeps through a week that no board counts; which of its rows
+    // the boards show is said by `SHOWN_IN_WEEK` alone. The rows lie in the order of their key.
+    routes.Migration(TableVersion::BoardMovesAtOnce, MOVES_AT_ONCE);
 });
 
 } // namespace

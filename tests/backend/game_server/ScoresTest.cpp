@@ -200,9 +200,11 @@ TEST(Scores, APlaceFromTheKeptCountsIsThePlaceThatCountingTheRowsGives)
     const auto score = [&] { return pick(0, 2) == 0 ? spread(0x7E) : pick(0, 20); };
     // A step that crosses into another bucket of one of the levels now and then.
     const auto step = [&](int high) { return int64_t{pick(0, high)} << 8 * pick(0, 2); };
-    // Players kept by an older server reach the counts when the tables change. Half their ids lie together, so that
-    // many share their bucket of 256; the older server's own player has the id 1.
+    // Players and points kept by an older server reach the counts when the tables change. Half their ids lie
+    // together, so that many share their bucket of 256; the older server's own player has the id 1.
+    const int64_t week = backend::WeekStart(TestBackend::UnixNow());
     std::vector<int64_t> ids;
+    int64_t keptPoints = 0;
     server.RestartOverFirstTables(1, [&](backend::Database& db) {
         for (int player = 0; player < PLAYERS; ++player) {
             int64_t id = player + 2;
@@ -212,10 +214,16 @@ TEST(Scores, APlaceFromTheKeptCountsIsThePlaceThatCountingTheRowsGives)
             db.Run("INSERT INTO players (id, created) VALUES (?, 0)", id);
             if (player % 3 != 0)
                 db.Run("INSERT INTO ranked_players VALUES (?, 'Kept', ?, 0, NULL, '', 0)", ids.back(), score());
+            if (player % 4 == 0) {
+                const int64_t points = score() + 1;
+                db.Run("INSERT INTO weekly_scores VALUES (?, ?, ?)", player % 8 == 0 ? week : week - backend::WEEK, id,
+                       points);
+                keptPoints += points;
+            }
         }
     });
-    const int64_t week = backend::WeekStart(TestBackend::UnixNow());
     backend::Database db(server.DatabaseFile());
+    EXPECT_EQ(db.Count("SELECT SUM(points) FROM weekly_scores"), keptPoints);
     // Each level above the first parts fewer buckets than the one below it, down to the 256 keys of one.
     const auto bucketsByLevel = [&](const char* board) {
         std::vector<int64_t> buckets;
