@@ -170,6 +170,16 @@ constexpr char MOVES_AT_ONCE[] =
             SHOWN_IN_WEEK("old") " OR ((old.week, old.player) IS NOT (new.week, new.player) OR "
             "new.points > old.points) AND " SHOWN_IN_WEEK("new"))
     "END;\n";
+
+// A bucket that empties leaves no row behind: a board's moves would otherwise leave a row at 0 in the bucket that
+// each of them left, and the counts would grow with every battle ever fought. A place takes a bucket without a row
+// as empty. Only an upsert's update brings a count to 0, and the row that it deletes is on the page just written.
+constexpr char EMPTY_BUCKETS_FORGOTTEN[] =
+    "CREATE TRIGGER board_counts_emptied AFTER UPDATE OF players ON board_counts WHEN new.players = 0 BEGIN\n"
+        "DELETE FROM board_counts WHERE board = new.board AND week = new.week AND level = new.level AND "
+            "bucket = new.bucket;\n"
+    "END;\n"
+    "DELETE FROM board_counts WHERE players = 0;\n";
 // clang-format on
 
 const Area BOARDS("boards", [](Routes& routes) {
@@ -382,6 +392,8 @@ const Area BOARDS("boards", [](Routes& routes) {
     // A write of a week's row runs one trigger, which sleeps through a week that no board counts; which of its rows
     // the boards show is said by `SHOWN_IN_WEEK` alone. The rows lie in the order of their key.
     routes.Migration(TableVersion::BoardMovesAtOnce, MOVES_AT_ONCE);
+    // A count that falls to 0 is deleted, and those that an older server left at 0 with it.
+    routes.Migration(TableVersion::EmptyBucketsForgotten, EMPTY_BUCKETS_FORGOTTEN);
 });
 
 } // namespace
