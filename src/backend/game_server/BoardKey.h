@@ -8,5 +8,8 @@
 #define BOARD_KEY(score, player) "(" score " << 32 | 4294967295 - " player ")"
 /// The levels 1 to `Boards::LEVELS`, a row each, as the column `value`.
 #define BOARD_LEVELS "json_each('[1,2,3,4,5,6,7]')"
+/// The same levels from a list of values, which a statement reads without parsing JSON each time it runs: the triggers
+/// that a battle's report fires take these. The other triggers keep `BOARD_LEVELS`, as the tables' changes made them.
+#define BOARD_LEVEL_LIST "(SELECT column1 AS value FROM (VALUES (1), (2), (3), (4), (5), (6), (7)))"
 /// The bucket that holds the key at the level `value` of `BOARD_LEVELS`.
 #define BOARD_BUCKET(score, player) BOARD_KEY(score, player) " >> 8 * value"

@@ -11,8 +11,11 @@ namespace {
 /// One statement of a trigger that counts a row in the buckets of its key at every level, `players` (1 or -1) for each
 /// level that `condition` takes.
 #define COUNT_IN_LEVELS(board, week, score, player, players, condition)                                                \
+    COUNT_IN_LEVELS_OF(BOARD_LEVELS, board, week, score, player, players, condition)
+/// The same, with the levels from `levels`.
+#define COUNT_IN_LEVELS_OF(levels, board, week, score, player, players, condition)                                     \
     "INSERT INTO board_counts SELECT " board ", " week                                                                 \
-    ", value, " BOARD_BUCKET(score, player) ", " players " FROM " BOARD_LEVELS " WHERE " condition                     \
+    ", value, " BOARD_BUCKET(score, player) ", " players " FROM " levels " WHERE " condition                           \
                                             " ON CONFLICT DO UPDATE SET players = players + excluded.players;\n"
 /// Whether the row as it was (`old`) or as it is (`new`) is among the earners of the week that is counted.
 #define IN_COUNTED_WEEK(side) side ".points > 0 AND " side ".week IN (SELECT week FROM board_weeks)"
@@ -170,6 +173,49 @@ constexpr char MOVES_AT_ONCE[] =
             SHOWN_IN_WEEK("old") " OR ((old.week, old.player) IS NOT (new.week, new.player) OR "
             "new.points > old.points) AND " SHOWN_IN_WEEK("new"))
     "END;\n";
+
+// A bucket that empties leaves no row behind: a board's moves would otherwise leave a row at 0 in the bucket that
+// each of them left, and the counts would grow with every battle ever fought. A place takes a bucket without a row
+// as empty. Only an upsert's update brings a count to 0, and the row that it deletes is on the page just written.
+//
+// The two triggers of a battle's moves take their levels from a list, which costs less than JSON parsed at each
+// statement; their statements and conditions are as before.
+#define COUNT_IN_LISTED_LEVELS(board, week, score, player, players, condition)                                         \
+    COUNT_IN_LEVELS_OF(BOARD_LEVEL_LIST, board, week, score, player, players, condition)
+constexpr char EMPTY_BUCKETS_FORGOTTEN[] =
+    "DROP TRIGGER board_counts_experience_moved;\n"
+    "DROP TRIGGER board_week_moved;\n"
+    "CREATE TRIGGER board_counts_experience_moved AFTER UPDATE OF experience, player ON "
+        "ranked_players WHEN (old.experience, old.player) IS NOT (new.experience, new.player) BEGIN\n"
+        COUNT_IN_LISTED_LEVELS("'experience'", "0", "old.experience", "old.player", "-1",
+            BOARD_BUCKET("old.experience", "old.player") " <> " BOARD_BUCKET("new.experience", "new.player"))
+        COUNT_IN_LISTED_LEVELS("'experience'", "0", "new.experience", "new.player", "1",
+            BOARD_BUCKET("old.experience", "old.player") " <> " BOARD_BUCKET("new.experience", "new.player"))
+    "END;\n"
+    "CREATE TRIGGER board_week_moved AFTER UPDATE ON weekly_scores "
+        "WHEN (old.week, old.player, old.points) IS NOT (new.week, new.player, new.points) AND "
+        TOUCHES_COUNTED_WEEK " BEGIN\n"
+        COUNT_IN_LISTED_LEVELS("'points'", "old.week", "old.points", "old.player", "-1",
+            IN_COUNTED_WEEK("old") " AND NOT (" IN_COUNTED_WEEK("new") " AND old.week = new.week AND "
+            BOARD_BUCKET("old.points", "old.player") " = " BOARD_BUCKET("new.points", "new.player") ")")
+        COUNT_IN_LISTED_LEVELS("'points'", "new.week", "new.points", "new.player", "1",
+            IN_COUNTED_WEEK("new") " AND NOT (" IN_COUNTED_WEEK("old") " AND old.week = new.week AND "
+            BOARD_BUCKET("old.points", "old.player") " = " BOARD_BUCKET("new.points", "new.player") ")")
+        COUNT_IN_LISTED_LEVELS("'earners'", "old.week", "0", "old.player", "-1",
+            EARNER_MOVED " AND " IN_COUNTED_WEEK("old") " AND NOT (" IN_COUNTED_WEEK("new") " AND "
+            "old.week = new.week AND " BOARD_BUCKET("0", "old.player") " = " BOARD_BUCKET("0", "new.player") ")")
+        COUNT_IN_LISTED_LEVELS("'earners'", "new.week", "0", "new.player", "1",
+            EARNER_MOVED " AND " IN_COUNTED_WEEK("new") " AND NOT (" IN_COUNTED_WEEK("old") " AND "
+            "old.week = new.week AND " BOARD_BUCKET("0", "old.player") " = " BOARD_BUCKET("0", "new.player") ")")
+        NEW_VERSION_IF("((old.week, old.player) IS NOT (new.week, new.player) OR old.points > new.points) AND "
+            SHOWN_IN_WEEK("old") " OR ((old.week, old.player) IS NOT (new.week, new.player) OR "
+            "new.points > old.points) AND " SHOWN_IN_WEEK("new"))
+    "END;\n"
+    "CREATE TRIGGER board_counts_emptied AFTER UPDATE OF players ON board_counts WHEN new.players = 0 BEGIN\n"
+        "DELETE FROM board_counts WHERE board = new.board AND week = new.week AND level = new.level AND "
+            "bucket = new.bucket;\n"
+    "END;\n"
+    "DELETE FROM board_counts WHERE players = 0;\n";
 // clang-format on
 
 const Area BOARDS("boards", [](Routes& routes) {
@@ -382,6 +428,8 @@ const Area BOARDS("boards", [](Routes& routes) {
     // A write of a week's row runs one trigger, which sleeps through a week that no board counts; which of its rows
     // the boards show is said by `SHOWN_IN_WEEK` alone. The rows lie in the order of their key.
     routes.Migration(TableVersion::BoardMovesAtOnce, MOVES_AT_ONCE);
+    // A count that falls to 0 is deleted, and those that an older server left at 0 with it.
+    routes.Migration(TableVersion::EmptyBucketsForgotten, EMPTY_BUCKETS_FORGOTTEN);
 });
 
 } // namespace

@@ -34,6 +34,7 @@ enum class TableVersion {
     SessionsBesideTheirDevice = 23, ///< Sessions: a device's sessions side by side, in the order in which they began.
     PrivateLinesApart = 24, ///< Chat: two friends' lines indexed without the rooms' lines, which each post wrote there.
     BoardMovesAtOnce = 25,  ///< Boards: one trigger a write of a week's row, and the rows in their key's order.
+    EmptyBucketsForgotten = 26, ///< Boards: a count of players that falls to 0 leaves no row.
 
     Next ///< No version: the number that the next change takes. Keep it last.
 };

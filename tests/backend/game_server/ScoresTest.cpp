@@ -2,6 +2,7 @@
 #include "backend/game_server/Database.h"
 #include "backend/game_server/GameServer.h"
 #include "backend/game_server/Service.h"
+#include "backend/game_server/TableVersions.h"
 #include "backend/game_server/WeeklyScores.h"
 #include "engine/value/Json.h"
 #include "support/TemporaryFolder.h"
@@ -176,7 +177,7 @@ TEST(Scores, TheCountsHoldEachRowInTheBucketsOfTheKeyThatAPlaceLooksFor)
         db.Run("DELETE FROM weekly_scores WHERE player = ?", player);
         db.Run("DELETE FROM ranked_players WHERE player = ?", player);
         db.Run("DELETE FROM players WHERE id = ?", player);
-        EXPECT_EQ(db.Count("SELECT COUNT(*) FROM board_counts WHERE players <> 0"), 0) << why << ", taken out";
+        EXPECT_EQ(db.Count("SELECT COUNT(*) FROM board_counts"), 0) << why << ", taken out: no bucket left at 0";
     }
 }
 
@@ -273,6 +274,8 @@ TEST(Scores, APlaceFromTheKeptCountsIsThePlaceThatCountingTheRowsGives)
         }
     };
     const auto expectExact = [&](const char* when) {
+        // A bucket that empties is forgotten, so the counts hold no more rows than the players have buckets.
+        EXPECT_EQ(db.Count("SELECT COUNT(*) FROM board_counts WHERE players <= 0"), 0) << when;
         for (const backend::SqlRow& row :
              db.Rows("SELECT ranked_players.player, experience, COALESCE(points, 0) AS points FROM ranked_players "
                      "LEFT JOIN weekly_scores ON weekly_scores.player = ranked_players.player AND week = ?",
@@ -333,6 +336,36 @@ TEST(Scores, APlaceFromTheKeptCountsIsThePlaceThatCountingTheRowsGives)
     db.Run("UPDATE ranked_players SET experience = -5 WHERE player = (SELECT MAX(player) FROM ranked_players)");
     db.Run("UPDATE ranked_players SET experience = 1 << 40 WHERE player = (SELECT MIN(player) FROM ranked_players)");
     expectExact("with scores beyond the keys");
+}
+
+TEST(Scores, AStoreWhoseEmptiedBucketsWereKeptAtZeroForgetsThemAndPlacesAlike)
+{
+    TestBackend server;
+    server.Server().Stop();
+    constexpr int PLAYERS = 40;
+    {
+        // As the server before kept its counts: a bucket that emptied kept its row at 0.
+        backend::Database db(server.DatabaseFile());
+        db.RunScript("DROP TRIGGER board_counts_emptied");
+        db.SetSchemaVersion(static_cast<int>(backend::TableVersion::EmptyBucketsForgotten) - 1);
+        for (int player = 2; player < 2 + PLAYERS; ++player) {
+            db.Run("INSERT INTO players (id, created) VALUES (?, 0)", player);
+            db.Run("INSERT INTO ranked_players VALUES (?, 'Kept', ?, 0, NULL, '', 0)", player, player * 100);
+        }
+        db.Run("UPDATE ranked_players SET experience = experience * 7 + 3 WHERE player % 3 = 0");
+        ASSERT_GT(db.Count("SELECT COUNT(*) FROM board_counts WHERE players = 0"), 0);
+    }
+    server.Server().Start();
+    backend::Database db(server.DatabaseFile());
+    EXPECT_EQ(db.Count("SELECT COUNT(*) FROM board_counts WHERE players = 0"), 0) << "when the tables change";
+    db.Run("UPDATE ranked_players SET experience = experience + 5000 WHERE player % 4 = 0");
+    EXPECT_EQ(db.Count("SELECT COUNT(*) FROM board_counts WHERE players = 0"), 0) << "after the next moves";
+    for (const backend::SqlRow& row : db.Rows("SELECT player, experience FROM ranked_players"))
+        EXPECT_EQ(backend::Boards::AllTimeAhead(db, row.Int("player"), row.Int("experience")),
+                  db.Count("SELECT COUNT(*) FROM ranked_players WHERE experience > ?1 OR (experience = ?1 AND "
+                           "player < ?2)",
+                           row.Int("experience"), row.Int("player")))
+            << "player " << row.Int("player");
 }
 
 TEST(Scores, APlaceCostsTheSameHoweverManyPlayersAreRanked)
