@@ -30,19 +30,13 @@ std::string HexDigest(const EVP_MD* kind, std::string_view bytes)
     return Digest::Hex(digest);
 }
 
-/// Named by EVP_sha512(), the algorithm is looked up again at every digest: the server takes three a request.
+/// Named by EVP_sha512(), the algorithm is looked up again at every digest: the server takes three a request. The
+/// context stays each digest's own: one kept for each thread would be freed as its thread ends, and the threads of the
+/// engine's workers end at exit after OpenSSL has cleaned up.
 const EVP_MD* Sha512Algorithm()
 {
     static const EVP_MD* const fetched = EVP_MD_fetch(nullptr, "SHA512", nullptr);
     return fetched ? fetched : EVP_sha512();
-}
-
-/// One for each thread, since the workers sign their answers side by side: each digest begins it anew.
-EVP_MD_CTX* ThreadsContext()
-{
-    thread_local const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
-                                                                                       EVP_MD_CTX_free);
-    return context.get();
 }
 
 } // namespace
@@ -59,13 +53,13 @@ std::string Digest::Sha512(std::string_view bytes)
 
 std::string Digest::Sha512(std::initializer_list<std::string_view> pieces)
 {
-    EVP_MD_CTX* const context = ThreadsContext();
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
     const EVP_MD* const algorithm = Sha512Algorithm();
     std::string digest(EVP_MD_get_size(algorithm), '\0');
-    bool hashed = context && EVP_DigestInit_ex2(context, algorithm, nullptr);
+    bool hashed = context && EVP_DigestInit_ex2(context.get(), algorithm, nullptr);
     for (const std::string_view piece : pieces)
-        hashed = hashed && EVP_DigestUpdate(context, piece.data(), piece.size());
-    if (!hashed || !EVP_DigestFinal_ex(context, WritableBytes(digest), nullptr))
+        hashed = hashed && EVP_DigestUpdate(context.get(), piece.data(), piece.size());
+    if (!hashed || !EVP_DigestFinal_ex(context.get(), WritableBytes(digest), nullptr))
         throw std::runtime_error("This system offers no SHA512");
     return Hex(digest);
 }
