@@ -108,10 +108,9 @@ std::string NewSecret()
     return engine::Digest::Hex(engine::Digest::RandomBytes(SECRET_BYTES));
 }
 
-std::optional<Session> SessionOf(const std::optional<SqlRow>& row, std::string digest = "")
+Session SessionOf(const SqlRow& row, std::string digest)
 {
-    return row ? std::optional(Session{.playerId = row->Int(0), .deviceRow = row->Int(1), .digest = std::move(digest)})
-               : std::nullopt;
+    return {.playerId = row.Int(0), .deviceRow = row.Int(1), .digest = std::move(digest)};
 }
 
 /// One of a device's sessions, as it stands in the order of their last use.
@@ -293,19 +292,18 @@ std::optional<Session> Sessions::Find(Database& db, std::string_view token, int6
     // written: one request a second would otherwise write a page of its own for nothing. That holds for the device's
     // oldest session alone: an older one used later in the same second ties with this one's true use, and the tie
     // keeps the newer, which a use left behind would end.
-    constexpr Sql SESSION = "SELECT devices.player, devices.id, mine.used, EXISTS (SELECT 1 FROM sessions AS other "
-                            "LEFT JOIN session_uses AS theirs ON theirs.session = other.digest "
-                            "WHERE other.id BETWEEN devices.id << 20 AND (devices.id << 20) + 1048575 "
-                            "AND other.id <> sessions.id "
-                            "AND (other.id < sessions.id OR COALESCE(theirs.used, other.started) >= mine.used)), "
-                            "EXISTS (SELECT 1 FROM sessions AS other WHERE other.id BETWEEN devices.id << 20 "
-                            "AND sessions.id - 1) AS older, "
-                            "NOT EXISTS (SELECT 1 FROM sessions AS other WHERE other.id BETWEEN devices.id << 20 "
-                            "AND (devices.id << 20) + 1048575 AND other.id <> sessions.id) AS alone, "
-                            "mine.highest, mine.taken0, mine.taken1, mine.taken2, mine.taken3 "
-                            "FROM sessions JOIN devices ON devices.id = sessions.device "
-                            "LEFT JOIN session_uses AS mine ON mine.session = sessions.digest "
-                            "WHERE sessions.digest = ?";
+    // The session's row, and one for each other session of its device (one of nulls where it has none), in one walk
+    // of the device's range: the use of an other that began later tells whether it has caught up with this one's.
+    constexpr Sql SESSION =
+        "SELECT devices.player, devices.id, mine.used, sessions.id AS mine, "
+        "mine.highest, mine.taken0, mine.taken1, mine.taken2, mine.taken3, other.id AS other, "
+        "COALESCE(theirs.used, other.started) AS theirs FROM sessions "
+        "JOIN devices ON devices.id = sessions.device "
+        "LEFT JOIN session_uses AS mine ON mine.session = sessions.digest "
+        "LEFT JOIN sessions AS other ON other.id BETWEEN devices.id << 20 "
+        "AND (devices.id << 20) + 1048575 AND other.id <> sessions.id "
+        "LEFT JOIN session_uses AS theirs ON other.id > sessions.id AND theirs.session = other.digest "
+        "WHERE sessions.digest = ?";
     constexpr Sql NOTE_USE =
         "INSERT INTO session_uses (session, used) VALUES (?1, ?2) ON CONFLICT (session) DO UPDATE SET used = ?2 "
         "WHERE used < ?2";
@@ -324,19 +322,30 @@ std::optional<Session> Sessions::Find(Database& db, std::string_view token, int6
             return used.session;
         }
     }
-    const std::optional<SqlRow> row = db.Row(SESSION, digest);
-    if (!row)
+    const std::vector<SqlRow> rows = db.Rows(SESSION, digest);
+    if (rows.empty())
         return std::nullopt;
-    const bool caughtUp = row->IsNull(2) || (row->Int(2) < now && row->Int(3) != 0);
+    const SqlRow& row = rows.front();
+    const bool alone = row.IsNull("other");
+    bool older = false;
+    bool overtaken = false; ///< Another began before it, or has been used as late as it or later.
+    for (const SqlRow& other : rows) {
+        if (alone)
+            break;
+        const bool beganBefore = other.Int("other") < row.Int("mine");
+        older = older || beganBefore;
+        overtaken = overtaken || beganBefore || (!row.IsNull(2) && other.Int("theirs") >= row.Int(2));
+    }
+    const bool caughtUp = row.IsNull(2) || (row.Int(2) < now && overtaken);
     if (caughtUp)
         db.Run(NOTE_USE, digest, now);
-    std::optional<Session> session = SessionOf(row, std::move(digest));
+    Session session = SessionOf(row, std::move(digest));
     if (kept)
-        kept->Keep({.session = *session,
-                    .used = caughtUp ? now : row->Int(2),
-                    .hasOlder = row->Int("older") != 0,
-                    .alone = row->Int("alone") != 0,
-                    .numbers = WindowOf(*row)});
+        kept->Keep({.session = session,
+                    .used = caughtUp ? now : row.Int(2),
+                    .hasOlder = older,
+                    .alone = alone,
+                    .numbers = WindowOf(row)});
     return session;
 }
 

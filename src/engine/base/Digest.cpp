@@ -30,6 +30,15 @@ std::string HexDigest(const EVP_MD* kind, std::string_view bytes)
     return Digest::Hex(digest);
 }
 
+/// Named by EVP_sha512(), the algorithm is looked up again at every digest: the server takes three a request. The
+/// context stays each digest's own: one kept for each thread would be freed as its thread ends, and the threads of the
+/// engine's workers end at exit after OpenSSL has cleaned up.
+const EVP_MD* Sha512Algorithm()
+{
+    static const EVP_MD* const fetched = EVP_MD_fetch(nullptr, "SHA512", nullptr);
+    return fetched ? fetched : EVP_sha512();
+}
+
 } // namespace
 
 std::string Digest::Md5(std::string_view bytes)
@@ -39,14 +48,15 @@ std::string Digest::Md5(std::string_view bytes)
 
 std::string Digest::Sha512(std::string_view bytes)
 {
-    return HexDigest(EVP_sha512(), bytes);
+    return Sha512({bytes});
 }
 
 std::string Digest::Sha512(std::initializer_list<std::string_view> pieces)
 {
     const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-    std::string digest(EVP_MD_get_size(EVP_sha512()), '\0');
-    bool hashed = context && EVP_DigestInit_ex(context.get(), EVP_sha512(), nullptr);
+    const EVP_MD* const algorithm = Sha512Algorithm();
+    std::string digest(EVP_MD_get_size(algorithm), '\0');
+    bool hashed = context && EVP_DigestInit_ex2(context.get(), algorithm, nullptr);
     for (const std::string_view piece : pieces)
         hashed = hashed && EVP_DigestUpdate(context.get(), piece.data(), piece.size());
     if (!hashed || !EVP_DigestFinal_ex(context.get(), WritableBytes(digest), nullptr))

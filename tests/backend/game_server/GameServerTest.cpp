@@ -17,6 +17,7 @@
 #include <future>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <random>
 #include <sqlite3.h>
 #include <thread>
 
@@ -419,6 +420,66 @@ TEST_F(GameServerTest, OneMachineMakesSoManyNewPlayersAnHourAndAKnownDeviceIsNev
     Time::SetNextFrameLength(3600);
     FrameLoop::RunFrame();
     EXPECT_EQ(load("")["status"], 1) << "an hour later";
+}
+
+TEST(Sessions, ADeviceKeepsTheFourUsedLastWhateverItsUsesWriteAndItsKeptSessionsKnow)
+{
+    // Uses and starts of two devices in random order, with as many in one second as across seconds; each start ends
+    // all but the four sessions of its device used last, and of two used last in the same second the newer stays.
+    struct Modelled {
+        std::string token;
+        int device;
+        int64_t lastUse;
+        int order; ///< Of the starts.
+    };
+    for (const bool keeps : {false, true}) {
+        const ::TemporaryFolder folder;
+        backend::Database db(folder / "server.sqlite");
+        backend::Routes::OfAllAreas().CreateTables(db);
+        backend::KeptSessions kept;
+        std::mt19937 chance(7);
+        int64_t now = 1'728'000'000;
+        std::vector<std::string> devices(2);
+        std::vector<Modelled> live;
+        int starts = 0;
+        for (int step = 0; step < 5000; ++step) {
+            now += chance() % 4 == 0;
+            const int device = static_cast<int>(chance() % 2);
+            if (devices[device].empty() || chance() % 3 == 0) {
+                const backend::Sessions::Opened opened = backend::Sessions::Open(db, devices[device], now, "10.0.0.1");
+                devices[device] = opened.device;
+                kept.Clear(); // As the server does once a start has written the sessions.
+                live.push_back({opened.token, device, now, starts++});
+                std::vector<Modelled*> mine;
+                for (Modelled& session : live)
+                    if (session.device == device)
+                        mine.push_back(&session);
+                std::ranges::sort(mine, std::greater<>(),
+                                  [](const Modelled* session) { return std::pair(session->lastUse, session->order); });
+                for (size_t ended = 4; ended < mine.size(); ++ended)
+                    mine[ended]->token.clear();
+                std::erase_if(live, [](const Modelled& session) { return session.token.empty(); });
+            } else {
+                std::vector<Modelled*> mine;
+                for (Modelled& session : live)
+                    if (session.device == device)
+                        mine.push_back(&session);
+                Modelled& used = *mine[chance() % mine.size()];
+                ASSERT_TRUE(backend::Sessions::Find(db, used.token, now, keeps ? &kept : nullptr))
+                    << "step " << step << (keeps ? ", kept" : "");
+                used.lastUse = now;
+            }
+            std::vector<std::string> expected;
+            for (const Modelled& session : live)
+                expected.push_back(Digest::Sha512(session.token));
+            std::vector<std::string> stored;
+            for (const SqlRow& row : db.Rows("SELECT digest FROM sessions"))
+                stored.push_back(row.Text(0));
+            std::ranges::sort(expected);
+            std::ranges::sort(stored);
+            ASSERT_EQ(stored, expected) << "step " << step << (keeps ? ", kept" : "");
+        }
+    }
 }
 
 TEST(NewPlayers, AreCountedByTheMachineThatTheAddressStandsFor)

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 namespace engine {
 
 TEST(Text, CountsAndCutsCodePoints)
@@ -172,6 +175,28 @@ TEST(Digest, OfPiecesIsTheDigestOfTheirWhole)
     EXPECT_EQ(Digest::Sha512({std::string_view(body).substr(0, 127), std::string_view(body).substr(127)}),
               Digest::Sha512(body));
     EXPECT_EQ(Digest::Sha512(std::initializer_list<std::string_view>{}), Digest::Sha512(""));
+}
+
+TEST(Digest, ThreadsHashSideBySideWithoutMixingTheirPieces)
+{
+    // The server's workers sign their answers at once.
+    constexpr int THREADS = 8;
+    constexpr int ROUNDS = 2000;
+    std::vector<std::string> bodies;
+    std::vector<std::string> expected;
+    for (int thread = 0; thread < THREADS; ++thread) {
+        bodies.push_back(std::string(100 + 37 * thread, static_cast<char>('a' + thread)));
+        expected.push_back(Digest::Sha512({"key", bodies.back()}));
+    }
+    std::vector<int> wrong(THREADS, 0);
+    std::vector<std::jthread> threads;
+    for (int thread = 0; thread < THREADS; ++thread)
+        threads.emplace_back([&, thread] {
+            for (int round = 0; round < ROUNDS; ++round)
+                wrong[thread] += Digest::Sha512({"key", bodies[thread]}) != expected[thread];
+        });
+    threads.clear();
+    EXPECT_EQ(wrong, std::vector<int>(THREADS, 0));
 }
 
 } // namespace engine
