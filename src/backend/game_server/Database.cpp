@@ -252,10 +252,12 @@ Database::Database(const std::filesystem::path& file, Serving serving) : file(fi
         sqlite3_update_hook(
             connection,
             [](void* database, int, const char*, const char* table, sqlite3_int64 row) {
+                // For every row that a statement or its triggers write: the names' lengths tell most apart.
+                const std::string_view written = table;
                 for (auto& [name, writes] : static_cast<Database*>(database)->counted)
-                    writes += name == table ? 1 : 0;
+                    writes += name == written ? 1 : 0;
                 for (const auto& [name, heard] : static_cast<Database*>(database)->hearing) {
-                    if (name == table)
+                    if (name == written)
                         heard(row);
                 }
             },
