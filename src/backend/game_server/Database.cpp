@@ -59,16 +59,44 @@ constexpr const char* LOG_SIZE_LIMIT = "PRAGMA journal_size_limit = 33554432";
 constexpr int MOST_PASSES = 8;
 constexpr int LEFT_TO_THE_WRITER = 100;
 
-int Bind(sqlite3_stmt* statement, int position, const SqlValue& value)
+/// A text is bound where it lies, for SQLite to read while the statement runs: its bindings are cleared before the
+/// caller's values go.
+int Bind(sqlite3_stmt* statement, int position, const SqlParameter& value)
 {
     if (const auto* integer = std::get_if<int64_t>(&value))
         return sqlite3_bind_int64(statement, position, *integer);
     if (const auto* real = std::get_if<double>(&value))
         return sqlite3_bind_double(statement, position, *real);
-    if (const auto* text = std::get_if<std::string>(&value))
-        return sqlite3_bind_text64(statement, position, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    if (const auto* text = std::get_if<std::string_view>(&value)) {
+        // SQLite takes a text without its bytes for NULL.
+        const char* bytes = text->data() ? text->data() : "";
+        return sqlite3_bind_text64(statement, position, bytes, text->size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
     return sqlite3_bind_null(statement, position);
 }
+
+/// Makes a statement ready for its next run, and lets go of the texts that it was given.
+class Released {
+public:
+    Released(sqlite3_stmt* statement, std::span<const SqlParameter> parameters)
+        : statement(statement), heldTexts(std::ranges::any_of(parameters, [](const SqlParameter& parameter) {
+              return std::holds_alternative<std::string_view>(parameter);
+          }))
+    {
+    }
+    ~Released()
+    {
+        sqlite3_reset(statement);
+        if (heldTexts)
+            sqlite3_clear_bindings(statement);
+    }
+    Released(const Released&) = delete;
+    Released& operator=(const Released&) = delete;
+
+private:
+    sqlite3_stmt* statement;
+    bool heldTexts;
+};
 
 SqlValue ReadColumn(sqlite3_stmt* statement, int column)
 {
@@ -224,10 +252,12 @@ Database::Database(const std::filesystem::path& file, Serving serving) : file(fi
         sqlite3_update_hook(
             connection,
             [](void* database, int, const char*, const char* table, sqlite3_int64 row) {
+                // For every row that a statement or its triggers write: the names' lengths tell most apart.
+                const std::string_view written = table;
                 for (auto& [name, writes] : static_cast<Database*>(database)->counted)
-                    writes += name == table ? 1 : 0;
+                    writes += name == written ? 1 : 0;
                 for (const auto& [name, heard] : static_cast<Database*>(database)->hearing) {
-                    if (name == table)
+                    if (name == written)
                         heard(row);
                 }
             },
@@ -318,10 +348,10 @@ void Database::SetSchemaVersion(int version)
         sqlite3_exec(connection, fmt::format("PRAGMA user_version = {}", version).c_str(), nullptr, nullptr, nullptr));
 }
 
-std::vector<SqlRow> Database::Execute(Sql sql, const std::vector<SqlValue>& parameters)
+std::vector<SqlRow> Database::Execute(Sql sql, std::span<const SqlParameter> parameters)
 {
     sqlite3_stmt* statement = Prepared(sql);
-    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_reset)> resetAtEnd(statement, sqlite3_reset);
+    const Released releasedAtEnd(statement, parameters);
     if (sqlite3_bind_parameter_count(statement) != std::ssize(parameters))
         throw std::logic_error(fmt::format("{} parameters do not fit \"{}\"", parameters.size(), sql.text));
     for (int index = 0; index < std::ssize(parameters); ++index)

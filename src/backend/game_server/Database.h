@@ -2,12 +2,14 @@
 
 #include "engine/value/Value.h"
 
+#include <array>
 #include <concepts>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,6 +29,8 @@ struct Sql {
 };
 
 using SqlValue = std::variant<std::nullptr_t, int64_t, double, std::string>;
+/// A value given to a statement. Its text is the caller's own, which lives until the statement has run.
+using SqlParameter = std::variant<std::nullptr_t, int64_t, double, std::string_view>;
 
 /// One row of a result. Columns count from 0, or go by the names that the query gives them (`AS name`, or the
 /// column's own); reading one as another type than it holds, or by a name that the query lacks or gives twice, throws.
@@ -75,10 +79,8 @@ public:
     template <typename... Parameters>
     std::vector<SqlRow> Rows(Sql sql, const Parameters&... parameters)
     {
-        // Moved in, not copied from a list: a profile's text is some 14 KB.
-        std::vector<SqlValue> values;
-        values.reserve(sizeof...(parameters));
-        (values.push_back(ToSql(parameters)), ...);
+        // Texts are bound where they lie, not copied: a profile's is some 14 KB.
+        const std::array<SqlParameter, sizeof...(Parameters)> values{ToSql(parameters)...};
         return Execute(sql, values);
     }
 
@@ -143,7 +145,8 @@ public:
     /// The rows written of the tables counted, all together.
     int64_t CountedWrites() const;
     /// From now on tells `heard` the rowid of each row of the table, which must have one, that this connection inserts,
-    /// updates or deletes, undone ones included, as the statement writes it. `heard` must not use the database.
+    /// updates or deletes, undone ones included, as the statement writes it. `heard` must not use the database, nor
+    /// change the values that the statement was given, which SQLite reads where they lie.
     void HearWrites(std::string table, std::function<void(int64_t row)> heard)
     {
         hearing.push_back({std::move(table), std::move(heard)});
@@ -153,12 +156,12 @@ private:
     friend class Transaction;
     class Checkpointer;
 
-    static SqlValue ToSql(std::nullptr_t) { return nullptr; }
-    static SqlValue ToSql(std::integral auto number) { return static_cast<int64_t>(number); }
-    static SqlValue ToSql(std::floating_point auto number) { return static_cast<double>(number); }
-    static SqlValue ToSql(std::string_view text) { return std::string(text); }
+    static SqlParameter ToSql(std::nullptr_t) { return nullptr; }
+    static SqlParameter ToSql(std::integral auto number) { return static_cast<int64_t>(number); }
+    static SqlParameter ToSql(std::floating_point auto number) { return static_cast<double>(number); }
+    static SqlParameter ToSql(std::string_view text) { return text; }
 
-    std::vector<SqlRow> Execute(Sql sql, const std::vector<SqlValue>& parameters);
+    std::vector<SqlRow> Execute(Sql sql, std::span<const SqlParameter> parameters);
     sqlite3_stmt* Prepared(Sql sql);
     int ChangedRows() const;
     int64_t LastRowId() const;

@@ -31,6 +31,13 @@ size_t TreeBytes(const engine::Value& tree)
     return total;
 }
 
+/// The order of `StoredProfile::byKey`: by length first, which tells most of a profile's keys apart without reading
+/// their letters. A request looks up some eighty members.
+bool KeyBefore(std::string_view key, std::string_view other)
+{
+    return key.size() != other.size() ? key.size() < other.size() : key < other;
+}
+
 } // namespace
 
 void StoredProfile::Index()
@@ -38,13 +45,13 @@ void StoredProfile::Index()
     byKey.resize(members.size());
     for (uint32_t place = 0; place < byKey.size(); ++place)
         byKey[place] = place;
-    std::ranges::sort(byKey, {}, [&](uint32_t place) { return std::string_view(members[place].key); });
+    std::ranges::sort(byKey, KeyBefore, [&](uint32_t place) { return std::string_view(members[place].key); });
 }
 
 int StoredProfile::Find(std::string_view key) const
 {
-    const auto found =
-        std::ranges::lower_bound(byKey, key, {}, [&](uint32_t place) { return std::string_view(members[place].key); });
+    const auto found = std::ranges::lower_bound(byKey, key, KeyBefore,
+                                                [&](uint32_t place) { return std::string_view(members[place].key); });
     return found != byKey.end() && members[*found].key == key ? static_cast<int>(*found) : -1;
 }
 

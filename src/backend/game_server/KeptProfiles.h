@@ -43,7 +43,7 @@ struct StoredProfile {
     int64_t fuelledAt = 0;
     bool clientIsBehind = false;
     std::vector<Member> members; ///< In the document's order; none where its text could not be split.
-    std::vector<uint32_t> byKey; ///< Places in `members`, in the order of their keys.
+    std::vector<uint32_t> byKey; ///< Places in `members`, by their keys' lengths and then their keys.
     bool whole = false;          ///< The text is no object that could be split: it is parsed whole.
     /// The ids of the units of "Tanks", found once a request asks whether the player owns one before anything has
     /// parsed them; none until then.

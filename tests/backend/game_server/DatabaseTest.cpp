@@ -32,6 +32,32 @@ TEST(DatabaseRows, AColumnIsReadByTheNameThatTheQueryGivesItAndANameItLacksThrow
     EXPECT_EQ(joined->Int("other"), 8);
 }
 
+TEST(DatabaseRows, ATextIsStoredAsItWasGivenWhateverHeldItAndAnEmptyOneIsNoNull)
+{
+    const ::TemporaryFolder folder;
+    Database db(folder / "texts.sqlite");
+    db.RunScript("CREATE TABLE notes (id INTEGER PRIMARY KEY, text TEXT)");
+
+    // Each run of the one statement is given a text that is gone once it returns, as long as a profile's.
+    for (const char letter : {'a', 'b'})
+        db.Run("INSERT INTO notes (text) VALUES (?)", std::string(20'000, letter));
+    const struct {
+        const char* why;
+        std::string_view text;
+    } empty[] = {{"a view of nothing", std::string_view()}, {"an empty literal", ""}};
+    for (const auto& [why, text] : empty)
+        db.Run("INSERT INTO notes (text) VALUES (?)", text);
+
+    const std::vector<SqlRow> rows = db.Rows("SELECT text, text IS NULL AS none FROM notes ORDER BY id");
+    ASSERT_EQ(rows.size(), 4U);
+    EXPECT_EQ(rows[0].Text("text"), std::string(20'000, 'a'));
+    EXPECT_EQ(rows[1].Text("text"), std::string(20'000, 'b'));
+    for (size_t row = 0; row < std::size(empty); ++row) {
+        EXPECT_EQ(rows[2 + row].Int("none"), 0) << empty[row].why;
+        EXPECT_EQ(rows[2 + row].Text("text"), "") << empty[row].why;
+    }
+}
+
 TEST(DatabaseLog, ALongLogIsCopiedBackBesideTheCommitsStartsAgainAndLeavesNothingBehind)
 {
     const ::TemporaryFolder folder;
