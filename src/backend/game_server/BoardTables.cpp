@@ -22,6 +22,38 @@ namespace {
 
 // Laid out by hand, a statement or a trigger's step to a line, since a formatter would cut the spliced text apart.
 // clang-format off
+/// The trigger that moves a player's experience between the buckets, counting with `COUNT`.
+#define EXPERIENCE_MOVED(COUNT)                                                                                        \
+    "CREATE TRIGGER board_counts_experience_moved AFTER UPDATE OF experience, player ON "                              \
+        "ranked_players WHEN (old.experience, old.player) IS NOT (new.experience, new.player) BEGIN\n"                 \
+        COUNT("'experience'", "0", "old.experience", "old.player", "-1",                                               \
+            BOARD_BUCKET("old.experience", "old.player") " <> " BOARD_BUCKET("new.experience", "new.player"))          \
+        COUNT("'experience'", "0", "new.experience", "new.player", "1",                                                \
+            BOARD_BUCKET("old.experience", "old.player") " <> " BOARD_BUCKET("new.experience", "new.player"))          \
+    "END;\n"
+/// The trigger that moves a week's row between the buckets and draws the boards' version, counting with `COUNT`
+/// (`COUNT_IN_LEVELS`, or `COUNT_IN_LISTED_LEVELS` below).
+#define WEEK_MOVED(COUNT)                                                                                              \
+    "CREATE TRIGGER board_week_moved AFTER UPDATE ON weekly_scores "                                                   \
+        "WHEN (old.week, old.player, old.points) IS NOT (new.week, new.player, new.points) AND "                       \
+        TOUCHES_COUNTED_WEEK " BEGIN\n"                                                                                \
+        COUNT("'points'", "old.week", "old.points", "old.player", "-1",                                                \
+            IN_COUNTED_WEEK("old") " AND NOT (" IN_COUNTED_WEEK("new") " AND old.week = new.week AND "                 \
+            BOARD_BUCKET("old.points", "old.player") " = " BOARD_BUCKET("new.points", "new.player") ")")               \
+        COUNT("'points'", "new.week", "new.points", "new.player", "1",                                                 \
+            IN_COUNTED_WEEK("new") " AND NOT (" IN_COUNTED_WEEK("old") " AND old.week = new.week AND "                 \
+            BOARD_BUCKET("old.points", "old.player") " = " BOARD_BUCKET("new.points", "new.player") ")")               \
+        COUNT("'earners'", "old.week", "0", "old.player", "-1",                                                        \
+            EARNER_MOVED " AND " IN_COUNTED_WEEK("old") " AND NOT (" IN_COUNTED_WEEK("new") " AND "                    \
+            "old.week = new.week AND " BOARD_BUCKET("0", "old.player") " = " BOARD_BUCKET("0", "new.player") ")")      \
+        COUNT("'earners'", "new.week", "0", "new.player", "1",                                                         \
+            EARNER_MOVED " AND " IN_COUNTED_WEEK("new") " AND NOT (" IN_COUNTED_WEEK("old") " AND "                    \
+            "old.week = new.week AND " BOARD_BUCKET("0", "old.player") " = " BOARD_BUCKET("0", "new.player") ")")      \
+        NEW_VERSION_IF("((old.week, old.player) IS NOT (new.week, new.player) OR old.points > new.points) AND "        \
+            SHOWN_IN_WEEK("old") " OR ((old.week, old.player) IS NOT (new.week, new.player) OR "                       \
+            "new.points > old.points) AND " SHOWN_IN_WEEK("new"))                                                      \
+    "END;\n"
+
 constexpr char COUNTS_FROM_ONE_KEY[] =
     "DROP TRIGGER board_counts_ranked_in;\n"
     "DROP TRIGGER board_counts_ranked_out;\n"
@@ -56,13 +88,7 @@ constexpr char COUNTS_FROM_ONE_KEY[] =
     "END;\n"
 
     // A move writes only the levels whose bucket it changes.
-    "CREATE TRIGGER board_counts_experience_moved AFTER UPDATE OF experience, player ON "
-        "ranked_players WHEN (old.experience, old.player) IS NOT (new.experience, new.player) BEGIN\n"
-        COUNT_IN_LEVELS("'experience'", "0", "old.experience", "old.player", "-1",
-            BOARD_BUCKET("old.experience", "old.player") " <> " BOARD_BUCKET("new.experience", "new.player"))
-        COUNT_IN_LEVELS("'experience'", "0", "new.experience", "new.player", "1",
-            BOARD_BUCKET("old.experience", "old.player") " <> " BOARD_BUCKET("new.experience", "new.player"))
-    "END;\n"
+    EXPERIENCE_MOVED(COUNT_IN_LEVELS)
     "CREATE TRIGGER board_counts_id_moved AFTER UPDATE OF player ON ranked_players "
         "WHEN old.player <> new.player BEGIN\n"
         COUNT_IN_LEVELS("'ids'", "0", "0", "old.player", "-1",
@@ -154,25 +180,7 @@ constexpr char MOVES_AT_ONCE[] =
     "END;\n"
     // A move writes only the levels whose bucket it changes. Points that move within the week ask the boards only
     // of their higher row, which is shown whenever the lower one would be.
-    "CREATE TRIGGER board_week_moved AFTER UPDATE ON weekly_scores "
-        "WHEN (old.week, old.player, old.points) IS NOT (new.week, new.player, new.points) AND "
-        TOUCHES_COUNTED_WEEK " BEGIN\n"
-        COUNT_IN_LEVELS("'points'", "old.week", "old.points", "old.player", "-1",
-            IN_COUNTED_WEEK("old") " AND NOT (" IN_COUNTED_WEEK("new") " AND old.week = new.week AND "
-            BOARD_BUCKET("old.points", "old.player") " = " BOARD_BUCKET("new.points", "new.player") ")")
-        COUNT_IN_LEVELS("'points'", "new.week", "new.points", "new.player", "1",
-            IN_COUNTED_WEEK("new") " AND NOT (" IN_COUNTED_WEEK("old") " AND old.week = new.week AND "
-            BOARD_BUCKET("old.points", "old.player") " = " BOARD_BUCKET("new.points", "new.player") ")")
-        COUNT_IN_LEVELS("'earners'", "old.week", "0", "old.player", "-1",
-            EARNER_MOVED " AND " IN_COUNTED_WEEK("old") " AND NOT (" IN_COUNTED_WEEK("new") " AND "
-            "old.week = new.week AND " BOARD_BUCKET("0", "old.player") " = " BOARD_BUCKET("0", "new.player") ")")
-        COUNT_IN_LEVELS("'earners'", "new.week", "0", "new.player", "1",
-            EARNER_MOVED " AND " IN_COUNTED_WEEK("new") " AND NOT (" IN_COUNTED_WEEK("old") " AND "
-            "old.week = new.week AND " BOARD_BUCKET("0", "old.player") " = " BOARD_BUCKET("0", "new.player") ")")
-        NEW_VERSION_IF("((old.week, old.player) IS NOT (new.week, new.player) OR old.points > new.points) AND "
-            SHOWN_IN_WEEK("old") " OR ((old.week, old.player) IS NOT (new.week, new.player) OR "
-            "new.points > old.points) AND " SHOWN_IN_WEEK("new"))
-    "END;\n";
+    WEEK_MOVED(COUNT_IN_LEVELS);
 
 // A bucket that empties leaves no row behind: a board's moves would otherwise leave a row at 0 in the bucket that
 // each of them left, and the counts would grow with every battle ever fought. A place takes a bucket without a row
@@ -185,32 +193,8 @@ constexpr char MOVES_AT_ONCE[] =
 constexpr char EMPTY_BUCKETS_FORGOTTEN[] =
     "DROP TRIGGER board_counts_experience_moved;\n"
     "DROP TRIGGER board_week_moved;\n"
-    "CREATE TRIGGER board_counts_experience_moved AFTER UPDATE OF experience, player ON "
-        "ranked_players WHEN (old.experience, old.player) IS NOT (new.experience, new.player) BEGIN\n"
-        COUNT_IN_LISTED_LEVELS("'experience'", "0", "old.experience", "old.player", "-1",
-            BOARD_BUCKET("old.experience", "old.player") " <> " BOARD_BUCKET("new.experience", "new.player"))
-        COUNT_IN_LISTED_LEVELS("'experience'", "0", "new.experience", "new.player", "1",
-            BOARD_BUCKET("old.experience", "old.player") " <> " BOARD_BUCKET("new.experience", "new.player"))
-    "END;\n"
-    "CREATE TRIGGER board_week_moved AFTER UPDATE ON weekly_scores "
-        "WHEN (old.week, old.player, old.points) IS NOT (new.week, new.player, new.points) AND "
-        TOUCHES_COUNTED_WEEK " BEGIN\n"
-        COUNT_IN_LISTED_LEVELS("'points'", "old.week", "old.points", "old.player", "-1",
-            IN_COUNTED_WEEK("old") " AND NOT (" IN_COUNTED_WEEK("new") " AND old.week = new.week AND "
-            BOARD_BUCKET("old.points", "old.player") " = " BOARD_BUCKET("new.points", "new.player") ")")
-        COUNT_IN_LISTED_LEVELS("'points'", "new.week", "new.points", "new.player", "1",
-            IN_COUNTED_WEEK("new") " AND NOT (" IN_COUNTED_WEEK("old") " AND old.week = new.week AND "
-            BOARD_BUCKET("old.points", "old.player") " = " BOARD_BUCKET("new.points", "new.player") ")")
-        COUNT_IN_LISTED_LEVELS("'earners'", "old.week", "0", "old.player", "-1",
-            EARNER_MOVED " AND " IN_COUNTED_WEEK("old") " AND NOT (" IN_COUNTED_WEEK("new") " AND "
-            "old.week = new.week AND " BOARD_BUCKET("0", "old.player") " = " BOARD_BUCKET("0", "new.player") ")")
-        COUNT_IN_LISTED_LEVELS("'earners'", "new.week", "0", "new.player", "1",
-            EARNER_MOVED " AND " IN_COUNTED_WEEK("new") " AND NOT (" IN_COUNTED_WEEK("old") " AND "
-            "old.week = new.week AND " BOARD_BUCKET("0", "old.player") " = " BOARD_BUCKET("0", "new.player") ")")
-        NEW_VERSION_IF("((old.week, old.player) IS NOT (new.week, new.player) OR old.points > new.points) AND "
-            SHOWN_IN_WEEK("old") " OR ((old.week, old.player) IS NOT (new.week, new.player) OR "
-            "new.points > old.points) AND " SHOWN_IN_WEEK("new"))
-    "END;\n"
+    EXPERIENCE_MOVED(COUNT_IN_LISTED_LEVELS)
+    WEEK_MOVED(COUNT_IN_LISTED_LEVELS)
     "CREATE TRIGGER board_counts_emptied AFTER UPDATE OF players ON board_counts WHEN new.players = 0 BEGIN\n"
         "DELETE FROM board_counts WHERE board = new.board AND week = new.week AND level = new.level AND "
             "bucket = new.bucket;\n"
