@@ -1,6 +1,7 @@
 #include "backend/game_server/Profile.h"
 
 #include "backend/game_server/Routes.h"
+#include "engine/base/Fnv.h"
 #include "engine/base/Numbers.h"
 #include "engine/base/Text.h"
 #include "engine/value/Json.h"
@@ -57,16 +58,15 @@ std::string TextMark(const StoredProfile& row, std::string_view name)
     if (place < 0)
         return {};
     // FNV-1a's steps, but over eight bytes at a time: every request that meets a row cold marks its members so.
-    constexpr uint64_t PRIME = 1099511628211u;
-    uint64_t mark = 14695981039346656037u;
+    uint64_t mark = FNV_64_OFFSET;
     std::string_view text = row.members[static_cast<size_t>(place)].ValueText(row.data);
     for (; text.size() >= sizeof(uint64_t); text.remove_prefix(sizeof(uint64_t))) {
         uint64_t word = 0;
         std::memcpy(&word, text.data(), sizeof word);
-        mark = (mark ^ word) * PRIME;
+        mark = (mark ^ word) * FNV_64_PRIME;
     }
     for (const char sign : text)
-        mark = (mark ^ static_cast<unsigned char>(sign)) * PRIME;
+        mark = (mark ^ static_cast<unsigned char>(sign)) * FNV_64_PRIME;
     return fmt::format("{:016x}", mark);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Fnv.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -9,16 +11,12 @@ namespace engine {
 class MotionId {
 public:
     constexpr MotionId() = default;
-    constexpr explicit MotionId(std::string_view name)
-    {
-        for (const char letter : name)
-            hash = (hash ^ static_cast<std::uint8_t>(letter)) * 0x100000001b3;
-    }
+    constexpr explicit MotionId(std::string_view name) : hash(Fnv64(name)) {}
 
     friend constexpr bool operator==(MotionId, MotionId) = default;
 
 private:
-    std::uint64_t hash = 0xcbf29ce484222325;
+    std::uint64_t hash = Fnv64({});
 };
 
 } // namespace engine

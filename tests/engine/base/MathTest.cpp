@@ -1,6 +1,7 @@
 #include "engine/base/Math.h"
 #include "engine/base/Color.h"
 #include "engine/base/Curve.h"
+#include "engine/base/Fnv.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Random.h"
 
@@ -16,6 +17,18 @@ testing::AssertionResult Near(Vector3 actual, Vector3 expected)
     if (Distance(actual, expected) < 1e-3f)
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << actual.x << ", " << actual.y << ", " << actual.z;
+}
+
+// Rows store values drawn from these hashes, so they must never change.
+TEST(Fnv, GivesTheKnownValues)
+{
+    static_assert(Fnv32("a") == 0xe40c292cu);
+    EXPECT_EQ(Fnv32(""), 0x811c9dc5u);
+    EXPECT_EQ(Fnv32("foobar"), 0xbf9cf968u);
+    EXPECT_EQ(Fnv64(""), 0xcbf29ce484222325u);
+    EXPECT_EQ(Fnv64("a"), 0xaf63dc4c8601ec8cu);
+    EXPECT_EQ(Fnv64("foobar"), 0x85944171f73967e8u);
+    EXPECT_EQ(Fnv32("\xff"), 0x7a0b824eu) << "bytes above 127 count as unsigned";
 }
 
 TEST(Numbers, ConversionsSaturateAndHalvesGoToEven)

@@ -4,6 +4,7 @@
 
 #include "backend/game_server/Catalogue.h"
 #include "backend/game_server/Routes.h"
+#include "engine/base/Fnv.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -31,10 +32,7 @@ bool IsFinished(const Value& task)
 /// One of 32 bits for each action, chosen by its name alone, so that it stays the same in every row that stores it.
 int64_t ActionBit(std::string_view action)
 {
-    uint32_t hash = 2166136261u;
-    for (const char sign : action)
-        hash = (hash ^ static_cast<unsigned char>(sign)) * 16777619u;
-    return int64_t{1} << (hash % 32);
+    return int64_t{1} << (Fnv32(action) % 32);
 }
 
 bool IsOpen(const Value& task)
