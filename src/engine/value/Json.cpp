@@ -12,7 +12,6 @@
 
 #include <rapidjson/error/en.h>
 #include <rapidjson/memorystream.h>
-#include <rapidjson/prettywriter.h>
 #include <rapidjson/reader.h>
 
 #if defined(__SSE2__)
@@ -155,12 +154,46 @@ private:
     int depth = 0;
 };
 
-/// Where the writers put their text: a buffer that the thread keeps from one document to the next, grown ahead of each
-/// piece that the writer announces, so that its bytes then go in unchecked. The document is copied out at the end.
+/// The `count` bytes from `bytes` on, one to eight, as the first of a word's, in the order in which they lie.
+uint64_t LoadWord(const char* bytes, size_t count)
+{
+    const auto load = [bytes]<class Part>(Part, size_t at) {
+        Part part = 0;
+        std::memcpy(&part, bytes + at, sizeof part);
+        return static_cast<uint64_t>(part);
+    };
+    if constexpr (std::endian::native == std::endian::little) {
+        // Two loads that overlap in the middle, where they hold the same bytes.
+        if (count == 8)
+            return load(uint64_t{}, 0);
+        if (count >= 4)
+            return load(uint32_t{}, 0) | load(uint32_t{}, count - 4) << ((count - 4) * 8);
+        if (count >= 2)
+            return load(uint16_t{}, 0) | load(uint16_t{}, count - 2) << ((count - 2) * 8);
+        return load(uint8_t{}, 0);
+    } else {
+        uint64_t word = 0;
+        for (size_t at = 0; at < count; ++at)
+            word |= uint64_t{static_cast<unsigned char>(bytes[at])} << (at * 8);
+        return word;
+    }
+}
+
+/// Writes the eight bytes of a word made by `LoadWord`, in its order.
+void StoreWord(char* to, uint64_t word)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(to, &word, sizeof word);
+    } else {
+        for (size_t at = 0; at < sizeof word; ++at)
+            to[at] = static_cast<char>(word >> (at * 8));
+    }
+}
+
+/// Where the writer puts its text: a buffer that the thread keeps from one document to the next, grown ahead of each
+/// piece, so that its bytes then go in unchecked. The document is copied out at the end.
 class Output {
 public:
-    using Ch = char;
-
     Output() : storage(std::exchange(Spare(), {})) {}
     ~Output()
     {
@@ -174,25 +207,34 @@ public:
     {
         if (storage.size - used >= count)
             return;
-        // Left uninitialised: the writer announces six bytes for each byte of a text, of which it mostly writes one.
+        // Left uninitialised: only what is written is read.
         Storage grown{.size = std::max({storage.size * 2, used + count, FIRST_SIZE})};
         grown.bytes = std::make_unique_for_overwrite<char[]>(grown.size);
         std::copy_n(storage.bytes.get(), used, grown.bytes.get());
         storage = std::move(grown);
     }
     void PutUnchecked(char sign) { storage.bytes[used++] = sign; }
-    void Append(const std::string& text)
+    /// Of the eight bytes of a word, the first `count` are kept; there must be room for all eight.
+    void PutWordUnchecked(uint64_t word, size_t count)
     {
-        Reserve(text.size());
+        StoreWord(storage.bytes.get() + used, word);
+        used += count;
+    }
+    void AppendUnchecked(std::string_view text)
+    {
         std::copy_n(text.data(), text.size(), storage.bytes.get() + used);
         used += text.size();
+    }
+    void Append(std::string_view text)
+    {
+        Reserve(text.size());
+        AppendUnchecked(text);
     }
     void Put(char sign)
     {
         Reserve(1);
         PutUnchecked(sign);
     }
-    void Flush() {}
 
     std::string Text() const { return {storage.bytes.get(), used}; }
 
@@ -218,43 +260,40 @@ private:
     size_t used = 0;
 };
 
-} // namespace
-} // namespace engine::Json
+constexpr uint64_t EACH_BYTE = 0x0101010101010101;
 
-template <>
-inline void rapidjson::PutReserve(engine::Json::Output& output, size_t count)
+/// Marks the bytes of a word of eight that equal `sign`, each by its top bit. Only the lowest mark is sure to be right
+/// (a borrow may mark a byte above it), which is all that the scanners read.
+constexpr uint64_t Equal(uint64_t word, char sign)
 {
-    output.Reserve(count);
+    const uint64_t zeroWhereEqual = word ^ (EACH_BYTE * static_cast<unsigned char>(sign));
+    return (zeroWhereEqual - EACH_BYTE) & ~zeroWhereEqual & (EACH_BYTE * 0x80);
 }
 
-template <>
-inline void rapidjson::PutUnsafe(engine::Json::Output& output, char sign)
-{
-    output.PutUnchecked(sign);
-}
+/// The letter that a byte is escaped by in a written text ('u' for a number), or 0 for one that goes out as it is.
+constexpr std::array<char, 256> ESCAPE_LETTER = [] {
+    std::array<char, 256> letters{};
+    for (int byte = 0; byte < 0x20; ++byte)
+        letters[byte] = 'u';
+    letters['\b'] = 'b';
+    letters['\t'] = 't';
+    letters['\n'] = 'n';
+    letters['\f'] = 'f';
+    letters['\r'] = 'r';
+    letters['"'] = '"';
+    letters['\\'] = '\\';
+    return letters;
+}();
 
-namespace engine::Json {
-namespace {
-
-template <class Writer>
-void WriteText(Writer& writer, Output& output, const std::string& text)
+/// Marks the bytes of a word of eight that a written text can't hold as they are (quotes, backslashes and control
+/// characters) and, unless the text is known to be UTF-8, those above ASCII. As with `Equal`, only the lowest mark is
+/// sure to be right.
+constexpr uint64_t Unwritable(uint64_t word, bool isUtf8)
 {
-    // The writer counts the room for a text in 32 bits, too few for six bytes a byte of a text of 700 MB.
-    if (text.size() > LONGEST_COUNTED_TEXT)
-        output.Reserve(2 + text.size() * 6);
-    if (Text::IsValidUtf8(text))
-        writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
-    else
-        WriteText(writer, output, Text::Encode(Text::Decode(text)));
-}
-
-template <class Writer>
-void WriteDouble(Writer& writer, double number)
-{
-    std::string text = std::isfinite(number) ? fmt::to_string(number) : "null";
-    if (text.find_first_not_of("-0123456789") == std::string::npos)
-        text += ".0";
-    writer.RawValue(text.data(), text.size(), rapidjson::kNumberType);
+    constexpr uint64_t TOP_BITS = EACH_BYTE * 0x80;
+    // A byte below 0x20 borrows from its top bit, and one above ASCII is not taken for it.
+    const uint64_t control = (word - EACH_BYTE * 0x20) & ~word & TOP_BITS;
+    return control | (isUtf8 ? 0 : word & TOP_BITS) | Equal(word, '"') | Equal(word, '\\');
 }
 
 /// Where the container lies, which a `WrittenParts` knows it by; null for the other kinds.
@@ -267,74 +306,193 @@ const void* ContainerOf(const Value& value)
     return nullptr;
 }
 
-template <class Writer>
-void WriteTree(Writer& writer, Output& output, const Value& value, int depth, const WrittenParts* written)
-{
-    if (written && (value.IsList() || value.IsDictionary())) {
-        if (const std::string* text = written->Find(value)) {
-            // The writer would copy the text a byte at a time; it is asked only for the separator before it.
-            writer.RawValue("", 0, value.IsList() ? rapidjson::kArrayType : rapidjson::kObjectType);
-            output.Append(*text);
+/// Writes a tree as JSON, compact or indented by four spaces a level.
+class TreeWriter {
+public:
+    TreeWriter(Output& output, const WrittenParts* written, bool indented)
+        : output(output), written(written), indented(indented)
+    {
+    }
+
+    void Tree(const Value& value, int depth)
+    {
+        if (written && (value.IsList() || value.IsDictionary())) {
+            if (const std::string* text = written->Find(value)) {
+                output.Append(*text);
+                return;
+            }
+        }
+        if (depth == MAX_DEPTH && (value.IsList() || value.IsDictionary()))
+            throw ValueError("The value is nested too deep to be written");
+        switch (value.GetKind()) {
+        case Value::Kind::Null:
+            output.Append("null");
+            break;
+        case Value::Kind::Bool:
+            output.Append(value.AsBool() ? "true" : "false");
+            break;
+        case Value::Kind::Integer:
+            Integer(value.AsLong());
+            break;
+        case Value::Kind::Double:
+            Double(value.AsDouble());
+            break;
+        case Value::Kind::Text:
+            Text(value.AsText());
+            break;
+        case Value::Kind::List:
+            List(value.AsList(), depth);
+            break;
+        case Value::Kind::Dictionary:
+            Dictionary(value.AsDictionary(), depth);
+            break;
+        }
+    }
+
+private:
+    static constexpr int INDENT = 4;
+
+    void List(const ValueList& items, int depth)
+    {
+        output.Put('[');
+        bool first = true;
+        for (const Value& item : items) {
+            Separate(first, depth + 1);
+            Tree(item, depth + 1);
+        }
+        Close(']', first, depth);
+    }
+
+    void Dictionary(const ValueDictionary& entries, int depth)
+    {
+        output.Put('{');
+        bool first = true;
+        for (const auto& [key, item] : entries) {
+            Separate(first, depth + 1);
+            Text(key);
+            output.Append(indented ? std::string_view(": ") : std::string_view(":"));
+            Tree(item, depth + 1);
+        }
+        Close('}', first, depth);
+    }
+
+    /// What goes before an item or a member: a comma after the first, and in an indented text a new line.
+    void Separate(bool& first, int depth)
+    {
+        if (!first)
+            output.Put(',');
+        first = false;
+        if (indented)
+            NewLine(depth);
+    }
+
+    /// An empty container closes on its own line.
+    void Close(char bracket, bool empty, int depth)
+    {
+        if (indented && !empty)
+            NewLine(depth);
+        output.Put(bracket);
+    }
+
+    void NewLine(int depth)
+    {
+        const auto count = static_cast<size_t>(depth) * INDENT;
+        output.Reserve(1 + count);
+        output.PutUnchecked('\n');
+        for (size_t space = 0; space < count; ++space)
+            output.PutUnchecked(' ');
+    }
+
+    void Integer(std::int64_t number)
+    {
+        char digits[std::numeric_limits<std::int64_t>::digits10 + 2];
+        const auto written = std::to_chars(std::begin(digits), std::end(digits), number);
+        output.Append({digits, written.ptr});
+    }
+
+    /// The shortest text that reads back as the same double, with ".0" if it would read as an integer.
+    void Double(double number)
+    {
+        if (!std::isfinite(number)) {
+            output.Append("null");
             return;
         }
+        const std::string text = fmt::to_string(number);
+        output.Append(text);
+        if (text.find_first_not_of("-0123456789") == std::string::npos)
+            output.Append(".0");
     }
-    if (depth == MAX_DEPTH && (value.IsList() || value.IsDictionary()))
-        throw ValueError("The value is nested too deep to be written");
-    switch (value.GetKind()) {
-    case Value::Kind::Null:
-        writer.Null();
-        break;
-    case Value::Kind::Bool:
-        writer.Bool(value.AsBool());
-        break;
-    case Value::Kind::Integer:
-        writer.Int64(value.AsLong());
-        break;
-    case Value::Kind::Double:
-        WriteDouble(writer, value.AsDouble());
-        break;
-    case Value::Kind::Text:
-        WriteText(writer, output, value.AsText());
-        break;
-    case Value::Kind::List:
-        writer.StartArray();
-        for (const Value& item : value.AsList())
-            WriteTree(writer, output, item, depth + 1, written);
-        writer.EndArray();
-        break;
-    case Value::Kind::Dictionary:
-        writer.StartObject();
-        for (const auto& [key, item] : value.AsDictionary()) {
-            WriteText(writer, output, key);
-            WriteTree(writer, output, item, depth + 1, written);
-        }
-        writer.EndObject();
-        break;
-    }
-}
 
-template <class Writer>
-std::string WriteWith(const Value& value, const WrittenParts* written = nullptr)
+    /// Quoted, with quotes, backslashes and control characters escaped and all else as it is. A text that is no
+    /// UTF-8 goes out with U+FFFD for each of its stray bytes, so that the document can always be read.
+    void Text(std::string_view text)
+    {
+        output.Reserve(text.size() + 2);
+        output.PutUnchecked('"');
+        Escaped(text, false);
+        output.Put('"');
+    }
+
+    /// The text's bytes, eight at a time: a word is copied before it is looked at, and then only its plain bytes are
+    /// kept.
+    void Escaped(std::string_view text, bool isUtf8)
+    {
+        constexpr size_t WORD = sizeof(uint64_t);
+        output.Reserve(text.size() + WORD);
+        for (size_t at = 0; at < text.size();) {
+            const size_t count = std::min(WORD, text.size() - at);
+            const uint64_t word = LoadWord(text.data() + at, count);
+            // The bytes past the end are zeros, which would count as control characters.
+            const uint64_t past = count == WORD ? 0 : ~uint64_t{0} << (count * 8);
+            const uint64_t unwritable = Unwritable(word, isUtf8) & ~past;
+            const size_t plain = unwritable ? static_cast<size_t>(std::countr_zero(unwritable)) / 8 : count;
+            output.PutWordUnchecked(word, plain);
+            at += plain;
+            if (plain == count)
+                continue;
+            const auto byte = static_cast<unsigned char>(text[at]);
+            if (byte < 0x80) {
+                Escape(byte);
+                output.Reserve(text.size() - ++at + WORD);
+                continue;
+            }
+            // What came before is ASCII, in which no character above it begins, so the rest is checked alone.
+            const std::string_view rest = text.substr(at);
+            if (!Text::IsValidUtf8(rest))
+                return Escaped(Text::Encode(Text::Decode(rest)), true);
+            isUtf8 = true;
+        }
+    }
+
+    void Escape(unsigned char byte)
+    {
+        static constexpr std::string_view HEX_DIGITS = "0123456789ABCDEF";
+        const char letter = ESCAPE_LETTER[byte];
+        output.Reserve(6);
+        output.PutUnchecked('\\');
+        output.PutUnchecked(letter);
+        if (letter == 'u') {
+            output.AppendUnchecked("00");
+            output.PutUnchecked(HEX_DIGITS[byte >> 4]);
+            output.PutUnchecked(HEX_DIGITS[byte & 0xF]);
+        }
+    }
+
+    Output& output;
+    const WrittenParts* written;
+    bool indented;
+};
+
+std::string WriteWith(const Value& value, const WrittenParts* written, bool indented)
 {
     Output output;
-    Writer writer(output);
-    WriteTree(writer, output, value, 0, written && !written->IsEmpty() ? written : nullptr);
+    TreeWriter(output, written && !written->IsEmpty() ? written : nullptr, indented).Tree(value, 0);
     return output.Text();
 }
 
 bool IsBlank(char sign)
 {
     return sign == ' ' || sign == '\t' || sign == '\n' || sign == '\r';
-}
-
-constexpr uint64_t EACH_BYTE = 0x0101010101010101;
-
-/// Marks the bytes of a word of eight that equal `sign`, each by its top bit. Only the lowest mark is sure to be right
-/// (a borrow may mark a byte above it), which is all that `NextQuoteOrEscape` reads.
-constexpr uint64_t Equal(uint64_t word, char sign)
-{
-    const uint64_t zeroWhereEqual = word ^ (EACH_BYTE * static_cast<unsigned char>(sign));
-    return (zeroWhereEqual - EACH_BYTE) & ~zeroWhereEqual & (EACH_BYTE * 0x80);
 }
 
 /// Where a quoted part goes on from `at`: the place of its next quote or backslash, found eight bytes at a time, or the
@@ -851,12 +1009,12 @@ bool IsValid(std::string_view text)
 
 std::string Write(const Value& value)
 {
-    return WriteWith<rapidjson::Writer<Output>>(value);
+    return WriteWith(value, nullptr, false);
 }
 
 std::string WriteIndented(const Value& value)
 {
-    return WriteWith<rapidjson::PrettyWriter<Output>>(value);
+    return WriteWith(value, nullptr, true);
 }
 
 void WrittenParts::Add(const Value& part, std::shared_ptr<const std::string> text)
@@ -873,7 +1031,7 @@ const std::string* WrittenParts::Find(const Value& part) const
 
 std::string Write(const Value& value, const WrittenParts& written)
 {
-    return WriteWith<rapidjson::Writer<Output>>(value, &written);
+    return WriteWith(value, &written, false);
 }
 
 Value MergePatch(const Value& target, const Value& patch)

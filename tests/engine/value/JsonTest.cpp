@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include <atomic>
+#include <cmath>
+#include <limits>
 #include <random>
 #include <set>
 #include <thread>
@@ -89,6 +91,73 @@ TEST(Json, WritesLongTextsAndListsByteForByte)
     "c": {
         "d": "e"
     }
+})");
+}
+
+TEST(Json, WritesEachTextAsItAlwaysHas)
+{
+    // Texts are copied eight bytes at a time and looked at where a byte must be escaped or checked, so the special
+    // byte is tried at every place of a word, and the stray bytes where a check of the rest must mend them.
+    std::string controls;
+    for (char sign = 0; sign < 0x20; ++sign)
+        controls += sign;
+    const std::pair<std::string, std::string> cases[] = {
+        {"", R"("")"},
+        {controls + "\x7F",
+         R"("\u0000\u0001\u0002\u0003\u0004\u0005\u0006\u0007\b\t\n\u000B\f\r\u000E\u000F\u0010\u0011\u0012\u0013)"
+         R"(\u0014\u0015\u0016\u0017\u0018\u0019\u001A\u001B\u001C\u001D\u001E\u001F)"
+         "\x7F\""},
+        {R"("quoted" \back\slash/)", R"("\"quoted\" \\back\\slash/")"},
+        {"a\u2028b\u2029c", "\"a\u2028b\u2029c\""},
+        {"\xF0\x9F\x98\x80 \xD0\x96\"\x01", R"("😀 Ж\"\u0001")"},
+        {"a\xFF"
+         "b",
+         "\"a\uFFFDb\""},
+        {"\xC3", "\"\uFFFD\""},
+        {"\xED\xA0\x80", "\"\uFFFD\uFFFD\uFFFD\""},
+        {"\xF4\x90\x80\x80", "\"\uFFFD\uFFFD\uFFFD\uFFFD\""},
+        {"\xC0\xAF", "\"\uFFFD\uFFFD\""},
+        {"ok\xE2\x82\n\xD0\x96", "\"ok\uFFFD\uFFFD\\n\xD0\x96\""},
+        {"\"\xFF\x01", "\"\\\"\uFFFD\\u0001\""},
+        {std::string("nul\0byte", 8), R"("nul\u0000byte")"},
+    };
+    for (const auto& [text, written] : cases) {
+        EXPECT_EQ(Json::Write(Value(text)), written) << text;
+        EXPECT_EQ(Json::Write(ValueDictionary{{text, 1}}), "{" + written + ":1}") << text;
+    }
+    for (size_t length = 1; length <= 17; ++length) {
+        for (const auto& [sign, escaped] :
+             {std::pair{"\"", "\\\""}, {"\x1F", "\\u001F"}, {"\xD0\x96", "Ж"}, {"\xFF", "\uFFFD"}}) {
+            const std::string before(length - 1, 'x');
+            EXPECT_EQ(Json::Write(Value(before + sign + "y")), "\"" + before + escaped + "y\"") << length << sign;
+        }
+    }
+    std::string longText;
+    std::string longWritten = "\"";
+    for (int part = 0; part < 300; ++part) {
+        longText += "name\t\"Ж\"\\/\u2028 ";
+        longWritten += R"(name\t\"Ж\"\\/)"
+                       "\u2028 ";
+    }
+    EXPECT_EQ(Json::Write(Value(longText)), longWritten + "\"");
+    EXPECT_EQ(Json::Write(Value(longText + "\xFF")), longWritten + "\uFFFD\"");
+    EXPECT_EQ(Json::WriteIndented(ValueDictionary{
+                  {"k\n", ValueList{"\x01", "\xFF", 1.0, -0.0, 1e300, NAN, 0.1, std::numeric_limits<int64_t>::min()}},
+                  {"\xFF", ValueDictionary{}},
+                  {"e", ValueList{}}}),
+              R"({
+    "k\n": [
+        "\u0001",
+        "�",
+        1.0,
+        -0.0,
+        1e+300,
+        null,
+        0.1,
+        -9223372036854775808
+    ],
+    "�": {},
+    "e": []
 })");
 }
 
