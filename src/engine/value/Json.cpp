@@ -586,13 +586,9 @@ private:
     {
         const uint64_t insides = Insides(signs.quotes) ^ (inText ? ~uint64_t{0} : 0);
         inText = (insides >> 63) != 0;
-        uint64_t brackets = (signs.opens | signs.closes) & ~insides;
-        const int closing = std::popcount(brackets & signs.closes);
-        if (depth > closing) {
-            depth += std::popcount(brackets & signs.opens) - closing;
-            return std::nullopt;
-        }
-        for (; brackets; brackets &= brackets - 1) {
+        // A bracket at a time: a block of a stored document holds a few, which are walked for less than their bits
+        // would be counted for.
+        for (uint64_t brackets = (signs.opens | signs.closes) & ~insides; brackets; brackets &= brackets - 1) {
             const int bit = std::countr_zero(brackets);
             depth += (signs.opens >> bit & 1) != 0 ? 1 : -1;
             if (depth == 0)
@@ -722,19 +718,40 @@ constexpr std::array<bool, 256> IS_SIMPLE_ESCAPE = [] {
     return letters;
 }();
 
+/// The letter that a simple escape stands for, after its backslash.
+constexpr char Unescaped(char letter)
+{
+    switch (letter) {
+    case 'b':
+        return '\b';
+    case 'f':
+        return '\f';
+    case 'n':
+        return '\n';
+    case 'r':
+        return '\r';
+    case 't':
+        return '\t';
+    default:
+        return letter;
+    }
+}
+
 /// Reads the texts that a game writes, a save among them, far faster than the reader does, and is sure only of a
 /// text that the reader and `Checker` take: texts without an escape by number, numbers of at most 18 digits before the
 /// point and 30 after it and no exponent, nesting to `DEEPEST`. Of anything else, broken or merely unusual, it is
-/// unsure, and the reader decides.
-class QuickCheck {
+/// unsure, and the reader decides. It checks a text, or also makes its tree, the same one as `TreeBuilder` makes.
+template <bool MAKES_TREE>
+class QuickReader {
 public:
-    static bool IsSure(std::string_view text)
+    /// Whether the reader would take the text, and so the tree if it is wanted.
+    static bool IsSure(std::string_view text, Value* tree = nullptr)
     {
         if (text.size() > LONGEST_COUNTED_TEXT)
             return false;
-        QuickCheck check(text);
+        QuickReader check(text);
         check.SkipBlanks();
-        if (!check.Value())
+        if (!check.Read(tree))
             return false;
         check.SkipBlanks();
         return check.at == check.end;
@@ -745,7 +762,7 @@ private:
     static constexpr int MOST_WHOLE_DIGITS = 18;
     static constexpr int MOST_FRACTION_DIGITS = 30;
 
-    explicit QuickCheck(std::string_view text) : at(text.data()), end(text.data() + text.size()) {}
+    explicit QuickReader(std::string_view text) : at(text.data()), end(text.data() + text.size()) {}
 
     void SkipBlanks()
     {
@@ -756,41 +773,70 @@ private:
             ++at;
     }
 
-    bool Value()
+    /// `into` is where the value goes when a tree is made.
+    bool Read(Value* into)
     {
         if (at == end)
             return false;
         switch (*at) {
         case '{':
-            return Dictionary();
+            return Dictionary(into);
         case '[':
-            return List();
+            return List(into);
         case '"':
-            return QuotedText();
+            return Text(into);
         case 't':
-            return Word("true");
+            return Word("true", into, true);
         case 'f':
-            return Word("false");
+            return Word("false", into, false);
         case 'n':
-            return Word("null");
+            return Word("null", into, Value());
         default:
-            return Number();
+            return Number(into);
         }
     }
 
-    bool Word(std::string_view word)
+    bool Text(Value* into)
+    {
+        std::string_view text;
+        if (!QuotedText(&text))
+            return false;
+        if constexpr (MAKES_TREE)
+            *into = std::string(text);
+        return true;
+    }
+
+    bool Word(std::string_view word, Value* into, Value meaning)
     {
         if (static_cast<size_t>(end - at) < word.size() || std::string_view(at, word.size()) != word)
             return false;
         at += word.size();
+        if constexpr (MAKES_TREE)
+            *into = std::move(meaning);
         return true;
     }
 
-    bool QuotedText()
+    /// From its opening quote on; `text` gets what it stands for, where the text lies or, if it has an escape, in
+    /// `unescaped`. A simple escape stands for a byte below 0x80, as the backslash and the letter that spell it do,
+    /// and so the text is UTF-8 exactly where its bytes as written are.
+    bool QuotedText(std::string_view* text)
     {
         const char* const start = ++at;
+        const char* plainFrom = start;
         bool isAscii = true;
+        bool isEscaped = false;
         while (true) {
+            if constexpr (std::endian::native == std::endian::little) {
+                // Eight bytes at a time up to one that is not plain.
+                for (; end - at >= static_cast<std::ptrdiff_t>(sizeof(uint64_t)); at += sizeof(uint64_t)) {
+                    uint64_t word = 0;
+                    std::memcpy(&word, at, sizeof word);
+                    if (const uint64_t found = Unwritable(word, false)) {
+                        at += std::countr_zero(found) / 8;
+                        break;
+                    }
+                }
+            }
             while (at < end && IN_TEXT[static_cast<unsigned char>(*at)] == InText::PLAIN)
                 ++at;
             if (at == end)
@@ -799,16 +845,28 @@ private:
             case InText::PLAIN:
                 break;
             case InText::QUOTE: {
-                // A simple escape stands for a byte below 0x80, as the backslash and the letter that spell it do,
-                // and so the text is UTF-8 exactly where its unescaped bytes are.
                 const bool isUtf8 = isAscii || Text::IsValidUtf8({start, static_cast<size_t>(at - start)});
+                if (!isEscaped) {
+                    *text = {start, static_cast<size_t>(at - start)};
+                } else if constexpr (MAKES_TREE) {
+                    unescaped.append(plainFrom, at);
+                    *text = unescaped;
+                }
                 ++at;
                 return isUtf8;
             }
             case InText::ESCAPE:
                 if (end - at < 2 || !IS_SIMPLE_ESCAPE[static_cast<unsigned char>(at[1])])
                     return false;
+                if constexpr (MAKES_TREE) {
+                    if (!isEscaped)
+                        unescaped.clear();
+                    unescaped.append(plainFrom, at);
+                    unescaped.push_back(Unescaped(at[1]));
+                }
+                isEscaped = true;
                 at += 2;
+                plainFrom = at;
                 break;
             case InText::CONTROL:
                 return false;
@@ -830,20 +888,37 @@ private:
         return count <= most ? static_cast<int>(count) : 0;
     }
 
-    bool Number()
+    bool Number(Value* into)
     {
+        const char* const start = at;
         if (*at == '-')
             ++at;
         if (at < end && *at == '0')
             ++at;
         else if (at == end || *at < '1' || *at > '9' || Digits(MOST_WHOLE_DIGITS) == 0)
             return false;
+        bool isWhole = true;
         if (at < end && *at == '.') {
             ++at;
             if (Digits(MOST_FRACTION_DIGITS) == 0)
                 return false;
+            isWhole = false;
         }
-        return at == end || (*at != 'e' && *at != 'E');
+        if (at != end && (*at == 'e' || *at == 'E'))
+            return false;
+        if constexpr (MAKES_TREE) {
+            // As the reader's numbers are read: eighteen digits always fit, and a fraction is a double.
+            if (isWhole) {
+                std::int64_t integer = 0;
+                std::from_chars(start, at, integer);
+                *into = integer;
+            } else {
+                double number = 0;
+                std::from_chars(start, at, number);
+                *into = number;
+            }
+        }
+        return true;
     }
 
     bool Open()
@@ -864,21 +939,32 @@ private:
         return true;
     }
 
-    bool Dictionary()
+    bool Dictionary(Value* into)
     {
+        std::shared_ptr<ValueDictionary> made;
+        if constexpr (MAKES_TREE) {
+            made = std::make_shared<ValueDictionary>();
+            *into = made;
+        }
         if (!Open())
             return false;
         if (Closes('}'))
             return true;
         while (true) {
-            if (at == end || *at != '"' || !QuotedText())
+            std::string_view key;
+            if (at == end || *at != '"' || !QuotedText(&key))
                 return false;
             SkipBlanks();
             if (at == end || *at != ':')
                 return false;
             ++at;
             SkipBlanks();
-            if (!Value())
+            // The member is added before its value is read, which may unescape its own texts where the key's lie. Of
+            // equal keys the last value holds, in the first one's place.
+            Value* item = nullptr;
+            if constexpr (MAKES_TREE)
+                item = &(*made)[key];
+            if (!Read(item))
                 return false;
             SkipBlanks();
             if (at == end)
@@ -892,14 +978,22 @@ private:
         }
     }
 
-    bool List()
+    bool List(Value* into)
     {
+        std::shared_ptr<ValueList> made;
+        if constexpr (MAKES_TREE) {
+            made = std::make_shared<ValueList>();
+            *into = made;
+        }
         if (!Open())
             return false;
         if (Closes(']'))
             return true;
         while (true) {
-            if (!Value())
+            Value* item = nullptr;
+            if constexpr (MAKES_TREE)
+                item = &made->emplace_back();
+            if (!Read(item))
                 return false;
             SkipBlanks();
             if (at == end)
@@ -916,6 +1010,7 @@ private:
     const char* at;
     const char* const end;
     int depth = 0;
+    std::string unescaped; ///< The last text read that has an escape, when a tree is made.
 };
 
 /// A lone integer, truth or null, which most members of a stored document are, read without the reader's setup: the
@@ -977,6 +1072,9 @@ std::optional<Value> Parse(std::string_view text, std::string* error)
         text.remove_prefix(BYTE_ORDER_MARK.size());
     if (std::optional<Value> alone = ParsedAlone(text))
         return alone;
+    // What the game and the backend write themselves is read without the reader, which is for all else.
+    if (Value tree; QuickReader<true>::IsSure(text, &tree))
+        return tree;
     rapidjson::MemoryStream input(text.data(), text.size());
     TreeBuilder builder;
     const rapidjson::ParseResult result =
@@ -999,7 +1097,7 @@ bool IsValid(std::string_view text)
     if (text.starts_with(BYTE_ORDER_MARK))
         text.remove_prefix(BYTE_ORDER_MARK.size());
     // A save is checked whole before its few members are read; the reader is for what the quick check is unsure of.
-    if (QuickCheck::IsSure(text))
+    if (QuickReader<false>::IsSure(text))
         return true;
     rapidjson::MemoryStream input(text.data(), text.size());
     Checker checker;

@@ -1,4 +1,5 @@
 #include "engine/value/Json.h"
+#include "engine/base/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -159,6 +160,21 @@ TEST(Json, WritesEachTextAsItAlwaysHas)
     "�": {},
     "e": []
 })");
+}
+
+TEST(Json, WritesAnyBytesSoThatTheyReadBackMended)
+{
+    // Mostly the bytes that are escaped or checked, at random places of the words that the writer copies whole.
+    const std::string signs = std::string("ab\"\\\x01\x1F\x7F\x80\xBF\xC3\xD0\x96\xE2\xED\xF0\xF4\xFF", 17) + '\0';
+    std::mt19937 chance(65);
+    for (int round = 0; round < 20'000; ++round) {
+        std::string bytes(std::uniform_int_distribution(0, 40)(chance), ' ');
+        for (char& byte : bytes)
+            byte = signs[std::uniform_int_distribution<size_t>(0, signs.size() - 1)(chance)];
+        const std::optional<Value> read = Json::Parse(Json::Write(Value(bytes)));
+        ASSERT_TRUE(read) << testing::PrintToString(bytes);
+        ASSERT_EQ(read->AsText(), Text::Encode(Text::Decode(bytes))) << testing::PrintToString(bytes);
+    }
 }
 
 TEST(Json, ThreadsWriteBesideEachOther)
@@ -557,6 +573,31 @@ TEST(Json, ChecksAWholeTextAsAParseDoes)
                 damaged.replace(at, 1, piece);
             ASSERT_EQ(Json::IsValid(damaged), Json::Parse(damaged).has_value()) << testing::PrintToString(damaged);
         }
+    }
+}
+
+TEST(Json, ReadsWhatTheGameWritesAsTheFullReaderDoes)
+{
+    // A text with an escape by number is left to the full reader, so each text is read again inside a list with one.
+    const auto fully = [](const std::string& text) {
+        const std::optional<Value> list = Json::Parse("[" + text + ",\"\\u0041\"]");
+        return list ? std::optional(Json::Write((*list)[0])) : std::nullopt;
+    };
+    std::vector<std::string> texts = {
+        R"({"a":1,"b":[-0,0.0,-0.0,1.5,123456789012345678,-123456789012345678,0.123456789012345678901234567890]})",
+        R"({"a":1,"b":2,"a":{"c":"\"\\\/\b\f\n\r\t"},"d":{"a":[],"a":{}}})",
+        R"(  [ "Ж😀" , {"k\"ey\\":"v\nal","a long key with more than eight bytes":"and a long value of as many"} ]  )",
+        "[\"\xC3\xA9\",\"\xED\xA0\x80\"]",
+        std::string(128, '[') + std::string(128, ']'),
+        std::string(129, '[') + std::string(129, ']'),
+    };
+    std::mt19937 chance(66);
+    for (int round = 0; round < 2000; ++round)
+        texts.push_back(round % 2 == 0 ? Json::Write(RandomTree(chance, 0))
+                                       : Json::WriteIndented(RandomTree(chance, 0)));
+    for (const std::string& text : texts) {
+        const std::optional<Value> read = Json::Parse(text);
+        EXPECT_EQ(read ? std::optional(Json::Write(*read)) : std::nullopt, fully(text)) << text;
     }
 }
 
