@@ -12,6 +12,7 @@
 
 #include <rapidjson/error/en.h>
 #include <rapidjson/memorystream.h>
+#include <rapidjson/prettywriter.h>
 #include <rapidjson/reader.h>
 
 #if defined(__SSE2__)
@@ -154,46 +155,12 @@ private:
     int depth = 0;
 };
 
-/// The `count` bytes from `bytes` on, one to eight, as the first of a word's, in the order in which they lie.
-uint64_t LoadWord(const char* bytes, size_t count)
-{
-    const auto load = [bytes]<class Part>(Part, size_t at) {
-        Part part = 0;
-        std::memcpy(&part, bytes + at, sizeof part);
-        return static_cast<uint64_t>(part);
-    };
-    if constexpr (std::endian::native == std::endian::little) {
-        // Two loads that overlap in the middle, where they hold the same bytes.
-        if (count == 8)
-            return load(uint64_t{}, 0);
-        if (count >= 4)
-            return load(uint32_t{}, 0) | load(uint32_t{}, count - 4) << ((count - 4) * 8);
-        if (count >= 2)
-            return load(uint16_t{}, 0) | load(uint16_t{}, count - 2) << ((count - 2) * 8);
-        return load(uint8_t{}, 0);
-    } else {
-        uint64_t word = 0;
-        for (size_t at = 0; at < count; ++at)
-            word |= uint64_t{static_cast<unsigned char>(bytes[at])} << (at * 8);
-        return word;
-    }
-}
-
-/// Writes the eight bytes of a word made by `LoadWord`, in its order.
-void StoreWord(char* to, uint64_t word)
-{
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(to, &word, sizeof word);
-    } else {
-        for (size_t at = 0; at < sizeof word; ++at)
-            to[at] = static_cast<char>(word >> (at * 8));
-    }
-}
-
-/// Where the writer puts its text: a buffer that the thread keeps from one document to the next, grown ahead of each
-/// piece, so that its bytes then go in unchecked. The document is copied out at the end.
+/// Where the writers put their text: a buffer that the thread keeps from one document to the next, grown ahead of each
+/// piece that the writer announces, so that its bytes then go in unchecked. The document is copied out at the end.
 class Output {
 public:
+    using Ch = char;
+
     Output() : storage(std::exchange(Spare(), {})) {}
     ~Output()
     {
@@ -207,34 +174,25 @@ public:
     {
         if (storage.size - used >= count)
             return;
-        // Left uninitialised: only what is written is read.
+        // Left uninitialised: the writer announces six bytes for each byte of a text, of which it mostly writes one.
         Storage grown{.size = std::max({storage.size * 2, used + count, FIRST_SIZE})};
         grown.bytes = std::make_unique_for_overwrite<char[]>(grown.size);
         std::copy_n(storage.bytes.get(), used, grown.bytes.get());
         storage = std::move(grown);
     }
     void PutUnchecked(char sign) { storage.bytes[used++] = sign; }
-    /// Of the eight bytes of a word, the first `count` are kept; there must be room for all eight.
-    void PutWordUnchecked(uint64_t word, size_t count)
-    {
-        StoreWord(storage.bytes.get() + used, word);
-        used += count;
-    }
-    void AppendUnchecked(std::string_view text)
-    {
-        std::copy_n(text.data(), text.size(), storage.bytes.get() + used);
-        used += text.size();
-    }
-    void Append(std::string_view text)
+    void Append(const std::string& text)
     {
         Reserve(text.size());
-        AppendUnchecked(text);
+        std::copy_n(text.data(), text.size(), storage.bytes.get() + used);
+        used += text.size();
     }
     void Put(char sign)
     {
         Reserve(1);
         PutUnchecked(sign);
     }
+    void Flush() {}
 
     std::string Text() const { return {storage.bytes.get(), used}; }
 
@@ -260,40 +218,43 @@ private:
     size_t used = 0;
 };
 
-constexpr uint64_t EACH_BYTE = 0x0101010101010101;
+} // namespace
+} // namespace engine::Json
 
-/// Marks the bytes of a word of eight that equal `sign`, each by its top bit. Only the lowest mark is sure to be right
-/// (a borrow may mark a byte above it), which is all that the scanners read.
-constexpr uint64_t Equal(uint64_t word, char sign)
+template <>
+inline void rapidjson::PutReserve(engine::Json::Output& output, size_t count)
 {
-    const uint64_t zeroWhereEqual = word ^ (EACH_BYTE * static_cast<unsigned char>(sign));
-    return (zeroWhereEqual - EACH_BYTE) & ~zeroWhereEqual & (EACH_BYTE * 0x80);
+    output.Reserve(count);
 }
 
-/// The letter that a byte is escaped by in a written text ('u' for a number), or 0 for one that goes out as it is.
-constexpr std::array<char, 256> ESCAPE_LETTER = [] {
-    std::array<char, 256> letters{};
-    for (int byte = 0; byte < 0x20; ++byte)
-        letters[byte] = 'u';
-    letters['\b'] = 'b';
-    letters['\t'] = 't';
-    letters['\n'] = 'n';
-    letters['\f'] = 'f';
-    letters['\r'] = 'r';
-    letters['"'] = '"';
-    letters['\\'] = '\\';
-    return letters;
-}();
-
-/// Marks the bytes of a word of eight that a written text can't hold as they are (quotes, backslashes and control
-/// characters) and, unless the text is known to be UTF-8, those above ASCII. As with `Equal`, only the lowest mark is
-/// sure to be right.
-constexpr uint64_t Unwritable(uint64_t word, bool isUtf8)
+template <>
+inline void rapidjson::PutUnsafe(engine::Json::Output& output, char sign)
 {
-    constexpr uint64_t TOP_BITS = EACH_BYTE * 0x80;
-    // A byte below 0x20 borrows from its top bit, and one above ASCII is not taken for it.
-    const uint64_t control = (word - EACH_BYTE * 0x20) & ~word & TOP_BITS;
-    return control | (isUtf8 ? 0 : word & TOP_BITS) | Equal(word, '"') | Equal(word, '\\');
+    output.PutUnchecked(sign);
+}
+
+namespace engine::Json {
+namespace {
+
+template <class Writer>
+void WriteText(Writer& writer, Output& output, const std::string& text)
+{
+    // The writer counts the room for a text in 32 bits, too few for six bytes a byte of a text of 700 MB.
+    if (text.size() > LONGEST_COUNTED_TEXT)
+        output.Reserve(2 + text.size() * 6);
+    if (Text::IsValidUtf8(text))
+        writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
+    else
+        WriteText(writer, output, Text::Encode(Text::Decode(text)));
+}
+
+template <class Writer>
+void WriteDouble(Writer& writer, double number)
+{
+    std::string text = std::isfinite(number) ? fmt::to_string(number) : "null";
+    if (text.find_first_not_of("-0123456789") == std::string::npos)
+        text += ".0";
+    writer.RawValue(text.data(), text.size(), rapidjson::kNumberType);
 }
 
 /// Where the container lies, which a `WrittenParts` knows it by; null for the other kinds.
@@ -306,193 +267,74 @@ const void* ContainerOf(const Value& value)
     return nullptr;
 }
 
-/// Writes a tree as JSON, compact or indented by four spaces a level.
-class TreeWriter {
-public:
-    TreeWriter(Output& output, const WrittenParts* written, bool indented)
-        : output(output), written(written), indented(indented)
-    {
-    }
-
-    void Tree(const Value& value, int depth)
-    {
-        if (written && (value.IsList() || value.IsDictionary())) {
-            if (const std::string* text = written->Find(value)) {
-                output.Append(*text);
-                return;
-            }
-        }
-        if (depth == MAX_DEPTH && (value.IsList() || value.IsDictionary()))
-            throw ValueError("The value is nested too deep to be written");
-        switch (value.GetKind()) {
-        case Value::Kind::Null:
-            output.Append("null");
-            break;
-        case Value::Kind::Bool:
-            output.Append(value.AsBool() ? "true" : "false");
-            break;
-        case Value::Kind::Integer:
-            Integer(value.AsLong());
-            break;
-        case Value::Kind::Double:
-            Double(value.AsDouble());
-            break;
-        case Value::Kind::Text:
-            Text(value.AsText());
-            break;
-        case Value::Kind::List:
-            List(value.AsList(), depth);
-            break;
-        case Value::Kind::Dictionary:
-            Dictionary(value.AsDictionary(), depth);
-            break;
-        }
-    }
-
-private:
-    static constexpr int INDENT = 4;
-
-    void List(const ValueList& items, int depth)
-    {
-        output.Put('[');
-        bool first = true;
-        for (const Value& item : items) {
-            Separate(first, depth + 1);
-            Tree(item, depth + 1);
-        }
-        Close(']', first, depth);
-    }
-
-    void Dictionary(const ValueDictionary& entries, int depth)
-    {
-        output.Put('{');
-        bool first = true;
-        for (const auto& [key, item] : entries) {
-            Separate(first, depth + 1);
-            Text(key);
-            output.Append(indented ? std::string_view(": ") : std::string_view(":"));
-            Tree(item, depth + 1);
-        }
-        Close('}', first, depth);
-    }
-
-    /// What goes before an item or a member: a comma after the first, and in an indented text a new line.
-    void Separate(bool& first, int depth)
-    {
-        if (!first)
-            output.Put(',');
-        first = false;
-        if (indented)
-            NewLine(depth);
-    }
-
-    /// An empty container closes on its own line.
-    void Close(char bracket, bool empty, int depth)
-    {
-        if (indented && !empty)
-            NewLine(depth);
-        output.Put(bracket);
-    }
-
-    void NewLine(int depth)
-    {
-        const auto count = static_cast<size_t>(depth) * INDENT;
-        output.Reserve(1 + count);
-        output.PutUnchecked('\n');
-        for (size_t space = 0; space < count; ++space)
-            output.PutUnchecked(' ');
-    }
-
-    void Integer(std::int64_t number)
-    {
-        char digits[std::numeric_limits<std::int64_t>::digits10 + 2];
-        const auto written = std::to_chars(std::begin(digits), std::end(digits), number);
-        output.Append({digits, written.ptr});
-    }
-
-    /// The shortest text that reads back as the same double, with ".0" if it would read as an integer.
-    void Double(double number)
-    {
-        if (!std::isfinite(number)) {
-            output.Append("null");
+template <class Writer>
+void WriteTree(Writer& writer, Output& output, const Value& value, int depth, const WrittenParts* written)
+{
+    if (written && (value.IsList() || value.IsDictionary())) {
+        if (const std::string* text = written->Find(value)) {
+            // The writer would copy the text a byte at a time; it is asked only for the separator before it.
+            writer.RawValue("", 0, value.IsList() ? rapidjson::kArrayType : rapidjson::kObjectType);
+            output.Append(*text);
             return;
         }
-        const std::string text = fmt::to_string(number);
-        output.Append(text);
-        if (text.find_first_not_of("-0123456789") == std::string::npos)
-            output.Append(".0");
     }
-
-    /// Quoted, with quotes, backslashes and control characters escaped and all else as it is. A text that is no
-    /// UTF-8 goes out with U+FFFD for each of its stray bytes, so that the document can always be read.
-    void Text(std::string_view text)
-    {
-        output.Reserve(text.size() + 2);
-        output.PutUnchecked('"');
-        Escaped(text, false);
-        output.Put('"');
-    }
-
-    /// The text's bytes, eight at a time: a word is copied before it is looked at, and then only its plain bytes are
-    /// kept.
-    void Escaped(std::string_view text, bool isUtf8)
-    {
-        constexpr size_t WORD = sizeof(uint64_t);
-        output.Reserve(text.size() + WORD);
-        for (size_t at = 0; at < text.size();) {
-            const size_t count = std::min(WORD, text.size() - at);
-            const uint64_t word = LoadWord(text.data() + at, count);
-            // The bytes past the end are zeros, which would count as control characters.
-            const uint64_t past = count == WORD ? 0 : ~uint64_t{0} << (count * 8);
-            const uint64_t unwritable = Unwritable(word, isUtf8) & ~past;
-            const size_t plain = unwritable ? static_cast<size_t>(std::countr_zero(unwritable)) / 8 : count;
-            output.PutWordUnchecked(word, plain);
-            at += plain;
-            if (plain == count)
-                continue;
-            const auto byte = static_cast<unsigned char>(text[at]);
-            if (byte < 0x80) {
-                Escape(byte);
-                output.Reserve(text.size() - ++at + WORD);
-                continue;
-            }
-            // What came before is ASCII, in which no character above it begins, so the rest is checked alone.
-            const std::string_view rest = text.substr(at);
-            if (!Text::IsValidUtf8(rest))
-                return Escaped(Text::Encode(Text::Decode(rest)), true);
-            isUtf8 = true;
+    if (depth == MAX_DEPTH && (value.IsList() || value.IsDictionary()))
+        throw ValueError("The value is nested too deep to be written");
+    switch (value.GetKind()) {
+    case Value::Kind::Null:
+        writer.Null();
+        break;
+    case Value::Kind::Bool:
+        writer.Bool(value.AsBool());
+        break;
+    case Value::Kind::Integer:
+        writer.Int64(value.AsLong());
+        break;
+    case Value::Kind::Double:
+        WriteDouble(writer, value.AsDouble());
+        break;
+    case Value::Kind::Text:
+        WriteText(writer, output, value.AsText());
+        break;
+    case Value::Kind::List:
+        writer.StartArray();
+        for (const Value& item : value.AsList())
+            WriteTree(writer, output, item, depth + 1, written);
+        writer.EndArray();
+        break;
+    case Value::Kind::Dictionary:
+        writer.StartObject();
+        for (const auto& [key, item] : value.AsDictionary()) {
+            WriteText(writer, output, key);
+            WriteTree(writer, output, item, depth + 1, written);
         }
+        writer.EndObject();
+        break;
     }
+}
 
-    void Escape(unsigned char byte)
-    {
-        static constexpr std::string_view HEX_DIGITS = "0123456789ABCDEF";
-        const char letter = ESCAPE_LETTER[byte];
-        output.Reserve(6);
-        output.PutUnchecked('\\');
-        output.PutUnchecked(letter);
-        if (letter == 'u') {
-            output.AppendUnchecked("00");
-            output.PutUnchecked(HEX_DIGITS[byte >> 4]);
-            output.PutUnchecked(HEX_DIGITS[byte & 0xF]);
-        }
-    }
-
-    Output& output;
-    const WrittenParts* written;
-    bool indented;
-};
-
-std::string WriteWith(const Value& value, const WrittenParts* written, bool indented)
+template <class Writer>
+std::string WriteWith(const Value& value, const WrittenParts* written = nullptr)
 {
     Output output;
-    TreeWriter(output, written && !written->IsEmpty() ? written : nullptr, indented).Tree(value, 0);
+    Writer writer(output);
+    WriteTree(writer, output, value, 0, written && !written->IsEmpty() ? written : nullptr);
     return output.Text();
 }
 
 bool IsBlank(char sign)
 {
     return sign == ' ' || sign == '\t' || sign == '\n' || sign == '\r';
+}
+
+constexpr uint64_t EACH_BYTE = 0x0101010101010101;
+
+/// Marks the bytes of a word of eight that equal `sign`, each by its top bit. Only the lowest mark is sure to be right
+/// (a borrow may mark a byte above it), which is all that `NextQuoteOrEscape` reads.
+constexpr uint64_t Equal(uint64_t word, char sign)
+{
+    const uint64_t zeroWhereEqual = word ^ (EACH_BYTE * static_cast<unsigned char>(sign));
+    return (zeroWhereEqual - EACH_BYTE) & ~zeroWhereEqual & (EACH_BYTE * 0x80);
 }
 
 /// Where a quoted part goes on from `at`: the place of its next quote or backslash, found eight bytes at a time, or the
@@ -718,40 +560,19 @@ constexpr std::array<bool, 256> IS_SIMPLE_ESCAPE = [] {
     return letters;
 }();
 
-/// The letter that a simple escape stands for, after its backslash.
-constexpr char Unescaped(char letter)
-{
-    switch (letter) {
-    case 'b':
-        return '\b';
-    case 'f':
-        return '\f';
-    case 'n':
-        return '\n';
-    case 'r':
-        return '\r';
-    case 't':
-        return '\t';
-    default:
-        return letter;
-    }
-}
-
 /// Reads the texts that a game writes, a save among them, far faster than the reader does, and is sure only of a
 /// text that the reader and `Checker` take: texts without an escape by number, numbers of at most 18 digits before the
 /// point and 30 after it and no exponent, nesting to `DEEPEST`. Of anything else, broken or merely unusual, it is
-/// unsure, and the reader decides. It checks a text, or also makes its tree, the same one as `TreeBuilder` makes.
-template <bool MAKES_TREE>
-class QuickReader {
+/// unsure, and the reader decides.
+class QuickCheck {
 public:
-    /// Whether the reader would take the text, and so the tree if it is wanted.
-    static bool IsSure(std::string_view text, Value* tree = nullptr)
+    static bool IsSure(std::string_view text)
     {
         if (text.size() > LONGEST_COUNTED_TEXT)
             return false;
-        QuickReader check(text);
+        QuickCheck check(text);
         check.SkipBlanks();
-        if (!check.Read(tree))
+        if (!check.Value())
             return false;
         check.SkipBlanks();
         return check.at == check.end;
@@ -762,7 +583,7 @@ private:
     static constexpr int MOST_WHOLE_DIGITS = 18;
     static constexpr int MOST_FRACTION_DIGITS = 30;
 
-    explicit QuickReader(std::string_view text) : at(text.data()), end(text.data() + text.size()) {}
+    explicit QuickCheck(std::string_view text) : at(text.data()), end(text.data() + text.size()) {}
 
     void SkipBlanks()
     {
@@ -773,70 +594,41 @@ private:
             ++at;
     }
 
-    /// `into` is where the value goes when a tree is made.
-    bool Read(Value* into)
+    bool Value()
     {
         if (at == end)
             return false;
         switch (*at) {
         case '{':
-            return Dictionary(into);
+            return Dictionary();
         case '[':
-            return List(into);
+            return List();
         case '"':
-            return Text(into);
+            return QuotedText();
         case 't':
-            return Word("true", into, true);
+            return Word("true");
         case 'f':
-            return Word("false", into, false);
+            return Word("false");
         case 'n':
-            return Word("null", into, Value());
+            return Word("null");
         default:
-            return Number(into);
+            return Number();
         }
     }
 
-    bool Text(Value* into)
-    {
-        std::string_view text;
-        if (!QuotedText(&text))
-            return false;
-        if constexpr (MAKES_TREE)
-            *into = std::string(text);
-        return true;
-    }
-
-    bool Word(std::string_view word, Value* into, Value meaning)
+    bool Word(std::string_view word)
     {
         if (static_cast<size_t>(end - at) < word.size() || std::string_view(at, word.size()) != word)
             return false;
         at += word.size();
-        if constexpr (MAKES_TREE)
-            *into = std::move(meaning);
         return true;
     }
 
-    /// From its opening quote on; `text` gets what it stands for, where the text lies or, if it has an escape, in
-    /// `unescaped`. A simple escape stands for a byte below 0x80, as the backslash and the letter that spell it do,
-    /// and so the text is UTF-8 exactly where its bytes as written are.
-    bool QuotedText(std::string_view* text)
+    bool QuotedText()
     {
         const char* const start = ++at;
-        const char* plainFrom = start;
         bool isAscii = true;
-        bool isEscaped = false;
         while (true) {
-            if constexpr (std::endian::native == std::endian::little) {
-                // Eight bytes at a time up to one that is not plain.
-                for (; end - at >= static_cast<std::ptrdiff_t>(sizeof(uint64_t)); at += sizeof(uint64_t)) {
-                    uint64_t word = 0;
-                    std::memcpy(&word, at, sizeof word);
-                    if (const uint64_t found = Unwritable(word, false)) {
-                        at += std::countr_zero(found) / 8;
-                        break;
-                    }
-                }
-            }
             while (at < end && IN_TEXT[static_cast<unsigned char>(*at)] == InText::PLAIN)
                 ++at;
             if (at == end)
@@ -845,28 +637,16 @@ private:
             case InText::PLAIN:
                 break;
             case InText::QUOTE: {
+                // A simple escape stands for a byte below 0x80, as the backslash and the letter that spell it do,
+                // and so the text is UTF-8 exactly where its unescaped bytes are.
                 const bool isUtf8 = isAscii || Text::IsValidUtf8({start, static_cast<size_t>(at - start)});
-                if (!isEscaped) {
-                    *text = {start, static_cast<size_t>(at - start)};
-                } else if constexpr (MAKES_TREE) {
-                    unescaped.append(plainFrom, at);
-                    *text = unescaped;
-                }
                 ++at;
                 return isUtf8;
             }
             case InText::ESCAPE:
                 if (end - at < 2 || !IS_SIMPLE_ESCAPE[static_cast<unsigned char>(at[1])])
                     return false;
-                if constexpr (MAKES_TREE) {
-                    if (!isEscaped)
-                        unescaped.clear();
-                    unescaped.append(plainFrom, at);
-                    unescaped.push_back(Unescaped(at[1]));
-                }
-                isEscaped = true;
                 at += 2;
-                plainFrom = at;
                 break;
             case InText::CONTROL:
                 return false;
@@ -888,37 +668,20 @@ private:
         return count <= most ? static_cast<int>(count) : 0;
     }
 
-    bool Number(Value* into)
+    bool Number()
     {
-        const char* const start = at;
         if (*at == '-')
             ++at;
         if (at < end && *at == '0')
             ++at;
         else if (at == end || *at < '1' || *at > '9' || Digits(MOST_WHOLE_DIGITS) == 0)
             return false;
-        bool isWhole = true;
         if (at < end && *at == '.') {
             ++at;
             if (Digits(MOST_FRACTION_DIGITS) == 0)
                 return false;
-            isWhole = false;
         }
-        if (at != end && (*at == 'e' || *at == 'E'))
-            return false;
-        if constexpr (MAKES_TREE) {
-            // As the reader's numbers are read: eighteen digits always fit, and a fraction is a double.
-            if (isWhole) {
-                std::int64_t integer = 0;
-                std::from_chars(start, at, integer);
-                *into = integer;
-            } else {
-                double number = 0;
-                std::from_chars(start, at, number);
-                *into = number;
-            }
-        }
-        return true;
+        return at == end || (*at != 'e' && *at != 'E');
     }
 
     bool Open()
@@ -939,32 +702,21 @@ private:
         return true;
     }
 
-    bool Dictionary(Value* into)
+    bool Dictionary()
     {
-        std::shared_ptr<ValueDictionary> made;
-        if constexpr (MAKES_TREE) {
-            made = std::make_shared<ValueDictionary>();
-            *into = made;
-        }
         if (!Open())
             return false;
         if (Closes('}'))
             return true;
         while (true) {
-            std::string_view key;
-            if (at == end || *at != '"' || !QuotedText(&key))
+            if (at == end || *at != '"' || !QuotedText())
                 return false;
             SkipBlanks();
             if (at == end || *at != ':')
                 return false;
             ++at;
             SkipBlanks();
-            // The member is added before its value is read, which may unescape its own texts where the key's lie. Of
-            // equal keys the last value holds, in the first one's place.
-            Value* item = nullptr;
-            if constexpr (MAKES_TREE)
-                item = &(*made)[key];
-            if (!Read(item))
+            if (!Value())
                 return false;
             SkipBlanks();
             if (at == end)
@@ -978,22 +730,14 @@ private:
         }
     }
 
-    bool List(Value* into)
+    bool List()
     {
-        std::shared_ptr<ValueList> made;
-        if constexpr (MAKES_TREE) {
-            made = std::make_shared<ValueList>();
-            *into = made;
-        }
         if (!Open())
             return false;
         if (Closes(']'))
             return true;
         while (true) {
-            Value* item = nullptr;
-            if constexpr (MAKES_TREE)
-                item = &made->emplace_back();
-            if (!Read(item))
+            if (!Value())
                 return false;
             SkipBlanks();
             if (at == end)
@@ -1010,7 +754,6 @@ private:
     const char* at;
     const char* const end;
     int depth = 0;
-    std::string unescaped; ///< The last text read that has an escape, when a tree is made.
 };
 
 /// A lone integer, truth or null, which most members of a stored document are, read without the reader's setup: the
@@ -1072,9 +815,6 @@ std::optional<Value> Parse(std::string_view text, std::string* error)
         text.remove_prefix(BYTE_ORDER_MARK.size());
     if (std::optional<Value> alone = ParsedAlone(text))
         return alone;
-    // What the game and the backend write themselves is read without the reader, which is for all else.
-    if (Value tree; QuickReader<true>::IsSure(text, &tree))
-        return tree;
     rapidjson::MemoryStream input(text.data(), text.size());
     TreeBuilder builder;
     const rapidjson::ParseResult result =
@@ -1097,7 +837,7 @@ bool IsValid(std::string_view text)
     if (text.starts_with(BYTE_ORDER_MARK))
         text.remove_prefix(BYTE_ORDER_MARK.size());
     // A save is checked whole before its few members are read; the reader is for what the quick check is unsure of.
-    if (QuickReader<false>::IsSure(text))
+    if (QuickCheck::IsSure(text))
         return true;
     rapidjson::MemoryStream input(text.data(), text.size());
     Checker checker;
@@ -1107,12 +847,12 @@ bool IsValid(std::string_view text)
 
 std::string Write(const Value& value)
 {
-    return WriteWith(value, nullptr, false);
+    return WriteWith<rapidjson::Writer<Output>>(value);
 }
 
 std::string WriteIndented(const Value& value)
 {
-    return WriteWith(value, nullptr, true);
+    return WriteWith<rapidjson::PrettyWriter<Output>>(value);
 }
 
 void WrittenParts::Add(const Value& part, std::shared_ptr<const std::string> text)
@@ -1129,7 +869,7 @@ const std::string* WrittenParts::Find(const Value& part) const
 
 std::string Write(const Value& value, const WrittenParts& written)
 {
-    return WriteWith(value, &written, false);
+    return WriteWith<rapidjson::Writer<Output>>(value, &written);
 }
 
 Value MergePatch(const Value& target, const Value& patch)

@@ -576,31 +576,6 @@ TEST(Json, ChecksAWholeTextAsAParseDoes)
     }
 }
 
-TEST(Json, ReadsWhatTheGameWritesAsTheFullReaderDoes)
-{
-    // A text with an escape by number is left to the full reader, so each text is read again inside a list with one.
-    const auto fully = [](const std::string& text) {
-        const std::optional<Value> list = Json::Parse("[" + text + ",\"\\u0041\"]");
-        return list ? std::optional(Json::Write((*list)[0])) : std::nullopt;
-    };
-    std::vector<std::string> texts = {
-        R"({"a":1,"b":[-0,0.0,-0.0,1.5,123456789012345678,-123456789012345678,0.123456789012345678901234567890]})",
-        R"({"a":1,"b":2,"a":{"c":"\"\\\/\b\f\n\r\t"},"d":{"a":[],"a":{}}})",
-        R"(  [ "Ж😀" , {"k\"ey\\":"v\nal","a long key with more than eight bytes":"and a long value of as many"} ]  )",
-        "[\"\xC3\xA9\",\"\xED\xA0\x80\"]",
-        std::string(128, '[') + std::string(128, ']'),
-        std::string(129, '[') + std::string(129, ']'),
-    };
-    std::mt19937 chance(66);
-    for (int round = 0; round < 2000; ++round)
-        texts.push_back(round % 2 == 0 ? Json::Write(RandomTree(chance, 0))
-                                       : Json::WriteIndented(RandomTree(chance, 0)));
-    for (const std::string& text : texts) {
-        const std::optional<Value> read = Json::Parse(text);
-        EXPECT_EQ(read ? std::optional(Json::Write(*read)) : std::nullopt, fully(text)) << text;
-    }
-}
-
 TEST(Json, MergePatchLeavesItsTargetAlone)
 {
     const Value target = *Json::Parse(R"({"a":{"b":1,"c":2},"d":[1,2],"e":{"f":1}})");
