@@ -97,8 +97,8 @@ TEST(Json, WritesLongTextsAndListsByteForByte)
 
 TEST(Json, WritesEachTextAsItAlwaysHas)
 {
-    // Texts are copied eight bytes at a time and looked at where a byte must be escaped or checked, so the special
-    // byte is tried at every place of a word, and the stray bytes where a check of the rest must mend them.
+    // Stored documents and answers are compared as they were written, so every kind of byte must come out as it always
+    // has, wherever it lies: near a text's start, after an escape, at the end of a long text.
     std::string controls;
     for (char sign = 0; sign < 0x20; ++sign)
         controls += sign;
@@ -164,7 +164,7 @@ TEST(Json, WritesEachTextAsItAlwaysHas)
 
 TEST(Json, WritesAnyBytesSoThatTheyReadBackMended)
 {
-    // Mostly the bytes that are escaped or checked, at random places of the words that the writer copies whole.
+    // Mostly the bytes that are escaped or mended, anywhere in a text.
     const std::string signs = std::string("ab\"\\\x01\x1F\x7F\x80\xBF\xC3\xD0\x96\xE2\xED\xF0\xF4\xFF", 17) + '\0';
     std::mt19937 chance(65);
     for (int round = 0; round < 20'000; ++round) {
