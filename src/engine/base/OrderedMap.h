@@ -68,27 +68,30 @@ public:
     /// Adds a default entry if the key is absent.
     Mapped& operator[](KeyView key)
     {
-        Mapped* found = Find(key);
-        return found ? *found : Append(key, Mapped{});
+        const Lookup found = Look(key);
+        return found.entry != end() ? found.entry->second : Append(key, Mapped{}, found.hash);
     }
     /// A key that is there keeps its place.
     Mapped& Set(KeyView key, Mapped mapped)
     {
-        Mapped* found = Find(key);
-        return found ? *found = std::move(mapped) : Append(key, std::move(mapped));
+        const Lookup found = Look(key);
+        return found.entry != end() ? found.entry->second = std::move(mapped)
+                                    : Append(key, std::move(mapped), found.hash);
     }
     /// Throws std::invalid_argument if the key is there.
     Mapped& Add(KeyView key, Mapped mapped)
     {
-        if (Contains(key))
+        const Lookup found = Look(key);
+        if (found.entry != end())
             throw std::invalid_argument("There already is a key " + Quote(key));
-        return Append(key, std::move(mapped));
+        return Append(key, std::move(mapped), found.hash);
     }
     bool TryAdd(KeyView key, Mapped mapped)
     {
-        if (Contains(key))
+        const Lookup found = Look(key);
+        if (found.entry != end())
             return false;
-        Append(key, std::move(mapped));
+        Append(key, std::move(mapped), found.hash);
         return true;
     }
     bool Remove(KeyView key)
@@ -131,19 +134,7 @@ public:
         index.clear();
         entries.clear();
     }
-    iterator find(KeyView key)
-    {
-        if (index.empty()) {
-            auto entry = begin();
-            while (entry != end() && !(entry->first == key))
-                ++entry;
-            return entry;
-        }
-        for (auto [slot, last] = index.equal_range(Hash{}(key)); slot != last; ++slot)
-            if (slot->second->first == key)
-                return slot->second;
-        return end();
-    }
+    iterator find(KeyView key) { return Look(key).entry; }
     const_iterator find(KeyView key) const { return const_cast<OrderedMap*>(this)->find(key); }
     std::size_t erase(KeyView key) { return Remove(key); }
     iterator erase(const_iterator entry)
@@ -182,13 +173,36 @@ private:
             return "like that";
     }
 
-    Mapped& Append(KeyView key, Mapped&& mapped)
+    /// An entry, or the end, and the key's hash if the map is indexed, so that an entry added next needn't hash it
+    /// again.
+    struct Lookup {
+        iterator entry;
+        std::size_t hash = 0;
+    };
+
+    Lookup Look(KeyView key)
+    {
+        if (index.empty()) {
+            auto entry = begin();
+            while (entry != end() && !(entry->first == key))
+                ++entry;
+            return {entry};
+        }
+        const std::size_t hash = Hash{}(key);
+        for (auto [slot, last] = index.equal_range(hash); slot != last; ++slot)
+            if (slot->second->first == key)
+                return {slot->second, hash};
+        return {end(), hash};
+    }
+
+    /// `hash` is the key's, as `Look` gave it.
+    Mapped& Append(KeyView key, Mapped&& mapped, std::size_t hash)
     {
         const auto entry = entries.emplace(entries.end(), Key(key), std::move(mapped));
         if (index.empty())
             IndexIfLarge();
         else
-            index.emplace(Hash{}(entry->first), entry);
+            index.emplace(hash, entry);
         return entry->second;
     }
 

@@ -428,13 +428,9 @@ private:
     {
         const uint64_t insides = Insides(signs.quotes) ^ (inText ? ~uint64_t{0} : 0);
         inText = (insides >> 63) != 0;
-        uint64_t brackets = (signs.opens | signs.closes) & ~insides;
-        const int closing = std::popcount(brackets & signs.closes);
-        if (depth > closing) {
-            depth += std::popcount(brackets & signs.opens) - closing;
-            return std::nullopt;
-        }
-        for (; brackets; brackets &= brackets - 1) {
+        // A bracket at a time: a block of a stored document holds a few, which are walked for less than their bits
+        // would be counted for.
+        for (uint64_t brackets = (signs.opens | signs.closes) & ~insides; brackets; brackets &= brackets - 1) {
             const int bit = std::countr_zero(brackets);
             depth += (signs.opens >> bit & 1) != 0 ? 1 : -1;
             if (depth == 0)

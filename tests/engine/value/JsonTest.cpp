@@ -1,10 +1,13 @@
 #include "engine/value/Json.h"
+#include "engine/base/Text.h"
 
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
 
 #include <atomic>
+#include <cmath>
+#include <limits>
 #include <random>
 #include <set>
 #include <thread>
@@ -90,6 +93,88 @@ TEST(Json, WritesLongTextsAndListsByteForByte)
         "d": "e"
     }
 })");
+}
+
+TEST(Json, WritesEachTextAsItAlwaysHas)
+{
+    // Stored documents and answers are compared as they were written, so every kind of byte must come out as it always
+    // has, wherever it lies: near a text's start, after an escape, at the end of a long text.
+    std::string controls;
+    for (char sign = 0; sign < 0x20; ++sign)
+        controls += sign;
+    const std::pair<std::string, std::string> cases[] = {
+        {"", R"("")"},
+        {controls + "\x7F",
+         R"("\u0000\u0001\u0002\u0003\u0004\u0005\u0006\u0007\b\t\n\u000B\f\r\u000E\u000F\u0010\u0011\u0012\u0013)"
+         R"(\u0014\u0015\u0016\u0017\u0018\u0019\u001A\u001B\u001C\u001D\u001E\u001F)"
+         "\x7F\""},
+        {R"("quoted" \back\slash/)", R"("\"quoted\" \\back\\slash/")"},
+        {"a\u2028b\u2029c", "\"a\u2028b\u2029c\""},
+        {"\xF0\x9F\x98\x80 \xD0\x96\"\x01", R"("😀 Ж\"\u0001")"},
+        {"a\xFF"
+         "b",
+         "\"a\uFFFDb\""},
+        {"\xC3", "\"\uFFFD\""},
+        {"\xED\xA0\x80", "\"\uFFFD\uFFFD\uFFFD\""},
+        {"\xF4\x90\x80\x80", "\"\uFFFD\uFFFD\uFFFD\uFFFD\""},
+        {"\xC0\xAF", "\"\uFFFD\uFFFD\""},
+        {"ok\xE2\x82\n\xD0\x96", "\"ok\uFFFD\uFFFD\\n\xD0\x96\""},
+        {"\"\xFF\x01", "\"\\\"\uFFFD\\u0001\""},
+        {std::string("nul\0byte", 8), R"("nul\u0000byte")"},
+    };
+    for (const auto& [text, written] : cases) {
+        EXPECT_EQ(Json::Write(Value(text)), written) << text;
+        EXPECT_EQ(Json::Write(ValueDictionary{{text, 1}}), "{" + written + ":1}") << text;
+    }
+    for (size_t length = 1; length <= 17; ++length) {
+        for (const auto& [sign, escaped] :
+             {std::pair{"\"", "\\\""}, {"\x1F", "\\u001F"}, {"\xD0\x96", "Ж"}, {"\xFF", "\uFFFD"}}) {
+            const std::string before(length - 1, 'x');
+            EXPECT_EQ(Json::Write(Value(before + sign + "y")), "\"" + before + escaped + "y\"") << length << sign;
+        }
+    }
+    std::string longText;
+    std::string longWritten = "\"";
+    for (int part = 0; part < 300; ++part) {
+        longText += "name\t\"Ж\"\\/\u2028 ";
+        longWritten += R"(name\t\"Ж\"\\/)"
+                       "\u2028 ";
+    }
+    EXPECT_EQ(Json::Write(Value(longText)), longWritten + "\"");
+    EXPECT_EQ(Json::Write(Value(longText + "\xFF")), longWritten + "\uFFFD\"");
+    EXPECT_EQ(Json::WriteIndented(ValueDictionary{
+                  {"k\n", ValueList{"\x01", "\xFF", 1.0, -0.0, 1e300, NAN, 0.1, std::numeric_limits<int64_t>::min()}},
+                  {"\xFF", ValueDictionary{}},
+                  {"e", ValueList{}}}),
+              R"({
+    "k\n": [
+        "\u0001",
+        "�",
+        1.0,
+        -0.0,
+        1e+300,
+        null,
+        0.1,
+        -9223372036854775808
+    ],
+    "�": {},
+    "e": []
+})");
+}
+
+TEST(Json, WritesAnyBytesSoThatTheyReadBackMended)
+{
+    // Mostly the bytes that are escaped or mended, anywhere in a text.
+    const std::string signs = std::string("ab\"\\\x01\x1F\x7F\x80\xBF\xC3\xD0\x96\xE2\xED\xF0\xF4\xFF", 17) + '\0';
+    std::mt19937 chance(65);
+    for (int round = 0; round < 20'000; ++round) {
+        std::string bytes(std::uniform_int_distribution(0, 40)(chance), ' ');
+        for (char& byte : bytes)
+            byte = signs[std::uniform_int_distribution<size_t>(0, signs.size() - 1)(chance)];
+        const std::optional<Value> read = Json::Parse(Json::Write(Value(bytes)));
+        ASSERT_TRUE(read) << testing::PrintToString(bytes);
+        ASSERT_EQ(read->AsText(), Text::Encode(Text::Decode(bytes))) << testing::PrintToString(bytes);
+    }
 }
 
 TEST(Json, ThreadsWriteBesideEachOther)
