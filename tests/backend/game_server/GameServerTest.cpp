@@ -754,6 +754,28 @@ TEST_F(MiddleDamageTest, ADatabaseDamagedInItsMiddleStopsTheStart)
     EXPECT_EQ(Files::Read(backend.DatabaseFile()), damaged);
 }
 
+/// Whether a caller on loopback is refused at once; a socket that listens with nobody to take its callers lets him in.
+bool RefusesCallers(const std::string& url)
+{
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET,
+                        .sin_port = htons(static_cast<uint16_t>(std::stoi(url.substr(url.rfind(':') + 1))))};
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    const bool refused =
+        connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 && errno == ECONNREFUSED;
+    close(socket);
+    return refused;
+}
+
+TEST_F(MiddleDamageTest, AChangeOfTheOptionsThatFindsTheDatabaseDamagedLeavesTheServerRefusing)
+{
+    FillWithNotes();
+    DamageTheMiddle();
+    EXPECT_THROW(backend.Server().PatchDocument(Json::Parse(R"({"options": {"GameData": {"maxPlayers": 7}}})").value()),
+                 DamagedDatabase);
+    EXPECT_TRUE(RefusesCallers(backend.Url("")));
+}
+
 TEST_F(MiddleDamageTest, DamageFoundWhileServingIsToldOnceAndNothingMoreIsWritten)
 {
     FillWithNotes();
