@@ -16,7 +16,6 @@ import json
 import math
 import os
 import shutil
-import socket
 import subprocess
 import sys
 import tempfile
@@ -81,10 +80,17 @@ def luckiest(deaths, expected):
     return deaths * high
 
 
-def free_port():
-    with socket.socket() as probe:
-        probe.bind(("127.0.0.1", 0))
-        return probe.getsockname()[1]
+def ready_url(server, log_file, seconds=60):
+    """The game server's address from the backend's "Ready" line: it takes free ports of its own and holds them, where
+    a port found free here could be another program's by the time the backend binds it."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline and server.poll() is None:
+        with open(log_file) as log:
+            for line in log:
+                if line.startswith("Ready: --server "):
+                    return line.split()[2]
+        time.sleep(0.1)
+    sys.exit(f"lumbrook-backend did not start; see {log_file}")
 
 
 def main():
@@ -96,9 +102,7 @@ def main():
     arguments = parser.parse_args()
 
     folder = tempfile.mkdtemp(prefix="forged-")
-    port, relay = free_port(), free_port()
-    command = [os.path.join(arguments.build, "lumbrook-backend"), "--data-dir", folder, "--port", str(port),
-               "--relay-port", str(relay)]
+    command = [os.path.join(arguments.build, "lumbrook-backend"), "--data-dir", folder]
     environment = dict(os.environ)
     if arguments.speed != 1:
         # Preloaded into the backend itself, so that stopping it stops no wrapper alone.
@@ -107,8 +111,8 @@ def main():
         environment["FAKETIME_DONT_FAKE_MONOTONIC"] = "1"
     log = open(os.path.join(folder, "log"), "w")
     server = subprocess.Popen(command, stdout=log, stderr=subprocess.STDOUT, env=environment)
-    url = f"http://127.0.0.1:{port}"
     try:
+        url = ready_url(server, os.path.join(folder, "log"))
         for _ in range(100):
             try:
                 opened = post(url, "/options/load", {"device": ""})

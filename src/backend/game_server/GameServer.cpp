@@ -95,13 +95,22 @@ void GameServer::Start()
 {
     if (listener)
         return;
-    listener = std::make_unique<Listener>(settings, faults);
-    settings.port = listener->Port();
+    if (!port) {
+        port = std::make_unique<ListeningPort>(settings.address, settings.port);
+        settings.port = port->Number();
+    }
+    try {
+        listener = std::make_unique<Listener>(settings, faults, *port);
+    } catch (...) {
+        port->Refuse();
+        throw;
+    }
 }
 
 void GameServer::Stop()
 {
     listener.reset();
+    port->Refuse();
 }
 
 void GameServer::PatchDocument(const engine::Value& patch)
@@ -112,7 +121,8 @@ void GameServer::PatchDocument(const engine::Value& patch)
     engine::Value patched = engine::Json::MergePatch(settings.document, timedPatch);
     Offers::CheckCalendar(patched);
     const bool wasRunning = listener != nullptr;
-    Stop();
+    // The port goes on listening: a caller who comes now waits until the next listener takes him.
+    listener.reset();
     settings.document = std::move(patched);
     if (wasRunning)
         Start();

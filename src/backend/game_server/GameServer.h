@@ -13,6 +13,7 @@
 namespace backend {
 
 class Listener;
+class ListeningPort;
 
 /// The key of both sides unless the setting "server.key" gives another.
 inline constexpr const char* DEFAULT_SIGNING_KEY = "lumbrook-local";
@@ -57,12 +58,13 @@ public:
     explicit GameServer(GameServerSettings settings);
     ~GameServer();
 
-    /// Closes the port and the database, once the requests under way are answered.
+    /// Refuses callers and closes the database, once the requests under way are answered. The port stays the server's.
     void Stop();
     /// Opens them again, on the same port.
     void Start();
 
-    /// Lays a JSON merge patch over the options document. A running server restarts for it.
+    /// Lays a JSON merge patch over the options document. A running server restarts for it; callers who come meanwhile
+    /// wait, and are answered after it.
     void PatchDocument(const engine::Value& patch);
 
     /// Such as "http://127.0.0.1:40123".
@@ -72,6 +74,7 @@ public:
 private:
     GameServerSettings settings;
     Faults faults;
+    std::unique_ptr<ListeningPort> port;
     std::unique_ptr<Listener> listener;
 };
 

@@ -197,13 +197,109 @@ void SendHalfOf(const Page& page, httplib::Response& response)
                                   });
 }
 
+int PortOf(const sockaddr& address)
+{
+    return ntohs(address.sa_family == AF_INET6 ? reinterpret_cast<const sockaddr_in6&>(address).sin6_port
+                                               : reinterpret_cast<const sockaddr_in&>(address).sin_port);
+}
+
+/// Without SO_REUSEPORT, so that a second server cannot share the port unnoticed; with SO_REUSEADDR, so that the
+/// connections of a server that has just ended do not hold the port from the next.
+void ReuseAddress(int socket, bool reuse)
+{
+    const int value = reuse ? 1 : 0;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &value, sizeof value);
+}
+
+/// A socket bound to the address, not yet listening; -1 if it cannot be.
+int BoundSocket(const addrinfo& option, const sockaddr* address, socklen_t size)
+{
+    const int socket =
+        ::socket(option.ai_family, option.ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, option.ai_protocol);
+    if (socket < 0)
+        return -1;
+    ReuseAddress(socket, true);
+    // A listener on "::" takes IPv4 callers too, as ::ffff:a.b.c.d.
+    const int no = 0;
+    if (option.ai_family == AF_INET6)
+        setsockopt(socket, IPPROTO_IPV6, IPV6_V6ONLY, &no, sizeof no);
+    if (bind(socket, address, size) != 0) {
+        close(socket);
+        return -1;
+    }
+    return socket;
+}
+
+/// A socket bound to the address by the port's number. The kernel keeps a port through a shutdown only for a socket
+/// that asked for it by number: one that was given a free port for port 0 gives it up on a stop, to the next program
+/// that wants one. So a free port is found by one socket and asked for by number by a second one, before the first
+/// closes: both may hold it at once, neither listening, and nothing else can take it in between.
+int SocketOnItsNumber(const addrinfo& option)
+{
+    const int found = BoundSocket(option, option.ai_addr, option.ai_addrlen);
+    if (found < 0 || PortOf(*option.ai_addr) != 0)
+        return found;
+    sockaddr_storage bound{};
+    socklen_t size = sizeof bound;
+    getsockname(found, reinterpret_cast<sockaddr*>(&bound), &size);
+    const int kept = BoundSocket(option, reinterpret_cast<const sockaddr*>(&bound), size);
+    close(found);
+    return kept;
+}
+
 } // namespace
+
+ListeningPort::ListeningPort(const std::string& address, int port) : address(address)
+{
+    addrinfo wanted{.ai_flags = AI_PASSIVE, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
+    addrinfo* found = nullptr;
+    if (getaddrinfo(address.c_str(), std::to_string(port).c_str(), &wanted, &found) == 0) {
+        for (const addrinfo* option = found; option && socket < 0; option = option->ai_next)
+            socket = SocketOnItsNumber(*option);
+        freeaddrinfo(found);
+    }
+    if (socket < 0)
+        throw std::runtime_error(fmt::format("The game server cannot listen on {}, port {}", address, port));
+    sockaddr_storage bound{};
+    socklen_t size = sizeof bound;
+    getsockname(socket, reinterpret_cast<sockaddr*>(&bound), &size);
+    number = PortOf(reinterpret_cast<const sockaddr&>(bound));
+}
+
+ListeningPort::~ListeningPort()
+{
+    close(socket);
+}
+
+void ListeningPort::Listen()
+{
+    if (listening)
+        return;
+    ReuseAddress(socket, true);
+    // With a short backlog, a burst of clients would wait a second for their retries.
+    if (::listen(socket, SOMAXCONN) != 0)
+        throw std::runtime_error(fmt::format("The game server cannot listen on {}, port {}", address, number));
+    listening = true;
+}
+
+void ListeningPort::Refuse()
+{
+    if (!listening)
+        return;
+    // The socket stops listening, refuses callers, and resets those who were still waiting to be taken, as a closed
+    // one would; since it was bound by number it keeps the port, and can listen again. Without SO_REUSEADDR while it
+    // does not listen, no other socket can bind the port beside it, not even one that asks for reuse too.
+    shutdown(socket, SHUT_RD);
+    ReuseAddress(socket, false);
+    listening = false;
+}
 
 /// The library's routing, for connections that this server listens for itself: a `Reception` takes each one as it
 /// comes, and has a worker serve its request once it has come whole.
 class HttpServer : public httplib::Server {
 public:
-    HttpServer(const CallerBounds& bounds, size_t workerCount)
+    /// Takes callers from `listening`, which stays open after it.
+    HttpServer(const CallerBounds& bounds, size_t workerCount, int listening)
         : reception(bounds, workerCount, WORKING_AT_ONCE,
                     [this](httplib::Stream& connection, bool last) {
                         // A kept connection waits for its next request in the reception, not on its worker. One whose
@@ -216,6 +312,7 @@ public:
                             process_request(connection, last, closed, [&](httplib::Request&) { headRead = true; });
                         return answered && headRead && !closed && !last;
                     }),
+          listening(listening),
           stopped(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
     {
         if (stopped < 0)
@@ -233,31 +330,7 @@ public:
         }));
     }
 
-    ~HttpServer() override
-    {
-        if (listening >= 0)
-            close(listening);
-        close(stopped);
-    }
-
-    /// Gives the port, or throws.
-    int Bind(const std::string& address, int port)
-    {
-        addrinfo wanted{.ai_flags = AI_PASSIVE, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
-        addrinfo* found = nullptr;
-        if (getaddrinfo(address.c_str(), std::to_string(port).c_str(), &wanted, &found) == 0) {
-            for (const addrinfo* option = found; option && listening < 0; option = option->ai_next)
-                listening = Listen(*option);
-            freeaddrinfo(found);
-        }
-        if (listening < 0)
-            throw std::runtime_error(fmt::format("The game server cannot listen on {}, port {}", address, port));
-        sockaddr_storage bound{};
-        socklen_t size = sizeof bound;
-        getsockname(listening, reinterpret_cast<sockaddr*>(&bound), &size);
-        return ntohs(bound.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6*>(&bound)->sin6_port
-                                                 : reinterpret_cast<sockaddr_in*>(&bound)->sin_port);
-    }
+    ~HttpServer() override { close(stopped); }
 
     /// Takes callers until `Stop`, then answers what has come whole.
     void Run()
@@ -289,34 +362,12 @@ public:
     }
 
 private:
-    /// A socket that listens on the address; -1 if it cannot.
-    static int Listen(const addrinfo& address)
-    {
-        const int socket =
-            ::socket(address.ai_family, address.ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, address.ai_protocol);
-        if (socket < 0)
-            return -1;
-        // Without SO_REUSEPORT, so that a second server cannot share the port unnoticed.
-        const int yes = 1;
-        const int no = 0;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        // A listener on "::" takes IPv4 callers too, as ::ffff:a.b.c.d.
-        if (address.ai_family == AF_INET6)
-            setsockopt(socket, IPPROTO_IPV6, IPV6_V6ONLY, &no, sizeof no);
-        // With a short backlog, a burst of clients would wait a second for their retries.
-        if (bind(socket, address.ai_addr, address.ai_addrlen) != 0 || ::listen(socket, SOMAXCONN) != 0) {
-            close(socket);
-            return -1;
-        }
-        return socket;
-    }
-
     Reception reception;
-    int listening = -1;
+    const int listening;
     const int stopped; ///< An event that ends `Run`.
 };
 
-Listener::Listener(const GameServerSettings& settings, Faults& faults)
+Listener::Listener(const GameServerSettings& settings, Faults& faults, ListeningPort& port)
     : settings(settings),
       faults(faults),
       service(settings.databaseFile, settings.document, settings.startsAnewIfDamaged,
@@ -325,9 +376,8 @@ Listener::Listener(const GameServerSettings& settings, Faults& faults)
     CallerBounds callers = settings.callers;
     callers.heldBodyBytes = MAX_BODY_BYTES;
     callers.patient = settings.builtIn;
-    auto server = std::make_unique<HttpServer>(callers, settings.builtIn ? BUILT_IN_THREAD_COUNT : THREAD_COUNT);
-    port = server->Bind(settings.address, settings.port);
-    http = std::move(server);
+    http =
+        std::make_unique<HttpServer>(callers, settings.builtIn ? BUILT_IN_THREAD_COUNT : THREAD_COUNT, port.Socket());
 
     http->Get(ANY_PATH,
               [this](const httplib::Request& request, httplib::Response& response) { Serve(request, "", response); });
@@ -342,6 +392,8 @@ Listener::Listener(const GameServerSettings& settings, Faults& faults)
                   Serve(request, ReadBody(request, read), response);
               });
 
+    // Before the thread, which would find a socket that does not listen always ready.
+    port.Listen();
     thread = std::thread([this] { http->Run(); });
 }
 

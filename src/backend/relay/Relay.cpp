@@ -20,13 +20,21 @@ constexpr double RESEND_CHECK_INTERVAL = 0.01;
 /// The least time between two steps of the thread. What comes in meanwhile is handled, and sent on, together.
 constexpr std::chrono::milliseconds GATHERING_TIME(2);
 
-Transport::Options TransportOptions(const RelayOptions& options)
+std::unique_ptr<engine::UdpPort> PortOf(const RelayOptions& options)
 {
     const auto address = Transport::Resolve(options.listenAddress, options.port);
     if (!address)
         throw std::runtime_error(
             fmt::format("The relay cannot listen on '{}': no such address", options.listenAddress));
-    return {address, MAX_CLIENTS, protocol::MAX_CLIENT_MESSAGE, engine::Time::IsFixedStep()};
+    return std::make_unique<engine::UdpPort>(address->host, address->port);
+}
+
+Transport::Options TransportOptions(const engine::UdpPort& port)
+{
+    return {.listenOn = &port,
+            .maxConnections = MAX_CLIENTS,
+            .maxIncomingMessage = protocol::MAX_CLIENT_MESSAGE,
+            .lockstep = engine::Time::IsFixedStep()};
 }
 
 } // namespace
@@ -34,7 +42,8 @@ Transport::Options TransportOptions(const RelayOptions& options)
 /// A running relay: the socket, the delay lines and the switchboard behind them, and what drives them.
 class Relay::Service final : private Transport::Receiver, private Outlet {
 public:
-    explicit Service(const RelayOptions& options) : transport(TransportOptions(options)), switchboard(options, *this)
+    Service(const RelayOptions& options, const engine::UdpPort& port)
+        : transport(TransportOptions(port)), switchboard(options, *this)
     {
         if (engine::Time::IsFixedStep())
             lockstep.emplace(transport, [this] { return Step(); });
@@ -184,7 +193,7 @@ private:
     std::thread thread;
 };
 
-Relay::Relay(RelayOptions options) : options(std::move(options))
+Relay::Relay(RelayOptions given) : options(std::move(given)), port(PortOf(options))
 {
     Start();
 }
@@ -200,7 +209,9 @@ void Relay::Start()
 {
     if (service)
         return;
-    service = std::make_unique<Service>(options);
+    // Clients who called while the relay was stopped had no answer, and will call again.
+    port->DiscardWaiting();
+    service = std::make_unique<Service>(options, *port);
     service->SetConditions(conditions);
     options.port = service->Port();
 }

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class UdpPort;
+} // namespace engine
+
 namespace backend {
 
 struct RelayOptions {
@@ -34,7 +38,7 @@ public:
     std::uint16_t Port() const { return options.port; }
     bool IsRunning() const { return service != nullptr; }
 
-    /// Ends every room and connection and closes the socket.
+    /// Ends every room and connection. The port stays the relay's, and what comes to it meanwhile is not heard.
     void Stop();
     /// Listens again on the same port; does nothing while the relay is running.
     void Start();
@@ -47,6 +51,7 @@ private:
 
     RelayOptions options;
     RelayConditions conditions;
+    std::unique_ptr<engine::UdpPort> port;
     std::unique_ptr<Service> service;
 };
 

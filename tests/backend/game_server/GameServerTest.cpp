@@ -12,6 +12,12 @@
 #include "support/TemporaryFolder.h"
 #include "support/TestBackend.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <cctype>
 #include <fstream>
 #include <future>
@@ -89,6 +95,47 @@ TEST_F(GameServerTest, ADeviceKeepsItsPlayerAndASessionItsDataThroughARestart)
     const WebForm posing =
         WebForm().Add("playerId", player.id).Add("device", player.device).Add("token", stranger["token"].AsText());
     EXPECT_EQ(backend.Post("/test/notes", posing)["notes"].Count(), 0);
+}
+
+/// Whether a socket of another program could bind the port on loopback, asking for reuse of the address as most
+/// servers do, or not.
+bool AnotherCanBind(int port, bool reuse)
+{
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int value = reuse ? 1 : 0;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &value, sizeof value);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    const bool bound = bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    close(socket);
+    return bound;
+}
+
+TEST_F(GameServerTest, ThePortStaysTheServersThroughChangesOfTheOptionsAndAStop)
+{
+    const int port = std::stoi(backend.Url("").substr(backend.Url("").rfind(':') + 1));
+    // Another program that wants a port at the moment the server changes its listener must not get this one.
+    std::atomic<bool> patching = true;
+    std::atomic<int> taken = 0;
+    std::thread intruder([&] {
+        while (patching)
+            taken += AnotherCanBind(port, true) ? 1 : 0;
+    });
+    for (int patch = 0; patch < 10; ++patch)
+        backend.Server().PatchDocument(
+            Json::Parse(fmt::format(R"({{"options": {{"GameData": {{"maxPlayers": {}}}}}}})", 5 + patch)).value());
+    patching = false;
+    intruder.join();
+    EXPECT_EQ(taken, 0);
+    EXPECT_EQ(Notes(), ValueList{});
+
+    backend.Server().Stop();
+    EXPECT_THAT(Fetch(WebRequest::Head(backend.Url(""))).error, HasSubstr("connection")) << "refused at once";
+    EXPECT_FALSE(AnotherCanBind(port, false));
+    EXPECT_FALSE(AnotherCanBind(port, true));
+    backend.Server().Start();
+    EXPECT_EQ(backend.Url(""), fmt::format("http://127.0.0.1:{}", port));
+    EXPECT_EQ(Notes(), ValueList{});
 }
 
 std::string OneSpaced(const std::string& text)
@@ -705,6 +752,28 @@ TEST_F(MiddleDamageTest, ADatabaseDamagedInItsMiddleStopsTheStart)
                 testing::ThrowsMessage<DamagedDatabase>(testing::AllOf(HasSubstr(backend.DatabaseFile().string()),
                                                                        HasSubstr("server.fresh_database=true"))));
     EXPECT_EQ(Files::Read(backend.DatabaseFile()), damaged);
+}
+
+/// Whether a caller on loopback is refused at once; a socket that listens with nobody to take its callers lets him in.
+bool RefusesCallers(const std::string& url)
+{
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET,
+                        .sin_port = htons(static_cast<uint16_t>(std::stoi(url.substr(url.rfind(':') + 1))))};
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    const bool refused =
+        connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 && errno == ECONNREFUSED;
+    close(socket);
+    return refused;
+}
+
+TEST_F(MiddleDamageTest, AChangeOfTheOptionsThatFindsTheDatabaseDamagedLeavesTheServerRefusing)
+{
+    FillWithNotes();
+    DamageTheMiddle();
+    EXPECT_THROW(backend.Server().PatchDocument(Json::Parse(R"({"options": {"GameData": {"maxPlayers": 7}}})").value()),
+                 DamagedDatabase);
+    EXPECT_TRUE(RefusesCallers(backend.Url("")));
 }
 
 TEST_F(MiddleDamageTest, DamageFoundWhileServingIsToldOnceAndNothingMoreIsWritten)

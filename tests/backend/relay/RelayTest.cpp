@@ -3,7 +3,11 @@
 #include "support/Frames.h"
 #include "support/TestRelay.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using namespace engine;
 
@@ -102,6 +106,33 @@ TEST_F(RelayTest, AWriteThatOverfillsTheRoomIsUndoneAndAnUnreadableValueIsPassed
 TEST_F(RelayTest, AnotherProtocolVersionIsToldSoWhateverItsGreetingLooksLike)
 {
     RelayLink link("127.0.0.1", relay.Port());
+    link.Send({0, protocol::VERSION + 1, 0, 42});
+    std::deque<Link::Arrival> arrived;
+    link.Receive(60, arrived);
+    EXPECT_EQ(arrived.at(0).bytes, protocol::Encode(protocol::Farewell{DisconnectReason::WrongProtocol}));
+}
+
+/// Whether a socket of another program could bind the UDP port on loopback, even asking for reuse of the address.
+bool AnotherCanBind(std::uint16_t port)
+{
+    const int socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    const int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    const bool bound = bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    close(socket);
+    return bound;
+}
+
+TEST_F(RelayTest, AStoppedRelayKeepsItsPortFromOtherProgramsAndAnswersOnItAgain)
+{
+    const std::uint16_t port = relay.Port();
+    relay.Stop();
+    EXPECT_FALSE(AnotherCanBind(port));
+    relay.Start();
+    ASSERT_EQ(relay.Port(), port);
+    RelayLink link("127.0.0.1", port);
     link.Send({0, protocol::VERSION + 1, 0, 42});
     std::deque<Link::Arrival> arrived;
     link.Receive(60, arrived);

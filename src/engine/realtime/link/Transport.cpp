@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -36,7 +37,52 @@ void ReleaseBacklog(ENetPacket* packet)
     *static_cast<std::size_t*>(packet->userData) -= packet->dataLength;
 }
 
+void InitialiseOnce()
+{
+    [[maybe_unused]] static const int initialised = enet_initialize();
+}
+
+/// The library binds a socket of its own when it is given an address. A host given none has an unbound one, which is
+/// put in the place of a copy of the port's socket, with the options that the library gives its own.
+bool ServeOn(ENetHost& host, const UdpPort& port)
+{
+    const int copy = fcntl(port.Socket(), F_DUPFD_CLOEXEC, 0);
+    if (copy < 0)
+        return false;
+    enet_socket_destroy(host.socket);
+    host.socket = copy;
+    enet_socket_set_option(copy, ENET_SOCKOPT_NONBLOCK, 1);
+    enet_socket_set_option(copy, ENET_SOCKOPT_BROADCAST, 1);
+    enet_socket_set_option(copy, ENET_SOCKOPT_SNDBUF, ENET_HOST_SEND_BUFFER_SIZE);
+    return enet_socket_get_address(copy, &host.address) == 0;
+}
+
 } // namespace
+
+UdpPort::UdpPort(std::uint32_t host, std::uint16_t port)
+{
+    InitialiseOnce();
+
+    const ENetAddress address{host, port};
+    socket = enet_socket_create(ENET_SOCKET_TYPE_DATAGRAM);
+    if (socket < 0 || enet_socket_bind(socket, &address) != 0) {
+        const std::string why = std::strerror(errno);
+        enet_socket_destroy(socket);
+        throw std::runtime_error(fmt::format("Cannot open UDP port {}: {}", port, why));
+    }
+    fcntl(socket, F_SETFD, FD_CLOEXEC);
+}
+
+UdpPort::~UdpPort()
+{
+    enet_socket_destroy(socket);
+}
+
+void UdpPort::DiscardWaiting() const
+{
+    while (recv(socket, nullptr, 0, MSG_DONTWAIT | MSG_TRUNC) >= 0) {
+    }
+}
 
 std::optional<Transport::Address> Transport::Resolve(const std::string& host, std::uint16_t port)
 {
@@ -48,13 +94,15 @@ std::optional<Transport::Address> Transport::Resolve(const std::string& host, st
 
 Transport::Transport(const Options& options) : lockstep(options.lockstep), slots(options.maxConnections)
 {
-    [[maybe_unused]] static const int initialised = enet_initialize();
+    InitialiseOnce();
 
-    const Address local = options.listenOn.value_or(Address{});
-    const ENetAddress address{local.host, local.port};
-    host = enet_host_create(options.listenOn ? &address : nullptr, options.maxConnections, CHANNEL_COUNT, 0, 0);
+    host = enet_host_create(nullptr, options.maxConnections, CHANNEL_COUNT, 0, 0);
+    if (host && options.listenOn && !ServeOn(*host, *options.listenOn)) {
+        enet_host_destroy(host);
+        host = nullptr;
+    }
     if (!host)
-        throw std::runtime_error(fmt::format("Cannot open UDP port {}: {}", local.port, std::strerror(errno)));
+        throw std::runtime_error(fmt::format("Cannot open a UDP socket: {}", std::strerror(errno)));
     fcntl(host->socket, F_SETFD, FD_CLOEXEC);
     enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, RECEIVE_BUFFER_BYTES);
     host->maximumPacketSize = options.maxIncomingMessage;

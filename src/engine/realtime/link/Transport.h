@@ -17,6 +17,24 @@ namespace engine {
 /// Counts from 1 and is never reused.
 using ConnectionId = std::uint64_t;
 
+/// A UDP socket bound to a port, for the transports of a service that stops and starts again, one after another: the
+/// port stays the service's in between, where another program could otherwise be given it.
+class UdpPort {
+public:
+    /// Throws `std::runtime_error` when the port cannot be had.
+    UdpPort(std::uint32_t host, std::uint16_t port);
+    ~UdpPort();
+    UdpPort(const UdpPort&) = delete;
+    UdpPort& operator=(const UdpPort&) = delete;
+
+    int Socket() const { return socket; }
+    /// Throws away what has come while no transport served on the port, which nobody was there to hear.
+    void DiscardWaiting() const;
+
+private:
+    int socket;
+};
+
 /// One UDP socket with its connections, for a client or the relay. It has no time-outs: those are its owner's, who
 /// may count on another clock. Only `Wait` and `Wake` may be called while another thread uses it.
 class Transport {
@@ -27,7 +45,8 @@ public:
     };
 
     struct Options {
-        std::optional<Address> listenOn;
+        /// The port that the transport serves on, a copy of whose socket it closes in the end; none for a client.
+        const UdpPort* listenOn = nullptr;
         std::size_t maxConnections = 1;
         std::size_t maxIncomingMessage = 0;
         /// Every message is acknowledged and keeps its place, so that `IsSettled` can tell when all have arrived.
