@@ -2,12 +2,14 @@
 """What the fastest forger earns from a real lumbrook-backend: battle after battle in a room named afresh, each waited out
 to its length and then reported with as many kills and drops as the backend's bounds allow, and the first place.
 
-    bench/forged-reports.py BUILD [--battles 12] [--speed 1] [--only Gold|Silver|Experience]
+    bench/forged-reports.py BUILD [--battles 12] [--speed 1] [--only Gold|Silver|Experience] [--honest]
 
 BUILD holds lumbrook-backend. `--speed N` runs the backend's wall clock N times as fast (libfaketime), so that an hour of
 battles takes an hour / N; the rules see the backend's own clock, so the figures are those of the hour. It prints one
 line a battle and the totals, with the honest yardsticks beside them. `--only` claims drops of that kind alone, and kills
-that give no experience: a forger of gold keeps his level low, and with it gold's chance high.
+that give no experience: a forger of gold keeps his level low, and with it gold's chance high. `--honest` plays the
+most generous honest battle of the strongest room in its place: 100 kills of the strongest unit, each of its drops drawn
+by the player's chances as the games draw it (seeded by the battle's number), and the first place.
 """
 
 import argparse
@@ -15,6 +17,7 @@ import hashlib
 import json
 import math
 import os
+import random
 import shutil
 import subprocess
 import sys
@@ -32,8 +35,9 @@ LARGEST = {"Gold": 1, "Silver": 2040, "Experience": 640}
 KILL_EXPERIENCE = 640
 ONE_IN = 1e6
 FAKETIME_LIBRARY = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
-# The most generous honest battle: 100 kills and the first place.
+# The most generous honest battle of a new player's room: 100 kills and the first place.
 HONEST = {"Gold": 17, "Silver": 8460, "Experience": 26090}
+HONEST_KILLS = 100
 
 
 def post(url, path, fields):
@@ -49,8 +53,12 @@ def level_of(experience):
     return min(max(round(2 * (math.log2((experience + 500) / 1000) + 1)), 1), 40)
 
 
+def weights(level):
+    return {"Gold": max(GOLD - level * level, LEAST_GOLD), "Silver": SILVER, "Experience": EXPERIENCE}
+
+
 def chances(level):
-    gold = max(GOLD - level * level, LEAST_GOLD)
+    gold = weights(level)["Gold"]
     return {"Gold": gold / (gold + SILVER + EXPERIENCE),
             "Silver": SILVER / (LEAST_GOLD + SILVER + EXPERIENCE),
             "Experience": EXPERIENCE / (LEAST_GOLD + SILVER + EXPERIENCE)}
@@ -99,6 +107,7 @@ def main():
     parser.add_argument("--battles", type=int, default=12)
     parser.add_argument("--speed", type=float, default=1)
     parser.add_argument("--only", choices=sorted(LARGEST))
+    parser.add_argument("--honest", action="store_true")
     arguments = parser.parse_args()
 
     folder = tempfile.mkdtemp(prefix="forged-")
@@ -141,23 +150,29 @@ def main():
             # Past its length and the clock's margin, so that the next battle begins a chain of its own.
             time.sleep((BATTLE_SECONDS + 3) / arguments.speed)
 
-            lives = BATTLE_SECONDS // CYCLE + 1
-            deaths = ROOM * lives + BOT_SLOTS * int(BATTLE_SECONDS / SHORTEST_BOT_STAY)
-            kills = deaths - lives
-            kill_experience = KILL_EXPERIENCE if arguments.only in (None, "Experience") else 0
-            events = [{"path": "/battle/kill", "experience": kill_experience, "victimId": -1} for _ in range(kills)]
-            left = deaths
-            chance = chances(level)
-            for kind in ("Gold", "Silver", "Experience"):
-                expected = deaths * chance[kind]
-                most = min(luckiest(deaths, expected),
-                           luckiest(deaths + deaths_held, expected + expected_held[kind]) - claimed_held[kind])
-                count = max(min(int(most), left), 0) if arguments.only in (None, kind) else 0
-                left -= count
-                claimed_held[kind] += count
-                expected_held[kind] += expected
-                events += [{"path": "/battle/takeItem", "item": kind, "amount": LARGEST[kind]}] * count
-            deaths_held += deaths
+            if arguments.honest:
+                kills = HONEST_KILLS
+                events = [{"path": "/battle/kill", "experience": KILL_EXPERIENCE, "victimId": -1}] * kills
+                drawn = random.Random(battle).choices(list(weights(level)), list(weights(level).values()), k=kills)
+                events += [{"path": "/battle/takeItem", "item": kind, "amount": LARGEST[kind]} for kind in drawn]
+            else:
+                lives = BATTLE_SECONDS // CYCLE + 1
+                deaths = ROOM * lives + BOT_SLOTS * int(BATTLE_SECONDS / SHORTEST_BOT_STAY)
+                kills = deaths - lives
+                kill_experience = KILL_EXPERIENCE if arguments.only in (None, "Experience") else 0
+                events = [{"path": "/battle/kill", "experience": kill_experience, "victimId": -1} for _ in range(kills)]
+                left = deaths
+                chance = chances(level)
+                for kind in ("Gold", "Silver", "Experience"):
+                    expected = deaths * chance[kind]
+                    most = min(luckiest(deaths, expected),
+                               luckiest(deaths + deaths_held, expected + expected_held[kind]) - claimed_held[kind])
+                    count = max(min(int(most), left), 0) if arguments.only in (None, kind) else 0
+                    left -= count
+                    claimed_held[kind] += count
+                    expected_held[kind] += expected
+                    events += [{"path": "/battle/takeItem", "item": kind, "amount": LARGEST[kind]}] * count
+                deaths_held += deaths
             events += [{"path": "/battle/takeItem", "item": "Fuel", "amount": 0}] * 4
             events.append({"path": "/battle/end", "place": 1, "isProperBattleEnd": True, "isEnoughPlayers": True})
             batch = [json.dumps(dict(event, eventId=number)) for number, event in enumerate(events)]
@@ -173,7 +188,9 @@ def main():
         for kind in ("Gold", "Silver", "Experience"):
             forged = money[kind] - first[kind]
             honest = HONEST[kind] * arguments.battles
-            print(f"{kind}: forged {forged}, the most generous honest battles {honest}, {forged / honest:.1f} times")
+            earned = "honest" if arguments.honest else "forged"
+            print(f"{kind}: {earned} {forged}, the most generous honest battles of a new player's room {honest}, "
+                  f"{forged / honest:.1f} times")
         refused = [line.strip() for line in open(os.path.join(folder, "log")) if " claims " in line]
         for line in refused[:3]:
             print(line)
