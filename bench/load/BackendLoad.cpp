@@ -53,9 +53,10 @@ constexpr int CLANS = 3;
 constexpr int CLAN_MEMBERS = 10;
 constexpr int BATTLES_PER_PLAYER = 5;
 /// Fighters who wait in the hangar between their battles, as a game's players do: the kept profiles hold them all
-/// with room to spare, and at a unit of fuel a second each, they have enough for every battle of a run. A small store
-/// has half its players there.
-constexpr size_t HANGAR_FIGHTERS = 3000;
+/// with room to spare, and at a unit of fuel a second each, they have enough for the battles of a run, since the
+/// backend serves fewer than a thousand pairs a second while the floor is measured too. A small store has half its
+/// players there.
+constexpr size_t HANGAR_FIGHTERS = 1000;
 /// More players than the server keeps the profiles of (some seven thousand of these), so that one met after all the
 /// others is met cold.
 constexpr size_t MORE_THAN_KEPT = 10000;
