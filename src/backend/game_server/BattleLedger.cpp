@@ -165,14 +165,14 @@ bool IsPriceOfMap(const Call& call, int64_t mapId, int64_t fuel)
     });
 }
 
-/// Whether the tree reads back from its text as it stands: a number that is none, which no parsed text holds, is
-/// written as null.
 /// A copy of the tree's own dictionary, which shares what lies within it: enough where only its members are replaced.
 Value TopCopy(const Value& tree)
 {
     return tree.IsDictionary() ? Value(ValueDictionary(tree.AsDictionary())) : tree;
 }
 
+/// Whether the tree reads back from its text as it stands: a number that is none, which no parsed text holds, is
+/// written as null.
 bool IsWrittenAsItStands(const Value& tree)
 {
     if (tree.IsDouble())
@@ -230,6 +230,7 @@ int64_t BattleLedger::Open(Call& call, const Value& report)
 /// begins a chain of its own.
 Value BattleLedger::ChainAfter(Call& call, std::string_view room, Value fresh)
 {
+    // Only a start adds a battle, and it keeps the new one; a battle kept is so the player's newest.
     const NewestBattle* kept = call.keptProfiles ? call.keptProfiles->Battle(call.PlayerId()) : nullptr;
     const auto row =
         kept ? std::nullopt
