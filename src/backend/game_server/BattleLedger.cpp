@@ -231,15 +231,19 @@ int64_t BattleLedger::Open(Call& call, const Value& report)
 Value BattleLedger::ChainAfter(Call& call, std::string_view room, Value fresh)
 {
     // Only a start adds a battle, and it keeps the new one; a battle kept is so the player's newest.
-    const NewestBattle* kept = call.keptProfiles ? call.keptProfiles->Battle(call.PlayerId()) : nullptr;
-    const auto row =
-        kept ? std::nullopt
-             : call.db.Row("SELECT started, stats, report FROM battles WHERE player = ? ORDER BY id DESC LIMIT 1",
-                           call.PlayerId());
-    if (!kept && !row)
-        return fresh;
-    const int64_t started = kept ? kept->started : row->Int(0);
-    const Value stats = kept ? kept->stats : row->Json(1);
+    const NewestBattle* newest = call.keptProfiles ? call.keptProfiles->Battle(call.PlayerId()) : nullptr;
+    std::optional<NewestBattle> read;
+    if (!newest) {
+        const auto row = call.db.Row(
+            "SELECT started, stats, report FROM battles WHERE player = ? ORDER BY id DESC LIMIT 1", call.PlayerId());
+        if (!row)
+            return fresh;
+        // Its report only for the room, which only a shared room asks for.
+        newest = &read.emplace(NewestBattle{
+            .started = row->Int(0), .report = IsSharedRoom(room) ? row->Json(2) : Value(), .stats = row->Json(1)});
+    }
+    const int64_t started = newest->started;
+    const Value& stats = newest->stats;
     if (static_cast<double>(call.now - started) >=
         CeilingOf(call).Length(stats["prolongations"].LongOr(0)) + CLOCK_MARGIN_SECONDS)
         return fresh;
@@ -252,8 +256,7 @@ Value BattleLedger::ChainAfter(Call& call, std::string_view room, Value fresh)
     // Another room has a map of its own, laid out full for whoever comes in: a player who takes one room's bonuses,
     // leaves and goes on in the next finds the next one's there too. But a room's bonuses show only a while after his
     // start in it, so fresh maps come no faster: after a battle too short to have seen its own, the chain counts on.
-    const bool isAnotherRoom =
-        !IsSharedRoom(room) || (kept ? kept->report : row->Json(2))["room"]["name"].TextOr("") != room;
+    const bool isAnotherRoom = !IsSharedRoom(room) || newest->report["room"]["name"].TextOr("") != room;
     const bool couldSeeItsMap =
         static_cast<double>(call.now - started) + CLOCK_MARGIN_SECONDS >= battle::MAP_BONUS_APPEARANCE_SECONDS;
     if (isAnotherRoom && couldSeeItsMap) {
