@@ -185,7 +185,15 @@ TEST_F(KeptPlayer, ChainsTheNextBattleOnFromTheLastAsItsReportWroteIt)
     const int64_t second = start();
     EXPECT_EQ(chained(second), 2) << "the first battle's kills, as its report counted them";
     ASSERT_EQ(send(second, {"kill", "end"})["stats"]["frags"], 1);
-    EXPECT_EQ(chained(start()), 3);
+    const int64_t third = start();
+    EXPECT_EQ(chained(third), 3);
+
+    // Another game of his starts the next battle, which closes this one; its final report, sent again, comes late.
+    const int64_t fourth = start();
+    ASSERT_EQ(chained(fourth), 3);
+    ASSERT_EQ(send(fourth, {"kill", "end"})["stats"]["frags"], 1);
+    EXPECT_EQ(send(third, {"end"})["status"], 1);
+    EXPECT_EQ(chained(start()), 4) << "on from the newest battle, not the one written last";
 }
 
 TEST_F(KeptPlayer, UsesNoSessionThatLaterStartsOnItsDeviceHaveEnded)
