@@ -52,6 +52,14 @@ constexpr int PAGE_LINES = 100;
 constexpr int CLANS = 3;
 constexpr int CLAN_MEMBERS = 10;
 constexpr int BATTLES_PER_PLAYER = 5;
+/// Fighters who wait in the hangar between their battles, as a game's players do: the kept profiles hold them all
+/// with room to spare, and at a unit of fuel a second each, they have enough for the battles of a run, since the
+/// backend serves fewer than a thousand pairs a second while the floor is measured too. A small store has half its
+/// players there.
+constexpr size_t HANGAR_FIGHTERS = 1000;
+/// More players than the server keeps the profiles of (some seven thousand of these), so that one met after all the
+/// others is met cold.
+constexpr size_t MORE_THAN_KEPT = 10000;
 constexpr int FIRST_STAMP = 1000;
 
 struct Settings {
@@ -87,10 +95,14 @@ struct Caller {
 
 struct Store {
     std::vector<Caller> callers;
-    /// Every player once more, for battles: each costs fuel, which a player gets back at a unit a second.
+    /// Every player once more, for battles: each costs fuel, which a player gets back at a unit a second. The first
+    /// `inHangar` stay in the hangar between their battles; the others are met one after another, each long
+    /// after his last request.
     std::vector<Session> fighters;
     std::vector<std::mutex> fighting;
-    std::atomic<size_t> nextFighter = 0;
+    size_t inHangar = 0;
+    std::atomic<size_t> nextInHangar = 0;
+    std::atomic<size_t> nextAway = 0;
     std::string saveData;
     int64_t lastLine = 0;
     std::string url;
@@ -371,6 +383,7 @@ void Fill(Store& store, const std::filesystem::path& folder, const Template& pat
     }
     transaction.Commit();
     store.fighting = std::vector<std::mutex>(store.fighters.size());
+    store.inHangar = std::min(HANGAR_FIGHTERS, store.fighters.size() / 2);
 
     Value saved = profile.Clone();
     store.saveData = Json::Write(saved);
@@ -442,9 +455,9 @@ bool Board(httplib::Client& client, Caller& caller, Store&)
     return answer["stats"]["allTime"]["world"]["leaderBoard"].Count() > 0;
 }
 
-bool Battle(httplib::Client& client, Caller&, Store& store)
+/// A battle's start and its report, by the fighter of `index`.
+bool Fight(httplib::Client& client, Store& store, size_t index)
 {
-    const size_t index = store.nextFighter++ % store.fighters.size();
     const std::lock_guard alone(store.fighting[index]);
     Session& player = store.fighters[index];
     const Value start =
@@ -457,6 +470,48 @@ bool Battle(httplib::Client& client, Caller&, Store& store)
     events.Add("events[]", Json::Write(ValueDictionary{{"path", "/battle/kill"}, {"eventId", 0}, {"experience", 10}}));
     events.Add("events[]", Json::Write(ValueDictionary{{"path", "/battle/end"}, {"eventId", 1}}));
     return !Post(client, "/battle/events", events, &player).IsNull();
+}
+
+/// As a game sends its battles: its player comes from the hangar, where it has just saved his profile and polled the
+/// chat, so the server holds his profile and session.
+bool BattleFromHangar(httplib::Client& client, Caller&, Store& store)
+{
+    return Fight(client, store, store.nextInHangar++ % store.inHangar);
+}
+
+/// A player whom the server holds nothing of, since thousands have asked after him: his profile and session are read.
+bool BattleOfAPlayerNotKept(httplib::Client& client, Caller&, Store& store)
+{
+    const size_t away = store.fighters.size() - store.inHangar;
+    return Fight(client, store, store.inHangar + store.nextAway++ % away);
+}
+
+/// Each hangar fighter's poll of the chat, as his hangar sends it on the way back from a battle, so that his first
+/// battle of the run is met as his later ones are. Once the hangar fighters fight, each one's own report keeps him:
+/// only they ask between.
+bool EnterHangar(Store& store)
+{
+    httplib::Client client(store.url);
+    client.set_read_timeout(120);
+    client.set_tcp_nodelay(true);
+    for (size_t index = 0; index < store.inHangar; ++index) {
+        if (Post(client, "/chat/getMessages", WebForm().Add(ROOM, store.lastLine), &store.fighters[index]).IsNull())
+            throw std::runtime_error("The backend refused a hangar's poll");
+    }
+    fmt::print("| {} fighters in the hangar, each polled the chat once (not counted) |\n", store.inHangar);
+    std::fflush(stdout);
+    return true;
+}
+
+/// Whether the fighters who are not in the hangar are too many for the server to keep them all.
+bool TooManyToKeep(Store& store)
+{
+    const size_t away = store.fighters.size() - store.inHangar;
+    if (away > MORE_THAN_KEPT)
+        return true;
+    fmt::print("| not measured: the server keeps all {} fighters outside the hangar |\n", away);
+    std::fflush(stdout);
+    return false;
 }
 
 bool Login(httplib::Client& client, Caller& caller, Store&)
@@ -680,6 +735,7 @@ void RunStore(const Settings& settings, int players, int lines)
         const char* name;
         Route route;
         const Route* floor;
+        bool (*ready)(Store&) = nullptr; ///< Readies the store for the route, or says why it is not measured on it.
     } routes[] = {
         {"chat poll, steady", PollSteady, &floorRead},
         {"chat poll, a page of 100 lines", PollPage, &floorRead},
@@ -688,11 +744,14 @@ void RunStore(const Settings& settings, int players, int lines)
         {"profile save", Save, &floorWrite},
         {"/options/load", LoadOptions, &floorRead},
         {"a board's score", Board, &floorRead},
-        {"battle start and a short report", Battle, &floorPair},
+        {"battle pair from the hangar", BattleFromHangar, &floorPair, EnterHangar},
+        {"battle pair of a player not kept", BattleOfAPlayerNotKept, &floorPair, TooManyToKeep},
         {"login", Login, &floorRead},
     };
-    for (const auto& [name, route, floorRoute] : routes) {
+    for (const auto& [name, route, floorRoute, ready] : routes) {
         if (std::string_view(name).find(settings.only) == std::string_view::npos)
+            continue;
+        if (ready && !ready(store))
             continue;
         for (const int callers : {1, 8, 32}) {
             const auto [served, floored] = MeasureBoth(store, server.Id(), floor.Id(), {{&route, callers}},

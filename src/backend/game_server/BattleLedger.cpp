@@ -165,6 +165,12 @@ bool IsPriceOfMap(const Call& call, int64_t mapId, int64_t fuel)
     });
 }
 
+/// A copy of the tree's own dictionary, which shares what lies within it: enough where only its members are replaced.
+Value TopCopy(const Value& tree)
+{
+    return tree.IsDictionary() ? Value(ValueDictionary(tree.AsDictionary())) : tree;
+}
+
 /// Whether the tree reads back from its text as it stands: a number that is none, which no parsed text holds, is
 /// written as null.
 bool IsWrittenAsItStands(const Value& tree)
@@ -214,7 +220,7 @@ int64_t BattleLedger::Open(Call& call, const Value& report)
     // Its report comes next, most often: it need not parse again what was just written, where that reads back the same.
     if (call.keptProfiles && IsWrittenAsItStands(report) && IsWrittenAsItStands(stats))
         call.keptProfiles->BattleWritten(call.PlayerId(),
-                                         OpenBattle{.id = id, .started = call.now, .report = report, .stats = stats});
+                                         NewestBattle{.id = id, .started = call.now, .report = report, .stats = stats});
     return id;
 }
 
@@ -224,12 +230,20 @@ int64_t BattleLedger::Open(Call& call, const Value& report)
 /// begins a chain of its own.
 Value BattleLedger::ChainAfter(Call& call, std::string_view room, Value fresh)
 {
-    const auto row = call.db.Row("SELECT started, stats, report FROM battles WHERE player = ? ORDER BY id DESC LIMIT 1",
-                                 call.PlayerId());
-    if (!row)
-        return fresh;
-    const int64_t started = row->Int(0);
-    const Value stats = row->Json(1);
+    // Only a start adds a battle, and it keeps the new one; a battle kept is so the player's newest.
+    const NewestBattle* newest = call.keptProfiles ? call.keptProfiles->Battle(call.PlayerId()) : nullptr;
+    std::optional<NewestBattle> read;
+    if (!newest) {
+        const auto row = call.db.Row(
+            "SELECT started, stats, report FROM battles WHERE player = ? ORDER BY id DESC LIMIT 1", call.PlayerId());
+        if (!row)
+            return fresh;
+        // Its report only for the room, which only a shared room asks for.
+        newest = &read.emplace(NewestBattle{
+            .started = row->Int(0), .report = IsSharedRoom(room) ? row->Json(2) : Value(), .stats = row->Json(1)});
+    }
+    const int64_t started = newest->started;
+    const Value& stats = newest->stats;
     if (static_cast<double>(call.now - started) >=
         CeilingOf(call).Length(stats["prolongations"].LongOr(0)) + CLOCK_MARGIN_SECONDS)
         return fresh;
@@ -242,7 +256,7 @@ Value BattleLedger::ChainAfter(Call& call, std::string_view room, Value fresh)
     // Another room has a map of its own, laid out full for whoever comes in: a player who takes one room's bonuses,
     // leaves and goes on in the next finds the next one's there too. But a room's bonuses show only a while after his
     // start in it, so fresh maps come no faster: after a battle too short to have seen its own, the chain counts on.
-    const bool isAnotherRoom = !IsSharedRoom(room) || row->Json(2)["room"]["name"].TextOr("") != room;
+    const bool isAnotherRoom = !IsSharedRoom(room) || newest->report["room"]["name"].TextOr("") != room;
     const bool couldSeeItsMap =
         static_cast<double>(call.now - started) + CLOCK_MARGIN_SECONDS >= battle::MAP_BONUS_APPEARANCE_SECONDS;
     if (isAnotherRoom && couldSeeItsMap) {
@@ -309,12 +323,13 @@ BattleLedger::~BattleLedger() = default;
 
 BattleLedger::BattleLedger(Call& call, int64_t battleId) : call(call), id(battleId)
 {
-    if (const OpenBattle* kept = call.keptProfiles ? call.keptProfiles->Battle(call.PlayerId()) : nullptr;
+    if (const NewestBattle* kept = call.keptProfiles ? call.keptProfiles->Battle(call.PlayerId()) : nullptr;
         kept && kept->id == id) {
         report = kept->report;
-        // The battle only ever replaces a member of its stats, never changes one within, so a copy of their dictionary
-        // is enough for the kept tree to stay as it was written: the chain stays shared.
-        stats = ValueDictionary(kept->stats.AsDictionary());
+        // The battle only ever replaces a member of its stats and its result, never changes one within, so a copy of
+        // their dictionaries is enough for the kept trees to stay as they were written: the chain stays shared.
+        stats = TopCopy(kept->stats);
+        result = TopCopy(kept->result);
         started = kept->started;
     } else {
         const auto row = call.db.Row("SELECT report, stats, result, started FROM battles WHERE id = ? AND player = ?",
@@ -332,7 +347,16 @@ BattleLedger::BattleLedger(Call& call, int64_t battleId) : call(call), id(battle
 void BattleLedger::Store() const
 {
     call.db.Run("UPDATE battles SET stats = ?, result = ? WHERE id = ?", Json::Write(stats), Json::Write(result), id);
-    if (call.keptProfiles)
+    if (!call.keptProfiles)
+        return;
+    // Written over the newest battle, it stays the newest: the next start chains on from it as it is now.
+    const NewestBattle* kept = call.keptProfiles->Battle(call.PlayerId());
+    if (kept && kept->id == id && IsWrittenAsItStands(stats) && IsWrittenAsItStands(result))
+        call.keptProfiles->BattleWritten(
+            call.PlayerId(),
+            NewestBattle{
+                .id = id, .started = started, .report = report, .stats = TopCopy(stats), .result = TopCopy(result)});
+    else
         call.keptProfiles->BattleWritten(call.PlayerId(), std::nullopt);
 }
 

@@ -162,7 +162,8 @@ void KeptProfiles::Committed(int64_t caller, std::shared_ptr<const StoredProfile
         if (const auto found = entries.find(player); found != entries.end()) {
             // A start report holds whatever its game sent, as much as a request may hold.
             bytes -= found->second.battleBytes;
-            found->second.battleBytes = battle ? TreeBytes(battle->report) + TreeBytes(battle->stats) : 0;
+            found->second.battleBytes =
+                battle ? TreeBytes(battle->report) + TreeBytes(battle->stats) + TreeBytes(battle->result) : 0;
             bytes += found->second.battleBytes;
             found->second.battle = std::move(battle);
         }
@@ -199,7 +200,7 @@ void KeptProfiles::RankedWritten(int64_t player, RankedRow row)
     rankedWritten.insert_or_assign(player, std::move(row));
 }
 
-const OpenBattle* KeptProfiles::Battle(int64_t player) const
+const NewestBattle* KeptProfiles::Battle(int64_t player) const
 {
     if (const auto mine = battlesWritten.find(player); mine != battlesWritten.end())
         return mine->second ? &*mine->second : nullptr;
@@ -207,7 +208,7 @@ const OpenBattle* KeptProfiles::Battle(int64_t player) const
     return found == entries.end() || !found->second.battle ? nullptr : &*found->second.battle;
 }
 
-void KeptProfiles::BattleWritten(int64_t player, std::optional<OpenBattle> battle)
+void KeptProfiles::BattleWritten(int64_t player, std::optional<NewestBattle> battle)
 {
     battlesWritten.insert_or_assign(player, std::move(battle));
 }

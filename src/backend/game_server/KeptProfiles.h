@@ -81,21 +81,23 @@ struct RankedRow {
     bool operator==(const RankedRow&) const = default;
 };
 
-/// A player's open battle as its start wrote it, for the report that follows, which so need not read and parse it
-/// again. Its trees stand for the stored text exactly, and are never changed: a report changes a copy of its own.
-struct OpenBattle {
+/// A player's newest battle as his last request of it wrote it: as its start did, for the report that follows, and
+/// as a report did, for the next start, which chains on from it. Neither need read and parse it again. Its trees stand
+/// for the stored text exactly, and are never changed: a report changes a copy of its own.
+struct NewestBattle {
     int64_t id = 0;
     int64_t started = 0;
     engine::Value report;
     engine::Value stats;
+    engine::Value result; ///< Null while it is open.
 };
 
 /// The stored profiles of the players who have asked the server something lately, so that a player's next request
 /// need neither read his row of 14 KB again nor split it. The database stays the truth: what a request writes is
 /// written there in its own commit, and is kept here only once that commit has been made; a refused or failed request
 /// forgets its player, and a change that another program commits to the file forgets them all. Bounded by the bytes of
-/// text and trees kept, the players heard from longest ago going first. A kept player's row of the boards and his open
-/// battle are kept with his profile, and forgotten with it.
+/// text and trees kept, the players heard from longest ago going first. A kept player's row of the boards and his
+/// newest battle are kept with his profile, and forgotten with it.
 class KeptProfiles {
 public:
     /// Some seven thousand players of some months, with the members that their requests read parsed; the game's
@@ -122,11 +124,11 @@ public:
     /// What a request has written of it, or found there; kept with the player's profile once committed.
     void RankedWritten(int64_t player, RankedRow row);
 
-    /// The player's open battle as the database holds it now, in the request too; null if it isn't known.
-    const OpenBattle* Battle(int64_t player) const;
-    /// A battle that a request has opened, kept with the player's profile once committed; none where it has written
-    /// the player's battle otherwise, which is then read from the database again.
-    void BattleWritten(int64_t player, std::optional<OpenBattle> battle);
+    /// The player's newest battle as the database holds it now, in the request too; null if it isn't known.
+    const NewestBattle* Battle(int64_t player) const;
+    /// A battle that a request has opened, or written as the player's newest, kept with his profile once committed;
+    /// none where it has written his battles otherwise, which are then read from the database again.
+    void BattleWritten(int64_t player, std::optional<NewestBattle> battle);
 
     size_t Count() const { return entries.size(); }
     size_t Bytes() const { return bytes; }
@@ -137,7 +139,7 @@ private:
         std::list<int64_t>::iterator place;
         size_t bytes = 0; ///< As counted when it was kept, which its unit ids may have grown since.
         std::optional<RankedRow> ranked;
-        std::optional<OpenBattle> battle;
+        std::optional<NewestBattle> battle;
         size_t battleBytes = 0; ///< Of its trees, which `bytes` leaves out.
     };
 
@@ -150,7 +152,7 @@ private:
     std::list<int64_t> latestFirst;
     std::map<int64_t, std::shared_ptr<const StoredProfile>> written; ///< By the request under way.
     std::map<int64_t, RankedRow> rankedWritten;                      ///< The same.
-    std::map<int64_t, std::optional<OpenBattle>> battlesWritten;     ///< The same.
+    std::map<int64_t, std::optional<NewestBattle>> battlesWritten;   ///< The same.
     int64_t dataVersion = -1;
 };
 

@@ -157,6 +157,45 @@ TEST_F(KeptPlayer, ReportsABattleAsTheFileHoldsItNotAsItsStartWroteIt)
     EXPECT_EQ(send(second, {"kill", "end"}, 0)["stats"]["frags"], 4) << "what another program wrote into the file";
 }
 
+TEST_F(KeptPlayer, ChainsTheNextBattleOnFromTheLastAsItsReportWroteIt)
+{
+    const auto start = [&] {
+        const Value report =
+            ValueDictionary{{"mapId", 801}, {"fuel", 1}, {"mode", 1}, {"tank", ValueDictionary{{"tankId", 1}}}};
+        return Answer("/battle/start", WebForm().Add("json", Json::Write(report)))["battleId"].LongOr(0);
+    };
+    const auto send = [&](int64_t battle, std::vector<std::string> paths, int64_t firstId = 0) {
+        WebForm form;
+        form.Add("battleId", battle);
+        for (const std::string& path : paths)
+            form.Add("events[]", Json::Write(ValueDictionary{
+                                     {"path", "/battle/" + path}, {"eventId", firstId++}, {"experience", 10}}));
+        return Answer("/battle/events", std::move(form));
+    };
+    const auto chained = [&](int64_t battle) {
+        return backend::Database(folder / "server.sqlite")
+            .Row("SELECT IFNULL(CAST(json_extract(stats, '$.chain.frags') AS INTEGER), -1) FROM battles WHERE id = ?",
+                 battle)
+            ->Int(0);
+    };
+
+    const int64_t first = start();
+    ASSERT_EQ(send(first, {"kill", "kill", "end"})["stats"]["frags"], 2);
+    EXPECT_EQ(send(first, {"kill"}, 3)["error"], 6004) << "a battle that its report closed";
+    const int64_t second = start();
+    EXPECT_EQ(chained(second), 2) << "the first battle's kills, as its report counted them";
+    ASSERT_EQ(send(second, {"kill", "end"})["stats"]["frags"], 1);
+    const int64_t third = start();
+    EXPECT_EQ(chained(third), 3);
+
+    // Another game of his starts the next battle, which closes this one; its final report, sent again, comes late.
+    const int64_t fourth = start();
+    ASSERT_EQ(chained(fourth), 3);
+    ASSERT_EQ(send(fourth, {"kill", "end"})["stats"]["frags"], 1);
+    EXPECT_EQ(send(third, {"end"})["status"], 1);
+    EXPECT_EQ(chained(start()), 4) << "on from the newest battle, not the one written last";
+}
+
 TEST_F(KeptPlayer, UsesNoSessionThatLaterStartsOnItsDeviceHaveEnded)
 {
     const auto start = [&] {
@@ -202,7 +241,7 @@ TEST(KeptProfiles, CountAnOpenBattleInTheirBound)
     backend::KeptProfiles kept(3 * stored->Bytes());
     for (int64_t player = 1; player <= 3; ++player)
         kept.Committed(player, stored);
-    kept.BattleWritten(3, backend::OpenBattle{.id = 1, .report = std::string(stored->Bytes() / 2, 'x')});
+    kept.BattleWritten(3, backend::NewestBattle{.id = 1, .report = std::string(stored->Bytes() / 2, 'x')});
     kept.Committed(3, stored);
     EXPECT_EQ(kept.Count(), 2u) << "a start report of any size goes into the bound";
     EXPECT_TRUE(kept.Battle(3));
@@ -212,7 +251,7 @@ TEST(KeptProfiles, CountAnOpenBattleInTheirBound)
     kept.BattleWritten(3, std::nullopt);
     kept.Committed(3, stored);
     EXPECT_EQ(kept.Bytes(), 2 * stored->Bytes());
-    kept.BattleWritten(2, backend::OpenBattle{.id = 2, .report = std::string(stored->Bytes() / 2, 'x')});
+    kept.BattleWritten(2, backend::NewestBattle{.id = 2, .report = std::string(stored->Bytes() / 2, 'x')});
     kept.Committed(2, stored);
     kept.Undone(2);
     EXPECT_EQ(kept.Bytes(), stored->Bytes()) << "forgotten with its player";
