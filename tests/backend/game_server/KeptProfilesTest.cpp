@@ -50,6 +50,23 @@ struct KeptPlayer : testing::Test {
             return backend::Page{};
         });
     }
+    /// A battle that he starts, by its id.
+    int64_t StartBattle()
+    {
+        const Value report =
+            ValueDictionary{{"mapId", 801}, {"fuel", 1}, {"mode", 1}, {"tank", ValueDictionary{{"tankId", 1}}}};
+        return Answer("/battle/start", WebForm().Add("json", Json::Write(report)))["battleId"].LongOr(0);
+    }
+    /// A batch of the battle's events, of the paths given, numbered on from `firstId`.
+    Value SendEvents(int64_t battle, const std::vector<std::string>& paths, int64_t firstId = 0)
+    {
+        WebForm form;
+        form.Add("battleId", battle);
+        for (const std::string& path : paths)
+            form.Add("events[]", Json::Write(ValueDictionary{
+                                     {"path", "/battle/" + path}, {"eventId", firstId++}, {"experience", 10}}));
+        return Answer("/battle/events", std::move(form));
+    }
     int64_t StoredGold()
     {
         return backend::Database(folder / "server.sqlite")
@@ -131,47 +148,22 @@ TEST_F(KeptPlayer, ShowsOnTheBoardsTheNameThatWasCommittedWhatElseWasUndoneOrWri
 
 TEST_F(KeptPlayer, ReportsABattleAsTheFileHoldsItNotAsItsStartWroteIt)
 {
-    const auto start = [&] {
-        const Value report =
-            ValueDictionary{{"mapId", 801}, {"fuel", 1}, {"mode", 1}, {"tank", ValueDictionary{{"tankId", 1}}}};
-        return Answer("/battle/start", WebForm().Add("json", Json::Write(report)))["battleId"].LongOr(0);
-    };
-    const auto send = [&](int64_t battle, std::vector<std::string> paths, int64_t firstId) {
-        WebForm form;
-        form.Add("battleId", battle);
-        for (const std::string& path : paths)
-            form.Add("events[]", Json::Write(ValueDictionary{
-                                     {"path", "/battle/" + path}, {"eventId", firstId++}, {"experience", 10}}));
-        return Answer("/battle/events", std::move(form));
-    };
-
-    const int64_t first = start();
+    const int64_t first = StartBattle();
     ASSERT_GT(first, 0);
-    EXPECT_EQ(send(first, {"kill"}, 0)["status"], 1);
-    EXPECT_EQ(send(first, {"kill", "end"}, 1)["stats"]["frags"], 2) << "what the batch before the last one counted";
+    EXPECT_EQ(SendEvents(first, {"kill"}, 0)["status"], 1);
+    EXPECT_EQ(SendEvents(first, {"kill", "end"}, 1)["stats"]["frags"], 2)
+        << "what the batch before the last one counted";
 
-    const int64_t second = start();
+    const int64_t second = StartBattle();
     ASSERT_GT(second, first);
     backend::Database(folder / "server.sqlite")
         .Run("UPDATE battles SET stats = json_set(stats, '$.frags', 3) WHERE id = ?", second);
-    EXPECT_EQ(send(second, {"kill", "end"}, 0)["stats"]["frags"], 4) << "what another program wrote into the file";
+    EXPECT_EQ(SendEvents(second, {"kill", "end"}, 0)["stats"]["frags"], 4)
+        << "what another program wrote into the file";
 }
 
 TEST_F(KeptPlayer, ChainsTheNextBattleOnFromTheLastAsItsReportWroteIt)
 {
-    const auto start = [&] {
-        const Value report =
-            ValueDictionary{{"mapId", 801}, {"fuel", 1}, {"mode", 1}, {"tank", ValueDictionary{{"tankId", 1}}}};
-        return Answer("/battle/start", WebForm().Add("json", Json::Write(report)))["battleId"].LongOr(0);
-    };
-    const auto send = [&](int64_t battle, std::vector<std::string> paths, int64_t firstId = 0) {
-        WebForm form;
-        form.Add("battleId", battle);
-        for (const std::string& path : paths)
-            form.Add("events[]", Json::Write(ValueDictionary{
-                                     {"path", "/battle/" + path}, {"eventId", firstId++}, {"experience", 10}}));
-        return Answer("/battle/events", std::move(form));
-    };
     const auto chained = [&](int64_t battle) {
         return backend::Database(folder / "server.sqlite")
             .Row("SELECT IFNULL(CAST(json_extract(stats, '$.chain.frags') AS INTEGER), -1) FROM battles WHERE id = ?",
@@ -179,21 +171,21 @@ TEST_F(KeptPlayer, ChainsTheNextBattleOnFromTheLastAsItsReportWroteIt)
             ->Int(0);
     };
 
-    const int64_t first = start();
-    ASSERT_EQ(send(first, {"kill", "kill", "end"})["stats"]["frags"], 2);
-    EXPECT_EQ(send(first, {"kill"}, 3)["error"], 6004) << "a battle that its report closed";
-    const int64_t second = start();
+    const int64_t first = StartBattle();
+    ASSERT_EQ(SendEvents(first, {"kill", "kill", "end"})["stats"]["frags"], 2);
+    EXPECT_EQ(SendEvents(first, {"kill"}, 3)["error"], 6004) << "a battle that its report closed";
+    const int64_t second = StartBattle();
     EXPECT_EQ(chained(second), 2) << "the first battle's kills, as its report counted them";
-    ASSERT_EQ(send(second, {"kill", "end"})["stats"]["frags"], 1);
-    const int64_t third = start();
+    ASSERT_EQ(SendEvents(second, {"kill", "end"})["stats"]["frags"], 1);
+    const int64_t third = StartBattle();
     EXPECT_EQ(chained(third), 3);
 
     // Another game of his starts the next battle, which closes this one; its final report, sent again, comes late.
-    const int64_t fourth = start();
+    const int64_t fourth = StartBattle();
     ASSERT_EQ(chained(fourth), 3);
-    ASSERT_EQ(send(fourth, {"kill", "end"})["stats"]["frags"], 1);
-    EXPECT_EQ(send(third, {"end"})["status"], 1);
-    EXPECT_EQ(chained(start()), 4) << "on from the newest battle, not the one written last";
+    ASSERT_EQ(SendEvents(fourth, {"kill", "end"})["stats"]["frags"], 1);
+    EXPECT_EQ(SendEvents(third, {"end"})["status"], 1);
+    EXPECT_EQ(chained(StartBattle()), 4) << "on from the newest battle, not the one written last";
 }
 
 TEST_F(KeptPlayer, UsesNoSessionThatLaterStartsOnItsDeviceHaveEnded)
