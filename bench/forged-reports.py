@@ -285,7 +285,8 @@ class Forger(Player):
         left = deaths
         chance = chances(self.level)
         for kind in KINDS:
-            count = max(min(int(self.held[kind].most(deaths, chance[kind])), left), 0) if self.only in (None, kind) else 0
+            claimed = self.only in (None, kind)
+            count = max(min(int(self.held[kind].most(deaths, chance[kind])), left), 0) if claimed else 0
             left -= count
             self.held[kind].hold(deaths, chance[kind], count)
             events += [{"path": "/battle/takeItem", "item": kind, "amount": LARGEST[kind]}] * count
