@@ -8,9 +8,9 @@ kills and drops as the backend's bounds allow and the first place.
 
 BUILD holds lumbrook-backend. `--speed N` runs the backend's wall clock N times as fast (libfaketime), so that an hour of
 battles takes an hour / N; the rules see the backend's own clock, so the figures are those of the hour. It prints one
-line a battle of the forger and the totals of everyone, each of the forger's against the most generous honest yardstick
-of that kind. `--only` claims drops of that kind alone, and kills that give no experience: a forger of gold keeps his
-level low, and with it gold's chance high.
+line a battle of the forger (with `--honest`, of each yardstick) and the totals of everyone, each of the forger's against
+the most generous honest yardstick of that kind. `--only` claims drops of that kind alone, and kills that give no
+experience: a forger of gold keeps his level low, and with it gold's chance high.
 
 The honest yardsticks play their battles beside the forger's, each a player of his own: 100 kills and the first place,
 each kill's drop of the one kind that the player's chances draw (seeded by the battle's number), and every drop taken.
