@@ -10,7 +10,7 @@ BUILD holds lumbrook-backend. `--speed N` runs the backend's wall clock N times 
 battles takes an hour / N; the rules see the backend's own clock, so the figures are those of the hour. It prints one
 line a battle of the forger (with `--honest`, of each yardstick) and the totals of everyone, each of the forger's against
 the most generous honest yardstick of that kind. `--only` claims drops of that kind alone, and kills that give no
-experience: a forger of gold keeps his level low, and with it gold's chance high.
+experience but for `--only Experience`: a forger of gold keeps his level low, and with it gold's chance high.
 
 The honest yardsticks play their battles beside the forger's, each a player of his own: 100 kills and the first place,
 each kill's drop of the one kind that the player's chances draw (seeded by the battle's number), and every drop taken.
@@ -20,8 +20,8 @@ each kill's drop of the one kind that the player's chances draw (seeded by the b
 - The strongest room (`--room strongest`) is the one whose units a forger's reports may claim: each kill the strongest
   unit's, each drop at the largest amount that the backend allows.
 Each room is played by a typical player and, for each kind, by the luckiest honest player of that kind: as many drops of
-it as an honest run of his own draws (100 a battle) reaches but for one in a million, by the backend's own bound over
-his battles of the chain and the days; the rest of his drops drawn as before, each at the amount that his room gives.
+it as the backend's own bound at one in a million leaves an honest run of his own draws (100 a battle) over his battles
+of the chain and the days; the rest of his drops drawn as before, each at the amount that his room gives.
 `--room` plays one room alone, `--luckiest KIND` the luckiest player of that kind alone beside the typical one, and
 `--honest` the yardsticks without the forger.
 """
