@@ -90,10 +90,11 @@ static_assert(Boards::LEVELS == 7, "a range for each level");
 #define LEVEL_RANGES                                                                                                   \
     "(VALUES (1, ?1, ?2, ?3), (2, ?4, ?5, ?6), (3, ?7, ?8, ?9), (4, ?10, ?11, ?12), (5, ?13, ?14, ?15), "              \
     "(6, ?16, ?17, ?18), (7, ?19, ?20, ?21)) AS ranges"
-/// The players in the ranges of `board_counts` of the board `board` and the week `week`.
+/// The players in the ranges of `board_counts` of the board `board` and the week `week`. A level whose range is empty
+/// is passed over before its seek: most are, on a board by id, whose upper levels each hold one bucket.
 #define IN_LEVEL_RANGES(board, week)                                                                                   \
     "(SELECT COALESCE(SUM(players * ranges.column4), 0) FROM " LEVEL_RANGES                                            \
-    " CROSS JOIN board_counts WHERE board = " board " AND week = " week                                                \
+    " CROSS JOIN board_counts WHERE ranges.column2 <= ranges.column3 AND board = " board " AND week = " week           \
     " AND level = ranges.column1 AND bucket BETWEEN ranges.column2 AND ranges.column3)"
 
 // Laid out by hand, since a formatter would cut the spliced text apart.
