@@ -349,13 +349,13 @@ void BattleLedger::Store() const
     call.db.Run("UPDATE battles SET stats = ?, result = ? WHERE id = ?", Json::Write(stats), Json::Write(result), id);
     if (!call.keptProfiles)
         return;
-    // Written over the newest battle, it stays the newest: the next start chains on from it as it is now.
+    // Written over the newest battle, it stays the newest: the next start chains on from it as it is now. Its trees
+    // are shared, not copied, since the ledger is done with them.
     const NewestBattle* kept = call.keptProfiles->Battle(call.PlayerId());
     if (kept && kept->id == id && IsWrittenAsItStands(stats) && IsWrittenAsItStands(result))
         call.keptProfiles->BattleWritten(
             call.PlayerId(),
-            NewestBattle{
-                .id = id, .started = started, .report = report, .stats = TopCopy(stats), .result = TopCopy(result)});
+            NewestBattle{.id = id, .started = started, .report = report, .stats = stats, .result = result});
     else
         call.keptProfiles->BattleWritten(call.PlayerId(), std::nullopt);
 }

@@ -33,6 +33,8 @@ public:
     /// Refuses a battle that is not the caller's.
     BattleLedger(Call& call, int64_t battleId);
     ~BattleLedger();
+    /// Writes the battle as it stands. Nothing changes it after: the player's kept battle shares its trees from then
+    /// on.
     void Store() const;
 
     int64_t Id() const { return id; }

@@ -92,6 +92,8 @@ struct Call {
     KeptLines* keptLines = nullptr;
     /// The options' answer as most players are given it, kept between requests; without it it is made anew.
     KeptParts* keptOptions = nullptr;
+    /// What every battle's start answers of the document, kept written; without it it is written anew.
+    KeptParts* keptBattleParts = nullptr;
     /// The texts of parts of `answer` that are kept written between requests, which its text takes as they stand.
     engine::Json::WrittenParts written = {};
 };

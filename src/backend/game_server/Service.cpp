@@ -238,7 +238,8 @@ std::optional<Unstretched> Service::RunOnce(const std::string& path, const WebFo
               .battleCeiling = &battleCeiling,
               .keptProfiles = &profiles,
               .keptLines = &lines,
-              .keptOptions = &options};
+              .keptOptions = &options,
+              .keptBattleParts = &battleParts};
     // Only a request that the pool has let wait long holds the lock while another is at work: one that waits for
     // another program's lock on the file, or a login back from its stretch. This one then waits long too, so that the
     // requests behind it, some of which need no lock, go on.

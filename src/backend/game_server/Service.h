@@ -66,8 +66,9 @@ private:
     Boards boards;               ///< What every caller of the week is shown of them, kept between its requests.
     KeptProfiles profiles;       ///< Of the players who asked lately.
     KeptSessions sessions;
-    KeptParts options; ///< The options' answer, as its load gives most players.
-    KeptLines lines;   ///< The chat's, as the rooms show them.
+    KeptParts options;     ///< The options' answer, as its load gives most players.
+    KeptParts battleParts; ///< The document's parts of every battle's start.
+    KeptLines lines;       ///< The chat's, as the rooms show them.
 };
 
 } // namespace backend

@@ -2,6 +2,7 @@
 
 #include "backend/game_server/BattleLedger.h"
 #include "backend/game_server/Database.h"
+#include "backend/game_server/KeptParts.h"
 #include "backend/game_server/LogLine.h"
 #include "backend/game_server/Routes.h"
 #include "engine/base/Logger.h"
@@ -35,7 +36,11 @@ void StartBattle(Call& call)
     const Value& setup = call.document["server"]["battle"];
     call.answer.Set("battleId", BattleLedger::Open(call, call.Json("json")));
     call.answer.Set("options", ValueDictionary{{"BonusDispatcher", setup["BonusDispatcher"]}});
-    call.answer.Set("bots", ValueDictionary{{"names", setup["botNames"]}});
+    // Some hundred names, the same for every start: written once, not a byte at a time for each.
+    const Value names = call.keptBattleParts
+                            ? call.keptBattleParts->Get(call, "botNames", [&] { return setup["botNames"]; })
+                            : setup["botNames"];
+    call.answer.Set("bots", ValueDictionary{{"names", names}});
 }
 
 /// The events of one batch that were passed over, told once: a forged report may hold thousands.
