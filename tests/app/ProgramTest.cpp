@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
 
 using testing::HasSubstr;
 
@@ -114,7 +115,15 @@ TEST_F(Program, TheMonkeyFailsOnAScreenWithoutAWayOn)
         const auto game = Start({"--seed", "7"});
         game->Send(script);
         EXPECT_EQ(game->Finish(), 1) << script;
-        EXPECT_THAT(game->Output(), HasSubstr("found no way on for 90 s in Yard")) << script;
+        const std::string output = game->Output();
+        EXPECT_THAT(output, HasSubstr("found no way on for 90 s in Yard")) << script;
+        // Where it stuck is shown in a screenshot in the temp folder, which is the test's to take away.
+        const std::string_view saying = "the screenshot is ";
+        const size_t at = output.find(saying);
+        ASSERT_NE(at, std::string::npos) << output;
+        const std::filesystem::path shot =
+            output.substr(at + saying.size(), output.find_first_of(" \n", at + saying.size()) - at - saying.size());
+        EXPECT_TRUE(std::filesystem::remove(shot)) << shot;
     }
 }
 
