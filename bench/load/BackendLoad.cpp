@@ -1,9 +1,9 @@
 // What a lumbrook-backend serves when many games share it: a store of many players with full profiles, a busy room,
 // full clans and their battles, and closed-loop callers who send the game's requests as fast as they are answered.
-// For each route and number of callers it prints requests a second, the server's CPU a request (from /proc) and the
-// time to an answer, then a mixed load, and saves while others log in. Each figure is measured in turn with the same
-// callers on `lumbrook-backend-floor`, the least that a signed request can cost over the same SQLite, and the route's
-// CPU is printed as a multiple of that floor's.
+// For each route and number of callers it prints requests a second, the server's CPU a request (from /proc), the
+// kernel's share of it, and the time to an answer, then a mixed load, and saves while others log in. Each figure is
+// measured in turn with the same callers on `lumbrook-backend-floor`, the least that a signed request can cost over the
+// same SQLite, and the route's CPU is printed as a multiple of that floor's.
 //
 //     build/release/lumbrook-backend-load [--players 400,20000] [--lines 5000,200000] [--seconds 2] [--only ROUTE]
 //                                         [--connections kept|closed]
@@ -111,8 +111,16 @@ struct Store {
     bool keepsConnections = true;
 };
 
-/// The CPU time that a process has used, user and system, in milliseconds.
-double CpuMilliseconds(int process)
+/// The CPU time that a process has used, in milliseconds.
+struct CpuTime {
+    double user = 0;
+    double system = 0; ///< In the kernel, for the process's calls and its page faults.
+
+    double Total() const { return user + system; }
+    CpuTime operator-(const CpuTime& before) const { return {user - before.user, system - before.system}; }
+};
+
+CpuTime CpuOf(int process)
 {
     std::ifstream file(fmt::format("/proc/{}/stat", process));
     std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
@@ -127,7 +135,8 @@ double CpuMilliseconds(int process)
         if (number == 15)
             system = std::stol(field);
     }
-    return 1000.0 * static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    const double tick = 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return {tick * static_cast<double>(user), tick * static_cast<double>(system)};
 }
 
 /// The answer's JSON, or null when the server refused or failed.
@@ -580,6 +589,7 @@ bool Mixed(httplib::Client& client, Caller& caller, Store& store)
 struct Figures {
     double perSecond = 0;
     double cpuMilliseconds = 0;
+    double kernelShare = 0; ///< Of the CPU, in per cent.
     double p50 = 0;
     double p99 = 0;
     int64_t failed = 0;
@@ -605,7 +615,7 @@ std::vector<Figures> Measure(Store& store, int server, const std::vector<Load>& 
     std::vector<Tally> tallies(total);
     std::atomic<bool> going = true;
     std::vector<std::thread> threads;
-    const double cpuBefore = CpuMilliseconds(server);
+    const CpuTime cpuBefore = CpuOf(server);
     const Clock::time_point begun = Clock::now();
     int thread = 0;
     for (const Load& load : loads) {
@@ -632,7 +642,7 @@ std::vector<Figures> Measure(Store& store, int server, const std::vector<Load>& 
     for (std::thread& running : threads)
         running.join();
     const double elapsed = std::chrono::duration<double>(Clock::now() - begun).count();
-    const double cpu = CpuMilliseconds(server) - cpuBefore;
+    const CpuTime cpu = CpuOf(server) - cpuBefore;
 
     std::vector<Figures> figures;
     int64_t everyRequest = 0;
@@ -652,8 +662,10 @@ std::vector<Figures> Measure(Store& store, int server, const std::vector<Load>& 
             these.p99 = times[std::min(times.size() - 1, times.size() * 99 / 100)];
         }
     }
-    for (Figures& these : figures)
-        these.cpuMilliseconds = everyRequest > 0 ? cpu / static_cast<double>(everyRequest) : 0;
+    for (Figures& these : figures) {
+        these.cpuMilliseconds = everyRequest > 0 ? cpu.Total() / static_cast<double>(everyRequest) : 0;
+        these.kernelShare = cpu.Total() > 0 ? 100 * cpu.system / cpu.Total() : 0;
+    }
     return figures;
 }
 
@@ -667,9 +679,10 @@ std::string FailedText(int64_t served, int64_t floored)
 void PrintRow(const std::string& what, int callers, const Figures& figures, const Figures& floor)
 {
     const double ratio = floor.cpuMilliseconds > 0 ? figures.cpuMilliseconds / floor.cpuMilliseconds : 0;
-    fmt::print("| {:<34} | {:>3} | {:>8.0f} | {:>7.2f} | {:>8.1f} | {:>8.1f} | {:>8.3f} | {:>5.1f} |{}\n", what,
-               callers, figures.perSecond, figures.cpuMilliseconds, figures.p50, figures.p99, floor.cpuMilliseconds,
-               ratio, FailedText(figures.failed, floor.failed));
+    fmt::print("| {:<34} | {:>3} | {:>8.0f} | {:>7.2f} | {:>5.0f} | {:>8.1f} | {:>8.1f} | {:>8.3f} | {:>5.0f} | "
+               "{:>5.1f} |{}\n",
+               what, callers, figures.perSecond, figures.cpuMilliseconds, figures.kernelShare, figures.p50, figures.p99,
+               floor.cpuMilliseconds, floor.kernelShare, ratio, FailedText(figures.failed, floor.failed));
     std::fflush(stdout);
 }
 
@@ -725,9 +738,10 @@ void RunStore(const Settings& settings, int players, int lines)
         fmt::print("The first line posted into the room took {:.0f} ms.\n\n",
                    std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
     }
-    fmt::print("| {:<34} | {:>3} | {:>8} | {:>7} | {:>8} | {:>8} | {:>8} | {:>5} |\n", "route", "n", "req/s", "CPU ms",
-               "p50 ms", "p99 ms", "floor ms", "ratio");
-    fmt::print("|{:-<36}|{:-<5}|{:-<10}|{:-<9}|{:-<10}|{:-<10}|{:-<10}|{:-<7}|\n", "", "", "", "", "", "", "", "");
+    fmt::print("| {:<34} | {:>3} | {:>8} | {:>7} | {:>5} | {:>8} | {:>8} | {:>8} | {:>5} | {:>5} |\n", "route", "n",
+               "req/s", "CPU ms", "sys %", "p50 ms", "p99 ms", "floor ms", "sys %", "ratio");
+    fmt::print("|{:-<36}|{:-<5}|{:-<10}|{:-<9}|{:-<7}|{:-<10}|{:-<10}|{:-<10}|{:-<7}|{:-<7}|\n", "", "", "", "", "", "",
+               "", "", "", "");
     const Route floorRead = FloorRead;
     const Route floorWrite = FloorWrite;
     const Route floorPair = FloorPair;

@@ -113,6 +113,13 @@ SqlValue ReadColumn(sqlite3_stmt* statement, int column)
     }
 }
 
+/// Settings of the whole library, made before its first connection. SQLite would count the memory that it holds, under
+/// a lock that every allocation of every connection takes, for a figure that nothing here asks for.
+void ConfigureLibrary()
+{
+    [[maybe_unused]] static const int configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+}
+
 /// SQLite would create the file readable by all; its journals take the rights of the file.
 void CreatePrivately(const std::filesystem::path& file)
 {
@@ -160,7 +167,9 @@ class Database::Checkpointer {
 public:
     explicit Checkpointer(const std::filesystem::path& file)
     {
-        if (sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        // Once opened, only the copier's thread uses this connection till it is closed, so SQLite need not lock it.
+        if (sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+            SQLITE_OK) {
             const std::string message = sqlite3_errmsg(connection);
             sqlite3_close(connection);
             throw std::runtime_error(message);
@@ -245,9 +254,13 @@ private:
 
 Database::Database(const std::filesystem::path& file, Serving serving) : file(file)
 {
+    ConfigureLibrary();
     CreatePrivately(file);
     try {
-        Check(sqlite3_open(file.c_str(), &connection));
+        // One thread at a time uses a database, as its owner ensures, so SQLite need not lock the connection for
+        // each call.
+        Check(sqlite3_open_v2(file.c_str(), &connection,
+                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr));
         sqlite3_busy_handler(connection, WaitForLock, nullptr);
         sqlite3_update_hook(
             connection,
