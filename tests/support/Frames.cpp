@@ -89,12 +89,14 @@ bool RunUntil(const std::function<bool()>& condition, float mostSeconds)
 
 int CapturedLog::Count(std::string_view fragment) const
 {
+    const std::lock_guard lock(mutex);
     const auto matches = [&](const LogEntry& entry) { return entry.text.find(fragment) != std::string::npos; };
     return static_cast<int>(std::ranges::count_if(entries, matches));
 }
 
 std::string CapturedLog::Text() const
 {
+    const std::lock_guard lock(mutex);
     std::string text;
     for (const LogEntry& entry : entries)
         text += entry.text + '\n';
@@ -103,10 +105,23 @@ std::string CapturedLog::Text() const
 
 std::vector<std::string> CapturedLog::Errors() const
 {
+    const std::lock_guard lock(mutex);
     std::vector<std::string> errors;
     for (const LogEntry& entry : entries) {
         if (entry.level >= LogLevel::Error)
             errors.push_back(entry.text);
     }
     return errors;
+}
+
+std::vector<LogEntry> CapturedLog::Entries() const
+{
+    const std::lock_guard lock(mutex);
+    return entries;
+}
+
+void CapturedLog::Clear()
+{
+    const std::lock_guard lock(mutex);
+    entries.clear();
 }

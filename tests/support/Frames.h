@@ -3,6 +3,7 @@
 #include "engine/base/Logger.h"
 
 #include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,7 +30,8 @@ struct ResetAtEnd {
     ResetAtEnd& operator=(const ResetAtEnd&) = delete;
 };
 
-/// Collects what is logged while it lives.
+/// Collects what is logged while it lives. A server's worker may log while the test looks, so each look is taken under
+/// the log's own lock.
 class CapturedLog {
 public:
     int Count(std::string_view fragment) const;
@@ -39,9 +41,16 @@ public:
     std::vector<std::string> Errors() const;
     /// Every text, each followed by a line break: to show where a test fails, or to look across lines.
     std::string Text() const;
-
-    std::vector<engine::LogEntry> entries;
+    /// What was logged so far, in order: a copy, which later entries leave as it is.
+    std::vector<engine::LogEntry> Entries() const;
+    /// Forgets what was logged so far.
+    void Clear();
 
 private:
-    engine::LogListener listener{[this](const engine::LogEntry& entry) { entries.push_back(entry); }};
+    mutable std::mutex mutex;
+    std::vector<engine::LogEntry> entries;
+    engine::LogListener listener{[this](const engine::LogEntry& entry) {
+        const std::lock_guard lock(mutex);
+        entries.push_back(entry);
+    }};
 };

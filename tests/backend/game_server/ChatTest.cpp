@@ -322,7 +322,7 @@ TEST_F(Chat, TheServerChecksEveryLimitItself)
         const CapturedLog log;
         EXPECT_EQ(Send(ann, text, room)["error"], 1000) << why;
         const std::string told = fmt::format("[Server] /chat/setMessage refused (1000): {}", check);
-        EXPECT_EQ(std::ranges::count(log.entries, told, &LogEntry::text), 1) << why << ": " << log.Text();
+        EXPECT_EQ(std::ranges::count(log.Entries(), told, &LogEntry::text), 1) << why << ": " << log.Text();
         EXPECT_EQ(log.Text().find('\x1b'), std::string::npos) << why;
     }
     EXPECT_EQ(Country(backend.Post(bob, "/chat/getMessages")).Count(), 0);

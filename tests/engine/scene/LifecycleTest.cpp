@@ -133,8 +133,9 @@ TEST_F(Lifecycle, AStepThatDestroysItsObjectOrThrowsCostsNoOtherItsTurn)
     RunFrames();
     EXPECT_EQ(TakeStory(),
               "suicide.update suicide.disable suicide.destroy suicide.still here thrower.update last.update");
-    ASSERT_EQ(log.entries.size(), 1u);
-    EXPECT_EQ(log.entries[0].source, "Narrator on thrower");
+    const std::vector<LogEntry> entries = log.Entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].source, "Narrator on thrower");
 }
 
 TEST_F(Lifecycle, APauseRunsOneMoreFrameAndStopsGameTime)

@@ -110,10 +110,10 @@ TEST(Extract, LeavesTheOutputAndReportsOnlyWhatIsNecessary)
     EXPECT_TRUE(Extract(record, "currency", currency) && !Extract(record, "odd", currency));
     EXPECT_EQ(currency, PriceCurrency::Gold);
 
-    ASSERT_EQ(log.entries.size(), 2u);
-    EXPECT_EQ(log.entries[0].text,
-              "[ERROR] Dictionary parsing error. Value with key 'level' is String, Int32 expected.");
-    EXPECT_EQ(log.entries[1].text, "[ERROR] Dictionary parsing error. No value with key 'gone'");
+    const std::vector<LogEntry> entries = log.Entries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].text, "[ERROR] Dictionary parsing error. Value with key 'level' is String, Int32 expected.");
+    EXPECT_EQ(entries[1].text, "[ERROR] Dictionary parsing error. No value with key 'gone'");
 }
 
 } // namespace

@@ -51,10 +51,11 @@ TEST(DebugChannels, WriteOnlyWhenSwitchedOn)
     DT::debugsEnabled[0] = false;
     DT1::LogError("no {0}", "filter");
 
-    ASSERT_EQ(log.entries.size(), 2u);
-    EXPECT_EQ(log.entries[0].text, "<color=red>3 apples</color>");
-    EXPECT_EQ(log.entries[1].text, "[ERROR] no filter");
-    EXPECT_EQ(log.entries[1].level, LogLevel::Warning);
+    const std::vector<LogEntry> entries = log.Entries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].text, "<color=red>3 apples</color>");
+    EXPECT_EQ(entries[1].text, "[ERROR] no filter");
+    EXPECT_EQ(entries[1].level, LogLevel::Warning);
 }
 
 } // namespace

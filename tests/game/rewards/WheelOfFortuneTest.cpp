@@ -227,7 +227,7 @@ TEST(WheelOfFortune, AFailedRollWaitsForTheNextAttempt)
     model.Tick();
     model.Tick();
     wheel.game.Inject("/gamble/wheel/roll once refuse 1000");
-    wheel.game.log.entries.clear();
+    wheel.game.log.Clear();
     model.StartSpin();
     ASSERT_TRUE(RunUntil([&] { return model.State() == WheelState::WaitingNextAttempt; }, 5));
     EXPECT_TRUE(wheel.game.log.Has("Internal Error (Wheel of Fortune)"));

@@ -218,7 +218,7 @@ TEST_F(PlayerProfile, AQuestRewardOfAnUnknownCurrencyCostsOnlyThatReward)
         EXPECT_EQ(quests[0]->VipReward(), Price(9, PriceCurrency::Gold)) << how;
         EXPECT_EQ(quests[1]->Reward(), Price(50, PriceCurrency::Silver)) << how;
         EXPECT_EQ(log.Count("The reward 'quest/reward' of battle quest 1 cannot be read"), 1) << how;
-        log.entries.clear();
+        log.Clear();
     };
 
     ASSERT_TRUE(Load(fmt::format(R"({{"Quests": {}}})", QUESTS)));
@@ -238,7 +238,7 @@ TEST_F(PlayerProfile, TheFirstSaveOfARunBringsTheStoredPlayer)
     EXPECT_EQ(Answers(), "first+");
 
     std::vector<std::string> requests;
-    for (const LogEntry& entry : log.entries) {
+    for (const LogEntry& entry : log.Entries()) {
         if (entry.text.starts_with("[Server] POST"))
             requests.push_back(entry.text);
     }

@@ -216,7 +216,7 @@ TEST(OkMobile, AKeptSessionLogsInAtStartOnceTheUsersDataHaveCome)
 
     // The REST calls of the login, in their order, after the user's own data.
     std::vector<std::string> methods;
-    for (const LogEntry& entry : game.log.entries)
+    for (const LogEntry& entry : game.log.Entries())
         if (const size_t at = entry.text.find("GET /ok/api method="); at != std::string::npos)
             methods.push_back(entry.text.substr(at + 19, entry.text.find(' ', at + 19) - at - 19));
     EXPECT_EQ(methods, (std::vector<std::string>{"users.getCurrentUser", "users.hasAppPermission",

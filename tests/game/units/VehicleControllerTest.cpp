@@ -72,7 +72,7 @@ TEST_F(Unit, WithoutASoundRecordThereIsNone)
     endless->speed = INFINITY;
     const EventCount leaves(EventId::TankLeftTheGame);
     for (const WireArray& data : {WireArray{}, WireArray{7}, WireArray{nullptr}, WireArray{endless}}) {
-        game.log.entries.clear();
+        game.log.Clear();
         const int viewId = other.Create(DUMMY, false, data);
         RunFrames(3);
         EXPECT_FALSE(NetworkedObject::Find(viewId));
@@ -324,7 +324,7 @@ TEST_F(Unit, AMalformedHandOverNeitherCrashesNorCorruptsTheHealth)
 
     for (int row = 0; row < std::ssize(cases); ++row) {
         const auto& [why, call, calls, armor, kills, errors] = cases[row];
-        game.log.entries.clear();
+        game.log.Clear();
         for (int i = 0; i < calls; ++i)
             other.Call(bots[row]->NetworkView()->ViewId(), SendTo::Master, "TakeHandedOverDamage", call);
         RunSeconds(0.4f);
