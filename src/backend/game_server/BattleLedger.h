@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace backend {
 
@@ -57,6 +58,7 @@ public:
 
 private:
     static void SeeToEarlierBattles(Call& call);
+    static std::vector<int64_t> OpenBattles(Call& call);
     static void Forget(Call& call, int64_t battle);
     /// What a battle that starts now inherits of the player's battle before it; `fresh` where it begins anew.
     static engine::Value ChainAfter(Call& call, std::string_view room, engine::Value fresh);
@@ -127,6 +129,9 @@ private:
     engine::Value report; ///< Of the start.
     engine::Value stats;  ///< What the answer to the final report will say, and the server's own tallies.
     engine::Value result; ///< Null until that report.
+    /// The chain of the stats as its start wrote it, where the ledger was kept since: the chain never changes after.
+    engine::Value writtenChain;
+    std::shared_ptr<const std::string> chainText;
     std::optional<RoomFigures> roomOthers;
 };
 
