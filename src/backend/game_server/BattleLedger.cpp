@@ -273,37 +273,44 @@ Value BattleLedger::ChainAfter(Call& call, std::string_view room, Value fresh)
 
 /// A player has one battle at a time: one that is still open has lost its final report, or its game. Then the player's
 /// last battles are kept, and those that a gold rush may still look at; what the player's page counts of the others
-/// goes into his totals, the oldest first. Closing a battle changes no more than its result, so both are found first.
+/// goes into his totals. Both are found first, the oldest first: closing a battle changes no more than its result.
 void BattleLedger::SeeToEarlierBattles(Call& call)
 {
-    // Beyond the newest that are kept, and older than any gold rush looks: the newest are found by the index alone,
-    // and only the rows older than them are read, for their start.
+    // Beyond the newest that are kept, and older than any gold rush looks.
     const int64_t lookedAt = call.now - ToLong(PotSeconds(CeilingOf(call)));
-    const auto forgotten = call.db.Rows(R"(
-        SELECT id FROM battles WHERE player = ?1 AND started < ?2
-            AND id < (SELECT id FROM battles WHERE player = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?3)
-        ORDER BY id)",
-                                        call.PlayerId(), lookedAt, KEPT_BATTLES - 1);
-    for (const int64_t open : OpenBattles(call)) {
-        BattleLedger battle(call, open);
-        battle.CloseUnreported();
-        battle.Store();
-    }
-    for (const SqlRow& row : forgotten)
-        Forget(call, row.Int(0));
-}
-
-/// The player's battles that are still open, the oldest first. Each start closes them all before it opens one, so a
-/// battle kept, which is the player's newest, is the only one that can be.
-std::vector<int64_t> BattleLedger::OpenBattles(Call& call)
-{
-    if (const NewestBattle* newest = call.keptProfiles ? call.keptProfiles->Battle(call.PlayerId()) : nullptr)
-        return newest->result.IsNull() ? std::vector{newest->id} : std::vector<int64_t>();
     std::vector<int64_t> open;
-    for (const SqlRow& row :
-         call.db.Rows("SELECT id FROM battles WHERE player = ? AND result = 'null' ORDER BY id", call.PlayerId()))
-        open.push_back(row.Int(0));
-    return open;
+    std::vector<int64_t> forgotten;
+    if (const NewestBattle* newest = call.keptProfiles ? call.keptProfiles->Battle(call.PlayerId()) : nullptr) {
+        // Each start closes them all before it opens one, so the battle kept, which is the player's newest, is the only
+        // one that can be open; and the newest are found by the index alone, the older ones read for their start only.
+        if (newest->result.IsNull())
+            open.push_back(newest->id);
+        for (const SqlRow& row : call.db.Rows(R"(
+                SELECT id FROM battles WHERE player = ?1 AND started < ?2
+                    AND id < (SELECT id FROM battles WHERE player = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?3)
+                ORDER BY id)",
+                                              call.PlayerId(), lookedAt, KEPT_BATTLES - 1))
+            forgotten.push_back(row.Int(0));
+    } else {
+        for (const SqlRow& row : call.db.Rows(R"(
+                WITH oldest_kept AS (SELECT id FROM battles WHERE player = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?3)
+                SELECT id, result = 'null', IFNULL(started < ?2 AND id < (SELECT id FROM oldest_kept), 0) FROM battles
+                WHERE player = ?1 AND (result = 'null' OR (started < ?2 AND id < (SELECT id FROM oldest_kept)))
+                ORDER BY id)",
+                                              call.PlayerId(), lookedAt, KEPT_BATTLES - 1)) {
+            if (row.Int(1) != 0)
+                open.push_back(row.Int(0));
+            if (row.Int(2) != 0)
+                forgotten.push_back(row.Int(0));
+        }
+    }
+    for (const int64_t battle : open) {
+        BattleLedger ledger(call, battle);
+        ledger.CloseUnreported();
+        ledger.Store();
+    }
+    for (const int64_t battle : forgotten)
+        Forget(call, battle);
 }
 
 void BattleLedger::CloseUnreported()

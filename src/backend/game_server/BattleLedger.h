@@ -58,7 +58,6 @@ public:
 
 private:
     static void SeeToEarlierBattles(Call& call);
-    static std::vector<int64_t> OpenBattles(Call& call);
     static void Forget(Call& call, int64_t battle);
     /// What a battle that starts now inherits of the player's battle before it; `fresh` where it begins anew.
     static engine::Value ChainAfter(Call& call, std::string_view room, engine::Value fresh);
