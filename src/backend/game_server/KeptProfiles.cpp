@@ -167,8 +167,10 @@ void KeptProfiles::Committed(int64_t caller, std::shared_ptr<const StoredProfile
         if (const auto found = entries.find(player); found != entries.end()) {
             // A start report holds whatever its game sent, as much as a request may hold.
             bytes -= found->second.battleBytes;
-            found->second.battleBytes =
-                battle ? TreeBytes(battle->report) + TreeBytes(battle->stats) + TreeBytes(battle->result) : 0;
+            found->second.battleBytes = battle ? TreeBytes(battle->report) + TreeBytes(battle->stats) +
+                                                     TreeBytes(battle->result) +
+                                                     (battle->chainText ? battle->chainText->capacity() : 0)
+                                               : 0;
             bytes += found->second.battleBytes;
             found->second.battle = std::move(battle);
         }
