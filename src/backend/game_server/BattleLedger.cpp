@@ -226,6 +226,9 @@ int64_t BattleLedger::Open(Call& call, const Value& report)
         call.keptProfiles->BattleWritten(
             call.PlayerId(),
             NewestBattle{.id = id, .started = call.now, .report = report, .stats = stats, .chainText = chainText});
+    else if (call.keptProfiles)
+        // The battle kept is no longer his newest, which the next start takes it for.
+        call.keptProfiles->BattleWritten(call.PlayerId(), std::nullopt);
     return id;
 }
 
