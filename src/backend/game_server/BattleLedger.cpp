@@ -209,18 +209,26 @@ int64_t BattleLedger::Open(Call& call, const Value& report)
     player.AddFuel(-static_cast<double>(fuel));
 
     Value chain = ChainAfter(call, report["room"]["name"].TextOr(""), ValueDictionary{{CHAIN_START, call.now}});
+    // Written once for the start and its report, which never changes it.
+    const auto chainText = std::make_shared<const std::string>(Json::Write(chain));
     const bool isDoubleExp = std::ranges::count(player.Get("DoubleExpTanks").Items(), report["tank"]["tankId"]) > 0;
     const Value stats = ValueDictionary{{"isBattleAsVip", player.IsVip()},
                                         {"isDoubleExp", isDoubleExp},
                                         {"isNewbie", report["player"]["isNewbie"].BoolOr(false)},
                                         {"level", player.Level()},
                                         {CHAIN, std::move(chain)}};
+    Json::WrittenParts parts;
+    parts.Add(stats[CHAIN], chainText);
     const int64_t id = call.db.Insert("INSERT INTO battles (player, started, report, stats) VALUES (?, ?, ?, ?)",
-                                      call.PlayerId(), call.now, Json::Write(report), Json::Write(stats));
+                                      call.PlayerId(), call.now, Json::Write(report), Json::Write(stats, parts));
     // Its report comes next, most often: it need not parse again what was just written, where that reads back the same.
     if (call.keptProfiles && IsWrittenAsItStands(report) && IsWrittenAsItStands(stats))
-        call.keptProfiles->BattleWritten(call.PlayerId(),
-                                         NewestBattle{.id = id, .started = call.now, .report = report, .stats = stats});
+        call.keptProfiles->BattleWritten(
+            call.PlayerId(),
+            NewestBattle{.id = id, .started = call.now, .report = report, .stats = stats, .chainText = chainText});
+    else if (call.keptProfiles)
+        // The battle kept is no longer his newest, which the next start takes it for.
+        call.keptProfiles->BattleWritten(call.PlayerId(), std::nullopt);
     return id;
 }
 
@@ -268,27 +276,44 @@ Value BattleLedger::ChainAfter(Call& call, std::string_view room, Value fresh)
 
 /// A player has one battle at a time: one that is still open has lost its final report, or its game. Then the player's
 /// last battles are kept, and those that a gold rush may still look at; what the player's page counts of the others
-/// goes into his totals. Both are found at once, the oldest first: closing a battle changes no more than its result.
+/// goes into his totals. Both are found first, the oldest first: closing a battle changes no more than its result.
 void BattleLedger::SeeToEarlierBattles(Call& call)
 {
     // Beyond the newest that are kept, and older than any gold rush looks.
     const int64_t lookedAt = call.now - ToLong(PotSeconds(CeilingOf(call)));
-    const auto battles = call.db.Rows(R"(
-        WITH oldest_kept AS (SELECT id FROM battles WHERE player = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?3)
-        SELECT id, result = 'null', IFNULL(started < ?2 AND id < (SELECT id FROM oldest_kept), 0) FROM battles
-        WHERE player = ?1 AND (result = 'null' OR (started < ?2 AND id < (SELECT id FROM oldest_kept))) ORDER BY id)",
-                                      call.PlayerId(), lookedAt, KEPT_BATTLES - 1);
-    for (const SqlRow& row : battles) {
-        if (row.Int(1) == 0)
-            continue;
-        BattleLedger battle(call, row.Int(0));
-        battle.CloseUnreported();
-        battle.Store();
+    std::vector<int64_t> open;
+    std::vector<int64_t> forgotten;
+    if (const NewestBattle* newest = call.keptProfiles ? call.keptProfiles->Battle(call.PlayerId()) : nullptr) {
+        // Each start closes them all before it opens one, so the battle kept, which is the player's newest, is the only
+        // one that can be open; and the newest are found by the index alone, the older ones read for their start only.
+        if (newest->result.IsNull())
+            open.push_back(newest->id);
+        for (const SqlRow& row : call.db.Rows(R"(
+                SELECT id FROM battles WHERE player = ?1 AND started < ?2
+                    AND id < (SELECT id FROM battles WHERE player = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?3)
+                ORDER BY id)",
+                                              call.PlayerId(), lookedAt, KEPT_BATTLES - 1))
+            forgotten.push_back(row.Int(0));
+    } else {
+        for (const SqlRow& row : call.db.Rows(R"(
+                WITH oldest_kept AS (SELECT id FROM battles WHERE player = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?3)
+                SELECT id, result = 'null', IFNULL(started < ?2 AND id < (SELECT id FROM oldest_kept), 0) FROM battles
+                WHERE player = ?1 AND (result = 'null' OR (started < ?2 AND id < (SELECT id FROM oldest_kept)))
+                ORDER BY id)",
+                                              call.PlayerId(), lookedAt, KEPT_BATTLES - 1)) {
+            if (row.Int(1) != 0)
+                open.push_back(row.Int(0));
+            if (row.Int(2) != 0)
+                forgotten.push_back(row.Int(0));
+        }
     }
-    for (const SqlRow& row : battles) {
-        if (row.Int(2) != 0)
-            Forget(call, row.Int(0));
+    for (const int64_t battle : open) {
+        BattleLedger ledger(call, battle);
+        ledger.CloseUnreported();
+        ledger.Store();
     }
+    for (const int64_t battle : forgotten)
+        Forget(call, battle);
 }
 
 void BattleLedger::CloseUnreported()
@@ -331,6 +356,10 @@ BattleLedger::BattleLedger(Call& call, int64_t battleId) : call(call), id(battle
         stats = TopCopy(kept->stats);
         result = TopCopy(kept->result);
         started = kept->started;
+        if (kept->chainText) {
+            writtenChain = kept->stats[CHAIN];
+            chainText = kept->chainText;
+        }
     } else {
         const auto row = call.db.Row("SELECT report, stats, result, started FROM battles WHERE id = ? AND player = ?",
                                      id, call.PlayerId());
@@ -346,16 +375,25 @@ BattleLedger::BattleLedger(Call& call, int64_t battleId) : call(call), id(battle
 
 void BattleLedger::Store() const
 {
-    call.db.Run("UPDATE battles SET stats = ?, result = ? WHERE id = ?", Json::Write(stats), Json::Write(result), id);
+    // The chain as its start wrote it, unless the stats hold another by now.
+    Json::WrittenParts parts;
+    if (chainText)
+        parts.Add(writtenChain, chainText);
+    call.db.Run("UPDATE battles SET stats = ?, result = ? WHERE id = ?", Json::Write(stats, parts), Json::Write(result),
+                id);
     if (!call.keptProfiles)
         return;
     // Written over the newest battle, it stays the newest: the next start chains on from it as it is now. Its trees
     // are shared, not copied, since the ledger is done with them.
     const NewestBattle* kept = call.keptProfiles->Battle(call.PlayerId());
     if (kept && kept->id == id && IsWrittenAsItStands(stats) && IsWrittenAsItStands(result))
-        call.keptProfiles->BattleWritten(
-            call.PlayerId(),
-            NewestBattle{.id = id, .started = started, .report = report, .stats = stats, .result = result});
+        call.keptProfiles->BattleWritten(call.PlayerId(),
+                                         NewestBattle{.id = id,
+                                                      .started = started,
+                                                      .report = report,
+                                                      .stats = stats,
+                                                      .result = result,
+                                                      .chainText = parts.Find(stats[CHAIN]) ? chainText : nullptr});
     else
         call.keptProfiles->BattleWritten(call.PlayerId(), std::nullopt);
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace backend {
 
@@ -127,6 +128,9 @@ private:
     engine::Value report; ///< Of the start.
     engine::Value stats;  ///< What the answer to the final report will say, and the server's own tallies.
     engine::Value result; ///< Null until that report.
+    /// The chain of the stats as its start wrote it, where the ledger was kept since: the chain never changes after.
+    engine::Value writtenChain;
+    std::shared_ptr<const std::string> chainText;
     std::optional<RoomFigures> roomOthers;
 };
 

@@ -1,5 +1,6 @@
 #include "backend/game_server/Community.h"
 
+#include "backend/game_server/KeptProfiles.h"
 #include "backend/game_server/Profile.h"
 #include "backend/game_server/Refusal.h"
 #include "backend/game_server/Routes.h"
@@ -23,13 +24,18 @@ const Area COMMUNITY("community", [](Routes& routes) {
     )");
     routes.Migration(TableVersion::ClanMembersByClan,
                      "CREATE INDEX IF NOT EXISTS clan_members_by_clan ON clan_members (clan)");
-    // Several requests a second come from one player, and the time need be written only once.
+    // Several requests a second come from one player, and the time need be written only once: while his profile is
+    // kept, the statement need not even run again within the second.
     routes.BeforeEach([](Call& call) {
-        if (call.session)
-            call.db.Run(
-                "INSERT INTO last_requests VALUES (?, ?) ON CONFLICT (player) DO UPDATE SET time = excluded.time "
-                "WHERE time <> excluded.time",
-                call.PlayerId(), call.now);
+        if (!call.session)
+            return;
+        if (call.keptProfiles && call.keptProfiles->LastRequest(call.PlayerId()) == call.now)
+            return;
+        call.db.Run("INSERT INTO last_requests VALUES (?, ?) ON CONFLICT (player) DO UPDATE SET time = excluded.time "
+                    "WHERE time <> excluded.time",
+                    call.PlayerId(), call.now);
+        if (call.keptProfiles)
+            call.keptProfiles->LastRequestWritten(call.PlayerId(), call.now);
     });
 });
 

@@ -158,12 +158,19 @@ void KeptProfiles::Committed(int64_t caller, std::shared_ptr<const StoredProfile
             found->second.ranked = std::move(row);
     }
     rankedWritten.clear();
+    for (const auto& [player, time] : lastRequestsWritten) {
+        if (const auto found = entries.find(player); found != entries.end())
+            found->second.lastRequest = time;
+    }
+    lastRequestsWritten.clear();
     for (auto& [player, battle] : battlesWritten) {
         if (const auto found = entries.find(player); found != entries.end()) {
             // A start report holds whatever its game sent, as much as a request may hold.
             bytes -= found->second.battleBytes;
-            found->second.battleBytes =
-                battle ? TreeBytes(battle->report) + TreeBytes(battle->stats) + TreeBytes(battle->result) : 0;
+            found->second.battleBytes = battle ? TreeBytes(battle->report) + TreeBytes(battle->stats) +
+                                                     TreeBytes(battle->result) +
+                                                     (battle->chainText ? battle->chainText->capacity() : 0)
+                                               : 0;
             bytes += found->second.battleBytes;
             found->second.battle = std::move(battle);
         }
@@ -181,6 +188,9 @@ void KeptProfiles::Undone(int64_t caller)
     for (const auto& [player, row] : rankedWritten)
         Drop(player);
     rankedWritten.clear();
+    for (const auto& [player, time] : lastRequestsWritten)
+        Drop(player);
+    lastRequestsWritten.clear();
     for (const auto& [player, battle] : battlesWritten)
         Drop(player);
     battlesWritten.clear();
@@ -198,6 +208,19 @@ const RankedRow* KeptProfiles::Ranked(int64_t player) const
 void KeptProfiles::RankedWritten(int64_t player, RankedRow row)
 {
     rankedWritten.insert_or_assign(player, std::move(row));
+}
+
+std::optional<int64_t> KeptProfiles::LastRequest(int64_t player) const
+{
+    if (const auto mine = lastRequestsWritten.find(player); mine != lastRequestsWritten.end())
+        return mine->second;
+    const auto found = entries.find(player);
+    return found == entries.end() ? std::nullopt : found->second.lastRequest;
+}
+
+void KeptProfiles::LastRequestWritten(int64_t player, int64_t time)
+{
+    lastRequestsWritten.insert_or_assign(player, time);
 }
 
 const NewestBattle* KeptProfiles::Battle(int64_t player) const

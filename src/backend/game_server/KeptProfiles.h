@@ -48,6 +48,9 @@ struct StoredProfile {
     /// The ids of the units of "Tanks", found once a request asks whether the player owns one before anything has
     /// parsed them; none until then.
     mutable std::optional<std::vector<std::string>> unitIds;
+    /// The new profile's values of which the row is known to hold every member, so that a request need not look them up
+    /// again; null until one has.
+    mutable const engine::Value* holdsStartingValues = nullptr;
     /// What `Profile::Reckoned` has worked out from members as they stand here, by `ReckonedName`.
     mutable std::map<std::string, double, std::less<>> reckoned;
     /// By the place of each member: its tree, once a request has parsed it, for every later request that reads the
@@ -90,14 +93,16 @@ struct NewestBattle {
     engine::Value report;
     engine::Value stats;
     engine::Value result; ///< Null while it is open.
+    /// The text of the chain of `stats` as its start wrote it; null where it isn't known.
+    std::shared_ptr<const std::string> chainText;
 };
 
 /// The stored profiles of the players who have asked the server something lately, so that a player's next request
 /// need neither read his row of 14 KB again nor split it. The database stays the truth: what a request writes is
 /// written there in its own commit, and is kept here only once that commit has been made; a refused or failed request
 /// forgets its player, and a change that another program commits to the file forgets them all. Bounded by the bytes of
-/// text and trees kept, the players heard from longest ago going first. A kept player's row of the boards and his
-/// newest battle are kept with his profile, and forgotten with it.
+/// text and trees kept, the players heard from longest ago going first. A kept player's row of the boards, the time of
+/// his last request and his newest battle are kept with his profile, and forgotten with it.
 class KeptProfiles {
 public:
     /// Some seven thousand players of some months, with the members that their requests read parsed; the game's
@@ -124,6 +129,12 @@ public:
     /// What a request has written of it, or found there; kept with the player's profile once committed.
     void RankedWritten(int64_t player, RankedRow row);
 
+    /// The time of the player's last request as `last_requests` holds it now, in the request too; none if it isn't
+    /// known.
+    std::optional<int64_t> LastRequest(int64_t player) const;
+    /// What a request has written there, or found there; kept with the player's profile once committed.
+    void LastRequestWritten(int64_t player, int64_t time);
+
     /// The player's newest battle as the database holds it now, in the request too; null if it isn't known.
     const NewestBattle* Battle(int64_t player) const;
     /// A battle that a request has opened, or written as the player's newest, kept with his profile once committed;
@@ -139,6 +150,7 @@ private:
         std::list<int64_t>::iterator place;
         size_t bytes = 0; ///< As counted when it was kept, which its unit ids may have grown since.
         std::optional<RankedRow> ranked;
+        std::optional<int64_t> lastRequest;
         std::optional<NewestBattle> battle;
         size_t battleBytes = 0; ///< Of its trees, which `bytes` leaves out.
     };
@@ -152,6 +164,7 @@ private:
     std::list<int64_t> latestFirst;
     std::map<int64_t, std::shared_ptr<const StoredProfile>> written; ///< By the request under way.
     std::map<int64_t, RankedRow> rankedWritten;                      ///< The same.
+    std::map<int64_t, int64_t> lastRequestsWritten;                  ///< The same.
     std::map<int64_t, std::optional<NewestBattle>> battlesWritten;   ///< The same.
     int64_t dataVersion = -1;
 };

@@ -309,7 +309,10 @@ std::shared_ptr<StoredProfile> Profile::DataText(const std::vector<std::string>&
     for (const auto& [key, member] : added.Entries())
         putWritten(key, Json::Write(member));
     text += '}';
-    // The stored members keep their places and keys, so only an added one can change their order.
+    // The stored members keep their places and keys, so only an added one can change their order, and the row holds
+    // whatever members the one before it held.
+    if (stored)
+        made->holdsStartingValues = stored->holdsStartingValues;
     if (stored && added.Count() == 0)
         made->byKey = stored->byKey;
     else
@@ -339,11 +342,20 @@ void Profile::TakeWritten(std::shared_ptr<const StoredProfile> made)
 /// Also for an existing player, who so gets the members that were added to the game after him.
 void Profile::AddStartingValues()
 {
+    const Value& starting = call.document["server"]["newProfile"];
+    if (stored && stored->holdsStartingValues == &starting)
+        return;
     const bool isNew = Count() == 0;
-    for (const auto& [key, value] : call.document["server"]["newProfile"].Entries()) {
-        if (!Has(key))
+    bool allStored = true;
+    for (const auto& [key, value] : starting.Entries()) {
+        if (Place(key) >= 0)
+            continue;
+        allStored = false;
+        if (!added.Has(key))
             added.Set(key, value.Clone());
     }
+    if (stored && allStored)
+        stored->holdsStartingValues = &starting;
     if (!isNew)
         return;
 

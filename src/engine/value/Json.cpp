@@ -251,10 +251,19 @@ void WriteText(Writer& writer, Output& output, const std::string& text)
 template <class Writer>
 void WriteDouble(Writer& writer, double number)
 {
-    std::string text = std::isfinite(number) ? fmt::to_string(number) : "null";
-    if (text.find_first_not_of("-0123456789") == std::string::npos)
-        text += ".0";
-    writer.RawValue(text.data(), text.size(), rapidjson::kNumberType);
+    if (!std::isfinite(number)) {
+        writer.RawValue("null", 4, rapidjson::kNumberType);
+        return;
+    }
+    // Written where it lies, with no block of its own: the shortest text of a double has at most 24 signs.
+    char text[32];
+    char* end = fmt::format_to_n(text, sizeof(text) - 2, "{}", number).out;
+    if (std::string_view(text, static_cast<size_t>(end - text)).find_first_not_of("-0123456789") ==
+        std::string_view::npos) {
+        *end++ = '.';
+        *end++ = '0';
+    }
+    writer.RawValue(text, static_cast<size_t>(end - text), rapidjson::kNumberType);
 }
 
 /// Where the container lies, which a `WrittenParts` knows it by; null for the other kinds.

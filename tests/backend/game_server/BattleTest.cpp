@@ -747,9 +747,17 @@ TEST_F(BattlePay, OldBattlesLiveOnInThePlayersTotals)
 
     backend::Database db(backend.DatabaseFile());
     const int64_t kept = db.Row("SELECT COUNT(*) FROM battles WHERE player = ?", player.id)->Int(0);
-    EXPECT_LT(kept, battles);
-    EXPECT_GE(kept, backend::BattleLedger::KEPT_BATTLES);
+    EXPECT_EQ(kept, backend::BattleLedger::KEPT_BATTLES + 1) << "the newest, and the one just started";
     EXPECT_EQ(db.Row("SELECT COUNT(*) FROM battle_events WHERE battle NOT IN (SELECT id FROM battles)")->Int(0), 0);
+}
+
+TEST_F(BattlePay, BattlesThatAGoldRushMayStillLookAtAreKept)
+{
+    const int battles = backend::BattleLedger::KEPT_BATTLES + 5;
+    for (int number = 0; number < battles; ++number)
+        Start(803, 0);
+    backend::Database db(backend.DatabaseFile());
+    EXPECT_EQ(db.Row("SELECT COUNT(*) FROM battles WHERE player = ?", player.id)->Int(0), battles);
 }
 
 TEST_F(BattlePay, ABattleIsItsPlayersAloneAndClosesWithItsEnd)

@@ -3,7 +3,9 @@
 #include "backend/game_server/GameServer.h"
 #include "backend/game_server/Profile.h"
 #include "backend/game_server/Service.h"
+#include "engine/scene/Time.h"
 #include "engine/value/Json.h"
+#include "support/Frames.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +74,13 @@ struct KeptPlayer : testing::Test {
         return backend::Database(folder / "server.sqlite")
             .Row("SELECT json_extract(data, '$.Gold') FROM profiles WHERE player = ?", player)
             ->Int(0);
+    }
+    /// The file as another program opens it.
+    backend::Database File() const { return backend::Database(folder / "server.sqlite"); }
+    static void PassSeconds(double seconds)
+    {
+        Time::SetNextFrameLength(seconds);
+        RunFrames();
     }
 
     const ::TemporaryFolder folder;
@@ -186,6 +195,44 @@ TEST_F(KeptPlayer, ChainsTheNextBattleOnFromTheLastAsItsReportWroteIt)
     ASSERT_EQ(SendEvents(fourth, {"kill", "end"})["stats"]["frags"], 1);
     EXPECT_EQ(SendEvents(third, {"end"})["status"], 1);
     EXPECT_EQ(chained(StartBattle()), 4) << "on from the newest battle, not the one written last";
+}
+
+TEST_F(KeptPlayer, TellsTheSecondOfHisLastRequestAsTheFileHoldsIt)
+{
+    const auto seen = [&] { return File().Row("SELECT time FROM last_requests WHERE player = ?", player)->Int(0); };
+    Gold();
+    const int64_t first = seen();
+    PassSeconds(5);
+    Gold();
+    EXPECT_EQ(seen(), first + 5);
+    Gold();
+    EXPECT_EQ(seen(), first + 5);
+
+    PassSeconds(5);
+    EXPECT_EQ(SendEvents(12345, {"kill"})["error"], 6001) << "refused, and its time undone";
+    Gold();
+    EXPECT_EQ(seen(), first + 10) << "in the second of the refused one";
+    File().Run("UPDATE last_requests SET time = 1 WHERE player = ?", player);
+    Gold();
+    EXPECT_EQ(seen(), first + 10) << "over what another program wrote";
+}
+
+TEST_F(KeptPlayer, ClosesAtItsStartABattleThatAnotherProgramOpenedAgain)
+{
+    const auto result = [&](int64_t battle) {
+        return File().Row("SELECT result FROM battles WHERE id = ?", battle)->Text(0);
+    };
+    const int64_t first = StartBattle();
+    ASSERT_EQ(SendEvents(first, {"kill", "end"})["status"], 1);
+    const int64_t second = StartBattle();
+    EXPECT_NE(result(first), "null");
+    EXPECT_EQ(result(second), "null");
+    StartBattle();
+    EXPECT_NE(result(second), "null") << "the battle that his start left open";
+
+    File().Run("UPDATE battles SET result = 'null' WHERE id = ?", first);
+    StartBattle();
+    EXPECT_NE(result(first), "null") << "not his newest, which is closed";
 }
 
 TEST_F(KeptPlayer, UsesNoSessionThatLaterStartsOnItsDeviceHaveEnded)

@@ -140,6 +140,17 @@ const Area SCORES("scores", [](Routes& routes) {
 
 const Area TOURNAMENT("tournament", [](Routes& routes) { routes.Post("/tournament/info", TournamentInfo); });
 
+/// Whether the player's row of the boards holds these values already, compared as the upsert below compares them.
+bool IsStoredAsItStands(Call& call, int64_t player, const RankedRow& row)
+{
+    constexpr Sql SAME = "SELECT (nick, experience, vip_until, clan, clan_info) IS (?2, ?3, ?4, ?5, ?6) FROM "
+                         "ranked_players WHERE player = ?1";
+    const std::optional<SqlRow> same =
+        row.clan ? call.db.Row(SAME, player, row.nick, row.experience, row.vipUntil, *row.clan, row.clanInfo)
+                 : call.db.Row(SAME, player, row.nick, row.experience, row.vipUntil, nullptr, "");
+    return same && same->Int(0) != 0;
+}
+
 } // namespace
 
 void KeepRankedRow(Call& call, const Profile& player)
@@ -153,9 +164,15 @@ void KeepRankedRow(Call& call, const Profile& player)
                   .clanInfo = hasClan ? Json::Write(clan) : ""};
     // Most requests change nothing of it: while his profile is kept, so is the row as it stands, and the statement
     // need not even run.
-    if (const RankedRow* known = call.keptProfiles ? call.keptProfiles->Ranked(player.Id()) : nullptr;
-        known && *known == row)
+    if (const RankedRow* known = call.keptProfiles ? call.keptProfiles->Ranked(player.Id()) : nullptr) {
+        if (*known == row)
+            return;
+    } else if (call.keptProfiles && IsStoredAsItStands(call, player.Id(), row)) {
+        // A player met again after a while: a look at his row, where the upsert that changes nothing costs as much as
+        // a write.
+        call.keptProfiles->RankedWritten(player.Id(), std::move(row));
         return;
+    }
     // Else it writes only what has changed: "active" is the time of its last change.
     constexpr Sql UPSERT =
         "INSERT INTO ranked_players VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) ON CONFLICT (player) DO UPDATE SET "
