@@ -18,8 +18,8 @@ constexpr int FRAME_HEAD_BYTES = 24;
 /// other frames of the commit.
 constexpr int COMMIT_SIZE_AT = 4;
 constexpr int COMMIT_SIZE_BYTES = 4;
-/// The most that the system's file system writes in one call: it takes a longer write for a full disk. A commit of
-/// more (some 30 pages of 4 kB) is written in parts.
+/// The most that the system's file system writes in one call: a longer write is cut short there, and told as a full
+/// disk. A commit of more (some 30 pages of 4 kB) is written in parts.
 constexpr size_t MOST_HELD_BYTES = (size_t{1} << 17) - 1;
 
 /// The system's file system, under ours.
