@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <new>
+#include <type_traits>
 #include <vector>
 
 namespace backend {
@@ -18,9 +19,8 @@ constexpr int FRAME_HEAD_BYTES = 24;
 /// other frames of the commit.
 constexpr int COMMIT_SIZE_AT = 4;
 constexpr int COMMIT_SIZE_BYTES = 4;
-/// The most that the system's file system writes in one call: a longer write is cut short there, and told as a full
-/// disk. A commit of more (some 30 pages of 4 kB) is written in parts.
-constexpr size_t MOST_HELD_BYTES = (size_t{1} << 17) - 1;
+/// The largest page that SQLite writes.
+constexpr size_t MOST_PAGE_BYTES = 65536;
 
 /// The system's file system, under ours.
 sqlite3_vfs* System(sqlite3_vfs* joining)
@@ -28,19 +28,19 @@ sqlite3_vfs* System(sqlite3_vfs* joining)
     return static_cast<sqlite3_vfs*>(joining->pAppData);
 }
 
-/// The log of one connection. A write that begins a frame which ends no commit is held, and so is every write that
-/// continues what is held; what is held goes to the file as one write with the page of the commit's last frame,
-/// before any other call on the file, or once it is large. SQLite tells the other connections and programs of a
-/// commit only after its writes have returned, and they read none of its frames before, so nobody can miss what is
-/// held; a process killed meanwhile loses a commit that had not returned, as it would between two writes.
-/// The head of a commit's last frame is held only behind the frames before it: alone, it may be a head that SQLite
-/// writes again with its checksum mended, with no page to follow it.
+/// The log of one connection. The head of a frame that ends no commit is held, and goes to the file in one write with
+/// the page that follows it, or before any other call on the file. SQLite tells the other connections and programs of
+/// a frame only after its writes have returned, so nobody can miss what is held, and a process killed meanwhile loses
+/// a frame of a commit that had not returned, as it would between two writes.
+/// Nothing is held past the frame: a frame that the cache spills is the only one of its call, and should the
+/// transaction be undone, nothing calls on the log before the connection lets go of its lock on writing; another
+/// writer's frames in the same place would then be overwritten by the held ones. Nor is the head of a commit's last
+/// frame held, which may be a head that SQLite writes again with its checksum mended, with no page to follow it.
 struct LogFile : sqlite3_file {
     /// The file as the system opened it, in the memory that SQLite gave for this one, after it.
     sqlite3_file* system = nullptr;
     std::vector<char> held;
     sqlite3_int64 heldAt = 0;
-    bool heldEndsCommit = false;
 
     int Flush()
     {
@@ -52,36 +52,23 @@ struct LogFile : sqlite3_file {
         return code;
     }
 
-    void Hold(const char* bytes, int count, sqlite3_int64 offset)
-    {
-        if (held.empty()) {
-            heldAt = offset;
-            held.reserve(MOST_HELD_BYTES);
-        }
-        held.insert(held.end(), bytes, bytes + count);
-    }
-
     int Write(const void* data, int count, sqlite3_int64 offset)
     {
         const auto* bytes = static_cast<const char*>(data);
-        if (!held.empty() && (offset != heldAt + static_cast<sqlite3_int64>(held.size()) ||
-                              held.size() + static_cast<size_t>(count) > MOST_HELD_BYTES)) {
+        const bool continues = !held.empty() && offset == heldAt + static_cast<sqlite3_int64>(held.size()) &&
+                               static_cast<size_t>(count) <= MOST_PAGE_BYTES;
+        if (!continues) {
             if (const int code = Flush(); code != SQLITE_OK)
                 return code;
-        }
-        if (count == FRAME_HEAD_BYTES) {
-            const bool endsCommit = std::any_of(bytes + COMMIT_SIZE_AT, bytes + COMMIT_SIZE_AT + COMMIT_SIZE_BYTES,
-                                                [](char byte) { return byte != 0; });
-            if (endsCommit && held.empty())
+            const bool endsNoCommit = count == FRAME_HEAD_BYTES &&
+                                      std::all_of(bytes + COMMIT_SIZE_AT, bytes + COMMIT_SIZE_AT + COMMIT_SIZE_BYTES,
+                                                  [](char byte) { return byte == 0; });
+            if (!endsNoCommit)
                 return system->pMethods->xWrite(system, data, count, offset);
-            Hold(bytes, count, offset);
-            heldEndsCommit = endsCommit;
-            return SQLITE_OK;
+            heldAt = offset;
         }
-        if (held.empty())
-            return system->pMethods->xWrite(system, data, count, offset);
-        Hold(bytes, count, offset);
-        return heldEndsCommit ? Flush() : SQLITE_OK;
+        held.insert(held.end(), bytes, bytes + count);
+        return continues ? Flush() : SQLITE_OK;
     }
 };
 
@@ -90,19 +77,22 @@ LogFile& Log(sqlite3_file* file)
     return *static_cast<LogFile*>(file);
 }
 
-sqlite3_file* System(sqlite3_file* file)
-{
-    return Log(file).system;
-}
+/// A call of the log's file, made on the system's file after the held head, which it may read, size, sync or lock.
+template <auto Method, typename = decltype(Method)>
+struct AfterHeld;
 
-/// Runs a call of the system's file after the held writes, which it may read, size, sync or lock.
-template <typename Call>
-int AfterHeld(sqlite3_file* file, Call call)
-{
-    if (const int code = Log(file).Flush(); code != SQLITE_OK)
-        return code;
-    return call(System(file));
-}
+template <auto Method, typename Result, typename... Arguments>
+struct AfterHeld<Method, Result (*sqlite3_io_methods::*)(sqlite3_file*, Arguments...)> {
+    static Result Call(sqlite3_file* file, Arguments... arguments)
+    {
+        LogFile& log = Log(file);
+        // Only the index's barrier tells nothing back, and the log's file has no index.
+        if constexpr (!std::is_void_v<Result>)
+            if (const int code = log.Flush(); code != SQLITE_OK)
+                return code;
+        return (log.system->pMethods->*Method)(log.system, arguments...);
+    }
+};
 
 constexpr size_t SYSTEM_FILE_AT =
     (sizeof(LogFile) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
@@ -116,92 +106,28 @@ int Close(sqlite3_file* file)
     return flushed != SQLITE_OK ? flushed : closed;
 }
 
+/// The system's files that SQLite opens today are all of this version; a log of an older one is left unjoined.
 const sqlite3_io_methods LOG_METHODS = {
     .iVersion = 3,
     .xClose = Close,
-    .xRead =
-        [](sqlite3_file* file, void* into, int count, sqlite3_int64 offset) {
-            return AfterHeld(
-                file, [&](sqlite3_file* system) { return system->pMethods->xRead(system, into, count, offset); });
-        },
+    .xRead = AfterHeld<&sqlite3_io_methods::xRead>::Call,
     .xWrite = [](sqlite3_file* file, const void* data, int count,
                  sqlite3_int64 offset) { return Log(file).Write(data, count, offset); },
-    .xTruncate =
-        [](sqlite3_file* file, sqlite3_int64 size) {
-            return AfterHeld(file, [&](sqlite3_file* system) { return system->pMethods->xTruncate(system, size); });
-        },
-    .xSync =
-        [](sqlite3_file* file, int flags) {
-            return AfterHeld(file, [&](sqlite3_file* system) { return system->pMethods->xSync(system, flags); });
-        },
-    .xFileSize =
-        [](sqlite3_file* file, sqlite3_int64* size) {
-            return AfterHeld(file, [&](sqlite3_file* system) { return system->pMethods->xFileSize(system, size); });
-        },
-    .xLock =
-        [](sqlite3_file* file, int level) {
-            return AfterHeld(file, [&](sqlite3_file* system) { return system->pMethods->xLock(system, level); });
-        },
-    .xUnlock =
-        [](sqlite3_file* file, int level) {
-            return AfterHeld(file, [&](sqlite3_file* system) { return system->pMethods->xUnlock(system, level); });
-        },
-    .xCheckReservedLock =
-        [](sqlite3_file* file, int* reserved) {
-            return AfterHeld(
-                file, [&](sqlite3_file* system) { return system->pMethods->xCheckReservedLock(system, reserved); });
-        },
-    .xFileControl =
-        [](sqlite3_file* file, int operation, void* argument) {
-            return AfterHeld(file, [&](sqlite3_file* system) {
-                return system->pMethods->xFileControl(system, operation, argument);
-            });
-        },
-    // Neither depends on what the file holds.
-    .xSectorSize = [](sqlite3_file* file) { return System(file)->pMethods->xSectorSize(System(file)); },
-    .xDeviceCharacteristics =
-        [](sqlite3_file* file) { return System(file)->pMethods->xDeviceCharacteristics(System(file)); },
-    // SQLite keeps the log's index beside the database's file, not the log's: these are here for the table's sake.
-    .xShmMap =
-        [](sqlite3_file* file, int region, int size, int extend, void volatile** memory) {
-            return AfterHeld(file, [&](sqlite3_file* system) {
-                return system->pMethods->iVersion >= 2 ? system->pMethods->xShmMap(system, region, size, extend, memory)
-                                                       : SQLITE_IOERR_SHMMAP;
-            });
-        },
-    .xShmLock =
-        [](sqlite3_file* file, int offset, int count, int flags) {
-            return AfterHeld(file, [&](sqlite3_file* system) {
-                return system->pMethods->iVersion >= 2 ? system->pMethods->xShmLock(system, offset, count, flags)
-                                                       : SQLITE_IOERR_SHMLOCK;
-            });
-        },
-    .xShmBarrier =
-        [](sqlite3_file* file) {
-            Log(file).Flush();
-            if (System(file)->pMethods->iVersion >= 2)
-                System(file)->pMethods->xShmBarrier(System(file));
-        },
-    .xShmUnmap =
-        [](sqlite3_file* file, int deleting) {
-            return AfterHeld(file, [&](sqlite3_file* system) {
-                return system->pMethods->iVersion >= 2 ? system->pMethods->xShmUnmap(system, deleting) : SQLITE_OK;
-            });
-        },
-    .xFetch =
-        [](sqlite3_file* file, sqlite3_int64 offset, int count, void** pages) {
-            *pages = nullptr;
-            return AfterHeld(file, [&](sqlite3_file* system) {
-                return system->pMethods->iVersion >= 3 ? system->pMethods->xFetch(system, offset, count, pages)
-                                                       : SQLITE_OK;
-            });
-        },
-    .xUnfetch =
-        [](sqlite3_file* file, sqlite3_int64 offset, void* pages) {
-            return AfterHeld(file, [&](sqlite3_file* system) {
-                return system->pMethods->iVersion >= 3 ? system->pMethods->xUnfetch(system, offset, pages) : SQLITE_OK;
-            });
-        },
+    .xTruncate = AfterHeld<&sqlite3_io_methods::xTruncate>::Call,
+    .xSync = AfterHeld<&sqlite3_io_methods::xSync>::Call,
+    .xFileSize = AfterHeld<&sqlite3_io_methods::xFileSize>::Call,
+    .xLock = AfterHeld<&sqlite3_io_methods::xLock>::Call,
+    .xUnlock = AfterHeld<&sqlite3_io_methods::xUnlock>::Call,
+    .xCheckReservedLock = AfterHeld<&sqlite3_io_methods::xCheckReservedLock>::Call,
+    .xFileControl = AfterHeld<&sqlite3_io_methods::xFileControl>::Call,
+    .xSectorSize = AfterHeld<&sqlite3_io_methods::xSectorSize>::Call,
+    .xDeviceCharacteristics = AfterHeld<&sqlite3_io_methods::xDeviceCharacteristics>::Call,
+    .xShmMap = AfterHeld<&sqlite3_io_methods::xShmMap>::Call,
+    .xShmLock = AfterHeld<&sqlite3_io_methods::xShmLock>::Call,
+    .xShmBarrier = AfterHeld<&sqlite3_io_methods::xShmBarrier>::Call,
+    .xShmUnmap = AfterHeld<&sqlite3_io_methods::xShmUnmap>::Call,
+    .xFetch = AfterHeld<&sqlite3_io_methods::xFetch>::Call,
+    .xUnfetch = AfterHeld<&sqlite3_io_methods::xUnfetch>::Call,
 };
 
 int Open(sqlite3_vfs* joining, const char* name, sqlite3_file* file, int flags, int* outFlags)
@@ -211,9 +137,22 @@ int Open(sqlite3_vfs* joining, const char* name, sqlite3_file* file, int flags, 
     if ((flags & SQLITE_OPEN_WAL) == 0)
         return system->xOpen(system, name, file, flags, outFlags);
     auto* log = new (file) LogFile();
+    // Once here, not in a write, which SQLite would not expect to throw.
+    try {
+        log->held.reserve(FRAME_HEAD_BYTES + MOST_PAGE_BYTES);
+    } catch (const std::bad_alloc&) {
+        log->~LogFile();
+        file->pMethods = nullptr;
+        return SQLITE_IOERR_NOMEM;
+    }
     log->system = reinterpret_cast<sqlite3_file*>(reinterpret_cast<char*>(file) + SYSTEM_FILE_AT);
     log->system->pMethods = nullptr;
     const int code = system->xOpen(system, name, log->system, flags, outFlags);
+    if (code == SQLITE_OK && log->system->pMethods->iVersion < LOG_METHODS.iVersion) {
+        log->system->pMethods->xClose(log->system);
+        log->~LogFile();
+        return system->xOpen(system, name, file, flags, outFlags);
+    }
     if (code != SQLITE_OK) {
         log->~LogFile();
         file->pMethods = nullptr;

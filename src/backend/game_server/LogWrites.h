@@ -3,8 +3,8 @@
 namespace backend {
 
 /// The name of the file system, registered with SQLite on the first call, that a `Database` opens its files through:
-/// the system's own, except that the writes of a commit's frames into the write-ahead log reach the file as one write,
-/// not two for each page. Every byte written is the same, in the same place.
+/// the system's own, except that each frame written into the write-ahead log reaches the file as one write, not as its
+/// head and then its page. Every byte written is the same, in the same place.
 const char* JoiningLogWrites();
 
 } // namespace backend

@@ -182,3 +182,33 @@ TEST(DatabaseLog, AnotherProgramAndACopyOfTheFilesFindEveryCommitWhole)
         sqlite3_close(other);
     }
 }
+
+/// A transaction that spilled its cache into the log and was undone leaves nothing of it to reach the log later: the
+/// commit that another program makes in the same place afterwards is what both find.
+TEST(DatabaseLog, AnUndoneTransactionThatSpilledLeavesAnotherProgramsLaterCommitWhole)
+{
+    const ::TemporaryFolder folder;
+    const std::filesystem::path file = folder / "log.sqlite";
+    Database db(file, Serving::OnePlayer);
+    db.RunScript("CREATE TABLE pages (id INTEGER PRIMARY KEY, round INTEGER, data BLOB);"
+                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 80) "
+                 "INSERT INTO pages SELECT i, 0, randomblob(3900) FROM n;"
+                 // The log starts again, so that the undoing reads nothing of it.
+                 "PRAGMA wal_checkpoint(TRUNCATE)");
+    {
+        Transaction undone(db);
+        db.Run("UPDATE pages SET round = 9, data = randomblob(3900)");
+    }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "UPDATE pages SET round = 1, data = randomblob(3900)", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    EXPECT_EQ(db.Row("SELECT COUNT(*) AS n FROM pages WHERE round = 1")->Int("n"), 80);
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(other, "SELECT COUNT(*) FROM pages WHERE round = 1", -1, &statement, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int64(statement, 0), 80) << "another program";
+    sqlite3_finalize(statement);
+    sqlite3_close(other);
+}
