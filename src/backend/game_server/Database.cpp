@@ -1,5 +1,6 @@
 #include "backend/game_server/Database.h"
 
+#include "backend/game_server/LogWrites.h"
 #include "backend/game_server/WorkerPool.h"
 #include "engine/base/Digest.h"
 #include "engine/value/Json.h"
@@ -168,8 +169,8 @@ public:
     explicit Checkpointer(const std::filesystem::path& file)
     {
         // Once opened, only the copier's thread uses this connection till it is closed, so SQLite need not lock it.
-        if (sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
-            SQLITE_OK) {
+        if (sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                            JoiningLogWrites()) != SQLITE_OK) {
             const std::string message = sqlite3_errmsg(connection);
             sqlite3_close(connection);
             throw std::runtime_error(message);
@@ -260,7 +261,7 @@ Database::Database(const std::filesystem::path& file, Serving serving) : file(fi
         // One thread at a time uses a database, as its owner ensures, so SQLite need not lock the connection for
         // each call.
         Check(sqlite3_open_v2(file.c_str(), &connection,
-                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr));
+                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, JoiningLogWrites()));
         sqlite3_busy_handler(connection, WaitForLock, nullptr);
         sqlite3_update_hook(
             connection,

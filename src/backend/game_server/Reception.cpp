@@ -351,6 +351,10 @@ struct Reception::Waiting {
     /// Once answered, the connection is closed when the caller has closed his side, or at this time. Closed at once, a
     /// socket with bytes still to read would be reset, which may take the answer with it.
     Clock::time_point lingerUntil;
+    /// Its socket is among those that the reception waits on: until its next bytes are heard of, if `watched`. Heard of
+    /// once, it stays there unwatched, so that watching it again after its answer is one call, not two.
+    bool inSet = false;
+    bool watched = false;
 
     /// Among its address's open connections.
     bool IsCounted() const
@@ -678,14 +682,18 @@ void Reception::Watch(Waiting& connection) const
 {
     if (connection.socket < 0)
         return;
-    epoll_event watched{.events = EPOLLIN, .data = {.ptr = &connection}};
-    epoll_ctl(sockets, EPOLL_CTL_ADD, connection.socket, &watched);
+    epoll_event watched{.events = EPOLLIN | EPOLLONESHOT, .data = {.ptr = &connection}};
+    epoll_ctl(sockets, connection.inSet ? EPOLL_CTL_MOD : EPOLL_CTL_ADD, connection.socket, &watched);
+    connection.inSet = true;
+    connection.watched = true;
 }
 
-void Reception::Unwatch(const Waiting& connection) const
+void Reception::Unwatch(Waiting& connection) const
 {
-    if (connection.socket >= 0)
+    if (connection.socket >= 0 && connection.inSet)
         epoll_ctl(sockets, EPOLL_CTL_DEL, connection.socket, nullptr);
+    connection.inSet = false;
+    connection.watched = false;
 }
 
 std::optional<Clock::time_point> Reception::NearestHolding(const List& waiting) const
@@ -746,11 +754,21 @@ void Reception::Run()
 
         // A worker may have given back a connection without waking this thread, whose socket is among the ready.
         TakeArrivals(waiting, std::ranges::any_of(events, [](const epoll_event& event) { return !event.data.ptr; }));
-        for (const epoll_event& event : events)
-            if (event.data.ptr)
-                static_cast<Waiting*>(event.data.ptr)->Receive(bounds);
+        for (const epoll_event& event : events) {
+            if (!event.data.ptr)
+                continue;
+            auto& connection = *static_cast<Waiting*>(event.data.ptr);
+            connection.watched = false;
+            connection.Receive(bounds);
+        }
         const Clock::time_point now = Clock::now();
-        std::erase_if(waiting, [&](std::unique_ptr<Waiting>& connection) { return Settle(connection, now); });
+        std::erase_if(waiting, [&](std::unique_ptr<Waiting>& connection) {
+            if (Settle(connection, now))
+                return true;
+            if (!connection->watched)
+                Watch(*connection);
+            return false;
+        });
     }
     TakeArrivals(waiting, true);
     for (const auto& connection : waiting)
@@ -822,7 +840,9 @@ void Reception::HandOver(std::unique_ptr<Waiting> connection, bool late)
     // Only a chunked body, which the built-in server alone takes, is read on by its worker: with a length that is none,
     // or two of them, the worker would read the first's worth at whatever pace it came.
     const bool keeps = connection->MayKeep(bounds, late);
-    Unwatch(*connection);
+    // Heard of already, it is heard of no more till the worker watches it again.
+    if (connection->watched)
+        Unwatch(*connection);
     auto stream =
         std::make_shared<Connection>(connection->socket, connection->ends, connection->TakeRequest(),
                                      late || connection->stage != Stage::Chunked, bounds.patient, bounds.bodyGrace);

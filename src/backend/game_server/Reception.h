@@ -110,9 +110,10 @@ private:
     void ReleaseHolding(const std::string& address);
     /// Closes the socket, which gives the server a place for another.
     void CloseSocket(Waiting& connection);
-    /// Has the reception's thread hear of what the caller sends on the connection; `Unwatch` while a worker has it.
+    /// Has the reception's thread hear once of what the caller sends next on the connection; it is watched again after
+    /// each time, and `Unwatch`ed, or heard of already, while a worker has it.
     void Watch(Waiting& connection) const;
-    void Unwatch(const Waiting& connection) const;
+    void Unwatch(Waiting& connection) const;
     /// The nearest of the connections' deadlines, of those that workers have given back too, with the lock held.
     std::optional<std::chrono::steady_clock::time_point> NearestHolding(const List& waiting) const;
     void Wake() const;

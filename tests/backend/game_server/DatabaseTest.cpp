@@ -2,6 +2,7 @@
 
 #include "support/TemporaryFolder.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -122,4 +123,92 @@ TEST(DatabaseLog, AnotherProgramsReaderLetsTheLogGrowTillItLetsGoAndItsOwnCommit
         cut = std::filesystem::file_size(log) <= 32U << 20;
     }
     EXPECT_TRUE(cut);
+}
+
+/// What another program finds of each commit, and what a copy of the files taken right after it gives, as a machine
+/// that stopped then would: every commit whole, whatever its size, also one that the cache spilled into the log before
+/// it wrote some of the same pages again.
+TEST(DatabaseLog, AnotherProgramAndACopyOfTheFilesFindEveryCommitWhole)
+{
+    const struct {
+        const char* why;
+        Serving serving;
+        int rows;   ///< Of some 4 kB each, one a page.
+        int passes; ///< Over the same rows, in one transaction.
+    } cases[] = {
+        {"a page", Serving::ManyPlayers, 1, 1},
+        {"a few pages", Serving::ManyPlayers, 8, 1},
+        {"more pages than the file takes in one write", Serving::ManyPlayers, 70, 1},
+        {"a cache that spills", Serving::OnePlayer, 70, 1},
+        {"a cache that spills, and pages written again", Serving::OnePlayer, 70, 3},
+    };
+    for (const auto& [why, serving, rows, passes] : cases) {
+        const ::TemporaryFolder folder;
+        const std::filesystem::path file = folder / "log.sqlite";
+        Database db(file, serving);
+        db.RunScript("CREATE TABLE pages (id INTEGER PRIMARY KEY, round INTEGER, data BLOB);"
+                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 80) "
+                     "INSERT INTO pages SELECT i, 0, randomblob(3900) FROM n");
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK) << why;
+        const auto count = [](sqlite3* connection, const char* query) {
+            sqlite3_stmt* statement = nullptr;
+            int64_t found = -1;
+            if (sqlite3_prepare_v2(connection, query, -1, &statement, nullptr) == SQLITE_OK &&
+                sqlite3_step(statement) == SQLITE_ROW)
+                found = sqlite3_column_int64(statement, 0);
+            sqlite3_finalize(statement);
+            return found;
+        };
+        for (int round = 1; round <= 4; ++round) {
+            Transaction transaction(db);
+            for (int pass = 0; pass < passes; ++pass)
+                db.Run("UPDATE pages SET round = ?, data = randomblob(3900) WHERE id <= ?", round, rows);
+            transaction.Commit();
+            const std::string query = fmt::format("SELECT COUNT(*) FROM pages WHERE round = {}", round);
+            EXPECT_EQ(count(other, query.c_str()), rows) << why << ", round " << round;
+
+            const ::TemporaryFolder stopped;
+            for (const char* end : {"", "-wal"})
+                std::filesystem::copy_file(file.string() + end, (stopped / "log.sqlite").string() + end);
+            sqlite3* copy = nullptr;
+            ASSERT_EQ(sqlite3_open((stopped / "log.sqlite").c_str(), &copy), SQLITE_OK) << why;
+            EXPECT_EQ(count(copy, query.c_str()), rows) << why << ", round " << round << ", a copy";
+            EXPECT_EQ(count(copy, "SELECT COUNT(*) FROM pages"), 80) << why;
+            EXPECT_EQ(count(copy, "SELECT COUNT(*) FROM pragma_integrity_check WHERE integrity_check = 'ok'"), 1)
+                << why;
+            sqlite3_close(copy);
+        }
+        sqlite3_close(other);
+    }
+}
+
+/// A transaction that spilled its cache into the log and was undone leaves nothing of it to reach the log later: the
+/// commit that another program makes in the same place afterwards is what both find.
+TEST(DatabaseLog, AnUndoneTransactionThatSpilledLeavesAnotherProgramsLaterCommitWhole)
+{
+    const ::TemporaryFolder folder;
+    const std::filesystem::path file = folder / "log.sqlite";
+    Database db(file, Serving::OnePlayer);
+    db.RunScript("CREATE TABLE pages (id INTEGER PRIMARY KEY, round INTEGER, data BLOB);"
+                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 80) "
+                 "INSERT INTO pages SELECT i, 0, randomblob(3900) FROM n;"
+                 // The log starts again, so that the undoing reads nothing of it.
+                 "PRAGMA wal_checkpoint(TRUNCATE)");
+    {
+        Transaction undone(db);
+        db.Run("UPDATE pages SET round = 9, data = randomblob(3900)");
+    }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "UPDATE pages SET round = 1, data = randomblob(3900)", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    EXPECT_EQ(db.Row("SELECT COUNT(*) AS n FROM pages WHERE round = 1")->Int("n"), 80);
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(other, "SELECT COUNT(*) FROM pages WHERE round = 1", -1, &statement, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int64(statement, 0), 80) << "another program";
+    sqlite3_finalize(statement);
+    sqlite3_close(other);
 }
