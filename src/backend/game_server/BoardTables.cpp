@@ -200,6 +200,70 @@ constexpr char EMPTY_BUCKETS_FORGOTTEN[] =
             "bucket = new.bucket;\n"
     "END;\n"
     "DELETE FROM board_counts WHERE players = 0;\n";
+
+// The counts lie by the first key of the bucket above each, then by their level and bucket: a move's buckets at the
+// levels that it changes, which for a score that moves a little are its levels 1 to 4, shared a page of each level
+// with the keys near it; they now share one or two pages with them. A place still reads each level's buckets under
+// one bucket of the level above, which lie side by side. Every trigger that counts names the column; what it counts
+// and when are as before.
+#define COUNT_UNDER_PARENTS_OF(levels, board, week, score, player, players, condition)                                 \
+    "INSERT INTO board_counts (board, week, parent, level, bucket, players) SELECT " board ", " week                   \
+    ", " BOARD_PARENT(score, player) ", value, " BOARD_BUCKET(score, player) ", " players " FROM " levels " WHERE "    \
+        condition " ON CONFLICT DO UPDATE SET players = players + excluded.players;\n"
+#define COUNT_UNDER_PARENTS(board, week, score, player, players, condition)                                            \
+    COUNT_UNDER_PARENTS_OF(BOARD_LEVELS, board, week, score, player, players, condition)
+#define COUNT_LISTED_UNDER_PARENTS(board, week, score, player, players, condition)                                     \
+    COUNT_UNDER_PARENTS_OF(BOARD_LEVEL_LIST, board, week, score, player, players, condition)
+constexpr char COUNTS_UNDER_PARENTS[] =
+    "DROP TRIGGER board_counts_ranked_in;\n"
+    "DROP TRIGGER board_counts_ranked_out;\n"
+    "DROP TRIGGER board_counts_id_moved;\n"
+    "DROP TRIGGER board_counts_experience_moved;\n"
+    "DROP TRIGGER board_week_in;\n"
+    "DROP TRIGGER board_week_out;\n"
+    "DROP TRIGGER board_week_moved;\n"
+    "CREATE TABLE board_counts_under_parents ("
+        "board TEXT NOT NULL, week INTEGER NOT NULL, parent INTEGER NOT NULL, level INTEGER NOT NULL, "
+        "bucket INTEGER NOT NULL, players INTEGER NOT NULL, PRIMARY KEY (board, week, parent, level, bucket)) "
+        "WITHOUT ROWID;\n"
+    "INSERT INTO board_counts_under_parents (board, week, parent, level, bucket, players) "
+        "SELECT board, week, bucket >> 8 << 8 * (level + 1), level, bucket, players FROM board_counts;\n"
+    "DROP TABLE board_counts;\n"
+    "ALTER TABLE board_counts_under_parents RENAME TO board_counts;\n"
+
+    "CREATE TRIGGER board_counts_ranked_in AFTER INSERT ON ranked_players BEGIN\n"
+        COUNT_UNDER_PARENTS("'experience'", "0", "new.experience", "new.player", "1", "true")
+        COUNT_UNDER_PARENTS("'ids'", "0", "0", "new.player", "1", "true")
+    "END;\n"
+    "CREATE TRIGGER board_counts_ranked_out AFTER DELETE ON ranked_players BEGIN\n"
+        COUNT_UNDER_PARENTS("'experience'", "0", "old.experience", "old.player", "-1", "true")
+        COUNT_UNDER_PARENTS("'ids'", "0", "0", "old.player", "-1", "true")
+    "END;\n"
+    "CREATE TRIGGER board_counts_id_moved AFTER UPDATE OF player ON ranked_players "
+        "WHEN old.player <> new.player BEGIN\n"
+        COUNT_UNDER_PARENTS("'ids'", "0", "0", "old.player", "-1",
+            BOARD_BUCKET("0", "old.player") " <> " BOARD_BUCKET("0", "new.player"))
+        COUNT_UNDER_PARENTS("'ids'", "0", "0", "new.player", "1",
+            BOARD_BUCKET("0", "old.player") " <> " BOARD_BUCKET("0", "new.player"))
+    "END;\n"
+    EXPERIENCE_MOVED(COUNT_LISTED_UNDER_PARENTS)
+    "CREATE TRIGGER board_week_in AFTER INSERT ON weekly_scores "
+        "WHEN new.week IN (SELECT week FROM board_weeks) BEGIN\n"
+        COUNT_UNDER_PARENTS("'points'", "new.week", "new.points", "new.player", "1", "new.points > 0")
+        COUNT_UNDER_PARENTS("'earners'", "new.week", "0", "new.player", "1", "new.points > 0")
+        NEW_VERSION_IF(SHOWN_IN_WEEK("new"))
+    "END;\n"
+    "CREATE TRIGGER board_week_out AFTER DELETE ON weekly_scores "
+        "WHEN old.week IN (SELECT week FROM board_weeks) BEGIN\n"
+        COUNT_UNDER_PARENTS("'points'", "old.week", "old.points", "old.player", "-1", "old.points > 0")
+        COUNT_UNDER_PARENTS("'earners'", "old.week", "0", "old.player", "-1", "old.points > 0")
+        NEW_VERSION_IF(SHOWN_IN_WEEK("old"))
+    "END;\n"
+    WEEK_MOVED(COUNT_LISTED_UNDER_PARENTS)
+    "CREATE TRIGGER board_counts_emptied AFTER UPDATE OF players ON board_counts WHEN new.players = 0 BEGIN\n"
+        "DELETE FROM board_counts WHERE board = new.board AND week = new.week AND parent = new.parent AND "
+            "level = new.level AND bucket = new.bucket;\n"
+    "END;\n";
 // clang-format on
 
 const Area BOARDS("boards", [](Routes& routes) {
@@ -414,6 +478,8 @@ const Area BOARDS("boards", [](Routes& routes) {
     routes.Migration(TableVersion::BoardMovesAtOnce, MOVES_AT_ONCE);
     // A count that falls to 0 is deleted, and those that an older server left at 0 with it.
     routes.Migration(TableVersion::EmptyBucketsForgotten, EMPTY_BUCKETS_FORGOTTEN);
+    // The counts lie by the bucket above each, so that a move writes fewer pages of them.
+    routes.Migration(TableVersion::FewerPagesWritten, COUNTS_UNDER_PARENTS);
 });
 
 } // namespace
