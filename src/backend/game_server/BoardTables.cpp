@@ -201,11 +201,11 @@ constexpr char EMPTY_BUCKETS_FORGOTTEN[] =
     "END;\n"
     "DELETE FROM board_counts WHERE players = 0;\n";
 
-// The counts lie by the first key of the bucket above each, then by their level and bucket: a move's buckets at the
-// levels that it changes, which for a score that moves a little are its levels 1 to 4, shared a page of each level
-// with the keys near it; they now share one or two pages with them. A place still reads each level's buckets under
-// one bucket of the level above, which lie side by side. Every trigger that counts names the column; what it counts
-// and when are as before.
+// The counts lie by the first key of the bucket above each, then by their level and bucket: a key's buckets at the
+// low levels, which every move of its score changes (levels 1 to 4 for a score that moves a little), lie beside those
+// of the keys near it, on one or two pages, where counts laid out level by level would take a page of each level. A
+// place still reads each level's buckets under one bucket of the level above, which lie side by side. Every trigger
+// that counts names the column; what it counts and when are as before.
 #define COUNT_UNDER_PARENTS_OF(levels, board, week, score, player, players, condition)                                 \
     "INSERT INTO board_counts (board, week, parent, level, bucket, players) SELECT " board ", " week                   \
     ", " BOARD_PARENT(score, player) ", value, " BOARD_BUCKET(score, player) ", " players " FROM " levels " WHERE "    \

@@ -135,9 +135,9 @@ const Area BATTLE("battle", [](Routes& routes) {
             gold INTEGER NOT NULL, silver INTEGER NOT NULL, experience INTEGER NOT NULL, gold_expected REAL NOT NULL,
             silver_expected REAL NOT NULL, experience_expected REAL NOT NULL, PRIMARY KEY (player, day));
     )");
-    // Each start wrote the counter of the battles' ids and each report its events twice, in the rows and in their
-    // key. A battle's id is now one above the highest: every player's newest battle is kept, so the highest id
-    // ever given stays in the table, and none is given again. The events and the draws lie in their key's order.
+    // A battle's id is one above the highest, with no counter to write at each start: every player's newest battle
+    // is kept, so the highest id given stays in the table and none is given again. The events and the draws lie in
+    // their key's order, a b-tree each rather than the rows and their key apart.
     routes.Migration(TableVersion::FewerPagesWritten, R"(
         CREATE TABLE battles_numbered (
             id INTEGER PRIMARY KEY, player INTEGER NOT NULL REFERENCES players, started INTEGER NOT NULL,
