@@ -54,6 +54,41 @@ namespace {
             "new.points > old.points) AND " SHOWN_IN_WEEK("new"))                                                      \
     "END;\n"
 
+/// The triggers that count a ranked player in, and out, counting with `COUNT`.
+#define RANKED_IN_AND_OUT(COUNT)                                                                                       \
+    "CREATE TRIGGER board_counts_ranked_in AFTER INSERT ON ranked_players BEGIN\n"                                    \
+        COUNT("'experience'", "0", "new.experience", "new.player", "1", "true")                                        \
+        COUNT("'ids'", "0", "0", "new.player", "1", "true")                                                            \
+    "END;\n"                                                                                                          \
+    "CREATE TRIGGER board_counts_ranked_out AFTER DELETE ON ranked_players BEGIN\n"                                   \
+        COUNT("'experience'", "0", "old.experience", "old.player", "-1", "true")                                       \
+        COUNT("'ids'", "0", "0", "old.player", "-1", "true")                                                           \
+    "END;\n"
+/// The trigger that moves a ranked player's id between the buckets, counting with `COUNT`.
+#define ID_MOVED(COUNT)                                                                                                \
+    "CREATE TRIGGER board_counts_id_moved AFTER UPDATE OF player ON ranked_players "                                   \
+        "WHEN old.player <> new.player BEGIN\n"                                                                        \
+        COUNT("'ids'", "0", "0", "old.player", "-1",                                                                   \
+            BOARD_BUCKET("0", "old.player") " <> " BOARD_BUCKET("0", "new.player"))                                    \
+        COUNT("'ids'", "0", "0", "new.player", "1",                                                                    \
+            BOARD_BUCKET("0", "old.player") " <> " BOARD_BUCKET("0", "new.player"))                                    \
+    "END;\n"
+/// The triggers that count a week's row in, and out, and draw the boards' version, counting with `COUNT`. Nothing of a
+/// week that the boards do not count is kept, so its writes ask nothing more.
+#define WEEK_IN_AND_OUT(COUNT)                                                                                         \
+    "CREATE TRIGGER board_week_in AFTER INSERT ON weekly_scores "                                                      \
+        "WHEN new.week IN (SELECT week FROM board_weeks) BEGIN\n"                                                      \
+        COUNT("'points'", "new.week", "new.points", "new.player", "1", "new.points > 0")                               \
+        COUNT("'earners'", "new.week", "0", "new.player", "1", "new.points > 0")                                       \
+        NEW_VERSION_IF(SHOWN_IN_WEEK("new"))                                                                           \
+    "END;\n"                                                                                                          \
+    "CREATE TRIGGER board_week_out AFTER DELETE ON weekly_scores "                                                     \
+        "WHEN old.week IN (SELECT week FROM board_weeks) BEGIN\n"                                                      \
+        COUNT("'points'", "old.week", "old.points", "old.player", "-1", "old.points > 0")                              \
+        COUNT("'earners'", "old.week", "0", "old.player", "-1", "old.points > 0")                                      \
+        NEW_VERSION_IF(SHOWN_IN_WEEK("old"))                                                                           \
+    "END;\n"
+
 constexpr char COUNTS_FROM_ONE_KEY[] =
     "DROP TRIGGER board_counts_ranked_in;\n"
     "DROP TRIGGER board_counts_ranked_out;\n"
@@ -70,14 +105,7 @@ constexpr char COUNTS_FROM_ONE_KEY[] =
     "INSERT INTO board_counts SELECT 'ids', 0, value, " BOARD_BUCKET("0", "player") ", COUNT(*) "
         "FROM ranked_players, " BOARD_LEVELS " GROUP BY value, 4;\n"
 
-    "CREATE TRIGGER board_counts_ranked_in AFTER INSERT ON ranked_players BEGIN\n"
-        COUNT_IN_LEVELS("'experience'", "0", "new.experience", "new.player", "1", "true")
-        COUNT_IN_LEVELS("'ids'", "0", "0", "new.player", "1", "true")
-    "END;\n"
-    "CREATE TRIGGER board_counts_ranked_out AFTER DELETE ON ranked_players BEGIN\n"
-        COUNT_IN_LEVELS("'experience'", "0", "old.experience", "old.player", "-1", "true")
-        COUNT_IN_LEVELS("'ids'", "0", "0", "old.player", "-1", "true")
-    "END;\n"
+    RANKED_IN_AND_OUT(COUNT_IN_LEVELS)
     "CREATE TRIGGER board_counts_week_in AFTER INSERT ON weekly_scores WHEN " IN_COUNTED_WEEK("new") " BEGIN\n"
         COUNT_IN_LEVELS("'points'", "new.week", "new.points", "new.player", "1", "true")
         COUNT_IN_LEVELS("'earners'", "new.week", "0", "new.player", "1", "true")
@@ -89,13 +117,7 @@ constexpr char COUNTS_FROM_ONE_KEY[] =
 
     // A move writes only the levels whose bucket it changes.
     EXPERIENCE_MOVED(COUNT_IN_LEVELS)
-    "CREATE TRIGGER board_counts_id_moved AFTER UPDATE OF player ON ranked_players "
-        "WHEN old.player <> new.player BEGIN\n"
-        COUNT_IN_LEVELS("'ids'", "0", "0", "old.player", "-1",
-            BOARD_BUCKET("0", "old.player") " <> " BOARD_BUCKET("0", "new.player"))
-        COUNT_IN_LEVELS("'ids'", "0", "0", "new.player", "1",
-            BOARD_BUCKET("0", "old.player") " <> " BOARD_BUCKET("0", "new.player"))
-    "END;\n"
+    ID_MOVED(COUNT_IN_LEVELS)
     "CREATE TRIGGER board_counts_week_moved AFTER UPDATE OF week, player, points ON weekly_scores "
         "WHEN (old.week, old.player, old.points) IS NOT (new.week, new.player, new.points) BEGIN\n"
         COUNT_IN_LEVELS("'points'", "old.week", "old.points", "old.player", "-1",
@@ -165,19 +187,7 @@ constexpr char MOVES_AT_ONCE[] =
     "DELETE FROM board_counts WHERE board IN ('points', 'earners');\n"
     "DELETE FROM board_weeks;\n"
 
-    // Nothing of a week that the boards do not count is kept, so its writes ask nothing more.
-    "CREATE TRIGGER board_week_in AFTER INSERT ON weekly_scores "
-        "WHEN new.week IN (SELECT week FROM board_weeks) BEGIN\n"
-        COUNT_IN_LEVELS("'points'", "new.week", "new.points", "new.player", "1", "new.points > 0")
-        COUNT_IN_LEVELS("'earners'", "new.week", "0", "new.player", "1", "new.points > 0")
-        NEW_VERSION_IF(SHOWN_IN_WEEK("new"))
-    "END;\n"
-    "CREATE TRIGGER board_week_out AFTER DELETE ON weekly_scores "
-        "WHEN old.week IN (SELECT week FROM board_weeks) BEGIN\n"
-        COUNT_IN_LEVELS("'points'", "old.week", "old.points", "old.player", "-1", "old.points > 0")
-        COUNT_IN_LEVELS("'earners'", "old.week", "0", "old.player", "-1", "old.points > 0")
-        NEW_VERSION_IF(SHOWN_IN_WEEK("old"))
-    "END;\n"
+    WEEK_IN_AND_OUT(COUNT_IN_LEVELS)
     // A move writes only the levels whose bucket it changes. Points that move within the week ask the boards only
     // of their higher row, which is shown whenever the lower one would be.
     WEEK_MOVED(COUNT_IN_LEVELS);
@@ -231,34 +241,10 @@ constexpr char COUNTS_UNDER_PARENTS[] =
     "DROP TABLE board_counts;\n"
     "ALTER TABLE board_counts_under_parents RENAME TO board_counts;\n"
 
-    "CREATE TRIGGER board_counts_ranked_in AFTER INSERT ON ranked_players BEGIN\n"
-        COUNT_UNDER_PARENTS("'experience'", "0", "new.experience", "new.player", "1", "true")
-        COUNT_UNDER_PARENTS("'ids'", "0", "0", "new.player", "1", "true")
-    "END;\n"
-    "CREATE TRIGGER board_counts_ranked_out AFTER DELETE ON ranked_players BEGIN\n"
-        COUNT_UNDER_PARENTS("'experience'", "0", "old.experience", "old.player", "-1", "true")
-        COUNT_UNDER_PARENTS("'ids'", "0", "0", "old.player", "-1", "true")
-    "END;\n"
-    "CREATE TRIGGER board_counts_id_moved AFTER UPDATE OF player ON ranked_players "
-        "WHEN old.player <> new.player BEGIN\n"
-        COUNT_UNDER_PARENTS("'ids'", "0", "0", "old.player", "-1",
-            BOARD_BUCKET("0", "old.player") " <> " BOARD_BUCKET("0", "new.player"))
-        COUNT_UNDER_PARENTS("'ids'", "0", "0", "new.player", "1",
-            BOARD_BUCKET("0", "old.player") " <> " BOARD_BUCKET("0", "new.player"))
-    "END;\n"
+    RANKED_IN_AND_OUT(COUNT_UNDER_PARENTS)
+    ID_MOVED(COUNT_UNDER_PARENTS)
     EXPERIENCE_MOVED(COUNT_LISTED_UNDER_PARENTS)
-    "CREATE TRIGGER board_week_in AFTER INSERT ON weekly_scores "
-        "WHEN new.week IN (SELECT week FROM board_weeks) BEGIN\n"
-        COUNT_UNDER_PARENTS("'points'", "new.week", "new.points", "new.player", "1", "new.points > 0")
-        COUNT_UNDER_PARENTS("'earners'", "new.week", "0", "new.player", "1", "new.points > 0")
-        NEW_VERSION_IF(SHOWN_IN_WEEK("new"))
-    "END;\n"
-    "CREATE TRIGGER board_week_out AFTER DELETE ON weekly_scores "
-        "WHEN old.week IN (SELECT week FROM board_weeks) BEGIN\n"
-        COUNT_UNDER_PARENTS("'points'", "old.week", "old.points", "old.player", "-1", "old.points > 0")
-        COUNT_UNDER_PARENTS("'earners'", "old.week", "0", "old.player", "-1", "old.points > 0")
-        NEW_VERSION_IF(SHOWN_IN_WEEK("old"))
-    "END;\n"
+    WEEK_IN_AND_OUT(COUNT_UNDER_PARENTS)
     WEEK_MOVED(COUNT_LISTED_UNDER_PARENTS)
     "CREATE TRIGGER board_counts_emptied AFTER UPDATE OF players ON board_counts WHEN new.players = 0 BEGIN\n"
         "DELETE FROM board_counts WHERE board = new.board AND week = new.week AND parent = new.parent AND "
