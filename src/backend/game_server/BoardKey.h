@@ -13,3 +13,7 @@
 #define BOARD_LEVEL_LIST "(SELECT column1 AS value FROM (VALUES (1), (2), (3), (4), (5), (6), (7)))"
 /// The bucket that holds the key at the level `value` of `BOARD_LEVELS`.
 #define BOARD_BUCKET(score, player) BOARD_KEY(score, player) " >> 8 * value"
+/// The first key of the bucket one level above that one, which the counts lie by before their level: a key's buckets
+/// of the low levels, which every move of its score changes, lie side by side. A shift by 64 gives 0 in SQL, so the
+/// top level's buckets all lie under 0.
+#define BOARD_PARENT(score, player) "(" BOARD_KEY(score, player) " >> 8 * (value + 1) << 8 * (value + 1))"

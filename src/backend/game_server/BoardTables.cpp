@@ -54,6 +54,41 @@ namespace {
             "new.points > old.points) AND " SHOWN_IN_WEEK("new"))                                                      \
     "END;\n"
 
+/// The triggers that count a ranked player in, and out, counting with `COUNT`.
+#define RANKED_IN_AND_OUT(COUNT)                                                                                       \
+    "CREATE TRIGGER board_counts_ranked_in AFTER INSERT ON ranked_players BEGIN\n"                                    \
+        COUNT("'experience'", "0", "new.experience", "new.player", "1", "true")                                        \
+        COUNT("'ids'", "0", "0", "new.player", "1", "true")                                                            \
+    "END;\n"                                                                                                          \
+    "CREATE TRIGGER board_counts_ranked_out AFTER DELETE ON ranked_players BEGIN\n"                                   \
+        COUNT("'experience'", "0", "old.experience", "old.player", "-1", "true")                                       \
+        COUNT("'ids'", "0", "0", "old.player", "-1", "true")                                                           \
+    "END;\n"
+/// The trigger that moves a ranked player's id between the buckets, counting with `COUNT`.
+#define ID_MOVED(COUNT)                                                                                                \
+    "CREATE TRIGGER board_counts_id_moved AFTER UPDATE OF player ON ranked_players "                                   \
+        "WHEN old.player <> new.player BEGIN\n"                                                                        \
+        COUNT("'ids'", "0", "0", "old.player", "-1",                                                                   \
+            BOARD_BUCKET("0", "old.player") " <> " BOARD_BUCKET("0", "new.player"))                                    \
+        COUNT("'ids'", "0", "0", "new.player", "1",                                                                    \
+            BOARD_BUCKET("0", "old.player") " <> " BOARD_BUCKET("0", "new.player"))                                    \
+    "END;\n"
+/// The triggers that count a week's row in, and out, and draw the boards' version, counting with `COUNT`. Nothing of a
+/// week that the boards do not count is kept, so its writes ask nothing more.
+#define WEEK_IN_AND_OUT(COUNT)                                                                                         \
+    "CREATE TRIGGER board_week_in AFTER INSERT ON weekly_scores "                                                      \
+        "WHEN new.week IN (SELECT week FROM board_weeks) BEGIN\n"                                                      \
+        COUNT("'points'", "new.week", "new.points", "new.player", "1", "new.points > 0")                               \
+        COUNT("'earners'", "new.week", "0", "new.player", "1", "new.points > 0")                                       \
+        NEW_VERSION_IF(SHOWN_IN_WEEK("new"))                                                                           \
+    "END;\n"                                                                                                          \
+    "CREATE TRIGGER board_week_out AFTER DELETE ON weekly_scores "                                                     \
+        "WHEN old.week IN (SELECT week FROM board_weeks) BEGIN\n"                                                      \
+        COUNT("'points'", "old.week", "old.points", "old.player", "-1", "old.points > 0")                              \
+        COUNT("'earners'", "old.week", "0", "old.player", "-1", "old.points > 0")                                      \
+        NEW_VERSION_IF(SHOWN_IN_WEEK("old"))                                                                           \
+    "END;\n"
+
 constexpr char COUNTS_FROM_ONE_KEY[] =
     "DROP TRIGGER board_counts_ranked_in;\n"
     "DROP TRIGGER board_counts_ranked_out;\n"
@@ -70,14 +105,7 @@ constexpr char COUNTS_FROM_ONE_KEY[] =
     "INSERT INTO board_counts SELECT 'ids', 0, value, " BOARD_BUCKET("0", "player") ", COUNT(*) "
         "FROM ranked_players, " BOARD_LEVELS " GROUP BY value, 4;\n"
 
-    "CREATE TRIGGER board_counts_ranked_in AFTER INSERT ON ranked_players BEGIN\n"
-        COUNT_IN_LEVELS("'experience'", "0", "new.experience", "new.player", "1", "true")
-        COUNT_IN_LEVELS("'ids'", "0", "0", "new.player", "1", "true")
-    "END;\n"
-    "CREATE TRIGGER board_counts_ranked_out AFTER DELETE ON ranked_players BEGIN\n"
-        COUNT_IN_LEVELS("'experience'", "0", "old.experience", "old.player", "-1", "true")
-        COUNT_IN_LEVELS("'ids'", "0", "0", "old.player", "-1", "true")
-    "END;\n"
+    RANKED_IN_AND_OUT(COUNT_IN_LEVELS)
     "CREATE TRIGGER board_counts_week_in AFTER INSERT ON weekly_scores WHEN " IN_COUNTED_WEEK("new") " BEGIN\n"
         COUNT_IN_LEVELS("'points'", "new.week", "new.points", "new.player", "1", "true")
         COUNT_IN_LEVELS("'earners'", "new.week", "0", "new.player", "1", "true")
@@ -89,13 +117,7 @@ constexpr char COUNTS_FROM_ONE_KEY[] =
 
     // A move writes only the levels whose bucket it changes.
     EXPERIENCE_MOVED(COUNT_IN_LEVELS)
-    "CREATE TRIGGER board_counts_id_moved AFTER UPDATE OF player ON ranked_players "
-        "WHEN old.player <> new.player BEGIN\n"
-        COUNT_IN_LEVELS("'ids'", "0", "0", "old.player", "-1",
-            BOARD_BUCKET("0", "old.player") " <> " BOARD_BUCKET("0", "new.player"))
-        COUNT_IN_LEVELS("'ids'", "0", "0", "new.player", "1",
-            BOARD_BUCKET("0", "old.player") " <> " BOARD_BUCKET("0", "new.player"))
-    "END;\n"
+    ID_MOVED(COUNT_IN_LEVELS)
     "CREATE TRIGGER board_counts_week_moved AFTER UPDATE OF week, player, points ON weekly_scores "
         "WHEN (old.week, old.player, old.points) IS NOT (new.week, new.player, new.points) BEGIN\n"
         COUNT_IN_LEVELS("'points'", "old.week", "old.points", "old.player", "-1",
@@ -165,19 +187,7 @@ constexpr char MOVES_AT_ONCE[] =
     "DELETE FROM board_counts WHERE board IN ('points', 'earners');\n"
     "DELETE FROM board_weeks;\n"
 
-    // Nothing of a week that the boards do not count is kept, so its writes ask nothing more.
-    "CREATE TRIGGER board_week_in AFTER INSERT ON weekly_scores "
-        "WHEN new.week IN (SELECT week FROM board_weeks) BEGIN\n"
-        COUNT_IN_LEVELS("'points'", "new.week", "new.points", "new.player", "1", "new.points > 0")
-        COUNT_IN_LEVELS("'earners'", "new.week", "0", "new.player", "1", "new.points > 0")
-        NEW_VERSION_IF(SHOWN_IN_WEEK("new"))
-    "END;\n"
-    "CREATE TRIGGER board_week_out AFTER DELETE ON weekly_scores "
-        "WHEN old.week IN (SELECT week FROM board_weeks) BEGIN\n"
-        COUNT_IN_LEVELS("'points'", "old.week", "old.points", "old.player", "-1", "old.points > 0")
-        COUNT_IN_LEVELS("'earners'", "old.week", "0", "old.player", "-1", "old.points > 0")
-        NEW_VERSION_IF(SHOWN_IN_WEEK("old"))
-    "END;\n"
+    WEEK_IN_AND_OUT(COUNT_IN_LEVELS)
     // A move writes only the levels whose bucket it changes. Points that move within the week ask the boards only
     // of their higher row, which is shown whenever the lower one would be.
     WEEK_MOVED(COUNT_IN_LEVELS);
@@ -200,6 +210,46 @@ constexpr char EMPTY_BUCKETS_FORGOTTEN[] =
             "bucket = new.bucket;\n"
     "END;\n"
     "DELETE FROM board_counts WHERE players = 0;\n";
+
+// The counts lie by the first key of the bucket above each, then by their level and bucket: a key's buckets at the
+// low levels, which every move of its score changes (levels 1 to 4 for a score that moves a little), lie beside those
+// of the keys near it, on one or two pages, where counts laid out level by level would take a page of each level. A
+// place still reads each level's buckets under one bucket of the level above, which lie side by side. Every trigger
+// that counts names the column; what it counts and when are as before.
+#define COUNT_UNDER_PARENTS_OF(levels, board, week, score, player, players, condition)                                 \
+    "INSERT INTO board_counts (board, week, parent, level, bucket, players) SELECT " board ", " week                   \
+    ", " BOARD_PARENT(score, player) ", value, " BOARD_BUCKET(score, player) ", " players " FROM " levels " WHERE "    \
+        condition " ON CONFLICT DO UPDATE SET players = players + excluded.players;\n"
+#define COUNT_UNDER_PARENTS(board, week, score, player, players, condition)                                            \
+    COUNT_UNDER_PARENTS_OF(BOARD_LEVELS, board, week, score, player, players, condition)
+#define COUNT_LISTED_UNDER_PARENTS(board, week, score, player, players, condition)                                     \
+    COUNT_UNDER_PARENTS_OF(BOARD_LEVEL_LIST, board, week, score, player, players, condition)
+constexpr char COUNTS_UNDER_PARENTS[] =
+    "DROP TRIGGER board_counts_ranked_in;\n"
+    "DROP TRIGGER board_counts_ranked_out;\n"
+    "DROP TRIGGER board_counts_id_moved;\n"
+    "DROP TRIGGER board_counts_experience_moved;\n"
+    "DROP TRIGGER board_week_in;\n"
+    "DROP TRIGGER board_week_out;\n"
+    "DROP TRIGGER board_week_moved;\n"
+    "CREATE TABLE board_counts_under_parents ("
+        "board TEXT NOT NULL, week INTEGER NOT NULL, parent INTEGER NOT NULL, level INTEGER NOT NULL, "
+        "bucket INTEGER NOT NULL, players INTEGER NOT NULL, PRIMARY KEY (board, week, parent, level, bucket)) "
+        "WITHOUT ROWID;\n"
+    "INSERT INTO board_counts_under_parents (board, week, parent, level, bucket, players) "
+        "SELECT board, week, bucket >> 8 << 8 * (level + 1), level, bucket, players FROM board_counts;\n"
+    "DROP TABLE board_counts;\n"
+    "ALTER TABLE board_counts_under_parents RENAME TO board_counts;\n"
+
+    RANKED_IN_AND_OUT(COUNT_UNDER_PARENTS)
+    ID_MOVED(COUNT_UNDER_PARENTS)
+    EXPERIENCE_MOVED(COUNT_LISTED_UNDER_PARENTS)
+    WEEK_IN_AND_OUT(COUNT_UNDER_PARENTS)
+    WEEK_MOVED(COUNT_LISTED_UNDER_PARENTS)
+    "CREATE TRIGGER board_counts_emptied AFTER UPDATE OF players ON board_counts WHEN new.players = 0 BEGIN\n"
+        "DELETE FROM board_counts WHERE board = new.board AND week = new.week AND parent = new.parent AND "
+            "level = new.level AND bucket = new.bucket;\n"
+    "END;\n";
 // clang-format on
 
 const Area BOARDS("boards", [](Routes& routes) {
@@ -414,6 +464,8 @@ const Area BOARDS("boards", [](Routes& routes) {
     routes.Migration(TableVersion::BoardMovesAtOnce, MOVES_AT_ONCE);
     // A count that falls to 0 is deleted, and those that an older server left at 0 with it.
     routes.Migration(TableVersion::EmptyBucketsForgotten, EMPTY_BUCKETS_FORGOTTEN);
+    // The counts lie by the bucket above each, so that a move writes fewer pages of them.
+    routes.Migration(TableVersion::FewerPagesWritten, COUNTS_UNDER_PARENTS);
 });
 
 } // namespace

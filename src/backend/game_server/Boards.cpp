@@ -95,7 +95,8 @@ static_assert(Boards::LEVELS == 7, "a range for each level");
 #define IN_LEVEL_RANGES(board, week)                                                                                   \
     "(SELECT COALESCE(SUM(players * ranges.column4), 0) FROM " LEVEL_RANGES                                            \
     " CROSS JOIN board_counts WHERE ranges.column2 <= ranges.column3 AND board = " board " AND week = " week           \
-    " AND level = ranges.column1 AND bucket BETWEEN ranges.column2 AND ranges.column3)"
+    " AND parent = ranges.column2 >> 8 << 8 * (ranges.column1 + 1) AND level = ranges.column1 AND bucket BETWEEN "     \
+    "ranges.column2 AND ranges.column3)"
 
 // Laid out by hand, since a formatter would cut the spliced text apart.
 // clang-format off
@@ -114,7 +115,7 @@ constexpr char EARNERS_PLACE[] =
 /// is 1 or -1, with or less the same of the ids from `?23` to `?24` in his bucket of 256.
 constexpr char OTHERS_PLACE[] =
     "SELECT (SELECT COALESCE(SUM(players), 0) FROM board_counts WHERE board = 'earners' AND week = ?22 AND "
-        "level = ?26) + "
+        "parent = 0 AND level = ?26) + "
         IN_LEVEL_RANGES("'ids'", "0") " - " IN_LEVEL_RANGES("'earners'", "?22") " + ?25 * ("
         "(SELECT COUNT(*) FROM ranked_players WHERE player BETWEEN ?23 AND ?24) - "
         "(SELECT COUNT(*) FROM weekly_scores WHERE week = ?22 AND player BETWEEN ?23 AND ?24 AND points > 0))";
@@ -222,15 +223,16 @@ void CountWeek(Database& db, int64_t week)
     db.Run("DELETE FROM board_counts WHERE board IN ('points', 'earners')");
     db.Run("DELETE FROM board_weeks");
     db.Run("INSERT INTO board_weeks VALUES (?)", week);
-    db.Run("INSERT INTO board_counts SELECT 'points', week, value, " BOARD_BUCKET(
-               "points", "player") ", COUNT(*) "
-                                   "FROM weekly_scores, " BOARD_LEVELS
-                                   " WHERE week = ? AND points > 0 GROUP BY value, 4",
+    // clang-format off
+    db.Run("INSERT INTO board_counts (board, week, parent, level, bucket, players) "
+           "SELECT 'points', week, " BOARD_PARENT("points", "player") ", value, " BOARD_BUCKET("points", "player") ", "
+           "COUNT(*) FROM weekly_scores, " BOARD_LEVELS " WHERE week = ? AND points > 0 GROUP BY value, 5",
            week);
-    db.Run("INSERT INTO board_counts SELECT 'earners', week, value, " BOARD_BUCKET(
-               "0", "player") ", COUNT(*) "
-                              "FROM weekly_scores, " BOARD_LEVELS " WHERE week = ? AND points > 0 GROUP BY value, 4",
+    db.Run("INSERT INTO board_counts (board, week, parent, level, bucket, players) "
+           "SELECT 'earners', week, " BOARD_PARENT("0", "player") ", value, " BOARD_BUCKET("0", "player") ", "
+           "COUNT(*) FROM weekly_scores, " BOARD_LEVELS " WHERE week = ? AND points > 0 GROUP BY value, 5",
            week);
+    // clang-format on
 }
 
 /// The options document's country, which is all this server knows of where a player is.

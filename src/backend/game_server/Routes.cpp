@@ -99,15 +99,17 @@ void Routes::Migration(TableVersion version, Sql statements)
     if (number > static_cast<int>(LAST_WITH_IF_NOT_EXISTS) && SaysIfNotExists(statements.text))
         throw std::logic_error(
             fmt::format("Version {} of the tables says IF NOT EXISTS, which runs once anyway", number));
-    if (number <= FIRST_VERSION || !migrations.emplace(number, statements).second)
-        throw std::logic_error(fmt::format("Version {} of the tables is taken or is no change", number));
+    if (number <= FIRST_VERSION)
+        throw std::logic_error(fmt::format("Version {} of the tables is no change", number));
+    migrations.emplace(number, statements);
 }
 
 std::vector<int> Routes::Versions() const
 {
     std::vector<int> versions;
     for (const auto& [version, statements] : migrations)
-        versions.push_back(version);
+        if (versions.empty() || versions.back() != version)
+            versions.push_back(version);
     return versions;
 }
 

@@ -37,7 +37,8 @@ public:
     /// them again, so it would not follow. A new table, column or index is a `Migration`.
     void Tables(Sql definitions) { tables.push_back(definitions); }
     /// A later change of the tables, such as a new table or column: it runs once on every database of an older
-    /// version, new ones included, in the order of the versions, each a line of `TableVersion`.
+    /// version, new ones included, in the order of the versions, each a line of `TableVersion`. A change that spans
+    /// areas has each area give its own tables' part, which stands alone: the parts run in the order of the areas.
     void Migration(TableVersion version, Sql statements);
     /// A signed form with a signed JSON answer. A final "*" stands for any rest of the path; only a whole path has a
     /// door step.
@@ -72,7 +73,7 @@ public:
 
 private:
     std::vector<Sql> tables;
-    std::map<int, Sql> migrations;
+    std::multimap<int, Sql> migrations;
     std::map<std::string, Route> posts;
     std::map<std::string, PageHandler> pages;
     std::map<std::string, PageHandler> pageForms;

@@ -35,6 +35,8 @@ enum class TableVersion {
     PrivateLinesApart = 24, ///< Chat: two friends' lines indexed without the rooms' lines, which each post wrote there.
     BoardMovesAtOnce = 25,  ///< Boards: one trigger a write of a week's row, and the rows in their key's order.
     EmptyBucketsForgotten = 26, ///< Boards: a count of players that falls to 0 leaves no row.
+    FewerPagesWritten = 27,     ///< Battle, Boards: battles numbered without a counter; events, draws and counts laid
+                                ///< out so that a battle writes fewer pages.
 
     Next ///< No version: the number that the next change takes. Keep it last.
 };

@@ -1,5 +1,6 @@
 #include "backend/game_server/BattleLedger.h"
 #include "backend/game_server/Database.h"
+#include "backend/game_server/Routes.h"
 #include "engine/base/Numbers.h"
 #include "engine/base/Text.h"
 #include "engine/device/Config.h"
@@ -749,6 +750,35 @@ TEST_F(BattlePay, OldBattlesLiveOnInThePlayersTotals)
     const int64_t kept = db.Row("SELECT COUNT(*) FROM battles WHERE player = ?", player.id)->Int(0);
     EXPECT_EQ(kept, backend::BattleLedger::KEPT_BATTLES + 1) << "the newest, and the one just started";
     EXPECT_EQ(db.Row("SELECT COUNT(*) FROM battle_events WHERE battle NOT IN (SELECT id FROM battles)")->Int(0), 0);
+}
+
+// As an older server kept them, numbered by a counter: they stay the player's, with their events, and the next battle
+// takes the next id, which no event left behind by a battle that has gone may pass for.
+TEST_F(BattlePay, AnOlderServersBattlesStayWithTheirEventsAndTheNextBattleTakesTheNextId)
+{
+    player = backend.RestartOverFirstTables(backend::Routes::FIRST_VERSION, [](backend::Database& db) {
+        for (const int id : {3, 5})
+            db.Run("INSERT INTO battles (id, player, started, report, stats, result) "
+                   "VALUES (?, 1, 0, '{}', '{}', '{\"isProperBattleEnd\": true}')",
+                   id);
+        db.Run("INSERT INTO battle_events VALUES (5, 0, '/battle/kill', '{}')");
+        db.RunScript("PRAGMA foreign_keys = OFF");
+        db.Run("INSERT INTO battle_events VALUES (6, 0, '/battle/death', '{}')");
+    });
+    Start();
+    EXPECT_EQ(battleId, 6);
+    Queue("kill", {{"experience", 10}, {"victimId", -900}});
+    EXPECT_EQ(Send()["status"], 1);
+    {
+        backend::Database db(backend.DatabaseFile());
+        EXPECT_EQ(db.Row("SELECT path FROM battle_events WHERE battle = 6 AND number = 0")->Text(0), "/battle/kill")
+            << "the new battle's own first event";
+        EXPECT_EQ(db.Row("SELECT COUNT(*) FROM battle_events WHERE battle = 5")->Int(0), 1);
+    }
+    battleId = 5;
+    batch.clear();
+    Queue("death");
+    EXPECT_EQ(Send()["error"], 6004) << "the older battle is his, and closed";
 }
 
 TEST_F(BattlePay, BattlesThatAGoldRushMayStillLookAtAreKept)

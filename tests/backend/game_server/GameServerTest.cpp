@@ -214,10 +214,13 @@ TEST(DatabaseTables, LaterChangesRunOnceAndInOrderOnAnOlderDatabase)
     routes.Tables("CREATE TABLE IF NOT EXISTS kits (name TEXT)");
     routes.Migration(TableVersion{3}, "UPDATE kits SET colour = 'red' WHERE colour IS NULL");
     routes.Migration(TableVersion{2}, "ALTER TABLE kits ADD COLUMN colour TEXT");
-    EXPECT_THROW(routes.Migration(TableVersion{2}, "SELECT 1"), std::logic_error);
+    // Another area's part of the same change, after the first.
+    routes.Migration(TableVersion{2}, "UPDATE kits SET name = name || ' ' || typeof(colour)");
+    EXPECT_THROW(routes.Migration(TableVersion{1}, "SELECT 1"), std::logic_error);
     routes.CreateTables(db);
     routes.CreateTables(db);
-    EXPECT_EQ(db.Row("SELECT name, colour FROM kits")->columns, (std::vector<SqlValue>{"old", "red"}));
+    EXPECT_EQ(db.Row("SELECT name, colour FROM kits")->columns, (std::vector<SqlValue>{"old null", "red"}));
+    EXPECT_EQ(routes.Versions(), (std::vector<int>{2, 3}));
     EXPECT_EQ(db.SchemaVersion(), 3);
 
     db.SetSchemaVersion(4);

@@ -139,10 +139,15 @@ TEST(Scores, TheCountsHoldEachRowInTheBucketsOfTheKeyThatAPlaceLooksFor)
     backend::Boards::WeekAhead(db, week, 1, 0); // Counts this week from here on.
     const auto bucketsOf = [&](const char* board) {
         std::vector<std::pair<int64_t, int64_t>> buckets;
-        for (const backend::SqlRow& row : db.Rows("SELECT level, bucket, players FROM board_counts WHERE board = ? "
-                                                  "AND players <> 0 ORDER BY level",
+        for (const backend::SqlRow& row : db.Rows("SELECT level, bucket, players, parent FROM board_counts "
+                                                  "WHERE board = ? AND players <> 0 ORDER BY level",
                                                   board)) {
             EXPECT_EQ(row.Int("players"), 1) << board;
+            // The first key of the bucket of the level above, by which a place finds it.
+            const int64_t level = row.Int("level");
+            EXPECT_EQ(row.Int("parent"),
+                      level == backend::Boards::LEVELS ? 0 : row.Int("bucket") >> 8 << 8 * (level + 1))
+                << board << " at level " << level;
             buckets.emplace_back(row.Int("level"), row.Int("bucket"));
         }
         return buckets;

@@ -135,6 +135,40 @@ const Area BATTLE("battle", [](Routes& routes) {
             gold INTEGER NOT NULL, silver INTEGER NOT NULL, experience INTEGER NOT NULL, gold_expected REAL NOT NULL,
             silver_expected REAL NOT NULL, experience_expected REAL NOT NULL, PRIMARY KEY (player, day));
     )");
+    // A battle's id is one above the highest, with no counter to write at each start: every player's newest battle
+    // is kept, so the highest id given stays in the table and none is given again. The events and the draws lie in
+    // their key's order, a b-tree each rather than the rows and their key apart.
+    routes.Migration(TableVersion::FewerPagesWritten, R"(
+        CREATE TABLE battles_numbered (
+            id INTEGER PRIMARY KEY, player INTEGER NOT NULL REFERENCES players, started INTEGER NOT NULL,
+            report TEXT NOT NULL, stats TEXT NOT NULL, result TEXT NOT NULL DEFAULT 'null');
+        INSERT INTO battles_numbered (id, player, started, report, stats, result)
+            SELECT id, player, started, report, stats, result FROM battles ORDER BY id;
+        CREATE TABLE battle_events_in_order (
+            battle INTEGER NOT NULL REFERENCES battles_numbered, number INTEGER NOT NULL, path TEXT NOT NULL,
+            event TEXT NOT NULL, PRIMARY KEY (battle, number)) WITHOUT ROWID;
+        -- An event whose battle has gone (an older server's leftovers) could pass for a new battle's of its number.
+        INSERT INTO battle_events_in_order (battle, number, path, event)
+            SELECT battle, number, path, event FROM battle_events WHERE battle IN (SELECT id FROM battles_numbered)
+            ORDER BY battle, number;
+        DROP TABLE battle_events;
+        DROP TABLE battles;
+        DELETE FROM sqlite_sequence WHERE name = 'battles';
+        ALTER TABLE battles_numbered RENAME TO battles;
+        ALTER TABLE battle_events_in_order RENAME TO battle_events;
+        CREATE INDEX battles_by_player ON battles (player, id);
+        CREATE INDEX battles_by_room ON battles (json_extract(report, '$.room.name'), started);
+        CREATE TABLE battle_draws_in_order (
+            player INTEGER NOT NULL REFERENCES players, day INTEGER NOT NULL, deaths REAL NOT NULL,
+            gold INTEGER NOT NULL, silver INTEGER NOT NULL, experience INTEGER NOT NULL, gold_expected REAL NOT NULL,
+            silver_expected REAL NOT NULL, experience_expected REAL NOT NULL, PRIMARY KEY (player, day)) WITHOUT ROWID;
+        INSERT INTO battle_draws_in_order (player, day, deaths, gold, silver, experience, gold_expected,
+                                           silver_expected, experience_expected)
+            SELECT player, day, deaths, gold, silver, experience, gold_expected, silver_expected, experience_expected
+            FROM battle_draws;
+        DROP TABLE battle_draws;
+        ALTER TABLE battle_draws_in_order RENAME TO battle_draws;
+    )");
     routes.Post("/battle/start", StartBattle);
     routes.Post("/battle/events", TakeEvents);
 });
