@@ -10,8 +10,10 @@
 #include "engine/scene/Time.h"
 
 #include <algorithm>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <ranges>
+#include <thread>
 
 using namespace engine;
 
@@ -79,9 +81,15 @@ void RunSeconds(float seconds)
 
 bool RunUntil(const std::function<bool()>& condition, float mostSeconds)
 {
-    for (int left = RoundToInt(mostSeconds / Time::FIXED_FRAME); !condition(); --left) {
+    // A fixed step doesn't wait for the wall clock, so a minute of frames passes in some 40 ms, and on a busy machine
+    // a server's thread may not answer in that time. Past the first second of frames each frame leaves the other
+    // threads a moment: what only the game decides comes out the same, and a reply on its way has time to arrive.
+    const int framesAtFullSpeed = RoundToInt(1 / Time::FIXED_FRAME);
+    for (int left = RoundToInt(mostSeconds / Time::FIXED_FRAME), run = 0; !condition(); --left, ++run) {
         if (left == 0)
             return false;
+        if (run >= framesAtFullSpeed)
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
         FrameLoop::RunFrame();
     }
     return true;

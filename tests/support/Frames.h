@@ -14,7 +14,8 @@
 void RunFrames(int count = 1);
 void RunSeconds(float seconds);
 
-/// Runs frames until the condition holds, and tells whether it did in time.
+/// Runs frames until the condition holds, and tells whether it did within the game's seconds. Past its first second
+/// it gives other threads a moment each frame, so that a server's reply isn't outrun by the fixed step.
 [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float mostSeconds = 30);
 
 /// Destroys every object and ends the project's services, as the program's end does, so that the next test of the
