@@ -22,14 +22,18 @@ namespace {
 
 // Laid out by hand, a statement or a trigger's step to a line, since a formatter would cut the spliced text apart.
 // clang-format off
+/// A key of a board that is not a week's, counted with `COUNT` out of its old bucket and into its new one at each level
+/// where the two differ.
+#define MOVED_BETWEEN_BUCKETS(COUNT, board, oldScore, oldPlayer, newScore, newPlayer)                                  \
+    COUNT(board, "0", oldScore, oldPlayer, "-1",                                                                       \
+        BOARD_BUCKET(oldScore, oldPlayer) " <> " BOARD_BUCKET(newScore, newPlayer))                                    \
+    COUNT(board, "0", newScore, newPlayer, "1",                                                                        \
+        BOARD_BUCKET(oldScore, oldPlayer) " <> " BOARD_BUCKET(newScore, newPlayer))
 /// The trigger that moves a player's experience between the buckets, counting with `COUNT`.
 #define EXPERIENCE_MOVED(COUNT)                                                                                        \
     "CREATE TRIGGER board_counts_experience_moved AFTER UPDATE OF experience, player ON "                              \
         "ranked_players WHEN (old.experience, old.player) IS NOT (new.experience, new.player) BEGIN\n"                 \
-        COUNT("'experience'", "0", "old.experience", "old.player", "-1",                                               \
-            BOARD_BUCKET("old.experience", "old.player") " <> " BOARD_BUCKET("new.experience", "new.player"))          \
-        COUNT("'experience'", "0", "new.experience", "new.player", "1",                                                \
-            BOARD_BUCKET("old.experience", "old.player") " <> " BOARD_BUCKET("new.experience", "new.player"))          \
+        MOVED_BETWEEN_BUCKETS(COUNT, "'experience'", "old.experience", "old.player", "new.experience", "new.player")   \
     "END;\n"
 /// The trigger that moves a week's row between the buckets and draws the boards' version, counting with `COUNT`
 /// (`COUNT_IN_LEVELS`, or `COUNT_IN_LISTED_LEVELS` below).
@@ -68,10 +72,7 @@ namespace {
 #define ID_MOVED(COUNT)                                                                                                \
     "CREATE TRIGGER board_counts_id_moved AFTER UPDATE OF player ON ranked_players "                                   \
         "WHEN old.player <> new.player BEGIN\n"                                                                        \
-        COUNT("'ids'", "0", "0", "old.player", "-1",                                                                   \
-            BOARD_BUCKET("0", "old.player") " <> " BOARD_BUCKET("0", "new.player"))                                    \
-        COUNT("'ids'", "0", "0", "new.player", "1",                                                                    \
-            BOARD_BUCKET("0", "old.player") " <> " BOARD_BUCKET("0", "new.player"))                                    \
+        MOVED_BETWEEN_BUCKETS(COUNT, "'ids'", "0", "old.player", "0", "new.player")                                    \
     "END;\n"
 /// The triggers that count a week's row in, and out, and draw the boards' version, counting with `COUNT`. Nothing of a
 /// week that the boards do not count is kept, so its writes ask nothing more.
