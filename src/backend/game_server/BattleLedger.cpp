@@ -242,10 +242,23 @@ Value BattleLedger::ChainAfter(Call& call, std::string_view room, Value fresh)
     const NewestBattle* newest = call.keptProfiles ? call.keptProfiles->Battle(call.PlayerId()) : nullptr;
     std::optional<NewestBattle> read;
     if (!newest) {
-        const auto row = call.db.Row(
-            "SELECT started, stats, report FROM battles WHERE player = ? ORDER BY id DESC LIMIT 1", call.PlayerId());
+        // Its prolongations as the stats hold them, where they are a whole number or none: that and its start are
+        // enough to tell a battle long over, which a player met after a while most often follows.
+        const auto row = call.db.Row(R"(
+            SELECT started, stats, report, CASE WHEN json_valid(stats) THEN json_type(stats, '$.prolongations') ELSE
+                'unread' END, json_extract(CASE WHEN json_valid(stats) THEN stats END, '$.prolongations')
+            FROM battles WHERE player = ? ORDER BY id DESC LIMIT 1)",
+                                     call.PlayerId());
         if (!row)
             return fresh;
+        const bool isWhole =
+            !row->IsNull(3) && row->Text(3) == "integer" && std::holds_alternative<int64_t>(row->columns.at(4));
+        if (isWhole || row->IsNull(3) || row->Text(3) == "null") {
+            const int64_t prolongations = isWhole ? row->Int(4) : 0;
+            if (static_cast<double>(call.now - row->Int(0)) >=
+                CeilingOf(call).Length(prolongations) + CLOCK_MARGIN_SECONDS)
+                return fresh;
+        }
         // Its report only for the room, which only a shared room asks for.
         newest = &read.emplace(NewestBattle{
             .started = row->Int(0), .report = IsSharedRoom(room) ? row->Json(2) : Value(), .stats = row->Json(1)});
@@ -703,11 +716,14 @@ void BattleLedger::CheckDrops()
 {
     const double deaths = DeathsBound();
     stats.Set("deathsBound", deaths);
+    // And whether any day is too old: a delete that finds none costs more than this look.
     const auto days = call.db.Row(R"(
         SELECT TOTAL(deaths), TOTAL(gold), TOTAL(silver), TOTAL(experience), TOTAL(gold_expected),
-               TOTAL(silver_expected), TOTAL(experience_expected)
-        FROM battle_draws WHERE player = ? AND day > ?)",
+               TOTAL(silver_expected), TOTAL(experience_expected),
+               EXISTS (SELECT 1 FROM battle_draws WHERE player = ?1 AND day <= ?2)
+        FROM battle_draws WHERE player = ?1 AND day > ?2)",
                                   call.PlayerId(), call.now / SECONDS_PER_DAY - LUCK_DAYS);
+    holdsOldDraws = days->Int(7) != 0;
     for (size_t kind = 0; kind < std::size(DROP_TALLIES); ++kind) {
         const DropTally& tally = DROP_TALLIES[kind];
         const double expected = deaths * Ceiling().DropChance(tally.kind, RoomOthers().lowestLevel);
@@ -731,8 +747,9 @@ void BattleLedger::CheckDrops()
 /// What the player's last days hold, for the drops of the battles to come; older days are judged no more.
 void BattleLedger::KeepDraws()
 {
-    call.db.Run("DELETE FROM battle_draws WHERE player = ? AND day <= ?", call.PlayerId(),
-                call.now / SECONDS_PER_DAY - LUCK_DAYS);
+    if (holdsOldDraws)
+        call.db.Run("DELETE FROM battle_draws WHERE player = ? AND day <= ?", call.PlayerId(),
+                    call.now / SECONDS_PER_DAY - LUCK_DAYS);
     call.db.Run(R"(
         INSERT INTO battle_draws (player, day, deaths, gold, silver, experience, gold_expected, silver_expected,
                                   experience_expected)
