@@ -242,13 +242,16 @@ Value BattleLedger::ChainAfter(Call& call, std::string_view room, Value fresh)
     const NewestBattle* newest = call.keptProfiles ? call.keptProfiles->Battle(call.PlayerId()) : nullptr;
     std::optional<NewestBattle> read;
     if (!newest) {
-        // Its prolongations as the stats hold them, where they are a whole number or none: that and its start are
-        // enough to tell a battle long over, which a player met after a while most often follows.
+        // Its prolongations as the stats hold them, where they are a whole number or none, and only for a battle that
+        // began longer ago than an unprolonged one lasts: that and its start tell a battle long over, which a player
+        // met after a while most often follows, without its stats parsed. A nearer one chains on anyway.
+        const double unprolonged = CeilingOf(call).Length(0) + CLOCK_MARGIN_SECONDS;
         const auto row = call.db.Row(R"(
-            SELECT started, stats, report, CASE WHEN json_valid(stats) THEN json_type(stats, '$.prolongations') ELSE
-                'unread' END, json_extract(CASE WHEN json_valid(stats) THEN stats END, '$.prolongations')
-            FROM battles WHERE player = ? ORDER BY id DESC LIMIT 1)",
-                                     call.PlayerId());
+            SELECT started, stats, report, CASE WHEN ?2 - started >= ?3 AND json_valid(stats) THEN
+                json_type(stats, '$.prolongations') ELSE 'unread' END, CASE WHEN ?2 - started >= ?3 AND
+                json_valid(stats) THEN json_extract(stats, '$.prolongations') END
+            FROM battles WHERE player = ?1 ORDER BY id DESC LIMIT 1)",
+                                     call.PlayerId(), call.now, unprolonged);
         if (!row)
             return fresh;
         const bool isWhole =
