@@ -242,26 +242,10 @@ Value BattleLedger::ChainAfter(Call& call, std::string_view room, Value fresh)
     const NewestBattle* newest = call.keptProfiles ? call.keptProfiles->Battle(call.PlayerId()) : nullptr;
     std::optional<NewestBattle> read;
     if (!newest) {
-        // Its prolongations as the stats hold them, where they are a whole number or none, and only for a battle that
-        // began longer ago than an unprolonged one lasts: that and its start tell a battle long over, which a player
-        // met after a while most often follows, without its stats parsed. A nearer one chains on anyway.
-        const double unprolonged = CeilingOf(call).Length(0) + CLOCK_MARGIN_SECONDS;
-        const auto row = call.db.Row(R"(
-            SELECT started, stats, report, CASE WHEN ?2 - started >= ?3 AND json_valid(stats) THEN
-                json_type(stats, '$.prolongations') ELSE 'unread' END, CASE WHEN ?2 - started >= ?3 AND
-                json_valid(stats) THEN json_extract(stats, '$.prolongations') END
-            FROM battles WHERE player = ?1 ORDER BY id DESC LIMIT 1)",
-                                     call.PlayerId(), call.now, unprolonged);
+        const auto row = call.db.Row(
+            "SELECT started, stats, report FROM battles WHERE player = ? ORDER BY id DESC LIMIT 1", call.PlayerId());
         if (!row)
             return fresh;
-        const bool isWhole =
-            !row->IsNull(3) && row->Text(3) == "integer" && std::holds_alternative<int64_t>(row->columns.at(4));
-        if (isWhole || row->IsNull(3) || row->Text(3) == "null") {
-            const int64_t prolongations = isWhole ? row->Int(4) : 0;
-            if (static_cast<double>(call.now - row->Int(0)) >=
-                CeilingOf(call).Length(prolongations) + CLOCK_MARGIN_SECONDS)
-                return fresh;
-        }
         // Its report only for the room, which only a shared room asks for.
         newest = &read.emplace(NewestBattle{
             .started = row->Int(0), .report = IsSharedRoom(room) ? row->Json(2) : Value(), .stats = row->Json(1)});

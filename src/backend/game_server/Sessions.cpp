@@ -277,15 +277,6 @@ KeptSessions::Kept* KeptSessions::Find(const std::string& digest)
     return found == kept.end() ? nullptr : &found->second;
 }
 
-const std::string& KeptSessions::DigestOf(std::string_view token)
-{
-    if (const auto found = digests.find(token); found != digests.end())
-        return found->second;
-    if (digests.size() >= BOUND)
-        digests.clear();
-    return digests.emplace(token, engine::Digest::Sha512(token)).first->second;
-}
-
 void KeptSessions::Keep(Kept session)
 {
     if (kept.size() >= BOUND)
@@ -316,7 +307,7 @@ std::optional<Session> Sessions::Find(Database& db, std::string_view token, int6
     constexpr Sql NOTE_USE =
         "INSERT INTO session_uses (session, used) VALUES (?1, ?2) ON CONFLICT (session) DO UPDATE SET used = ?2 "
         "WHERE used < ?2";
-    std::string digest = kept ? kept->DigestOf(token) : engine::Digest::Sha512(token);
+    std::string digest = engine::Digest::Sha512(token);
     // What the query below would decide, where the kept session tells it: only the use of a session whose device has
     // others that are all newer depends on theirs.
     if (const KeptSessions::Kept* known = kept ? kept->Find(digest) : nullptr) {

@@ -3,7 +3,6 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -72,17 +71,8 @@ public:
     void Forget(const std::string& digest) { kept.erase(digest); }
     void Clear() { kept.clear(); }
 
-    /// The digest of a token that asks again, worked out once: it never changes, whatever becomes of its session.
-    const std::string& DigestOf(std::string_view token);
-
 private:
     std::unordered_map<std::string, Kept> kept; ///< By the digest of the token.
-    struct TextHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-    };
-    /// By the token; as many as `BOUND`.
-    std::unordered_map<std::string, std::string, TextHash, std::equal_to<>> digests;
 };
 
 /// Who is who. Whoever knows a device id or a token can play as its player, so the database holds only their digests.
