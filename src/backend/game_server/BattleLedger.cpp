@@ -703,11 +703,14 @@ void BattleLedger::CheckDrops()
 {
     const double deaths = DeathsBound();
     stats.Set("deathsBound", deaths);
+    // And whether any day is too old: a delete that finds none costs more than this look.
     const auto days = call.db.Row(R"(
         SELECT TOTAL(deaths), TOTAL(gold), TOTAL(silver), TOTAL(experience), TOTAL(gold_expected),
-               TOTAL(silver_expected), TOTAL(experience_expected)
-        FROM battle_draws WHERE player = ? AND day > ?)",
+               TOTAL(silver_expected), TOTAL(experience_expected),
+               EXISTS (SELECT 1 FROM battle_draws WHERE player = ?1 AND day <= ?2)
+        FROM battle_draws WHERE player = ?1 AND day > ?2)",
                                   call.PlayerId(), call.now / SECONDS_PER_DAY - LUCK_DAYS);
+    holdsOldDraws = days->Int(7) != 0;
     for (size_t kind = 0; kind < std::size(DROP_TALLIES); ++kind) {
         const DropTally& tally = DROP_TALLIES[kind];
         const double expected = deaths * Ceiling().DropChance(tally.kind, RoomOthers().lowestLevel);
@@ -731,8 +734,9 @@ void BattleLedger::CheckDrops()
 /// What the player's last days hold, for the drops of the battles to come; older days are judged no more.
 void BattleLedger::KeepDraws()
 {
-    call.db.Run("DELETE FROM battle_draws WHERE player = ? AND day <= ?", call.PlayerId(),
-                call.now / SECONDS_PER_DAY - LUCK_DAYS);
+    if (holdsOldDraws)
+        call.db.Run("DELETE FROM battle_draws WHERE player = ? AND day <= ?", call.PlayerId(),
+                    call.now / SECONDS_PER_DAY - LUCK_DAYS);
     call.db.Run(R"(
         INSERT INTO battle_draws (player, day, deaths, gold, silver, experience, gold_expected, silver_expected,
                                   experience_expected)

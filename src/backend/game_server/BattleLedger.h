@@ -132,6 +132,9 @@ private:
     engine::Value writtenChain;
     std::shared_ptr<const std::string> chainText;
     std::optional<RoomFigures> roomOthers;
+    /// Whether the player has draws of days too old to judge, as `CheckDrops` found them: only then has `KeepDraws`
+    /// any to delete.
+    bool holdsOldDraws = true;
 };
 
 } // namespace backend

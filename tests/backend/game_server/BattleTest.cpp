@@ -343,6 +343,10 @@ TEST_F(BattlePay, AForgerOfTheLuckiestDropsEveryBattleIsHeldByHisDays)
     PickUpGold(75);
     PassSeconds(FULL_BATTLE);
     EXPECT_EQ(End()["profileChanges"]["Gold"], 5 + 75 + 75);
+    backend::Database db(backend.DatabaseFile());
+    constexpr backend::Sql DAYS = "SELECT COUNT(*) FROM battle_draws WHERE player = ? AND day <= ?";
+    EXPECT_EQ(db.Row(DAYS, player.id, TestBackend::UnixNow() / (24 * 60 * 60) - 3)->Int(0), 0) << "nor kept";
+    EXPECT_EQ(db.Row(DAYS, player.id, TestBackend::UnixNow())->Int(0), 1);
 }
 
 TEST_F(BattlePay, AReportHoldsNoMoreThanTheSecondsThatTheServerSawGoBy)
@@ -545,6 +549,43 @@ TEST_F(BattlePay, AQuickQuitAndAnotherStartAreNoClaim)
         PassSeconds(seconds);
         EXPECT_EQ(End()["profileChanges"]["Silver"], 100) << why;
         EXPECT_FALSE(log.Has("claims ")) << why << log.Text();
+    }
+}
+
+// A player met again after a while, whose battles the server no longer keeps, chains on from his last one as a player
+// whose battles it kept: by its start and the prolongations bought in it.
+TEST_F(BattlePay, APlayerMetAgainChainsOnAsOneKept)
+{
+    const struct {
+        int prolongations;
+        double seconds; ///< From the first battle's start to the next one's.
+        bool chains;
+    } cases[] = {
+        {0, 100, true},
+        {0, FULL_BATTLE + 10, false},
+        {1, FULL_BATTLE + 10, true},
+        {1, PROLONGED_BATTLE + 10, false},
+    };
+    for (const bool forgotten : {false, true}) {
+        for (const auto& [prolongations, seconds, chains] : cases) {
+            player = backend.NewPlayer();
+            Start(803, 0);
+            for (int bought = 0; bought < prolongations; ++bought)
+                Queue("buyProlongation");
+            End();
+            PassSeconds(seconds);
+            // A change by another program, after which the server reads every player's profile and battles again.
+            if (forgotten)
+                backend::Database(backend.DatabaseFile()).Run("UPDATE players SET id = id WHERE id = ?", player.id);
+            Start(803, 0);
+            const auto battles = backend::Database(backend.DatabaseFile())
+                                     .Rows("SELECT started, json_extract(stats, '$.chain.since') FROM battles WHERE "
+                                           "player = ? ORDER BY id",
+                                           player.id);
+            ASSERT_EQ(battles.size(), 2U);
+            EXPECT_EQ(battles[1].Int(1), chains ? battles[0].Int(0) : battles[1].Int(0))
+                << prolongations << " prolongations, " << seconds << " s, " << (forgotten ? "forgotten" : "kept");
+        }
     }
 }
 
