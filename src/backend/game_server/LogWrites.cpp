@@ -43,7 +43,7 @@ struct LogFile : sqlite3_file {
     sqlite3_file* system = nullptr;
     std::vector<char> held;
     sqlite3_int64 heldAt = 0;
-    /// Where the last write ended, held or not; none after a write that failed.
+    /// Where the file's last write ended, once it reached the file; none after one that failed.
     sqlite3_int64 writtenTo = -1;
 
     int Flush()
