@@ -28,27 +28,38 @@ sqlite3_vfs* System(sqlite3_vfs* joining)
     return static_cast<sqlite3_vfs*>(joining->pAppData);
 }
 
-/// The log of one connection. The head of a frame that ends no commit is held, and goes to the file in one write with
-/// the page that follows it, or before any other call on the file. SQLite tells the other connections and programs of
-/// a frame only after its writes have returned, so nobody can miss what is held, and a process killed meanwhile loses
-/// a frame of a commit that had not returned, as it would between two writes.
+/// The log of one connection. The head of a frame is held, and goes to the file in one write with the page that
+/// follows it, or before any other call on the file. SQLite tells the other connections and programs of a frame only
+/// after its writes have returned, so nobody can miss what is held, and a process killed meanwhile loses a frame of a
+/// commit that had not returned, as it would between two writes.
 /// Nothing is held past the frame: a frame that the cache spills is the only one of its call, and should the
 /// transaction be undone, nothing calls on the log before the connection lets go of its lock on writing; another
-/// writer's frames in the same place would then be overwritten by the held ones. Nor is the head of a commit's last
-/// frame held, which may be a head that SQLite writes again with its checksum mended, with no page to follow it.
+/// writer's frames in the same place would then be overwritten by the held ones. A transaction that spilled and wrote
+/// some of those pages again ends with SQLite reading its frames back and writing their heads again, with their
+/// checksums mended, the last the commit's, with no page after it: a commit's head is held only where it continues
+/// the file's last write, as a new frame does, while a head written again lies before it.
 struct LogFile : sqlite3_file {
     /// The file as the system opened it, in the memory that SQLite gave for this one, after it.
     sqlite3_file* system = nullptr;
     std::vector<char> held;
     sqlite3_int64 heldAt = 0;
+    /// Where the file's last write ended, once it reached the file; none after one that failed.
+    sqlite3_int64 writtenTo = -1;
 
     int Flush()
     {
         if (held.empty())
             return SQLITE_OK;
-        const int code = system->pMethods->xWrite(system, held.data(), static_cast<int>(held.size()), heldAt);
+        const int code = WriteThrough(held.data(), static_cast<int>(held.size()), heldAt);
         // A failed write is told once, as the system's own would be, and SQLite undoes the commit that it was of.
         held.clear();
+        return code;
+    }
+
+    int WriteThrough(const void* data, int count, sqlite3_int64 offset)
+    {
+        const int code = system->pMethods->xWrite(system, data, count, offset);
+        writtenTo = code == SQLITE_OK ? offset + count : -1;
         return code;
     }
 
@@ -60,11 +71,12 @@ struct LogFile : sqlite3_file {
         if (!continues) {
             if (const int code = Flush(); code != SQLITE_OK)
                 return code;
-            const bool endsNoCommit = count == FRAME_HEAD_BYTES &&
-                                      std::all_of(bytes + COMMIT_SIZE_AT, bytes + COMMIT_SIZE_AT + COMMIT_SIZE_BYTES,
-                                                  [](char byte) { return byte == 0; });
-            if (!endsNoCommit)
-                return system->pMethods->xWrite(system, data, count, offset);
+            const bool head = count == FRAME_HEAD_BYTES;
+            const bool endsNoCommit =
+                head && std::all_of(bytes + COMMIT_SIZE_AT, bytes + COMMIT_SIZE_AT + COMMIT_SIZE_BYTES,
+                                    [](char byte) { return byte == 0; });
+            if (!endsNoCommit && !(head && offset == writtenTo))
+                return WriteThrough(data, count, offset);
             heldAt = offset;
         }
         held.insert(held.end(), bytes, bytes + count);
