@@ -87,7 +87,7 @@ public:
     void KeepPage(Call& call, const std::string& room, int64_t clan, const std::vector<int64_t>& ids,
                   engine::Value messages);
 
-    /// After the request's commit, or after one that was undone, wholly or back to its savepoint.
+    /// After the request's commit, or after one that was undone.
     void Committed();
     void Undone();
     void Clear();

@@ -121,7 +121,7 @@ public:
     /// After the request's commit: keeps the caller's profile as it stands, and what the request wrote of players who
     /// are kept.
     void Committed(int64_t caller, std::shared_ptr<const StoredProfile> callers);
-    /// After a request that was undone, wholly or back to its savepoint: forgets the caller and all that it wrote.
+    /// After a request that was undone: forgets the caller and all that it wrote.
     void Undone(int64_t caller);
 
     /// The player's row of the boards as the database holds it now, in the request too; null if it isn't known.

@@ -420,19 +420,22 @@ void Listener::Serve(const httplib::Request& request, const std::optional<std::s
         posted && !isVideoAd && !service.IsPageForm(request.path) && !service.IsUnsignedPost(request.path);
     const std::optional<Fault> fault = faults.Take(request.method, request.path);
     const auto suffers = [&](Fault::Kind kind) { return fault && fault->kind == kind; };
+    // Read once for the request's check and the answer's signature: a walk of its 128 digits after a case-blind
+    // look-up.
+    const std::string signature = isSigned ? SignatureOf(request) : "";
 
     std::optional<Page> page = fault ? StandInFor(*fault) : std::nullopt;
     if (!page && isVideoAd)
         page = AnswerVideoAd(request, body);
     if (!page)
         page = isSigned
-                   ? AnswerSigned(request, body)
+                   ? AnswerSigned(request, signature, body)
                    : service.Show(request.path, FieldsOf(request, body), posted, OriginOf(request), body.value_or(""));
 
     response.status = page->status;
     if (isSigned && !suffers(Fault::Kind::Unsigned)) {
         const std::string key = suffers(Fault::Kind::Missigned) ? "not " + settings.key : settings.key;
-        response.set_header(SIGNATURE_HEADER, engine::Digest::Sha512({key, SignatureOf(request), page->body}));
+        response.set_header(SIGNATURE_HEADER, engine::Digest::Sha512({key, signature, page->body}));
     }
     if (suffers(Fault::Kind::Cut))
         SendHalfOf(*page, response);
@@ -458,10 +461,10 @@ void Listener::ServeUpload(const httplib::Request& request, const httplib::Conte
     response.set_content(page->body, page->contentType);
 }
 
-Page Listener::AnswerSigned(const httplib::Request& request, const std::optional<std::string>& body)
+Page Listener::AnswerSigned(const httplib::Request& request, const std::string& signature,
+                            const std::optional<std::string>& body)
 {
-    const bool accepted =
-        body && engine::Digest::SameSecret(SignatureOf(request), engine::Digest::Sha512({settings.key, *body}));
+    const bool accepted = body && engine::Digest::SameSecret(signature, engine::Digest::Sha512({settings.key, *body}));
     if (accepted)
         return {service.Answer(request.path, WebForm::Decode(*body), request.remote_addr, OriginOf(request)),
                 JSON_TYPE};

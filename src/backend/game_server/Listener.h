@@ -55,7 +55,9 @@ private:
     void Serve(const httplib::Request& request, const std::optional<std::string>& body, httplib::Response& response);
     /// The one kind of request that brings a multipart form: a picture for a network's upload host.
     void ServeUpload(const httplib::Request& request, const httplib::ContentReader& read, httplib::Response& response);
-    Page AnswerSigned(const httplib::Request& request, const std::optional<std::string>& body);
+    /// `signature` is the request's, as `SignatureOf` reads it.
+    Page AnswerSigned(const httplib::Request& request, const std::string& signature,
+                      const std::optional<std::string>& body);
     Page AnswerVideoAd(const httplib::Request& request, const std::optional<std::string>& body);
     void Delay(double seconds, httplib::Response& response);
 

@@ -14,6 +14,7 @@
 #include <fmt/format.h>
 
 #include <limits>
+#include <optional>
 
 namespace backend {
 namespace {
@@ -53,8 +54,8 @@ std::unique_ptr<Database> OpenDatabase(const std::filesystem::path& file, bool s
 }
 
 /// The client numbers each signed request; one whose number its session has taken already is a copy of one that the
-/// server has answered. A refused request keeps its number: the handler's work is undone back to a savepoint after it.
-void TakeRequestNumber(Database& db, const Session& session, const WebForm& form, KeptSessions& kept)
+/// server has answered. A refused request keeps its number (see `TakeUseAgain`).
+void TakeRequestNumber(Database& db, const Session& session, const WebForm& form, KeptSessions* kept)
 {
     const std::string* text = form.Find("requestNum");
     if (!text)
@@ -63,7 +64,7 @@ void TakeRequestNumber(Database& db, const Session& session, const WebForm& form
     const std::optional<int64_t> number = Text::ParseLong(*text);
     if (!number || *number < 1 || *number > std::numeric_limits<int32_t>::max())
         throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "requestNum is no number that the game counts");
-    switch (Sessions::TakeRequestNumber(db, session, *number, &kept)) {
+    switch (Sessions::TakeRequestNumber(db, session, *number, kept)) {
     case Sessions::Numbered::Now:
         return;
     case Sessions::Numbered::Before:
@@ -72,6 +73,23 @@ void TakeRequestNumber(Database& db, const Session& session, const WebForm& form
         throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS,
                       fmt::format("request {} is older than the last {}", *number, RequestWindow::SIZE));
     }
+}
+
+/// A refused or failed request is undone whole, and then its session's use and its number are written again as it took
+/// them, in a transaction of their own: a savepoint before the handler would make SQLite copy every page that the
+/// handler first changes, on every request, for the few that are refused. Nothing else of the service's runs between
+/// the two, so they find the session as the request found it. The kept sessions are not asked: they knew what was
+/// undone. A number that another program has taken meanwhile stays taken, and the request's answer is its refusal.
+void TakeUseAgain(Database& db, const std::string& token, int64_t usedAt, const WebForm& form, bool numbered)
+{
+    Transaction again(db);
+    if (const std::optional<Session> session = Sessions::Find(db, token, usedAt); session && numbered) {
+        try {
+            TakeRequestNumber(db, *session, form, nullptr);
+        } catch (const Refusal&) {
+        }
+    }
+    again.Commit();
 }
 
 /// Runs its work however the scope is left.
@@ -251,8 +269,8 @@ std::optional<Unstretched> Service::RunOnce(const std::string& path, const WebFo
     if (db->IsDamaged())
         throw Refusal(ErrorCode::INTERNAL_SERVER_ERROR, "the database is damaged");
     try {
-        // One commit a request: the session's use, its number, and then what the handler wrote unless it refused.
-        Transaction transaction(*db);
+        // One commit a request: the session's use, its number, and what the handler wrote.
+        std::optional<Transaction> transaction(std::in_place, *db);
         if (profiles.Follow(*db)) {
             sessions.Clear();
             lines.Clear();
@@ -264,10 +282,13 @@ std::optional<Unstretched> Service::RunOnce(const std::string& path, const WebFo
                 sessions.Clear();
         });
         const std::string* token = form.Find("token");
-        std::optional<Session> session = token ? Sessions::Find(*db, *token, Now(), &sessions) : std::nullopt;
-        if (session && signer == SignedBy::Client) {
+        const int64_t usedAt = Now();
+        std::optional<Session> session = token ? Sessions::Find(*db, *token, usedAt, &sessions) : std::nullopt;
+        const bool found = session.has_value();
+        const bool numbered = found && signer == SignedBy::Client;
+        if (numbered) {
             try {
-                TakeRequestNumber(*db, *session, form, sessions);
+                TakeRequestNumber(*db, *session, form, &sessions);
             } catch (...) {
                 sessions.Forget(session->digest); // Its use is undone with the request.
                 throw;
@@ -288,7 +309,6 @@ std::optional<Unstretched> Service::RunOnce(const std::string& path, const WebFo
                 sessions.Forget(call.session->digest);
             }
         });
-        db->Run("SAVEPOINT handler");
         try {
             work(call);
         } catch (const Unstretched& wanted) {
@@ -297,11 +317,12 @@ std::optional<Unstretched> Service::RunOnce(const std::string& path, const WebFo
             // A damaged file takes nothing more, not even the request's number.
             if (db->IsDamaged())
                 throw;
-            db->Run("ROLLBACK TO handler");
-            transaction.Commit();
+            transaction.reset();
+            if (found)
+                TakeUseAgain(*db, *token, usedAt, form, numbered);
             throw;
         }
-        transaction.Commit();
+        transaction->Commit();
         workCommitted = true;
         lines.Committed();
         if (call.openProfile)

@@ -297,13 +297,13 @@ TEST_F(GameServerTest, ACopyOfASignedRequestChangesNothing)
     };
     // A session of its own, so that these numbers do not meet those of the fixture's requests.
     const std::string token = backend.Post("/options/load", WebForm().Add("device", player.device))["token"].AsText();
-    const auto numbered = [&](const char* text, int64_t number) {
+    const auto numbered = [&](const char* text, int64_t number, const std::string& session) {
         return SignedPost(backend.Url("/test/note"),
-                          WebForm().Add("note", text).Add("token", token).Add("requestNum", number));
+                          WebForm().Add("note", text).Add("token", session).Add("requestNum", number));
     };
     int carriedOut = 0;
     for (const auto& [why, number, status] : sent) {
-        const auto request = numbered(why, number);
+        const auto request = numbered(why, number, token);
         EXPECT_EQ(Json::Parse(Fetch(request).body).value_or(Value())["status"], status) << why;
         carriedOut += status;
     }
@@ -312,15 +312,24 @@ TEST_F(GameServerTest, ACopyOfASignedRequestChangesNothing)
     EXPECT_TRUE(log.Has("[Server] /test/note refused (1000): request 100 is older than the last 256")) << log.Text();
 
     // A refused request keeps its number, though all that its handler wrote is undone.
-    EXPECT_EQ(Json::Parse(Fetch(numbered("throw", 403)).body).value_or(Value())["error"], 1002);
-    EXPECT_EQ(Json::Parse(Fetch(numbered("again", 403)).body).value_or(Value())["status"], 0);
+    EXPECT_EQ(Json::Parse(Fetch(numbered("throw", 403, token)).body).value_or(Value())["error"], 1002);
+    EXPECT_EQ(Json::Parse(Fetch(numbered("again", 403, token)).body).value_or(Value())["status"], 0);
     EXPECT_TRUE(log.Has("[Server] /test/note refused (1000): request 403 came already")) << log.Text();
+    EXPECT_EQ(Notes().Count(), carriedOut);
+    // So does a session's first request, refused, with which its use is first written; its window moves with it.
+    const std::string fresh = backend.Post("/options/load", WebForm().Add("device", player.device))["token"].AsText();
+    const auto unnoted = SignedPost(backend.Url("/test/note"), WebForm().Add("token", fresh).Add("requestNum", 300));
+    EXPECT_EQ(Json::Parse(Fetch(unnoted).body).value_or(Value())["error"], 1000);
+    EXPECT_EQ(Json::Parse(Fetch(numbered("again", 300, fresh)).body).value_or(Value())["status"], 0);
+    EXPECT_EQ(Json::Parse(Fetch(numbered("long ago", 44, fresh)).body).value_or(Value())["status"], 0);
+    EXPECT_TRUE(log.Has("[Server] /test/note refused (1000): request 300 came already")) << log.Text();
+    EXPECT_TRUE(log.Has("[Server] /test/note refused (1000): request 44 is older than the last 256")) << log.Text();
     EXPECT_EQ(Notes().Count(), carriedOut);
 
     // Copies sent at once, before the first is answered, are still too many.
     std::vector<WebRequest::Pointer> burst;
     for (int copy = 0; copy < 5; ++copy)
-        burst.push_back(numbered("burst", 500));
+        burst.push_back(numbered("burst", 500, token));
     for (const auto& request : burst)
         request->Send();
     while (std::ranges::any_of(burst, [](const auto& request) { return !request->IsDone(); }))
@@ -331,7 +340,8 @@ TEST_F(GameServerTest, ACopyOfASignedRequestChangesNothing)
     backend.Server().Stop();
     backend.Server().Start();
     for (const auto& [number, status] : {std::pair{500, 0}, {244, 0}, {245, 1}, {501, 1}}) {
-        EXPECT_EQ(Json::Parse(Fetch(numbered("after a restart", number)).body).value_or(Value())["status"], status)
+        EXPECT_EQ(Json::Parse(Fetch(numbered("after a restart", number, token)).body).value_or(Value())["status"],
+                  status)
             << "request " << number << " after a restart";
     }
 }
