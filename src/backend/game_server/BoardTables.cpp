@@ -233,14 +233,17 @@ constexpr char EMPTY_BUCKETS_FORGOTTEN[] =
     COUNT_UNDER_PARENTS_OF(EVEN_LEVELS, board, week, score, player, players, condition)
 #define COUNT_LISTED_UNDER_PARENTS(board, week, score, player, players, condition)                                     \
     COUNT_UNDER_PARENTS_OF(EVEN_LEVEL_LIST, board, week, score, player, players, condition)
-constexpr char COUNTS_UNDER_PARENTS[] =
-    "DROP TRIGGER board_counts_ranked_in;\n"
-    "DROP TRIGGER board_counts_ranked_out;\n"
-    "DROP TRIGGER board_counts_id_moved;\n"
-    "DROP TRIGGER board_counts_experience_moved;\n"
-    "DROP TRIGGER board_week_in;\n"
-    "DROP TRIGGER board_week_out;\n"
+/// Drops every trigger that counts, as the counts laid out under their parents have them.
+#define DROP_COUNTING_TRIGGERS                                                                                         \
+    "DROP TRIGGER board_counts_ranked_in;\n"                                                                          \
+    "DROP TRIGGER board_counts_ranked_out;\n"                                                                         \
+    "DROP TRIGGER board_counts_id_moved;\n"                                                                           \
+    "DROP TRIGGER board_counts_experience_moved;\n"                                                                   \
+    "DROP TRIGGER board_week_in;\n"                                                                                   \
+    "DROP TRIGGER board_week_out;\n"                                                                                  \
     "DROP TRIGGER board_week_moved;\n"
+constexpr char COUNTS_UNDER_PARENTS[] =
+    DROP_COUNTING_TRIGGERS
     "CREATE TABLE board_counts_under_parents ("
         "board TEXT NOT NULL, week INTEGER NOT NULL, parent INTEGER NOT NULL, level INTEGER NOT NULL, "
         "bucket INTEGER NOT NULL, players INTEGER NOT NULL, PRIMARY KEY (board, week, parent, level, bucket)) "
@@ -276,13 +279,7 @@ constexpr char COUNTS_UNDER_PARENTS[] =
     BOARD_PARENT(score, player) ", value, " BOARD_BUCKET(score, player) ", COUNT(*) FROM " table ", " BOARD_LEVELS     \
     " WHERE " BOARD_HOLDS(score, player) " AND " condition " GROUP BY 2, value, 5;\n"
 constexpr char LEVELS_UNDER_THE_SCORE[] =
-    "DROP TRIGGER board_counts_ranked_in;\n"
-    "DROP TRIGGER board_counts_ranked_out;\n"
-    "DROP TRIGGER board_counts_id_moved;\n"
-    "DROP TRIGGER board_counts_experience_moved;\n"
-    "DROP TRIGGER board_week_in;\n"
-    "DROP TRIGGER board_week_out;\n"
-    "DROP TRIGGER board_week_moved;\n"
+    DROP_COUNTING_TRIGGERS
     "DELETE FROM board_counts;\n"
     COUNTED_AFRESH("ranked_players", "'experience'", "0", "experience", "player", "true")
     COUNTED_AFRESH("ranked_players", "'ids'", "0", "0", "player", "true")

@@ -28,7 +28,7 @@ namespace {
 // or an id outside the key's bits is counted all the same, but wrongly placed, so a board that holds one falls back to
 // counting the rows.
 
-/// The last key of a key's own bucket at the first level, less the bucket's first.
+/// The bits of a key that part it from the others of its own bucket at the first level, of 256 keys.
 constexpr int64_t OWN_BUCKET = (int64_t{1} << Boards::SHIFTS[0]) - 1;
 
 /// The ids that share the bucket of 256 keys with a player's and come before his: the first and the last.
