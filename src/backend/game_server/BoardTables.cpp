@@ -77,7 +77,7 @@ namespace {
         COUNT("'ids'", "0", "0", "old.player", "-1", "true")                                                           \
     "END;\n"
 /// The trigger that moves a ranked player's id between the buckets, counting with `COUNT`.
-#define ID_MOVED(COUNT, BUCKET)                                                                                                \
+#define ID_MOVED(COUNT, BUCKET)                                                                                        \
     "CREATE TRIGGER board_counts_id_moved AFTER UPDATE OF player ON ranked_players "                                   \
         "WHEN old.player <> new.player BEGIN\n"                                                                        \
         MOVED_BETWEEN_BUCKETS(COUNT, BUCKET, "'ids'", "0", "old.player", "0", "new.player")                            \

@@ -425,28 +425,19 @@ TEST(Scores, AStoreCountedBySevenEvenLevelsIsCountedAgainAndPlacesAlike)
             if (index % 2 == 0)
                 db.Run("INSERT INTO weekly_scores VALUES (?, ?, ?)", week, id, index % 5 + 1);
         }
-        db.RunScript(R"(
-            DELETE FROM board_counts;
-            INSERT INTO board_counts (board, week, parent, level, bucket, players)
-                SELECT 'experience', 0, (experience << 32 | 4294967295 - player) >> 8 * (value + 1) << 8 * (value + 1),
-                value, (experience << 32 | 4294967295 - player) >> 8 * value, COUNT(*)
-                FROM ranked_players, json_each('[1,2,3,4,5,6,7]') GROUP BY value, 5;
-            INSERT INTO board_counts (board, week, parent, level, bucket, players)
-                SELECT 'ids', 0, (4294967295 - player) >> 8 * (value + 1) << 8 * (value + 1), value,
-                (4294967295 - player) >> 8 * value, COUNT(*)
-                FROM ranked_players, json_each('[1,2,3,4,5,6,7]') GROUP BY value, 5;
-        )");
+        db.Run("DELETE FROM board_counts");
         db.Run("INSERT INTO board_weeks VALUES (?)", week);
-        db.Run("INSERT INTO board_counts (board, week, parent, level, bucket, players) "
-               "SELECT 'points', week, (points << 32 | 4294967295 - player) >> 8 * (value + 1) << 8 * (value + 1), "
-               "value, (points << 32 | 4294967295 - player) >> 8 * value, COUNT(*) "
-               "FROM weekly_scores, json_each('[1,2,3,4,5,6,7]') WHERE week = ? GROUP BY value, 5",
-               week);
-        db.Run("INSERT INTO board_counts (board, week, parent, level, bucket, players) "
-               "SELECT 'earners', week, (4294967295 - player) >> 8 * (value + 1) << 8 * (value + 1), value, "
-               "(4294967295 - player) >> 8 * value, COUNT(*) "
-               "FROM weekly_scores, json_each('[1,2,3,4,5,6,7]') WHERE week = ? GROUP BY value, 5",
-               week);
+        db.RunScript(R"(
+            INSERT INTO board_counts (board, week, parent, level, bucket, players)
+                SELECT board, week, board_key >> 8 * (value + 1) << 8 * (value + 1), value,
+                    board_key >> 8 * value, COUNT(*)
+                FROM (SELECT 'experience' AS board, 0 AS week, experience << 32 | 4294967295 - player AS board_key
+                        FROM ranked_players
+                    UNION ALL SELECT 'ids', 0, 4294967295 - player FROM ranked_players
+                    UNION ALL SELECT 'points', week, points << 32 | 4294967295 - player FROM weekly_scores
+                    UNION ALL SELECT 'earners', week, 4294967295 - player FROM weekly_scores),
+                json_each('[1,2,3,4,5,6,7]') GROUP BY board, week, value, 5;
+        )");
         ASSERT_EQ(db.Count("SELECT COUNT(*) FROM board_counts WHERE level = 7"), 4);
         db.SetSchemaVersion(static_cast<int>(backend::TableVersion::BoardLevelsUnderTheScore) - 1);
     }
