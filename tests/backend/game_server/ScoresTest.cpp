@@ -151,6 +151,39 @@ std::vector<std::array<int64_t, 3>> LevelsOf(int64_t key)
     return buckets;
 }
 
+/// The rows of `board_counts`: the board, the week, the parent, the level and the bucket, and its players.
+using BoardCounts = std::map<std::tuple<std::string, int64_t, int64_t, int64_t, int64_t>, int64_t>;
+
+/// The counts as `LevelsOf` makes them from the rows: every ranked player, and the earners of the week counted.
+BoardCounts CountsOfTheRows(backend::Database& db)
+{
+    BoardCounts counts;
+    const auto count = [&](const char* board, int64_t week, int64_t key) {
+        for (const auto& [level, parent, bucket] : LevelsOf(key))
+            ++counts[{board, week, parent, level, bucket}];
+    };
+    for (const backend::SqlRow& row : db.Rows("SELECT player, experience FROM ranked_players")) {
+        count("experience", 0, backend::Boards::Key(row.Int("experience"), row.Int("player")));
+        count("ids", 0, backend::Boards::Key(0, row.Int("player")));
+    }
+    for (const backend::SqlRow& row : db.Rows("SELECT week, player, points FROM weekly_scores WHERE points > 0 AND "
+                                              "week IN (SELECT week FROM board_weeks)")) {
+        count("points", row.Int("week"), backend::Boards::Key(row.Int("points"), row.Int("player")));
+        count("earners", row.Int("week"), backend::Boards::Key(0, row.Int("player")));
+    }
+    return counts;
+}
+
+/// The counts as the database keeps them.
+BoardCounts CountsKept(backend::Database& db)
+{
+    BoardCounts counts;
+    for (const backend::SqlRow& row : db.Rows("SELECT * FROM board_counts"))
+        counts[{row.Text("board"), row.Int("week"), row.Int("parent"), row.Int("level"), row.Int("bucket")}] =
+            row.Int("players");
+    return counts;
+}
+
 } // namespace
 
 TEST(Scores, TheCountsHoldEachRowInTheBucketsOfTheKeyThatAPlaceLooksFor)
@@ -263,7 +296,7 @@ TEST(Scores, APlaceFromTheKeptCountsIsThePlaceThatCountingTheRowsGives)
 
     const auto change = [&] {
         const int64_t id = ids[pick(0, PLAYERS - 1)];
-        switch (pick(0, 6)) {
+        switch (pick(0, 7)) {
         case 0:
             db.Run("INSERT INTO ranked_players VALUES (?, 'New', ?, 0, NULL, '', 0) ON CONFLICT (player) DO UPDATE "
                    "SET experience = excluded.experience",
@@ -286,13 +319,18 @@ TEST(Scores, APlaceFromTheKeptCountsIsThePlaceThatCountingTheRowsGives)
             db.Run("UPDATE weekly_scores SET points = ? WHERE week = ? AND player = ?",
                    pick(0, 3) == 0 ? spread(0x7E) : pick(-1, 3), week, id);
             break;
-        default:
+        case 6:
             db.Run("DELETE FROM weekly_scores WHERE week = ? AND player = ?", week, id);
+            break;
+        default:
+            // A ranked player's id moves to a player who is not ranked.
+            db.Run("UPDATE OR IGNORE ranked_players SET player = ? WHERE player = ?", ids[pick(0, PLAYERS - 1)], id);
         }
     };
     const auto expectExact = [&](const char* when) {
-        // A bucket that empties is forgotten, so the counts hold no more rows than the players have buckets.
-        EXPECT_EQ(db.Count("SELECT COUNT(*) FROM board_counts WHERE players <= 0"), 0) << when;
+        // Every count is the one that its rows make, and a bucket that empties is forgotten, so the counts hold no
+        // more rows than the players have buckets.
+        EXPECT_EQ(CountsKept(db), CountsOfTheRows(db)) << when;
         for (const backend::SqlRow& row :
              db.Rows("SELECT ranked_players.player, experience, COALESCE(points, 0) AS points FROM ranked_players "
                      "LEFT JOIN weekly_scores ON weekly_scores.player = ranked_players.player AND week = ?",
@@ -390,40 +428,19 @@ TEST(Scores, AStoreCountedBySevenEvenLevelsIsCountedAgainAndPlacesAlike)
     TestBackend server;
     server.Server().Stop();
     const int64_t week = backend::WeekStart(TestBackend::UnixNow());
-    const auto expectedCounts = [&](backend::Database& db) {
-        std::map<std::tuple<std::string, int64_t, int64_t, int64_t, int64_t>, int64_t> counts;
-        const auto count = [&](const char* board, int64_t inWeek, int64_t key) {
-            for (const auto& [level, parent, bucket] : LevelsOf(key))
-                ++counts[{board, inWeek, parent, level, bucket}];
-        };
-        for (const backend::SqlRow& row : db.Rows("SELECT player, experience FROM ranked_players")) {
-            count("experience", 0, backend::Boards::Key(row.Int("experience"), row.Int("player")));
-            count("ids", 0, backend::Boards::Key(0, row.Int("player")));
-        }
-        for (const backend::SqlRow& row :
-             db.Rows("SELECT player, points FROM weekly_scores WHERE week = ? AND points > 0", week)) {
-            count("points", week, backend::Boards::Key(row.Int("points"), row.Int("player")));
-            count("earners", week, backend::Boards::Key(0, row.Int("player")));
-        }
-        return counts;
-    };
-    const auto countsIn = [](backend::Database& db) {
-        std::map<std::tuple<std::string, int64_t, int64_t, int64_t, int64_t>, int64_t> counts;
-        for (const backend::SqlRow& row : db.Rows("SELECT * FROM board_counts"))
-            counts[{row.Text("board"), row.Int("week"), row.Int("parent"), row.Int("level"), row.Int("bucket")}] =
-                row.Int("players");
-        return counts;
-    };
     {
         // As the server before kept its counts: the week counted, and every level of 8 bits from the first to the
-        // seventh. Many players tie, some with ids far beyond 65,535.
+        // seventh. Many players tie, some with ids far beyond 65,535; some earned nothing this week, some earned in
+        // the last one, which no board counts.
         backend::Database db(server.DatabaseFile());
         for (int index = 0; index < 300; ++index) {
             const int64_t id = index % 3 == 0 ? 70'000 + index * 40'013 : index + 2;
             db.Run("INSERT INTO players (id, created) VALUES (?, 0)", id);
             db.Run("INSERT INTO ranked_players VALUES (?, 'Kept', ?, 0, NULL, '', 0)", id, index % 4 * 700);
             if (index % 2 == 0)
-                db.Run("INSERT INTO weekly_scores VALUES (?, ?, ?)", week, id, index % 5 + 1);
+                db.Run("INSERT INTO weekly_scores VALUES (?, ?, ?)", week, id, index % 5);
+            else if (index % 3 == 1)
+                db.Run("INSERT INTO weekly_scores VALUES (?, ?, ?)", week - backend::WEEK, id, index % 7 + 1);
         }
         db.Run("DELETE FROM board_counts");
         db.Run("INSERT INTO board_weeks VALUES (?)", week);
@@ -435,7 +452,9 @@ TEST(Scores, AStoreCountedBySevenEvenLevelsIsCountedAgainAndPlacesAlike)
                         FROM ranked_players
                     UNION ALL SELECT 'ids', 0, 4294967295 - player FROM ranked_players
                     UNION ALL SELECT 'points', week, points << 32 | 4294967295 - player FROM weekly_scores
-                    UNION ALL SELECT 'earners', week, 4294967295 - player FROM weekly_scores),
+                        WHERE week IN (SELECT week FROM board_weeks) AND points > 0
+                    UNION ALL SELECT 'earners', week, 4294967295 - player FROM weekly_scores
+                        WHERE week IN (SELECT week FROM board_weeks) AND points > 0),
                 json_each('[1,2,3,4,5,6,7]') GROUP BY board, week, value, 5;
         )");
         ASSERT_EQ(db.Count("SELECT COUNT(*) FROM board_counts WHERE level = 7"), 4);
@@ -443,11 +462,12 @@ TEST(Scores, AStoreCountedBySevenEvenLevelsIsCountedAgainAndPlacesAlike)
     }
     server.Server().Start();
     backend::Database db(server.DatabaseFile());
-    EXPECT_EQ(countsIn(db), expectedCounts(db)) << "when the tables change";
+    EXPECT_EQ(db.Count("SELECT COUNT(*) FROM board_weeks WHERE week = ?", week), 1) << "the week counted is kept";
+    EXPECT_EQ(CountsKept(db), CountsOfTheRows(db)) << "when the tables change";
     db.Run("UPDATE ranked_players SET experience = experience + 300 WHERE player % 7 = 0");
     db.Run("UPDATE weekly_scores SET points = points * 9 WHERE player % 5 = 0");
     db.Run("DELETE FROM weekly_scores WHERE player % 11 = 0");
-    EXPECT_EQ(countsIn(db), expectedCounts(db)) << "after the next moves";
+    EXPECT_EQ(CountsKept(db), CountsOfTheRows(db)) << "after the next moves";
     for (const backend::SqlRow& row :
          db.Rows("SELECT ranked_players.player, experience, COALESCE(points, 0) AS points FROM ranked_players "
                  "LEFT JOIN weekly_scores ON weekly_scores.player = ranked_players.player AND week = ?",
