@@ -8,51 +8,59 @@
 namespace backend {
 namespace {
 
+// The seven levels of 8 bits each by which the counts were kept before `TableVersion::BoardLevelsUnderTheScore`, as the
+// changes of those days spelt them: level `value` counts the keys shifted right by 8 times it.
+#define EVEN_LEVELS "json_each('[1,2,3,4,5,6,7]')"
+#define EVEN_LEVEL_LIST "(SELECT column1 AS value FROM (VALUES (1), (2), (3), (4), (5), (6), (7)))"
+#define EVEN_BUCKET(score, player) BOARD_KEY(score, player) " >> 8 * value"
+#define EVEN_PARENT(score, player) "(" BOARD_KEY(score, player) " >> 8 * (value + 1) << 8 * (value + 1))"
+
 /// One statement of a trigger that counts a row in the buckets of its key at every level, `players` (1 or -1) for each
 /// level that `condition` takes.
 #define COUNT_IN_LEVELS(board, week, score, player, players, condition)                                                \
-    COUNT_IN_LEVELS_OF(BOARD_LEVELS, board, week, score, player, players, condition)
+    COUNT_IN_LEVELS_OF(EVEN_LEVELS, board, week, score, player, players, condition)
 /// The same, with the levels from `levels`.
 #define COUNT_IN_LEVELS_OF(levels, board, week, score, player, players, condition)                                     \
     "INSERT INTO board_counts SELECT " board ", " week                                                                 \
-    ", value, " BOARD_BUCKET(score, player) ", " players " FROM " levels " WHERE " condition                           \
-                                            " ON CONFLICT DO UPDATE SET players = players + excluded.players;\n"
+    ", value, " EVEN_BUCKET(score, player) ", " players " FROM " levels " WHERE " condition                            \
+                                           " ON CONFLICT DO UPDATE SET players = players + excluded.players;\n"
 /// Whether the row as it was (`old`) or as it is (`new`) is among the earners of the week that is counted.
 #define IN_COUNTED_WEEK(side) side ".points > 0 AND " side ".week IN (SELECT week FROM board_weeks)"
 
 // Laid out by hand, a statement or a trigger's step to a line, since a formatter would cut the spliced text apart.
 // clang-format off
 /// A key of a board that is not a week's, counted with `COUNT` out of its old bucket and into its new one at each level
-/// where the two differ.
-#define MOVED_BETWEEN_BUCKETS(COUNT, board, oldScore, oldPlayer, newScore, newPlayer)                                  \
+/// where the two differ, as `BUCKET` spells a level's bucket.
+#define MOVED_BETWEEN_BUCKETS(COUNT, BUCKET, board, oldScore, oldPlayer, newScore, newPlayer)                          \
     COUNT(board, "0", oldScore, oldPlayer, "-1",                                                                       \
-        BOARD_BUCKET(oldScore, oldPlayer) " <> " BOARD_BUCKET(newScore, newPlayer))                                    \
+        BUCKET(oldScore, oldPlayer) " <> " BUCKET(newScore, newPlayer))                                                \
     COUNT(board, "0", newScore, newPlayer, "1",                                                                        \
-        BOARD_BUCKET(oldScore, oldPlayer) " <> " BOARD_BUCKET(newScore, newPlayer))
+        BUCKET(oldScore, oldPlayer) " <> " BUCKET(newScore, newPlayer))
 /// The trigger that moves a player's experience between the buckets, counting with `COUNT`.
-#define EXPERIENCE_MOVED(COUNT)                                                                                        \
+#define EXPERIENCE_MOVED(COUNT, BUCKET)                                                                                \
     "CREATE TRIGGER board_counts_experience_moved AFTER UPDATE OF experience, player ON "                              \
         "ranked_players WHEN (old.experience, old.player) IS NOT (new.experience, new.player) BEGIN\n"                 \
-        MOVED_BETWEEN_BUCKETS(COUNT, "'experience'", "old.experience", "old.player", "new.experience", "new.player")   \
+        MOVED_BETWEEN_BUCKETS(COUNT, BUCKET, "'experience'", "old.experience", "old.player", "new.experience",        \
+            "new.player")                                                                                              \
     "END;\n"
 /// The trigger that moves a week's row between the buckets and draws the boards' version, counting with `COUNT`
 /// (`COUNT_IN_LEVELS`, or `COUNT_IN_LISTED_LEVELS` below).
-#define WEEK_MOVED(COUNT)                                                                                              \
+#define WEEK_MOVED(COUNT, BUCKET)                                                                                      \
     "CREATE TRIGGER board_week_moved AFTER UPDATE ON weekly_scores "                                                   \
         "WHEN (old.week, old.player, old.points) IS NOT (new.week, new.player, new.points) AND "                       \
         TOUCHES_COUNTED_WEEK " BEGIN\n"                                                                                \
         COUNT("'points'", "old.week", "old.points", "old.player", "-1",                                                \
             IN_COUNTED_WEEK("old") " AND NOT (" IN_COUNTED_WEEK("new") " AND old.week = new.week AND "                 \
-            BOARD_BUCKET("old.points", "old.player") " = " BOARD_BUCKET("new.points", "new.player") ")")               \
+            BUCKET("old.points", "old.player") " = " BUCKET("new.points", "new.player") ")")                           \
         COUNT("'points'", "new.week", "new.points", "new.player", "1",                                                 \
             IN_COUNTED_WEEK("new") " AND NOT (" IN_COUNTED_WEEK("old") " AND old.week = new.week AND "                 \
-            BOARD_BUCKET("old.points", "old.player") " = " BOARD_BUCKET("new.points", "new.player") ")")               \
+            BUCKET("old.points", "old.player") " = " BUCKET("new.points", "new.player") ")")                           \
         COUNT("'earners'", "old.week", "0", "old.player", "-1",                                                        \
             EARNER_MOVED " AND " IN_COUNTED_WEEK("old") " AND NOT (" IN_COUNTED_WEEK("new") " AND "                    \
-            "old.week = new.week AND " BOARD_BUCKET("0", "old.player") " = " BOARD_BUCKET("0", "new.player") ")")      \
+            "old.week = new.week AND " BUCKET("0", "old.player") " = " BUCKET("0", "new.player") ")")                  \
         COUNT("'earners'", "new.week", "0", "new.player", "1",                                                         \
             EARNER_MOVED " AND " IN_COUNTED_WEEK("new") " AND NOT (" IN_COUNTED_WEEK("old") " AND "                    \
-            "old.week = new.week AND " BOARD_BUCKET("0", "old.player") " = " BOARD_BUCKET("0", "new.player") ")")      \
+            "old.week = new.week AND " BUCKET("0", "old.player") " = " BUCKET("0", "new.player") ")")                  \
         NEW_VERSION_IF("((old.week, old.player) IS NOT (new.week, new.player) OR old.points > new.points) AND "        \
             SHOWN_IN_WEEK("old") " OR ((old.week, old.player) IS NOT (new.week, new.player) OR "                       \
             "new.points > old.points) AND " SHOWN_IN_WEEK("new"))                                                      \
@@ -69,10 +77,10 @@ namespace {
         COUNT("'ids'", "0", "0", "old.player", "-1", "true")                                                           \
     "END;\n"
 /// The trigger that moves a ranked player's id between the buckets, counting with `COUNT`.
-#define ID_MOVED(COUNT)                                                                                                \
+#define ID_MOVED(COUNT, BUCKET)                                                                                        \
     "CREATE TRIGGER board_counts_id_moved AFTER UPDATE OF player ON ranked_players "                                   \
         "WHEN old.player <> new.player BEGIN\n"                                                                        \
-        MOVED_BETWEEN_BUCKETS(COUNT, "'ids'", "0", "old.player", "0", "new.player")                                    \
+        MOVED_BETWEEN_BUCKETS(COUNT, BUCKET, "'ids'", "0", "old.player", "0", "new.player")                            \
     "END;\n"
 /// The triggers that count a week's row in, and out, and draw the boards' version, counting with `COUNT`. Nothing of a
 /// week that the boards do not count is kept, so its writes ask nothing more.
@@ -101,10 +109,10 @@ constexpr char COUNTS_FROM_ONE_KEY[] =
     "DROP TRIGGER board_counts_earner_moved;\n"
     "DELETE FROM board_counts;\n"
     "DELETE FROM board_weeks;\n"
-    "INSERT INTO board_counts SELECT 'experience', 0, value, " BOARD_BUCKET("experience", "player") ", COUNT(*) "
-        "FROM ranked_players, " BOARD_LEVELS " GROUP BY value, 4;\n"
-    "INSERT INTO board_counts SELECT 'ids', 0, value, " BOARD_BUCKET("0", "player") ", COUNT(*) "
-        "FROM ranked_players, " BOARD_LEVELS " GROUP BY value, 4;\n"
+    "INSERT INTO board_counts SELECT 'experience', 0, value, " EVEN_BUCKET("experience", "player") ", COUNT(*) "
+        "FROM ranked_players, " EVEN_LEVELS " GROUP BY value, 4;\n"
+    "INSERT INTO board_counts SELECT 'ids', 0, value, " EVEN_BUCKET("0", "player") ", COUNT(*) "
+        "FROM ranked_players, " EVEN_LEVELS " GROUP BY value, 4;\n"
 
     RANKED_IN_AND_OUT(COUNT_IN_LEVELS)
     "CREATE TRIGGER board_counts_week_in AFTER INSERT ON weekly_scores WHEN " IN_COUNTED_WEEK("new") " BEGIN\n"
@@ -117,25 +125,25 @@ constexpr char COUNTS_FROM_ONE_KEY[] =
     "END;\n"
 
     // A move writes only the levels whose bucket it changes.
-    EXPERIENCE_MOVED(COUNT_IN_LEVELS)
-    ID_MOVED(COUNT_IN_LEVELS)
+    EXPERIENCE_MOVED(COUNT_IN_LEVELS, EVEN_BUCKET)
+    ID_MOVED(COUNT_IN_LEVELS, EVEN_BUCKET)
     "CREATE TRIGGER board_counts_week_moved AFTER UPDATE OF week, player, points ON weekly_scores "
         "WHEN (old.week, old.player, old.points) IS NOT (new.week, new.player, new.points) BEGIN\n"
         COUNT_IN_LEVELS("'points'", "old.week", "old.points", "old.player", "-1",
             IN_COUNTED_WEEK("old") " AND NOT (" IN_COUNTED_WEEK("new") " AND old.week = new.week AND "
-            BOARD_BUCKET("old.points", "old.player") " = " BOARD_BUCKET("new.points", "new.player") ")")
+            EVEN_BUCKET("old.points", "old.player") " = " EVEN_BUCKET("new.points", "new.player") ")")
         COUNT_IN_LEVELS("'points'", "new.week", "new.points", "new.player", "1",
             IN_COUNTED_WEEK("new") " AND NOT (" IN_COUNTED_WEEK("old") " AND old.week = new.week AND "
-            BOARD_BUCKET("old.points", "old.player") " = " BOARD_BUCKET("new.points", "new.player") ")")
+            EVEN_BUCKET("old.points", "old.player") " = " EVEN_BUCKET("new.points", "new.player") ")")
     "END;\n"
     "CREATE TRIGGER board_counts_earner_moved AFTER UPDATE OF week, player, points ON weekly_scores "
         "WHEN (old.week, old.player, old.points > 0) IS NOT (new.week, new.player, new.points > 0) BEGIN\n"
         COUNT_IN_LEVELS("'earners'", "old.week", "0", "old.player", "-1",
             IN_COUNTED_WEEK("old") " AND NOT (" IN_COUNTED_WEEK("new") " AND old.week = new.week AND "
-            BOARD_BUCKET("0", "old.player") " = " BOARD_BUCKET("0", "new.player") ")")
+            EVEN_BUCKET("0", "old.player") " = " EVEN_BUCKET("0", "new.player") ")")
         COUNT_IN_LEVELS("'earners'", "new.week", "0", "new.player", "1",
             IN_COUNTED_WEEK("new") " AND NOT (" IN_COUNTED_WEEK("old") " AND old.week = new.week AND "
-            BOARD_BUCKET("0", "old.player") " = " BOARD_BUCKET("0", "new.player") ")")
+            EVEN_BUCKET("0", "old.player") " = " EVEN_BUCKET("0", "new.player") ")")
     "END;\n"
 
     "CREATE VIEW shown_players (player, nick, experience, vip_until, last_active, clan) AS "
@@ -191,7 +199,7 @@ constexpr char MOVES_AT_ONCE[] =
     WEEK_IN_AND_OUT(COUNT_IN_LEVELS)
     // A move writes only the levels whose bucket it changes. Points that move within the week ask the boards only
     // of their higher row, which is shown whenever the lower one would be.
-    WEEK_MOVED(COUNT_IN_LEVELS);
+    WEEK_MOVED(COUNT_IN_LEVELS, EVEN_BUCKET);
 
 // A bucket that empties leaves no row behind: a board's moves would otherwise leave a row at 0 in the bucket that
 // each of them left, and the counts would grow with every battle ever fought. A place takes a bucket without a row
@@ -200,12 +208,12 @@ constexpr char MOVES_AT_ONCE[] =
 // The two triggers of a battle's moves take their levels from a list, which costs less than JSON parsed at each
 // statement; their statements and conditions are as before.
 #define COUNT_IN_LISTED_LEVELS(board, week, score, player, players, condition)                                         \
-    COUNT_IN_LEVELS_OF(BOARD_LEVEL_LIST, board, week, score, player, players, condition)
+    COUNT_IN_LEVELS_OF(EVEN_LEVEL_LIST, board, week, score, player, players, condition)
 constexpr char EMPTY_BUCKETS_FORGOTTEN[] =
     "DROP TRIGGER board_counts_experience_moved;\n"
     "DROP TRIGGER board_week_moved;\n"
-    EXPERIENCE_MOVED(COUNT_IN_LISTED_LEVELS)
-    WEEK_MOVED(COUNT_IN_LISTED_LEVELS)
+    EXPERIENCE_MOVED(COUNT_IN_LISTED_LEVELS, EVEN_BUCKET)
+    WEEK_MOVED(COUNT_IN_LISTED_LEVELS, EVEN_BUCKET)
     "CREATE TRIGGER board_counts_emptied AFTER UPDATE OF players ON board_counts WHEN new.players = 0 BEGIN\n"
         "DELETE FROM board_counts WHERE board = new.board AND week = new.week AND level = new.level AND "
             "bucket = new.bucket;\n"
@@ -219,20 +227,23 @@ constexpr char EMPTY_BUCKETS_FORGOTTEN[] =
 // that counts names the column; what it counts and when are as before.
 #define COUNT_UNDER_PARENTS_OF(levels, board, week, score, player, players, condition)                                 \
     "INSERT INTO board_counts (board, week, parent, level, bucket, players) SELECT " board ", " week                   \
-    ", " BOARD_PARENT(score, player) ", value, " BOARD_BUCKET(score, player) ", " players " FROM " levels " WHERE "    \
+    ", " EVEN_PARENT(score, player) ", value, " EVEN_BUCKET(score, player) ", " players " FROM " levels " WHERE "      \
         condition " ON CONFLICT DO UPDATE SET players = players + excluded.players;\n"
 #define COUNT_UNDER_PARENTS(board, week, score, player, players, condition)                                            \
-    COUNT_UNDER_PARENTS_OF(BOARD_LEVELS, board, week, score, player, players, condition)
+    COUNT_UNDER_PARENTS_OF(EVEN_LEVELS, board, week, score, player, players, condition)
 #define COUNT_LISTED_UNDER_PARENTS(board, week, score, player, players, condition)                                     \
-    COUNT_UNDER_PARENTS_OF(BOARD_LEVEL_LIST, board, week, score, player, players, condition)
-constexpr char COUNTS_UNDER_PARENTS[] =
-    "DROP TRIGGER board_counts_ranked_in;\n"
-    "DROP TRIGGER board_counts_ranked_out;\n"
-    "DROP TRIGGER board_counts_id_moved;\n"
-    "DROP TRIGGER board_counts_experience_moved;\n"
-    "DROP TRIGGER board_week_in;\n"
-    "DROP TRIGGER board_week_out;\n"
+    COUNT_UNDER_PARENTS_OF(EVEN_LEVEL_LIST, board, week, score, player, players, condition)
+/// Drops every trigger that counts, as the counts laid out under their parents have them.
+#define DROP_COUNTING_TRIGGERS                                                                                         \
+    "DROP TRIGGER board_counts_ranked_in;\n"                                                                          \
+    "DROP TRIGGER board_counts_ranked_out;\n"                                                                         \
+    "DROP TRIGGER board_counts_id_moved;\n"                                                                           \
+    "DROP TRIGGER board_counts_experience_moved;\n"                                                                   \
+    "DROP TRIGGER board_week_in;\n"                                                                                   \
+    "DROP TRIGGER board_week_out;\n"                                                                                  \
     "DROP TRIGGER board_week_moved;\n"
+constexpr char COUNTS_UNDER_PARENTS[] =
+    DROP_COUNTING_TRIGGERS
     "CREATE TABLE board_counts_under_parents ("
         "board TEXT NOT NULL, week INTEGER NOT NULL, parent INTEGER NOT NULL, level INTEGER NOT NULL, "
         "bucket INTEGER NOT NULL, players INTEGER NOT NULL, PRIMARY KEY (board, week, parent, level, bucket)) "
@@ -243,14 +254,43 @@ constexpr char COUNTS_UNDER_PARENTS[] =
     "ALTER TABLE board_counts_under_parents RENAME TO board_counts;\n"
 
     RANKED_IN_AND_OUT(COUNT_UNDER_PARENTS)
-    ID_MOVED(COUNT_UNDER_PARENTS)
-    EXPERIENCE_MOVED(COUNT_LISTED_UNDER_PARENTS)
+    ID_MOVED(COUNT_UNDER_PARENTS, EVEN_BUCKET)
+    EXPERIENCE_MOVED(COUNT_LISTED_UNDER_PARENTS, EVEN_BUCKET)
     WEEK_IN_AND_OUT(COUNT_UNDER_PARENTS)
-    WEEK_MOVED(COUNT_LISTED_UNDER_PARENTS)
+    WEEK_MOVED(COUNT_LISTED_UNDER_PARENTS, EVEN_BUCKET)
     "CREATE TRIGGER board_counts_emptied AFTER UPDATE OF players ON board_counts WHEN new.players = 0 BEGIN\n"
         "DELETE FROM board_counts WHERE board = new.board AND week = new.week AND parent = new.parent AND "
             "level = new.level AND bucket = new.bucket;\n"
     "END;\n";
+
+// The counts' levels are those of `Boards::SHIFTS`: two part the ids of a score where three did, and the second keeps
+// no count of the bucket of the ids below 65,536 under each score, which held the score's players alike wherever no
+// higher id is ranked. A move of a score wrote every level from the first to the score's own, four of them, each a
+// bucket left and one entered; it now writes two. Every trigger that counts is made again with the same conditions,
+// and the counts of all time and of the counted week are made again from their rows.
+#define COUNT_BY_LEVELS(board, week, score, player, players, condition)                                                \
+    "INSERT INTO board_counts (board, week, parent, level, bucket, players) SELECT " board ", " week                   \
+    ", " BOARD_PARENT(score, player) ", value, " BOARD_BUCKET(score, player) ", " players " FROM " BOARD_LEVELS        \
+    " WHERE " BOARD_HOLDS(score, player) " AND (" condition ") ON CONFLICT DO UPDATE SET "                             \
+    "players = players + excluded.players;\n"
+/// A statement that counts the rows of `table` that `condition` takes, keyed by `score` and `player`, into `board`.
+#define COUNTED_AFRESH(table, board, week, score, player, condition)                                                   \
+    "INSERT INTO board_counts (board, week, parent, level, bucket, players) SELECT " board ", " week ", "              \
+    BOARD_PARENT(score, player) ", value, " BOARD_BUCKET(score, player) ", COUNT(*) FROM " table ", " BOARD_LEVELS     \
+    " WHERE " BOARD_HOLDS(score, player) " AND " condition " GROUP BY 2, value, 5;\n"
+constexpr char LEVELS_UNDER_THE_SCORE[] =
+    DROP_COUNTING_TRIGGERS
+    "DELETE FROM board_counts;\n"
+    COUNTED_AFRESH("ranked_players", "'experience'", "0", "experience", "player", "true")
+    COUNTED_AFRESH("ranked_players", "'ids'", "0", "0", "player", "true")
+    COUNTED_AFRESH("weekly_scores", "'points'", "week", "points", "player", IN_COUNTED_WEEK("weekly_scores"))
+    COUNTED_AFRESH("weekly_scores", "'earners'", "week", "0", "player", IN_COUNTED_WEEK("weekly_scores"))
+
+    RANKED_IN_AND_OUT(COUNT_BY_LEVELS)
+    ID_MOVED(COUNT_BY_LEVELS, BOARD_BUCKET)
+    EXPERIENCE_MOVED(COUNT_BY_LEVELS, BOARD_BUCKET)
+    WEEK_IN_AND_OUT(COUNT_BY_LEVELS)
+    WEEK_MOVED(COUNT_BY_LEVELS, BOARD_BUCKET);
 // clang-format on
 
 const Area BOARDS("boards", [](Routes& routes) {
@@ -467,6 +507,8 @@ const Area BOARDS("boards", [](Routes& routes) {
     routes.Migration(TableVersion::EmptyBucketsForgotten, EMPTY_BUCKETS_FORGOTTEN);
     // The counts lie by the bucket above each, so that a move writes fewer pages of them.
     routes.Migration(TableVersion::FewerPagesWritten, COUNTS_UNDER_PARENTS);
+    // Two levels part a score's ids, and a move of a score writes two of them where every id is below 65,536.
+    routes.Migration(TableVersion::BoardLevelsUnderTheScore, LEVELS_UNDER_THE_SCORE);
 });
 
 } // namespace

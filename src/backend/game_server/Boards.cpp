@@ -21,27 +21,31 @@ namespace {
 // rows and whether or not its request is undone. Each counted row has a key (`Boards::Key`): "experience" over
 // `ranked_players` and "points" over the earners of a week in `weekly_scores` key by the score, "ids" over
 // `ranked_players` and "earners" over a week's earners by the id alone. Level L, from 1 to `Boards::LEVELS`, counts
-// the keys by their value shifted right by 8 L, so the keys above one are the buckets above its own within its bucket
-// of the next level, summed over the levels, and those above it within its own bucket of 256 keys, which the table's
-// own index counts: at most 8 short ranges, however many players there are. A level holds fewer rows than the
-// players, and a change of score writes about four rows of it. A score or an id outside the key's bits is counted all
-// the same, but wrongly placed, so a board that holds one falls back to counting the rows.
+// the keys by their value shifted right by `Boards::SHIFTS[L - 1]`, so the keys above one are the buckets above its
+// own within its bucket of the next level, summed over the levels, and those above it within its own bucket of 256
+// keys, which the table's own index counts: at most 7 short ranges, however many players there are. A level holds
+// fewer rows than the players, and a change of score writes about two rows of it where ids are below 65,536. A score
+// or an id outside the key's bits is counted all the same, but wrongly placed, so a board that holds one falls back to
+// counting the rows.
+
+/// The bits of a key that part it from the others of its own bucket at the first level, of 256 keys.
+constexpr int64_t OWN_BUCKET = (int64_t{1} << Boards::SHIFTS[0]) - 1;
 
 /// The ids that share the bucket of 256 keys with a player's and come before his: the first and the last.
 std::pair<int64_t, int64_t> EarlierInBucket(int64_t player)
 {
-    return {Boards::HIGHEST_ID - ((Boards::HIGHEST_ID - player) | 255), player - 1};
+    return {Boards::HIGHEST_ID - ((Boards::HIGHEST_ID - player) | OWN_BUCKET), player - 1};
 }
 
 /// The ids that share the bucket of 256 keys with a player's and come after his, his own first: the first and the last.
 std::pair<int64_t, int64_t> LaterInBucket(int64_t player)
 {
-    return {player, Boards::HIGHEST_ID - ((Boards::HIGHEST_ID - player) & ~int64_t(255))};
+    return {player, Boards::HIGHEST_ID - ((Boards::HIGHEST_ID - player) & ~OWN_BUCKET)};
 }
 
-/// A level's range of buckets in `board_counts`, the first and the last, and whether its players count for (1) or
-/// against (-1).
-using LevelRanges = std::array<int64_t, 3 * Boards::LEVELS>;
+/// Each level's range of buckets in `board_counts`: the first key of the bucket above them, the first and the last
+/// bucket, and whether their players count for (1) or against (-1).
+using LevelRanges = std::array<int64_t, 4 * Boards::LEVELS>;
 
 /// The lowest and the highest key that a board counts, or a span that holds them.
 struct KeySpan {
@@ -58,6 +62,10 @@ struct KeySpan {
 /// board of ids fills one end of its buckets). That count of the level above is one bucket of that level's range,
 /// which is widened by it (the side above) or narrowed (the side below), so each level reads one range whichever side
 /// it takes. Either side gives the same count.
+///
+/// The sparse level has no count of the last bucket under each parent, so it reads neither that bucket nor one above
+/// it: a key in a bucket before the last takes the side below, and one in the last takes the side of the level below
+/// it, which leaves the bucket out (above, an empty range; below, narrowed to those before it).
 LevelRanges RangesAbove(int64_t key, const KeySpan& span, bool withOwnBucket = false)
 {
     LevelRanges ranges;
@@ -65,60 +73,65 @@ LevelRanges RangesAbove(int64_t key, const KeySpan& span, bool withOwnBucket = f
     // level's range takes that bucket in.
     bool lastBelow = withOwnBucket;
     for (int level = 1; level <= Boards::LEVELS; ++level) {
-        const int64_t bucket = key >> 8 * level;
-        const int64_t bucketsAbove = std::min(bucket | 255, span.highest >> 8 * level) - bucket;
-        const int64_t bucketsBelow = bucket - std::max(bucket & ~int64_t(255), span.lowest >> 8 * level);
-        const bool below = level < Boards::LEVELS && bucketsBelow < bucketsAbove;
-        int64_t* range = &ranges[3 * (level - 1)];
+        const int shift = Boards::SHIFTS[level - 1];
+        const int above = level < Boards::LEVELS ? Boards::SHIFTS[level] : 64;
+        const int64_t siblings = (int64_t{1} << (above - shift)) - 1;
+        const int64_t bucket = key >> shift;
+        const int64_t bucketsAbove = std::min(bucket | siblings, span.highest >> shift) - bucket;
+        const int64_t bucketsBelow = bucket - std::max(bucket & ~siblings, span.lowest >> shift);
+        bool below = level < Boards::LEVELS && bucketsBelow < bucketsAbove;
+        if (level == Boards::SPARSE_LEVEL)
+            below = (bucket & siblings) == siblings ? lastBelow : true;
+        int64_t* range = &ranges[4 * (level - 1)];
+        range[0] = above < 64 ? key >> above << above : 0;
         if (below) {
-            range[0] = bucket & ~int64_t(255);
-            range[1] = lastBelow ? bucket - 1 : bucket;
-            range[2] = -1;
+            range[1] = bucket & ~siblings;
+            range[2] = lastBelow ? bucket - 1 : bucket;
+            range[3] = -1;
         } else {
-            range[0] = lastBelow ? bucket : bucket + 1;
-            range[1] = bucket | 255;
-            range[2] = 1;
+            range[1] = lastBelow ? bucket : bucket + 1;
+            range[2] = bucket | siblings;
+            range[3] = 1;
         }
         lastBelow = below;
     }
     return ranges;
 }
 
-// A place is one statement: the ranges of the counts, a row of `?1` to `?21` for each level, and the rows of the key's
+// A place is one statement: the ranges of the counts, a row of `?1` to `?24` for each level, and the rows of the key's
 // own bucket of 256. The parameters after the ranges are the statement's own.
-static_assert(Boards::LEVELS == 7, "a range for each level");
+static_assert(Boards::LEVELS == 6, "a range for each level");
 #define LEVEL_RANGES                                                                                                   \
-    "(VALUES (1, ?1, ?2, ?3), (2, ?4, ?5, ?6), (3, ?7, ?8, ?9), (4, ?10, ?11, ?12), (5, ?13, ?14, ?15), "              \
-    "(6, ?16, ?17, ?18), (7, ?19, ?20, ?21)) AS ranges"
+    "(VALUES (1, ?1, ?2, ?3, ?4), (2, ?5, ?6, ?7, ?8), (3, ?9, ?10, ?11, ?12), (4, ?13, ?14, ?15, ?16), "              \
+    "(5, ?17, ?18, ?19, ?20), (6, ?21, ?22, ?23, ?24)) AS ranges"
 /// The players in the ranges of `board_counts` of the board `board` and the week `week`. A level whose range is empty
 /// is passed over before its seek: most are, on a board by id, whose upper levels each hold one bucket.
 #define IN_LEVEL_RANGES(board, week)                                                                                   \
-    "(SELECT COALESCE(SUM(players * ranges.column4), 0) FROM " LEVEL_RANGES                                            \
-    " CROSS JOIN board_counts WHERE ranges.column2 <= ranges.column3 AND board = " board " AND week = " week           \
-    " AND parent = ranges.column2 >> 8 << 8 * (ranges.column1 + 1) AND level = ranges.column1 AND bucket BETWEEN "     \
-    "ranges.column2 AND ranges.column3)"
+    "(SELECT COALESCE(SUM(players * ranges.column5), 0) FROM " LEVEL_RANGES                                            \
+    " CROSS JOIN board_counts WHERE ranges.column3 <= ranges.column4 AND board = " board " AND week = " week           \
+    " AND parent = ranges.column2 AND level = ranges.column1 AND bucket BETWEEN ranges.column3 AND ranges.column4)"
 
 // Laid out by hand, since a formatter would cut the spliced text apart.
 // clang-format off
 /// Those ahead of a ranked player of all time: the ranges, and those of his experience in his bucket of 256 keys
-/// (`?22`), from the id `?23` to `?24`.
+/// (`?25`), from the id `?26` to `?27`.
 constexpr char ALL_TIME_PLACE[] =
     "SELECT " IN_LEVEL_RANGES("'experience'", "0") " + "
-        "(SELECT COUNT(*) FROM ranked_players WHERE experience = ?22 AND player BETWEEN ?23 AND ?24)";
-/// Those ahead of an earner of the week `?22`: the ranges, and those of his points (`?23`) in his bucket of 256 keys,
-/// from the id `?24` to `?25`.
+        "(SELECT COUNT(*) FROM ranked_players WHERE experience = ?25 AND player BETWEEN ?26 AND ?27)";
+/// Those ahead of an earner of the week `?25`: the ranges, and those of his points (`?26`) in his bucket of 256 keys,
+/// from the id `?27` to `?28`.
 constexpr char EARNERS_PLACE[] =
-    "SELECT " IN_LEVEL_RANGES("'points'", "?22") " + "
-        "(SELECT COUNT(*) FROM weekly_scores WHERE week = ?22 AND points = ?23 AND player BETWEEN ?24 AND ?25)";
-/// Those ahead of a ranked player who did not earn in the week `?22`: every earner (the whole top level, `?26`), and
-/// the ranked before him who did not earn. Those are the ranges of the ids less those of the earners, and, as `?25`
-/// is 1 or -1, with or less the same of the ids from `?23` to `?24` in his bucket of 256.
+    "SELECT " IN_LEVEL_RANGES("'points'", "?25") " + "
+        "(SELECT COUNT(*) FROM weekly_scores WHERE week = ?25 AND points = ?26 AND player BETWEEN ?27 AND ?28)";
+/// Those ahead of a ranked player who did not earn in the week `?25`: every earner (the whole top level, `?29`), and
+/// the ranked before him who did not earn. Those are the ranges of the ids less those of the earners, and, as `?28`
+/// is 1 or -1, with or less the same of the ids from `?26` to `?27` in his bucket of 256.
 constexpr char OTHERS_PLACE[] =
-    "SELECT (SELECT COALESCE(SUM(players), 0) FROM board_counts WHERE board = 'earners' AND week = ?22 AND "
-        "parent = 0 AND level = ?26) + "
-        IN_LEVEL_RANGES("'ids'", "0") " - " IN_LEVEL_RANGES("'earners'", "?22") " + ?25 * ("
-        "(SELECT COUNT(*) FROM ranked_players WHERE player BETWEEN ?23 AND ?24) - "
-        "(SELECT COUNT(*) FROM weekly_scores WHERE week = ?22 AND player BETWEEN ?23 AND ?24 AND points > 0))";
+    "SELECT (SELECT COALESCE(SUM(players), 0) FROM board_counts WHERE board = 'earners' AND week = ?25 AND "
+        "parent = 0 AND level = ?29) + "
+        IN_LEVEL_RANGES("'ids'", "0") " - " IN_LEVEL_RANGES("'earners'", "?25") " + ?28 * ("
+        "(SELECT COUNT(*) FROM ranked_players WHERE player BETWEEN ?26 AND ?27) - "
+        "(SELECT COUNT(*) FROM weekly_scores WHERE week = ?25 AND player BETWEEN ?26 AND ?27 AND points > 0))";
 // clang-format on
 
 /// Runs a place's statement with the ranges and then its own parameters.
@@ -226,11 +239,13 @@ void CountWeek(Database& db, int64_t week)
     // clang-format off
     db.Run("INSERT INTO board_counts (board, week, parent, level, bucket, players) "
            "SELECT 'points', week, " BOARD_PARENT("points", "player") ", value, " BOARD_BUCKET("points", "player") ", "
-           "COUNT(*) FROM weekly_scores, " BOARD_LEVELS " WHERE week = ? AND points > 0 GROUP BY value, 5",
+           "COUNT(*) FROM weekly_scores, " BOARD_LEVELS " WHERE week = ? AND points > 0 AND "
+           BOARD_HOLDS("points", "player") " GROUP BY value, 5",
            week);
     db.Run("INSERT INTO board_counts (board, week, parent, level, bucket, players) "
            "SELECT 'earners', week, " BOARD_PARENT("0", "player") ", value, " BOARD_BUCKET("0", "player") ", "
-           "COUNT(*) FROM weekly_scores, " BOARD_LEVELS " WHERE week = ? AND points > 0 GROUP BY value, 5",
+           "COUNT(*) FROM weekly_scores, " BOARD_LEVELS " WHERE week = ? AND points > 0 AND "
+           BOARD_HOLDS("0", "player") " GROUP BY value, 5",
            week);
     // clang-format on
 }

@@ -3,6 +3,7 @@
 #include "backend/game_server/Call.h"
 #include "engine/value/Value.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -19,8 +20,16 @@ class Boards {
 public:
     /// Rows on each board, and clans on each clans' board.
     static constexpr int LENGTH = 100;
-    /// The counts' levels: level L counts the keys shifted right by 8 L.
-    static constexpr int LEVELS = 7;
+    /// The counts' levels: level L counts the keys shifted right by `SHIFTS[L - 1]`, each bucket under the bucket of
+    /// the level above that holds it. Two levels part the ids of a score (the key's low 32 bits), which keeps at most
+    /// 256 buckets under each parent for every id below 2^24; the score's own level and those above it part the
+    /// scores.
+    static constexpr std::array<int, 6> SHIFTS = {8, 16, 32, 40, 48, 56};
+    static constexpr int LEVELS = static_cast<int>(SHIFTS.size());
+    /// The level that keeps no count of the last bucket under each score, that of the ids from 0 to 65,535: where a
+    /// board holds no higher id, that bucket holds the score's players alike, and a move of a score would write it
+    /// for nothing. A place never reads it (`RangesAbove` in Boards.cpp).
+    static constexpr int SPARSE_LEVEL = 2;
     /// What a key has room for. A board that holds a score or an id beyond them counts its rows instead.
     static constexpr int64_t HIGHEST_SCORE = 0x7FFF'FFFF;
     static constexpr int64_t HIGHEST_ID = 0xFFFF'FFFF;

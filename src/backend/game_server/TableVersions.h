@@ -37,6 +37,8 @@ enum class TableVersion {
     EmptyBucketsForgotten = 26, ///< Boards: a count of players that falls to 0 leaves no row.
     FewerPagesWritten = 27,     ///< Battle, Boards: battles numbered without a counter; events, draws and counts laid
                                 ///< out so that a battle writes fewer pages.
+    BoardLevelsUnderTheScore = 28, ///< Boards: two levels of the counts part a score's ids, the second but for the
+                                   ///< lowest ids.
 
     Next ///< No version: the number that the next change takes. Keep it last.
 };

@@ -14,7 +14,9 @@
 #include <array>
 #include <ctime>
 #include <functional>
+#include <map>
 #include <random>
+#include <tuple>
 
 using namespace engine;
 
@@ -131,6 +133,59 @@ TEST(Scores, APlayerBelowTheBestHundredGetsHisRowWithItsTruePlace)
     EXPECT_EQ(board.Items()[0]["score"], 1104);
 }
 
+namespace {
+
+/// The buckets of a key at each level that keeps a count of it, as `Boards::SHIFTS` and `Boards::SPARSE_LEVEL` lay
+/// them out: the level, the first key of the bucket above, and the bucket.
+std::vector<std::array<int64_t, 3>> LevelsOf(int64_t key)
+{
+    using backend::Boards;
+    std::vector<std::array<int64_t, 3>> buckets;
+    for (int level = 1; level <= Boards::LEVELS; ++level) {
+        const int shift = Boards::SHIFTS[level - 1];
+        const int above = level < Boards::LEVELS ? Boards::SHIFTS[level] : 64;
+        const int64_t siblings = (int64_t{1} << (above - shift)) - 1;
+        if (level != Boards::SPARSE_LEVEL || ((key >> shift) & siblings) != siblings)
+            buckets.push_back({level, above < 64 ? key >> above << above : 0, key >> shift});
+    }
+    return buckets;
+}
+
+/// The rows of `board_counts`: the board, the week, the parent, the level and the bucket, and its players.
+using BoardCounts = std::map<std::tuple<std::string, int64_t, int64_t, int64_t, int64_t>, int64_t>;
+
+/// The counts as `LevelsOf` makes them from the rows: every ranked player, and the earners of the week counted.
+BoardCounts CountsOfTheRows(backend::Database& db)
+{
+    BoardCounts counts;
+    const auto count = [&](const char* board, int64_t week, int64_t key) {
+        for (const auto& [level, parent, bucket] : LevelsOf(key))
+            ++counts[{board, week, parent, level, bucket}];
+    };
+    for (const backend::SqlRow& row : db.Rows("SELECT player, experience FROM ranked_players")) {
+        count("experience", 0, backend::Boards::Key(row.Int("experience"), row.Int("player")));
+        count("ids", 0, backend::Boards::Key(0, row.Int("player")));
+    }
+    for (const backend::SqlRow& row : db.Rows("SELECT week, player, points FROM weekly_scores WHERE points > 0 AND "
+                                              "week IN (SELECT week FROM board_weeks)")) {
+        count("points", row.Int("week"), backend::Boards::Key(row.Int("points"), row.Int("player")));
+        count("earners", row.Int("week"), backend::Boards::Key(0, row.Int("player")));
+    }
+    return counts;
+}
+
+/// The counts as the database keeps them.
+BoardCounts CountsKept(backend::Database& db)
+{
+    BoardCounts counts;
+    for (const backend::SqlRow& row : db.Rows("SELECT * FROM board_counts"))
+        counts[{row.Text("board"), row.Int("week"), row.Int("parent"), row.Int("level"), row.Int("bucket")}] =
+            row.Int("players");
+    return counts;
+}
+
+} // namespace
+
 TEST(Scores, TheCountsHoldEachRowInTheBucketsOfTheKeyThatAPlaceLooksFor)
 {
     TestBackend server;
@@ -138,24 +193,13 @@ TEST(Scores, TheCountsHoldEachRowInTheBucketsOfTheKeyThatAPlaceLooksFor)
     backend::Database db(server.DatabaseFile());
     backend::Boards::WeekAhead(db, week, 1, 0); // Counts this week from here on.
     const auto bucketsOf = [&](const char* board) {
-        std::vector<std::pair<int64_t, int64_t>> buckets;
-        for (const backend::SqlRow& row : db.Rows("SELECT level, bucket, players, parent FROM board_counts "
+        std::vector<std::array<int64_t, 3>> buckets;
+        for (const backend::SqlRow& row : db.Rows("SELECT level, parent, bucket, players FROM board_counts "
                                                   "WHERE board = ? AND players <> 0 ORDER BY level",
                                                   board)) {
             EXPECT_EQ(row.Int("players"), 1) << board;
-            // The first key of the bucket of the level above, by which a place finds it.
-            const int64_t level = row.Int("level");
-            EXPECT_EQ(row.Int("parent"),
-                      level == backend::Boards::LEVELS ? 0 : row.Int("bucket") >> 8 << 8 * (level + 1))
-                << board << " at level " << level;
-            buckets.emplace_back(row.Int("level"), row.Int("bucket"));
+            buckets.push_back({row.Int("level"), row.Int("parent"), row.Int("bucket")});
         }
-        return buckets;
-    };
-    const auto levelsOf = [](int64_t key) {
-        std::vector<std::pair<int64_t, int64_t>> buckets;
-        for (int level = 1; level <= backend::Boards::LEVELS; ++level)
-            buckets.emplace_back(level, key >> 8 * level);
         return buckets;
     };
     const struct {
@@ -165,6 +209,8 @@ TEST(Scores, TheCountsHoldEachRowInTheBucketsOfTheKeyThatAPlaceLooksFor)
         {0, 2},
         {1, 2},
         {255, 256},
+        {1000, 65535},
+        {1000, 65536},
         {0x0102'0304, 0x0506'0708},
         {backend::Boards::HIGHEST_SCORE, 3},
         {7, backend::Boards::HIGHEST_ID},
@@ -175,10 +221,13 @@ TEST(Scores, TheCountsHoldEachRowInTheBucketsOfTheKeyThatAPlaceLooksFor)
         db.Run("INSERT INTO ranked_players VALUES (?, 'Keyed', ?, 0, NULL, '', 0)", player, score);
         db.Run("INSERT INTO weekly_scores VALUES (?, ?, ?)", week, player, score + 1);
         const std::string why = fmt::format("a score of {} and the id {}", score, player);
-        EXPECT_EQ(bucketsOf("experience"), levelsOf(backend::Boards::Key(score, player))) << why;
-        EXPECT_EQ(bucketsOf("ids"), levelsOf(backend::Boards::Key(0, player))) << why;
-        EXPECT_EQ(bucketsOf("points"), levelsOf(backend::Boards::Key(score + 1, player))) << why;
-        EXPECT_EQ(bucketsOf("earners"), levelsOf(backend::Boards::Key(0, player))) << why;
+        EXPECT_EQ(bucketsOf("experience"), LevelsOf(backend::Boards::Key(score, player))) << why;
+        EXPECT_EQ(bucketsOf("ids"), LevelsOf(backend::Boards::Key(0, player))) << why;
+        EXPECT_EQ(bucketsOf("points"), LevelsOf(backend::Boards::Key(score + 1, player))) << why;
+        EXPECT_EQ(bucketsOf("earners"), LevelsOf(backend::Boards::Key(0, player))) << why;
+        EXPECT_EQ(std::ssize(LevelsOf(backend::Boards::Key(score, player))),
+                  player < 65536 ? backend::Boards::LEVELS - 1 : backend::Boards::LEVELS)
+            << why << ": the sparse level leaves out the lowest ids alone";
         db.Run("DELETE FROM weekly_scores WHERE player = ?", player);
         db.Run("DELETE FROM ranked_players WHERE player = ?", player);
         db.Run("DELETE FROM players WHERE id = ?", player);
@@ -207,13 +256,14 @@ TEST(Scores, APlaceFromTheKeptCountsIsThePlaceThatCountingTheRowsGives)
     // A step that crosses into another bucket of one of the levels now and then.
     const auto step = [&](int high) { return int64_t{pick(0, high)} << 8 * pick(0, 2); };
     // Players and points kept by an older server reach the counts when the tables change. Half their ids lie
-    // together, so that many share their bucket of 256; the older server's own player has the id 1.
+    // together, so that many share their bucket of 256, some of them just below 65,536, where the sparse level's last
+    // bucket ends; the older server's own player has the id 1.
     const int64_t week = backend::WeekStart(TestBackend::UnixNow());
     std::vector<int64_t> ids;
     int64_t keptPoints = 0;
     server.RestartOverFirstTables(1, [&](backend::Database& db) {
         for (int player = 0; player < PLAYERS; ++player) {
-            int64_t id = player + 2;
+            int64_t id = player % 4 == 2 ? 65'400 + player : player + 2;
             while (player % 2 == 1 && (id <= PLAYERS + 1 || std::ranges::find(ids, id) != ids.end()))
                 id = spread(0xFF);
             ids.push_back(id);
@@ -230,28 +280,23 @@ TEST(Scores, APlaceFromTheKeptCountsIsThePlaceThatCountingTheRowsGives)
     });
     backend::Database db(server.DatabaseFile());
     EXPECT_EQ(db.Count("SELECT SUM(points) FROM weekly_scores"), keptPoints);
-    // Each level above the first parts fewer buckets than the one below it, down to the 256 keys of one.
-    const auto bucketsByLevel = [&](const char* board) {
-        std::vector<int64_t> buckets;
-        for (const backend::SqlRow& row : db.Rows("SELECT COUNT(*) FROM board_counts WHERE board = ? AND "
-                                                  "players > 0 GROUP BY level ORDER BY level",
-                                                  board))
-            buckets.push_back(row.Int(0));
-        return buckets;
-    };
+    // At every level some bucket of the level above holds two or more of its buckets, so that a place meets siblings
+    // at each.
     const auto expectEveryLevelMet = [&](const char* board) {
-        const std::vector<int64_t> buckets = bucketsByLevel(board);
-        ASSERT_EQ(std::ssize(buckets), backend::Boards::LEVELS) << board;
-        EXPECT_GT(buckets.back(), 1) << board << ": the keys part at the highest level";
-        for (size_t level = 1; level < buckets.size(); ++level)
-            EXPECT_GT(buckets[level - 1], buckets[level])
-                << board << ": keys that share level " << level + 1 << " part at level " << level;
+        const std::vector<backend::SqlRow> levels =
+            db.Rows("SELECT level, COUNT(*) AS buckets, COUNT(DISTINCT parent) AS parents FROM board_counts "
+                    "WHERE board = ? AND players > 0 GROUP BY level ORDER BY level",
+                    board);
+        ASSERT_EQ(std::ssize(levels), backend::Boards::LEVELS) << board;
+        for (const backend::SqlRow& level : levels)
+            EXPECT_GT(level.Int("buckets"), level.Int("parents"))
+                << board << ": the keys part at level " << level.Int("level");
     };
     expectEveryLevelMet("experience");
 
     const auto change = [&] {
         const int64_t id = ids[pick(0, PLAYERS - 1)];
-        switch (pick(0, 6)) {
+        switch (pick(0, 7)) {
         case 0:
             db.Run("INSERT INTO ranked_players VALUES (?, 'New', ?, 0, NULL, '', 0) ON CONFLICT (player) DO UPDATE "
                    "SET experience = excluded.experience",
@@ -274,13 +319,18 @@ TEST(Scores, APlaceFromTheKeptCountsIsThePlaceThatCountingTheRowsGives)
             db.Run("UPDATE weekly_scores SET points = ? WHERE week = ? AND player = ?",
                    pick(0, 3) == 0 ? spread(0x7E) : pick(-1, 3), week, id);
             break;
-        default:
+        case 6:
             db.Run("DELETE FROM weekly_scores WHERE week = ? AND player = ?", week, id);
+            break;
+        default:
+            // A ranked player's id moves to a player who is not ranked.
+            db.Run("UPDATE OR IGNORE ranked_players SET player = ? WHERE player = ?", ids[pick(0, PLAYERS - 1)], id);
         }
     };
     const auto expectExact = [&](const char* when) {
-        // A bucket that empties is forgotten, so the counts hold no more rows than the players have buckets.
-        EXPECT_EQ(db.Count("SELECT COUNT(*) FROM board_counts WHERE players <= 0"), 0) << when;
+        // Every count is the one that its rows make, and a bucket that empties is forgotten, so the counts hold no
+        // more rows than the players have buckets.
+        EXPECT_EQ(CountsKept(db), CountsOfTheRows(db)) << when;
         for (const backend::SqlRow& row :
              db.Rows("SELECT ranked_players.player, experience, COALESCE(points, 0) AS points FROM ranked_players "
                      "LEFT JOIN weekly_scores ON weekly_scores.player = ranked_players.player AND week = ?",
@@ -371,6 +421,70 @@ TEST(Scores, AStoreWhoseEmptiedBucketsWereKeptAtZeroForgetsThemAndPlacesAlike)
                            "player < ?2)",
                            row.Int("experience"), row.Int("player")))
             << "player " << row.Int("player");
+}
+
+TEST(Scores, AStoreCountedBySevenEvenLevelsIsCountedAgainAndPlacesAlike)
+{
+    TestBackend server;
+    server.Server().Stop();
+    const int64_t week = backend::WeekStart(TestBackend::UnixNow());
+    {
+        // As the server before kept its counts: the week counted, and every level of 8 bits from the first to the
+        // seventh. Many players tie, some with ids far beyond 65,535; some earned nothing this week, some earned in
+        // the last one, which no board counts.
+        backend::Database db(server.DatabaseFile());
+        for (int index = 0; index < 300; ++index) {
+            const int64_t id = index % 3 == 0 ? 70'000 + index * 40'013 : index + 2;
+            db.Run("INSERT INTO players (id, created) VALUES (?, 0)", id);
+            db.Run("INSERT INTO ranked_players VALUES (?, 'Kept', ?, 0, NULL, '', 0)", id, index % 4 * 700);
+            if (index % 2 == 0)
+                db.Run("INSERT INTO weekly_scores VALUES (?, ?, ?)", week, id, index % 5);
+            else if (index % 3 == 1)
+                db.Run("INSERT INTO weekly_scores VALUES (?, ?, ?)", week - backend::WEEK, id, index % 7 + 1);
+        }
+        db.Run("DELETE FROM board_counts");
+        db.Run("INSERT INTO board_weeks VALUES (?)", week);
+        db.RunScript(R"(
+            INSERT INTO board_counts (board, week, parent, level, bucket, players)
+                SELECT board, week, board_key >> 8 * (value + 1) << 8 * (value + 1), value,
+                    board_key >> 8 * value, COUNT(*)
+                FROM (SELECT 'experience' AS board, 0 AS week, experience << 32 | 4294967295 - player AS board_key
+                        FROM ranked_players
+                    UNION ALL SELECT 'ids', 0, 4294967295 - player FROM ranked_players
+                    UNION ALL SELECT 'points', week, points << 32 | 4294967295 - player FROM weekly_scores
+                        WHERE week IN (SELECT week FROM board_weeks) AND points > 0
+                    UNION ALL SELECT 'earners', week, 4294967295 - player FROM weekly_scores
+                        WHERE week IN (SELECT week FROM board_weeks) AND points > 0),
+                json_each('[1,2,3,4,5,6,7]') GROUP BY board, week, value, 5;
+        )");
+        ASSERT_EQ(db.Count("SELECT COUNT(*) FROM board_counts WHERE level = 7"), 4);
+        db.SetSchemaVersion(static_cast<int>(backend::TableVersion::BoardLevelsUnderTheScore) - 1);
+    }
+    server.Server().Start();
+    backend::Database db(server.DatabaseFile());
+    EXPECT_EQ(db.Count("SELECT COUNT(*) FROM board_weeks WHERE week = ?", week), 1) << "the week counted is kept";
+    EXPECT_EQ(CountsKept(db), CountsOfTheRows(db)) << "when the tables change";
+    db.Run("UPDATE ranked_players SET experience = experience + 300 WHERE player % 7 = 0");
+    db.Run("UPDATE weekly_scores SET points = points * 9 WHERE player % 5 = 0");
+    db.Run("DELETE FROM weekly_scores WHERE player % 11 = 0");
+    EXPECT_EQ(CountsKept(db), CountsOfTheRows(db)) << "after the next moves";
+    for (const backend::SqlRow& row :
+         db.Rows("SELECT ranked_players.player, experience, COALESCE(points, 0) AS points FROM ranked_players "
+                 "LEFT JOIN weekly_scores ON weekly_scores.player = ranked_players.player AND week = ?",
+                 week)) {
+        const int64_t id = row.Int("player");
+        EXPECT_EQ(backend::Boards::AllTimeAhead(db, id, row.Int("experience")),
+                  db.Count("SELECT COUNT(*) FROM ranked_players WHERE experience > ?1 OR (experience = ?1 AND "
+                           "player < ?2)",
+                           row.Int("experience"), id))
+            << "player " << id;
+        if (row.Int("points") > 0)
+            EXPECT_EQ(backend::Boards::WeekAhead(db, week, id, row.Int("points")),
+                      db.Count("SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND points > 0 AND (points > ?2 OR "
+                               "(points = ?2 AND player < ?3))",
+                               week, row.Int("points"), id))
+                << "player " << id;
+    }
 }
 
 TEST(Scores, APlaceCostsTheSameHoweverManyPlayersAreRanked)
