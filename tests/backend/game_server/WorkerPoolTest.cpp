@@ -3,7 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <deque>
+#include <functional>
 #include <latch>
+#include <mutex>
+#include <set>
+#include <thread>
 
 using backend::WorkerPool;
 
@@ -66,4 +72,59 @@ TEST(WorkerPool, AnotherThreadTakesTheNextTaskWhileOneWaitsLong)
     pool.Enqueue([&] { secondRan.count_down(); });
     pool.Stop();
     EXPECT_TRUE(firstEnded);
+}
+
+TEST(WorkerPool, ALeadServesOnItsOwnThreadAndHandsItselfOnWhenATaskWaitsLong)
+{
+    // The lead takes the tasks one by one and runs them where it stands. The first waits for the second: it would never
+    // end unless its long wait handed the lead to another thread, which then runs the second.
+    std::mutex mutex;
+    std::deque<std::function<void()>> tasks;
+    std::set<std::thread::id> leads;
+    bool ending = false;
+    std::atomic<WorkerPool*> owner = nullptr;
+    std::latch secondRan(1);
+    std::atomic<bool> firstEnded = false;
+    std::thread::id first;
+    std::thread::id second;
+    tasks.emplace_back([&] {
+        first = std::this_thread::get_id();
+        WorkerPool::WaitsLong();
+        for (int waited = 0; waited < 5000 && !secondRan.try_wait(); ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        firstEnded = true;
+    });
+    tasks.emplace_back([&] {
+        second = std::this_thread::get_id();
+        secondRan.count_down();
+    });
+    WorkerPool pool(3, 1, [&] {
+        std::function<void()> task;
+        {
+            const std::lock_guard lock(mutex);
+            if (tasks.empty() && ending)
+                return false;
+            leads.insert(std::this_thread::get_id());
+            if (!tasks.empty() && owner) {
+                task = std::move(tasks.front());
+                tasks.pop_front();
+            }
+        }
+        if (!task)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        else
+            owner.load()->RunHere(std::move(task));
+        return true;
+    });
+    owner = &pool;
+    while (!firstEnded)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    {
+        const std::lock_guard lock(mutex);
+        ending = true;
+    }
+    pool.Stop();
+    EXPECT_TRUE(secondRan.try_wait());
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(leads.contains(first) && leads.contains(second)) << "each ran where the lead stood";
 }
