@@ -77,7 +77,8 @@ TEST(WorkerPool, AnotherThreadTakesTheNextTaskWhileOneWaitsLong)
 TEST(WorkerPool, ALeadServesOnItsOwnThreadAndHandsItselfOnWhenATaskWaitsLong)
 {
     // The lead takes the tasks one by one and runs them where it stands. The first waits for the second: it would never
-    // end unless its long wait handed the lead to another thread, which then runs the second.
+    // end unless its long wait handed the lead to another thread, which then runs the second. The thread that handed it
+    // on is told so, and leads no more beside the one that took it.
     std::mutex mutex;
     std::deque<std::function<void()>> tasks;
     std::set<std::thread::id> leads;
@@ -87,6 +88,9 @@ TEST(WorkerPool, ALeadServesOnItsOwnThreadAndHandsItselfOnWhenATaskWaitsLong)
     std::atomic<bool> firstEnded = false;
     std::thread::id first;
     std::thread::id second;
+    AtOnce turns;
+    std::atomic<int> handedOn = 0;
+    std::atomic<int> turnsAfterFirst = 0;
     tasks.emplace_back([&] {
         first = std::this_thread::get_id();
         WorkerPool::WaitsLong();
@@ -100,10 +104,13 @@ TEST(WorkerPool, ALeadServesOnItsOwnThreadAndHandsItselfOnWhenATaskWaitsLong)
     });
     WorkerPool pool(3, 1, [&] {
         std::function<void()> task;
+        turns.Begin();
         {
             const std::lock_guard lock(mutex);
-            if (tasks.empty() && ending)
+            if (tasks.empty() && ending) {
+                turns.End();
                 return false;
+            }
             leads.insert(std::this_thread::get_id());
             if (!tasks.empty() && owner) {
                 task = std::move(tasks.front());
@@ -112,12 +119,15 @@ TEST(WorkerPool, ALeadServesOnItsOwnThreadAndHandsItselfOnWhenATaskWaitsLong)
         }
         if (!task)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        else
-            owner.load()->RunHere(std::move(task));
+        turnsAfterFirst += firstEnded ? 1 : 0;
+        turns.End();
+        if (task && !owner.load()->RunHere(std::move(task)))
+            ++handedOn;
         return true;
     });
     owner = &pool;
-    while (!firstEnded)
+    // Some turns after the first task has ended, in which a thread that had handed the lead on would lead again.
+    while (turnsAfterFirst < 20)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     {
         const std::lock_guard lock(mutex);
@@ -127,4 +137,6 @@ TEST(WorkerPool, ALeadServesOnItsOwnThreadAndHandsItselfOnWhenATaskWaitsLong)
     EXPECT_TRUE(secondRan.try_wait());
     EXPECT_NE(first, second);
     EXPECT_TRUE(leads.contains(first) && leads.contains(second)) << "each ran where the lead stood";
+    EXPECT_EQ(handedOn, 1) << "only the first handed the lead on";
+    EXPECT_EQ(turns.most, 1) << "one thread leads at a time";
 }
