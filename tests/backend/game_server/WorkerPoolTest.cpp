@@ -74,6 +74,43 @@ TEST(WorkerPool, AnotherThreadTakesTheNextTaskWhileOneWaitsLong)
     EXPECT_TRUE(firstEnded);
 }
 
+TEST(WorkerPool, WhatTheLeadWouldRunWhereItStandsWaitsForTheTaskAtWork)
+{
+    // With one at work at once, the lead's task goes into the queue while another thread's task is at work.
+    AtOnce atOnce;
+    std::latch began(1);
+    std::atomic<bool> ran = false;
+    std::atomic<bool> ending = false;
+    std::atomic<WorkerPool*> owner = nullptr;
+    WorkerPool pool(3, 1, [&] {
+        if (ending)
+            return false;
+        if (WorkerPool* const self = owner.exchange(nullptr)) {
+            began.wait();
+            self->RunHere([&] {
+                atOnce.Begin();
+                ran = true;
+                atOnce.End();
+            });
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    });
+    pool.Enqueue([&] {
+        atOnce.Begin();
+        began.count_down();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        atOnce.End();
+    });
+    owner = &pool;
+    while (!ran)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ending = true;
+    pool.Stop();
+    EXPECT_EQ(atOnce.most, 1);
+}
+
 TEST(WorkerPool, ALeadServesOnItsOwnThreadAndHandsItselfOnWhenATaskWaitsLong)
 {
     // The lead takes the tasks one by one and runs them where it stands. The first waits for the second: it would never
