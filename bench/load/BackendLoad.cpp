@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -53,11 +54,13 @@ constexpr int CLANS = 3;
 constexpr int CLAN_MEMBERS = 10;
 constexpr int BATTLES_PER_PLAYER = 5;
 /// Fighters who wait in the hangar between their battles, as a game's players do: the kept profiles hold them all
-/// with room to spare, and at a unit of fuel a second each, they have enough for the battles of a run, since the
-/// backend serves fewer than a thousand pairs a second while the floor is measured too. A small store has half its
-/// players there.
-constexpr size_t HANGAR_FIGHTERS = 1000;
-/// More players than the server keeps the profiles of (some seven thousand of these), so that one met after all the
+/// with room to spare, and since each gets back a unit of fuel a second, they are more than the pairs that the
+/// backend serves in a second (some 2,000 to 3,500 here), so that their tanks last whatever a cell's length. A small
+/// store has half its players there, who rest for their fuel where they fight faster than it comes back.
+constexpr size_t HANGAR_FIGHTERS = 5000;
+/// The smaller of the two tanks, and so the least that a fighter holds when it is full.
+constexpr double SMALL_TANK = 10;
+/// More players than the server keeps the profiles of (some 7,600 of these), so that one met after all the
 /// others is met cold.
 constexpr size_t MORE_THAN_KEPT = 10000;
 constexpr int FIRST_STAMP = 1000;
@@ -93,6 +96,20 @@ struct Caller {
     Session& NextPlayer() { return players[next++ % players.size()]; }
 };
 
+/// What a fighter's tank holds at the least, by the last answer that told it, or the bench's own count since: the
+/// server refuels it a unit for each second that its clock has passed since his last request, which is at least the
+/// whole seconds that the bench has seen pass between that request's answer and the next one's sending.
+struct Tank {
+    double fuel = SMALL_TANK;
+    Clock::time_point asOf = Clock::now();
+
+    double Now(Clock::time_point now) const
+    {
+        const auto seconds = std::chrono::floor<std::chrono::seconds>(now - asOf).count();
+        return std::min(fuel + static_cast<double>(seconds), std::max(fuel, SMALL_TANK));
+    }
+};
+
 struct Store {
     std::vector<Caller> callers;
     /// Every player once more, for battles: each costs fuel, which a player gets back at a unit a second. The first
@@ -100,6 +117,9 @@ struct Store {
     /// after his last request.
     std::vector<Session> fighters;
     std::vector<std::mutex> fighting;
+    std::vector<Tank> tanks; ///< Of the fighters, each under its lock.
+    /// The starts that waited for their fighter's tank since the last cell was printed.
+    std::atomic<int64_t> rests = 0;
     size_t inHangar = 0;
     std::atomic<size_t> nextInHangar = 0;
     std::atomic<size_t> nextAway = 0;
@@ -392,6 +412,8 @@ void Fill(Store& store, const std::filesystem::path& folder, const Template& pat
     }
     transaction.Commit();
     store.fighting = std::vector<std::mutex>(store.fighters.size());
+    // Full when written, and refuelled since.
+    store.tanks.resize(store.fighters.size());
     store.inHangar = std::min(HANGAR_FIGHTERS, store.fighters.size() / 2);
 
     Value saved = profile.Clone();
@@ -464,21 +486,45 @@ bool Board(httplib::Client& client, Caller& caller, Store&)
     return answer["stats"]["allTime"]["world"]["leaderBoard"].Count() > 0;
 }
 
-/// A battle's start and its report, by the fighter of `index`.
+/// The fuel that a battle costs on the bench's map.
+constexpr int BATTLE_FUEL = 1;
+
+/// Takes what the answer tells of the tank, as of its arrival.
+void NoteFuel(Tank& tank, const Value& answer)
+{
+    tank.asOf = Clock::now();
+    for (const char* part : {"profile", "profileChanges"}) {
+        if (const Value& fuel = answer[part]["Fuel"]; fuel.IsNumber())
+            tank.fuel = fuel.DoubleOr(0);
+    }
+}
+
+/// A battle's start and its report, by the fighter of `index`. As a game, he starts no battle that he has no fuel for:
+/// he waits in the hangar until his tank holds enough.
 bool Fight(httplib::Client& client, Store& store, size_t index)
 {
     const std::lock_guard alone(store.fighting[index]);
     Session& player = store.fighters[index];
+    Tank& tank = store.tanks[index];
+    if (tank.Now(Clock::now()) < BATTLE_FUEL) {
+        ++store.rests;
+        const auto lacking = static_cast<int64_t>(std::ceil(BATTLE_FUEL - tank.fuel));
+        std::this_thread::sleep_until(tank.asOf + std::chrono::seconds(lacking));
+    }
+    tank.fuel = tank.Now(Clock::now()) - BATTLE_FUEL;
     const Value start =
-        ValueDictionary{{"mapId", 801}, {"fuel", 1}, {"mode", 1}, {"tank", ValueDictionary{{"tankId", 1}}}};
+        ValueDictionary{{"mapId", 801}, {"fuel", BATTLE_FUEL}, {"mode", 1}, {"tank", ValueDictionary{{"tankId", 1}}}};
     const Value opened = Post(client, "/battle/start", WebForm().Add("json", Json::Write(start)), &player);
+    NoteFuel(tank, opened);
     if (opened.IsNull())
         return false;
     WebForm events;
     events.Add("battleId", opened["battleId"].LongOr(0));
     events.Add("events[]", Json::Write(ValueDictionary{{"path", "/battle/kill"}, {"eventId", 0}, {"experience", 10}}));
     events.Add("events[]", Json::Write(ValueDictionary{{"path", "/battle/end"}, {"eventId", 1}}));
-    return !Post(client, "/battle/events", events, &player).IsNull();
+    const Value reported = Post(client, "/battle/events", events, &player);
+    NoteFuel(tank, reported);
+    return !reported.IsNull();
 }
 
 /// As a game sends its battles: its player comes from the hangar, where it has just saved his profile and polled the
@@ -630,10 +676,12 @@ std::vector<Figures> Measure(Store& store, int server, const std::vector<Load>& 
                     client.set_tcp_nodelay(true);
                     while (going) {
                         const Clock::time_point sent = Clock::now();
-                        const bool answered = (*route)(client, *caller, store);
-                        tally->milliseconds.push_back(
-                            std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
-                        tally->failed += answered ? 0 : 1;
+                        // Only what the server served whole is measured; a refusal or a failure is counted apart.
+                        if ((*route)(client, *caller, store))
+                            tally->milliseconds.push_back(
+                                std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
+                        else
+                            ++tally->failed;
                     }
                 });
     }
@@ -672,8 +720,8 @@ std::vector<Figures> Measure(Store& store, int server, const std::vector<Load>& 
 /// Told apart, since a failure of the floor says nothing of the backend.
 std::string FailedText(int64_t served, int64_t floored)
 {
-    std::string text = served ? fmt::format(" {} failed", served) : "";
-    return floored ? text + fmt::format(" {} failed on the floor", floored) : text;
+    std::string text = served ? fmt::format(" {} refused or failed (not counted)", served) : "";
+    return floored ? text + fmt::format(" {} failed on the floor (not counted)", floored) : text;
 }
 
 void PrintRow(const std::string& what, int callers, const Figures& figures, const Figures& floor)
@@ -771,6 +819,8 @@ void RunStore(const Settings& settings, int players, int lines)
             const auto [served, floored] = MeasureBoth(store, server.Id(), floor.Id(), {{&route, callers}},
                                                        {{floorRoute, callers}}, settings.seconds);
             PrintRow(name, callers, served.front(), floored.front());
+            if (const int64_t rests = store.rests.exchange(0))
+                fmt::print("| {} starts waited for their fighter's fuel, timed with the wait |\n", rests);
         }
     }
     if (!settings.only.empty() && std::string_view("mixed").find(settings.only) == std::string_view::npos)

@@ -550,8 +550,7 @@ Reception::Reception(const CallerBounds& bounds, size_t workerCount, size_t work
     epoll_event woken{.events = EPOLLIN, .data = {.ptr = nullptr}};
     if (wakeUp < 0 || sockets < 0 || epoll_ctl(sockets, EPOLL_CTL_ADD, wakeUp, &woken) != 0)
         throw std::runtime_error(fmt::format("The game server has no event to wait on: {}", std::strerror(errno)));
-    workers = std::make_unique<WorkerPool>(workerCount, workingAtOnce);
-    thread = std::thread([this] { Run(); });
+    workers = std::make_unique<WorkerPool>(workerCount, workingAtOnce, [this] { return Turn(); });
 }
 
 Reception::~Reception()
@@ -671,8 +670,7 @@ void Reception::Stop()
         stopped = true;
     }
     Wake();
-    thread.join();
-    // What has come whole is answered: the pool works off its queue before its threads end.
+    // What has come whole is answered, by the last turn, and by the pool's queue before its threads end.
     workers->Stop();
     for (const auto& connection : arrivals)
         CloseSocket(*connection);
@@ -729,50 +727,59 @@ void Reception::TakeArrivals(List& waiting, bool woken)
     arrivals.clear();
 }
 
-void Reception::Run()
+bool Reception::Turn()
 {
-    List waiting;
-    std::array<epoll_event, READY_AT_ONCE> ready{};
-    for (;;) {
-        std::optional<Clock::time_point> nearest;
-        {
-            const std::lock_guard lock(mutex);
-            if (stopping)
-                break;
-            nearest = NearestHolding(waiting);
-            // With no deadline, a worker would have to wake this thread for every connection that it keeps.
-            if (!nearest && !bounds.patient)
-                nearest = Clock::now() + bounds.keptIdleTime;
-            wakesBy = nearest.value_or(Clock::time_point::max());
-        }
-        int count;
-        while ((count = epoll_wait(sockets, ready.data(), READY_AT_ONCE, MillisecondsUntil(nearest, Clock::now()))) <
-                   0 &&
-               errno == EINTR) {
-        }
-        const std::span events(ready.data(), static_cast<size_t>(std::max(count, 0)));
-
-        // A worker may have given back a connection without waking this thread, whose socket is among the ready.
-        TakeArrivals(waiting, std::ranges::any_of(events, [](const epoll_event& event) { return !event.data.ptr; }));
-        for (const epoll_event& event : events) {
-            if (!event.data.ptr)
-                continue;
-            auto& connection = *static_cast<Waiting*>(event.data.ptr);
-            connection.watched = false;
-            connection.Receive(bounds);
-        }
-        const Clock::time_point now = Clock::now();
-        std::erase_if(waiting, [&](std::unique_ptr<Waiting>& connection) {
-            if (Settle(connection, now))
-                return true;
-            if (!connection->watched)
-                Watch(*connection);
-            return false;
-        });
+    // Served here, with no other thread to wake; a request whose serving waits long hands the reception on, and the
+    // thread that then has it serves the rest.
+    while (!whole.empty()) {
+        std::function<void()> request = std::move(whole.front());
+        whole.pop_front();
+        if (!workers->RunHere(std::move(request)))
+            return true;
     }
-    TakeArrivals(waiting, true);
-    for (const auto& connection : waiting)
-        CloseSocket(*connection);
+    std::optional<Clock::time_point> nearest;
+    bool ends;
+    {
+        const std::lock_guard lock(mutex);
+        ends = stopping;
+        nearest = NearestHolding(waiting);
+        // With no deadline, a worker would have to wake this thread for every connection that it keeps.
+        if (!nearest && !bounds.patient)
+            nearest = Clock::now() + bounds.keptIdleTime;
+        wakesBy = nearest.value_or(Clock::time_point::max());
+    }
+    if (ends) {
+        TakeArrivals(waiting, true);
+        for (const auto& connection : waiting)
+            CloseSocket(*connection);
+        waiting.clear();
+        return false;
+    }
+    std::array<epoll_event, READY_AT_ONCE> ready{};
+    int count;
+    while ((count = epoll_wait(sockets, ready.data(), READY_AT_ONCE, MillisecondsUntil(nearest, Clock::now()))) < 0 &&
+           errno == EINTR) {
+    }
+    const std::span events(ready.data(), static_cast<size_t>(std::max(count, 0)));
+
+    // A worker may have given back a connection without waking this thread, whose socket is among the ready.
+    TakeArrivals(waiting, std::ranges::any_of(events, [](const epoll_event& event) { return !event.data.ptr; }));
+    for (const epoll_event& event : events) {
+        if (!event.data.ptr)
+            continue;
+        auto& connection = *static_cast<Waiting*>(event.data.ptr);
+        connection.watched = false;
+        connection.Receive(bounds);
+    }
+    const Clock::time_point now = Clock::now();
+    std::erase_if(waiting, [&](std::unique_ptr<Waiting>& connection) {
+        if (Settle(connection, now))
+            return true;
+        if (!connection->watched)
+            Watch(*connection);
+        return false;
+    });
+    return true;
 }
 
 bool Reception::Settle(std::unique_ptr<Waiting>& connection, Clock::time_point now)
@@ -847,7 +854,7 @@ void Reception::HandOver(std::unique_ptr<Waiting> connection, bool late)
         std::make_shared<Connection>(connection->socket, connection->ends, connection->TakeRequest(),
                                      late || connection->stage != Stage::Chunked, bounds.patient, bounds.bodyGrace);
     auto done = std::shared_ptr<Waiting>(std::move(connection));
-    workers->Enqueue([this, stream, done, keeps] {
+    whole.push_back([this, stream, done, keeps] {
         const bool stays = serve(*stream, !keeps);
         // The caller may call again the moment he has his answer, from a new connection too. An answer that goes at
         // once goes with the lock held, so that his connection is back in the list, idle or closed, before a newcomer

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -9,7 +10,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 namespace httplib {
@@ -51,8 +51,9 @@ struct CallerBounds {
 /// A `Content-Length` of digits alone, and too few of them to overflow.
 bool IsPlainLength(std::string_view value);
 
-/// Where connections wait, all on one thread, until their request has come whole: a caller who is slow to send holds
-/// no worker, and so none of the others waits for him. A worker then serves the request from what has come.
+/// Where connections wait, on one thread at a time, until their request has come whole: a caller who is slow to send
+/// holds no worker, and so none of the others waits for him. The request is then served from what has come, on that
+/// same thread while its serving waits on nothing slow; one that does wait hands the reception to another thread.
 class Reception {
 public:
     /// Answers one request from the stream, on a worker's thread; `last` when the connection closes after it, else
@@ -79,7 +80,9 @@ private:
     };
     using List = std::vector<std::unique_ptr<Waiting>>;
 
-    void Run();
+    /// One turn of the reception, on the pool's thread that leads: serves what has come whole, waits for the sockets
+    /// and settles each connection. False once the reception has stopped.
+    bool Turn();
     /// `woken`: the wake-up event has fired, and is read.
     void TakeArrivals(List& waiting, bool woken);
     /// Counts a new connection among its address's, in the place of another if the address or the server has no other
@@ -93,9 +96,10 @@ private:
     void Shed(Waiting& connection);
     /// Answers a newcomer 503, for whom there is no place.
     void TurnAway(Waiting& connection);
-    /// True once the connection is done with here: handed to a worker, answered or closed.
+    /// True once the connection is done with here: come whole, answered or closed.
     bool Settle(std::unique_ptr<Waiting>& connection, std::chrono::steady_clock::time_point now);
-    /// `late`: the body has taken too long, and the request is answered from what has come of it.
+    /// `late`: the body has taken too long, and the request is answered from what has come of it. Served at the start
+    /// of the next turn.
     void HandOver(std::unique_ptr<Waiting> connection, bool late);
     /// Answers a request that never came whole with the status, and closes its connection.
     void Refuse(Waiting& connection, std::string_view status, const std::string& why);
@@ -136,7 +140,9 @@ private:
     std::chrono::steady_clock::time_point wakesBy = std::chrono::steady_clock::time_point::min();
     bool stopping = false;
     bool stopped = false;
-    std::thread thread;
+    /// Only the thread that has the reception touches these.
+    List waiting;
+    std::deque<std::function<void()>> whole; ///< The requests that have come whole, each to be served.
 };
 
 } // namespace backend

@@ -9,10 +9,13 @@ namespace {
 thread_local WorkerPool* ownPool = nullptr;
 /// The thread's task counts among those at work: it has not waited long since it began.
 thread_local bool counted = false;
+/// The thread runs the pool's lead.
+thread_local bool leading = false;
 
 } // namespace
 
-WorkerPool::WorkerPool(size_t count, size_t working) : mostWorking(std::max<size_t>(working, 1))
+WorkerPool::WorkerPool(size_t count, size_t working, Lead lead)
+    : mostWorking(std::max<size_t>(working, 1)), lead(std::move(lead)), leadIsFree(this->lead != nullptr)
 {
     for (size_t index = 0; index < count; ++index)
         sleepers.push_back(std::make_unique<Sleeper>());
@@ -38,6 +41,35 @@ void WorkerPool::Enqueue(std::function<void()> task)
         woken->woken.notify_one();
 }
 
+bool WorkerPool::RunHere(std::function<void()> task)
+{
+    {
+        std::unique_lock lock(mutex);
+        if (working >= mostWorking || !queue.empty()) {
+            queue.push_back(std::move(task));
+            Sleeper* woken = HandOutHolding();
+            lock.unlock();
+            if (woken)
+                woken->woken.notify_one();
+            return leading;
+        }
+        ++working;
+    }
+    counted = true;
+    task();
+    task = nullptr;
+    Sleeper* woken;
+    {
+        const std::lock_guard lock(mutex);
+        if (std::exchange(counted, false))
+            --working;
+        woken = HandOutHolding();
+    }
+    if (woken)
+        woken->woken.notify_one();
+    return leading;
+}
+
 void WorkerPool::Stop()
 {
     {
@@ -61,6 +93,30 @@ WorkerPool::Sleeper* WorkerPool::HandOutHolding()
     return sleeper;
 }
 
+WorkerPool::Sleeper* WorkerPool::HandLeadHolding()
+{
+    if (!leadIsFree || asleep.empty())
+        return nullptr;
+    Sleeper* sleeper = asleep.back();
+    asleep.pop_back();
+    sleeper->leads = true;
+    leadIsFree = false;
+    return sleeper;
+}
+
+void WorkerPool::RunLead(std::unique_lock<std::mutex>& lock)
+{
+    leading = true;
+    lock.unlock();
+    bool goesOn = true;
+    // A turn that has handed the lead on returns at once, and this thread is then a worker like the others.
+    while (leading && goesOn)
+        goesOn = lead();
+    // Ended for good, it stays with no thread.
+    lock.lock();
+    leading = false;
+}
+
 std::function<void()> WorkerPool::NextHolding()
 {
     std::function<void()> task = std::move(queue.front());
@@ -78,16 +134,22 @@ void WorkerPool::Work(Sleeper& self)
     ownPool = this;
     std::unique_lock lock(mutex);
     for (;;) {
+        if (std::exchange(self.leads, false) || (leadIsFree && !self.task)) {
+            leadIsFree = false;
+            RunLead(lock);
+            continue;
+        }
         std::function<void()> task = std::exchange(self.task, nullptr);
         if (!task && !queue.empty() && working < mostWorking)
             task = NextHolding();
         if (!task) {
-            // What has come whole is answered as the pool stops: one in a long wait may hand the next task on.
-            if (stopping && queue.empty())
+            // What has come whole is answered as the pool stops: one in a long wait may hand the next task on. A lead
+            // that no thread has is taken first, so that it may end.
+            if (stopping && queue.empty() && !leadIsFree)
                 break;
             asleep.push_back(&self);
-            self.woken.wait(lock, [&] { return self.task || (stopping && queue.empty()); });
-            if (!self.task)
+            self.woken.wait(lock, [&] { return self.task || self.leads || (stopping && queue.empty()); });
+            if (!self.task && !self.leads)
                 std::erase(asleep, &self);
             continue;
         }
@@ -109,13 +171,21 @@ void WorkerPool::WaitsLong()
         return;
     counted = false;
     Sleeper* woken;
+    Sleeper* leader = nullptr;
     {
         const std::lock_guard lock(ownPool->mutex);
         --ownPool->working;
         woken = ownPool->HandOutHolding();
+        // The lead is not held up by the wait either. Were no thread asleep, this one takes it again after its task.
+        if (std::exchange(leading, false)) {
+            ownPool->leadIsFree = true;
+            leader = ownPool->HandLeadHolding();
+        }
     }
     if (woken)
         woken->woken.notify_one();
+    if (leader)
+        leader->woken.notify_one();
 }
 
 } // namespace backend
