@@ -36,19 +36,6 @@ const Area PROFILES("profiles", [](Routes& routes) {
     routes.Migration(TableVersion::ProfileReckonings, R"(
         ALTER TABLE profiles ADD COLUMN reckoned TEXT NOT NULL DEFAULT '{}';
     )");
-    // A row of the same size is written over where it lies, and only its pages whose bytes changed are written: the
-    // times lie before the text, on the row's first page with the text's head, so that a battle's start, which moves
-    // the fuel there and the time of its refuelling, writes that page alone. The time at the row's end took the last
-    // of its overflow pages too. The rows are copied whole.
-    routes.Migration(TableVersion::ProfileTimesFirst, R"(
-        CREATE TABLE profiles_times_first (
-            player INTEGER PRIMARY KEY REFERENCES players, saved INTEGER NOT NULL, fuelled INTEGER NOT NULL,
-            behind INTEGER NOT NULL, data TEXT NOT NULL, notes TEXT NOT NULL, reckoned TEXT NOT NULL DEFAULT '{}');
-        INSERT INTO profiles_times_first (player, saved, fuelled, behind, data, notes, reckoned)
-            SELECT player, saved, fuelled, behind, data, notes, reckoned FROM profiles;
-        DROP TABLE profiles;
-        ALTER TABLE profiles_times_first RENAME TO profiles;
-    )");
 });
 
 auto& UpkeepSteps()

@@ -39,7 +39,6 @@ enum class TableVersion {
                                 ///< out so that a battle writes fewer pages.
     BoardLevelsUnderTheScore = 28, ///< Boards: two levels of the counts part a score's ids, the second but for the
                                    ///< lowest ids.
-    ProfileTimesFirst = 29,        ///< Profiles: a row's times before its text, on the page that holds the text's head.
 
     Next ///< No version: the number that the next change takes. Keep it last.
 };

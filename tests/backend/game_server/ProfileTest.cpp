@@ -5,7 +5,6 @@
 #include "engine/value/Json.h"
 #include "support/TestBackend.h"
 
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -107,38 +106,6 @@ TEST_F(StoredProfile, ARequestThatChangesNothingOfItWritesItNot)
     Save(R"({"Invert": true})", loaded, loaded);
     EXPECT_EQ(writes(), 1) << "nothing changed";
     EXPECT_EQ(Load()["data"]["Invert"], true);
-}
-
-// As an older server kept it, with its times after its text: the row comes through whole, its times now before the
-// text.
-TEST_F(StoredProfile, AnOlderServersRowComesThroughWholeWithItsTimesBeforeItsText)
-{
-    const std::string data = fmt::format(R"({{"Fuel": 3, "Gold": 7, "Story": "{}"}})", std::string(14'000, 'x'));
-    const TestBackend::Player kept =
-        server.RestartOverFirstTables(backend::Routes::FIRST_VERSION, [&](backend::Database& db) {
-            db.Run("INSERT INTO profiles VALUES (1, ?, '{\"kept\": true}', 11, 22, 1)", data);
-        });
-    {
-        backend::Database db(server.DatabaseFile());
-        std::vector<std::string> columns;
-        for (const backend::SqlRow& column : db.Rows("SELECT name FROM pragma_table_info('profiles') ORDER BY cid"))
-            columns.push_back(column.Text(0));
-        EXPECT_EQ(columns,
-                  (std::vector<std::string>{"player", "saved", "fuelled", "behind", "data", "notes", "reckoned"}));
-        const auto row = db.Row("SELECT saved, fuelled, behind, data, notes, reckoned FROM profiles WHERE player = 1");
-        ASSERT_TRUE(row);
-        EXPECT_EQ(row->Int(0), 11);
-        EXPECT_EQ(row->Int(1), 22);
-        EXPECT_EQ(row->Int(2), 1);
-        EXPECT_EQ(row->Text(3), data);
-        EXPECT_EQ(row->Text(4), R"({"kept": true})");
-        EXPECT_EQ(row->Text(5), "{}");
-    }
-    const Value loaded = server.Post(
-        kept, "/player/save",
-        WebForm().Add("data", R"({"Invert": true})").Add("timestamp", 5).Add("lastTimestamp", 0))["profile"]["data"];
-    EXPECT_EQ(loaded["Gold"], 7);
-    EXPECT_EQ(loaded["Story"].TextOr("").size(), 14'000u);
 }
 
 TEST_F(StoredProfile, OnlyTheFirstNameIsFree)
