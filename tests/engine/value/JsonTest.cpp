@@ -340,12 +340,12 @@ std::string PlainSplitOf(std::string_view text)
         const std::string_view keyText = quoted();
         if (keyText.empty())
             return "refused";
-        const std::string key(keyText.substr(1, keyText.size() - 2));
+        const std::string_view key = keyText.substr(1, keyText.size() - 2);
         for (const char sign : key) {
             if (sign == '\\' || static_cast<unsigned char>(sign) < 0x20 || static_cast<unsigned char>(sign) >= 0x80)
                 return "refused";
         }
-        if (!take(':') || !keys.insert(key).second)
+        if (!take(':') || !keys.emplace(key).second)
             return "refused";
         const std::string_view valueText = skipped();
         if (valueText.empty())
@@ -421,6 +421,21 @@ TEST(Json, SplitsTrickyTextsAsAPlainReadingDoes)
     };
     for (const std::string& text : cases)
         EXPECT_EQ(SplitOf(text, Json::SplitObject(text)), PlainSplitOf(text)) << text;
+
+    // Long texts are read by blocks of 64 bytes: escapes and quotes at and across a block's end, and keys enough for
+    // a table of them, one given twice.
+    for (size_t before = 56; before <= 72; ++before) {
+        const std::string filler(before, 'x');
+        for (const std::string& text : {R"({"a":")" + filler + R"("y","b":1})", R"({"a":")" + filler + R"(\","b":1})",
+                                        R"({"a":")" + filler + R"(\"\\"})", R"({"a":")" + filler + R"(\)",
+                                        R"({"a":[")" + filler + R"("]"],"b":")" + filler + R"("})"})
+            EXPECT_EQ(SplitOf(text, Json::SplitObject(text)), PlainSplitOf(text)) << text;
+    }
+    std::string many = "{";
+    for (int key = 0; key < 40; ++key)
+        many += fmt::format(R"("key{}":{},)", key, key);
+    EXPECT_EQ(Json::SplitObject(many + R"("last":0})").value().size(), 41u);
+    EXPECT_FALSE(Json::SplitObject(many + R"("key17":0})"));
 }
 
 TEST(Json, SplitsWhatItWritesAsAParseReadsIt)
