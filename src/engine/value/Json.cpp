@@ -824,6 +824,36 @@ std::optional<Value> ParsedAlone(std::string_view text)
     return Value(integer);
 }
 
+/// A copy of a text for the reader to read in place: it then hands over each text and number where it lies, where it
+/// would copy them a byte at a time onto a stack of its own. The thread keeps the buffer from one text to the next.
+class CopyToReadInPlace {
+public:
+    explicit CopyToReadInPlace(std::string_view text) : copy(std::exchange(Spare(), {})) { copy.assign(text); }
+    ~CopyToReadInPlace()
+    {
+        if (copy.capacity() <= LARGEST_SPARE)
+            Spare() = std::move(copy);
+    }
+    CopyToReadInPlace(const CopyToReadInPlace&) = delete;
+    CopyToReadInPlace& operator=(const CopyToReadInPlace&) = delete;
+
+    /// Ends in a zero byte, as the reader's stream needs.
+    char* Bytes() { return copy.data(); }
+
+private:
+    /// A thread that once read a huge document doesn't keep its buffer.
+    static constexpr size_t LARGEST_SPARE = 1 << 20;
+
+    /// Empty while a text is being read, so that one read meanwhile gets its own.
+    static std::string& Spare()
+    {
+        thread_local std::string spare;
+        return spare;
+    }
+
+    std::string copy;
+};
+
 } // namespace
 
 std::optional<std::vector<MemberText>> SplitObject(std::string_view text)
@@ -862,10 +892,11 @@ std::optional<Value> Parse(std::string_view text, std::string* error)
         text.remove_prefix(BYTE_ORDER_MARK.size());
     if (std::optional<Value> alone = ParsedAlone(text))
         return alone;
-    rapidjson::MemoryStream input(text.data(), text.size());
+    CopyToReadInPlace copy(text);
+    rapidjson::InsituStringStream input(copy.Bytes());
     TreeBuilder builder;
-    const rapidjson::ParseResult result =
-        rapidjson::Reader().Parse<rapidjson::kParseNumbersAsStringsFlag>(input, builder);
+    const rapidjson::ParseResult result = rapidjson::Reader().Parse < rapidjson::kParseNumbersAsStringsFlag |
+                                          rapidjson::kParseInsituFlag > (input, builder);
     // The reader takes a zero byte for the end.
     if (result && input.Tell() == text.size())
         return std::move(builder.root);

@@ -23,6 +23,9 @@ TEST(Json, KeepsKindsAndTheOrderOfKeys)
         {"[9223372036854775807,9223372036854775808]", "[9223372036854775807,9.223372036854776e+18]"},
         {"0.30000000000000004", "0.30000000000000004"},
         {"\xEF\xBB\xBF{\"a\":1,\"b\":2,\"a\":3}", R"({"a":3,"b":2})"},
+        // Read in place: what follows a text that its escapes shrank, and numbers just before a comma or a bracket.
+        {R"({"k\u0041\"":"\u00e9\\\"x","n":-12.5e3,"l":["\ud83d\ude00",7,"\t"],"e":"","z":0})",
+         R"({"kA\"":"é\\\"x","n":-12500.0,"l":["😀",7,"\t"],"e":"","z":0})"},
     };
     for (const auto& [text, written] : cases) {
         EXPECT_EQ(Json::Write(Json::Parse(text).value()), written);
