@@ -31,6 +31,20 @@ TEST(Json, KeepsKindsAndTheOrderOfKeys)
         EXPECT_EQ(Json::Write(Json::Parse(text).value()), written);
         EXPECT_TRUE(Json::IsValid(text)) << text;
     }
+    // Texts and blanks are read by blocks of 16 bytes: an escape, a quote, a control byte or the end at each place.
+    for (size_t before = 0; before <= 40; ++before) {
+        const std::string filler(before, 'x');
+        const std::string blanks(before, ' ');
+        EXPECT_EQ(Json::Parse(R"([")" + filler + R"(\"y",)" + blanks + "1" + blanks + "]"),
+                  Value(ValueList{filler + "\"y", 1}))
+            << before;
+        EXPECT_EQ(Json::Parse(R"({")" + filler + R"(":")" + filler + R"("})"), Value(ValueDictionary{{filler, filler}}))
+            << before;
+        EXPECT_FALSE(Json::Parse(R"([")" + filler + "\x01\"]")) << before;
+        EXPECT_FALSE(Json::Parse(R"([")" + filler)) << before;
+        EXPECT_FALSE(Json::Parse("[1" + blanks)) << before;
+        EXPECT_EQ(Json::Parse(blanks + "[1]" + blanks), Value(ValueList{1})) << before;
+    }
 }
 
 TEST(Json, ReadsALoneIntegerTruthOrNullAsItReadsOneInAList)
