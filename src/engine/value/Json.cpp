@@ -905,8 +905,8 @@ std::optional<Value> Parse(std::string_view text, std::string* error)
     CopyToReadInPlace copy(text);
     rapidjson::InsituStringStream input(copy.Bytes());
     TreeBuilder builder;
-    const rapidjson::ParseResult result = rapidjson::Reader().Parse < rapidjson::kParseNumbersAsStringsFlag |
-                                          rapidjson::kParseInsituFlag > (input, builder);
+    constexpr unsigned IN_PLACE = rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseInsituFlag;
+    const rapidjson::ParseResult result = rapidjson::Reader().Parse<IN_PLACE>(input, builder);
     // The reader takes a zero byte for the end.
     if (result && input.Tell() == text.size())
         return std::move(builder.root);
