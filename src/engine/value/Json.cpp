@@ -4,11 +4,6 @@
 
 #include <fmt/format.h>
 
-// The reader looks for the end of a text and of blanks 16 bytes at a time in a text that it reads in place.
-#if defined(__SSE2__)
-#define RAPIDJSON_SSE2
-#endif
-
 // RapidJSON's stack adds to its null pointer to find out that it has no room yet, which is harmless.
 #include <rapidjson/allocators.h>
 #pragma clang attribute push(__attribute__((no_sanitize("pointer-overflow"))), apply_to = function)
@@ -833,12 +828,7 @@ std::optional<Value> ParsedAlone(std::string_view text)
 /// would copy them a byte at a time onto a stack of its own. The thread keeps the buffer from one text to the next.
 class CopyToReadInPlace {
 public:
-    explicit CopyToReadInPlace(std::string_view text) : copy(std::exchange(Spare(), {}))
-    {
-        copy.assign(text);
-        // The reader's blocks of 16 bytes are aligned, so none of them runs beyond these.
-        copy.append(16, '\0');
-    }
+    explicit CopyToReadInPlace(std::string_view text) : copy(std::exchange(Spare(), {})) { copy.assign(text); }
     ~CopyToReadInPlace()
     {
         if (copy.capacity() <= LARGEST_SPARE)
@@ -847,7 +837,7 @@ public:
     CopyToReadInPlace(const CopyToReadInPlace&) = delete;
     CopyToReadInPlace& operator=(const CopyToReadInPlace&) = delete;
 
-    /// Ends in zero bytes, as the reader's stream needs.
+    /// Ends in a zero byte, as the reader's stream needs.
     char* Bytes() { return copy.data(); }
 
 private:

@@ -31,7 +31,7 @@ TEST(Json, KeepsKindsAndTheOrderOfKeys)
         EXPECT_EQ(Json::Write(Json::Parse(text).value()), written);
         EXPECT_TRUE(Json::IsValid(text)) << text;
     }
-    // Texts and blanks are read by blocks of 16 bytes: an escape, a quote, a control byte or the end at each place.
+    // An escape, a quote, each control byte, the end and blanks at each place, where a reader by blocks goes wrong.
     for (size_t before = 0; before <= 40; ++before) {
         const std::string filler(before, 'x');
         const std::string blanks(before, ' ');
@@ -40,7 +40,8 @@ TEST(Json, KeepsKindsAndTheOrderOfKeys)
             << before;
         EXPECT_EQ(Json::Parse(R"({")" + filler + R"(":")" + filler + R"("})"), Value(ValueDictionary{{filler, filler}}))
             << before;
-        EXPECT_FALSE(Json::Parse(R"([")" + filler + "\x01\"]")) << before;
+        for (char control = 1; control < 0x20; ++control)
+            EXPECT_FALSE(Json::Parse(R"([")" + filler + control + "\"]")) << before << ' ' << int{control};
         EXPECT_FALSE(Json::Parse(R"([")" + filler)) << before;
         EXPECT_FALSE(Json::Parse("[1" + blanks)) << before;
         EXPECT_EQ(Json::Parse(blanks + "[1]" + blanks), Value(ValueList{1})) << before;
