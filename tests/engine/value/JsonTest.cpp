@@ -446,6 +446,7 @@ TEST(Json, SplitsTrickyTextsAsAPlainReadingDoes)
         const std::string filler(before, 'x');
         for (const std::string& text : {R"({"a":")" + filler + R"("y","b":1})", R"({"a":")" + filler + R"(\","b":1})",
                                         R"({"a":")" + filler + R"(\"\\"})", R"({"a":")" + filler + R"(\)",
+                                        R"({"a":")" + filler + R"(\")" + filler + R"("})",
                                         R"({"a":[")" + filler + R"("]"],"b":")" + filler + R"("})"})
             EXPECT_EQ(SplitOf(text, Json::SplitObject(text)), PlainSplitOf(text)) << text;
     }
