@@ -158,8 +158,8 @@ void Profile::Load()
     const auto offset = [&](std::string_view part) { return static_cast<uint32_t>(part.data() - made->data.data()); };
     if (members) {
         made->members.reserve(members->size());
-        for (Json::MemberText& member : *members)
-            made->members.push_back({std::move(member.key), offset(member.keyText),
+        for (const Json::MemberText& member : *members)
+            made->members.push_back({std::string(member.key), offset(member.keyText),
                                      static_cast<uint32_t>(member.keyText.size()), offset(member.valueText),
                                      static_cast<uint32_t>(member.valueText.size())});
     }
@@ -513,7 +513,7 @@ bool Profile::HasUnit(int64_t unitId) const
         stored->unitIds.emplace();
         for (const Json::MemberText& unit : *units) {
             if (unit.valueText != "null")
-                stored->unitIds->push_back(unit.key);
+                stored->unitIds->emplace_back(unit.key);
         }
     }
     return std::ranges::find(*stored->unitIds, std::to_string(unitId)) != stored->unitIds->end();

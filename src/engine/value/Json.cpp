@@ -26,6 +26,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -413,6 +414,34 @@ uint64_t Insides(uint64_t quotes)
     return quotes;
 }
 
+/// The place of the quote that ends a quoted part, from a place inside it, or the text's size if it has none; a
+/// backslash takes the byte after it along, whatever that is. A stored document holds texts with hundreds of escaped
+/// quotes (a JSON text kept as a text), so it reads 64 bytes at once and walks only their quotes and backslashes.
+size_t ClosingQuote(std::string_view text, size_t at)
+{
+    // A backslash that ends a block takes the next block's first byte along.
+    uint64_t taken = 0;
+    for (; at + BLOCK <= text.size(); at += BLOCK) {
+        const BlockSigns signs = SignsOf(text.data() + at);
+        uint64_t marks = (signs.quotes | signs.escapes) & ~taken;
+        taken = 0;
+        while (marks != 0) {
+            const int bit = std::countr_zero(marks);
+            if ((signs.quotes >> bit & 1) != 0)
+                return at + static_cast<size_t>(bit);
+            taken = static_cast<size_t>(bit) == BLOCK - 1 ? 1 : 0;
+            marks &= ~(uint64_t{3} << bit);
+        }
+    }
+    at += taken;
+    for (;;) {
+        at = NextQuoteOrEscape(text, at);
+        if (at == text.size() || text[at] == '"')
+            return at;
+        at += 2;
+    }
+}
+
 /// Finds the end of a list or dictionary from its opening bracket on, without a look at what it holds: a quoted part is
 /// skipped, a backslash in it taking the byte after it along, and any closing bracket closes any opening one. Large
 /// documents are split on every request that meets them cold, so it reads 64 bytes at once where it can.
@@ -509,15 +538,11 @@ public:
     /// whatever that is.
     std::string_view Quoted()
     {
-        const size_t start = at++;
-        for (;;) {
-            at = NextQuoteOrEscape(text, at);
-            if (at == text.size())
-                return {};
-            if (text[at] == '"')
-                return text.substr(start, ++at - start);
-            at += 2;
-        }
+        const size_t start = at;
+        at = ClosingQuote(text, at + 1);
+        if (at == text.size())
+            return {};
+        return text.substr(start, ++at - start);
     }
 
     /// A value's text, skipped over as far as its end without a look at what is inside; empty if it has no end. Any
@@ -765,6 +790,22 @@ private:
     int depth = 0;
 };
 
+/// Whether two members have the same key, found through a table of the keys' hashes rather than by comparing them all.
+bool HasKeyTwice(const std::vector<MemberText>& members)
+{
+    const size_t slots = std::bit_ceil(members.size() * 2);
+    std::vector<const MemberText*> table(slots);
+    for (const MemberText& member : members) {
+        size_t slot = std::hash<std::string_view>{}(member.key) & (slots - 1);
+        for (; table[slot]; slot = (slot + 1) & (slots - 1)) {
+            if (table[slot]->key == member.key)
+                return true;
+        }
+        table[slot] = &member;
+    }
+    return false;
+}
+
 /// A lone integer, truth or null, which most members of a stored document are, read without the reader's setup: the
 /// same value as the reader would give. Anything else, and a number that it might read otherwise, is left to it.
 std::optional<Value> ParsedAlone(std::string_view text)
@@ -783,6 +824,36 @@ std::optional<Value> ParsedAlone(std::string_view text)
     return Value(integer);
 }
 
+/// A copy of a text for the reader to read in place: it then hands over each text and number where it lies, where it
+/// would copy them a byte at a time onto a stack of its own. The thread keeps the buffer from one text to the next.
+class CopyToReadInPlace {
+public:
+    explicit CopyToReadInPlace(std::string_view text) : copy(std::exchange(Spare(), {})) { copy.assign(text); }
+    ~CopyToReadInPlace()
+    {
+        if (copy.capacity() <= LARGEST_SPARE)
+            Spare() = std::move(copy);
+    }
+    CopyToReadInPlace(const CopyToReadInPlace&) = delete;
+    CopyToReadInPlace& operator=(const CopyToReadInPlace&) = delete;
+
+    /// Ends in a zero byte, as the reader's stream needs.
+    char* Bytes() { return copy.data(); }
+
+private:
+    /// A thread that once read a huge document doesn't keep its buffer.
+    static constexpr size_t LARGEST_SPARE = 1 << 20;
+
+    /// Empty while a text is being read, so that one read meanwhile gets its own.
+    static std::string& Spare()
+    {
+        thread_local std::string spare;
+        return spare;
+    }
+
+    std::string copy;
+};
+
 } // namespace
 
 std::optional<std::vector<MemberText>> SplitObject(std::string_view text)
@@ -793,7 +864,6 @@ std::optional<std::vector<MemberText>> SplitObject(std::string_view text)
     std::vector<MemberText> members;
     if (reader.Take('}'))
         return reader.AtEnd() ? std::optional(members) : std::nullopt;
-    std::vector<std::string_view> keys;
     do {
         if (!reader.Sees('"'))
             return std::nullopt;
@@ -806,14 +876,12 @@ std::optional<std::vector<MemberText>> SplitObject(std::string_view text)
         });
         if (!plain || !reader.Take(':'))
             return std::nullopt;
-        keys.push_back(key);
         const std::string_view valueText = reader.Skipped();
         if (valueText.empty())
             return std::nullopt;
-        members.push_back({std::string(key), keyText, valueText});
+        members.push_back({key, keyText, valueText});
     } while (reader.Take(','));
-    std::ranges::sort(keys);
-    if (!reader.Take('}') || !reader.AtEnd() || std::ranges::adjacent_find(keys) != keys.end())
+    if (!reader.Take('}') || !reader.AtEnd() || HasKeyTwice(members))
         return std::nullopt;
     return members;
 }
@@ -824,10 +892,11 @@ std::optional<Value> Parse(std::string_view text, std::string* error)
         text.remove_prefix(BYTE_ORDER_MARK.size());
     if (std::optional<Value> alone = ParsedAlone(text))
         return alone;
-    rapidjson::MemoryStream input(text.data(), text.size());
+    CopyToReadInPlace copy(text);
+    rapidjson::InsituStringStream input(copy.Bytes());
     TreeBuilder builder;
-    const rapidjson::ParseResult result =
-        rapidjson::Reader().Parse<rapidjson::kParseNumbersAsStringsFlag>(input, builder);
+    constexpr unsigned IN_PLACE = rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseInsituFlag;
+    const rapidjson::ParseResult result = rapidjson::Reader().Parse<IN_PLACE>(input, builder);
     // The reader takes a zero byte for the end.
     if (result && input.Tell() == text.size())
         return std::move(builder.root);

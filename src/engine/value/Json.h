@@ -47,7 +47,7 @@ std::string Write(const Value& value, const WrittenParts& written);
 
 /// A member of an object's text as `SplitObject` finds it.
 struct MemberText {
-    std::string key;
+    std::string_view key;       ///< Within its quotes, which hold no escape.
     std::string_view keyText;   ///< As it is written, in its quotes.
     std::string_view valueText; ///< Not read, and so not checked either.
 };

@@ -23,10 +23,28 @@ TEST(Json, KeepsKindsAndTheOrderOfKeys)
         {"[9223372036854775807,9223372036854775808]", "[9223372036854775807,9.223372036854776e+18]"},
         {"0.30000000000000004", "0.30000000000000004"},
         {"\xEF\xBB\xBF{\"a\":1,\"b\":2,\"a\":3}", R"({"a":3,"b":2})"},
+        // Read in place: what follows a text that its escapes shrank, and numbers just before a comma or a bracket.
+        {R"({"k\u0041\"":"\u00e9\\\"x","n":-12.5e3,"l":["\ud83d\ude00",7,"\t"],"e":"","z":0})",
+         R"({"kA\"":"é\\\"x","n":-12500.0,"l":["😀",7,"\t"],"e":"","z":0})"},
     };
     for (const auto& [text, written] : cases) {
         EXPECT_EQ(Json::Write(Json::Parse(text).value()), written);
         EXPECT_TRUE(Json::IsValid(text)) << text;
+    }
+    // An escape, a quote, each control byte, the end and blanks at each place, where a reader by blocks goes wrong.
+    for (size_t before = 0; before <= 40; ++before) {
+        const std::string filler(before, 'x');
+        const std::string blanks(before, ' ');
+        EXPECT_EQ(Json::Parse(R"([")" + filler + R"(\"y",)" + blanks + "1" + blanks + "]"),
+                  Value(ValueList{filler + "\"y", 1}))
+            << before;
+        EXPECT_EQ(Json::Parse(R"({")" + filler + R"(":")" + filler + R"("})"), Value(ValueDictionary{{filler, filler}}))
+            << before;
+        for (char control = 1; control < 0x20; ++control)
+            EXPECT_FALSE(Json::Parse(R"([")" + filler + control + "\"]")) << before << ' ' << int{control};
+        EXPECT_FALSE(Json::Parse(R"([")" + filler)) << before;
+        EXPECT_FALSE(Json::Parse("[1" + blanks)) << before;
+        EXPECT_EQ(Json::Parse(blanks + "[1]" + blanks), Value(ValueList{1})) << before;
     }
 }
 
@@ -340,12 +358,12 @@ std::string PlainSplitOf(std::string_view text)
         const std::string_view keyText = quoted();
         if (keyText.empty())
             return "refused";
-        const std::string key(keyText.substr(1, keyText.size() - 2));
+        const std::string_view key = keyText.substr(1, keyText.size() - 2);
         for (const char sign : key) {
             if (sign == '\\' || static_cast<unsigned char>(sign) < 0x20 || static_cast<unsigned char>(sign) >= 0x80)
                 return "refused";
         }
-        if (!take(':') || !keys.insert(key).second)
+        if (!take(':') || !keys.emplace(key).second)
             return "refused";
         const std::string_view valueText = skipped();
         if (valueText.empty())
@@ -421,6 +439,22 @@ TEST(Json, SplitsTrickyTextsAsAPlainReadingDoes)
     };
     for (const std::string& text : cases)
         EXPECT_EQ(SplitOf(text, Json::SplitObject(text)), PlainSplitOf(text)) << text;
+
+    // Long texts are read by blocks of 64 bytes: escapes and quotes at and across a block's end, and keys enough for
+    // a table of them, one given twice.
+    for (size_t before = 56; before <= 72; ++before) {
+        const std::string filler(before, 'x');
+        for (const std::string& text : {R"({"a":")" + filler + R"("y","b":1})", R"({"a":")" + filler + R"(\","b":1})",
+                                        R"({"a":")" + filler + R"(\"\\"})", R"({"a":")" + filler + R"(\)",
+                                        R"({"a":")" + filler + R"(\")" + filler + R"("})",
+                                        R"({"a":[")" + filler + R"("]"],"b":")" + filler + R"("})"})
+            EXPECT_EQ(SplitOf(text, Json::SplitObject(text)), PlainSplitOf(text)) << text;
+    }
+    std::string many = "{";
+    for (int key = 0; key < 40; ++key)
+        many += fmt::format(R"("key{}":{},)", key, key);
+    EXPECT_EQ(Json::SplitObject(many + R"("last":0})").value().size(), 41u);
+    EXPECT_FALSE(Json::SplitObject(many + R"("key17":0})"));
 }
 
 TEST(Json, SplitsWhatItWritesAsAParseReadsIt)
