@@ -486,13 +486,15 @@ TEST(Sessions, ADeviceKeepsTheFourUsedLastWhateverItsUsesWriteAndItsKeptSessions
 {
     // Uses and starts of two devices in random order, with as many in one second as across seconds; each start ends
     // all but the four sessions of its device used last, and of two used last in the same second the newer stays.
+    // Numbered uses write the use with the number, and a number taken is refused again however the session is found.
     struct Modelled {
         std::string token;
         int device;
         int64_t lastUse;
         int order; ///< Of the starts.
+        int64_t lastNumber = 0;
     };
-    for (const bool keeps : {false, true}) {
+    for (const auto [keeps, numbered] : {std::pair(false, false), std::pair(true, false), std::pair(true, true)}) {
         const ::TemporaryFolder folder;
         backend::Database db(folder / "server.sqlite");
         backend::Routes::OfAllAreas().CreateTables(db);
@@ -525,9 +527,20 @@ TEST(Sessions, ADeviceKeepsTheFourUsedLastWhateverItsUsesWriteAndItsKeptSessions
                     if (session.device == device)
                         mine.push_back(&session);
                 Modelled& used = *mine[chance() % mine.size()];
-                ASSERT_TRUE(backend::Sessions::Find(db, used.token, now, keeps ? &kept : nullptr))
-                    << "step " << step << (keeps ? ", kept" : "");
+                const std::optional<backend::Session> found =
+                    backend::Sessions::Find(db, used.token, now, keeps ? &kept : nullptr, numbered);
+                ASSERT_TRUE(found) << "step " << step << (keeps ? ", kept" : "");
                 used.lastUse = now;
+                if (numbered) {
+                    ASSERT_EQ(backend::Sessions::TakeRequestNumber(db, *found, ++used.lastNumber, &kept),
+                              backend::Sessions::Numbered::Now)
+                        << "step " << step;
+                    if (chance() % 4 == 0)
+                        kept.Clear(); // As another program's commit would.
+                    ASSERT_EQ(backend::Sessions::TakeRequestNumber(db, *found, used.lastNumber, &kept),
+                              backend::Sessions::Numbered::Before)
+                        << "step " << step;
+                }
             }
             std::vector<std::string> expected;
             for (const Modelled& session : live)
