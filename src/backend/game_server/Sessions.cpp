@@ -389,7 +389,7 @@ Sessions::Numbered RequestWindow::Take(int64_t number)
 Sessions::Numbered Sessions::TakeRequestNumber(Database& db, const Session& session, int64_t number, KeptSessions* kept)
 {
     constexpr Sql WINDOW = "SELECT highest, taken0, taken1, taken2, taken3 FROM session_uses WHERE session = ?";
-    // `Find` has noted the session's use, so its row is there.
+    // `Find` has noted the session's use, or found it noted, so its row is there, unless it left the use to this write.
     constexpr Sql NOTE_NUMBER = "UPDATE session_uses SET highest = ?2, taken0 = ?3, taken1 = ?4, taken2 = ?5, "
                                 "taken3 = ?6 WHERE session = ?1";
     // The use that `Find` left to it, as it would have written it: a later use stays.
