@@ -374,16 +374,23 @@ TEST_F(GameServerTest, AGameOutlivesRestartsOfAnotherCopyOnItsDevice)
         Time::SetNextFrameLength(1);
         FrameLoop::RunFrame();
     };
-    std::vector<std::string> restarts;
-    for (int start = 0; start < 6; ++start) {
-        passSecond();
-        restarts.push_back(backend.Post("/options/load", WebForm().Add("device", player.device))["token"].AsText());
-        passSecond();
-        ASSERT_EQ(backend.Post(player, "/test/notes")["status"], 1) << "the running game, after restart " << start;
-    }
-    for (size_t at = 0; at < restarts.size(); ++at) {
-        const Value answer = backend.Post("/test/notes", WebForm().Add("token", restarts[at]));
-        EXPECT_EQ(answer["status"], at + 3 >= restarts.size() ? 1 : 0) << "restart " << at;
+    // A request that the game sent without its number is a use of the session all the same.
+    for (const bool numbered : {true, false}) {
+        const TestBackend::Player game = numbered ? player : backend.NewPlayer();
+        std::vector<std::string> restarts;
+        for (int start = 0; start < 6; ++start) {
+            passSecond();
+            restarts.push_back(backend.Post("/options/load", WebForm().Add("device", game.device))["token"].AsText());
+            passSecond();
+            const Value answer = numbered ? backend.Post(game, "/test/notes")
+                                          : backend.Post("/test/notes", WebForm().Add("token", game.token));
+            ASSERT_EQ(answer["status"], 1) << "the running game, after restart " << start << ", numbered " << numbered;
+        }
+        for (size_t at = 0; at < restarts.size(); ++at) {
+            const Value answer = backend.Post("/test/notes", WebForm().Add("token", restarts[at]));
+            EXPECT_EQ(answer["status"], at + 3 >= restarts.size() ? 1 : 0)
+                << "restart " << at << ", numbered " << numbered;
+        }
     }
 }
 
