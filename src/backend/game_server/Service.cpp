@@ -283,9 +283,12 @@ std::optional<Unstretched> Service::RunOnce(const std::string& path, const WebFo
         });
         const std::string* token = form.Find("token");
         const int64_t usedAt = Now();
-        std::optional<Session> session = token ? Sessions::Find(*db, *token, usedAt, &sessions) : std::nullopt;
+        const bool signedByClient = signer == SignedBy::Client;
+        std::optional<Session> session =
+            token ? Sessions::Find(*db, *token, usedAt, &sessions, signedByClient && form.Find("requestNum"))
+                  : std::nullopt;
         const bool found = session.has_value();
-        const bool numbered = found && signer == SignedBy::Client;
+        const bool numbered = found && signedByClient;
         if (numbered) {
             try {
                 TakeRequestNumber(*db, *session, form, &sessions);

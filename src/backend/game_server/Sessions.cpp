@@ -285,7 +285,8 @@ void KeptSessions::Keep(Kept session)
     kept.insert_or_assign(std::move(digest), std::move(session));
 }
 
-std::optional<Session> Sessions::Find(Database& db, std::string_view token, int64_t now, KeptSessions* kept)
+std::optional<Session> Sessions::Find(Database& db, std::string_view token, int64_t now, KeptSessions* kept,
+                                      bool numberFollows)
 {
     // A session's use is read only to tell which of its device's sessions were used last. While it is later than every
     // other one's, a later time would put them in the same order, so only a use that another has caught up with is
@@ -294,11 +295,12 @@ std::optional<Session> Sessions::Find(Database& db, std::string_view token, int6
     // keeps the newer, which a use left behind would end.
     // The session's row, and one for each other session of its device (one of nulls where it has none), in one walk
     // of the device's range: the use of an other that began later tells whether it has caught up with this one's.
+    // Its device is told by its id's range too, so the session is found in the index of digests alone.
     constexpr Sql SESSION =
         "SELECT devices.player, devices.id, mine.used, sessions.id AS mine, "
         "mine.highest, mine.taken0, mine.taken1, mine.taken2, mine.taken3, other.id AS other, "
         "COALESCE(theirs.used, other.started) AS theirs FROM sessions "
-        "JOIN devices ON devices.id = sessions.device "
+        "JOIN devices ON devices.id = sessions.id >> 20 "
         "LEFT JOIN session_uses AS mine ON mine.session = sessions.digest "
         "LEFT JOIN sessions AS other ON other.id BETWEEN devices.id << 20 "
         "AND (devices.id << 20) + 1048575 AND other.id <> sessions.id "
@@ -308,6 +310,8 @@ std::optional<Session> Sessions::Find(Database& db, std::string_view token, int6
         "INSERT INTO session_uses (session, used) VALUES (?1, ?2) ON CONFLICT (session) DO UPDATE SET used = ?2 "
         "WHERE used < ?2";
     std::string digest = engine::Digest::Sha512(token);
+    // The number's write then notes the use too, rather than a second write of the same row.
+    const bool leaveUse = kept && numberFollows;
     // What the query below would decide, where the kept session tells it: only the use of a session whose device has
     // others that are all newer depends on theirs.
     if (const KeptSessions::Kept* known = kept ? kept->Find(digest) : nullptr) {
@@ -315,9 +319,11 @@ std::optional<Session> Sessions::Find(Database& db, std::string_view token, int6
         if (!unused && (known->used >= now || known->alone))
             return known->session;
         if (unused || known->hasOlder) {
-            db.Run(NOTE_USE, digest, now);
+            if (!leaveUse)
+                db.Run(NOTE_USE, digest, now);
             KeptSessions::Kept used = *known;
             used.used = now;
+            used.useUnwritten = leaveUse;
             kept->Keep(used);
             return used.session;
         }
@@ -337,7 +343,7 @@ std::optional<Session> Sessions::Find(Database& db, std::string_view token, int6
         overtaken = overtaken || beganBefore || (!row.IsNull(2) && other.Int("theirs") >= row.Int(2));
     }
     const bool caughtUp = row.IsNull(2) || (row.Int(2) < now && overtaken);
-    if (caughtUp)
+    if (caughtUp && !leaveUse)
         db.Run(NOTE_USE, digest, now);
     Session session = SessionOf(row, std::move(digest));
     if (kept)
@@ -345,7 +351,8 @@ std::optional<Session> Sessions::Find(Database& db, std::string_view token, int6
                     .used = caughtUp ? now : row.Int(2),
                     .hasOlder = older,
                     .alone = alone,
-                    .numbers = WindowOf(row)});
+                    .numbers = WindowOf(row),
+                    .useUnwritten = caughtUp && leaveUse});
     return session;
 }
 
@@ -382,9 +389,14 @@ Sessions::Numbered RequestWindow::Take(int64_t number)
 Sessions::Numbered Sessions::TakeRequestNumber(Database& db, const Session& session, int64_t number, KeptSessions* kept)
 {
     constexpr Sql WINDOW = "SELECT highest, taken0, taken1, taken2, taken3 FROM session_uses WHERE session = ?";
-    // `Find` has noted the session's use, so its row is there.
+    // `Find` has noted the session's use, or found it noted, so its row is there, unless it left the use to this write.
     constexpr Sql NOTE_NUMBER = "UPDATE session_uses SET highest = ?2, taken0 = ?3, taken1 = ?4, taken2 = ?5, "
                                 "taken3 = ?6 WHERE session = ?1";
+    // The use that `Find` left to it, as it would have written it: a later use stays.
+    constexpr Sql NOTE_USE_AND_NUMBER =
+        "INSERT INTO session_uses (session, used, highest, taken0, taken1, taken2, taken3) "
+        "VALUES (?1, ?7, ?2, ?3, ?4, ?5, ?6) ON CONFLICT (session) DO UPDATE SET used = MAX(used, ?7), "
+        "highest = ?2, taken0 = ?3, taken1 = ?4, taken2 = ?5, taken3 = ?6";
     KeptSessions::Kept* known = kept ? kept->Find(session.digest) : nullptr;
     RequestWindow numbers;
     if (known) {
@@ -392,14 +404,22 @@ Sessions::Numbered Sessions::TakeRequestNumber(Database& db, const Session& sess
     } else if (const std::optional<SqlRow> row = db.Row(WINDOW, session.digest)) {
         numbers = WindowOf(*row);
     }
+    // A number taken before leaves the use unwritten: the request is refused, and undone with what it wrote.
     const Numbered taken = numbers.Take(number);
     if (taken != Numbered::Now)
         return taken;
-    db.Run(NOTE_NUMBER, session.digest, numbers.Highest(), static_cast<int64_t>(numbers.Word(0)),
-           static_cast<int64_t>(numbers.Word(1)), static_cast<int64_t>(numbers.Word(2)),
-           static_cast<int64_t>(numbers.Word(3)));
-    if (known)
+    const std::array<int64_t, RequestWindow::WORDS> words = {
+        static_cast<int64_t>(numbers.Word(0)), static_cast<int64_t>(numbers.Word(1)),
+        static_cast<int64_t>(numbers.Word(2)), static_cast<int64_t>(numbers.Word(3))};
+    if (known && known->useUnwritten)
+        db.Run(NOTE_USE_AND_NUMBER, session.digest, numbers.Highest(), words[0], words[1], words[2], words[3],
+               known->used);
+    else
+        db.Run(NOTE_NUMBER, session.digest, numbers.Highest(), words[0], words[1], words[2], words[3]);
+    if (known) {
         known->numbers = numbers;
+        known->useUnwritten = false;
+    }
     return Numbered::Now;
 }
 

@@ -60,6 +60,8 @@ public:
         bool hasOlder; ///< Its device has a session that started before it.
         bool alone;    ///< Its device has no other session.
         RequestWindow numbers;
+        /// Its use is known here only, for `Sessions::TakeRequestNumber` to write with the request's number.
+        bool useUnwritten = false;
     };
 
     /// Where there would be more, they are all forgotten, and the next requests look theirs up again: some 10 MB.
@@ -100,10 +102,13 @@ struct Opened {
 /// machine of `address` has made `newPlayersPerHour` of them within the last hour: that is refused.
 Opened Open(Database& db, std::string_view device, int64_t now, std::string_view address,
             int newPlayersPerHour = NEW_PLAYERS_PER_HOUR);
-/// The session of the token, marked as used `now`. `kept` spares the database what it knows.
-std::optional<Session> Find(Database& db, std::string_view token, int64_t now, KeptSessions* kept = nullptr);
+/// The session of the token, marked as used `now`. `kept` spares the database what it knows. Where `numberFollows`, a
+/// kept session's use is written by the `TakeRequestNumber` that must come next in the same transaction, in the one
+/// write of its number: a request that is refused there is undone whole anyway.
+std::optional<Session> Find(Database& db, std::string_view token, int64_t now, KeptSessions* kept = nullptr,
+                            bool numberFollows = false);
 /// Marks the number of a signed request as taken by the session (see `RequestWindow::Take`), which `Find` has found.
-/// `kept` spares the database what it knows.
+/// `kept` spares the database what it knows, and writes the use that `Find` left to it with the number.
 Numbered TakeRequestNumber(Database& db, const Session& session, int64_t number, KeptSessions* kept = nullptr);
 
 /// The last player id handed out is kept in a file beside the database, which outlives it. A database begun anew, or

@@ -374,16 +374,23 @@ TEST_F(GameServerTest, AGameOutlivesRestartsOfAnotherCopyOnItsDevice)
         Time::SetNextFrameLength(1);
         FrameLoop::RunFrame();
     };
-    std::vector<std::string> restarts;
-    for (int start = 0; start < 6; ++start) {
-        passSecond();
-        restarts.push_back(backend.Post("/options/load", WebForm().Add("device", player.device))["token"].AsText());
-        passSecond();
-        ASSERT_EQ(backend.Post(player, "/test/notes")["status"], 1) << "the running game, after restart " << start;
-    }
-    for (size_t at = 0; at < restarts.size(); ++at) {
-        const Value answer = backend.Post("/test/notes", WebForm().Add("token", restarts[at]));
-        EXPECT_EQ(answer["status"], at + 3 >= restarts.size() ? 1 : 0) << "restart " << at;
+    // A request that the game sent without its number is a use of the session all the same.
+    for (const bool numbered : {true, false}) {
+        const TestBackend::Player game = numbered ? player : backend.NewPlayer();
+        std::vector<std::string> restarts;
+        for (int start = 0; start < 6; ++start) {
+            passSecond();
+            restarts.push_back(backend.Post("/options/load", WebForm().Add("device", game.device))["token"].AsText());
+            passSecond();
+            const Value answer = numbered ? backend.Post(game, "/test/notes")
+                                          : backend.Post("/test/notes", WebForm().Add("token", game.token));
+            ASSERT_EQ(answer["status"], 1) << "the running game, after restart " << start << ", numbered " << numbered;
+        }
+        for (size_t at = 0; at < restarts.size(); ++at) {
+            const Value answer = backend.Post("/test/notes", WebForm().Add("token", restarts[at]));
+            EXPECT_EQ(answer["status"], at + 3 >= restarts.size() ? 1 : 0)
+                << "restart " << at << ", numbered " << numbered;
+        }
     }
 }
 
@@ -486,13 +493,15 @@ TEST(Sessions, ADeviceKeepsTheFourUsedLastWhateverItsUsesWriteAndItsKeptSessions
 {
     // Uses and starts of two devices in random order, with as many in one second as across seconds; each start ends
     // all but the four sessions of its device used last, and of two used last in the same second the newer stays.
+    // Numbered uses write the use with the number, and a number taken is refused again however the session is found.
     struct Modelled {
         std::string token;
         int device;
         int64_t lastUse;
         int order; ///< Of the starts.
+        int64_t lastNumber = 0;
     };
-    for (const bool keeps : {false, true}) {
+    for (const auto [keeps, numbered] : {std::pair(false, false), std::pair(true, false), std::pair(true, true)}) {
         const ::TemporaryFolder folder;
         backend::Database db(folder / "server.sqlite");
         backend::Routes::OfAllAreas().CreateTables(db);
@@ -525,9 +534,20 @@ TEST(Sessions, ADeviceKeepsTheFourUsedLastWhateverItsUsesWriteAndItsKeptSessions
                     if (session.device == device)
                         mine.push_back(&session);
                 Modelled& used = *mine[chance() % mine.size()];
-                ASSERT_TRUE(backend::Sessions::Find(db, used.token, now, keeps ? &kept : nullptr))
-                    << "step " << step << (keeps ? ", kept" : "");
+                const std::optional<backend::Session> found =
+                    backend::Sessions::Find(db, used.token, now, keeps ? &kept : nullptr, numbered);
+                ASSERT_TRUE(found) << "step " << step << (keeps ? ", kept" : "");
                 used.lastUse = now;
+                if (numbered) {
+                    ASSERT_EQ(backend::Sessions::TakeRequestNumber(db, *found, ++used.lastNumber, &kept),
+                              backend::Sessions::Numbered::Now)
+                        << "step " << step;
+                    if (chance() % 4 == 0)
+                        kept.Clear(); // As another program's commit would.
+                    ASSERT_EQ(backend::Sessions::TakeRequestNumber(db, *found, used.lastNumber, &kept),
+                              backend::Sessions::Numbered::Before)
+                        << "step " << step;
+                }
             }
             std::vector<std::string> expected;
             for (const Modelled& session : live)
