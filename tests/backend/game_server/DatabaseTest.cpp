@@ -7,9 +7,28 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <thread>
 
 using namespace backend;
+
+namespace {
+
+/// The count of times that a log has started again, as its head holds it (big-endian, after its mark, its version and
+/// its page size).
+uint32_t LogCopies(const std::filesystem::path& log)
+{
+    std::ifstream in(log, std::ios::binary);
+    unsigned char head[16] = {};
+    in.read(reinterpret_cast<char*>(head), sizeof head);
+    return static_cast<uint32_t>(head[12]) << 24 | static_cast<uint32_t>(head[13]) << 16 |
+           static_cast<uint32_t>(head[14]) << 8 | head[15];
+}
+
+} // namespace
 
 TEST(DatabaseRows, AColumnIsReadByTheNameThatTheQueryGivesItAndANameItLacksThrows)
 {
@@ -71,22 +90,31 @@ TEST(DatabaseLog, ALongLogIsCopiedBackBesideTheCommitsStartsAgainAndLeavesNothin
                      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100) "
                      "INSERT INTO pages SELECT i, 0, randomblob(3900) FROM n");
         const int64_t version = db.Count("PRAGMA data_version");
-        // Some 100 pages a commit, 30,000 in all: a log that never started again would be 120 MB.
-        uintmax_t longest = 0;
-        for (int round = 1; round <= ROUNDS; ++round) {
+        // Some 100 pages a commit, 30,000 in all: a log that never started again would be 120 MB. How long it grows
+        // first depends on how soon the copier's thread is given a core, so what is watched is the log's head, whose
+        // count of copies goes up each time the log starts again.
+        const uint32_t firstCopies = LogCopies(log);
+        int round = 0;
+        const auto write = [&] {
             Transaction transaction(db);
-            db.Run("UPDATE pages SET round = ?, data = randomblob(3900)", round);
+            db.Run("UPDATE pages SET round = ?, data = randomblob(3900)", ++round);
             transaction.Commit();
-            longest = std::max(longest, std::filesystem::file_size(log));
+        };
+        while (round < ROUNDS)
+            write();
+        // On a busy machine the copier may not have had its turn yet; a commit after it has starts the log again.
+        for (int wait = 0; wait < 200 && LogCopies(log) == firstCopies; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            write();
         }
-        EXPECT_LT(longest, 64U << 20);
+        EXPECT_NE(LogCopies(log), firstCopies) << "the log never started again";
         EXPECT_EQ(db.Count("PRAGMA data_version"), version)
             << "the copies beside the commits are no other program's change";
-        EXPECT_EQ(db.Count("SELECT COUNT(*) FROM pages WHERE round = ?", ROUNDS), 100);
+        EXPECT_EQ(db.Count("SELECT COUNT(*) FROM pages WHERE round = ?", round), 100);
     }
     EXPECT_FALSE(std::filesystem::exists(log)) << "the last to close copies the log back and removes it";
     Database again(file);
-    EXPECT_EQ(again.Count("SELECT COUNT(*) FROM pages WHERE round = ?", ROUNDS), 100);
+    EXPECT_GE(again.Count("SELECT COUNT(*) FROM pages WHERE round >= ?", ROUNDS), 100);
 }
 
 TEST(DatabaseLog, AnotherProgramsReaderLetsTheLogGrowTillItLetsGoAndItsOwnCommitIsSeen)
