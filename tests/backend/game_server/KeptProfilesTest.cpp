@@ -179,6 +179,38 @@ TEST_F(KeptPlayer, KeepsOfHisNotesWhatWasCommittedAndNothingOfWhatARequestChange
     }
 }
 
+TEST_F(KeptPlayer, SizesHisTankForTheUnitsThatTheFileHoldsAfterTheyChanged)
+{
+    // Another service's request that sizes his tank and writes his row, as a battle does.
+    const auto tank = [&] {
+        int size = 0;
+        service.Serve("/tank", [&](backend::Call& call) {
+            backend::Profile other(call, player);
+            size = other.MaxFuel();
+            other.AddExperience(1);
+            other.Store();
+            return backend::Page{};
+        });
+        return size;
+    };
+    ASSERT_EQ(Gold(), 7);
+    ASSERT_EQ(tank(), 10);
+    const std::string before = File().Row("SELECT data FROM profiles WHERE player = ?", player)->Text(0);
+    service.Serve("/buy", [&](backend::Call& call) {
+        backend::Profile other(call, player);
+        other.AddUnit(6);
+        other.Store();
+        return backend::Page{};
+    });
+    EXPECT_EQ(tank(), 12);
+    EXPECT_EQ(tank(), 12) << "from what the row keeps";
+
+    // His row as it was before the purchase, put back by another program: what the server stored of the units since
+    // does not hold for it.
+    File().Run("UPDATE profiles SET data = ? WHERE player = ?", before, player);
+    EXPECT_EQ(tank(), 10);
+}
+
 TEST_F(KeptPlayer, ShowsOnTheBoardsTheNameThatWasCommittedWhatElseWasUndoneOrWritten)
 {
     const auto rename = [&](const char* nick, bool fails) {
