@@ -109,11 +109,9 @@ size_t StoredProfile::Bytes() const
                    parsedBytes;
     for (const Member& member : members)
         total += member.key.capacity() > 15 ? member.key.capacity() : 0;
-    if (unitIds)
-        total += unitIds->capacity() * sizeof(std::string);
     // A node of a map, with its two short names.
     constexpr size_t RECKONED_BYTES = 128;
-    total += reckoned.size() * RECKONED_BYTES;
+    total += (reckoned.size() + marks.size()) * RECKONED_BYTES;
     return total;
 }
 

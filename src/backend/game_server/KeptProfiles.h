@@ -45,14 +45,14 @@ struct StoredProfile {
     std::vector<Member> members; ///< In the document's order; none where its text could not be split.
     std::vector<uint32_t> byKey; ///< Places in `members`, by their keys' lengths and then their keys.
     bool whole = false;          ///< The text is no object that could be split: it is parsed whole.
-    /// The ids of the units of "Tanks", found once a request asks whether the player owns one before anything has
-    /// parsed them; none until then.
-    mutable std::optional<std::vector<std::string>> unitIds;
     /// The new profile's values of which the row is known to hold every member, so that a request need not look them up
     /// again; null until one has.
     mutable const engine::Value* holdsStartingValues = nullptr;
     /// What `Profile::Reckoned` has worked out from members as they stand here, by `ReckonedName`.
     mutable std::map<std::string, double, std::less<>> reckoned;
+    /// The digests of the texts of the members that those are worked out from, by their keys, as they are stored with
+    /// them; each taken once.
+    mutable std::vector<std::pair<std::string, std::string>> marks;
     /// By the place of each member: its tree, once a request has parsed it, for every later request that reads the
     /// same row. A request that changes a member changes a copy of its own.
     mutable std::vector<std::optional<engine::Value>> parsed;
@@ -148,7 +148,7 @@ private:
     struct Entry {
         std::shared_ptr<const StoredProfile> stored;
         std::list<int64_t>::iterator place;
-        size_t bytes = 0; ///< As counted when it was kept, which its unit ids may have grown since.
+        size_t bytes = 0; ///< As counted when it was kept, which what later requests parsed may have grown since.
         std::optional<RankedRow> ranked;
         std::optional<int64_t> lastRequest;
         std::optional<NewestBattle> battle;

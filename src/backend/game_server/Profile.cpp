@@ -52,9 +52,9 @@ int64_t Total(int64_t present, int64_t added)
 
 /// A digest of the member's stored text that a worked-out value holds for: a program that changes the text behind the
 /// server's back so makes it work the value out again.
-std::string TextMark(const StoredProfile& row, std::string_view name)
+std::string TextMark(const StoredProfile& row, std::string_view key)
 {
-    const int place = row.Find(name.substr(0, name.find('\n')));
+    const int place = row.Find(key);
     if (place < 0)
         return {};
     // FNV-1a's steps, but over eight bytes at a time: every request that meets a row cold marks its members so.
@@ -70,6 +70,15 @@ std::string TextMark(const StoredProfile& row, std::string_view name)
     return fmt::format("{:016x}", mark);
 }
 
+/// The mark for a value by its `StoredProfile::ReckonedName`, taken once for each member of the row: a member may have
+/// several values, and a row written again keeps the marks of the members that it leaves as they were.
+const std::string& MarkFor(const StoredProfile& row, std::string_view name)
+{
+    const std::string_view key = name.substr(0, name.find('\n'));
+    const auto found = std::ranges::find(row.marks, key, &std::pair<std::string, std::string>::first);
+    return found != row.marks.end() ? found->second : row.marks.emplace_back(key, TextMark(row, key)).second;
+}
+
 /// What `Profile::Reckoned` worked out, as the row stores it: each value with the mark of its member's text, and a
 /// value that is never due as null.
 std::string ReckonedText(const StoredProfile& row)
@@ -77,7 +86,7 @@ std::string ReckonedText(const StoredProfile& row)
     Value stored = Value::NewDictionary();
     for (const auto& [name, value] : row.reckoned) {
         if (std::isfinite(value) || value == INFINITY)
-            stored.Set(name, ValueList{std::isfinite(value) ? Value(value) : Value(), TextMark(row, name)});
+            stored.Set(name, ValueList{std::isfinite(value) ? Value(value) : Value(), MarkFor(row, name)});
     }
     return Json::Write(stored);
 }
@@ -88,7 +97,7 @@ void ReadReckoned(std::string_view text, StoredProfile& row)
     const Value stored = Json::Parse(text).value_or(Value());
     for (const auto& [name, pair] : stored.Entries()) {
         const Value& value = pair[0];
-        if (!pair[1].IsText() || pair[1].AsText() != TextMark(row, name))
+        if (!pair[1].IsText() || pair[1].AsText() != MarkFor(row, name))
             continue;
         if (value.IsNull())
             row.reckoned.emplace(name, INFINITY);
@@ -174,8 +183,9 @@ void Profile::Split(std::shared_ptr<const StoredProfile> row)
     const Value* storedNotes = stored->ParsedNotes();
     if (!storedNotes)
         throw DamagedDatabase(fmt::format("the profile of player {} holds no JSON as its notes", id));
-    // Areas change their notes where they lie.
-    notes = storedNotes->Clone();
+    // Most requests only read them: a copy is made at the first change.
+    notes = *storedNotes;
+    notesOwn = false;
     savedAt = stored->savedAt;
     fuelledAt = stored->fuelledAt;
     clientIsBehind = stored->clientIsBehind;
@@ -188,6 +198,14 @@ void Profile::Split(std::shared_ptr<const StoredProfile> row)
             throw DamagedDatabase(fmt::format("the profile of player {} holds no JSON", id));
         added = *parsed;
     }
+}
+
+Value& Profile::EditNotes()
+{
+    if (!notesOwn)
+        notes = notes.Clone();
+    notesOwn = true;
+    return notes;
 }
 
 const Value& Profile::Read(std::string_view key) const
@@ -295,15 +313,18 @@ std::shared_ptr<StoredProfile> Profile::DataText(const std::vector<std::string>&
         placed.valueAt = place();
         text += old.ValueText(stored->data);
         placed.valueSize = place() - placed.valueAt;
-        if (old.key == "Tanks")
-            made->unitIds = stored->unitIds;
     }
-    // What was worked out from a member that no one has changed holds for the new row too.
+    // What was worked out from a member that no one has changed holds for the new row too, and so does its mark.
     if (stored) {
         for (const auto& [name, value] : stored->reckoned) {
             const int member = stored->Find(std::string_view(name).substr(0, name.find('\n')));
             if (member >= 0 && !IsOwn(member))
                 made->reckoned.emplace_hint(made->reckoned.end(), name, value);
+        }
+        for (const auto& [key, mark] : stored->marks) {
+            const int member = stored->Find(key);
+            if (member >= 0 && !IsOwn(member))
+                made->marks.emplace_back(key, mark);
         }
     }
     for (const auto& [key, member] : added.Entries())
@@ -375,7 +396,7 @@ void Profile::Write()
     const bool sameFuel = stored && (stored->fuelledAt == fuelledAt || Fuel() >= MaxFuel());
     // Unchanged notes are stored as they stand, and their tree serves the new row as it served the old.
     const Value* sameNotes =
-        stored && stored->parsedNotes && *stored->parsedNotes == notes ? &*stored->parsedNotes : nullptr;
+        stored && stored->parsedNotes && (!notesOwn || *stored->parsedNotes == notes) ? &*stored->parsedNotes : nullptr;
     // Written out once, to compare and to store.
     const std::vector<std::string> ownTexts = OwnTexts();
     if (sameFuel && sameNotes && stored->savedAt == savedAt && stored->clientIsBehind == clientIsBehind &&
@@ -479,7 +500,7 @@ void Profile::Earn(Money reward)
 
 int Profile::MaxFuel() const
 {
-    return IsVip() || HasUnit(UNIT_WITH_LARGE_TANK) ? LARGE_TANK : STANDARD_TANK;
+    return IsVip() || HasLargeTank() ? LARGE_TANK : STANDARD_TANK;
 }
 
 double Profile::Reckoned(std::string_view key, std::string_view what, double (*reckon)(const Value&)) const
@@ -499,24 +520,29 @@ double Profile::Reckoned(std::string_view key, std::string_view what, double (*r
     return value;
 }
 
-bool Profile::HasUnit(int64_t unitId) const
+bool Profile::HasLargeTank() const
 {
     const int place = Place("Tanks");
     if (!IsUnread(place))
-        return OwnsUnit(unitId);
-    if (!stored->unitIds) {
-        const std::optional<std::vector<Json::MemberText>> units =
-            Json::SplitObject(stored->members[static_cast<size_t>(place)].ValueText(stored->data));
-        // Damaged units are told of where they are parsed.
-        if (!units)
-            return OwnsUnit(unitId);
-        stored->unitIds.emplace();
-        for (const Json::MemberText& unit : *units) {
-            if (unit.valueText != "null")
-                stored->unitIds->emplace_back(unit.key);
-        }
-    }
-    return std::ranges::find(*stored->unitIds, std::to_string(unitId)) != stored->unitIds->end();
+        return OwnsUnit(UNIT_WITH_LARGE_TANK);
+    // Asked several times by each request.
+    static const std::string NAME = StoredProfile::ReckonedName("Tanks", fmt::format("owns {}", UNIT_WITH_LARGE_TANK));
+    if (const auto found = stored->reckoned.find(NAME); found != stored->reckoned.end())
+        return found->second != 0;
+    // Their ids are found without parsing the records. The answer is kept with the row, as `Reckoned` keeps its
+    // values, so that a request that meets the row cold only marks the units' text.
+    const std::optional<std::vector<Json::MemberText>> units =
+        Json::SplitObject(stored->members[static_cast<size_t>(place)].ValueText(stored->data));
+    const std::string wanted = std::to_string(UNIT_WITH_LARGE_TANK);
+    // Units that the split leaves to the parser (an id written with an escape, or given twice) are parsed, and damaged
+    // ones are told of there.
+    const bool owns = units ? std::ranges::any_of(*units,
+                                                  [&](const Json::MemberText& unit) {
+                                                      return unit.key == wanted && unit.valueText != "null";
+                                                  })
+                            : OwnsUnit(UNIT_WITH_LARGE_TANK);
+    stored->reckoned.emplace(NAME, owns ? 1 : 0);
+    return owns;
 }
 
 void Profile::AddFuel(double amount)

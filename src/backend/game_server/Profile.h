@@ -67,8 +67,11 @@ public:
     /// Sends the member with the answer's changes as it stands, for a client that may have missed the last change.
     void Resend(std::string_view key);
 
-    /// A dictionary that is stored with the profile and never sent: an area's own counters and times.
-    engine::Value& Notes() { return notes; }
+    /// A dictionary that is stored with the profile and never sent: an area's own counters and times. Change it only
+    /// through `EditNotes`: what `Notes` gives may be the kept row's own tree, which later requests read too.
+    const engine::Value& Notes() const { return notes; }
+    /// The notes, made the request's own copy at its first change.
+    engine::Value& EditNotes();
 
     /// The request's time as "LastVisit", "moduleReadyTime" and the stamps of saves count it: from the start of 1971.
     int64_t GameTime() const;
@@ -137,9 +140,9 @@ private:
     void AddStartingValues();
     void Refuel();
     void FitFuelTank();
-    /// `OwnsUnit` without parsing the units when no one has asked for them yet: the ids that their text holds are found
-    /// once for every request that reads the same row.
-    bool HasUnit(int64_t unitId) const;
+    /// Whether he owns the unit that has the large tank, without parsing the units when no one has asked for them yet:
+    /// worked out once for each stored text of them, and stored with the row as `Reckoned` stores its values.
+    bool HasLargeTank() const;
     void StartNewDay();
     void Write();
     engine::Value Changes() const;
@@ -158,6 +161,7 @@ private:
     /// not be split, or of a new player.
     engine::Value added = engine::Value::NewDictionary();
     engine::Value notes = engine::Value::NewDictionary();
+    bool notesOwn = true; ///< Whether `notes` is a tree of this request, or the stored row's own.
     int64_t savedAt = 0;
     int64_t fuelledAt = 0;
     bool clientIsBehind = false; ///< Something has changed that only a whole profile can tell.

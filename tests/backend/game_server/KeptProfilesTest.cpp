@@ -124,6 +124,93 @@ TEST_F(KeptPlayer, AnEditThatIsUndoneLeavesNothingInTheTreesThatLaterRequestsRea
               R"({"items":[1,3]})");
 }
 
+TEST_F(KeptPlayer, KeepsOfHisNotesWhatWasCommittedAndNothingOfWhatARequestChangedBesideIt)
+{
+    enum class Then { Stores, FailsBeforeStoring, FailsAfterStoring, ChangesAgainAfterStoring };
+    const auto note = [&](int64_t mark, Then then) {
+        service.Serve("/note", [&](backend::Call& call) {
+            backend::Profile other(call, player);
+            other.EditNotes().Set("mark", mark);
+            if (then == Then::FailsBeforeStoring)
+                throw std::runtime_error("the note failed before it was stored");
+            other.Store();
+            if (then == Then::FailsAfterStoring)
+                throw std::runtime_error("the note failed after it was stored");
+            if (then == Then::ChangesAgainAfterStoring)
+                other.EditNotes().Set("mark", mark + 1);
+            return backend::Page{};
+        });
+    };
+    // As the next request reads them, from the kept row while he is kept, and as the file holds them.
+    const auto kept = [&] {
+        return service
+            .Serve("/read",
+                   [&](backend::Call& call) {
+                       return backend::Page{Json::Write(backend::Profile(call, player).Notes()["mark"])};
+                   })
+            .body;
+    };
+    const auto stored = [&] {
+        return File()
+            .Row("SELECT coalesce(json_extract(notes, '$.mark'), 0) FROM profiles WHERE player = ?", player)
+            ->Int(0);
+    };
+    ASSERT_EQ(Gold(), 7);
+    ASSERT_EQ(kept(), "null");
+    const struct {
+        int64_t mark;
+        Then then;
+        int64_t holds;
+        const char* why;
+    } cases[] = {
+        {1, Then::Stores, 1, "a note that was committed"},
+        {2, Then::FailsBeforeStoring, 1, "a change where the notes lie, of a request that failed"},
+        {3, Then::FailsAfterStoring, 1, "undone in the file, and so here"},
+        {4, Then::ChangesAgainAfterStoring, 4, "only what was stored of them"},
+        {6, Then::FailsBeforeStoring, 4, "nor in the tree that a request wrote"},
+    };
+    for (const auto& [mark, then, holds, why] : cases) {
+        Gold();
+        note(mark, then);
+        EXPECT_EQ(kept(), std::to_string(holds)) << why;
+        EXPECT_EQ(stored(), holds) << why;
+        Gold();
+        EXPECT_EQ(kept(), std::to_string(holds)) << why << ", after a request of his own";
+    }
+}
+
+TEST_F(KeptPlayer, SizesHisTankForTheUnitsThatTheFileHoldsAfterTheyChanged)
+{
+    // Another service's request that sizes his tank and writes his row, as a battle does.
+    const auto tank = [&] {
+        int size = 0;
+        service.Serve("/tank", [&](backend::Call& call) {
+            backend::Profile other(call, player);
+            size = other.MaxFuel();
+            other.AddExperience(1);
+            other.Store();
+            return backend::Page{};
+        });
+        return size;
+    };
+    ASSERT_EQ(Gold(), 7);
+    ASSERT_EQ(tank(), 10);
+    const std::string before = File().Row("SELECT data FROM profiles WHERE player = ?", player)->Text(0);
+    service.Serve("/buy", [&](backend::Call& call) {
+        backend::Profile other(call, player);
+        other.AddUnit(6);
+        other.Store();
+        return backend::Page{};
+    });
+    EXPECT_EQ(tank(), 12);
+    EXPECT_EQ(tank(), 12) << "from what the row keeps";
+
+    // His row as it was before the purchase, put back by another program: what the server stored of the units since
+    // does not hold for it.
+    File().Run("UPDATE profiles SET data = ? WHERE player = ?", before, player);
+    EXPECT_EQ(tank(), 10);
+}
+
 TEST_F(KeptPlayer, ShowsOnTheBoardsTheNameThatWasCommittedWhatElseWasUndoneOrWritten)
 {
     const auto rename = [&](const char* nick, bool fails) {

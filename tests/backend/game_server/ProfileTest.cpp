@@ -229,10 +229,11 @@ TEST_F(ProfileRules, WhenTheUnitsFallDueIsStoredForTheTextThatItWasWorkedOutFrom
 {
     const auto reckoned = [&] { return Parsed(db.Row("SELECT reckoned FROM profiles")->Text(0)); };
     Handle(1, "/", [](auto& player) { player.AddFuel(-1); });
-    ASSERT_EQ(reckoned().Count(), 1);
+    ASSERT_EQ(reckoned().Count(), 2);
     EXPECT_TRUE(reckoned()["Tanks\nfirst due"][0].IsNull()) << "nothing of the units ever falls due";
+    EXPECT_EQ(reckoned()["Tanks\nowns 6"][0].AsDouble(), 0) << "nor has he the unit with the large tank";
     Handle(2, "/", [](auto& player) { player.AddExperience(1); });
-    EXPECT_EQ(reckoned().Count(), 1) << "kept through a write that leaves the units as they are";
+    EXPECT_EQ(reckoned().Count(), 2) << "kept through a write that leaves the units as they are";
 
     // A module on its way, written behind the server's back: what was stored no longer holds for the units.
     db.Run(R"(UPDATE profiles SET data = json_set(data, '$.Tanks."1".awaitedModule', 'Armor',
@@ -242,6 +243,52 @@ TEST_F(ProfileRules, WhenTheUnitsFallDueIsStoredForTheTextThatItWasWorkedOutFrom
     Handle(4, "/", [&](auto& player) { units = player.Get("Tanks"); });
     EXPECT_EQ(units["1"]["awaitedModule"], "None");
     EXPECT_EQ(units["1"]["moduleLevels"]["Armor"], 1);
+}
+
+TEST_F(ProfileRules, TheSizeOfTheTankHoldsForTheUnitsAsTheyAreStoredAndAsARequestChangesThem)
+{
+    // Each request writes the row, and so what it worked out from the units, for the next to find.
+    int64_t second = 0;
+    const auto maxFuel = [&] {
+        int size = 0;
+        Handle(++second, "/", [&](backend::Profile& player) {
+            size = player.MaxFuel();
+            player.AddExperience(1);
+        });
+        return size;
+    };
+    Handle(++second, "/", [](auto& player) { player.Set("Tanks", Parsed(R"({"1": {}})")); });
+    std::string units = R"("Tanks":{"1":{}})";
+    const struct {
+        std::string_view stored;
+        int size;
+        const char* why;
+    } cases[] = {
+        {R"({"1":{},"6":{}})", 12, "the unit with the large tank"},
+        {R"({"1":{}})", 10, "none"},
+        {R"({"1":{},"\u0036":{}})", 12, "its id written with an escape"},
+        {R"({"6":{},"1":{},"6":null})", 10, "of an id given twice the last holds"},
+        {R"({"6":null,"6":{"tankId":6}})", 12, "the same, the other way round"},
+        {R"({"1":{},"6":null})", 10, "a unit of null is none"},
+    };
+    for (const auto& [stored, size, why] : cases) {
+        const std::string now = fmt::format(R"("Tanks":{})", stored);
+        ASSERT_EQ(db.Run("UPDATE profiles SET data = replace(data, ?, ?)", units, now), 1);
+        units = now;
+        EXPECT_EQ(maxFuel(), size) << why;
+        EXPECT_EQ(Parsed(db.Row("SELECT reckoned FROM profiles")->Text(0))["Tanks\nowns 6"][0].AsDouble(),
+                  size == 12 ? 1 : 0)
+            << why;
+        EXPECT_EQ(maxFuel(), size) << why << ", as the row stores it";
+        EXPECT_NE(db.Row("SELECT instr(data, ?) FROM profiles", units)->Int(0), 0) << why << ": the units as they were";
+    }
+
+    db.Run("UPDATE profiles SET data = replace(data, ?, ?)", units, R"("Tanks":{"1":{}})");
+    EXPECT_EQ(Handle(++second, "/", [](auto& player) { player.AddUnit(6); })["profileChanges"]["MaxFuel"], 12);
+    EXPECT_EQ(maxFuel(), 12) << "worked out again for the units that the purchase wrote";
+    EXPECT_EQ(
+        Handle(++second, "/", [](auto& player) { player.Edit("Tanks").Remove("6"); })["profileChanges"]["MaxFuel"], 10);
+    EXPECT_EQ(maxFuel(), 10);
 }
 
 } // namespace

@@ -40,7 +40,7 @@ std::string IdfaOf(Profile& player)
     const std::string hex = Digest::Hex(Digest::RandomBytes(IDFA_BYTES));
     const std::string idfa = fmt::format("{}-{}-{}-{}-{}", hex.substr(0, 8), hex.substr(8, 4), hex.substr(12, 4),
                                          hex.substr(16, 4), hex.substr(20));
-    player.Notes().Set("adsIdfa", idfa);
+    player.EditNotes().Set("adsIdfa", idfa);
     return idfa;
 }
 
@@ -86,7 +86,7 @@ void DoubleForVideo(Call& call)
     const SqlRow& battle = Require(last, "no battle has ended with a final report");
     Require(player.Notes()["adsDoubledBattle"].LongOr(0) != battle.Int(0),
             fmt::format("battle {} is doubled already", battle.Int(0)));
-    player.Notes().Set("adsDoubledBattle", battle.Int(0));
+    player.EditNotes().Set("adsDoubledBattle", battle.Int(0));
 
     const Value stats = battle.Json(1);
     const Value result = battle.Json(2);
@@ -131,7 +131,7 @@ void WatchingFinished(Call& call)
     else if (screen == AFTER_BATTLE)
         DoubleForVideo(call);
     else
-        call.Player().Notes().Set(DAILY_BONUS_ADVERT_NOTE, true);
+        call.Player().EditNotes().Set(DAILY_BONUS_ADVERT_NOTE, true);
 }
 
 /// The ad network's word, server to server, that the player watched a rewarded view on the screen through. Unsigned
@@ -162,7 +162,7 @@ void WatchingCanceled(Call& call)
     const std::string& screen = call.Text("screen");
     RequireRewardedScreen(screen);
     if (screen == DAILY_BATTLE_BONUS)
-        call.Player().Notes().Set(DAILY_BONUS_ADVERT_NOTE, false);
+        call.Player().EditNotes().Set(DAILY_BONUS_ADVERT_NOTE, false);
 }
 
 const Area ADS("ads", [](Routes& routes) {

@@ -50,7 +50,7 @@ const Upkeep NEW_BONUS_DAY("daily battle bonus", [](Profile& player, Call& call)
     const int64_t lastDayEnd = player.Notes()["dailyBattleBonusUntil"].LongOr(0);
     if (lastDayEnd == dayEnd && player.Get("DailyBattleBonus").IsDictionary())
         return;
-    player.Notes().Set("dailyBattleBonusUntil", dayEnd);
+    player.EditNotes().Set("dailyBattleBonusUntil", dayEnd);
 
     const Value present = player.Get("DailyBattleBonus");
     if (!present.IsDictionary()) {
@@ -98,7 +98,7 @@ void TakeDailyBattleBonus(Call& call)
         share = Prizes::Share::Ads;
     }
     Prizes::Grant(call, entity, share);
-    player.Notes().Set(ADVERT_NOTE, false);
+    player.EditNotes().Set(ADVERT_NOTE, false);
 
     Value& edited = player.Edit("DailyBattleBonus");
     edited.Set("isAvailable", false);

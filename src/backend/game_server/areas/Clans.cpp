@@ -83,7 +83,7 @@ const Upkeep STARTING_CLAN("startingClan", [](Profile& player, Call& call) {
     if (clanId == 0 || !call.session || player.Id() != call.PlayerId() || player.Notes().Has("startingClan") ||
         Community::ClanOf(call, player.Id()))
         return;
-    player.Notes().Set("startingClan", clanId);
+    player.EditNotes().Set("startingClan", clanId);
     if (Community::SeededClan(call, clanId).IsNull() || Community::MembersCount(call, clanId) >= MaxMembers(call))
         return;
     Join(call, player.Id(), clanId);

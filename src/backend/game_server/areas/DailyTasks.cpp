@@ -120,11 +120,11 @@ const Upkeep NEW_DAY("dailyTasks", [](Profile& player, Call& call) {
     const bool hasTasks = (Marks(player) & HAS_TASKS) != 0;
     // Tasks that a profile starts with are the first day's.
     if (!player.Notes().Has("dailyTasksUntil") && hasTasks)
-        player.Notes().Set("dailyTasksUntil", dayEnd);
+        player.EditNotes().Set("dailyTasksUntil", dayEnd);
     if (player.Notes()["dailyTasksUntil"] == dayEnd && hasTasks)
         return;
     DealTasks(player, call, 0);
-    player.Notes().Set("dailyTasksUntil", dayEnd);
+    player.EditNotes().Set("dailyTasksUntil", dayEnd);
 });
 
 Value& TaskInSlot(Profile& player, int64_t slot)

@@ -29,7 +29,7 @@ const Value& Section(const Call& call)
 /// The area's own notes: when the player was first shown each kit, and how often he has bought it.
 Value& Notes(Profile& player)
 {
-    Value& notes = player.Notes().AsDictionary()["kits"];
+    Value& notes = player.EditNotes().AsDictionary()["kits"];
     if (!notes.IsDictionary())
         notes = ValueDictionary{{"seen", Value::NewDictionary()}, {"bought", Value::NewDictionary()}};
     return notes;

@@ -100,7 +100,7 @@ void AnswerNotification(Call& call)
     if (!notification)
         throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "no such open notification");
 
-    Value& closed = player.Notes().AsDictionary()["closedNotifications"];
+    Value& closed = player.EditNotes().AsDictionary()["closedNotifications"];
     if (!closed.IsList())
         closed = ValueList();
     closed.AsList().push_back(id);

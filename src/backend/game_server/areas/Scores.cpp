@@ -96,17 +96,16 @@ void PayWeeklyAwards(Profile& player, Call& call)
     if (!call.session || call.session->playerId != player.Id() || call.path == "/options/load")
         return;
 
-    Value& notes = player.Notes();
-    if (notes["weeklyAwardsSent"].BoolOr(false)) {
-        notes.Set("weeklyAwardsSent", false);
+    if (player.Notes()["weeklyAwardsSent"].BoolOr(false)) {
+        player.EditNotes().Set("weeklyAwardsSent", false);
         player.Set("weeklyAwards", Value::NewDictionary());
     }
 
     const int64_t thisWeek = WeekStart(call.now);
-    const int64_t settled = notes["weeksSettledUntil"].LongOr(0);
+    const int64_t settled = player.Notes()["weeksSettledUntil"].LongOr(0);
     if (settled >= thisWeek)
         return;
-    notes.Set("weeksSettledUntil", thisWeek);
+    player.EditNotes().Set("weeksSettledUntil", thisWeek);
 
     const Value& awards = call.document["options"]["TournamentAwards"];
     const auto clan = call.db.Row("SELECT clan FROM ranked_players WHERE player = ? AND clan IS NOT NULL", player.Id());
@@ -127,7 +126,7 @@ void PayWeeklyAwards(Profile& player, Call& call)
     if (won.Count() == 0)
         return;
     player.Set("weeklyAwards", won);
-    notes.Set("weeklyAwardsSent", true);
+    player.EditNotes().Set("weeklyAwardsSent", true);
     player.SendWhole();
 }
 

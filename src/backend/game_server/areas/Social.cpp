@@ -172,7 +172,7 @@ void FuelForInvite(Call& call)
         throw Refusal(ErrorCode::INTERNAL_INVALID_PARAMETERS, "fuel for invites is given once a day");
     player.AddFuel(GameDataOption(call, "fuelForInvite").DoubleOr(0));
     player.Set("IsFuelForInviteAvailable", false);
-    player.Notes().Set("fuelForInviteDay", player.Get("NextDayServerTime").LongOr(0));
+    player.EditNotes().Set("fuelForInviteDay", player.Get("NextDayServerTime").LongOr(0));
 }
 
 /// A new server day offers the fuel for an invitation again.

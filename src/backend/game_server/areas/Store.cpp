@@ -170,7 +170,7 @@ const Upkeep FLASH_SALE("flash sale", [](Profile& player, Call& call) {
         return;
     player.Set("FlashSale",
                ValueDictionary{{"id", option["id"]}, {"lifetimeEnd", call.now + option["seconds"].LongOr(0)}});
-    player.Notes().Set("flashSaleGiven", true);
+    player.EditNotes().Set("flashSaleGiven", true);
 });
 
 const Area STORE("store", [](Routes& routes) {

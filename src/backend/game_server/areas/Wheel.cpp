@@ -35,7 +35,7 @@ const Upkeep NEW_DAY("wheel", [](Profile& player, Call& call) {
     wheel.Set("attempts", call.document["options"]["WheelOfFortune"]["attempts"].LongOr(0));
     if (!wheel.Has("timeout"))
         wheel.Set("timeout", 0);
-    player.Notes().Set("wheelUntil", dayEnd);
+    player.EditNotes().Set("wheelUntil", dayEnd);
 });
 
 /// The position in the list, from 1, of a sector drawn by the weights of "chance".
@@ -72,7 +72,7 @@ void CreditHeldPrize(Call& call, Profile& player)
     if (!prize.IsDictionary())
         return;
     Prizes::Grant(call, prize);
-    player.Notes().Set("wheelPrize", Value());
+    player.EditNotes().Set("wheelPrize", Value());
     Wheel(player).Set("sector", 0);
 }
 
@@ -90,7 +90,7 @@ void Roll(Call& call)
 
     const int64_t sector = DrawSector(call);
     const Value& prize = Sectors(call).Items()[static_cast<size_t>(sector - 1)];
-    player.Notes().Set("wheelPrize", prize.Clone());
+    player.EditNotes().Set("wheelPrize", prize.Clone());
 
     Value& wheel = Wheel(player);
     wheel.Set("attempts", present["attempts"].LongOr(0) - 1);
