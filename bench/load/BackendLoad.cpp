@@ -728,7 +728,7 @@ void PrintRow(const std::string& what, int callers, const Figures& figures, cons
 {
     const double ratio = floor.cpuMilliseconds > 0 ? figures.cpuMilliseconds / floor.cpuMilliseconds : 0;
     fmt::print("| {:<34} | {:>3} | {:>8.0f} | {:>7.2f} | {:>5.0f} | {:>8.1f} | {:>8.1f} | {:>8.3f} | {:>5.0f} | "
-               "{:>5.1f} |{}\n",
+               "{:>5.2f} |{}\n",
                what, callers, figures.perSecond, figures.cpuMilliseconds, figures.kernelShare, figures.p50, figures.p99,
                floor.cpuMilliseconds, floor.kernelShare, ratio, FailedText(figures.failed, floor.failed));
     std::fflush(stdout);
