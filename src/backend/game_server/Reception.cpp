@@ -147,6 +147,35 @@ std::string_view HeaderValue(std::string_view text)
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
+/// The letters of a plain head, each of its kinds: a path that the library's decoding leaves as it is, with no query
+/// to split off; a header's name; and a header's value, printable, with nothing that the library's decoding changes.
+enum : uint8_t { IN_PATH = 1, IN_NAME = 2, IN_VALUE = 4 };
+constexpr std::array<uint8_t, 256> PLAIN_LETTERS = [] {
+    std::array<uint8_t, 256> kinds{};
+    for (size_t letter = ' '; letter <= '~'; ++letter)
+        kinds[letter] = IN_VALUE;
+    kinds['\t'] = IN_VALUE;
+    kinds['%'] = kinds['+'] = 0;
+    const auto add = [&](char from, char to, uint8_t kind) {
+        for (auto letter = static_cast<size_t>(from); letter <= static_cast<size_t>(to); ++letter)
+            kinds[letter] |= kind;
+    };
+    for (const auto [from, to] : {std::pair('a', 'z'), std::pair('A', 'Z'), std::pair('0', '9'), std::pair('-', '-')})
+        add(from, to, IN_PATH | IN_NAME);
+    add('_', '_', IN_PATH | IN_NAME);
+    for (const char letter : {'/', '.', '~'})
+        add(letter, letter, IN_PATH);
+    return kinds;
+}();
+
+uint8_t LettersOf(char letter)
+{
+    return PLAIN_LETTERS[static_cast<unsigned char>(letter)];
+}
+
+/// Headers that a request of the game brings, and some more.
+constexpr size_t USUAL_HEADERS = 12;
+
 /// What a request's head says of the body that follows it.
 struct Announced {
     /// None for a chunked body or a length that is none: the worker sees to those.
@@ -330,20 +359,13 @@ bool IsPlainLength(std::string_view value)
 
 std::optional<RequestHead> PlainHead(std::string_view head)
 {
+    constexpr std::string_view LEFT_TO_THE_LIBRARY[] = {"range",       "expect",     "transfer-encoding", "remote_addr",
+                                                        "remote_port", "local_addr", "local_port"};
     // Well within the library's bounds for a line, which answer a longer one themselves.
     constexpr size_t LONGEST_LINE = 2048;
-    const auto isLetterOrDigit = [](char letter) {
-        return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') || (letter >= '0' && letter <= '9');
-    };
-    // A path that the library's decoding leaves as it is, with no query to split off.
-    const auto isPathLetter = [&](char letter) {
-        return isLetterOrDigit(letter) || std::string_view("/._~-").find(letter) != std::string_view::npos;
-    };
-    const auto isNameLetter = [&](char letter) { return isLetterOrDigit(letter) || letter == '-' || letter == '_'; };
-    // Printable, and nothing that the library's decoding of a value would change.
-    const auto isValueLetter = [](char letter) {
-        return (letter >= ' ' && letter <= '~' && letter != '%' && letter != '+') || letter == '\t';
-    };
+    const auto isPathLetter = [](char letter) { return (LettersOf(letter) & IN_PATH) != 0; };
+    const auto isNameLetter = [](char letter) { return (LettersOf(letter) & IN_NAME) != 0; };
+    const auto isValueLetter = [](char letter) { return (LettersOf(letter) & IN_VALUE) != 0; };
     const size_t lineEnd = head.find("\r\n");
     const std::string_view line = head.substr(0, lineEnd);
     // The reception has read its shape: a method, a target and a version apart by single spaces.
@@ -358,6 +380,7 @@ std::optional<RequestHead> PlainHead(std::string_view head)
                       .target = std::string(path),
                       .version = std::string(line.substr(version + 1)),
                       .headers = {}};
+    plain.headers.reserve(USUAL_HEADERS);
     for (size_t start = lineEnd + 2; start + 2 < head.size();) {
         const size_t end = head.find("\r\n", start);
         const std::string_view header = head.substr(start, end - start);
@@ -365,10 +388,11 @@ std::optional<RequestHead> PlainHead(std::string_view head)
         const size_t colon = header.find(':');
         const std::string_view name = header.substr(0, colon);
         const std::string_view value = HeaderValue(header.substr(colon + 1));
-        // What the library does of itself with a range, an expectation or a coding is left to it.
+        // What the library does of itself with a range, an expectation or a coding is left to it, as is a header that
+        // shares its name with one that the library adds.
         if (header.size() > LONGEST_LINE || !std::ranges::all_of(name, isNameLetter) || value.empty() ||
-            !std::ranges::all_of(value, isValueLetter) || SameName(name, "range") || SameName(name, "expect") ||
-            SameName(name, "transfer-encoding"))
+            !std::ranges::all_of(value, isValueLetter) ||
+            std::ranges::any_of(LEFT_TO_THE_LIBRARY, [&](std::string_view left) { return SameName(name, left); }))
             return std::nullopt;
         plain.headers.emplace_back(name, value);
     }
@@ -381,18 +405,10 @@ bool TakeHead(RequestHead head, httplib::Request& request)
     request.path = head.target;
     request.target = std::move(head.target);
     request.version = std::move(head.version);
-    // The library's own headers follow the caller's, as where it reads the head itself. Put in the map's order once,
-    // each goes in at its end with one comparison, where the map would look for its place with several.
-    for (const auto& [name, value] : request.headers)
-        head.headers.emplace_back(name, value);
-    const auto lower = [](char letter) { return letter >= 'A' && letter <= 'Z' ? letter - 'A' + 'a' : letter; };
-    std::ranges::stable_sort(head.headers, [&](const auto& one, const auto& other) {
-        return std::ranges::lexicographical_compare(one.first, other.first, {}, lower, lower);
-    });
-    httplib::Headers headers;
+    // Beside the library's own headers, none of which the caller's share a name with: the map's order is that of
+    // the library's reading of the head, which puts its own after the caller's.
     for (auto& [name, value] : head.headers)
-        headers.emplace_hint(headers.end(), std::move(name), std::move(value));
-    request.headers = std::move(headers);
+        request.headers.emplace(std::move(name), std::move(value));
     const std::string connection = request.get_header_value("Connection");
     return connection == "close" || (request.version == "HTTP/1.0" && connection != "Keep-Alive");
 }

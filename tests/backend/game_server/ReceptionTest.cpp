@@ -103,7 +103,7 @@ TEST(Reception, AHeadHandedToTheLibraryIsServedAsTheLibraryReadsIt)
              "Content-Type: application/x-www-form-urlencoded\r\n"),
         Post("host: backend\r\nx-signature: b\r\nX-Signature: c\r\nX-SIGNATURE: d\r\n"),
         Post("Host:backend\r\nX-A:  \t spaced and\ttabbed \t \r\nx-a: second\r\n"),
-        Post("Host: b\r\nREMOTE_ADDR: 10.9.9.9\r\nremote_port: 1\r\nLOCAL_ADDR: x\r\n"),
+        Post("Host: b\r\nREMOTE: 10.9.9.9\r\nremote_addresses: 1\r\nLOCAL_ADDRESS: x\r\nlocal: y\r\n"),
         Post("Host: b\r\nConnection: close\r\n"),
         Post("Host: b\r\nconnection: close\r\n"),
         Post("Host: b\r\nConnection: Close\r\n"),
@@ -153,6 +153,8 @@ TEST(Reception, AHeadThatTheLibraryMightReadOtherwiseIsLeftToIt)
              "GET /options/photon HTTP/1.1\r\nRange: bytes=0-9\r\n\r\n",
              "POST /chat/getMessages HTTP/1.1\r\nExpect: 100-continue\r\n\r\n",
              "POST /chat/getMessages HTTP/1.1\r\ntransfer-encoding: chunked\r\n\r\n",
+             "GET /options/photon HTTP/1.1\r\nREMOTE_ADDR: 10.9.9.9\r\n\r\n",
+             "GET /options/photon HTTP/1.1\r\nlocal_port: 1\r\n\r\n",
          })
         EXPECT_FALSE(PlainHead(head)) << head;
     EXPECT_FALSE(PlainHead(std::string("GET /options/ph\0oton HTTP/1.1\r\n\r\n", 33)));
