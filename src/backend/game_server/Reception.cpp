@@ -944,7 +944,7 @@ void Reception::HandOver(std::unique_ptr<Waiting> connection, bool late)
     if (connection->watched)
         Unwatch(*connection);
     std::string request = connection->TakeRequest();
-    // The head has been read here: the library is handed it, and reads a stand-in, which is no longer, in its place.
+    // The head has been read here: the library is handed it, and reads a stand-in written over the head's end.
     const size_t headLength = connection->headLength;
     std::optional<RequestHead> head;
     size_t start = 0;
