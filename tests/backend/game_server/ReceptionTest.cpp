@@ -98,6 +98,9 @@ std::string Post(std::string_view headers, std::string_view body = "a=1&b=2", st
 TEST(Reception, AHeadHandedToTheLibraryIsServedAsTheLibraryReadsIt)
 {
     const std::string signature = "X-SIGNATURE: " + std::string(128, 'a') + "\r\n";
+    std::string many;
+    for (int header = 0; header < 400; ++header)
+        many += fmt::format("X-N{}: {}\r\nx-n{}: {}\r\n", header % 10, header, header % 10, header);
     const std::string cases[] = {
         Post("Host: 127.0.0.1:9\r\nUser-Agent: curl/8.0\r\nAccept: */*\r\n" + signature +
              "Content-Type: application/x-www-form-urlencoded\r\n"),
@@ -117,6 +120,10 @@ TEST(Reception, AHeadHandedToTheLibraryIsServedAsTheLibraryReadsIt)
         "GET /options/photon HTTP/1.1\r\nHost: backend\r\n\r\n",
         "GET / HTTP/1.1\r\n\r\n",
         "GET //a/./b_c~d-e HTTP/1.0\r\nX-Long: " + std::string(2000, 'z') + "\r\n\r\n",
+        Post("Host: b   \r\ncOnNeCtIoN: close \t\r\nX_Under: a:b: c\r\nREMOTE_ADDRX: 1\r\nX-REMOTE_ADDR: 2\r\n"),
+        Post("Host: b\r\nConnection: close, foo\r\nconnection: close\r\n"),
+        Post("Host: b\r\nCONNECTION:\tKeep-Alive  \r\n", "a=1", "HTTP/1.0"),
+        Post(many),
     };
     for (const std::string& request : cases) {
         std::optional<RequestHead> head = PlainHead(request.substr(0, request.find("\r\n\r\n") + 4));
@@ -155,6 +162,8 @@ TEST(Reception, AHeadThatTheLibraryMightReadOtherwiseIsLeftToIt)
              "POST /chat/getMessages HTTP/1.1\r\ntransfer-encoding: chunked\r\n\r\n",
              "GET /options/photon HTTP/1.1\r\nREMOTE_ADDR: 10.9.9.9\r\n\r\n",
              "GET /options/photon HTTP/1.1\r\nlocal_port: 1\r\n\r\n",
+             "GET /options/photon HTTP/1.1\r\nX-A: b\x7f\r\n\r\n",
+             "GET /options/photon HTTP/1.1\r\nX-A: b\rc\r\n\r\n",
          })
         EXPECT_FALSE(PlainHead(head)) << head;
     EXPECT_FALSE(PlainHead(std::string("GET /options/ph\0oton HTTP/1.1\r\n\r\n", 33)));
