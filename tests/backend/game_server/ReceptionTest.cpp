@@ -4,7 +4,16 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
+#include <vector>
 
 using backend::PlainHead;
 using backend::RequestHead;
@@ -169,4 +178,58 @@ TEST(Reception, AHeadThatTheLibraryMightReadOtherwiseIsLeftToIt)
     EXPECT_FALSE(PlainHead(std::string("GET /options/ph\0oton HTTP/1.1\r\n\r\n", 33)));
     EXPECT_FALSE(PlainHead("GET /" + std::string(2100, 'p') + " HTTP/1.1\r\n\r\n"));
     EXPECT_FALSE(PlainHead("GET / HTTP/1.1\r\nX-Long: " + std::string(2100, 'z') + "\r\n\r\n"));
+}
+
+TEST(Reception, EachRequestOfAConnectionIsHandedOverWithTheStandInInPlaceOfAPlainHead)
+{
+    struct Served {
+        std::string read;
+        std::string target;
+        std::vector<std::pair<std::string, std::string>> headers;
+    };
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<Served> served;
+    backend::Reception reception({}, 2, 1, [&](httplib::Stream& connection, RequestHead* head, bool last) {
+        Served one;
+        char byte = 0;
+        while (connection.is_readable() && connection.read(&byte, 1) == 1)
+            one.read += byte;
+        if (head) {
+            one.target = head->target;
+            one.headers = head->headers;
+        }
+        const std::lock_guard lock(mutex);
+        served.push_back(std::move(one));
+        changed.notify_all();
+        return !last;
+    });
+    const int listening = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0};
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(listening, 1), 0);
+    ASSERT_EQ(getsockname(listening, reinterpret_cast<sockaddr*>(&address), &size), 0);
+    const int caller = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_EQ(connect(caller, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    reception.Admit(accept(listening, nullptr, nullptr));
+    close(listening);
+
+    // Three requests in one piece: a body right after its head, and a head that ends where the piece ends.
+    const std::string query = "GET /options/photon?a=1 HTTP/1.1\r\nHost: b\r\n\r\n";
+    const std::string sent = "POST /chat/getMessages HTTP/1.1\r\nHost: b\r\ncontent-length: 3\r\n\r\na=1" + query +
+                             "GET /options/photon HTTP/1.1\r\n\r\n";
+    ASSERT_EQ(send(caller, sent.data(), sent.size(), MSG_NOSIGNAL), static_cast<ssize_t>(sent.size()));
+    std::unique_lock lock(mutex);
+    ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(10), [&] { return served.size() == 3; }));
+    close(caller);
+    EXPECT_EQ(served[0].read, std::string(backend::STAND_IN_HEAD) + "a=1");
+    EXPECT_EQ(served[0].target, "/chat/getMessages");
+    EXPECT_EQ(served[0].headers,
+              (std::vector<std::pair<std::string, std::string>>{{"Host", "b"}, {"content-length", "3"}}));
+    EXPECT_EQ(served[1].read, query);
+    EXPECT_EQ(served[1].target, "");
+    EXPECT_EQ(served[2].read, backend::STAND_IN_HEAD);
+    EXPECT_EQ(served[2].target, "/options/photon");
 }
