@@ -301,15 +301,20 @@ public:
     /// Takes callers from `listening`, which stays open after it.
     HttpServer(const CallerBounds& bounds, size_t workerCount, int listening)
         : reception(bounds, workerCount, WORKING_AT_ONCE,
-                    [this](httplib::Stream& connection, bool last) {
+                    [this](httplib::Stream& connection, RequestHead* head, bool last) {
                         // A kept connection waits for its next request in the reception, not on its worker. One whose
                         // head the library could not read closes after its answer: where the next one begins is in
                         // doubt. The library routes a request from a stream of ours only through this protected
                         // member, so the build takes only the version whose behaviour is known (Libraries.cmake).
+                        // With a head read by the reception, the library reads a stand-in and is handed the head
+                        // before it routes the request.
                         bool closed = false;
                         bool headRead = false;
-                        const bool answered =
-                            process_request(connection, last, closed, [&](httplib::Request&) { headRead = true; });
+                        const bool answered = process_request(connection, last, closed, [&](httplib::Request& request) {
+                            headRead = true;
+                            if (head)
+                                closed = TakeHead(std::move(*head), request) || closed;
+                        });
                         return answered && headRead && !closed && !last;
                     }),
           listening(listening),

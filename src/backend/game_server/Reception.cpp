@@ -147,6 +147,35 @@ std::string_view HeaderValue(std::string_view text)
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
+/// The letters of a plain head, each of its kinds: a path that the library's decoding leaves as it is, with no query
+/// to split off; a header's name; and a header's value, printable, with nothing that the library's decoding changes.
+enum : uint8_t { IN_PATH = 1, IN_NAME = 2, IN_VALUE = 4 };
+constexpr std::array<uint8_t, 256> PLAIN_LETTERS = [] {
+    std::array<uint8_t, 256> kinds{};
+    for (size_t letter = ' '; letter <= '~'; ++letter)
+        kinds[letter] = IN_VALUE;
+    kinds['\t'] = IN_VALUE;
+    kinds['%'] = kinds['+'] = 0;
+    const auto add = [&](char from, char to, uint8_t kind) {
+        for (auto letter = static_cast<size_t>(from); letter <= static_cast<size_t>(to); ++letter)
+            kinds[letter] |= kind;
+    };
+    for (const auto [from, to] : {std::pair('a', 'z'), std::pair('A', 'Z'), std::pair('0', '9'), std::pair('-', '-')})
+        add(from, to, IN_PATH | IN_NAME);
+    add('_', '_', IN_PATH | IN_NAME);
+    for (const char letter : {'/', '.', '~'})
+        add(letter, letter, IN_PATH);
+    return kinds;
+}();
+
+uint8_t LettersOf(char letter)
+{
+    return PLAIN_LETTERS[static_cast<unsigned char>(letter)];
+}
+
+/// Headers that a request of the game brings, and some more.
+constexpr size_t USUAL_HEADERS = 12;
+
 /// What a request's head says of the body that follows it.
 struct Announced {
     /// None for a chunked body or a length that is none: the worker sees to those.
@@ -193,8 +222,16 @@ Announced BodyOf(std::string_view head)
 /// only the built-in server takes.
 class Connection : public httplib::Stream {
 public:
-    Connection(int socket, const Ends& ends, std::string received, bool ended, bool patient, std::chrono::seconds grace)
-        : handle(socket), ends(ends), received(std::move(received)), ended(ended), patient(patient), grace(grace)
+    /// The request begins at `start` of what has come.
+    Connection(int socket, const Ends& ends, std::string received, size_t start, bool ended, bool patient,
+               std::chrono::seconds grace)
+        : handle(socket),
+          ends(ends),
+          received(std::move(received)),
+          next(start),
+          ended(ended),
+          patient(patient),
+          grace(grace)
     {
     }
 
@@ -301,7 +338,7 @@ private:
     const int handle;
     const Ends ends;
     const std::string received;
-    size_t next = 0;
+    size_t next;
     /// Nothing more is read from the socket: the request has come whole, or as much of it as is taken.
     const bool ended;
     const bool patient;
@@ -318,6 +355,62 @@ bool IsPlainLength(std::string_view value)
     // As many digits as a length may have without overflowing.
     constexpr size_t MAX_LENGTH_DIGITS = 19;
     return !value.empty() && value.size() <= MAX_LENGTH_DIGITS && value.find_first_not_of("0123456789") == value.npos;
+}
+
+std::optional<RequestHead> PlainHead(std::string_view head)
+{
+    constexpr std::string_view LEFT_TO_THE_LIBRARY[] = {"range",       "expect",     "transfer-encoding", "remote_addr",
+                                                        "remote_port", "local_addr", "local_port"};
+    // Well within the library's bounds for a line, which answer a longer one themselves.
+    constexpr size_t LONGEST_LINE = 2048;
+    const auto isPathLetter = [](char letter) { return (LettersOf(letter) & IN_PATH) != 0; };
+    const auto isNameLetter = [](char letter) { return (LettersOf(letter) & IN_NAME) != 0; };
+    const auto isValueLetter = [](char letter) { return (LettersOf(letter) & IN_VALUE) != 0; };
+    const size_t lineEnd = head.find("\r\n");
+    const std::string_view line = head.substr(0, lineEnd);
+    // The reception has read its shape: a method, a target and a version apart by single spaces.
+    const size_t target = line.find(' ');
+    const size_t version = line.rfind(' ');
+    const std::string_view method = line.substr(0, target);
+    const std::string_view path = line.substr(target + 1, version - target - 1);
+    if (line.size() > LONGEST_LINE || (method != "GET" && method != "POST") || !path.starts_with('/') ||
+        !std::ranges::all_of(path, isPathLetter))
+        return std::nullopt;
+    RequestHead plain{.method = std::string(method),
+                      .target = std::string(path),
+                      .version = std::string(line.substr(version + 1)),
+                      .headers = {}};
+    plain.headers.reserve(USUAL_HEADERS);
+    for (size_t start = lineEnd + 2; start + 2 < head.size();) {
+        const size_t end = head.find("\r\n", start);
+        const std::string_view header = head.substr(start, end - start);
+        start = end + 2;
+        const size_t colon = header.find(':');
+        const std::string_view name = header.substr(0, colon);
+        const std::string_view value = HeaderValue(header.substr(colon + 1));
+        // What the library does of itself with a range, an expectation or a coding is left to it, as is a header that
+        // shares its name with one that the library adds.
+        if (header.size() > LONGEST_LINE || !std::ranges::all_of(name, isNameLetter) || value.empty() ||
+            !std::ranges::all_of(value, isValueLetter) ||
+            std::ranges::any_of(LEFT_TO_THE_LIBRARY, [&](std::string_view left) { return SameName(name, left); }))
+            return std::nullopt;
+        plain.headers.emplace_back(name, value);
+    }
+    return plain;
+}
+
+bool TakeHead(RequestHead head, httplib::Request& request)
+{
+    request.method = std::move(head.method);
+    request.path = head.target;
+    request.target = std::move(head.target);
+    request.version = std::move(head.version);
+    // Beside the library's own headers, none of which the caller's share a name with: the map's order is that of
+    // the library's reading of the head, which puts its own after the caller's.
+    for (auto& [name, value] : head.headers)
+        request.headers.emplace(std::move(name), std::move(value));
+    const std::string connection = request.get_header_value("Connection");
+    return connection == "close" || (request.version == "HTTP/1.0" && connection != "Keep-Alive");
 }
 
 /// Where a connection stands with the reception.
@@ -850,12 +943,22 @@ void Reception::HandOver(std::unique_ptr<Waiting> connection, bool late)
     // Heard of already, it is heard of no more till the worker watches it again.
     if (connection->watched)
         Unwatch(*connection);
+    std::string request = connection->TakeRequest();
+    // The head has been read here: the library is handed it, and reads a stand-in written over the head's end.
+    const size_t headLength = connection->headLength;
+    std::optional<RequestHead> head;
+    size_t start = 0;
+    if (connection->stage != Stage::Chunked && headLength >= STAND_IN_HEAD.size() &&
+        (head = PlainHead(std::string_view(request).substr(0, headLength)))) {
+        start = headLength - STAND_IN_HEAD.size();
+        request.replace(start, STAND_IN_HEAD.size(), STAND_IN_HEAD);
+    }
     auto stream =
-        std::make_shared<Connection>(connection->socket, connection->ends, connection->TakeRequest(),
+        std::make_shared<Connection>(connection->socket, connection->ends, std::move(request), start,
                                      late || connection->stage != Stage::Chunked, bounds.patient, bounds.bodyGrace);
     auto done = std::shared_ptr<Waiting>(std::move(connection));
-    whole.push_back([this, stream, done, keeps] {
-        const bool stays = serve(*stream, !keeps);
+    whole.push_back([this, stream, done, keeps, head = std::move(head)]() mutable {
+        const bool stays = serve(*stream, head ? &*head : nullptr, !keeps);
         // The caller may call again the moment he has his answer, from a new connection too. An answer that goes at
         // once goes with the lock held, so that his connection is back in the list, idle or closed, before a newcomer
         // of his address can be: else the newcomer would find it still busy and be turned away.

@@ -14,6 +14,7 @@
 
 namespace httplib {
 class Stream;
+struct Request;
 } // namespace httplib
 
 namespace backend {
@@ -51,6 +52,27 @@ struct CallerBounds {
 /// A `Content-Length` of digits alone, and too few of them to overflow.
 bool IsPlainLength(std::string_view value);
 
+/// A request's line and headers as the reception has read them. The library then reads `STAND_IN_HEAD` in their place
+/// and is handed these (`TakeHead`), rather than reading the head again a byte at a time.
+struct RequestHead {
+    std::string method;
+    std::string target;
+    std::string version;
+    /// Names and values as the library reads them, in the order in which they came.
+    std::vector<std::pair<std::string, std::string>> headers;
+};
+
+/// What the library reads of a request whose head it is handed.
+inline constexpr std::string_view STAND_IN_HEAD = "GET / HTTP/1.1\r\n\r\n";
+
+/// The head, a request's line and headers that the reception has found readable, when each of its lines is of a plain
+/// kind that the library reads as it stands; else none, and the library reads the head itself.
+std::optional<RequestHead> PlainHead(std::string_view head);
+
+/// Puts the head into the library's request, which has read `STAND_IN_HEAD`, beside the headers of the connection's
+/// ends that the library adds itself. True when the caller asks to close the connection after his answer.
+bool TakeHead(RequestHead head, httplib::Request& request);
+
 /// Where connections wait, on one thread at a time, until their request has come whole: a caller who is slow to send
 /// holds no worker, and so none of the others waits for him. The request is then served from what has come, on that
 /// same thread while its serving waits on nothing slow; one that does wait hands the reception to another thread.
@@ -58,7 +80,8 @@ class Reception {
 public:
     /// Answers one request from the stream, on a worker's thread; `last` when the connection closes after it, else
     /// the answer tells whether the caller asked to close. True if the connection stays open for his next request.
-    using Serve = std::function<bool(httplib::Stream& connection, bool last)>;
+    /// With a `head`, the stream begins with `STAND_IN_HEAD` in its place.
+    using Serve = std::function<bool(httplib::Stream& connection, RequestHead* head, bool last)>;
 
     /// Of the `workerCount` workers, `workingAtOnce` take requests at once while none of them waits on something slow.
     Reception(const CallerBounds& bounds, size_t workerCount, size_t workingAtOnce, Serve serve);
