@@ -9,8 +9,9 @@ kills and drops as the backend's bounds allow and the first place.
 BUILD holds lumbrook-backend. `--speed N` runs the backend's wall clock N times as fast (libfaketime), so that an hour of
 battles takes an hour / N; the rules see the backend's own clock, so the figures are those of the hour. It prints one
 line a battle of the forger (with `--honest`, of each yardstick) and the totals of everyone, each of the forger's against
-the most generous honest yardstick of that kind. `--only` claims drops of that kind alone, and kills that give no
-experience but for `--only Experience`: a forger of gold keeps his level low, and with it gold's chance high.
+the most generous honest yardstick of that kind, and against the most generous honest battle of that kind once for each
+battle played. `--only` claims drops of that kind alone, and kills that give no experience but for `--only Experience`:
+a forger of gold keeps his level low, and with it gold's chance high.
 
 The honest yardsticks play their battles beside the forger's, each a player of his own: 100 kills and the first place,
 each kill's drop of the one kind that the player's chances draw (seeded by the battle's number), and every drop taken.
@@ -386,6 +387,14 @@ def main():
                 times = forger.earned(kind) / max(best.earned(kind), 1)
                 print(f"{kind}: forged {forger.earned(kind)}, the most generous honest player {best.name} "
                       f"{best.earned(kind)}, {times:.1f} times")
+                # The most generous honest battle, played by as many players as the run holds battles: a new player's
+                # first, at level 1 and with no days behind him to narrow his luck, pays best; each newcomer plays one.
+                most, name, number = max((earned[kind], player.name, number) for player in honest
+                                         for number, earned in enumerate(player.battles))
+                hour = most * arguments.battles
+                print(f"{kind}: forged {forger.earned(kind)}, the most generous honest battle ({name}'s battle "
+                      f"{number + 1}, {most}) {arguments.battles} times {hour}, "
+                      f"{forger.earned(kind) / max(hour, 1):.1f} times")
         refused = [line.strip() for line in open(os.path.join(folder, "log")) if " claims " in line]
         for line in refused[:3]:
             print(line)
